@@ -1,0 +1,42 @@
+#include "app/cappconfig.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+QSettings Open()
+{
+    return QSettings(CAppConfig::FilePath(), QSettings::IniFormat);
+}
+} // namespace
+
+QString CAppConfig::FilePath()
+{
+    const QSettings store(QSettings::NativeFormat, QSettings::UserScope,
+                          QStringLiteral("Pemto"), QStringLiteral("PemtoManager"));
+    return QFileInfo(store.fileName()).absolutePath() + QStringLiteral("/PemtoManagerConfig.ini");
+}
+
+QUrl CAppConfig::ServerBase()
+{
+    const QUrl url(Open().value(QStringLiteral("Server/baseUrl")).toString(), QUrl::StrictMode);
+    // Only an HTTPS address is accepted: every exchange with the server is encrypted.
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
+        return {};
+    return url;
+}
+
+QString CAppConfig::ServerCaFile()
+{
+    return Open().value(QStringLiteral("Server/caFile")).toString();
+}
+
+quint64 CAppConfig::CipherKey(bool* present)
+{
+    const QString text = Open().value(QStringLiteral("Cipher/key")).toString().trimmed();
+    bool ok = false;
+    const quint64 key = text.isEmpty() ? 0 : text.toULongLong(&ok, 16);
+    if (present)
+        *present = ok;
+    return ok ? key : 0;
+}

@@ -1,0 +1,160 @@
+#include "app/cmainapp.h"
+
+#include "app/cappconfig.h"
+#include "app/cdownloader.h"
+#include "app/cfile.h"
+#include "app/cstringcipher.h"
+#include "calibration/cproduction.h"
+#include "mainwindow/mainwindow.h"
+#include "presentation/ctable.h"
+#include "useradmin/cuseradmin.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QNetworkInterface>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTimer>
+
+namespace {
+const QRectF DefaultLegend(0.8, 0.0, 1.2, 0.4);
+constexpr int TemplateButtonCount = 30;
+const char UpgradeProgramName[] = "PemtoUpgrade.exe";
+} // namespace
+
+CMainApp::CMainApp(MainWindow* parent)
+    : QObject(parent)
+    , m_mainWindow(parent)
+{
+    // Values that hold until the store is read.
+    m_settings.modeCelsius = true;
+    m_settings.startButtonDelay = 12;
+    m_settings.flagAutoUpgradeDisable = false;
+    m_settings.flagItalianTimeZone = false;
+    m_settings.flagSoundEnable = false;
+    m_settings.flagCalAsFound = false;
+    m_settings.apparenceConfFrame = 0;
+    m_settings.calRepLoggerPath.clear();
+    m_settings.calRepPdfPath.clear();
+    m_settings.calMergePathTemp.clear();
+    m_settings.calMergePathHum.clear();
+    m_settings.calMergePathFinal.clear();
+    m_settings.modeTemplateEnable = 0;
+    m_settings.modeCalUpdateEnable = 0;
+    m_settings.modeCalDateUpdateEnable = 0;
+    m_settings.modeUserOffsetEnable = 0;
+    m_settings.modeUAEnable = 0;
+    m_settings.modeWYNEnable = 0;
+    m_settings.modeProfilesEnable = 0;
+    m_settings.showTitle = false;
+    m_settings.showLegends = false;
+    m_settings.showStatisticsTable = false;
+    m_settings.plotLegendPosition = DefaultLegend;
+    m_settings.plotLegendPositionLive = DefaultLegend;
+    m_settings.profiles.clear();
+
+    qDebug().noquote() << QStringLiteral("OS=%1 %2").arg(QSysInfo::productType(), QSysInfo::productVersion());
+
+    m_templateIndex = -1;
+    m_settings.templateButtons = QList<TemplateButtonEntry>(TemplateButtonCount);
+
+    m_file = new CFile(this);
+    m_file->LoadSettings(m_settings);
+    if (m_settings.HomePath.isEmpty()) {
+        m_settings.HomePath = QDir::homePath();
+        m_settings.timeZone = QStringLiteral("America/New_York");
+    }
+
+    // An upgrade program left from an earlier version is removed; none is ever started.
+    QFile::remove(PrivateDownloadFolder() + QLatin1Char('/') + QLatin1String(UpgradeProgramName));
+
+    m_table = new CTable(this);
+    m_production = new CProduction(this);
+    bool keyPresent = false;
+    const quint64 key = CAppConfig::CipherKey(&keyPresent);
+    m_cipher = keyPresent ? new CStringCipher(key) : new CStringCipher();
+    m_downloader = new CDownloader(this);
+    connect(m_downloader, &CDownloader::DataReadyRead, this, &CMainApp::ReceivedData);
+
+    m_timer = new QTimer(this);
+    connect(m_timer, &QTimer::timeout, this, &CMainApp::Timer);
+    m_timer->start(500);
+    m_timer1Sec = new QTimer(this);
+    connect(m_timer1Sec, &QTimer::timeout, this, &CMainApp::Timer1Sec);
+    m_timer1Sec->start(1000);
+
+    m_userAdmin = new CUserAdmin(this);
+    m_userAdmin->m_enabled = m_settings.modeUAEnable != 0;
+    if (m_settings.UserAdminLogoutTime < 1)
+        m_settings.UserAdminLogoutTime = 3;
+    m_userAdmin->m_logoutTime = m_settings.UserAdminLogoutTime;
+
+    m_updateCountdown = 5;
+}
+
+CMainApp::~CMainApp()
+{
+    if (m_userAdmin && m_userAdmin->m_currentUser != -1)
+        m_userAdmin->AddAuditTrail(QStringLiteral("Logout"));
+
+    // Only a moved legend is saved at exit; every other setting was saved when it changed.
+    if (m_settings.plotLegendPositionLive != m_settings.plotLegendPosition) {
+        m_settings.plotLegendPosition = m_settings.plotLegendPositionLive;
+        m_file->SaveSettings(m_settings);
+    }
+    delete m_cipher;
+}
+
+QString CMainApp::PrivateDownloadFolder()
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.cache");
+    return base + QStringLiteral("/downloads");
+}
+
+bool CMainApp::GetNetworkIdentity()
+{
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& iface : interfaces) {
+        if (!iface.flags().testFlag(QNetworkInterface::IsRunning))
+            continue;
+        const QList<QNetworkAddressEntry> entries = iface.addressEntries();
+        for (const QNetworkAddressEntry& entry : entries) {
+            if (iface.hardwareAddress() == QLatin1String("00:00:00:00:00:00"))
+                continue;
+            const QString address = entry.ip().toString();
+            if (!address.contains(QLatin1Char('.')))
+                continue;
+            m_networkName = iface.name();
+            m_networkAddress = address;
+            m_networkMac = iface.hardwareAddress();
+            return true;
+        }
+    }
+    return false;
+}
+
+void CMainApp::Timer()
+{
+}
+
+void CMainApp::Timer1Sec()
+{
+}
+
+void CMainApp::ReceivedData(QByteArray* data)
+{
+    Q_UNUSED(data);
+}
+
+void CMainApp::ReceivedFromServer(bool ok)
+{
+    Q_UNUSED(ok);
+}
+
+void CMainApp::ReadFromServer(QString text)
+{
+    Q_UNUSED(text);
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/appsettings.h"
+#include "app/loggerentry.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class CDownloader;
+class CFile;
+class CProduction;
+class CStringCipher;
+class CTable;
+class CUserAdmin;
+class MainWindow;
+class QTimer;
+
+// The application object: owns the settings record, the open loggers, the service objects and
+// the timers. It never draws; it reaches the window through MainWindow's operations.
+class CMainApp : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CMainApp(MainWindow* parent);
+    ~CMainApp() override;
+
+    bool GetNetworkIdentity();
+
+    // Folder of our own where a downloaded upgrade program would lie (never the shared /tmp).
+    static QString PrivateDownloadFolder();
+
+    MainWindow* m_mainWindow = nullptr;
+    QTimer* m_timer = nullptr;
+    QTimer* m_timer1Sec = nullptr;
+    CFile* m_file = nullptr;
+    CTable* m_table = nullptr;
+    CProduction* m_production = nullptr;
+    CDownloader* m_downloader = nullptr;
+    CStringCipher* m_cipher = nullptr;
+    CUserAdmin* m_userAdmin = nullptr;
+    QList<LoggerEntry> m_loggers;
+    AppSettings m_settings;
+    int m_currentIndex = -1;
+    int m_childIndex = 0;
+    QList<int> m_selection;
+    int m_templateIndex = -1;
+    QString m_networkName;
+    QString m_networkAddress;
+    QString m_networkMac;
+    quint32 m_serverFlags = 0;
+    int m_downloadKind = 0;
+    QList<QString> m_updateLines;
+    QString m_fileName;
+    QString m_savedFilePath;
+    QString m_serverText;
+    int m_ownVersion = 0;
+    int m_serverVersion = 0;
+    bool m_manualUpdateCheck = false;
+    int m_reloadInterval = 0;
+    int m_reloadCountdown = 0;
+    int m_reloadOnce = 0;
+    int m_refreshInterval = 0;
+    int m_refreshCountdown = 0;
+    int m_refreshAfterDetection = 0;
+    int m_updateCountdown = 0;
+
+signals:
+    void GetText(QString text);
+
+public slots:
+    void Timer();
+    void Timer1Sec();
+    void ReceivedData(QByteArray* data);
+    void ReceivedFromServer(bool ok);
+    void ReadFromServer(QString text);
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QTranslator;
+
+// The interface language chosen before any window exists.
+namespace Language {
+// Language code of the settings store as the start-up uses it: English (3) on a first run,
+// the old numbering of version "1.04.79" mapped to the current one, otherwise as stored.
+int ReadLanguageSetting();
+// Maps a code written by version "1.04.79" to the current numbering.
+int RemapOldCode(int oldCode);
+// Resource of the translation for a code; empty for English and unknown codes.
+QString ResourceFor(int code);
+// Loads the translation for the code into translator; false when there is none or it fails.
+bool LoadTranslation(QTranslator& translator, int code);
+} // namespace Language

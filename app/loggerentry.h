@@ -1,0 +1,85 @@
+#pragma once
+
+#include "loggers/loggerinternalstruct.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+class Cp1Ri;
+class Cp1Lcd;
+class Cp1LcdRi;
+class CP2;
+class CTuvo;
+
+// Alarm settings and counters of one channel as the logger stores them.
+struct AlarmChannel
+{
+    qint16 rangeLow = 0;
+    qint16 rangeHigh = 0;
+    double limits[4] = { 0, 0, 0, 0 };   // HH, H, L, LL (stored value / 100)
+    qint32 counters[4] = { 0, 0, 0, 0 }; // same order
+    quint16 levelFlags = 0;              // bit 0 HH, 1 H, 2 L, 3 LL enabled; high byte: status bits
+};
+
+// Statistics of one value channel as the logger models compute them.
+struct ChannelStats
+{
+    double maximum = 0;
+    double average = 0;
+    double minimum = 0;
+    double mkt = 0;
+};
+
+struct ExtremeIndex
+{
+    qint32 maximum = -1;
+    qint32 minimum = -1;
+};
+
+// One open logger or opened data file. Copies share the sample lists (implicit sharing) and the
+// model pointer; the record never owns the model object, the application object does.
+struct LoggerEntry
+{
+    LoggerInternalStruct m_loggerInternalStruct {};
+    Cp1Ri* m_p1Ri = nullptr;
+    Cp1Lcd* m_p1Lcd = nullptr;
+    Cp1LcdRi* m_p1LcdRi = nullptr;
+    CP2* m_P2 = nullptr;
+    CTuvo* m_Tuvo = nullptr;
+    QList<QList<double>> m_times;  // per channel, seconds since 1970-01-01 UTC
+    QList<QList<double>> m_values; // per channel
+    QList<double> m_tripOfSample;
+    QList<int> m_channelKinds;
+    bool m_connected = false;
+    ChannelStats m_stats[3];
+    double m_average4 = 0;
+    ExtremeIndex m_extremeIndex[4];
+    quint16 m_modelMarker = 0;
+    quint16 m_modelCode = 0;
+    QString m_messageName;
+    QString m_serial;
+    QString m_deviceName;
+    QString m_description;
+    QString m_password;
+    quint16 m_firmwareVersion = 0;
+    qint32 m_currentTrip = 0;
+    qint32 m_maxTrip = 0;
+    quint32 m_interval = 0;
+    bool m_channelPresent[8] = {};
+    quint8 m_markerCount = 0;
+    quint16 m_markers[8] = {};
+    quint32 m_optionBits = 0;
+    AlarmChannel m_alarm[4];
+    QDateTime m_startTime;
+    qint32 m_rangeLow = 0;
+    qint32 m_rangeHigh = 0;
+    qint32 m_rangeLow2 = 0;
+    qint32 m_rangeHigh2 = 0;
+    bool m_dropMark = false;
+    quint32 m_recordCount = 0;
+    quint32 m_channelCount = 0;
+    QString m_filePath;
+    QDateTime m_downloadTime;
+    qint32 m_selectedChild = -1;
+};

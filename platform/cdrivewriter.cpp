@@ -1,0 +1,125 @@
+#include "platform/cdrivewriter.h"
+
+#include "platform/cuncachedfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <memory>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+QString ErrnoText(const QString& what, const QString& path, int err)
+{
+    return QStringLiteral("%1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(err)));
+}
+
+bool WriteAll(int fd, const QByteArray& data, int* err)
+{
+    const char* p = data.constData();
+    qint64 left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            *err = errno;
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+// Copies the staged bytes onto the target with the given open flags, then flushes to the device.
+bool CopyToTarget(const QString& path, const QByteArray& data, int flags, QString* error)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), flags | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (error)
+            *error = ErrnoText(QStringLiteral("Cannot open"), path, errno);
+        return false;
+    }
+    int err = 0;
+    bool ok = WriteAll(fd, data, &err);
+    if (ok && ::fsync(fd) != 0) {
+        err = errno;
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        err = errno;
+        ok = false;
+    }
+    if (!ok && error)
+        *error = ErrnoText(QStringLiteral("Cannot write"), path, err);
+    return ok;
+}
+
+// Stages data in a private temporary file; the returned object removes it when it goes away.
+std::unique_ptr<QTemporaryFile> Stage(const QByteArray& data, QString* error)
+{
+    auto stage = std::make_unique<QTemporaryFile>(CDriveWriter::StageFolder() + QStringLiteral("/stage-XXXXXX"));
+    if (!stage->open() || stage->write(data) != data.size() || !stage->flush()) {
+        if (error)
+            *error = QStringLiteral("Cannot stage data: %1").arg(stage->errorString());
+        return nullptr;
+    }
+    return stage;
+}
+} // namespace
+
+QString CDriveWriter::StageFolder()
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.cache");
+    const QString folder = base + QStringLiteral("/pemto-stage");
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return folder;
+}
+
+bool CDriveWriter::Write(const QString& path, const QByteArray& data, QString* error, bool verify)
+{
+    const auto stage = Stage(data, error);
+    if (!stage)
+        return false;
+    if (!CopyToTarget(path, data, O_CREAT | O_TRUNC, error))
+        return false;
+    if (verify) {
+        QByteArray back;
+        if (!CUncachedFile::Read(path, &back, error))
+            return false;
+        if (back != data) {
+            if (error)
+                *error = QStringLiteral("Verification of %1 failed").arg(path);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CDriveWriter::Append(const QString& path, const QByteArray& data, QString* error)
+{
+    const auto stage = Stage(data, error);
+    if (!stage)
+        return false;
+    return CopyToTarget(path, data, O_CREAT | O_APPEND, error);
+}
+
+QString CDriveWriter::SiblingPath(const QString& path, const QString& newSuffix)
+{
+    const QFileInfo info(path);
+    const QString suffix = info.suffix();
+    if (suffix.isEmpty())
+        return path + QLatin1Char('.') + newSuffix;
+    return path.left(path.size() - suffix.size()) + newSuffix;
+}

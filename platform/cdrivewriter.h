@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Writes files onto a logger drive. The data is first staged in a private temporary file of
+// ours, then written over the drive file and flushed to the device with fsync, so the logger
+// finds the whole file when it is unplugged. The stage file is removed on every path.
+// A logger's firmware expects its files in place, so the drive file is overwritten rather than
+// replaced by a rename; Verify reads it back past the cache.
+class CDriveWriter
+{
+public:
+    // Writes data to path. With verify, the file is read back uncached and compared.
+    static bool Write(const QString& path, const QByteArray& data, QString* error = nullptr,
+                      bool verify = false);
+
+    // Appends one line (the caller supplies the line end) to a command file, creating it when
+    // missing; flushed like Write.
+    static bool Append(const QString& path, const QByteArray& data, QString* error = nullptr);
+
+    // Folder where stage files are kept (private to the user, created on demand).
+    static QString StageFolder();
+
+    // Path with only the suffix changed ("DATA.PMD" -> "DATA.PDF"); folder and base name stay.
+    static QString SiblingPath(const QString& path, const QString& newSuffix);
+};

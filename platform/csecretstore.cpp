@@ -1,0 +1,143 @@
+#include "platform/csecretstore.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QSettings>
+
+#include <memory>
+
+namespace {
+constexpr int KeySize = 32;
+constexpr int NonceSize = 16;
+constexpr int MacSize = 32;
+const QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+QByteArray RandomBytes(int n)
+{
+    QByteArray bytes(n, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(bytes.data()),
+                                         reinterpret_cast<quint32*>(bytes.data()) + n / 4);
+    return bytes;
+}
+
+QString KeyPath()
+{
+    return CSecretStore::Folder() + QStringLiteral("/.pemto-secret.key");
+}
+
+QString SecretsPath()
+{
+    return CSecretStore::Folder() + QStringLiteral("/PemtoSecrets.ini");
+}
+
+QByteArray Key(bool create)
+{
+    QFile file(KeyPath());
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray key = file.read(KeySize + 1);
+        if (key.size() == KeySize)
+            return key;
+    }
+    if (!create)
+        return {};
+    QDir().mkpath(CSecretStore::Folder());
+    const QByteArray key = RandomBytes(KeySize);
+    QSaveFile out(KeyPath());
+    if (!out.open(QIODevice::WriteOnly) || out.write(key) != KeySize)
+        return {};
+    out.setPermissions(OwnerOnly);
+    if (!out.commit())
+        return {};
+    return key;
+}
+
+// Keystream from SHA-256 over key, nonce and a block counter.
+QByteArray Crypt(const QByteArray& key, const QByteArray& nonce, const QByteArray& in)
+{
+    QByteArray out(in.size(), Qt::Uninitialized);
+    QByteArray block;
+    for (int i = 0; i < in.size(); ++i) {
+        if (i % 32 == 0) {
+            QCryptographicHash h(QCryptographicHash::Sha256);
+            h.addData(key);
+            h.addData(nonce);
+            const quint32 counter = quint32(i / 32);
+            h.addData(QByteArrayView(reinterpret_cast<const char*>(&counter), sizeof counter));
+            block = h.result();
+        }
+        out[i] = char(in[i] ^ block[i % 32]);
+    }
+    return out;
+}
+
+QByteArray Mac(const QByteArray& key, const QByteArray& data)
+{
+    return QMessageAuthenticationCode::hash(data, key, QCryptographicHash::Sha256);
+}
+
+QSettings* OpenSecrets()
+{
+    QDir().mkpath(CSecretStore::Folder());
+    auto* s = new QSettings(SecretsPath(), QSettings::IniFormat);
+    return s;
+}
+} // namespace
+
+QString CSecretStore::Folder()
+{
+    const QSettings store(QSettings::NativeFormat, QSettings::UserScope,
+                          QStringLiteral("Pemto"), QStringLiteral("PemtoManager"));
+    return QFileInfo(store.fileName()).absolutePath();
+}
+
+bool CSecretStore::Store(const QString& name, const QString& secret)
+{
+    const QByteArray key = Key(true);
+    if (key.isEmpty())
+        return false;
+    const QByteArray nonce = RandomBytes(NonceSize);
+    const QByteArray body = nonce + Crypt(key, nonce, secret.toUtf8());
+    const QByteArray sealed = body + Mac(key, name.toUtf8() + body);
+    std::unique_ptr<QSettings> s(OpenSecrets());
+    s->setValue(name, QString::fromLatin1(sealed.toBase64()));
+    s->sync();
+    QFile::setPermissions(SecretsPath(), OwnerOnly);
+    return s->status() == QSettings::NoError;
+}
+
+QString CSecretStore::Load(const QString& name)
+{
+    std::unique_ptr<QSettings> s(OpenSecrets());
+    const QByteArray sealed = QByteArray::fromBase64(s->value(name).toString().toLatin1());
+    if (sealed.size() < NonceSize + MacSize)
+        return {};
+    const QByteArray key = Key(false);
+    if (key.isEmpty())
+        return {};
+    const QByteArray body = sealed.left(sealed.size() - MacSize);
+    const QByteArray mac = sealed.right(MacSize);
+    const QByteArray expected = Mac(key, name.toUtf8() + body);
+    char diff = 0; // constant-time comparison
+    for (int i = 0; i < MacSize; ++i)
+        diff |= char(expected[i] ^ mac[i]);
+    if (diff != 0)
+        return {};
+    return QString::fromUtf8(Crypt(key, body.left(NonceSize), body.mid(NonceSize)));
+}
+
+bool CSecretStore::Contains(const QString& name)
+{
+    std::unique_ptr<QSettings> s(OpenSecrets());
+    return s->contains(name);
+}
+
+void CSecretStore::Remove(const QString& name)
+{
+    std::unique_ptr<QSettings> s(OpenSecrets());
+    s->remove(name);
+}

@@ -1,0 +1,236 @@
+#include "platform/cdriveprovider.h"
+#include "platform/cdrivewriter.h"
+#include "platform/csecretstore.h"
+#include "platform/cuncachedfile.h"
+#include "platform/curlopener.h"
+#include "tests/fixtures/simloggerdrive.h"
+#include "tests/fixtures/testenv.h"
+#include "tests/fixtures/testhttpsserver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QByteArray Pattern(int size)
+    {
+        QByteArray data(size, Qt::Uninitialized);
+        for (int i = 0; i < size; ++i)
+            data[i] = char((i * 7 + 3) & 0xFF);
+        return data;
+    }
+
+private slots:
+    void init()
+    {
+        CDriveProvider::SetSystemDrivesEnabled(false);
+        CDriveProvider::ClearSimulatedDrives();
+    }
+
+    void drivesAreSortedAndCarryLabels()
+    {
+        CSimLoggerDrive b(QStringLiteral("P1LCD"));
+        CSimLoggerDrive a(QStringLiteral("OTHER"));
+        const QList<DriveInfo> drives = CDriveProvider::Drives();
+        QCOMPARE(drives.size(), 2);
+        QVERIFY(drives[0].rootPath < drives[1].rootPath);
+        QStringList labels { drives[0].label, drives[1].label };
+        labels.sort();
+        QCOMPARE(labels, (QStringList { QStringLiteral("OTHER"), QStringLiteral("P1LCD") }));
+
+        a.Unplug();
+        QCOMPARE(CDriveProvider::Drives().size(), 1);
+        QCOMPARE(CDriveProvider::Drives().first().label, QStringLiteral("P1LCD"));
+        a.Plug();
+        QCOMPARE(CDriveProvider::Drives().size(), 2);
+    }
+
+    void systemDrivesComeFromStorageInfo()
+    {
+        CDriveProvider::SetSystemDrivesEnabled(true);
+        const QList<DriveInfo> drives = CDriveProvider::Drives();
+        QVERIFY(std::any_of(drives.begin(), drives.end(),
+                            [](const DriveInfo& d) { return d.rootPath == QLatin1String("/"); }));
+        CDriveProvider::SetSystemDrivesEnabled(false);
+    }
+
+    void uncachedRead_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("empty") << 0;
+        QTest::newRow("one byte") << 1;
+        QTest::newRow("one block") << 512;
+        QTest::newRow("not a multiple of 512") << 512 * 3 + 77;
+        QTest::newRow("larger than one chunk") << 70000;
+    }
+
+    void uncachedRead()
+    {
+        QFETCH(int, size);
+        QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/readXXXXXX"));
+        const QString path = dir.filePath(QStringLiteral("DATA.PMD"));
+        const QByteArray data = Pattern(size);
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(data);
+        }
+        for (auto mode : { CUncachedFile::Mode::Auto, CUncachedFile::Mode::ForceFallback }) {
+            QByteArray back;
+            QString error;
+            QVERIFY2(CUncachedFile::Read(path, &back, &error, -1, mode), qPrintable(error));
+            QCOMPARE(back, data);
+        }
+        QByteArray head;
+        QVERIFY(CUncachedFile::Read(path, &head, nullptr, 100));
+        QCOMPARE(head, data.left(100));
+    }
+
+    void uncachedReadOnTmpfs()
+    {
+        if (!QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+            QSKIP("no tmpfs at /dev/shm");
+        QTemporaryDir dir(QStringLiteral("/dev/shm/pemtoXXXXXX"));
+        const QString path = dir.filePath(QStringLiteral("DATA.PMD"));
+        const QByteArray data = Pattern(1000);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(data);
+        f.close();
+        QByteArray back;
+        // Kernels differ on O_DIRECT for tmpfs; either way the read must give the file.
+        QVERIFY(CUncachedFile::Read(path, &back));
+        QCOMPARE(back, data);
+        QVERIFY(CUncachedFile::Read(path, &back, nullptr, -1, CUncachedFile::Mode::ForceFallback));
+        QCOMPARE(back, data);
+        QVERIFY(!CUncachedFile::LastReadWasDirect());
+    }
+
+    void uncachedReadOfMissingFileFails()
+    {
+        QByteArray back("stale");
+        QString error;
+        QVERIFY(!CUncachedFile::Read(QStringLiteral("/nonexistent/DATA.PMD"), &back, &error));
+        QVERIFY(back.isEmpty());
+        QVERIFY(!error.isEmpty());
+    }
+
+    void stagedWriteLeavesNoStageFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("CMD.TXT"));
+        const QByteArray data = Pattern(1500);
+        const int before = QDir(CDriveWriter::StageFolder()).entryList(QDir::Files | QDir::Hidden).size();
+        QString error;
+        QVERIFY2(CDriveWriter::Write(path, data, &error, true), qPrintable(error));
+        QCOMPARE(QDir(CDriveWriter::StageFolder()).entryList(QDir::Files | QDir::Hidden).size(), before);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), data);
+        f.close();
+
+        // A shorter write replaces the whole file, and an append adds to it.
+        QVERIFY(CDriveWriter::Write(path, "abc"));
+        QVERIFY(CDriveWriter::Append(path, "def\r\n"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("abcdef\r\n"));
+        f.close();
+
+        // A target that cannot be written fails and still leaves no stage file.
+        QVERIFY(!CDriveWriter::Write(dir.filePath(QStringLiteral("missing/CMD.TXT")), data, &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(QDir(CDriveWriter::StageFolder()).entryList(QDir::Files | QDir::Hidden).size(), before);
+    }
+
+    void siblingPathChangesSuffixOnly()
+    {
+        QCOMPARE(CDriveWriter::SiblingPath(QStringLiteral("/m/a.b/DATA.PMD"), QStringLiteral("PDF")),
+                 QStringLiteral("/m/a.b/DATA.PDF"));
+        QCOMPARE(CDriveWriter::SiblingPath(QStringLiteral("/m/x.pmd.PMD"), QStringLiteral("TXT")),
+                 QStringLiteral("/m/x.pmd.TXT"));
+        QCOMPARE(CDriveWriter::SiblingPath(QStringLiteral("/m/DATA"), QStringLiteral("PDF")),
+                 QStringLiteral("/m/DATA.PDF"));
+    }
+
+    void urlOpenerGoesThroughTheHandler()
+    {
+        QList<QUrl> opened;
+        CUrlOpener::SetHandler([&](const QUrl& url) { opened.append(url); return true; });
+        QVERIFY(CUrlOpener::Open(QUrl(QStringLiteral("https://127.0.0.1/doc.pdf"))));
+        QVERIFY(CUrlOpener::Open(QUrl::fromLocalFile(QStringLiteral("/tmp/report.pdf"))));
+        QVERIFY(!CUrlOpener::Open(QUrl(QStringLiteral("javascript:alert(1)"))));
+        QVERIFY(!CUrlOpener::Open(QUrl()));
+        QCOMPARE(opened.size(), 2);
+        CUrlOpener::SetHandler({});
+    }
+
+    void secretsAreNotStoredInClear()
+    {
+        TestEnv::ResetSettings();
+        const QString secret = QStringLiteral("s3cret-Pässword");
+        QVERIFY(CSecretStore::Store(QStringLiteral("calCertFtpPass"), secret));
+        QCOMPARE(CSecretStore::Load(QStringLiteral("calCertFtpPass")), secret);
+        QVERIFY(CSecretStore::Contains(QStringLiteral("calCertFtpPass")));
+
+        // Nothing in the folder holds the secret in clear.
+        const QDir folder(CSecretStore::Folder());
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+            QFile f(folder.filePath(name));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray content = f.readAll();
+            QVERIFY(!content.contains(secret.toUtf8()));
+            QVERIFY(!content.contains("s3cret"));
+        }
+        const QFileInfo key(folder.filePath(QStringLiteral(".pemto-secret.key")));
+        QCOMPARE(key.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+
+        // A secret stored under one name does not load under another, and altered data loads empty.
+        QSettings raw(folder.filePath(QStringLiteral("PemtoSecrets.ini")), QSettings::IniFormat);
+        raw.setValue(QStringLiteral("other"), raw.value(QStringLiteral("calCertFtpPass")));
+        raw.sync();
+        QVERIFY(CSecretStore::Load(QStringLiteral("other")).isEmpty());
+        QByteArray sealed = QByteArray::fromBase64(raw.value(QStringLiteral("calCertFtpPass")).toString().toLatin1());
+        sealed[20] = char(sealed[20] ^ 1);
+        raw.setValue(QStringLiteral("calCertFtpPass"), QString::fromLatin1(sealed.toBase64()));
+        raw.sync();
+        QVERIFY(CSecretStore::Load(QStringLiteral("calCertFtpPass")).isEmpty());
+
+        CSecretStore::Remove(QStringLiteral("other"));
+        QVERIFY(!CSecretStore::Contains(QStringLiteral("other")));
+    }
+
+    void httpsServerFixtureAnswersOnLoopback()
+    {
+        CTestHttpsServer server;
+        QVERIFY(server.Start());
+        server.SetText(QStringLiteral("/update.txt"), "1.26.02\r\n");
+        QNetworkAccessManager nam;
+        auto get = [&](const QString& path) {
+            QNetworkRequest request(server.BaseUrl().resolved(QUrl(path)));
+            request.setSslConfiguration(CTestHttpsServer::ClientConfiguration());
+            QNetworkReply* reply = nam.get(request);
+            QSignalSpy done(reply, &QNetworkReply::finished);
+            done.wait(5000);
+            reply->deleteLater();
+            return reply;
+        };
+        QNetworkReply* ok = get(QStringLiteral("/update.txt"));
+        QCOMPARE(ok->error(), QNetworkReply::NoError);
+        QCOMPARE(ok->readAll(), QByteArray("1.26.02\r\n"));
+        QNetworkReply* missing = get(QStringLiteral("/nothing"));
+        QCOMPARE(missing->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);
+        QCOMPARE(server.Requests().size(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlatform)
+#include "tst_platform.moc"
