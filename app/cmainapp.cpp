@@ -84,6 +84,12 @@ CMainApp::CMainApp(MainWindow* parent)
     connect(m_timer1Sec, &QTimer::timeout, this, &CMainApp::Timer1Sec);
     m_timer1Sec->start(1000);
 
+    // Chinese and Japanese reports print their labels with code-page bytes.
+    if (m_settings.language == 0)
+        LoadChineseLabels();
+    else if (m_settings.language == 9)
+        LoadJapaneseLabels();
+
     m_userAdmin = new CUserAdmin(this);
     m_userAdmin->m_enabled = m_settings.modeUAEnable != 0;
     if (m_settings.UserAdminLogoutTime < 1)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/appsettings.h"
+#include "app/cjklabeltable.h"
+#include "app/codecs.h"
 #include "app/loggerentry.h"
 
 #include <QList>
@@ -30,6 +32,21 @@ public:
     // Folder of our own where a downloaded upgrade program would lie (never the shared /tmp).
     static QString PrivateDownloadFolder();
 
+    // Code-page labels of the Chinese and Japanese reports, hexadecimal text and the logger
+    // password scramble; the work is done in the core (CjkLabelTable, Codecs).
+    void LoadChineseLabels() { m_cjkLabels.LoadChineseLabels(); }
+    void LoadJapaneseLabels() { m_cjkLabels.LoadJapaneseLabels(); }
+    void AddCjkLabel(const QString& text, const QString& hexBytes) { m_cjkLabels.AddCjkLabel(text, hexBytes); }
+    QString GetCjkLabelBytes(const QString& text, QByteArray* buffer) const { return m_cjkLabels.GetCjkLabelBytes(text, buffer); }
+    QString GetCjkLabelHex(const QString& text) const { return m_cjkLabels.GetCjkLabelHex(text); }
+    static int CjkLabelLength(const QByteArray& bytes) { return CjkLabelTable::CjkLabelLength(bytes); }
+    static QString TextToHex(const QString& text) { return Codecs::TextToHex(text); }
+    static QString TextToSpacedHex(const QString& text, QByteArray* buffer) { return Codecs::TextToSpacedHex(text, buffer); }
+    static QString SpacedHexToBytes(const QString& text, QByteArray* buffer) { return Codecs::SpacedHexToBytes(text, buffer); }
+    static QString HexToText(const QString& hex) { return Codecs::HexToText(hex); }
+    static QByteArray ScramblePassword(const QString& password) { return Codecs::ScramblePassword(password); }
+    static QString UnscramblePassword(const QByteArray& scrambled) { return Codecs::UnscramblePassword(scrambled); }
+
     MainWindow* m_mainWindow = nullptr;
     QTimer* m_timer = nullptr;
     QTimer* m_timer1Sec = nullptr;
@@ -41,6 +58,7 @@ public:
     CUserAdmin* m_userAdmin = nullptr;
     QList<LoggerEntry> m_loggers;
     AppSettings m_settings;
+    CjkLabelTable m_cjkLabels;
     int m_currentIndex = -1;
     int m_childIndex = 0;
     QList<int> m_selection;

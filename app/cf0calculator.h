@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <cmath>
+
+// F0 lethality: the trapezoid sum of the lethal rates 10^((T - Tref) / z) over the samples,
+// in the unit of the sampling interval (seconds). Runs in constant memory.
+class CF0Calculator
+{
+public:
+    // Reference temperature and z value of steam sterilisation, in degrees Celsius.
+    static constexpr double ReferenceTemperature = 121.0;
+    static constexpr double ZValue = 10.0;
+
+    explicit CF0Calculator(quint32 intervalSeconds, double tref = ReferenceTemperature,
+                           double z = ZValue);
+
+    // Adds one temperature in degrees Celsius.
+    void AddTemperature(double celsius)
+    {
+        const double rate = std::pow(10.0, (celsius - m_tref) / m_z);
+        if (m_count > 0)
+            m_f0 += (m_previousRate + rate) * 0.5 * m_interval;
+        m_previousRate = rate;
+        ++m_count;
+    }
+    // F0 over the samples so far; 0 with fewer than two. Also written to the debug output.
+    double ComputeF0() const;
+    int Count() const { return m_count; }
+
+private:
+    double m_interval;
+    double m_tref;
+    double m_z;
+    double m_f0 = 0;
+    double m_previousRate = 0;
+    int m_count = 0;
+};
