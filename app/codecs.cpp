@@ -44,6 +44,15 @@ QString UnscramblePassword(const QByteArray& scrambled)
     return QString::fromLatin1(ScrambleBytes(scrambled));
 }
 
+bool IsStorablePassword(const QString& password)
+{
+    for (QChar c : password) {
+        if (c.unicode() == 0 || c.unicode() >= 0xFF)
+            return false;
+    }
+    return true;
+}
+
 QString TextToHex(const QString& text)
 {
     const QByteArray codes = text.toLatin1();

@@ -15,6 +15,10 @@ namespace Codecs {
 // encoding), so every password that fits the header comes back as it was typed.
 QByteArray ScramblePassword(const QString& password);
 QString UnscramblePassword(const QByteArray& scrambled);
+// Whether the password survives the header's zero-terminated field: Latin-1 only, and neither
+// U+00FF (it scrambles to the terminating zero and would cut the password) nor U+0000 (its
+// 0xFF marks "no password"). Password dialogs refuse texts that fail this.
+bool IsStorablePassword(const QString& password);
 
 // Each character's Latin-1 code as two upper-case hexadecimal digits ("A\u00e9" -> "41E9").
 // Characters outside Latin-1 count as "?".

@@ -284,6 +284,31 @@ private slots:
         QCOMPARE(Codecs::UnscramblePassword(Codecs::ScramblePassword(text)), text);
     }
 
+    void storablePassword_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("storable");
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("ASCII") << QStringLiteral("Secret-42") << true;
+        QTest::newRow("Latin-1") << QStringLiteral("Gr\u00fc\u00dfe\u00fe") << true;
+        QTest::newRow("y diaeresis cuts the field") << QStringLiteral("ab\u00ffc") << false;
+        QTest::newRow("NUL") << QStringLiteral("a").append(QChar(0)) << false;
+        QTest::newRow("outside Latin-1") << QStringLiteral("\u6e29") << false;
+    }
+
+    void storablePassword()
+    {
+        QFETCH(QString, password);
+        QFETCH(bool, storable);
+        QCOMPARE(Codecs::IsStorablePassword(password), storable);
+        if (storable) {
+            const QByteArray field = Codecs::ScramblePassword(password);
+            QVERIFY(!field.contains('\0'));
+            QVERIFY(field.isEmpty() || quint8(field.at(0)) != 0xFF);
+            QCOMPARE(Codecs::UnscramblePassword(field), password);
+        }
+    }
+
     // --- mean kinetic temperature
 
     void mkt_data()
