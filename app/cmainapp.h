@@ -36,16 +36,23 @@ public:
     // password scramble; the work is done in the core (CjkLabelTable, Codecs).
     void LoadChineseLabels() { m_cjkLabels.LoadChineseLabels(); }
     void LoadJapaneseLabels() { m_cjkLabels.LoadJapaneseLabels(); }
-    void AddCjkLabel(const QString& text, const QString& hexBytes) { m_cjkLabels.AddCjkLabel(text, hexBytes); }
-    QString GetCjkLabelBytes(const QString& text, QByteArray* buffer) const { return m_cjkLabels.GetCjkLabelBytes(text, buffer); }
+    void AddCjkLabel(const QString& text, const QString& hexBytes)
+    { m_cjkLabels.AddCjkLabel(text, hexBytes); }
+    QString GetCjkLabelBytes(const QString& text, QByteArray* buffer) const
+    { return m_cjkLabels.GetCjkLabelBytes(text, buffer); }
     QString GetCjkLabelHex(const QString& text) const { return m_cjkLabels.GetCjkLabelHex(text); }
-    static int CjkLabelLength(const QByteArray& bytes) { return CjkLabelTable::CjkLabelLength(bytes); }
+    static int CjkLabelLength(const QByteArray& bytes)
+    { return CjkLabelTable::CjkLabelLength(bytes); }
     static QString TextToHex(const QString& text) { return Codecs::TextToHex(text); }
-    static QString TextToSpacedHex(const QString& text, QByteArray* buffer) { return Codecs::TextToSpacedHex(text, buffer); }
-    static QString SpacedHexToBytes(const QString& text, QByteArray* buffer) { return Codecs::SpacedHexToBytes(text, buffer); }
+    static QString TextToSpacedHex(const QString& text, QByteArray* buffer)
+    { return Codecs::TextToSpacedHex(text, buffer); }
+    static QString SpacedHexToBytes(const QString& text, QByteArray* buffer)
+    { return Codecs::SpacedHexToBytes(text, buffer); }
     static QString HexToText(const QString& hex) { return Codecs::HexToText(hex); }
-    static QByteArray ScramblePassword(const QString& password) { return Codecs::ScramblePassword(password); }
-    static QString UnscramblePassword(const QByteArray& scrambled) { return Codecs::UnscramblePassword(scrambled); }
+    static QByteArray ScramblePassword(const QString& password)
+    { return Codecs::ScramblePassword(password); }
+    static QString UnscramblePassword(const QByteArray& scrambled)
+    { return Codecs::UnscramblePassword(scrambled); }
 
     MainWindow* m_mainWindow = nullptr;
     QTimer* m_timer = nullptr;
