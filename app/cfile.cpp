@@ -222,13 +222,17 @@ QString ReadProtected(const KeyReader& reader, const QString& key)
     return value;
 }
 
+// The settings file never receives a credential; one found there in clear leaves it once the
+// protected copy is safe.
 void WriteProtected(QSettings& store, const QString& key, const QString& value)
 {
-    if (value.isEmpty())
+    if (value.isEmpty()) {
         CSecretStore::Remove(key);
-    else if (CSecretStore::Load(key) != value && !CSecretStore::Store(key, value))
+    } else if (CSecretStore::Load(key) != value && !CSecretStore::Store(key, value)) {
         qWarning().noquote() << QStringLiteral("Credential \"%1\" could not be stored protected; it is not saved.").arg(key);
-    store.remove(key); // never in clear in the settings file
+        return;
+    }
+    store.remove(key);
 }
 
 void ApplyEndOfReadRules(AppSettings& s)

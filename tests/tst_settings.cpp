@@ -278,6 +278,15 @@ class TestSettings : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // Never the user's own settings: CTest gives every test a settings folder of its own.
+        const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+        if (config.isEmpty())
+            QSKIP("Needs a settings folder of its own (XDG_CONFIG_HOME); run it through CTest.");
+        QVERIFY(PlatformPath().startsWith(config));
+    }
+
     void init() { TestEnv::ResetSettings(); }
 
     void roundTripThroughBothStores()
