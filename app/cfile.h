@@ -1,16 +1,46 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
+class QSettings;
 struct AppSettings;
 
 // Settings store, text and CSV export and file helpers.
+//
+// The settings live in the platform store (organisation "Pemto", application "PemtoManager",
+// group "Settings"). When user administration works with a shared folder, the file
+// ".settings.ini" of that folder is read over the platform store and written on every save.
+// Stored credentials never go into either store in clear: they are kept by CSecretStore.
 class CFile : public QObject
 {
     Q_OBJECT
 public:
     explicit CFile(QObject* parent = nullptr);
 
+    // Fills the record from the platform store and, in shared mode, from the shared file.
     void LoadSettings(AppSettings& settings);
+    // Writes the whole record to the platform store and, in shared mode, to the shared file.
     void SaveSettings(AppSettings& settings);
+    // Reads one store into the record. The platform store is read in full; any other store is
+    // read as the shared file: over the record, a missing key keeping the record's value.
+    void ReadSettings(QSettings& store, AppSettings& settings);
+    // Writes the record into one store.
+    void WriteSettings(QSettings& store, AppSettings& settings);
+
+    // True when the record asks for the shared settings file (user administration on, shared
+    // folder chosen and named).
+    static bool UsesSharedSettings(const AppSettings& settings);
+    // filePathUA + "/.settings.ini".
+    static QString SharedSettingsPath(const AppSettings& settings);
+
+private:
+    enum class StoreRole { Platform, Shared };
+
+    static StoreRole RoleOf(const QSettings& store);
+    void Read(QSettings& store, AppSettings& settings, StoreRole role);
+    void Write(QSettings& store, AppSettings& settings, StoreRole role);
+    void ReadSharedFile(AppSettings& settings);
+
+    QObject* m_parent = nullptr;
 };
