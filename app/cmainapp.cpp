@@ -18,8 +18,6 @@
 #include <QTimer>
 
 namespace {
-const QRectF DefaultLegend(0.8, 0.0, 1.2, 0.4);
-constexpr int TemplateButtonCount = 30;
 const char UpgradeProgramName[] = "PemtoUpgrade.exe";
 } // namespace
 
@@ -27,37 +25,10 @@ CMainApp::CMainApp(MainWindow* parent)
     : QObject(parent)
     , m_mainWindow(parent)
 {
-    // Values that hold until the store is read.
-    m_settings.modeCelsius = true;
-    m_settings.startButtonDelay = 12;
-    m_settings.flagAutoUpgradeDisable = false;
-    m_settings.flagItalianTimeZone = false;
-    m_settings.flagSoundEnable = false;
-    m_settings.flagCalAsFound = false;
-    m_settings.apparenceConfFrame = 0;
-    m_settings.calRepLoggerPath.clear();
-    m_settings.calRepPdfPath.clear();
-    m_settings.calMergePathTemp.clear();
-    m_settings.calMergePathHum.clear();
-    m_settings.calMergePathFinal.clear();
-    m_settings.modeTemplateEnable = 0;
-    m_settings.modeCalUpdateEnable = 0;
-    m_settings.modeCalDateUpdateEnable = 0;
-    m_settings.modeUserOffsetEnable = 0;
-    m_settings.modeUAEnable = 0;
-    m_settings.modeWYNEnable = 0;
-    m_settings.modeProfilesEnable = 0;
-    m_settings.showTitle = false;
-    m_settings.showLegends = false;
-    m_settings.showStatisticsTable = false;
-    m_settings.plotLegendPosition = DefaultLegend;
-    m_settings.plotLegendPositionLive = DefaultLegend;
-    m_settings.profiles.clear();
-
+    // The settings record starts with its own initial values (Celsius, start delay 12, the
+    // default legend rectangle, 30 empty template buttons, every module switched off) until the
+    // store is read.
     qDebug().noquote() << QStringLiteral("OS=%1 %2").arg(QSysInfo::productType(), QSysInfo::productVersion());
-
-    m_templateIndex = -1;
-    m_settings.templateButtons = QList<TemplateButtonEntry>(TemplateButtonCount);
 
     m_file = new CFile(this);
     m_file->LoadSettings(m_settings);
