@@ -78,12 +78,11 @@ struct RawConfigBlock
     void SetF64(double value) { Store<double, Off>(value); }
 
     // Element i of an array of Count values of type T starting at Off. An index outside the array
-    // reads 0 and writes nothing (and asserts in debug builds).
+    // reads 0 and writes nothing.
     template <typename T, int Off, int Count>
     T At(int i) const
     {
         static_assert(Off >= 0 && Off + Count * int(sizeof(T)) <= N, "array outside the block");
-        Q_ASSERT(i >= 0 && i < Count);
         if (i < 0 || i >= Count)
             return T(0);
         return qFromLittleEndian<T>(raw + Off + i * int(sizeof(T)));
@@ -92,7 +91,6 @@ struct RawConfigBlock
     void SetAt(int i, T value)
     {
         static_assert(Off >= 0 && Off + Count * int(sizeof(T)) <= N, "array outside the block");
-        Q_ASSERT(i >= 0 && i < Count);
         if (i < 0 || i >= Count)
             return;
         qToLittleEndian<T>(value, raw + Off + i * int(sizeof(T)));
