@@ -1,0 +1,260 @@
+#pragma once
+
+#include "loggers/loggerconfigblock.h"
+
+// Configuration and status header of the p1LcdRi family (model code 18): the first 928 bytes of
+// its data file and of every saved copy. Bytes 928-1023 are 0xFF; samples follow at 1024 (512
+// for old firmware, see SampleOffset()).
+struct P1LcdRiConfigBlock : LoggerConfigBlock<928>
+{
+    static constexpr quint8 kModelCode = 18;
+
+    static constexpr int kSensorType = 68;        // bits, sensors fitted
+    static constexpr int kCalibCoef = 120;        // float32[7]; element 0 also the user offset
+    static constexpr int kCalibCoefCount = 7;
+    static constexpr int kLcdMenu = 148;          // uint16
+    static constexpr int kStartButtonDelay = 150; // uint8
+    static constexpr int kLanguage = 151;         // uint8
+    static constexpr int kDecimalChar = 152;      // char
+    static constexpr int kCalDate = 153;          // short date
+    static constexpr int kCalDue = 156;           // short date
+    static constexpr int kSeparatorChar = 159;    // char
+    static constexpr int kPdfFileSize = 160;      // uint32
+    static constexpr int kDeviceName = 164;       // char[17]
+    static constexpr int kDeviceNameWidth = 17;
+    static constexpr int kSerial = 181;           // char[17]
+    static constexpr int kSerialWidth = 17;
+    static constexpr int kDescription = 198;      // char[33]
+    static constexpr int kDescriptionWidth = 33;
+    static constexpr int kPassword = 231;         // char[17], scrambled
+    static constexpr int kPasswordWidth = 17;
+    static constexpr int kStatus2 = 248;          // uint32
+    static constexpr int kName1 = 252;            // char[11], user initials
+    static constexpr int kName1Width = 11;
+    static constexpr int kConfigDate = 263;       // short date
+    static constexpr int kText267 = 267;          // char[15], not used; first byte 0 when new
+    static constexpr int kText267Width = 15;
+    static constexpr int kReassessmentStart = 282;// uint16, sampling intervals
+    static constexpr int kReassessmentStop = 284; // uint16
+    static constexpr int kFirmwareRevision = 286; // char
+    static constexpr int kGmtCode = 287;          // bits
+    static constexpr int kVBatt = 288;            // uint16, hundredths of a volt
+    static constexpr int kConfig290 = 290;        // uint8
+    static constexpr int kNbBookmarks = 291;      // uint8
+    static constexpr int kBookmarks = 292;        // uint16[8]
+    static constexpr int kBookmarkCount = 8;
+    static constexpr int kConfig308 = 308;        // uint16
+    static constexpr int kPdf = 310;              // PdfFieldRecord, first channel
+    static constexpr int kPdfSize = 202;
+    static constexpr int kIntHumSensorType = 512; // bits, same layout as sensorType
+    static constexpr int kIntHumChannel = 516;    // second channel block (humidity)
+    static constexpr int kIntHumCalibCoef = 564;  // float32[2]
+    static constexpr int kIntHumCalibCoefCount = 2;
+    static constexpr int kConfig598 = 598;        // uint16
+    static constexpr int kConfig600 = 600;        // uint16
+    static constexpr int kPdf2 = 672;             // PdfFieldRecord, second channel, or the RTD table
+    static constexpr int kPdf2Size = 202;
+    static constexpr int kRtdCount = 672;         // uint16
+    static constexpr int kRtdRefs = 674;          // int16[32], hundredths of a degree
+    static constexpr int kRtdRaws = 738;          // int16[32]
+    static constexpr int kRtdPoints = 32;
+    static constexpr int kNbReset = 874;          // uint8
+    static constexpr int kRtdRef = 876;           // uint32
+    static constexpr int kRtdCur = 880;           // uint32
+    static constexpr int kRecNbLoop = 884;        // uint16
+    static constexpr int kBattConsumption = 886;  // uint16; 7006 or more is used up
+    static constexpr int kBattLevel = 888;        // uint8, percent
+    static constexpr int kNbLoop = 890;           // uint16
+    static constexpr int kPdfRangeMax = 898;      // int16, whole degrees Celsius
+    static constexpr int kPdfRangeMin = 900;      // int16
+    static constexpr int kProfileId = 920;        // char[8]
+    static constexpr int kProfileIdWidth = 8;
+
+    // The verification after programming compares bytes 0-511 except the sensor byte, which the
+    // logger rewrites with its own sensors.
+    static constexpr int kVerifiedBytes = 512;
+    static constexpr quint16 kMinConfigureVBatt = 250;
+    static constexpr quint16 kBattUsedUp = 7006;
+    // A temperature minimum of 8100 marks a logger that awaits its calibration.
+    static constexpr qint16 kAwaitsCalibration = 8100;
+
+    // Model bits of the state word.
+    static constexpr quint32 kStatusPdfFullRange = 1u << 9;  // 9.1
+    static constexpr quint32 kStatusExternalProbe = 1u << 13;// 9.5
+    static constexpr quint32 kStatusIntLight = 1u << 27;     // 11.3, light channel
+    static constexpr quint32 kStatusManualRestart = 1u << 28;// 11.4
+    // Bits of status2.
+    static constexpr quint32 kStatus2Reassessment = 1u << 0;
+    static constexpr quint32 kStatus2LoopMode = 1u << 1;
+    static constexpr quint32 kStatus2LoopWrapped = 1u << 2;
+    static constexpr quint32 kStatus2Bit3 = 1u << 3;
+    static constexpr quint32 kStatus2AlarmBeep = 1u << 4;
+    static constexpr quint32 kStatus2TripMode = 1u << 5;
+    static constexpr quint32 kStatus2PdfSetRange = 1u << 7;
+    // Bits of sensorType.
+    static constexpr quint8 kSensorIntNtc = 0x01;
+    static constexpr quint8 kSensorExtNtc = 0x02;
+    static constexpr quint8 kSensorIntSts40 = 0x04;
+    static constexpr quint8 kSensorIntSht40 = 0x08;
+    static constexpr quint8 kSensorExtRtd = 0x10;
+    static constexpr quint8 kSensorExtSts40 = 0x40;
+
+    quint8 SensorType() const { return U8<kSensorType>(); }
+    void SetSensorType(quint8 v) { SetU8<kSensorType>(v); }
+
+    float CalibCoef(int i) const { return At<float, kCalibCoef, kCalibCoefCount>(i); }
+    void SetCalibCoef(int i, float v) { SetAt<float, kCalibCoef, kCalibCoefCount>(i, v); }
+
+    quint16 LcdMenu() const { return U16<kLcdMenu>(); }
+    void SetLcdMenu(quint16 v) { SetU16<kLcdMenu>(v); }
+    quint8 StartButtonDelay() const { return U8<kStartButtonDelay>(); }
+    void SetStartButtonDelay(quint8 v) { SetU8<kStartButtonDelay>(v); }
+    quint8 Language() const { return U8<kLanguage>(); }
+    void SetLanguage(quint8 v) { SetU8<kLanguage>(v); }
+    char DecimalChar() const { return char(U8<kDecimalChar>()); }
+    void SetDecimalChar(char v) { SetU8<kDecimalChar>(quint8(v)); }
+    QDate CalDate() const { return ShortDate<kCalDate>(); }
+    void SetCalDate(const QDate& d) { SetShortDate<kCalDate>(d); }
+    QDate CalDue() const { return ShortDate<kCalDue>(); }
+    void SetCalDue(const QDate& d) { SetShortDate<kCalDue>(d); }
+    char SeparatorChar() const { return char(U8<kSeparatorChar>()); }
+    void SetSeparatorChar(char v) { SetU8<kSeparatorChar>(quint8(v)); }
+    quint32 PdfFileSize() const { return U32<kPdfFileSize>(); }
+    void SetPdfFileSize(quint32 v) { SetU32<kPdfFileSize>(v); }
+
+    QString DeviceName() const { return Text<kDeviceName, kDeviceNameWidth>(); }
+    void SetDeviceName(const QString& s) { SetText<kDeviceName, kDeviceNameWidth>(s); }
+    QString Serial() const { return Text<kSerial, kSerialWidth>(); }
+    void SetSerial(const QString& s) { SetText<kSerial, kSerialWidth>(s); }
+    QString Description() const { return Text<kDescription, kDescriptionWidth>(); }
+    void SetDescription(const QString& s) { SetText<kDescription, kDescriptionWidth>(s); }
+    bool HasPassword() const { return PasswordPresent<kPassword, kPasswordWidth>(); }
+    QByteArray PasswordBytes() const { return PasswordField<kPassword, kPasswordWidth>(); }
+    void SetPasswordBytes(const QByteArray& b) { SetTextBytes<kPassword, kPasswordWidth>(b); }
+
+    quint32 Status2() const { return U32<kStatus2>(); }
+    void SetStatus2(quint32 v) { SetU32<kStatus2>(v); }
+    bool Status2Bit(quint32 mask) const { return (Status2() & mask) == mask; }
+    void SetStatus2Bit(quint32 mask, bool on) { SetStatus2(on ? (Status2() | mask) : (Status2() & ~mask)); }
+
+    QString Name1() const { return Text<kName1, kName1Width>(); }
+    void SetName1(const QString& s) { SetText<kName1, kName1Width>(s); }
+    QDate ConfigDate() const { return ShortDate<kConfigDate>(); }
+    void SetConfigDate(const QDate& d) { SetShortDate<kConfigDate>(d); }
+    QString Text267() const { return Text<kText267, kText267Width>(); }
+    void SetText267(const QString& s) { SetText<kText267, kText267Width>(s); }
+
+    quint16 ReassessmentStart() const { return U16<kReassessmentStart>(); }
+    void SetReassessmentStart(quint16 v) { SetU16<kReassessmentStart>(v); }
+    quint16 ReassessmentStop() const { return U16<kReassessmentStop>(); }
+    void SetReassessmentStop(quint16 v) { SetU16<kReassessmentStop>(v); }
+
+    char FirmwareRevision() const { return char(U8<kFirmwareRevision>()); }
+    void SetFirmwareRevision(char v) { SetU8<kFirmwareRevision>(quint8(v)); }
+    quint8 GmtCode() const { return U8<kGmtCode>(); }
+    void SetGmtCode(quint8 v) { SetU8<kGmtCode>(v); }
+    quint16 VBatt() const { return U16<kVBatt>(); }
+    void SetVBatt(quint16 v) { SetU16<kVBatt>(v); }
+    quint8 Config290() const { return U8<kConfig290>(); }
+    void SetConfig290(quint8 v) { SetU8<kConfig290>(v); }
+    quint8 NbBookmarks() const { return U8<kNbBookmarks>(); }
+    void SetNbBookmarks(quint8 v) { SetU8<kNbBookmarks>(v); }
+    quint16 Bookmark(int i) const { return At<quint16, kBookmarks, kBookmarkCount>(i); }
+    void SetBookmark(int i, quint16 v) { SetAt<quint16, kBookmarks, kBookmarkCount>(i, v); }
+    quint16 Config308() const { return U16<kConfig308>(); }
+    void SetConfig308(quint16 v) { SetU16<kConfig308>(v); }
+
+    quint8* Pdf() { return Region<kPdf, kPdfSize>(); }
+    const quint8* Pdf() const { return Region<kPdf, kPdfSize>(); }
+    quint8* Pdf2() { return Region<kPdf2, kPdf2Size>(); }
+    const quint8* Pdf2() const { return Region<kPdf2, kPdf2Size>(); }
+
+    quint8 IntHumSensorType() const { return U8<kIntHumSensorType>(); }
+    void SetIntHumSensorType(quint8 v) { SetU8<kIntHumSensorType>(v); }
+    ChannelConfigBlock IntHum() { return ChannelConfigBlock(Region<kIntHumChannel, 48>()); }
+    ConstChannelConfigBlock IntHum() const
+    {
+        return ConstChannelConfigBlock(Region<kIntHumChannel, 48>());
+    }
+    float IntHumCalibCoef(int i) const { return At<float, kIntHumCalibCoef, kIntHumCalibCoefCount>(i); }
+    void SetIntHumCalibCoef(int i, float v) { SetAt<float, kIntHumCalibCoef, kIntHumCalibCoefCount>(i, v); }
+
+    quint16 Config598() const { return U16<kConfig598>(); }
+    void SetConfig598(quint16 v) { SetU16<kConfig598>(v); }
+    quint16 Config600() const { return U16<kConfig600>(); }
+    void SetConfig600(quint16 v) { SetU16<kConfig600>(v); }
+
+    // RTD correction table (external RTD probe variants), in place of the second PDF record.
+    quint16 RtdCount() const { return U16<kRtdCount>(); }
+    void SetRtdCount(quint16 v) { SetU16<kRtdCount>(v); }
+    qint16 RtdReference(int i) const { return At<qint16, kRtdRefs, kRtdPoints>(i); }
+    void SetRtdReference(int i, qint16 v) { SetAt<qint16, kRtdRefs, kRtdPoints>(i, v); }
+    qint16 RtdRaw(int i) const { return At<qint16, kRtdRaws, kRtdPoints>(i); }
+    void SetRtdRaw(int i, qint16 v) { SetAt<qint16, kRtdRaws, kRtdPoints>(i, v); }
+
+    quint8 NbReset() const { return U8<kNbReset>(); }
+    void SetNbReset(quint8 v) { SetU8<kNbReset>(v); }
+    quint32 RtdRef() const { return U32<kRtdRef>(); }
+    void SetRtdRef(quint32 v) { SetU32<kRtdRef>(v); }
+    quint32 RtdCur() const { return U32<kRtdCur>(); }
+    void SetRtdCur(quint32 v) { SetU32<kRtdCur>(v); }
+    quint16 RecNbLoop() const { return U16<kRecNbLoop>(); }
+    void SetRecNbLoop(quint16 v) { SetU16<kRecNbLoop>(v); }
+    quint16 BattConsumption() const { return U16<kBattConsumption>(); }
+    void SetBattConsumption(quint16 v) { SetU16<kBattConsumption>(v); }
+    quint8 BattLevel() const { return U8<kBattLevel>(); }
+    void SetBattLevel(quint8 v) { SetU8<kBattLevel>(v); }
+    quint16 NbLoop() const { return U16<kNbLoop>(); }
+    void SetNbLoop(quint16 v) { SetU16<kNbLoop>(v); }
+    qint16 PdfRangeMax() const { return I16<kPdfRangeMax>(); }
+    void SetPdfRangeMax(qint16 v) { SetI16<kPdfRangeMax>(v); }
+    qint16 PdfRangeMin() const { return I16<kPdfRangeMin>(); }
+    void SetPdfRangeMin(qint16 v) { SetI16<kPdfRangeMin>(v); }
+    QString ProfileId() const { return Text<kProfileId, kProfileIdWidth>(); }
+    void SetProfileId(const QString& s) { SetText<kProfileId, kProfileIdWidth>(s); }
+
+    // Values stored per record: 1 for a temperature-only logger (bit 11.0 or 11.1), else 2 with
+    // the humidity sensor (11.2), else 0; one more with the light channel (11.3).
+    int ValuesPerRecord() const
+    {
+        int count = StatusBit(kStatusIntTemp) || StatusBit(kStatusExtTemp) ? 1
+            : StatusBit(kStatusIntHum)                                     ? 2
+                                                                           : 0;
+        if (StatusBit(kStatusIntLight))
+            ++count;
+        return count;
+    }
+
+    // The calibration is unusable when it is marked in use but coefficient 0 is 100.0 or more;
+    // reading the logger then clears it.
+    bool CalibrationInvalid() const
+    {
+        return (Channel().AlarmStatus() & ChannelConfigBlock::kStatusCalibrated) && CalibCoef(0) >= 100.0f;
+    }
+    bool AwaitsCalibration() const { return Channel().MinValue() == kAwaitsCalibration; }
+    bool BatteryAllowsConfigure() const { return VBatt() >= kMinConfigureVBatt; }
+
+    // Firmware and version rules.
+    int SampleOffset() const { return VersionWord() < 0x0114 ? 512 : 1024; }
+    // Hardware 1 before firmware 23 (firmware 15 aside) gets the default temperature polynomial.
+    bool NeedsDefaultPolynomial() const
+    {
+        return HardwareVersion() == 1 && FirmwareVersion() < 23 && FirmwareVersion() != 15;
+    }
+    bool HasLcdMenuButton() const { return VersionWord() >= 0x0118 || VersionWord() == 0x0101; }
+    bool HasLoopOption() const { return VersionWord() >= 0x0508; }
+    bool HasLcdAlwaysOnOption() const { return VersionWord() >= 0x0507; }
+    bool HasSensorButton() const { return VersionWord() >= 0x0600; }
+
+    // Whether the configuration part of this header matches the snapshot taken before writing.
+    bool SameConfigurationAs(const P1LcdRiConfigBlock& other) const
+    {
+        for (int i = 0; i < kVerifiedBytes; ++i)
+            if (i != kSensorType && raw[i] != other.raw[i])
+                return false;
+        return true;
+    }
+};
+static_assert(sizeof(P1LcdRiConfigBlock) == 928, "P1LcdRiConfigBlock must be 928 bytes");
+static_assert(std::is_trivially_copyable<P1LcdRiConfigBlock>::value, "kept and copied as raw bytes");
+static_assert(std::is_standard_layout<P1LcdRiConfigBlock>::value, "raw bytes at offset 0");

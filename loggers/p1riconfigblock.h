@@ -1,0 +1,180 @@
+#pragma once
+
+#include "loggers/loggerconfigblock.h"
+
+// Configuration and status header of the p1Ri family (model code 16): the first 784 bytes of
+// its data file. Bytes 784-1023 are 0xFF; samples follow at 1024. Each channel occupies 80
+// bytes: a sensor byte, three unused bytes, the 48-byte channel block and seven coefficients.
+struct P1RiConfigBlock : LoggerConfigBlock<784>
+{
+    static constexpr quint8 kModelCode = 16;
+
+    static constexpr int kSensorType = 68;         // bits, first channel sensors
+    static constexpr int kCalibCoef = 120;         // float32[7], first channel
+    static constexpr int kCalibCoefCount = 7;
+    static constexpr int kIntHumSensorType = 148;  // bits, second channel sensors
+    static constexpr int kIntHumChannel = 152;     // second channel block
+    static constexpr int kIntHumCalibCoef = 200;   // float32[7]
+    static constexpr int kNbReset = 228;           // uint8
+    static constexpr int kStartButtonDelay = 230;  // uint8
+    static constexpr int kLanguage = 231;          // uint8
+    static constexpr int kDecimalChar = 232;       // char
+    static constexpr int kCalDate = 233;           // short date
+    static constexpr int kCalDue = 236;            // short date
+    static constexpr int kSeparatorChar = 239;     // char
+    static constexpr int kPdfFileSize = 240;       // uint32
+    static constexpr int kDeviceName = 244;        // char[17]
+    static constexpr int kDeviceNameWidth = 17;
+    static constexpr int kSerial = 261;            // char[17]
+    static constexpr int kSerialWidth = 17;
+    static constexpr int kDescription = 278;       // char[33]
+    static constexpr int kDescriptionWidth = 33;
+    static constexpr int kPassword = 311;          // char[17], scrambled
+    static constexpr int kPasswordWidth = 17;
+    static constexpr int kFirmwareRevision = 328;  // char
+    static constexpr int kGmtCode = 329;           // bits
+    static constexpr int kVBatt = 330;             // uint16, hundredths of a volt
+    static constexpr int kConfig332 = 332;         // uint8
+    static constexpr int kNbBookmarks = 333;       // uint8
+    static constexpr int kBookmarks = 334;         // uint16[8]
+    static constexpr int kBookmarkCount = 8;
+    static constexpr int kBattConsumption = 350;   // uint16
+    static constexpr int kPdf = 352;               // PdfFieldRecord, first page
+    static constexpr int kPdfSize = 202;
+    static constexpr int kPdf2 = 554;              // PdfFieldRecord, second page
+    static constexpr int kPdf2Size = 202;
+    static constexpr int kStatus2 = 756;           // uint32
+    static constexpr int kReassessmentStart = 760; // uint16
+    static constexpr int kReassessmentStop = 762;  // uint16
+    static constexpr int kName1 = 764;             // char[12], user initials
+    static constexpr int kName1Width = 12;
+    static constexpr int kConfigDate = 776;        // short date
+    static constexpr int kBattLevel = 782;         // uint16
+
+    static constexpr quint16 kMinConfigureVBatt = 270;
+    static constexpr quint16 kBattUsedUp = 7006;
+    static constexpr qint16 kAwaitsCalibration = 8100;
+
+    // Model bits of the state word.
+    static constexpr quint32 kStatusPdfFullRange = 1u << 9;    // 9.1
+    static constexpr quint32 kStatusManualRestart = 1u << 13;  // 9.5
+    static constexpr quint32 kStatusManualAlarmReset = 1u << 15; // 9.7
+    static constexpr quint32 kStatusSingleValue = 1u << 27;    // 11.3
+    static constexpr quint32 kStatusLedOnDemand = 1u << 28;    // 11.4
+    static constexpr quint32 kStatus2Reassessment = 1u << 0;
+    // Bits of the sensor bytes.
+    static constexpr quint8 kSensorNew = 0x01;
+    static constexpr quint8 kSensorSts40 = 0x04;
+    static constexpr quint8 kSensorSht40 = 0x08;
+
+    // Default first-channel polynomial for firmware before 0x0113, as IEEE bit patterns.
+    static constexpr quint32 kDefaultPolynomialBits[7] = {
+        0x43029947, 0xBCE6A8FC, 0x363D6381, 0xACECC1D1, 0xA9054566, 0x223961C9, 0x9AA1497E,
+    };
+
+    quint8 SensorType() const { return U8<kSensorType>(); }
+    void SetSensorType(quint8 v) { SetU8<kSensorType>(v); }
+    float CalibCoef(int i) const { return At<float, kCalibCoef, kCalibCoefCount>(i); }
+    void SetCalibCoef(int i, float v) { SetAt<float, kCalibCoef, kCalibCoefCount>(i, v); }
+
+    quint8 IntHumSensorType() const { return U8<kIntHumSensorType>(); }
+    void SetIntHumSensorType(quint8 v) { SetU8<kIntHumSensorType>(v); }
+    ChannelConfigBlock IntHum() { return ChannelConfigBlock(Region<kIntHumChannel, 48>()); }
+    ConstChannelConfigBlock IntHum() const
+    {
+        return ConstChannelConfigBlock(Region<kIntHumChannel, 48>());
+    }
+    float IntHumCalibCoef(int i) const { return At<float, kIntHumCalibCoef, kCalibCoefCount>(i); }
+    void SetIntHumCalibCoef(int i, float v) { SetAt<float, kIntHumCalibCoef, kCalibCoefCount>(i, v); }
+
+    quint8 NbReset() const { return U8<kNbReset>(); }
+    void SetNbReset(quint8 v) { SetU8<kNbReset>(v); }
+    quint8 StartButtonDelay() const { return U8<kStartButtonDelay>(); }
+    void SetStartButtonDelay(quint8 v) { SetU8<kStartButtonDelay>(v); }
+    quint8 Language() const { return U8<kLanguage>(); }
+    void SetLanguage(quint8 v) { SetU8<kLanguage>(v); }
+    char DecimalChar() const { return char(U8<kDecimalChar>()); }
+    void SetDecimalChar(char v) { SetU8<kDecimalChar>(quint8(v)); }
+    QDate CalDate() const { return ShortDate<kCalDate>(); }
+    void SetCalDate(const QDate& d) { SetShortDate<kCalDate>(d); }
+    QDate CalDue() const { return ShortDate<kCalDue>(); }
+    void SetCalDue(const QDate& d) { SetShortDate<kCalDue>(d); }
+    char SeparatorChar() const { return char(U8<kSeparatorChar>()); }
+    void SetSeparatorChar(char v) { SetU8<kSeparatorChar>(quint8(v)); }
+    quint32 PdfFileSize() const { return U32<kPdfFileSize>(); }
+    void SetPdfFileSize(quint32 v) { SetU32<kPdfFileSize>(v); }
+
+    QString DeviceName() const { return Text<kDeviceName, kDeviceNameWidth>(); }
+    void SetDeviceName(const QString& s) { SetText<kDeviceName, kDeviceNameWidth>(s); }
+    QString Serial() const { return Text<kSerial, kSerialWidth>(); }
+    void SetSerial(const QString& s) { SetText<kSerial, kSerialWidth>(s); }
+    QString Description() const { return Text<kDescription, kDescriptionWidth>(); }
+    void SetDescription(const QString& s) { SetText<kDescription, kDescriptionWidth>(s); }
+    bool HasPassword() const { return PasswordPresent<kPassword, kPasswordWidth>(); }
+    QByteArray PasswordBytes() const { return PasswordField<kPassword, kPasswordWidth>(); }
+    void SetPasswordBytes(const QByteArray& b) { SetTextBytes<kPassword, kPasswordWidth>(b); }
+
+    char FirmwareRevision() const { return char(U8<kFirmwareRevision>()); }
+    void SetFirmwareRevision(char v) { SetU8<kFirmwareRevision>(quint8(v)); }
+    quint8 GmtCode() const { return U8<kGmtCode>(); }
+    void SetGmtCode(quint8 v) { SetU8<kGmtCode>(v); }
+    quint16 VBatt() const { return U16<kVBatt>(); }
+    void SetVBatt(quint16 v) { SetU16<kVBatt>(v); }
+    quint8 Config332() const { return U8<kConfig332>(); }
+    void SetConfig332(quint8 v) { SetU8<kConfig332>(v); }
+    quint8 NbBookmarks() const { return U8<kNbBookmarks>(); }
+    void SetNbBookmarks(quint8 v) { SetU8<kNbBookmarks>(v); }
+    quint16 Bookmark(int i) const { return At<quint16, kBookmarks, kBookmarkCount>(i); }
+    void SetBookmark(int i, quint16 v) { SetAt<quint16, kBookmarks, kBookmarkCount>(i, v); }
+    quint16 BattConsumption() const { return U16<kBattConsumption>(); }
+    void SetBattConsumption(quint16 v) { SetU16<kBattConsumption>(v); }
+
+    quint8* Pdf() { return Region<kPdf, kPdfSize>(); }
+    const quint8* Pdf() const { return Region<kPdf, kPdfSize>(); }
+    quint8* Pdf2() { return Region<kPdf2, kPdf2Size>(); }
+    const quint8* Pdf2() const { return Region<kPdf2, kPdf2Size>(); }
+
+    quint32 Status2() const { return U32<kStatus2>(); }
+    void SetStatus2(quint32 v) { SetU32<kStatus2>(v); }
+    quint16 ReassessmentStart() const { return U16<kReassessmentStart>(); }
+    void SetReassessmentStart(quint16 v) { SetU16<kReassessmentStart>(v); }
+    quint16 ReassessmentStop() const { return U16<kReassessmentStop>(); }
+    void SetReassessmentStop(quint16 v) { SetU16<kReassessmentStop>(v); }
+    // Zeroes status2 and the window (bytes 756-763), as reading a logger file does.
+    void ClearReassessment() { std::memset(raw + kStatus2, 0, 8); }
+
+    QString Name1() const { return Text<kName1, kName1Width>(); }
+    void SetName1(const QString& s) { SetText<kName1, kName1Width>(s); }
+    QDate ConfigDate() const { return ShortDate<kConfigDate>(); }
+    void SetConfigDate(const QDate& d) { SetShortDate<kConfigDate>(d); }
+    quint16 BattLevel() const { return U16<kBattLevel>(); }
+    void SetBattLevel(quint16 v) { SetU16<kBattLevel>(v); }
+
+    // Variants, told apart by the device name (case-sensitive) and the hardware version. The
+    // high-temperature kind keeps the external probe in the first channel block and the ambient
+    // temperature in the second; the others keep humidity in the second.
+    bool IsHighTemperature() const
+    {
+        const QString name = DeviceName();
+        return name.endsWith(QLatin1String("HT")) || name.endsWith(QLatin1String("KR High T"));
+    }
+    bool IsHardware6() const { return HardwareVersion() >= 6 && !IsHighTemperature(); }
+
+    bool AwaitsCalibration() const { return Channel().MinValue() == kAwaitsCalibration; }
+    bool BatteryAllowsConfigure() const { return VBatt() >= kMinConfigureVBatt; }
+
+    // Firmware and version rules.
+    bool NeedsDefaultPolynomial() const { return VersionWord() < 0x0113; }
+    bool HasManualAlarmResetOption() const { return VersionWord() >= 0x0302; }
+    bool HasSensorButton() const { return VersionWord() >= 0x0600; }
+    bool HasLargeMemory() const { return HardwareVersion() >= 5; }
+
+    // The verification after programming compares every byte with the snapshot.
+    bool SameConfigurationAs(const P1RiConfigBlock& other) const
+    {
+        return std::memcmp(raw, other.raw, kSize) == 0;
+    }
+};
+static_assert(sizeof(P1RiConfigBlock) == 784, "P1RiConfigBlock must be 784 bytes");
+static_assert(std::is_trivially_copyable<P1RiConfigBlock>::value, "kept and copied as raw bytes");
+static_assert(std::is_standard_layout<P1RiConfigBlock>::value, "raw bytes at offset 0");
