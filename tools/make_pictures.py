@@ -1,0 +1,336 @@
+#!/usr/bin/env python3
+"""Draws the main window's pictures (tool-bar icons, status and configuration pictures) as PNG
+files into resources/Pictures/. Plain Python: a small anti-aliased rasteriser and a zlib PNG
+writer, so the pictures can be regenerated anywhere without image libraries.
+
+Usage: tools/make_pictures.py [output folder]
+"""
+import math
+import os
+import struct
+import sys
+import zlib
+
+SS = 4  # samples per pixel edge
+
+
+class Canvas:
+    def __init__(self, w, h):
+        self.w, self.h = w, h
+        self.px = [[0.0, 0.0, 0.0, 0.0] for _ in range(w * h)]  # premultiplied RGBA
+
+    def fill(self, inside, colour, box=None):
+        """Paints colour (r, g, b[, a]) where inside(x, y) holds, x and y in pixel units."""
+        r, g, b = colour[0] / 255.0, colour[1] / 255.0, colour[2] / 255.0
+        a0 = colour[3] / 255.0 if len(colour) > 3 else 1.0
+        x0, y0, x1, y1 = box if box else (0, 0, self.w, self.h)
+        x0, y0 = max(0, int(math.floor(x0)) - 1), max(0, int(math.floor(y0)) - 1)
+        x1, y1 = min(self.w, int(math.ceil(x1)) + 1), min(self.h, int(math.ceil(y1)) + 1)
+        for py in range(y0, y1):
+            for px in range(x0, x1):
+                hits = 0
+                for sy in range(SS):
+                    for sx in range(SS):
+                        if inside(px + (sx + 0.5) / SS, py + (sy + 0.5) / SS):
+                            hits += 1
+                if not hits:
+                    continue
+                a = a0 * hits / (SS * SS)
+                p = self.px[py * self.w + px]
+                p[0] = r * a + p[0] * (1 - a)
+                p[1] = g * a + p[1] * (1 - a)
+                p[2] = b * a + p[2] * (1 - a)
+                p[3] = a + p[3] * (1 - a)
+
+    # shapes -----------------------------------------------------------------------------
+    def rect(self, x0, y0, x1, y1, colour, radius=0.0):
+        def inside(x, y):
+            if not (x0 <= x <= x1 and y0 <= y <= y1):
+                return False
+            if radius <= 0:
+                return True
+            cx = min(max(x, x0 + radius), x1 - radius)
+            cy = min(max(y, y0 + radius), y1 - radius)
+            return (x - cx) ** 2 + (y - cy) ** 2 <= radius ** 2
+        self.fill(inside, colour, (x0, y0, x1, y1))
+
+    def frame(self, x0, y0, x1, y1, width, colour, radius=0.0):
+        def inside(x, y):
+            def within(a0, b0, a1, b1, rr):
+                if not (a0 <= x <= a1 and b0 <= y <= b1):
+                    return False
+                if rr <= 0:
+                    return True
+                cx = min(max(x, a0 + rr), a1 - rr)
+                cy = min(max(y, b0 + rr), b1 - rr)
+                return (x - cx) ** 2 + (y - cy) ** 2 <= rr ** 2
+            return within(x0, y0, x1, y1, radius) and not within(
+                x0 + width, y0 + width, x1 - width, y1 - width, max(0.0, radius - width))
+        self.fill(inside, colour, (x0, y0, x1, y1))
+
+    def ellipse(self, cx, cy, rx, ry, colour):
+        self.fill(lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1.0, colour,
+                  (cx - rx, cy - ry, cx + rx, cy + ry))
+
+    def ring(self, cx, cy, r0, r1, colour, a0=0.0, a1=360.0):
+        def inside(x, y):
+            d = math.hypot(x - cx, y - cy)
+            if not (r0 <= d <= r1):
+                return False
+            ang = math.degrees(math.atan2(cy - y, x - cx)) % 360.0
+            return (a0 <= ang <= a1) if a0 <= a1 else (ang >= a0 or ang <= a1)
+        self.fill(inside, colour, (cx - r1, cy - r1, cx + r1, cy + r1))
+
+    def polygon(self, pts, colour):
+        def inside(x, y):
+            c = False
+            j = len(pts) - 1
+            for i in range(len(pts)):
+                xi, yi = pts[i]
+                xj, yj = pts[j]
+                if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+                    c = not c
+                j = i
+            return c
+        xs = [p[0] for p in pts]
+        ys = [p[1] for p in pts]
+        self.fill(inside, colour, (min(xs), min(ys), max(xs), max(ys)))
+
+    def line(self, xa, ya, xb, yb, width, colour):
+        dx, dy = xb - xa, yb - ya
+        ll = dx * dx + dy * dy
+        hw = width / 2.0
+
+        def inside(x, y):
+            t = max(0.0, min(1.0, ((x - xa) * dx + (y - ya) * dy) / ll)) if ll else 0.0
+            return math.hypot(x - (xa + t * dx), y - (ya + t * dy)) <= hw
+        self.fill(inside, colour, (min(xa, xb) - hw, min(ya, yb) - hw, max(xa, xb) + hw, max(ya, yb) + hw))
+
+    # output -----------------------------------------------------------------------------
+    def png(self):
+        raw = bytearray()
+        for y in range(self.h):
+            raw.append(0)
+            for x in range(self.w):
+                r, g, b, a = self.px[y * self.w + x]
+                if a > 0:
+                    r, g, b = r / a, g / a, b / a
+                raw += bytes(int(round(max(0.0, min(1.0, v)) * 255)) for v in (r, g, b, a))
+
+        def chunk(kind, data):
+            body = kind + data
+            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+
+
+# colours
+INK = (40, 44, 52)
+WHITE = (255, 255, 255)
+PAPER = (250, 250, 246)
+BLUE = (38, 110, 190)
+GREEN = (40, 150, 70)
+RED = (200, 40, 40)
+AMBER = (235, 170, 30)
+GREY = (120, 126, 136)
+
+
+def page(c, fold=True, x0=10, x1=38):
+    """A document sheet with a folded corner."""
+    c.polygon([(x0, 4), (x1 - 9, 4), (x1, 13), (x1, 44), (x0, 44)], INK)
+    c.polygon([(x0 + 2, 6), (x1 - 10, 6), (x1 - 2, 14), (x1 - 2, 42), (x0 + 2, 42)], PAPER)
+    if fold:
+        c.polygon([(x1 - 10, 5), (x1 - 10, 14), (x1 - 1, 14)], (200, 200, 196))
+
+
+def draw_open():
+    c = Canvas(48, 48)
+    c.rect(3, 10, 20, 17, (200, 140, 20), 2)
+    c.rect(3, 14, 45, 41, (215, 155, 25), 2)
+    c.polygon([(9, 21), (47, 21), (41, 41), (3, 41)], (250, 200, 70))
+    return c
+
+
+def draw_save():
+    c = Canvas(48, 48)
+    c.rect(5, 5, 43, 43, BLUE, 3)
+    c.rect(13, 5, 35, 18, (225, 232, 240))
+    c.rect(28, 7, 32, 16, BLUE)
+    c.rect(11, 25, 37, 43, WHITE, 1)
+    for y in (30, 34, 38):
+        c.line(15, y, 33, y, 1.5, (170, 180, 195))
+    return c
+
+
+def draw_sidebar():
+    c = Canvas(48, 48)
+    c.rect(3, 6, 45, 42, INK, 3)
+    c.rect(5, 12, 43, 40, WHITE)
+    c.rect(5, 12, 18, 40, (170, 200, 235))
+    for y in (17, 22, 27):
+        c.line(8, y, 15, y, 2, BLUE)
+    c.ellipse(8, 9, 1.3, 1.3, RED)
+    c.ellipse(12, 9, 1.3, 1.3, AMBER)
+    return c
+
+
+def draw_ant():
+    c = Canvas(48, 48)
+    for (xa, ya, xb, yb) in ((20, 24, 10, 16), (22, 26, 8, 28), (24, 27, 12, 40),
+                             (28, 24, 38, 16), (26, 26, 40, 28), (24, 27, 36, 40)):
+        c.line(xa, ya, xb, yb, 2, INK)
+    c.line(20, 10, 14, 3, 1.6, INK)
+    c.line(28, 10, 34, 3, 1.6, INK)
+    c.ellipse(24, 13, 6, 5, INK)
+    c.ellipse(24, 24, 4, 5, INK)
+    c.ellipse(24, 36, 7, 9, INK)
+    return c
+
+
+def draw_gear():
+    c = Canvas(48, 48)
+    teeth = 8
+    pts = []
+    for i in range(teeth * 4):
+        ang = 2 * math.pi * i / (teeth * 4)
+        r = 21 if (i % 4) in (0, 1) else 16
+        pts.append((24 + r * math.cos(ang + 0.2), 24 + r * math.sin(ang + 0.2)))
+    c.polygon(pts, GREY)
+    c.ellipse(24, 24, 13, 13, (150, 156, 166))
+    c.ellipse(24, 24, 6, 6, WHITE)
+    return c
+
+
+def draw_text():
+    c = Canvas(48, 48)
+    page(c)
+    for i, y in enumerate((16, 21, 26, 31, 36)):
+        c.line(15, y, 33 if i % 2 == 0 else 28, y, 2, GREY)
+    return c
+
+
+def draw_excel():
+    c = Canvas(48, 48)
+    page(c)
+    c.rect(4, 16, 26, 38, (30, 115, 65), 2)
+    c.line(9, 21, 21, 33, 3, WHITE)
+    c.line(21, 21, 9, 33, 3, WHITE)
+    for y in (20, 26, 32, 38):
+        c.line(28, y, 35, y, 1.2, (30, 115, 65))
+    return c
+
+
+def draw_pdf():
+    c = Canvas(48, 48)
+    page(c)
+    c.rect(4, 22, 32, 34, RED, 2)
+    # "PDF" in block letters
+    c.rect(7, 25, 8.5, 31.5, WHITE); c.rect(7, 25, 12, 26.5, WHITE); c.rect(10.5, 25, 12, 29, WHITE); c.rect(7, 27.5, 12, 29, WHITE)
+    c.rect(14, 25, 15.5, 31.5, WHITE); c.rect(14, 25, 18, 26.5, WHITE); c.rect(14, 30, 18, 31.5, WHITE); c.rect(18, 26, 19.5, 30.5, WHITE)
+    c.rect(22, 25, 23.5, 31.5, WHITE); c.rect(22, 25, 28, 26.5, WHITE); c.rect(22, 27.8, 26.5, 29.2, WHITE)
+    return c
+
+
+def draw_arrow_cycle():
+    c = Canvas(48, 48)
+    c.ring(24, 24, 12, 17, GREEN, 20, 160)
+    c.ring(24, 24, 12, 17, GREEN, 200, 340)
+    # arrow heads at the ends of the two arcs, pointing along the turn
+    c.polygon([(3, 20), (16, 20), (9.5, 30)], GREEN)
+    c.polygon([(45, 28), (32, 28), (38.5, 18)], GREEN)
+    return c
+
+
+def draw_logout():
+    c = Canvas(48, 48)
+    c.rect(6, 4, 26, 44, (140, 90, 50), 1)
+    c.rect(9, 7, 23, 41, (185, 130, 80))
+    c.ellipse(20, 25, 1.6, 1.6, AMBER)
+    c.line(24, 24, 40, 24, 4, RED)
+    c.polygon([(36, 16), (46, 24), (36, 32)], RED)
+    return c
+
+
+def draw_status_full():
+    c = Canvas(109, 32)
+    c.rect(2, 4, 101, 28, INK, 4)
+    c.rect(101, 11, 107, 21, INK, 1.5)
+    c.rect(5, 7, 98, 25, WHITE, 2)
+    for i in range(5):
+        x = 7 + i * 18
+        c.rect(x, 9, x + 16, 23, GREEN, 1.5)
+    return c
+
+
+def draw_sensor():
+    c = Canvas(20, 20)
+    c.line(5, 15, 14, 6, 3, GREY)
+    c.ellipse(15, 5, 3.2, 3.2, RED)
+    c.rect(1.5, 14, 7, 18.5, INK, 1)
+    return c
+
+
+def draw_conf_arrow():
+    c = Canvas(64, 106)
+    c.rect(6, 47, 44, 59, (90, 96, 106))
+    c.polygon([(40, 33), (60, 53), (40, 73)], (90, 96, 106))
+    return c
+
+
+def draw_status_stop():
+    c = Canvas(48, 48)
+    c.ellipse(24, 24, 21, 21, RED)
+    c.rect(15, 15, 33, 33, WHITE, 2)
+    return c
+
+
+def draw_batt4():
+    c = Canvas(48, 48)
+    c.rect(2, 14, 42, 34, INK, 3)
+    c.rect(42, 19, 46, 29, INK, 1)
+    c.rect(4.5, 16.5, 39.5, 31.5, WHITE, 1.5)
+    for i in range(4):
+        x = 6.5 + i * 8.3
+        c.rect(x, 18.5, x + 7, 29.5, GREEN, 1)
+    return c
+
+
+def draw_wyn():
+    c = Canvas(12, 12)
+    c.ellipse(6, 6, 5.5, 5.5, BLUE)
+    c.line(3.2, 6.2, 5.2, 8.4, 1.4, WHITE)
+    c.line(5.2, 8.4, 8.8, 3.6, 1.4, WHITE)
+    return c
+
+
+PICTURES = {
+    "open.png": draw_open,
+    "save.png": draw_save,
+    "sidebar1.png": draw_sidebar,
+    "ant.png": draw_ant,
+    "config_tools.png": draw_gear,
+    "text.png": draw_text,
+    "excel.png": draw_excel,
+    "pdf.png": draw_pdf,
+    "arrow_cycle.png": draw_arrow_cycle,
+    "logout.png": draw_logout,
+    "statusFull.png": draw_status_full,
+    "sensor.png": draw_sensor,
+    "confArrow.png": draw_conf_arrow,
+    "statusStop.png": draw_status_stop,
+    "batt4.png": draw_batt4,
+    "wyn.png": draw_wyn,
+}
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "resources", "Pictures")
+    os.makedirs(out, exist_ok=True)
+    for name, draw in PICTURES.items():
+        with open(os.path.join(out, name), "wb") as f:
+            f.write(draw().png())
+
+
+if __name__ == "__main__":
+    main()
