@@ -1236,7 +1236,7 @@ private slots:
         MainWindow window;
         Ui_MainWindow* ui = window.Form();
         QVERIFY(ui->m_tabWidget->indexOf(ui->m_tabUserAdmin) >= 0);
-        QCOMPARE(ui->m_tabWidget->indexOf(ui->m_tabTemplate) >= 0, window.App()->m_settings.modeTemplateEnable != 0);
+        QVERIFY(ui->m_tabWidget->indexOf(ui->m_tabTemplate) >= 0);
         QCOMPARE(ui->m_tabWidget->indexOf(ui->m_tabProduction), -1);
         // Italian start-temperature comparisons.
         QCOMPARE(ui->m_comboBoxConfStartTemp->itemText(0), QStringLiteral(">=Maggiore Sup."));
