@@ -1332,6 +1332,11 @@ private slots:
         window.resize(1601, 1016);
         QTest::qWait(50);
         QVERIFY(window.grab().save(folder + QStringLiteral("/configure-large.png")));
+        for (QMenu* menu : { window.Form()->menuFile, window.Form()->menuNew, window.Form()->menuLogger,
+                             window.Form()->menuHelp }) {
+            menu->adjustSize();
+            QVERIFY(menu->grab().save(QStringLiteral("%1/%2.png").arg(folder, menu->objectName())));
+        }
     }
 };
 
