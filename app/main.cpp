@@ -18,6 +18,8 @@ int main(int argc, char* argv[])
     }
     QApplication::setStyle(QStringLiteral("Fusion"));
 
+    // The web view of the Home page shares OpenGL contexts with the widgets.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
 
     CUrlOpener::SetHandler([](const QUrl& url) { return QDesktopServices::openUrl(url); });

@@ -1,6 +1,8 @@
 #include "mainwindow/mainwindow.h"
 
+#include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "dialogs/csettings.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -41,6 +43,8 @@ MainWindow::MainWindow(QWidget* parent)
     }
 
     resize(1000, 800);
+
+    CSettings::StoreDefaultsOnFirstRun(this, m_app->m_settings, *m_app->m_file);
 }
 
 MainWindow::~MainWindow()

@@ -114,19 +114,39 @@ private slots:
         QCOMPARE(window.App()->m_settings.HomePath, QStringLiteral("/data"));
     }
 
-    void legendSavedAtExitOnlyWhenMoved()
+    void firstRunStoresDefaults()
     {
-        const QString key = QStringLiteral("Settings/plotLegendPosition");
         {
             MainWindow window;
         }
-        QVERIFY(!QSettings(QStringLiteral("Pemto"), QStringLiteral("PemtoManager")).contains(key));
+        QSettings store(QStringLiteral("Pemto"), QStringLiteral("PemtoManager"));
+        QVERIFY(!store.value(QStringLiteral("Settings/appVersion")).toString().isEmpty());
+        QVERIFY(store.contains(QStringLiteral("Settings/curveColor")));
+    }
+
+    void legendSavedAtExitOnlyWhenMoved()
+    {
+        {
+            MainWindow window; // the first run stores the defaults
+        }
+        const QString path = QSettings(QStringLiteral("Pemto"), QStringLiteral("PemtoManager")).fileName();
+        auto content = [&] {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray before = content();
+        QVERIFY(!before.isEmpty());
+        {
+            MainWindow window;
+        }
+        QCOMPARE(content(), before); // nothing saved at exit
+
         {
             MainWindow window;
             window.App()->m_settings.plotLegendPositionLive = QRectF(0.1, 0.2, 1.0, 0.5);
         }
         QSettings store(QStringLiteral("Pemto"), QStringLiteral("PemtoManager"));
-        QCOMPARE(store.value(key).toRectF(), QRectF(0.1, 0.2, 1.0, 0.5));
+        QCOMPARE(store.value(QStringLiteral("Settings/plotLegendPosition")).toRectF(), QRectF(0.1, 0.2, 1.0, 0.5));
     }
 
     void commandLineArgumentIsHandedToTheWindow()
