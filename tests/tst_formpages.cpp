@@ -1,7 +1,7 @@
 // The main window form's Template, User / Admin, Production, Calibration and Debug pages,
 // checked object by object against their layout table, plus the form-wide counts and the
 // keyboard focus chain.
-#include "ui_formpages.h"
+#include "../mainwindow/ui_formpages.h"
 
 #include <QtTest>
 #include <QtWidgets>
