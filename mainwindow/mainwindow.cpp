@@ -3,9 +3,134 @@
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "dialogs/csettings.h"
+#include "loggers/loggerinternalstruct.h"
 #include "ui_mainwindow.h"
 
+#include <QStackedWidget>
+#include <QTabBar>
+
 namespace {
+// The window's keyboard focus chain, the same as the form's tab stops (tools/formpages.py
+// writes both).
+const char* const FocusChain[] = {
+    "m_lineEditUserAdminUserName", "m_lineEditUserAdminFirstName", "m_listWidgetUserAdminList",
+    "m_lineEditUserAdminLastName", "m_lineEditUserAdminPassword", "m_lineEditUserAdminPassword2",
+    "m_comboBoxUserAdminEmployeeNb", "m_dateTimeEditUserAdminPassExp", "m_spinBoxUserAdminPassDuration",
+    "m_checkBoxUserAdminAccessAdmin", "m_checkBoxUserAdminAccessViewer",
+    "m_checkBoxUserAdminAccessDownload", "m_checkBoxUserAdminAccessConfigure",
+    "m_radioButtonUserAdminActiveYes", "m_radioButtonUserAdminActiveNo",
+    "m_radioButtonUserAdminUnlockUser", "m_radioButtonUserAdminUnlockAdmin", "m_pushButtonUserAdminNew",
+    "m_pushButtonUserAdminRemove", "m_lineEditUserAdminTimeOut", "m_plainTextEditUserAdminMessage",
+    "m_pushButtonUserAdminAddAuditMessage", "m_dateEditUserAdminDate", "m_plainTextEditUserAdminAudit",
+    "m_timeEditConfAlarmDelayIntTempLL", "m_timeEditConfAlarmTotalIntTempHH",
+    "m_timeEditConfAlarmTotalIntTempH", "m_timeEditConfAlarmTotalIntTempL",
+    "m_timeEditConfAlarmTotalIntTempLL", "m_checkBoxConfAlarm_IH_HH", "m_checkBoxConfAlarm_IH_H",
+    "m_checkBoxConfAlarm_IH_L", "m_checkBoxConfAlarm_IH_LL", "m_spinBoxConfAlarm_IH_HH",
+    "m_spinBoxConfAlarm_IH_H", "m_spinBoxConfAlarm_IH_L", "m_spinBoxConfAlarm_IH_LL",
+    "m_horizontalSlider_IH_HH", "m_horizontalSlider_IH_H", "m_horizontalSlider_IH_L",
+    "m_horizontalSlider_IH_LL", "m_timeEditConfAlarmDelayHumHH", "m_timeEditConfAlarmDelayHumH",
+    "m_timeEditConfAlarmDelayHumL", "m_timeEditConfAlarmDelayHumLL", "m_timeEditConfAlarmTotalHumHH",
+    "m_timeEditConfAlarmTotalHumH", "m_timeEditConfAlarmTotalHumL", "m_timeEditConfAlarmTotalHumLL",
+    "m_checkBoxConfAlarm_ET_HH", "m_checkBoxConfAlarm_ET_H", "m_checkBoxConfAlarm_ET_L",
+    "m_checkBoxConfAlarm_ET_LL", "m_spinBoxConfAlarm_ET_HH", "m_spinBoxConfAlarm_ET_H",
+    "m_spinBoxConfAlarm_ET_L", "m_spinBoxConfAlarm_ET_LL", "m_horizontalSlider_ET_HH",
+    "m_horizontalSlider_ET_H", "m_horizontalSlider_ET_L", "m_horizontalSlider_ET_LL",
+    "m_timeEditConfAlarmDelayExtTempHH", "m_timeEditConfAlarmDelayExtTempH",
+    "m_timeEditConfAlarmDelayExtTempL", "m_timeEditConfAlarmDelayExtTempLL",
+    "m_timeEditConfAlarmTotalExtTempHH", "m_timeEditConfAlarmTotalExtTempH",
+    "m_timeEditConfAlarmTotalExtTempL", "m_timeEditConfAlarmTotalExtTempLL",
+    "m_dateTimeEditConfInterval", "m_checkBoxConfStartTime", "m_dateTimeEditConfStartTime",
+    "m_checkBoxConfStartDelay", "m_dateTimeEditConfStartDelay", "m_checkBoxConfStartTemp",
+    "m_comboBoxConfStartTemp", "m_spinBoxConfStartTemp", "m_dateTimeEditConfStartTempDelay",
+    "m_dateTimeEditConfStopTime", "m_checkBoxConfStopTime", "m_dateTimeEditConfStopDelay",
+    "m_checkBoxConfStopDelay", "m_pushButtonCalClose", "m_lineEditCalId", "m_pushButtonCalMatch",
+    "m_dateEditCalDate", "m_checkBoxProdSavePmd", "m_checkBoxProdSavePdf", "m_checkBoxProdConfigure",
+    "m_lineEditProdTemplate", "m_pushButtonProdTemplatePath", "m_checkBoxProdUpgradeFirmware",
+    "m_lineEditProdFirmwareFile", "m_pushButtonFirmwareFilePath", "m_dateEditCalDue",
+    "m_lineEditProdPath", "m_pushButtonProdPath", "m_listWidgetCalInfo", "m_spinBoxCalNbPoints",
+    "m_pushButtonCalculate", "m_tableWidgetCal", "m_checkBoxProdStressTestEnable",
+    "m_checkBoxProdSerialNumber", "m_pushButtonCalOpen", "m_tableWidgetTable", "m_pushButtonCalSet",
+    "m_pushButtonCalSave", "m_pushButtonCalClear", "m_checkBoxConfTurnOff",
+    "m_checkBoxConfStopButtonEnable", "m_checkBoxConfManualRestartEnable", "m_pushButtonConfMax",
+    "m_checkBoxConfLedOnDemand", "m_pushButtonConfLcdMenu", "m_pushButtonConfMaxUnder",
+    "m_checkBoxConfStatementOfAccuracy", "m_checkBoxConfManualResetAlarms", "m_comboBoxCalDateUpdate",
+    "m_lineEditConfPassword", "m_pushButtonConfPassword", "m_pushButtonCalDateUpdate",
+    "m_pushButtonReassessmentUpdateData", "m_dateTimeEditReassessmentStop",
+    "m_dateTimeEditReassessmentStart", "m_checkBoxReassessmentStop", "m_checkBoxReassessmentStart",
+    "m_pushButtonReassessmentOK", "m_pushButtonTemplate_7", "m_pushButtonTemplate_20",
+    "m_pushButtonTemplate_16", "m_pushButtonTemplate_30", "m_pushButtonTemplate_12",
+    "m_pushButtonTemplate_14", "m_pushButtonTemplate_13", "m_pushButtonTemplate_26",
+    "m_pushButtonTemplate_28", "m_pushButtonTemplate_27", "m_pushButtonTemplate_10",
+    "m_pushButtonTemplate_2", "m_pushButtonTemplate_23", "m_pushButtonTemplate_29",
+    "m_pushButtonTemplate_8", "m_pushButtonTemplate_11", "m_pushButtonTemplate_15",
+    "m_pushButtonTemplate_18", "m_pushButtonTemplate_17", "m_pushButtonTemplate_1",
+    "m_pushButtonTemplate_6", "m_pushButtonTemplate_22", "m_pushButtonTemplate_4",
+    "m_pushButtonTemplate_19", "m_pushButtonTemplate_3", "m_pushButtonTemplate_5",
+    "m_pushButtonTemplate_24", "m_pushButtonTemplate_21", "m_pushButtonTemplate_25",
+    "m_pushButtonTemplate_9", "m_checkBoxTemplateButtonAdmin", "m_pushButtonTemplateButtonDisable",
+    "m_pushButtonTemplateButtonEnable", "m_pushButtonTemplateButtonEdit", "m_checkBoxProdReadSensor",
+    "m_checkBoxProdCheckVersion", "m_checkBoxProdCheckTime", "m_checkBoxProdTurnOffLogger",
+    "m_checkBoxProdCleanCalibration", "m_checkBoxProdBarcodeReader", "m_lineEditProdTempMin",
+    "m_lineEditProdTempMax", "m_pushButtonProdGenerateSerial", "m_lineEditProdSerial",
+    "m_comboBoxProdDeviceType", "m_lineEditProdBarcodeSerial", "m_checkBoxProdGetCalibration",
+    "m_checkBoxProdCheckHistory", "m_lineEditProdHumMin", "m_lineEditProdHumMax",
+    "m_checkBoxProdDoubleCheck", "m_lineEditProdVersion", "m_tabWidgetCalibration",
+    "m_pushButtonCalGetSetConf", "m_radioButtonCalHum", "m_radioButtonCalTemp",
+    "m_lineEditCalReportLoggerPath", "m_lineEditCalReportRefFile", "m_lineEditCalReportRefFileHum",
+    "m_lineEditCalReportPdfPath", "m_dateEditCalRepDate", "m_dateEditCalRepDue",
+    "m_lineEditCalReportStability", "m_lineEditCalReportStabilityHum", "m_lineEditCalReportNbPoints",
+    "m_lineEditCalReportNbPointsHum", "m_lineEditCalReportAccuracy", "m_lineEditCalReportAccuracyHum",
+    "m_pushButtonCalRepDefault", "m_pushButtonCalRepCalculate", "m_pushButtonCalRepAdj",
+    "m_pushButtonCalRepPdf", "m_pushButtonCalRepAuto", "m_tableWidgetCalRepLoggerList",
+    "m_tableWidgetCalRepLoggerListHum", "m_checkBoxCalReportAutoSync", "m_checkBoxCalReportEnable",
+    "m_pushButtonCalMergePathHum", "m_lineEditCalMergePathHum", "m_lineEditCalMergePathTemp",
+    "m_pushButtonCalMergePathTemp", "m_lineEditCalMergePathFinal", "m_pushButtonCalMergePathFinal",
+    "m_pushButtonCalMerge", "m_tableWidgetCalMergeList", "m_spinBoxCalOffsetTemp",
+    "m_spinBoxCalOffsetHum", "m_checkBoxCalOffsetTempEnable", "m_checkBoxCalOffsetHumEnable",
+    "m_pushButtonCalOffsetConf", "m_pushButtonDebugCreateQualityReport",
+    "m_pushButtonDebugGetFromConfig", "m_dateEditDebugStatementBatchDate",
+    "m_lineEditDebugStatementBatchNumber", "m_lineEditDebugStatementBatchSerial",
+    "m_lineEditDebugStatementBatchName", "m_pushButtonDebugCreateStatementBatch",
+    "m_pushButtonDebugCheckCSV", "m_pushButtonDebugCreateStatementFromPmd",
+    "m_pushButtonDebugCreateStatementForLot", "m_horizontalSlider_IT_HH", "m_horizontalSlider_IT_H",
+    "m_treeWidgetLogger", "m_tabWidget", "m_lineEditConfDeviceName", "m_lineEditConfDeviceSerial",
+    "m_lineEditConfDeviceDescription", "m_lineEditConfFirmwareVersion", "m_lineEditConfMaxTrip",
+    "m_checkBoxConfAlarm_IT_HH", "m_checkBoxConfAlarm_IT_H", "m_checkBoxConfAlarm_IT_L",
+    "m_checkBoxConfAlarm_IT_LL", "m_spinBoxConfAlarm_IT_HH", "m_spinBoxConfAlarm_IT_H",
+    "m_lineEditConfCurrentTrip", "m_tabWidgetAlarm", "m_spinBoxConfAlarm_IT_L",
+    "m_spinBoxConfAlarm_IT_LL", "m_horizontalSlider_IT_L", "m_horizontalSlider_IT_LL",
+    "m_timeEditConfAlarmDelayIntTempHH", "m_timeEditConfAlarmDelayIntTempH",
+    "m_timeEditConfAlarmDelayIntTempL", "m_dateEditConfCalDate", "m_spinBoxConfOffsetTemp",
+    "m_dateEditConfCalDue", "m_spinBoxConfOffsetHum", "m_pushButtonSensor", "m_lineEditDebugNbReset",
+    "m_comboBoxConfProfile", "m_checkBoxConfLcdAlwaysOn", "m_checkBoxConfLoopMode",
+    "m_pushButtonConfigureLogger", "m_pushButtonStartStopLogger", "m_checkBoxConfWYNEnable",
+    "m_lineEditAddEditText2Graph", "m_pushButtonAddEditText2Graph", "m_tableWidgetMultiStat",
+    "m_checkBoxTemplateNoPrompt", "m_lineEditNbResetMax", "m_checkBoxProdSaveJpg",
+    "m_checkBoxProdSaveLoggerPdf", "m_checkBoxProdCreateStatementOfAccuracy",
+    "m_pushButtonProdGetDescriptionName", "m_checkBoxProdCheckBattMin", "m_checkBoxProdCheckNbReset",
+    "m_checkBoxProdSaveCsv", "m_lineEditProdBatt", "m_lineEditProdCheckTime", "m_lineEditProdNbRecMin",
+    "m_lineEditProdDescriptionNumber", "m_checkBoxProdSaveTxt", "m_checkBoxProdStopLogger",
+    "m_pushButtonProdGetBatt", "m_checkBoxProdStatementOfAccuracy", "m_pushButtonProdGetVersion",
+    "m_checkBoxProdCheckNbRecMin", "m_checkBoxProdIncDescriptionNumber", "m_pushButtonProdGetNbRec",
+    "m_checkBoxProdCalPos", "m_spinBoxProdCalRow", "m_spinBoxProdCalCol", "m_spinBoxProdCalLevel",
+    "m_pushButtonManualCal", "m_radioButtonCalReportAsLeft", "m_radioButtonCalReportAsFound",
+    "m_radioButtonCalReportFirstCal", "m_pushButtonCalReportRefFileHum", "m_pushButtonCalReportRefFile",
+    "m_pushButtonCalReportRefLeft", "m_pushButtonCalReportPdfPath", "m_pushButtonCalReportLoggerPath",
+    "m_pushButtonCalReportRefRight", "m_lineEditCalReportHumTMin", "m_lineEditCalReportHumTMax",
+    "m_spinBoxCalReportCol", "m_spinBoxCalReportRow", "m_spinBoxCalReportLevel",
+    "m_lineEditCalChamberLookupTable", "m_pushButtonCalGetLookupTable", "m_listWidgetCalChamber",
+    "m_checkBoxCalChamberT", "m_checkBoxCalChamberH", "m_spinBoxCalReportRefRow",
+    "m_spinBoxCalReportRefLevel", "m_spinBoxCalReportRefCol", "m_pushButtonRefresh",
+    "m_pushButtonSetAdminMode", "m_pushButtonResetAdminMode", "m_pushButtonCalRtdRefClear",
+    "m_pushButtonCalRtdCurClear", "m_pushButtonCalRtdCurCalc", "m_pushButtonCalRtdRefCalc",
+    "m_lineEditCalRtdCur", "m_lineEditCalRtdRef", "m_listWidgetDebugInfo", "m_pushButtonDebugCreatePDF",
+    "m_pushButtonDebugStop", "m_pushButtonDebugReadCmd", "m_pushButtonDebugSyncTime",
+    "m_pushButtonDebugCreateStatement", "m_pushButtonDebugCreateHeatReport",
+    "m_pushButtonDebugSaveAllFiles", "m_pushButtonDebugReset", "m_pushButtonDebugRefreshPMD",
+    "m_pushButtonDebugShow", "m_pushButtonDebugSavePDF", "m_pushButtonDebugCheckUpgrade",
+    "m_pushButtonDebugSyncRTC", "m_pushButtonRecoverMode", "m_tableWidgetRecoverMode",
+    "m_pushButtonRecoverModeReassess", "m_pushButtonRefreshPMD",
+};
 constexpr int ItalianLanguage = 6;
 constexpr int CalDateUpdateDays = 10;
 } // namespace
@@ -15,6 +140,7 @@ MainWindow::MainWindow(QWidget* parent)
     , ui(new Ui_MainWindow)
 {
     ui->setupUi(this);
+    LinkFocusChain();
     m_app = new CMainApp(this);
     setWindowTitle(QStringLiteral("PemtoManager"));
 
@@ -27,6 +153,20 @@ MainWindow::MainWindow(QWidget* parent)
         RemovePage(ui->m_tabUserAdmin);
     if (m_app->m_settings.modeTemplateEnable == 0)
         RemovePage(ui->m_tabTemplate);
+    // The chamber sub-page is not offered either.
+    ui->m_tabWidgetCalibration->removeTab(ui->m_tabWidgetCalibration->indexOf(ui->m_tabChamber));
+    ui->m_tabWidgetCalibration->setCurrentWidget(ui->m_tabActive);
+    ui->m_checkBoxProdCreateStatementOfAccuracy->hide();
+    ui->m_labelDebugNameID1->hide();
+    ui->m_comboBoxProdDeviceType->addItems({ QStringLiteral("p1"), QStringLiteral("p1Ri"), QStringLiteral("p1LcdKi"),
+                                             QStringLiteral("p1LcdRi"), QStringLiteral("p2") });
+
+    const QDate today = QDate::currentDate();
+    ui->m_dateEditUserAdminDate->setDateTime(QDateTime::currentDateTime());
+    ui->m_dateEditCalDate->setDate(today);
+    ui->m_dateEditCalRepDate->setDate(today);
+    ui->m_dateEditCalDue->setDate(today.addYears(1));
+    ui->m_dateEditCalRepDue->setDate(today.addYears(1));
 
     ui->m_comboBoxCalDateUpdate->clear();
     ui->m_comboBoxCalDateUpdate->addItem(tr("Today"));
@@ -60,6 +200,45 @@ MainWindow::~MainWindow()
 void MainWindow::OpenFileFromArgument(const QString& path)
 {
     m_pendingOpenPath = path;
+}
+
+// The form links the chain with QWidget::setTabOrder, which moves a tab widget together with
+// every widget of its pages that follows its tab bar; a tab widget that stands between widgets
+// of its own pages (as the main and the calibration tab widgets do) then splits the chain into
+// separate loops. So the chain is linked again with the tab widgets as plain widgets, and each
+// tab widget then gets its tab bar (the widget that takes its focus) right behind it.
+void MainWindow::LinkFocusChain()
+{
+    const QList<QTabWidget*> tabWidgets = findChildren<QTabWidget*>();
+    for (QTabWidget* tabs : tabWidgets)
+        tabs->setFocusProxy(nullptr);
+    QWidget* previous = nullptr;
+    for (const char* name : FocusChain) {
+        auto* widget = findChild<QWidget*>(QLatin1String(name));
+        Q_ASSERT(widget);
+        if (previous && widget)
+            setTabOrder(previous, widget);
+        previous = widget;
+    }
+    for (QTabWidget* tabs : tabWidgets) {
+        auto* stack = tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        auto* bar = tabs->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!stack || !bar)
+            continue;
+        // Restoring the focus proxy puts the tab widget in front of its first child in the
+        // chain: the page stack, which is placed right behind it for that reason.
+        const Qt::FocusPolicy stackPolicy = stack->focusPolicy();
+        stack->setFocusPolicy(Qt::TabFocus);
+        setTabOrder(tabs, stack);
+        setTabOrder(stack, bar);
+        stack->setFocusPolicy(stackPolicy);
+        QWidget* last = bar;
+        for (QWidget* button : bar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            setTabOrder(last, button);
+            last = button;
+        }
+        tabs->setFocusProxy(bar);
+    }
 }
 
 void MainWindow::RemovePage(QWidget* page)
@@ -748,5 +927,849 @@ void MainWindow::on_m_pushButtonReassessmentOK_clicked()
 }
 
 void MainWindow::on_m_tableWidgetTable_itemDoubleClicked(QTableWidgetItem*)
+{
+}
+
+// Template page
+
+void MainWindow::on_m_pushButtonTemplate_1_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_2_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_3_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_4_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_5_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_6_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_7_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_8_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_9_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_10_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_11_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_12_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_13_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_14_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_15_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_16_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_17_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_18_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_19_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_20_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_21_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_22_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_23_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_24_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_25_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_26_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_27_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_28_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_29_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplate_30_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplateButtonEnable_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplateButtonDisable_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonTemplateButtonEdit_clicked()
+{
+}
+
+void MainWindow::on_m_checkBoxTemplateButtonAdmin_clicked()
+{
+}
+
+
+// User / Admin page
+
+void MainWindow::on_m_pushButtonUserAdminNew_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
+{
+}
+
+void MainWindow::on_m_listWidgetUserAdminList_itemSelectionChanged()
+{
+}
+
+void MainWindow::on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex&)
+{
+}
+
+void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
+{
+}
+
+void MainWindow::on_m_lineEditUserAdminFirstName_editingFinished()
+{
+}
+
+void MainWindow::on_m_lineEditUserAdminLastName_editingFinished()
+{
+}
+
+void MainWindow::on_m_lineEditUserAdminPassword_editingFinished()
+{
+}
+
+void MainWindow::on_m_lineEditUserAdminPassword2_editingFinished()
+{
+}
+
+void MainWindow::on_m_lineEditUserAdminPassword_textChanged(const QString&)
+{
+}
+
+void MainWindow::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTime&)
+{
+}
+
+void MainWindow::on_m_checkBoxUserAdminAccessAdmin_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxUserAdminAccessViewer_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxUserAdminAccessDownload_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxUserAdminAccessConfigure_clicked(bool)
+{
+}
+
+void MainWindow::on_m_radioButtonUserAdminActiveYes_clicked()
+{
+    ui->m_radioButtonUserAdminActiveNo->setChecked(!ui->m_radioButtonUserAdminActiveYes->isChecked());
+}
+
+void MainWindow::on_m_radioButtonUserAdminActiveNo_clicked()
+{
+    ui->m_radioButtonUserAdminActiveYes->setChecked(!ui->m_radioButtonUserAdminActiveNo->isChecked());
+}
+
+void MainWindow::on_m_radioButtonUserAdminUnlockUser_clicked()
+{
+    ui->m_radioButtonUserAdminUnlockAdmin->setChecked(!ui->m_radioButtonUserAdminUnlockUser->isChecked());
+}
+
+void MainWindow::on_m_radioButtonUserAdminUnlockAdmin_clicked()
+{
+    ui->m_radioButtonUserAdminUnlockUser->setChecked(!ui->m_radioButtonUserAdminUnlockAdmin->isChecked());
+}
+
+void MainWindow::on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged()
+{
+}
+
+void MainWindow::on_m_spinBoxUserAdminPassDuration_valueChanged(int)
+{
+}
+
+void MainWindow::on_m_plainTextEditUserAdminMessage_textChanged()
+{
+}
+
+void MainWindow::on_m_pushButtonUserAdminAddAuditMessage_clicked()
+{
+}
+
+void MainWindow::on_m_lineEditUserAdminTimeOut_editingFinished()
+{
+}
+
+void MainWindow::on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime&)
+{
+}
+
+
+// Production page
+
+void MainWindow::on_m_checkBoxProdStressTestEnable_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxProdSerialNumber_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxProdBarcodeReader_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxProdStopLogger_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxProdSavePmd_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxProdSaveTxt_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxProdSaveCsv_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxProdSavePdf_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxProdSaveLoggerPdf_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxProdSaveJpg_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxProdCheckVersion_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxProdCheckNbRecMin_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxProdCheckBattMin_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxProdCheckNbReset_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxProdReadSensor_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxProdCheckTime_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxProdTurnOffLogger_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxProdCleanCalibration_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxProdGetCalibration_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxProdStatementOfAccuracy_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxProdIncDescriptionNumber_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxProdCalPos_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxProdDoubleCheck_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxProdCheckHistory_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxProdCreateStatementOfAccuracy_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxProdConfigure_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxProdUpgradeFirmware_clicked(bool)
+{
+}
+
+void MainWindow::on_m_checkBoxProdDescription_clicked(bool)
+{
+}
+
+void MainWindow::on_m_pushButtonProdPath_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonProdGenerateSerial_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonProdGetVersion_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonProdGetNbRec_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonProdGetBatt_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonProdGetDescriptionName_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonProdTemplatePath_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonFirmwareFilePath_clicked()
+{
+}
+
+void MainWindow::on_m_lineEditProdPath_editingFinished()
+{
+}
+
+void MainWindow::on_m_lineEditProdSerial_editingFinished()
+{
+}
+
+void MainWindow::on_m_lineEditProdBarcodeSerial_editingFinished()
+{
+}
+
+void MainWindow::on_m_lineEditProdVersion_editingFinished()
+{
+}
+
+void MainWindow::on_m_lineEditProdNbRecMin_editingFinished()
+{
+}
+
+void MainWindow::on_m_lineEditProdBatt_editingFinished()
+{
+}
+
+void MainWindow::on_m_lineEditNbResetMax_editingFinished()
+{
+}
+
+void MainWindow::on_m_lineEditProdTempMin_editingFinished()
+{
+}
+
+void MainWindow::on_m_lineEditProdTempMax_editingFinished()
+{
+}
+
+void MainWindow::on_m_lineEditProdHumMin_editingFinished()
+{
+}
+
+void MainWindow::on_m_lineEditProdHumMax_editingFinished()
+{
+}
+
+void MainWindow::on_m_lineEditProdDescriptionNumber_editingFinished()
+{
+}
+
+void MainWindow::on_m_lineEditProdTemplate_editingFinished()
+{
+}
+
+void MainWindow::on_m_lineEditProdFirmwareFile_editingFinished()
+{
+}
+
+void MainWindow::on_m_lineEditProdDescription_editingFinished()
+{
+}
+
+void MainWindow::on_m_lineEditProdBarcodeSerial_textChanged(const QString&)
+{
+}
+
+void MainWindow::on_m_comboBoxProdDeviceType_currentIndexChanged(int)
+{
+}
+
+
+// Calibration page: Active sub-page
+
+void MainWindow::on_m_tabWidgetCalibration_currentChanged(int)
+{
+}
+
+void MainWindow::on_m_pushButtonCalOpen_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonCalSave_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonCalClose_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonCalMatch_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonCalSet_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonCalClear_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonCalGetSetConf_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonCalculate_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonManualCal_clicked()
+{
+}
+
+void MainWindow::on_m_lineEditCalId_editingFinished()
+{
+}
+
+void MainWindow::on_m_spinBoxCalNbPoints_valueChanged(int)
+{
+}
+
+void MainWindow::on_m_radioButtonCalTemp_clicked()
+{
+}
+
+void MainWindow::on_m_radioButtonCalHum_clicked()
+{
+}
+
+void MainWindow::on_m_tableWidgetCal_itemChanged(QTableWidgetItem*)
+{
+}
+
+
+// Calibration page: PDF Report sub-page
+
+void MainWindow::on_m_checkBoxCalReportEnable_clicked()
+{
+}
+
+void MainWindow::on_m_checkBoxCalReportAutoSync_clicked()
+{
+}
+
+void MainWindow::on_m_radioButtonCalReportFirstCal_clicked()
+{
+}
+
+void MainWindow::on_m_radioButtonCalReportAsFound_clicked()
+{
+}
+
+void MainWindow::on_m_radioButtonCalReportAsLeft_clicked()
+{
+}
+
+void MainWindow::on_m_lineEditCalReportLoggerPath_editingFinished()
+{
+}
+
+void MainWindow::on_m_pushButtonCalReportLoggerPath_clicked()
+{
+}
+
+void MainWindow::on_m_lineEditCalReportRefFile_editingFinished()
+{
+}
+
+void MainWindow::on_m_pushButtonCalReportRefFile_clicked()
+{
+}
+
+void MainWindow::on_m_lineEditCalReportRefFileHum_editingFinished()
+{
+}
+
+void MainWindow::on_m_pushButtonCalReportRefFileHum_clicked()
+{
+}
+
+void MainWindow::on_m_lineEditCalReportPdfPath_editingFinished()
+{
+}
+
+void MainWindow::on_m_pushButtonCalReportPdfPath_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonCalReportRefLeft_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonCalReportRefRight_clicked()
+{
+}
+
+void MainWindow::on_m_lineEditCalReportStability_editingFinished()
+{
+}
+
+void MainWindow::on_m_lineEditCalReportStabilityHum_editingFinished()
+{
+}
+
+void MainWindow::on_m_lineEditCalReportNbPoints_editingFinished()
+{
+}
+
+void MainWindow::on_m_lineEditCalReportNbPointsHum_editingFinished()
+{
+}
+
+void MainWindow::on_m_lineEditCalReportAccuracy_editingFinished()
+{
+}
+
+void MainWindow::on_m_lineEditCalReportAccuracyHum_editingFinished()
+{
+}
+
+void MainWindow::on_m_lineEditCalReportHumTMin_editingFinished()
+{
+}
+
+void MainWindow::on_m_lineEditCalReportHumTMax_editingFinished()
+{
+}
+
+void MainWindow::on_m_pushButtonCalRepDefault_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonCalRepCalculate_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonCalRepAdj_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonCalRepPdf_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonCalRepAuto_clicked()
+{
+}
+
+void MainWindow::on_m_spinBoxCalReportCol_valueChanged(int)
+{
+}
+
+void MainWindow::on_m_spinBoxCalReportRow_valueChanged(int)
+{
+}
+
+void MainWindow::on_m_spinBoxCalReportLevel_valueChanged(int)
+{
+}
+
+void MainWindow::on_m_tableWidgetCalRepLoggerList_itemChanged(QTableWidgetItem*)
+{
+}
+
+void MainWindow::on_m_tableWidgetCalRepLoggerList_doubleClicked(const QModelIndex&)
+{
+}
+
+void MainWindow::on_m_tableWidgetCalRepLoggerListHum_itemChanged(QTableWidgetItem*)
+{
+}
+
+void MainWindow::on_m_tableWidgetCalRepLoggerListHum_doubleClicked(const QModelIndex&)
+{
+}
+
+
+// Calibration page: Chamber sub-page
+
+void MainWindow::on_m_pushButtonCalGetLookupTable_clicked()
+{
+}
+
+void MainWindow::on_m_spinBoxCalReportRefRow_valueChanged(int)
+{
+}
+
+void MainWindow::on_m_spinBoxCalReportRefLevel_valueChanged(int)
+{
+}
+
+void MainWindow::on_m_spinBoxCalReportRefCol_valueChanged(int)
+{
+}
+
+
+// Calibration page: Offset sub-page
+
+void MainWindow::on_m_checkBoxCalOffsetTempEnable_stateChanged(int)
+{
+}
+
+void MainWindow::on_m_checkBoxCalOffsetHumEnable_stateChanged(int)
+{
+}
+
+void MainWindow::on_m_pushButtonCalOffsetConf_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonCalRtdRefCalc_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonCalRtdCurCalc_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonCalRtdRefClear_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonCalRtdCurClear_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonSetAdminMode_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonResetAdminMode_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonRefresh_clicked()
+{
+}
+
+
+// Calibration page: Merge sub-page
+
+void MainWindow::on_m_lineEditCalMergePathTemp_editingFinished()
+{
+}
+
+void MainWindow::on_m_pushButtonCalMergePathTemp_clicked()
+{
+}
+
+void MainWindow::on_m_lineEditCalMergePathHum_editingFinished()
+{
+}
+
+void MainWindow::on_m_pushButtonCalMergePathHum_clicked()
+{
+}
+
+void MainWindow::on_m_lineEditCalMergePathFinal_editingFinished()
+{
+}
+
+void MainWindow::on_m_pushButtonCalMergePathFinal_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonCalMerge_clicked()
+{
+}
+
+
+// Debug page
+
+void MainWindow::on_m_pushButtonDebugSyncTime_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonDebugShow_clicked()
+{
+    ui->m_listWidgetDebugInfo->clear();
+    ui->m_listWidgetDebugInfo->addItem(
+        QStringLiteral("loggerInternalStruct:%1").arg(sizeof(LoggerInternalStruct)));
+}
+
+void MainWindow::on_m_pushButtonDebugCreatePDF_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonDebugSavePDF_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonDebugCheckUpgrade_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonDebugCreateStatement_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonDebugSaveAllFiles_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonDebugGetFromConfig_clicked()
+{
+    ui->m_lineEditDebugStatementBatchName->setText(ui->m_lineEditConfDeviceName->text());
+    ui->m_lineEditDebugStatementBatchSerial->setText(ui->m_lineEditConfDeviceSerial->text());
+    ui->m_dateEditDebugStatementBatchDate->setDate(QDate::currentDate());
+}
+
+void MainWindow::on_m_pushButtonDebugCreateStatementBatch_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonDebugCreateStatementFromPmd_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonDebugCreateStatementForLot_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonDebugCreateQualityReport_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonDebugCreateHeatReport_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonDebugCheckCSV_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonDebugReadCmd_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonDebugReset_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonDebugStop_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonDebugRefreshPMD_clicked()
+{
+}
+
+void MainWindow::on_m_pushButtonDebugSyncRTC_clicked()
 {
 }

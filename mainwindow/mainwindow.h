@@ -219,7 +219,228 @@ private slots:
     // Data page
     void on_m_tableWidgetTable_itemDoubleClicked(QTableWidgetItem* item);
 
+    // Template page
+    void on_m_pushButtonTemplate_1_clicked();
+    void on_m_pushButtonTemplate_2_clicked();
+    void on_m_pushButtonTemplate_3_clicked();
+    void on_m_pushButtonTemplate_4_clicked();
+    void on_m_pushButtonTemplate_5_clicked();
+    void on_m_pushButtonTemplate_6_clicked();
+    void on_m_pushButtonTemplate_7_clicked();
+    void on_m_pushButtonTemplate_8_clicked();
+    void on_m_pushButtonTemplate_9_clicked();
+    void on_m_pushButtonTemplate_10_clicked();
+    void on_m_pushButtonTemplate_11_clicked();
+    void on_m_pushButtonTemplate_12_clicked();
+    void on_m_pushButtonTemplate_13_clicked();
+    void on_m_pushButtonTemplate_14_clicked();
+    void on_m_pushButtonTemplate_15_clicked();
+    void on_m_pushButtonTemplate_16_clicked();
+    void on_m_pushButtonTemplate_17_clicked();
+    void on_m_pushButtonTemplate_18_clicked();
+    void on_m_pushButtonTemplate_19_clicked();
+    void on_m_pushButtonTemplate_20_clicked();
+    void on_m_pushButtonTemplate_21_clicked();
+    void on_m_pushButtonTemplate_22_clicked();
+    void on_m_pushButtonTemplate_23_clicked();
+    void on_m_pushButtonTemplate_24_clicked();
+    void on_m_pushButtonTemplate_25_clicked();
+    void on_m_pushButtonTemplate_26_clicked();
+    void on_m_pushButtonTemplate_27_clicked();
+    void on_m_pushButtonTemplate_28_clicked();
+    void on_m_pushButtonTemplate_29_clicked();
+    void on_m_pushButtonTemplate_30_clicked();
+    void on_m_pushButtonTemplateButtonEnable_clicked();
+    void on_m_pushButtonTemplateButtonDisable_clicked();
+    void on_m_pushButtonTemplateButtonEdit_clicked();
+    void on_m_checkBoxTemplateButtonAdmin_clicked();
+
+    // User / Admin page
+    void on_m_pushButtonUserAdminNew_clicked();
+    void on_m_pushButtonUserAdminRemove_clicked();
+    void on_m_listWidgetUserAdminList_itemSelectionChanged();
+    void on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex& index);
+    void on_m_lineEditUserAdminUserName_editingFinished();
+    void on_m_lineEditUserAdminFirstName_editingFinished();
+    void on_m_lineEditUserAdminLastName_editingFinished();
+    void on_m_lineEditUserAdminPassword_editingFinished();
+    void on_m_lineEditUserAdminPassword2_editingFinished();
+    void on_m_lineEditUserAdminPassword_textChanged(const QString& text);
+    void on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTime& dateTime);
+    void on_m_checkBoxUserAdminAccessAdmin_clicked(bool checked);
+    void on_m_checkBoxUserAdminAccessViewer_clicked(bool checked);
+    void on_m_checkBoxUserAdminAccessDownload_clicked(bool checked);
+    void on_m_checkBoxUserAdminAccessConfigure_clicked(bool checked);
+    void on_m_radioButtonUserAdminActiveYes_clicked();
+    void on_m_radioButtonUserAdminActiveNo_clicked();
+    void on_m_radioButtonUserAdminUnlockUser_clicked();
+    void on_m_radioButtonUserAdminUnlockAdmin_clicked();
+    void on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged();
+    void on_m_spinBoxUserAdminPassDuration_valueChanged(int value);
+    void on_m_plainTextEditUserAdminMessage_textChanged();
+    void on_m_pushButtonUserAdminAddAuditMessage_clicked();
+    void on_m_lineEditUserAdminTimeOut_editingFinished();
+    void on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime& dateTime);
+
+    // Production page
+    void on_m_checkBoxProdStressTestEnable_clicked(bool checked);
+    void on_m_checkBoxProdSerialNumber_clicked(bool checked);
+    void on_m_checkBoxProdBarcodeReader_clicked(bool checked);
+    void on_m_checkBoxProdStopLogger_clicked(bool checked);
+    void on_m_checkBoxProdSavePmd_clicked(bool checked);
+    void on_m_checkBoxProdSaveTxt_clicked(bool checked);
+    void on_m_checkBoxProdSaveCsv_clicked(bool checked);
+    void on_m_checkBoxProdSavePdf_clicked(bool checked);
+    void on_m_checkBoxProdSaveLoggerPdf_clicked(bool checked);
+    void on_m_checkBoxProdSaveJpg_clicked(bool checked);
+    void on_m_checkBoxProdCheckVersion_clicked(bool checked);
+    void on_m_checkBoxProdCheckNbRecMin_clicked(bool checked);
+    void on_m_checkBoxProdCheckBattMin_clicked(bool checked);
+    void on_m_checkBoxProdCheckNbReset_clicked(bool checked);
+    void on_m_checkBoxProdReadSensor_clicked(bool checked);
+    void on_m_checkBoxProdCheckTime_clicked(bool checked);
+    void on_m_checkBoxProdTurnOffLogger_clicked(bool checked);
+    void on_m_checkBoxProdCleanCalibration_clicked(bool checked);
+    void on_m_checkBoxProdGetCalibration_clicked(bool checked);
+    void on_m_checkBoxProdStatementOfAccuracy_clicked(bool checked);
+    void on_m_checkBoxProdIncDescriptionNumber_clicked(bool checked);
+    void on_m_checkBoxProdCalPos_clicked(bool checked);
+    void on_m_checkBoxProdDoubleCheck_clicked(bool checked);
+    void on_m_checkBoxProdCheckHistory_clicked(bool checked);
+    void on_m_checkBoxProdCreateStatementOfAccuracy_clicked(bool checked);
+    void on_m_checkBoxProdConfigure_clicked(bool checked);
+    void on_m_checkBoxProdUpgradeFirmware_clicked(bool checked);
+    void on_m_checkBoxProdDescription_clicked(bool checked);
+    void on_m_pushButtonProdPath_clicked();
+    void on_m_pushButtonProdGenerateSerial_clicked();
+    void on_m_pushButtonProdGetVersion_clicked();
+    void on_m_pushButtonProdGetNbRec_clicked();
+    void on_m_pushButtonProdGetBatt_clicked();
+    void on_m_pushButtonProdGetDescriptionName_clicked();
+    void on_m_pushButtonProdTemplatePath_clicked();
+    void on_m_pushButtonFirmwareFilePath_clicked();
+    void on_m_lineEditProdPath_editingFinished();
+    void on_m_lineEditProdSerial_editingFinished();
+    void on_m_lineEditProdBarcodeSerial_editingFinished();
+    void on_m_lineEditProdVersion_editingFinished();
+    void on_m_lineEditProdNbRecMin_editingFinished();
+    void on_m_lineEditProdBatt_editingFinished();
+    void on_m_lineEditNbResetMax_editingFinished();
+    void on_m_lineEditProdTempMin_editingFinished();
+    void on_m_lineEditProdTempMax_editingFinished();
+    void on_m_lineEditProdHumMin_editingFinished();
+    void on_m_lineEditProdHumMax_editingFinished();
+    void on_m_lineEditProdDescriptionNumber_editingFinished();
+    void on_m_lineEditProdTemplate_editingFinished();
+    void on_m_lineEditProdFirmwareFile_editingFinished();
+    void on_m_lineEditProdDescription_editingFinished();
+    void on_m_lineEditProdBarcodeSerial_textChanged(const QString& text);
+    void on_m_comboBoxProdDeviceType_currentIndexChanged(int index);
+
+    // Calibration page: Active sub-page
+    void on_m_tabWidgetCalibration_currentChanged(int index);
+    void on_m_pushButtonCalOpen_clicked();
+    void on_m_pushButtonCalSave_clicked();
+    void on_m_pushButtonCalClose_clicked();
+    void on_m_pushButtonCalMatch_clicked();
+    void on_m_pushButtonCalSet_clicked();
+    void on_m_pushButtonCalClear_clicked();
+    void on_m_pushButtonCalGetSetConf_clicked();
+    void on_m_pushButtonCalculate_clicked();
+    void on_m_pushButtonManualCal_clicked();
+    void on_m_lineEditCalId_editingFinished();
+    void on_m_spinBoxCalNbPoints_valueChanged(int value);
+    void on_m_radioButtonCalTemp_clicked();
+    void on_m_radioButtonCalHum_clicked();
+    void on_m_tableWidgetCal_itemChanged(QTableWidgetItem* item);
+
+    // Calibration page: PDF Report sub-page
+    void on_m_checkBoxCalReportEnable_clicked();
+    void on_m_checkBoxCalReportAutoSync_clicked();
+    void on_m_radioButtonCalReportFirstCal_clicked();
+    void on_m_radioButtonCalReportAsFound_clicked();
+    void on_m_radioButtonCalReportAsLeft_clicked();
+    void on_m_lineEditCalReportLoggerPath_editingFinished();
+    void on_m_pushButtonCalReportLoggerPath_clicked();
+    void on_m_lineEditCalReportRefFile_editingFinished();
+    void on_m_pushButtonCalReportRefFile_clicked();
+    void on_m_lineEditCalReportRefFileHum_editingFinished();
+    void on_m_pushButtonCalReportRefFileHum_clicked();
+    void on_m_lineEditCalReportPdfPath_editingFinished();
+    void on_m_pushButtonCalReportPdfPath_clicked();
+    void on_m_pushButtonCalReportRefLeft_clicked();
+    void on_m_pushButtonCalReportRefRight_clicked();
+    void on_m_lineEditCalReportStability_editingFinished();
+    void on_m_lineEditCalReportStabilityHum_editingFinished();
+    void on_m_lineEditCalReportNbPoints_editingFinished();
+    void on_m_lineEditCalReportNbPointsHum_editingFinished();
+    void on_m_lineEditCalReportAccuracy_editingFinished();
+    void on_m_lineEditCalReportAccuracyHum_editingFinished();
+    void on_m_lineEditCalReportHumTMin_editingFinished();
+    void on_m_lineEditCalReportHumTMax_editingFinished();
+    void on_m_pushButtonCalRepDefault_clicked();
+    void on_m_pushButtonCalRepCalculate_clicked();
+    void on_m_pushButtonCalRepAdj_clicked();
+    void on_m_pushButtonCalRepPdf_clicked();
+    void on_m_pushButtonCalRepAuto_clicked();
+    void on_m_spinBoxCalReportCol_valueChanged(int value);
+    void on_m_spinBoxCalReportRow_valueChanged(int value);
+    void on_m_spinBoxCalReportLevel_valueChanged(int value);
+    void on_m_tableWidgetCalRepLoggerList_itemChanged(QTableWidgetItem* item);
+    void on_m_tableWidgetCalRepLoggerList_doubleClicked(const QModelIndex& index);
+    void on_m_tableWidgetCalRepLoggerListHum_itemChanged(QTableWidgetItem* item);
+    void on_m_tableWidgetCalRepLoggerListHum_doubleClicked(const QModelIndex& index);
+
+    // Calibration page: Chamber sub-page
+    void on_m_pushButtonCalGetLookupTable_clicked();
+    void on_m_spinBoxCalReportRefRow_valueChanged(int value);
+    void on_m_spinBoxCalReportRefLevel_valueChanged(int value);
+    void on_m_spinBoxCalReportRefCol_valueChanged(int value);
+
+    // Calibration page: Offset sub-page
+    void on_m_checkBoxCalOffsetTempEnable_stateChanged(int state);
+    void on_m_checkBoxCalOffsetHumEnable_stateChanged(int state);
+    void on_m_pushButtonCalOffsetConf_clicked();
+    void on_m_pushButtonCalRtdRefCalc_clicked();
+    void on_m_pushButtonCalRtdCurCalc_clicked();
+    void on_m_pushButtonCalRtdRefClear_clicked();
+    void on_m_pushButtonCalRtdCurClear_clicked();
+    void on_m_pushButtonSetAdminMode_clicked();
+    void on_m_pushButtonResetAdminMode_clicked();
+    void on_m_pushButtonRefresh_clicked();
+
+    // Calibration page: Merge sub-page
+    void on_m_lineEditCalMergePathTemp_editingFinished();
+    void on_m_pushButtonCalMergePathTemp_clicked();
+    void on_m_lineEditCalMergePathHum_editingFinished();
+    void on_m_pushButtonCalMergePathHum_clicked();
+    void on_m_lineEditCalMergePathFinal_editingFinished();
+    void on_m_pushButtonCalMergePathFinal_clicked();
+    void on_m_pushButtonCalMerge_clicked();
+
+    // Debug page
+    void on_m_pushButtonDebugSyncTime_clicked();
+    void on_m_pushButtonDebugShow_clicked();
+    void on_m_pushButtonDebugCreatePDF_clicked();
+    void on_m_pushButtonDebugSavePDF_clicked();
+    void on_m_pushButtonDebugCheckUpgrade_clicked();
+    void on_m_pushButtonDebugCreateStatement_clicked();
+    void on_m_pushButtonDebugSaveAllFiles_clicked();
+    void on_m_pushButtonDebugGetFromConfig_clicked();
+    void on_m_pushButtonDebugCreateStatementBatch_clicked();
+    void on_m_pushButtonDebugCreateStatementFromPmd_clicked();
+    void on_m_pushButtonDebugCreateStatementForLot_clicked();
+    void on_m_pushButtonDebugCreateQualityReport_clicked();
+    void on_m_pushButtonDebugCreateHeatReport_clicked();
+    void on_m_pushButtonDebugCheckCSV_clicked();
+    void on_m_pushButtonDebugReadCmd_clicked();
+    void on_m_pushButtonDebugReset_clicked();
+    void on_m_pushButtonDebugStop_clicked();
+    void on_m_pushButtonDebugRefreshPMD_clicked();
+    void on_m_pushButtonDebugSyncRTC_clicked();
+
 private:
+    void LinkFocusChain();
     void RemovePage(QWidget* page);
 
     Ui_MainWindow* ui = nullptr;

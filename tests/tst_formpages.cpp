@@ -1,11 +1,16 @@
 // The main window form's Template, User / Admin, Production, Calibration and Debug pages,
 // checked object by object against their layout table, plus the form-wide counts and the
 // keyboard focus chain.
-#include "../mainwindow/ui_formpages.h"
+#include "../mainwindow/ui_mainwindow.h"
+#include "loggers/loggerinternalstruct.h"
+#include "mainwindow/mainwindow.h"
+#include "tests/fixtures/testenv.h"
 
 #include <QtTest>
 #include <QtWidgets>
 
+#include "focuschain_table.inc"
+#include "formpages_slots.inc"
 #include "formpages_table.inc"
 
 namespace {
@@ -105,9 +110,6 @@ QImage Normalized(const QImage& image)
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-// Index of the Template page in the main tab widget.
-constexpr int kFirstPageIndex = 4;
-
 } // namespace
 
 class TestFormPages : public QObject
@@ -115,8 +117,8 @@ class TestFormPages : public QObject
     Q_OBJECT
 
 private:
-    QWidget* m_root = nullptr;
-    Ui_FormPages m_ui;
+    QMainWindow* m_root = nullptr;
+    Ui_MainWindow m_ui;
     int m_lookups = 0;
     QStringList m_lookupSources;
 
@@ -129,14 +131,16 @@ private:
     }
 
     // The objects the form names: widgets, layouts, actions and menus, without unnamed ones
-    // and without the toolkit's own inner objects ("qt_" names, the scroll buttons of tab bars).
+    // and without the toolkit's own inner objects ("qt_" and "_" names, the scroll buttons of
+    // tab bars).
     static QList<QObject*> NamedObjects(QObject* top)
     {
         QList<QObject*> out;
         if (!top->objectName().isEmpty())
             out << top;
         for (QObject* o : top->findChildren<QObject*>()) {
-            if (o->objectName().isEmpty() || o->objectName().startsWith(QLatin1String("qt_"))
+            const QString n = o->objectName();
+            if (n.isEmpty() || n.startsWith(QLatin1String("qt_")) || n.startsWith(QLatin1Char('_'))
                 || qobject_cast<QTabBar*>(o->parent()))
                 continue;
             out << o;
@@ -144,14 +148,12 @@ private:
         return out;
     }
 
-    static int SpacerCount(QObject* top)
+    static int SpacerCount(QLayout* layout)
     {
         int n = 0;
-        QList<QLayout*> layouts = top->findChildren<QLayout*>();
-        for (QLayout* l : layouts)
-            for (int i = 0; i < l->count(); ++i)
-                if (l->itemAt(i)->spacerItem())
-                    ++n;
+        for (int i = 0; i < layout->count(); ++i)
+            if (layout->itemAt(i)->spacerItem())
+                ++n;
         return n;
     }
 
@@ -172,8 +174,7 @@ private:
         if (auto* tabs = Find<QTabWidget>(host)) {
             auto* page = qobject_cast<QWidget*>(obj);
             QVERIFY(page);
-            QCOMPARE(tabs->indexOf(page) + (tabs == m_ui.m_tabWidget ? kFirstPageIndex : 0),
-                     place.mid(hash + 1).toInt());
+            QCOMPARE(tabs->indexOf(page), place.mid(hash + 1).toInt());
             return;
         }
         auto* layout = Find<QLayout>(host);
@@ -253,9 +254,9 @@ private:
 private slots:
     void initTestCase()
     {
-        CountingTranslator counter("FormPages");
+        CountingTranslator counter("MainWindow");
         QCoreApplication::installTranslator(&counter);
-        m_root = new QWidget;
+        m_root = new QMainWindow;
         m_ui.setupUi(m_root);
         QCoreApplication::removeTranslator(&counter);
         m_lookups = counter.m_count;
@@ -357,38 +358,179 @@ private slots:
         }
     }
 
+    // Part of the window's whole form: every named object by class, and the spacers.
     void counts()
     {
-        QCOMPARE(m_ui.m_tabWidget->count(), 5);
         QHash<QString, int> byClass;
         int named = 0;
-        int spacers = 0;
-        for (int i = 0; i < m_ui.m_tabWidget->count(); ++i) {
-            QWidget* page = m_ui.m_tabWidget->widget(i);
-            for (QObject* o : NamedObjects(page)) {
-                ++byClass[QString::fromLatin1(o->metaObject()->className())];
-                ++named;
-            }
-            spacers += SpacerCount(page);
+        for (QObject* o : NamedObjects(m_root)) {
+            if (o == m_root)
+                continue;
+            ++byClass[QString::fromLatin1(o->metaObject()->className())];
+            ++named;
         }
-        QCOMPARE(named, 396);
-        QCOMPARE(spacers, 43);
-        QCOMPARE(byClass.value(QStringLiteral("QPushButton")), 96);
-        QCOMPARE(byClass.value(QStringLiteral("QLabel")), 99);
+        const QHash<QString, int> expected {
+            { QStringLiteral("QLabel"), 140 }, { QStringLiteral("QPushButton"), 111 },
+            { QStringLiteral("QCheckBox"), 68 }, { QStringLiteral("QGridLayout"), 67 },
+            { QStringLiteral("QAction"), 62 }, { QStringLiteral("QLineEdit"), 53 },
+            { QStringLiteral("QDateTimeEdit"), 33 }, { QStringLiteral("QWidget"), 19 },
+            { QStringLiteral("QHBoxLayout"), 19 }, { QStringLiteral("QDoubleSpinBox"), 17 },
+            { QStringLiteral("QGroupBox"), 15 }, { QStringLiteral("QSlider"), 12 },
+            { QStringLiteral("QSpinBox"), 11 }, { QStringLiteral("QRadioButton"), 9 },
+            { QStringLiteral("QDateEdit"), 8 }, { QStringLiteral("QTableWidget"), 7 },
+            { QStringLiteral("QComboBox"), 5 }, { QStringLiteral("QMenu"), 5 },
+            { QStringLiteral("QListWidget"), 4 }, { QStringLiteral("QTabWidget"), 3 },
+            { QStringLiteral("QCustomPlot"), 3 }, { QStringLiteral("QPlainTextEdit"), 2 },
+            { QStringLiteral("QWebEngineView"), 1 }, { QStringLiteral("QFrame"), 1 },
+            { QStringLiteral("QProgressBar"), 1 }, { QStringLiteral("QMenuBar"), 1 },
+            { QStringLiteral("QToolBar"), 1 }, { QStringLiteral("QStatusBar"), 1 },
+            { QStringLiteral("QDockWidget"), 1 }, { QStringLiteral("QTreeWidget"), 1 },
+        };
+        QStringList diff;
+        for (auto it = expected.begin(); it != expected.end(); ++it)
+            if (byClass.value(it.key()) != it.value())
+                diff << QStringLiteral("%1: %2 (want %3)").arg(it.key()).arg(byClass.value(it.key())).arg(it.value());
+        for (auto it = byClass.begin(); it != byClass.end(); ++it)
+            if (!expected.contains(it.key()))
+                diff << QStringLiteral("%1: %2 (want 0)").arg(it.key()).arg(it.value());
+        QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1String(", "))));
+        QCOMPARE(named, 681);
+        int spacers = 0;
+        for (QObject* o : NamedObjects(m_root))
+            if (auto* layout = qobject_cast<QLayout*>(o))
+                spacers += SpacerCount(layout);
+        QCOMPARE(spacers, 55);
     }
 
+    // The text pass: 504 texts, of which 448 are looked up in the context "MainWindow" and 56
+    // are set empty without a look-up.
     void texts()
     {
-        // Every text of the pages comes from the translation context; empty texts are set
-        // without a look-up.
-        QCOMPARE(m_lookups, 241);
-        QVERIFY(m_lookupSources.contains(QStringLiteral("Re-enter passworrd:")));
+        QCOMPARE(m_lookups, 448);
         QCOMPARE(m_lookupSources.count(QStringLiteral("Enter")), 3);
-        QCOMPARE(m_lookupSources.count(QStringLiteral("MM/dd/yyyy")), 5);
+        QVERIFY(m_lookupSources.contains(QStringLiteral("Re-enter passworrd:")));
+        QVERIFY(!m_lookupSources.contains(QStringLiteral("color: rgb(200, 0, 0);")));
+
+        QFile file(QFINDTESTDATA("../mainwindow/mainwindow.ui"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QStringList owners;   // class of each open widget/action/column element
+        QString property;
+        QHash<QString, int> kinds;
+        int total = 0;
+        int empty = 0;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement()) {
+                const QStringView tag = xml.name();
+                if (tag == QLatin1String("widget"))
+                    owners << xml.attributes().value(QLatin1String("class")).toString();
+                else if (tag == QLatin1String("action") || tag == QLatin1String("column"))
+                    owners << tag.toString();
+                else if (tag == QLatin1String("property") || tag == QLatin1String("attribute"))
+                    property = xml.attributes().value(QLatin1String("name")).toString();
+                else if (tag == QLatin1String("string") && !property.isEmpty() && !owners.isEmpty()
+                         && xml.attributes().value(QLatin1String("notr")) != QLatin1String("true")) {
+                    const QString owner = owners.last();
+                    const QString value = xml.readElementText();
+                    ++total;
+                    if (value.isEmpty())
+                        ++empty;
+                    QString kind = owner + QLatin1Char('.') + property;
+                    if (property == QLatin1String("toolTip") && owner != QLatin1String("action"))
+                        kind = QStringLiteral("widget.toolTip");
+                    else if (owner == QLatin1String("QPushButton") || owner == QLatin1String("QCheckBox")
+                        || owner == QLatin1String("QRadioButton"))
+                        kind = QLatin1String("button.") + property;
+                    else if (owner == QLatin1String("QDateEdit") || owner == QLatin1String("QDateTimeEdit"))
+                        kind = QLatin1String("date.") + property;
+                    else if (property == QLatin1String("title") && !QStringList { QStringLiteral("QGroupBox"), QStringLiteral("QMenu") }.contains(owner))
+                        kind = QStringLiteral("tab.title");
+                    ++kinds[kind];
+                    property.clear();
+                }
+            } else if (xml.isEndElement()) {
+                const QStringView tag = xml.name();
+                if (tag == QLatin1String("widget") || tag == QLatin1String("action") || tag == QLatin1String("column"))
+                    owners.removeLast();
+                else if (tag == QLatin1String("property") || tag == QLatin1String("attribute"))
+                    property.clear();
+            }
+        }
+        QVERIFY(!xml.hasError());
+        QCOMPARE(total, 504);
+        QCOMPARE(empty, 56);
+        QCOMPARE(total - empty, m_lookups);
+        QCOMPARE(kinds.value(QStringLiteral("button.text")), 188);
+        QCOMPARE(kinds.value(QStringLiteral("QLabel.text")), 140);
+        QCOMPARE(kinds.value(QStringLiteral("action.text")), 62);
+        QCOMPARE(kinds.value(QStringLiteral("date.displayFormat")), 41);
+        QCOMPARE(kinds.value(QStringLiteral("tab.title")), 17);
+        QCOMPARE(kinds.value(QStringLiteral("QGroupBox.title")), 15);
+        QCOMPARE(kinds.value(QStringLiteral("widget.toolTip")), 12);
+        QCOMPARE(kinds.value(QStringLiteral("action.toolTip")), 10);
+        QCOMPARE(kinds.value(QStringLiteral("QMenu.title")), 5);
+        QCOMPARE(kinds.value(QStringLiteral("action.shortcut")), 4);
+        QCOMPARE(kinds.value(QStringLiteral("QLineEdit.text")), 3);
+        QCOMPARE(kinds.value(QStringLiteral("button.shortcut")), 3);
+        QCOMPARE(kinds.value(QStringLiteral("QMainWindow.windowTitle")) + kinds.value(QStringLiteral("QDockWidget.windowTitle")), 2);
+        QCOMPARE(kinds.value(QStringLiteral("column.text")), 2);
     }
 
+    // One chain of 341 widgets: in the designer file, and in the built window.
     void focusChain()
     {
+        QStringList expected(341);
+        int pos = 0;
+        for (const QString& line : QString::fromLatin1(kFocusChain).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (!line.startsWith(QLatin1Char(' '))) {
+                pos = words.takeFirst().section(QLatin1Char('-'), 0, 0).toInt();
+            }
+            for (const QString& w : words) {
+                QVERIFY2(pos >= 1 && pos <= 341 && expected[pos - 1].isEmpty(), qPrintable(w));
+                expected[pos++ - 1] = w;
+            }
+        }
+        QVERIFY(!expected.contains(QString()));
+        QCOMPARE(QSet<QString>(expected.begin(), expected.end()).size(), 341);
+        QCOMPARE(expected.first(), QStringLiteral("m_lineEditUserAdminUserName"));
+        QCOMPARE(expected.last(), QStringLiteral("m_pushButtonRefreshPMD"));
+
+        // The designer file: 341 tab stops, which the form compiler turns into 340 calls.
+        QFile file(QFINDTESTDATA("../mainwindow/mainwindow.ui"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QStringList stops;
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("tabstop"))
+                stops << xml.readElementText();
+        QCOMPARE(stops, expected);
+
+        // The window: following the chain from the first widget meets the 341 in order, and
+        // between two of them nothing that Tab could stop at except inner parts of the first
+        // (a spin box's editor, a tab widget's bar).
+        TestEnv::ResetSettings();
+        MainWindow window;
+        QList<QWidget*> widgets;
+        for (const QString& name : expected) {
+            auto* w = window.findChild<QWidget*>(name);
+            QVERIFY2(w, qPrintable(name));
+            QVERIFY2(w->focusPolicy() & Qt::TabFocus, qPrintable(name));
+            widgets << w;
+        }
+        for (int i = 0; i + 1 < widgets.size(); ++i) {
+            for (QWidget* w = widgets[i]->nextInFocusChain(); w != widgets[i + 1]; w = w->nextInFocusChain()) {
+                const bool passable = !(w->focusPolicy() & Qt::TabFocus) || widgets[i]->isAncestorOf(w);
+                QVERIFY2(passable && !widgets.contains(w),
+                         qPrintable(QStringLiteral("%1 -> %2: %3 between").arg(expected[i], expected[i + 1], w->objectName())));
+            }
+        }
+        // Left out: the web view, the plots, "Apply to all" and the production description.
+        for (const char* name : { "m_widgetWebHome", "m_widgetGraph", "m_widgetGraphProd", "m_widgetGraphCal",
+                                  "m_pushButtonReassessmentApplyToAll", "m_lineEditProdDescription",
+                                  "m_checkBoxProdDescription" })
+            QVERIFY2(!expected.contains(QLatin1String(name)) && window.findChild<QWidget*>(name), name);
     }
 
     // Faults built soundly: the point count stays within what a calibration file holds, and
@@ -463,6 +605,130 @@ private slots:
         m_ui.m_pushButtonTemplate_4->click();
     }
 
+    // What the main window does to the pages once the form is built, and its slots.
+    void mainWindow()
+    {
+        TestEnv::ResetSettings();
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
+            if (type != QtDebugMsg && msg.contains(QLatin1String("connectSlotsByName")))
+                warnings << msg;
+        });
+        MainWindow window;
+        qInstallMessageHandler(previous);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+
+        // Every slot that the pages connect by name exists with its arguments.
+        const QMetaObject* mo = window.metaObject();
+        const QStringList pageSlots = QString::fromLatin1(kPageSlots).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        QCOMPARE(pageSlots.size(), 202);
+        for (const QString& slot : pageSlots)
+            QVERIFY2(mo->indexOfSlot(QMetaObject::normalizedSignature(slot.toLatin1().constData()).constData()) >= 0,
+                     qPrintable(slot));
+
+        Ui_MainWindow* ui = window.Form();
+        for (QWidget* page : { ui->m_tabProduction, ui->m_tabCalibration, ui->m_tabDebug })
+            QCOMPARE(ui->m_tabWidget->indexOf(page), -1);
+        QTabWidget* cal = ui->m_tabWidgetCalibration;
+        QCOMPARE(cal->count(), 4);
+        QCOMPARE(cal->indexOf(ui->m_tabChamber), -1);
+        QCOMPARE(cal->tabText(3), QStringLiteral("Merge"));
+        QCOMPARE(cal->currentWidget(), ui->m_tabActive);
+        QVERIFY(ui->m_checkBoxProdCreateStatementOfAccuracy->isHidden());
+        QVERIFY(ui->m_labelDebugNameID1->isHidden());
+        QStringList types;
+        for (int i = 0; i < ui->m_comboBoxProdDeviceType->count(); ++i)
+            types << ui->m_comboBoxProdDeviceType->itemText(i);
+        QCOMPARE(types, QStringList({ "p1", "p1Ri", "p1LcdKi", "p1LcdRi", "p2" }));
+        const QDate today = QDate::currentDate();
+        QCOMPARE(ui->m_dateEditUserAdminDate->date(), today);
+        QCOMPARE(ui->m_dateEditCalDate->date(), today);
+        QCOMPARE(ui->m_dateEditCalRepDate->date(), today);
+        QCOMPARE(ui->m_dateEditCalDue->date(), today.addYears(1));
+        QCOMPARE(ui->m_dateEditCalRepDue->date(), today.addYears(1));
+        // The removed pages stay usable.
+        ui->m_listWidgetDebugInfo->addItem(QStringLiteral("x"));
+        ui->m_lineEditDebugStatementBatchName->setText(QStringLiteral("y"));
+
+        // The User / Admin pairs stay complementary: a click on a checked button unchecks it
+        // and checks its partner.
+        const QList<QPair<QRadioButton*, QRadioButton*>> pairs {
+            { ui->m_radioButtonUserAdminActiveYes, ui->m_radioButtonUserAdminActiveNo },
+            { ui->m_radioButtonUserAdminUnlockUser, ui->m_radioButtonUserAdminUnlockAdmin } };
+        for (const auto& pair : pairs) {
+            pair.first->click();
+            QVERIFY(pair.first->isChecked() && !pair.second->isChecked());
+            pair.second->click();
+            QVERIFY(!pair.first->isChecked() && pair.second->isChecked());
+            pair.second->click();
+            QVERIFY(pair.first->isChecked() && !pair.second->isChecked());
+        }
+
+        // Debug page: Show lists the size of the configuration record; Get from Config. copies
+        // the configuration's name and serial.
+        ui->m_pushButtonDebugShow->click();
+        QCOMPARE(ui->m_listWidgetDebugInfo->count(), 1);
+        QCOMPARE(ui->m_listWidgetDebugInfo->item(0)->text(), QStringLiteral("loggerInternalStruct:760"));
+        ui->m_lineEditConfDeviceName->setText(QStringLiteral("Freezer 3"));
+        ui->m_lineEditConfDeviceSerial->setText(QStringLiteral("1S123456"));
+        ui->m_pushButtonDebugGetFromConfig->click();
+        QCOMPARE(ui->m_lineEditDebugStatementBatchName->text(), QStringLiteral("Freezer 3"));
+        QCOMPARE(ui->m_lineEditDebugStatementBatchSerial->text(), QStringLiteral("1S123456"));
+        QCOMPARE(ui->m_dateEditDebugStatementBatchDate->date(), today);
+        // Buttons whose slots do nothing change nothing.
+        for (QPushButton* b : { ui->m_pushButtonDebugCheckCSV, ui->m_pushButtonDebugReadCmd, ui->m_pushButtonDebugReset,
+                                ui->m_pushButtonDebugStop, ui->m_pushButtonDebugSyncRTC })
+            b->click();
+        QCOMPARE(ui->m_listWidgetDebugInfo->count(), 1);
+    }
+
+    // Tab follows the chain on the page on show, skipping hidden pages.
+    void tabKey()
+    {
+        TestEnv::ResetSettings();
+        MainWindow window;
+        Ui_MainWindow* ui = window.Form();
+        for (QWidget* page : { ui->m_tabTemplate, ui->m_tabUserAdmin })
+            if (ui->m_tabWidget->indexOf(page) < 0)
+                ui->m_tabWidget->addTab(page, page->objectName());
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto tabFrom = [](QWidget* start, int count) {
+            start->setFocus();
+            QStringList order;
+            for (int i = 0; i < count; ++i) {
+                QWidget* w = QApplication::focusWidget();
+                // A tab bar or a spin box's editor stands for its owner.
+                order << (w->objectName().startsWith(QLatin1String("qt_")) ? w->parentWidget()->objectName()
+                                                                            : w->objectName());
+                QTest::keyClick(w, Qt::Key_Tab);
+            }
+            return order;
+        };
+        ui->m_tabWidget->setCurrentWidget(ui->m_tabUserAdmin);
+        QCOMPARE(tabFrom(ui->m_lineEditUserAdminFirstName, 3),
+                 QStringList({ "m_lineEditUserAdminFirstName", "m_listWidgetUserAdminList", "m_lineEditUserAdminLastName" }));
+        ui->m_tabWidget->setCurrentWidget(ui->m_tabTemplate);
+        QCOMPARE(tabFrom(ui->m_pushButtonTemplate_7, 5),
+                 QStringList({ "m_pushButtonTemplate_7", "m_pushButtonTemplate_20", "m_pushButtonTemplate_16",
+                               "m_pushButtonTemplate_30", "m_pushButtonTemplate_12" }));
+        QCOMPARE(tabFrom(ui->m_pushButtonTemplateButtonEdit, 4),
+                 QStringList({ "m_pushButtonTemplateButtonEdit", "m_treeWidgetLogger", "m_tabWidget",
+                               "m_checkBoxTemplateNoPrompt" }));
+        ui->m_tabWidget->setCurrentWidget(ui->m_configure);
+        ui->m_tabWidgetAlarm->setCurrentIndex(0);
+        QCOMPARE(tabFrom(ui->m_lineEditConfMaxTrip, 2),
+                 QStringList({ "m_lineEditConfMaxTrip", "m_checkBoxConfAlarm_IT_HH" }));
+        // In a date-time field Tab first walks its sections; from the last one it leaves.
+        QDateTimeEdit* delay = ui->m_timeEditConfAlarmDelayIntTempL;
+        delay->setFocus();
+        delay->setCurrentSectionIndex(delay->sectionCount() - 1);
+        QCOMPARE(tabFrom(delay, 2),
+                 QStringList({ "m_timeEditConfAlarmDelayIntTempL", "m_dateEditConfCalDate" }));
+    }
+
     // Writes a picture of every page when PEMTO_FORM_SHOTS names a folder.
     void screenshots()
     {
@@ -473,20 +739,19 @@ private slots:
         m_root->resize(1601, 1016);
         m_root->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_root));
-        for (int i = 0; i < m_ui.m_tabWidget->count(); ++i) {
-            m_ui.m_tabWidget->setCurrentIndex(i);
-            if (m_ui.m_tabWidget->widget(i) == m_ui.m_tabCalibration) {
-                for (int j = 0; j < m_ui.m_tabWidgetCalibration->count(); ++j) {
-                    m_ui.m_tabWidgetCalibration->setCurrentIndex(j);
-                    QApplication::processEvents();
-                    QVERIFY(m_root->grab().save(QStringLiteral("%1/page%2_%3.png").arg(dir).arg(i).arg(j)));
-                }
-                m_ui.m_tabWidgetCalibration->setCurrentIndex(0);
-                continue;
+        const QList<QWidget*> pages { m_ui.m_tabTemplate, m_ui.m_tabUserAdmin, m_ui.m_tabProduction,
+                                      m_ui.m_tabCalibration, m_ui.m_tabDebug };
+        for (QWidget* page : pages) {
+            m_ui.m_tabWidget->setCurrentWidget(page);
+            const int count = page == m_ui.m_tabCalibration ? m_ui.m_tabWidgetCalibration->count() : 1;
+            for (int j = 0; j < count; ++j) {
+                m_ui.m_tabWidgetCalibration->setCurrentIndex(j);
+                QApplication::processEvents();
+                QVERIFY(m_root->grab().save(QStringLiteral("%1/%2_%3.png").arg(dir, page->objectName()).arg(j)));
             }
-            QApplication::processEvents();
-            QVERIFY(m_root->grab().save(QStringLiteral("%1/page%2.png").arg(dir).arg(i)));
         }
+        m_ui.m_tabWidgetCalibration->setCurrentIndex(0);
+        m_ui.m_tabWidget->setCurrentIndex(0);
         m_root->hide();
     }
 };

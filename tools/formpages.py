@@ -5,6 +5,8 @@ window form as Designer XML, plus the window's keyboard focus chain.
   formpages.py scratch OUT.ui     a stand-alone QWidget form holding the five pages
   formpages.py splice FORM.ui     replaces the five page elements of FORM.ui (matched by
                                   objectName) and its <tabstops> element in place
+  formpages.py chain              prints the focus chain as a C++ initializer list, for the
+                                  main window, which links the chain again after the form
 
 The pages are long, regular and easy to get subtly wrong by hand (30 template buttons, spans,
 size policies), so they are described here once and written out in Designer's own layout.
@@ -964,7 +966,22 @@ def splice(path):
         f.write(src)
 
 
+def print_chain():
+    names = focus_chain()
+    line = '   '
+    for n in names:
+        item = ' "%s",' % n
+        if len(line) + len(item) > 104:
+            print(line)
+            line = '   '
+        line += item
+    print(line)
+
+
 if __name__ == '__main__':
-    if len(sys.argv) != 3 or sys.argv[1] not in ('scratch', 'splice'):
+    if len(sys.argv) == 2 and sys.argv[1] == 'chain':
+        print_chain()
+    elif len(sys.argv) == 3 and sys.argv[1] in ('scratch', 'splice'):
+        (write_scratch if sys.argv[1] == 'scratch' else splice)(sys.argv[2])
+    else:
         sys.exit(__doc__)
-    (write_scratch if sys.argv[1] == 'scratch' else splice)(sys.argv[2])

@@ -645,7 +645,7 @@ def configure_page():
 def graph_page():
     note_row = hbox("m_horizontalLayoutAddditText2Graph",
                     label("m_labelAddEditText2Graph", "Add / Edit Text"),
-                    W("QLineEdit", "m_lineEditAddEditText2Graph", text("")),
+                    W("QLineEdit", "m_lineEditAddEditText2Graph"),
                     button("m_pushButtonAddEditText2Graph", "Done"))
     stats = W("QGroupBox", "m_groupBoxMultiStat", title("Statistics"), CENTRED,
               layout=grid("gridLayout_2",
