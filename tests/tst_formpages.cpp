@@ -9,9 +9,643 @@
 #include <QtTest>
 #include <QtWidgets>
 
-#include "focuschain_table.inc"
-#include "formpages_slots.inc"
-#include "formpages_table.inc"
+// Expected layout of the Template, User / Admin, Production, Calibration and Debug pages.
+// One object per line:
+//   NAME CLASS PLACE [prop=value ...]
+// PLACE is LAYOUT@row,col[,rowspan,colspan] for an item of a grid, LAYOUT#index for a box
+// item, TABWIDGET#index for a page, or OWNER for the own layout of a widget.
+// Spacers: "spacer - PLACE size=WxH policy=H/V".
+// Values: sizes WxH, policies H/V[/hstretch/vstretch], enums and flags by key, texts in quotes.
+static const char kPageTable[] = R"TABLE(
+m_tabTemplate QWidget m_tabWidget#4 tab="Template"
+gridLayout_34 QGridLayout m_tabTemplate
+spacer - gridLayout_34@0,0 size=404x20 policy=Expanding/Minimum
+m_labelTemplateButtonInfo QLabel gridLayout_34@0,1 text="..." font=Calibri/18/bold styleSheet="color: rgb(200, 0, 0);" alignment=AlignCenter toolTip=""
+m_pushButtonTemplateButtonEnable QPushButton gridLayout_34@0,2 text="" sizePolicy=Fixed/Fixed/38/32 minimumSize=38x32 maximumSize=32x32 iconSize=24x24 shortcut="Enter" icon=enable.png
+m_pushButtonTemplateButtonDisable QPushButton gridLayout_34@0,3 text="" sizePolicy=Fixed/Fixed/38/32 minimumSize=38x32 maximumSize=32x32 iconSize=24x24 shortcut="Enter" icon=cancel.png
+m_pushButtonTemplateButtonEdit QPushButton gridLayout_34@0,4 text="" sizePolicy=Fixed/Fixed/38/32 minimumSize=38x32 maximumSize=32x32 iconSize=24x24 shortcut="Enter" icon=edit.png
+spacer - gridLayout_34@0,5 size=404x20 policy=Expanding/Minimum
+m_checkBoxTemplateNoPrompt QCheckBox gridLayout_34@0,6 text="No Prompt" checked=false
+m_checkBoxTemplateButtonAdmin QCheckBox gridLayout_34@0,7 text="Admin" checked=false
+gridLayout_29 QGridLayout gridLayout_34@1,0,1,8
+
+m_tabUserAdmin QWidget m_tabWidget#5 tab="User / Admin"
+gridLayout_44 QGridLayout m_tabUserAdmin
+groupBox_5 QGroupBox gridLayout_44@0,0 title="Users"
+groupBox_6 QGroupBox gridLayout_44@1,0 title="General" sizePolicy=Preferred/Expanding
+groupBox_7 QGroupBox gridLayout_44@0,1,2,1 title="Audit Trail" sizePolicy=Expanding/Expanding
+gridLayout_81 QGridLayout groupBox_5
+gridLayout_41 QGridLayout gridLayout_81@0,0
+gridLayout_79 QGridLayout gridLayout_81@0,1
+gridLayout_80 QGridLayout gridLayout_81@1,0,1,2
+m_pushButtonUserAdminNew QPushButton gridLayout_41@1,0 text="New" sizePolicy=Minimum/Fixed
+m_pushButtonUserAdminRemove QPushButton gridLayout_41@1,1 text="Remove" sizePolicy=Minimum/Fixed
+m_listWidgetUserAdminList QListWidget gridLayout_41@0,0,1,2 sizePolicy=Minimum/Expanding maximumSize=186x16777215
+label_34 QLabel gridLayout_79@0,0 text="Username:"
+m_lineEditUserAdminUserName QLineEdit gridLayout_79@0,1,1,2 maxLength=16 text=""
+label_35 QLabel gridLayout_79@1,0 text="First name:"
+m_lineEditUserAdminFirstName QLineEdit gridLayout_79@1,1,1,2 maxLength=16
+label_36 QLabel gridLayout_79@2,0 text="Last name:"
+m_lineEditUserAdminLastName QLineEdit gridLayout_79@2,1,1,2 maxLength=16
+label_37 QLabel gridLayout_79@3,0 text="Password"
+m_lineEditUserAdminPassword QLineEdit gridLayout_79@3,1,1,2 maxLength=16 echoMode=Password text="" toolTip="Password should have at least 6 characters, including minimum 1 digit and 1 capital letter."
+label_38 QLabel gridLayout_79@4,0 text="Re-enter passworrd:"
+m_lineEditUserAdminPassword2 QLineEdit gridLayout_79@4,1,1,2 maxLength=16 echoMode=Password text="" toolTip="Password should have at least 6 characters, including minimum 1 digit and 1 capital letter."
+label_39 QLabel gridLayout_79@5,0 text="Employee ID:(1-99)"
+m_labelUserAdminPassExp QLabel gridLayout_79@6,0 text="Account expires:"
+m_dateTimeEditUserAdminPassExp QDateTimeEdit gridLayout_79@6,1,1,2 calendarPopup=false displayFormat="hh:mm dd/MM/yyyy"
+label_40 QLabel gridLayout_79@8,0 text="Access level:"
+m_checkBoxUserAdminAccessAdmin QCheckBox gridLayout_79@8,1,1,2 text="Administrator" checked=false
+m_checkBoxUserAdminAccessViewer QCheckBox gridLayout_79@9,1,1,2 text="Viewer" checked=false
+m_checkBoxUserAdminAccessDownload QCheckBox gridLayout_79@10,1,1,2 text="Download" checked=false
+m_checkBoxUserAdminAccessConfigure QCheckBox gridLayout_79@11,1,1,2 text="Configure" checked=false
+label_44 QLabel gridLayout_79@12,0 text="Active ?"
+m_radioButtonUserAdminActiveYes QRadioButton gridLayout_79@12,1 text="Yes" autoExclusive=false checked=false
+m_radioButtonUserAdminActiveNo QRadioButton gridLayout_79@12,2 text="No" autoExclusive=false checked=false
+m_comboBoxUserAdminEmployeeNb QComboBox gridLayout_79@5,1 count=0
+label_45 QLabel gridLayout_79@7,0 text="Pass. expires (days):"
+m_spinBoxUserAdminPassDuration QSpinBox gridLayout_79@7,1 minimum=0 maximum=365 value=0
+m_labelUAUnlock QLabel gridLayout_80@0,0 text="After the password expires, the account can be unblocked by:" sizePolicy=Expanding/Preferred
+m_radioButtonUserAdminUnlockUser QRadioButton gridLayout_80@0,1 text="User" autoExclusive=false checked=false
+m_radioButtonUserAdminUnlockAdmin QRadioButton gridLayout_80@1,1 text="Administrator" autoExclusive=false checked=false
+gridLayout_42 QGridLayout groupBox_6
+horizontalLayout_8 QHBoxLayout gridLayout_42@0,0,1,2
+label_47 QLabel gridLayout_42@1,0 text="Add message in audit trail"
+m_plainTextEditUserAdminMessage QPlainTextEdit gridLayout_42@2,0,1,2 readOnly=false plainText=""
+m_pushButtonUserAdminAddAuditMessage QPushButton gridLayout_42@3,1 text="Add"
+label_46 QLabel horizontalLayout_8#0 text="Time out before logout (min)" sizePolicy=Expanding/Preferred
+m_lineEditUserAdminTimeOut QLineEdit horizontalLayout_8#1 sizePolicy=Fixed/Fixed/64/0 maximumSize=64x16777215 maxLength=4
+gridLayout_43 QGridLayout groupBox_7
+horizontalLayout_10 QHBoxLayout gridLayout_43@0,0
+label_48 QLabel horizontalLayout_10#0 text="Date:" sizePolicy=Expanding/Preferred
+m_dateEditUserAdminDate QDateEdit horizontalLayout_10#1 calendarPopup=false displayFormat="dd/MM/yyyy"
+m_plainTextEditUserAdminAudit QPlainTextEdit gridLayout_43@1,0 readOnly=true centerOnScroll=true
+
+m_tabProduction QWidget m_tabWidget#6 tab="Production"
+gridLayout_28 QGridLayout m_tabProduction
+groupBox_3 QGroupBox gridLayout_28@0,0 title="Batch Production" sizePolicy=Preferred/Preferred
+gridLayout_26 QGridLayout groupBox_3
+m_checkBoxProdStressTestEnable QCheckBox gridLayout_26@0,0 text="Enable"
+m_widgetGraphProd QCustomPlot gridLayout_26@0,1,4,1 sizePolicy=Expanding/Preferred
+horizontalLayout_7 QHBoxLayout gridLayout_26@1,0
+gridLayout_15 QGridLayout gridLayout_26@2,0
+gridLayout_25 QGridLayout gridLayout_26@3,0
+spacer - gridLayout_26@4,0 size=20x40 policy=Minimum/Expanding
+label_7 QLabel horizontalLayout_7#0 text="Production Path" sizePolicy=Preferred/Preferred minimumSize=160x0
+m_lineEditProdPath QLineEdit horizontalLayout_7#1
+m_pushButtonProdPath QPushButton horizontalLayout_7#2 text="..."
+label_17 QLabel gridLayout_15@0,0 text="Device Type:" minimumSize=160x0
+m_comboBoxProdDeviceType QComboBox gridLayout_15@0,1 count=0 editable=false
+m_labelDebugNameID1 QLabel gridLayout_15@0,2 text="..." alignment=AlignCenter
+spacer - gridLayout_15@0,3,24,1 size=40x20 policy=Expanding/Minimum
+m_checkBoxProdSerialNumber QCheckBox gridLayout_15@1,0 text="Serial Number"
+m_lineEditProdSerial QLineEdit gridLayout_15@1,1 sizePolicy=Minimum/Fixed alignment=AlignCenter text=""
+m_pushButtonProdGenerateSerial QPushButton gridLayout_15@1,2 text="Generate"
+m_checkBoxProdBarcodeReader QCheckBox gridLayout_15@2,0 text="Barcode Reader Enable"
+m_lineEditProdBarcodeSerial QLineEdit gridLayout_15@2,1
+m_checkBoxProdStopLogger QCheckBox gridLayout_15@2,2 text="Stop Logger" enabled=true
+m_checkBoxProdSavePmd QCheckBox gridLayout_15@5,0 text="Save PMD"
+m_checkBoxProdSaveTxt QCheckBox gridLayout_15@5,1 text="Save TXT"
+m_checkBoxProdSaveCsv QCheckBox gridLayout_15@5,2 text="Save CSV"
+m_checkBoxProdSavePdf QCheckBox gridLayout_15@8,0 text="Save PDF"
+m_checkBoxProdSaveLoggerPdf QCheckBox gridLayout_15@8,1 text="Save Logger's PDF"
+m_checkBoxProdSaveJpg QCheckBox gridLayout_15@8,2 text="Save JPG"
+m_checkBoxProdCheckVersion QCheckBox gridLayout_15@11,0 text="Check Firm. Version"
+horizontalLayout_6 QHBoxLayout gridLayout_15@11,1
+m_labelProdVersion QLabel horizontalLayout_6#0 text="..." minimumSize=50x0 alignment=AlignCenter
+label_53 QLabel horizontalLayout_6#1 text=">" alignment=AlignCenter
+m_lineEditProdVersion QLineEdit horizontalLayout_6#2 maximumSize=50x16777215 alignment=AlignCenter
+gridLayout_54 QGridLayout gridLayout_15@11,2
+m_pushButtonProdGetVersion QPushButton gridLayout_54@0,0 text="Get" sizePolicy=Minimum/Fixed
+spacer - gridLayout_54@0,1 size=40x20 policy=Expanding/Minimum
+m_checkBoxProdCheckNbRecMin QCheckBox gridLayout_15@12,0 text="Nb. Rec. Min"
+horizontalLayout_11 QHBoxLayout gridLayout_15@12,1
+m_labelProdNbRec QLabel horizontalLayout_11#0 text="..." minimumSize=50x0 alignment=AlignCenter
+label_52 QLabel horizontalLayout_11#1 text=">" alignment=AlignCenter
+m_lineEditProdNbRecMin QLineEdit horizontalLayout_11#2 maximumSize=50x16777215 alignment=AlignCenter
+gridLayout_53 QGridLayout gridLayout_15@12,2
+m_pushButtonProdGetNbRec QPushButton gridLayout_53@0,0 text="Get" maximumSize=16777215x16777215
+spacer - gridLayout_53@0,1 size=64x18 policy=Expanding/Minimum
+m_checkBoxProdCheckBattMin QCheckBox gridLayout_15@13,0 text="vBatt"
+horizontalLayout_19 QHBoxLayout gridLayout_15@13,1
+m_labelProdBatt QLabel horizontalLayout_19#0 text="..." minimumSize=50x0 alignment=AlignCenter
+label_55 QLabel horizontalLayout_19#1 text=">" alignment=AlignCenter
+m_lineEditProdBatt QLineEdit horizontalLayout_19#2 maximumSize=50x16777215 alignment=AlignCenter
+gridLayout_57 QGridLayout gridLayout_15@13,2
+m_pushButtonProdGetBatt QPushButton gridLayout_57@0,0 text="Get" maximumSize=16777215x16777215
+spacer - gridLayout_57@0,1 size=64x18 policy=Expanding/Minimum
+m_checkBoxProdCheckNbReset QCheckBox gridLayout_15@14,0 text="Check # Reset"
+gridLayout_52 QGridLayout gridLayout_15@14,1
+m_labelProdNbReset QLabel gridLayout_52@0,2 text="..." minimumSize=50x0 alignment=AlignCenter
+label_51 QLabel gridLayout_52@0,3 text=">" alignment=AlignCenter
+m_lineEditNbResetMax QLineEdit gridLayout_52@0,4 maximumSize=50x16777215 alignment=AlignLeading|AlignVCenter
+m_checkBoxProdReadSensor QCheckBox gridLayout_15@15,0 text="Read Sensor (Min/Max, T/H)"
+horizontalLayout_3 QHBoxLayout gridLayout_15@15,1
+m_lineEditProdTempMin QLineEdit horizontalLayout_3#0 sizePolicy=Preferred/Fixed maximumSize=50x16777215
+m_lineEditProdTempMax QLineEdit horizontalLayout_3#1 sizePolicy=Preferred/Fixed maximumSize=50x16777215
+horizontalLayout_4 QHBoxLayout gridLayout_15@15,2
+m_lineEditProdHumMin QLineEdit horizontalLayout_4#0 sizePolicy=Preferred/Fixed maximumSize=50x16777215
+m_lineEditProdHumMax QLineEdit horizontalLayout_4#1 sizePolicy=Preferred/Fixed maximumSize=50x16777215
+m_checkBoxProdCheckTime QCheckBox gridLayout_15@16,0 text="Check Date and Time <60s"
+gridLayout_55 QGridLayout gridLayout_15@16,1,1,2
+m_lineEditProdCheckTime QLineEdit gridLayout_55@0,0
+spacer - gridLayout_55@0,1 size=40x20 policy=Expanding/Minimum
+m_checkBoxProdTurnOffLogger QCheckBox gridLayout_15@17,0 text="Turn Off the Logger"
+m_labelDebug0 QLabel gridLayout_15@17,1 text=""
+m_labelDebug4 QLabel gridLayout_15@17,2 text=""
+m_checkBoxProdCleanCalibration QCheckBox gridLayout_15@18,0 text="Clean Calibration"
+m_labelDebug1 QLabel gridLayout_15@18,1 text=""
+m_labelDebug5 QLabel gridLayout_15@18,2 text=""
+m_checkBoxProdGetCalibration QCheckBox gridLayout_15@19,0 text="Get Calibration from Server"
+m_labelDebug2 QLabel gridLayout_15@19,1 text=""
+m_labelDebug6 QLabel gridLayout_15@19,2 text=""
+m_checkBoxProdStatementOfAccuracy QCheckBox gridLayout_15@20,0 text="Statement of Accuracy"
+m_labelDebug3 QLabel gridLayout_15@20,1 text=""
+m_labelDebug7 QLabel gridLayout_15@20,2 text=""
+m_checkBoxProdIncDescriptionNumber QCheckBox gridLayout_15@21,0 text="Inc. Desc #"
+m_lineEditProdDescriptionNumber QLineEdit gridLayout_15@21,1
+gridLayout_62 QGridLayout gridLayout_15@21,2
+m_pushButtonProdGetDescriptionName QPushButton gridLayout_62@0,0 text="Get" maximumSize=16777215x16777215
+spacer - gridLayout_62@0,1 size=64x18 policy=Expanding/Minimum
+m_checkBoxProdCalPos QCheckBox gridLayout_15@22,0 text="Cal. Position"
+m_gridLayoutProdCalPos QGridLayout gridLayout_15@22,1,1,2
+m_labelProdCalCol QLabel m_gridLayoutProdCalPos@0,0 text="Col:" sizePolicy=Preferred/Preferred minimumSize=24x0
+m_spinBoxProdCalCol QSpinBox m_gridLayoutProdCalPos@0,1 minimum=0 maximum=99 value=0 singleStep=1
+m_labelProdCalRow QLabel m_gridLayoutProdCalPos@0,2 text="Row:" sizePolicy=Preferred/Preferred minimumSize=24x0
+m_spinBoxProdCalRow QSpinBox m_gridLayoutProdCalPos@0,3 minimum=0 maximum=99 value=0
+m_labelProdCalLevel QLabel m_gridLayoutProdCalPos@0,4 text="Lvl:" sizePolicy=Preferred/Preferred minimumSize=24x0
+m_spinBoxProdCalLevel QSpinBox m_gridLayoutProdCalPos@0,5 minimum=0 maximum=99 value=0
+m_checkBoxProdDoubleCheck QCheckBox gridLayout_15@23,0 text="Double Check"
+m_checkBoxProdCheckHistory QCheckBox gridLayout_15@23,1 text="Check History"
+m_checkBoxProdCreateStatementOfAccuracy QCheckBox gridLayout_15@23,2 text="Create"
+m_checkBoxProdConfigure QCheckBox gridLayout_25@0,0 text="Configure the Logger" minimumSize=160x0
+m_lineEditProdTemplate QLineEdit gridLayout_25@0,1
+m_pushButtonProdTemplatePath QPushButton gridLayout_25@0,2 text="..."
+m_checkBoxProdUpgradeFirmware QCheckBox gridLayout_25@1,0 text="Upgrade Firmware" minimumSize=160x0
+m_lineEditProdFirmwareFile QLineEdit gridLayout_25@1,1 readOnly=false
+m_pushButtonFirmwareFilePath QPushButton gridLayout_25@1,2 text="..."
+m_checkBoxProdDescription QCheckBox gridLayout_25@2,0 text="Description"
+m_lineEditProdDescription QLineEdit gridLayout_25@2,1,1,2
+m_labelProdInfo QLabel gridLayout_25@3,0,1,3 text="..." sizePolicy=Expanding/Preferred font=Calibri/18/bold styleSheet="color: rgb(200, 0, 0);" alignment=AlignCenter
+
+m_tabCalibration QWidget m_tabWidget#7 tab="Calibration"
+gridLayout_20 QGridLayout m_tabCalibration
+m_tabWidgetCalibration QTabWidget gridLayout_20@0,0 sizePolicy=Preferred/Expanding minimumSize=0x0 maximumSize=300x16777215 currentIndex=0 count=5
+m_widgetGraphCal QCustomPlot gridLayout_20@0,1 sizePolicy=Expanding/Expanding
+m_tabActive QWidget m_tabWidgetCalibration#0 tab="Active Adj."
+gridLayout_19 QGridLayout m_tabActive
+groupBox QGroupBox gridLayout_19@0,0 title="Calibration Points (°C)" sizePolicy=Fixed/Preferred maximumSize=261x16777215
+groupBox_2 QGroupBox gridLayout_19@1,0 title="Calibration Information" sizePolicy=Fixed/Preferred maximumSize=261x210
+gridLayout_40 QGridLayout groupBox
+gridLayout_17 QGridLayout gridLayout_40@0,0
+gridLayout_35 QGridLayout gridLayout_40@1,0
+m_tableWidgetCal QTableWidget gridLayout_40@2,0 selectionMode=SingleSelection selectionBehavior=SelectRows rowCount=0 columnCount=0
+m_pushButtonCalOpen QPushButton gridLayout_17@0,0,1,2 text="Open"
+m_pushButtonCalSave QPushButton gridLayout_17@0,2,1,2 text="Save"
+m_pushButtonCalClose QPushButton gridLayout_17@0,4,1,2 text="Close"
+m_pushButtonCalMatch QPushButton gridLayout_17@1,0 text="Get" maximumSize=56x16777215
+m_pushButtonCalSet QPushButton gridLayout_17@1,1,1,2 text="Set" maximumSize=56x16777215 checkable=true checked=false
+m_pushButtonCalClear QPushButton gridLayout_17@1,3,1,2 text="Clr" maximumSize=56x16777215
+m_pushButtonCalGetSetConf QPushButton gridLayout_17@1,5 text="" toolTip="Get, Set & Configure" sizePolicy=Expanding/Fixed icon=process.png
+m_labelCalFileName QLabel gridLayout_35@0,0,1,4 text="" font=/12/normal
+label_6 QLabel gridLayout_35@1,0 text="ID:"
+m_lineEditCalId QLineEdit gridLayout_35@1,1,1,4
+label_15 QLabel gridLayout_35@2,0,1,3 text="Calibration Date:" sizePolicy=Expanding/Preferred minimumSize=104x0
+m_dateEditCalDate QDateEdit gridLayout_35@2,3,1,2 alignment=AlignCenter calendarPopup=true displayFormat="MM/dd/yyyy" date=2000-01-01
+label_16 QLabel gridLayout_35@3,0,1,3 text="Calibration Due:" sizePolicy=Expanding/Preferred minimumSize=104x0
+m_dateEditCalDue QDateEdit gridLayout_35@3,3,1,2 alignment=AlignCenter calendarPopup=true displayFormat="MM/dd/yyyy"
+label_14 QLabel gridLayout_35@4,0,1,2 text="# Points:" sizePolicy=Expanding/Preferred minimumSize=0x0
+m_spinBoxCalNbPoints QSpinBox gridLayout_35@4,2 minimum=0 maximum=7 value=0
+m_pushButtonCalculate QPushButton gridLayout_35@4,3 text="Calc."
+m_pushButtonManualCal QPushButton gridLayout_35@4,4 text="PDF"
+m_radioButtonCalTemp QRadioButton gridLayout_35@5,0,1,3 text="Temperature" checked=true autoExclusive=true
+m_radioButtonCalHum QRadioButton gridLayout_35@5,3,1,2 text="Humidity" checked=false autoExclusive=true
+gridLayout_18 QGridLayout groupBox_2
+m_listWidgetCalInfo QListWidget gridLayout_18@0,0 font="Courier New//normal" count=0
+m_tabReport QWidget m_tabWidgetCalibration#1 tab="PDF Report"
+gridLayout_27 QGridLayout m_tabReport
+gridLayout_21 QGridLayout gridLayout_27@0,0
+gridLayout_9 QGridLayout gridLayout_27@1,0
+gridLayout_23 QGridLayout gridLayout_27@2,0
+horizontalLayout QHBoxLayout gridLayout_27@3,0
+gridLayout_24 QGridLayout gridLayout_27@4,0
+m_tableWidgetCalRepLoggerList QTableWidget gridLayout_27@5,0 rowCount=0 columnCount=0
+m_tableWidgetCalRepLoggerListHum QTableWidget gridLayout_27@6,0 maximumSize=16777215x128 rowCount=0 columnCount=0
+m_checkBoxCalReportEnable QCheckBox gridLayout_21@0,0 text="Enable" toolTip="Start the Calibration process" checked=false
+m_checkBoxCalReportAutoSync QCheckBox gridLayout_21@0,1 text="Sync" toolTip="Sync Ref. and Logger traces" checked=false
+m_radioButtonCalReportFirstCal QRadioButton gridLayout_21@0,2 text="1st" toolTip="First Calibration" checked=false
+m_radioButtonCalReportAsFound QRadioButton gridLayout_21@0,3 text="AF" toolTip="As Found" checked=false
+m_radioButtonCalReportAsLeft QRadioButton gridLayout_21@0,4 text="AL" toolTip="As Left" checked=false
+label_18 QLabel gridLayout_9@0,0 text="vMD Path:" sizePolicy=Preferred/Preferred minimumSize=60x0
+m_lineEditCalReportLoggerPath QLineEdit gridLayout_9@0,1,1,4 sizePolicy=Preferred/Fixed
+m_pushButtonCalReportLoggerPath QPushButton gridLayout_9@0,5 text="..." maximumSize=20x16777215
+label_20 QLabel gridLayout_9@1,0 text="T.Ref.File:" sizePolicy=Preferred/Preferred minimumSize=60x0
+m_lineEditCalReportRefFile QLineEdit gridLayout_9@1,1,1,2 sizePolicy=Preferred/Fixed
+m_pushButtonCalReportRefLeft QPushButton gridLayout_9@1,3 text="<" maximumSize=20x16777215
+m_pushButtonCalReportRefRight QPushButton gridLayout_9@1,4 text=">" maximumSize=20x16777215
+m_pushButtonCalReportRefFile QPushButton gridLayout_9@1,5 text="..." maximumSize=20x16777215
+label_26 QLabel gridLayout_9@2,0 text="H.Ref.File:" sizePolicy=Preferred/Preferred minimumSize=60x0
+m_lineEditCalReportRefFileHum QLineEdit gridLayout_9@2,1,1,4 sizePolicy=Preferred/Fixed
+m_pushButtonCalReportRefFileHum QPushButton gridLayout_9@2,5 text="..." maximumSize=20x16777215
+label_27 QLabel gridLayout_9@3,0 text="Pdf Path:" sizePolicy=Preferred/Preferred minimumSize=60x0
+m_lineEditCalReportPdfPath QLineEdit gridLayout_9@3,1,1,4 sizePolicy=Preferred/Fixed
+m_pushButtonCalReportPdfPath QPushButton gridLayout_9@3,5 text="..." maximumSize=20x16777215
+label_21 QLabel gridLayout_23@0,0 text="Calibration Date:" sizePolicy=Preferred/Preferred/90/0 minimumSize=0x0 maximumSize=100x16777215
+m_dateEditCalRepDate QDateEdit gridLayout_23@0,1,1,2 alignment=AlignCenter calendarPopup=true displayFormat="MM/dd/yyyy"
+label_22 QLabel gridLayout_23@1,0 text="Calibration Due:" sizePolicy=Preferred/Preferred/90/0 minimumSize=0x0 maximumSize=100x16777215
+m_dateEditCalRepDue QDateEdit gridLayout_23@1,1,1,2 alignment=AlignCenter calendarPopup=true displayFormat="MM/dd/yyyy"
+label_23 QLabel gridLayout_23@2,0 text="Stability +/-(°C):" sizePolicy=Preferred/Preferred minimumSize=100x0 maximumSize=100x16777215
+m_lineEditCalReportStability QLineEdit gridLayout_23@2,1 sizePolicy=Expanding/Fixed
+m_lineEditCalReportStabilityHum QLineEdit gridLayout_23@2,2 sizePolicy=Expanding/Fixed
+label_24 QLabel gridLayout_23@3,0 text="#Points:" sizePolicy=Preferred/Preferred minimumSize=100x0 maximumSize=100x16777215
+m_lineEditCalReportNbPoints QLineEdit gridLayout_23@3,1 sizePolicy=Expanding/Fixed
+m_lineEditCalReportNbPointsHum QLineEdit gridLayout_23@3,2 sizePolicy=Expanding/Fixed
+label_25 QLabel gridLayout_23@4,0 text="Accuracy +/-(°C)" sizePolicy=Preferred/Preferred minimumSize=100x0 maximumSize=100x16777215
+m_lineEditCalReportAccuracy QLineEdit gridLayout_23@4,1 sizePolicy=Preferred/Fixed
+m_lineEditCalReportAccuracyHum QLineEdit gridLayout_23@4,2 sizePolicy=Preferred/Fixed
+label_54 QLabel gridLayout_23@5,0 text="Hum. Tmin/tMax"
+m_lineEditCalReportHumTMin QLineEdit gridLayout_23@5,1 sizePolicy=Preferred/Fixed
+m_lineEditCalReportHumTMax QLineEdit gridLayout_23@5,2 sizePolicy=Preferred/Fixed
+m_pushButtonCalRepDefault QPushButton horizontalLayout#0 text="Def."
+m_pushButtonCalRepCalculate QPushButton horizontalLayout#1 text="Calc"
+m_pushButtonCalRepAdj QPushButton horizontalLayout#2 text="Adj" checkable=true checked=false
+m_pushButtonCalRepPdf QPushButton horizontalLayout#3 text="PDF"
+m_pushButtonCalRepAuto QPushButton horizontalLayout#4 text="Auto" checkable=true checked=false
+m_labelCalReportCol QLabel gridLayout_24@0,0 text="Col:" sizePolicy=Preferred/Preferred minimumSize=24x0
+m_spinBoxCalReportCol QSpinBox gridLayout_24@0,1 minimum=0 maximum=99
+m_labelCalReportRow QLabel gridLayout_24@0,2 text="Row:" sizePolicy=Preferred/Preferred minimumSize=24x0
+m_spinBoxCalReportRow QSpinBox gridLayout_24@0,3 minimum=0 maximum=99
+m_labelCalReportLevel QLabel gridLayout_24@0,4 text="Lvl:" sizePolicy=Preferred/Preferred minimumSize=24x0
+m_spinBoxCalReportLevel QSpinBox gridLayout_24@0,5 minimum=0 maximum=99
+m_tabChamber QWidget m_tabWidgetCalibration#2 tab="Chamber"
+gridLayout_61 QGridLayout m_tabChamber
+groupBox_4 QGroupBox gridLayout_61@0,0 title="Chamber Lookup Table"
+gridLayout_59 QGridLayout gridLayout_61@1,0
+spacer - gridLayout_61@2,0 size=20x403 policy=Minimum/Expanding
+gridLayout_60 QGridLayout groupBox_4
+gridLayout_58 QGridLayout gridLayout_60@0,0,1,2
+m_lineEditCalChamberLookupTable QLineEdit gridLayout_58@0,0
+m_pushButtonCalGetLookupTable QPushButton gridLayout_58@0,1 text="Get"
+m_listWidgetCalChamber QListWidget gridLayout_60@1,0,1,2
+m_checkBoxCalChamberT QCheckBox gridLayout_60@2,0 text="Temperature" checked=false
+m_checkBoxCalChamberH QCheckBox gridLayout_60@2,1 text="Humidity" checked=false
+label_56 QLabel gridLayout_59@0,0,1,6 text="Reference Location"
+m_labelCalReportRefCol QLabel gridLayout_59@1,0 text="Col:" sizePolicy=Preferred/Preferred minimumSize=24x0
+m_spinBoxCalReportRefCol QSpinBox gridLayout_59@1,1 minimum=0 maximum=99
+m_labelCalReportRefRow QLabel gridLayout_59@1,2 text="Row:" sizePolicy=Preferred/Preferred minimumSize=24x0
+m_spinBoxCalReportRefRow QSpinBox gridLayout_59@1,3 minimum=0 maximum=99
+m_labelCalReportRefLevel QLabel gridLayout_59@1,4 text="Lvl:" sizePolicy=Preferred/Preferred minimumSize=24x0
+m_spinBoxCalReportRefLevel QSpinBox gridLayout_59@1,5 minimum=0 maximum=99
+m_tabOffset QWidget m_tabWidgetCalibration#3 tab="Offset"
+gridLayout_38 QGridLayout m_tabOffset
+m_groupBoxCalOffset QGroupBox gridLayout_38@0,0 title="Offset"
+m_groupBoxCalRtd QGroupBox gridLayout_38@1,0 title="RTD / PT100"
+spacer - gridLayout_38@2,0 size=20x40 policy=Minimum/Expanding
+gridLayout_37 QGridLayout m_groupBoxCalOffset
+gridLayout_36 QGridLayout gridLayout_37@0,0
+spacer - gridLayout_37@0,2 size=77x20 policy=Expanding/Minimum
+m_pushButtonCalOffsetConf QPushButton gridLayout_37@1,0 text="" toolTip="Configure" sizePolicy=Expanding/Fixed icon=arrow_cycle.png
+m_checkBoxCalOffsetTempEnable QCheckBox gridLayout_36@1,0,1,2 text="Temperature" checked=false
+m_spinBoxCalOffsetTemp QDoubleSpinBox gridLayout_36@1,2 decimals=2 minimum=-100 maximum=99.99 singleStep=0.01 value=0
+m_checkBoxCalOffsetHumEnable QCheckBox gridLayout_36@2,0,2,2 text="Humidity" checked=false
+m_spinBoxCalOffsetHum QDoubleSpinBox gridLayout_36@2,2,2,1 decimals=2 minimum=-100 maximum=99.99 singleStep=0.01 value=0
+gridLayout_51 QGridLayout m_groupBoxCalRtd
+gridLayout_49 QGridLayout gridLayout_51@0,0
+gridLayout_50 QGridLayout gridLayout_51@1,0
+m_pushButtonRefresh QPushButton gridLayout_51@2,0 text="Refresh" toolTip="Reconnect the logger to refresh the data."
+label_49 QLabel gridLayout_49@0,1 text="Ref."
+m_lineEditCalRtdRef QLineEdit gridLayout_49@0,2 sizePolicy=Minimum/Fixed minimumSize=0x0 maximumSize=94x16777215 readOnly=true text=""
+m_pushButtonCalRtdRefCalc QPushButton gridLayout_49@0,3,1,2 text="Calc." maximumSize=64x16777215
+m_pushButtonCalRtdRefClear QPushButton gridLayout_49@0,5 text="Clear" maximumSize=64x16777215
+label_50 QLabel gridLayout_49@1,1 text="Cur."
+m_lineEditCalRtdCur QLineEdit gridLayout_49@1,2 sizePolicy=Minimum/Fixed maximumSize=94x16777215 readOnly=true text=""
+m_pushButtonCalRtdCurCalc QPushButton gridLayout_49@1,3,1,2 text="Calc." maximumSize=64x16777215
+m_pushButtonCalRtdCurClear QPushButton gridLayout_49@1,5 text="Clear" maximumSize=64x16777215
+m_pushButtonSetAdminMode QPushButton gridLayout_50@0,0 text="Admin" toolTip="Set the logger in Admin mode."
+m_pushButtonResetAdminMode QPushButton gridLayout_50@0,1 text="User" toolTip="Set the logger in User mode."
+m_tabMerge QWidget m_tabWidgetCalibration#4 tab="Merge"
+gridLayout_33 QGridLayout m_tabMerge
+gridLayout_32 QGridLayout gridLayout_33@0,0
+m_pushButtonCalMerge QPushButton gridLayout_33@1,0 text="Merge"
+m_tableWidgetCalMergeList QTableWidget gridLayout_33@2,0 rowCount=0 columnCount=0
+label_19 QLabel gridLayout_32@0,0 text="Temp. Path:" sizePolicy=Preferred/Preferred minimumSize=60x0
+m_lineEditCalMergePathTemp QLineEdit gridLayout_32@0,1 sizePolicy=Preferred/Fixed
+m_pushButtonCalMergePathTemp QPushButton gridLayout_32@0,2 text="..."
+label_28 QLabel gridLayout_32@1,0 text="Hum. Path:" sizePolicy=Preferred/Preferred minimumSize=60x0
+m_lineEditCalMergePathHum QLineEdit gridLayout_32@1,1 sizePolicy=Preferred/Fixed
+m_pushButtonCalMergePathHum QPushButton gridLayout_32@1,2 text="..."
+label_29 QLabel gridLayout_32@2,0 text="Final Path:" sizePolicy=Preferred/Preferred minimumSize=60x0
+m_lineEditCalMergePathFinal QLineEdit gridLayout_32@2,1 sizePolicy=Preferred/Fixed
+m_pushButtonCalMergePathFinal QPushButton gridLayout_32@2,2 text="..."
+
+m_tabDebug QWidget m_tabWidget#8 tab="Debug"
+gridLayout_16 QGridLayout m_tabDebug
+m_listWidgetDebugInfo QListWidget gridLayout_16@0,0 sizePolicy=Expanding/Expanding minimumSize=800x0
+gridLayout_7 QGridLayout gridLayout_16@0,1
+m_pushButtonDebugSyncTime QPushButton gridLayout_7@0,0,1,2 text="SyncTime" sizePolicy=Preferred/Fixed maximumSize=16777215x16777215
+m_pushButtonDebugShow QPushButton gridLayout_7@1,0,1,2 text="Show" sizePolicy=Preferred/Fixed
+m_pushButtonDebugCreatePDF QPushButton gridLayout_7@2,0,1,2 text="Create PDF" sizePolicy=Preferred/Fixed
+m_pushButtonDebugSavePDF QPushButton gridLayout_7@3,0,1,2 text="Save PDF" sizePolicy=Preferred/Fixed
+m_pushButtonDebugCheckUpgrade QPushButton gridLayout_7@4,0,1,2 text="Check Upgrade" sizePolicy=Preferred/Fixed
+m_pushButtonDebugCreateStatement QPushButton gridLayout_7@5,0,1,2 text="Create Statement" sizePolicy=Preferred/Fixed
+m_pushButtonDebugSaveAllFiles QPushButton gridLayout_7@6,0,1,2 text="Save All Files" sizePolicy=Preferred/Fixed
+label_30 QLabel gridLayout_7@7,0 text="Name:" sizePolicy=Minimum/Preferred
+m_lineEditDebugStatementBatchName QLineEdit gridLayout_7@7,1 sizePolicy=Preferred/Fixed
+label_31 QLabel gridLayout_7@8,0 text="Date:" sizePolicy=Minimum/Preferred
+m_dateEditDebugStatementBatchDate QDateEdit gridLayout_7@8,1 sizePolicy=Preferred/Fixed calendarPopup=false displayFormat="MM/dd/yyyy"
+label_32 QLabel gridLayout_7@9,0 text="Serial:" sizePolicy=Fixed/Preferred
+m_lineEditDebugStatementBatchSerial QLineEdit gridLayout_7@9,1 sizePolicy=Preferred/Fixed
+label_33 QLabel gridLayout_7@10,0 text="#" sizePolicy=Minimum/Preferred
+m_lineEditDebugStatementBatchNumber QLineEdit gridLayout_7@10,1 sizePolicy=Preferred/Fixed
+m_pushButtonDebugGetFromConfig QPushButton gridLayout_7@11,0,1,2 text="Get from Config." sizePolicy=Preferred/Fixed
+m_pushButtonDebugCreateStatementBatch QPushButton gridLayout_7@12,0,1,2 text="Statement Batch" sizePolicy=Preferred/Fixed
+m_pushButtonDebugCreateStatementFromPmd QPushButton gridLayout_7@13,0,1,2 text="Statement from PMD" sizePolicy=Preferred/Fixed
+m_pushButtonDebugCreateStatementForLot QPushButton gridLayout_7@14,0,1,2 text="Statement for Lot" sizePolicy=Preferred/Fixed
+m_pushButtonDebugCreateQualityReport QPushButton gridLayout_7@15,0,1,2 text="Quality Report" sizePolicy=Preferred/Fixed
+m_pushButtonDebugCreateHeatReport QPushButton gridLayout_7@16,0,1,2 text="Heat Report" sizePolicy=Preferred/Fixed
+m_pushButtonDebugCheckCSV QPushButton gridLayout_7@17,0,1,2 text="Check CSV" sizePolicy=Preferred/Fixed
+m_pushButtonDebugReadCmd QPushButton gridLayout_7@18,0,1,2 text="Read CMD.TXT" sizePolicy=Preferred/Fixed
+m_pushButtonDebugReset QPushButton gridLayout_7@19,0,1,2 text="Reset" sizePolicy=Preferred/Fixed
+m_pushButtonDebugStop QPushButton gridLayout_7@20,0,1,2 text="Stop" sizePolicy=Preferred/Fixed
+m_pushButtonDebugRefreshPMD QPushButton gridLayout_7@21,0,1,2 text="Refresh PMD" sizePolicy=Preferred/Fixed maximumSize=16777215x16777215
+m_pushButtonDebugSyncRTC QPushButton gridLayout_7@22,0,1,2 text="Sync RTC" sizePolicy=Minimum/Fixed
+spacer - gridLayout_7@23,1 size=20x40 policy=Minimum/Expanding
+)TABLE";
+
+// The window's keyboard focus chain: "FIRST[-LAST] NAME..." gives the widgets at those
+// positions (1 to 341) in order.
+static const char kFocusChain[] = R"CHAIN(
+1-24 m_lineEditUserAdminUserName m_lineEditUserAdminFirstName m_listWidgetUserAdminList
+  m_lineEditUserAdminLastName m_lineEditUserAdminPassword m_lineEditUserAdminPassword2
+  m_comboBoxUserAdminEmployeeNb m_dateTimeEditUserAdminPassExp m_spinBoxUserAdminPassDuration
+  m_checkBoxUserAdminAccessAdmin m_checkBoxUserAdminAccessViewer m_checkBoxUserAdminAccessDownload
+  m_checkBoxUserAdminAccessConfigure m_radioButtonUserAdminActiveYes m_radioButtonUserAdminActiveNo
+  m_radioButtonUserAdminUnlockUser m_radioButtonUserAdminUnlockAdmin m_pushButtonUserAdminNew
+  m_pushButtonUserAdminRemove m_lineEditUserAdminTimeOut m_plainTextEditUserAdminMessage
+  m_pushButtonUserAdminAddAuditMessage m_dateEditUserAdminDate m_plainTextEditUserAdminAudit
+70-82 m_dateTimeEditConfInterval m_checkBoxConfStartTime m_dateTimeEditConfStartTime
+  m_checkBoxConfStartDelay m_dateTimeEditConfStartDelay m_checkBoxConfStartTemp
+  m_comboBoxConfStartTemp m_spinBoxConfStartTemp m_dateTimeEditConfStartTempDelay
+  m_dateTimeEditConfStopTime m_checkBoxConfStopTime m_dateTimeEditConfStopDelay
+  m_checkBoxConfStopDelay
+83-86 m_pushButtonCalClose m_lineEditCalId m_pushButtonCalMatch m_dateEditCalDate
+87-94 m_checkBoxProdSavePmd m_checkBoxProdSavePdf m_checkBoxProdConfigure m_lineEditProdTemplate
+  m_pushButtonProdTemplatePath m_checkBoxProdUpgradeFirmware m_lineEditProdFirmwareFile
+  m_pushButtonFirmwareFilePath
+95 m_dateEditCalDue
+96-97 m_lineEditProdPath m_pushButtonProdPath
+98-101 m_listWidgetCalInfo m_spinBoxCalNbPoints m_pushButtonCalculate m_tableWidgetCal
+102-103 m_checkBoxProdStressTestEnable m_checkBoxProdSerialNumber
+104 m_pushButtonCalOpen
+105 m_tableWidgetTable
+106-108 m_pushButtonCalSet m_pushButtonCalSave m_pushButtonCalClear
+109-121 m_checkBoxConfTurnOff m_checkBoxConfStopButtonEnable m_checkBoxConfManualRestartEnable
+  m_pushButtonConfMax m_checkBoxConfLedOnDemand m_pushButtonConfLcdMenu m_pushButtonConfMaxUnder
+  m_checkBoxConfStatementOfAccuracy m_checkBoxConfManualResetAlarms m_comboBoxCalDateUpdate
+  m_lineEditConfPassword m_pushButtonConfPassword m_pushButtonCalDateUpdate
+122-127 m_pushButtonReassessmentUpdateData m_dateTimeEditReassessmentStop m_dateTimeEditReassessmentStart
+  m_checkBoxReassessmentStop m_checkBoxReassessmentStart m_pushButtonReassessmentOK
+128-161 m_pushButtonTemplate_7 m_pushButtonTemplate_20 m_pushButtonTemplate_16 m_pushButtonTemplate_30
+  m_pushButtonTemplate_12 m_pushButtonTemplate_14 m_pushButtonTemplate_13 m_pushButtonTemplate_26
+  m_pushButtonTemplate_28 m_pushButtonTemplate_27 m_pushButtonTemplate_10 m_pushButtonTemplate_2
+  m_pushButtonTemplate_23 m_pushButtonTemplate_29 m_pushButtonTemplate_8 m_pushButtonTemplate_11
+  m_pushButtonTemplate_15 m_pushButtonTemplate_18 m_pushButtonTemplate_17 m_pushButtonTemplate_1
+  m_pushButtonTemplate_6 m_pushButtonTemplate_22 m_pushButtonTemplate_4 m_pushButtonTemplate_19
+  m_pushButtonTemplate_3 m_pushButtonTemplate_5 m_pushButtonTemplate_24 m_pushButtonTemplate_21
+  m_pushButtonTemplate_25 m_pushButtonTemplate_9 m_checkBoxTemplateButtonAdmin
+  m_pushButtonTemplateButtonDisable m_pushButtonTemplateButtonEnable m_pushButtonTemplateButtonEdit
+162-179 m_checkBoxProdReadSensor m_checkBoxProdCheckVersion m_checkBoxProdCheckTime
+  m_checkBoxProdTurnOffLogger m_checkBoxProdCleanCalibration m_checkBoxProdBarcodeReader
+  m_lineEditProdTempMin m_lineEditProdTempMax m_pushButtonProdGenerateSerial m_lineEditProdSerial
+  m_comboBoxProdDeviceType m_lineEditProdBarcodeSerial m_checkBoxProdGetCalibration
+  m_checkBoxProdCheckHistory m_lineEditProdHumMin m_lineEditProdHumMax m_checkBoxProdDoubleCheck
+  m_lineEditProdVersion
+180 m_tabWidgetCalibration
+181-183 m_pushButtonCalGetSetConf m_radioButtonCalHum m_radioButtonCalTemp
+184-204 m_lineEditCalReportLoggerPath m_lineEditCalReportRefFile m_lineEditCalReportRefFileHum
+  m_lineEditCalReportPdfPath m_dateEditCalRepDate m_dateEditCalRepDue m_lineEditCalReportStability
+  m_lineEditCalReportStabilityHum m_lineEditCalReportNbPoints m_lineEditCalReportNbPointsHum
+  m_lineEditCalReportAccuracy m_lineEditCalReportAccuracyHum m_pushButtonCalRepDefault
+  m_pushButtonCalRepCalculate m_pushButtonCalRepAdj m_pushButtonCalRepPdf m_pushButtonCalRepAuto
+  m_tableWidgetCalRepLoggerList m_tableWidgetCalRepLoggerListHum m_checkBoxCalReportAutoSync
+  m_checkBoxCalReportEnable
+205-212 m_pushButtonCalMergePathHum m_lineEditCalMergePathHum m_lineEditCalMergePathTemp
+  m_pushButtonCalMergePathTemp m_lineEditCalMergePathFinal m_pushButtonCalMergePathFinal
+  m_pushButtonCalMerge m_tableWidgetCalMergeList
+213-217 m_spinBoxCalOffsetTemp m_spinBoxCalOffsetHum m_checkBoxCalOffsetTempEnable
+  m_checkBoxCalOffsetHumEnable m_pushButtonCalOffsetConf
+218-227 m_pushButtonDebugCreateQualityReport m_pushButtonDebugGetFromConfig
+  m_dateEditDebugStatementBatchDate m_lineEditDebugStatementBatchNumber
+  m_lineEditDebugStatementBatchSerial m_lineEditDebugStatementBatchName
+  m_pushButtonDebugCreateStatementBatch m_pushButtonDebugCheckCSV
+  m_pushButtonDebugCreateStatementFromPmd m_pushButtonDebugCreateStatementForLot
+230 m_treeWidgetLogger
+231 m_tabWidget
+232-236 m_lineEditConfDeviceName m_lineEditConfDeviceSerial m_lineEditConfDeviceDescription
+  m_lineEditConfFirmwareVersion m_lineEditConfMaxTrip
+243-244 m_lineEditConfCurrentTrip m_tabWidgetAlarm
+252-263 m_dateEditConfCalDate m_spinBoxConfOffsetTemp m_dateEditConfCalDue m_spinBoxConfOffsetHum
+  m_pushButtonSensor m_lineEditDebugNbReset m_comboBoxConfProfile m_checkBoxConfLcdAlwaysOn
+  m_checkBoxConfLoopMode m_pushButtonConfigureLogger m_pushButtonStartStopLogger
+  m_checkBoxConfWYNEnable
+264-266 m_lineEditAddEditText2Graph m_pushButtonAddEditText2Graph m_tableWidgetMultiStat
+267 m_checkBoxTemplateNoPrompt
+268-291 m_lineEditNbResetMax m_checkBoxProdSaveJpg m_checkBoxProdSaveLoggerPdf
+  m_checkBoxProdCreateStatementOfAccuracy m_pushButtonProdGetDescriptionName
+  m_checkBoxProdCheckBattMin m_checkBoxProdCheckNbReset m_checkBoxProdSaveCsv m_lineEditProdBatt
+  m_lineEditProdCheckTime m_lineEditProdNbRecMin m_lineEditProdDescriptionNumber m_checkBoxProdSaveTxt
+  m_checkBoxProdStopLogger m_pushButtonProdGetBatt m_checkBoxProdStatementOfAccuracy
+  m_pushButtonProdGetVersion m_checkBoxProdCheckNbRecMin m_checkBoxProdIncDescriptionNumber
+  m_pushButtonProdGetNbRec m_checkBoxProdCalPos m_spinBoxProdCalRow m_spinBoxProdCalCol
+  m_spinBoxProdCalLevel
+292 m_pushButtonManualCal
+293-306 m_radioButtonCalReportAsLeft m_radioButtonCalReportAsFound m_radioButtonCalReportFirstCal
+  m_pushButtonCalReportRefFileHum m_pushButtonCalReportRefFile m_pushButtonCalReportRefLeft
+  m_pushButtonCalReportPdfPath m_pushButtonCalReportLoggerPath m_pushButtonCalReportRefRight
+  m_lineEditCalReportHumTMin m_lineEditCalReportHumTMax m_spinBoxCalReportCol m_spinBoxCalReportRow
+  m_spinBoxCalReportLevel
+307-314 m_lineEditCalChamberLookupTable m_pushButtonCalGetLookupTable m_listWidgetCalChamber
+  m_checkBoxCalChamberT m_checkBoxCalChamberH m_spinBoxCalReportRefRow m_spinBoxCalReportRefLevel
+  m_spinBoxCalReportRefCol
+315-323 m_pushButtonRefresh m_pushButtonSetAdminMode m_pushButtonResetAdminMode m_pushButtonCalRtdRefClear
+  m_pushButtonCalRtdCurClear m_pushButtonCalRtdCurCalc m_pushButtonCalRtdRefCalc m_lineEditCalRtdCur
+  m_lineEditCalRtdRef
+324-337 m_listWidgetDebugInfo m_pushButtonDebugCreatePDF m_pushButtonDebugStop m_pushButtonDebugReadCmd
+  m_pushButtonDebugSyncTime m_pushButtonDebugCreateStatement m_pushButtonDebugCreateHeatReport
+  m_pushButtonDebugSaveAllFiles m_pushButtonDebugReset m_pushButtonDebugRefreshPMD
+  m_pushButtonDebugShow m_pushButtonDebugSavePDF m_pushButtonDebugCheckUpgrade
+  m_pushButtonDebugSyncRTC
+338-341 m_pushButtonRecoverMode m_tableWidgetRecoverMode m_pushButtonRecoverModeReassess
+  m_pushButtonRefreshPMD
+237 m_checkBoxConfAlarm_IT_HH
+238 m_checkBoxConfAlarm_IT_H
+239 m_checkBoxConfAlarm_IT_L
+240 m_checkBoxConfAlarm_IT_LL
+241 m_spinBoxConfAlarm_IT_HH
+242 m_spinBoxConfAlarm_IT_H
+245 m_spinBoxConfAlarm_IT_L
+246 m_spinBoxConfAlarm_IT_LL
+228 m_horizontalSlider_IT_HH
+229 m_horizontalSlider_IT_H
+247 m_horizontalSlider_IT_L
+248 m_horizontalSlider_IT_LL
+249 m_timeEditConfAlarmDelayIntTempHH
+250 m_timeEditConfAlarmDelayIntTempH
+251 m_timeEditConfAlarmDelayIntTempL
+25 m_timeEditConfAlarmDelayIntTempLL
+26 m_timeEditConfAlarmTotalIntTempHH
+27 m_timeEditConfAlarmTotalIntTempH
+28 m_timeEditConfAlarmTotalIntTempL
+29 m_timeEditConfAlarmTotalIntTempLL
+30 m_checkBoxConfAlarm_IH_HH
+31 m_checkBoxConfAlarm_IH_H
+32 m_checkBoxConfAlarm_IH_L
+33 m_checkBoxConfAlarm_IH_LL
+34 m_spinBoxConfAlarm_IH_HH
+35 m_spinBoxConfAlarm_IH_H
+36 m_spinBoxConfAlarm_IH_L
+37 m_spinBoxConfAlarm_IH_LL
+38 m_horizontalSlider_IH_HH
+39 m_horizontalSlider_IH_H
+40 m_horizontalSlider_IH_L
+41 m_horizontalSlider_IH_LL
+42 m_timeEditConfAlarmDelayHumHH
+43 m_timeEditConfAlarmDelayHumH
+44 m_timeEditConfAlarmDelayHumL
+45 m_timeEditConfAlarmDelayHumLL
+46 m_timeEditConfAlarmTotalHumHH
+47 m_timeEditConfAlarmTotalHumH
+48 m_timeEditConfAlarmTotalHumL
+49 m_timeEditConfAlarmTotalHumLL
+50 m_checkBoxConfAlarm_ET_HH
+51 m_checkBoxConfAlarm_ET_H
+52 m_checkBoxConfAlarm_ET_L
+53 m_checkBoxConfAlarm_ET_LL
+54 m_spinBoxConfAlarm_ET_HH
+55 m_spinBoxConfAlarm_ET_H
+56 m_spinBoxConfAlarm_ET_L
+57 m_spinBoxConfAlarm_ET_LL
+58 m_horizontalSlider_ET_HH
+59 m_horizontalSlider_ET_H
+60 m_horizontalSlider_ET_L
+61 m_horizontalSlider_ET_LL
+62 m_timeEditConfAlarmDelayExtTempHH
+63 m_timeEditConfAlarmDelayExtTempH
+64 m_timeEditConfAlarmDelayExtTempL
+65 m_timeEditConfAlarmDelayExtTempLL
+66 m_timeEditConfAlarmTotalExtTempHH
+67 m_timeEditConfAlarmTotalExtTempH
+68 m_timeEditConfAlarmTotalExtTempL
+69 m_timeEditConfAlarmTotalExtTempLL
+)CHAIN";
+
+// The slots of MainWindow that the five pages connect by name, with their argument types.
+static const char kPageSlots[] = R"SLOTS(
+on_m_pushButtonTemplate_1_clicked() on_m_pushButtonTemplate_2_clicked()
+on_m_pushButtonTemplate_3_clicked() on_m_pushButtonTemplate_4_clicked()
+on_m_pushButtonTemplate_5_clicked() on_m_pushButtonTemplate_6_clicked()
+on_m_pushButtonTemplate_7_clicked() on_m_pushButtonTemplate_8_clicked()
+on_m_pushButtonTemplate_9_clicked() on_m_pushButtonTemplate_10_clicked()
+on_m_pushButtonTemplate_11_clicked() on_m_pushButtonTemplate_12_clicked()
+on_m_pushButtonTemplate_13_clicked() on_m_pushButtonTemplate_14_clicked()
+on_m_pushButtonTemplate_15_clicked() on_m_pushButtonTemplate_16_clicked()
+on_m_pushButtonTemplate_17_clicked() on_m_pushButtonTemplate_18_clicked()
+on_m_pushButtonTemplate_19_clicked() on_m_pushButtonTemplate_20_clicked()
+on_m_pushButtonTemplate_21_clicked() on_m_pushButtonTemplate_22_clicked()
+on_m_pushButtonTemplate_23_clicked() on_m_pushButtonTemplate_24_clicked()
+on_m_pushButtonTemplate_25_clicked() on_m_pushButtonTemplate_26_clicked()
+on_m_pushButtonTemplate_27_clicked() on_m_pushButtonTemplate_28_clicked()
+on_m_pushButtonTemplate_29_clicked() on_m_pushButtonTemplate_30_clicked()
+on_m_pushButtonTemplateButtonEnable_clicked() on_m_pushButtonTemplateButtonDisable_clicked()
+on_m_pushButtonTemplateButtonEdit_clicked() on_m_checkBoxTemplateButtonAdmin_clicked()
+on_m_pushButtonUserAdminNew_clicked() on_m_pushButtonUserAdminRemove_clicked()
+on_m_listWidgetUserAdminList_itemSelectionChanged()
+on_m_listWidgetUserAdminList_doubleClicked(QModelIndex) on_m_lineEditUserAdminUserName_editingFinished()
+on_m_lineEditUserAdminFirstName_editingFinished() on_m_lineEditUserAdminLastName_editingFinished()
+on_m_lineEditUserAdminPassword_editingFinished() on_m_lineEditUserAdminPassword2_editingFinished()
+on_m_lineEditUserAdminPassword_textChanged(QString)
+on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(QDateTime)
+on_m_checkBoxUserAdminAccessAdmin_clicked(bool) on_m_checkBoxUserAdminAccessViewer_clicked(bool)
+on_m_checkBoxUserAdminAccessDownload_clicked(bool) on_m_checkBoxUserAdminAccessConfigure_clicked(bool)
+on_m_radioButtonUserAdminActiveYes_clicked() on_m_radioButtonUserAdminActiveNo_clicked()
+on_m_radioButtonUserAdminUnlockUser_clicked() on_m_radioButtonUserAdminUnlockAdmin_clicked()
+on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged()
+on_m_spinBoxUserAdminPassDuration_valueChanged(int) on_m_plainTextEditUserAdminMessage_textChanged()
+on_m_pushButtonUserAdminAddAuditMessage_clicked() on_m_lineEditUserAdminTimeOut_editingFinished()
+on_m_dateEditUserAdminDate_dateTimeChanged(QDateTime) on_m_checkBoxProdStressTestEnable_clicked(bool)
+on_m_checkBoxProdSerialNumber_clicked(bool) on_m_checkBoxProdBarcodeReader_clicked(bool)
+on_m_checkBoxProdStopLogger_clicked(bool) on_m_checkBoxProdSavePmd_clicked(bool)
+on_m_checkBoxProdSaveTxt_clicked(bool) on_m_checkBoxProdSaveCsv_clicked(bool)
+on_m_checkBoxProdSavePdf_clicked(bool) on_m_checkBoxProdSaveLoggerPdf_clicked(bool)
+on_m_checkBoxProdSaveJpg_clicked(bool) on_m_checkBoxProdCheckVersion_clicked(bool)
+on_m_checkBoxProdCheckNbRecMin_clicked(bool) on_m_checkBoxProdCheckBattMin_clicked(bool)
+on_m_checkBoxProdCheckNbReset_clicked(bool) on_m_checkBoxProdReadSensor_clicked(bool)
+on_m_checkBoxProdCheckTime_clicked(bool) on_m_checkBoxProdTurnOffLogger_clicked(bool)
+on_m_checkBoxProdCleanCalibration_clicked(bool) on_m_checkBoxProdGetCalibration_clicked(bool)
+on_m_checkBoxProdStatementOfAccuracy_clicked(bool) on_m_checkBoxProdIncDescriptionNumber_clicked(bool)
+on_m_checkBoxProdCalPos_clicked(bool) on_m_checkBoxProdDoubleCheck_clicked(bool)
+on_m_checkBoxProdCheckHistory_clicked(bool) on_m_checkBoxProdCreateStatementOfAccuracy_clicked(bool)
+on_m_checkBoxProdConfigure_clicked(bool) on_m_checkBoxProdUpgradeFirmware_clicked(bool)
+on_m_checkBoxProdDescription_clicked(bool) on_m_pushButtonProdPath_clicked()
+on_m_pushButtonProdGenerateSerial_clicked() on_m_pushButtonProdGetVersion_clicked()
+on_m_pushButtonProdGetNbRec_clicked() on_m_pushButtonProdGetBatt_clicked()
+on_m_pushButtonProdGetDescriptionName_clicked() on_m_pushButtonProdTemplatePath_clicked()
+on_m_pushButtonFirmwareFilePath_clicked() on_m_lineEditProdPath_editingFinished()
+on_m_lineEditProdSerial_editingFinished() on_m_lineEditProdBarcodeSerial_editingFinished()
+on_m_lineEditProdVersion_editingFinished() on_m_lineEditProdNbRecMin_editingFinished()
+on_m_lineEditProdBatt_editingFinished() on_m_lineEditNbResetMax_editingFinished()
+on_m_lineEditProdTempMin_editingFinished() on_m_lineEditProdTempMax_editingFinished()
+on_m_lineEditProdHumMin_editingFinished() on_m_lineEditProdHumMax_editingFinished()
+on_m_lineEditProdDescriptionNumber_editingFinished() on_m_lineEditProdTemplate_editingFinished()
+on_m_lineEditProdFirmwareFile_editingFinished() on_m_lineEditProdDescription_editingFinished()
+on_m_lineEditProdBarcodeSerial_textChanged(QString) on_m_comboBoxProdDeviceType_currentIndexChanged(int)
+on_m_tabWidgetCalibration_currentChanged(int) on_m_pushButtonCalOpen_clicked()
+on_m_pushButtonCalSave_clicked() on_m_pushButtonCalClose_clicked() on_m_pushButtonCalMatch_clicked()
+on_m_pushButtonCalSet_clicked() on_m_pushButtonCalClear_clicked() on_m_pushButtonCalGetSetConf_clicked()
+on_m_pushButtonCalculate_clicked() on_m_pushButtonManualCal_clicked()
+on_m_lineEditCalId_editingFinished() on_m_spinBoxCalNbPoints_valueChanged(int)
+on_m_radioButtonCalTemp_clicked() on_m_radioButtonCalHum_clicked()
+on_m_tableWidgetCal_itemChanged(QTableWidgetItem*) on_m_checkBoxCalReportEnable_clicked()
+on_m_checkBoxCalReportAutoSync_clicked() on_m_radioButtonCalReportFirstCal_clicked()
+on_m_radioButtonCalReportAsFound_clicked() on_m_radioButtonCalReportAsLeft_clicked()
+on_m_lineEditCalReportLoggerPath_editingFinished() on_m_pushButtonCalReportLoggerPath_clicked()
+on_m_lineEditCalReportRefFile_editingFinished() on_m_pushButtonCalReportRefFile_clicked()
+on_m_lineEditCalReportRefFileHum_editingFinished() on_m_pushButtonCalReportRefFileHum_clicked()
+on_m_lineEditCalReportPdfPath_editingFinished() on_m_pushButtonCalReportPdfPath_clicked()
+on_m_pushButtonCalReportRefLeft_clicked() on_m_pushButtonCalReportRefRight_clicked()
+on_m_lineEditCalReportStability_editingFinished() on_m_lineEditCalReportStabilityHum_editingFinished()
+on_m_lineEditCalReportNbPoints_editingFinished() on_m_lineEditCalReportNbPointsHum_editingFinished()
+on_m_lineEditCalReportAccuracy_editingFinished() on_m_lineEditCalReportAccuracyHum_editingFinished()
+on_m_lineEditCalReportHumTMin_editingFinished() on_m_lineEditCalReportHumTMax_editingFinished()
+on_m_pushButtonCalRepDefault_clicked() on_m_pushButtonCalRepCalculate_clicked()
+on_m_pushButtonCalRepAdj_clicked() on_m_pushButtonCalRepPdf_clicked()
+on_m_pushButtonCalRepAuto_clicked() on_m_spinBoxCalReportCol_valueChanged(int)
+on_m_spinBoxCalReportRow_valueChanged(int) on_m_spinBoxCalReportLevel_valueChanged(int)
+on_m_tableWidgetCalRepLoggerList_itemChanged(QTableWidgetItem*)
+on_m_tableWidgetCalRepLoggerList_doubleClicked(QModelIndex)
+on_m_tableWidgetCalRepLoggerListHum_itemChanged(QTableWidgetItem*)
+on_m_tableWidgetCalRepLoggerListHum_doubleClicked(QModelIndex)
+on_m_pushButtonCalGetLookupTable_clicked() on_m_spinBoxCalReportRefRow_valueChanged(int)
+on_m_spinBoxCalReportRefLevel_valueChanged(int) on_m_spinBoxCalReportRefCol_valueChanged(int)
+on_m_checkBoxCalOffsetTempEnable_stateChanged(int) on_m_checkBoxCalOffsetHumEnable_stateChanged(int)
+on_m_pushButtonCalOffsetConf_clicked() on_m_pushButtonCalRtdRefCalc_clicked()
+on_m_pushButtonCalRtdCurCalc_clicked() on_m_pushButtonCalRtdRefClear_clicked()
+on_m_pushButtonCalRtdCurClear_clicked() on_m_pushButtonSetAdminMode_clicked()
+on_m_pushButtonResetAdminMode_clicked() on_m_pushButtonRefresh_clicked()
+on_m_lineEditCalMergePathTemp_editingFinished() on_m_pushButtonCalMergePathTemp_clicked()
+on_m_lineEditCalMergePathHum_editingFinished() on_m_pushButtonCalMergePathHum_clicked()
+on_m_lineEditCalMergePathFinal_editingFinished() on_m_pushButtonCalMergePathFinal_clicked()
+on_m_pushButtonCalMerge_clicked() on_m_pushButtonDebugSyncTime_clicked()
+on_m_pushButtonDebugShow_clicked() on_m_pushButtonDebugCreatePDF_clicked()
+on_m_pushButtonDebugSavePDF_clicked() on_m_pushButtonDebugCheckUpgrade_clicked()
+on_m_pushButtonDebugCreateStatement_clicked() on_m_pushButtonDebugSaveAllFiles_clicked()
+on_m_pushButtonDebugGetFromConfig_clicked() on_m_pushButtonDebugCreateStatementBatch_clicked()
+on_m_pushButtonDebugCreateStatementFromPmd_clicked() on_m_pushButtonDebugCreateStatementForLot_clicked()
+on_m_pushButtonDebugCreateQualityReport_clicked() on_m_pushButtonDebugCreateHeatReport_clicked()
+on_m_pushButtonDebugCheckCSV_clicked() on_m_pushButtonDebugReadCmd_clicked()
+on_m_pushButtonDebugReset_clicked() on_m_pushButtonDebugStop_clicked()
+on_m_pushButtonDebugRefreshPMD_clicked() on_m_pushButtonDebugSyncRTC_clicked()
+)SLOTS";
 
 namespace {
 

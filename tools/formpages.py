@@ -2,7 +2,6 @@
 """Writes the Template, User / Admin, Production, Calibration and Debug pages of the main
 window form as Designer XML, plus the window's keyboard focus chain.
 
-  formpages.py scratch OUT.ui     a stand-alone QWidget form holding the five pages
   formpages.py splice FORM.ui     replaces the five page elements of FORM.ui (matched by
                                   objectName) and its <tabstops> element in place
   formpages.py chain              prints the focus chain as a C++ initializer list, for the
@@ -913,37 +912,6 @@ def tabstops_element(names=None):
 # ---------------------------------------------------------------------------------------------
 # Output
 
-CUSTOM_PLOT = E('customwidget', {}, [E('class', text='QCustomPlot'), E('extends', text='QWidget'),
-                                     E('header', text='qcustomplot.h'), E('container', text='1')])
-
-
-def write_scratch(path):
-    pages = [make() for _, make in PAGES]
-    names = set()
-    for p in pages:
-        collect_names(p, names)
-    # The scratch form only holds these pages: keep the part of the chain that lives on them.
-    chain = [n for n in focus_chain() if n in names]
-    top = widget('QWidget', 'FormPages', prop('geometry', E('rect', children=[
-        E('x', text='0'), E('y', text='0'), E('width', text='1601'), E('height', text='1016')])),
-        prop('windowTitle', string('FormPages', notr=True)),
-        layout=grid('gridLayoutFormPages', cell(0, 0, widget(
-            'QTabWidget', 'm_tabWidget', number('currentIndex', 0), children=pages)), own=True))
-    ui = E('ui', {'version': '4.0'}, [E('class', text='FormPages'), top,
-                                     E('customwidgets', children=[CUSTOM_PLOT]),
-                                     tabstops_element(chain), E('resources'), E('connections')])
-    with open(path, 'w', encoding='utf-8') as f:
-        f.write('<?xml version="1.0" encoding="UTF-8"?>\n')
-        f.write(render(ui, 0))
-
-
-def collect_names(e, names):
-    if e.tag == 'widget':
-        names.add(e.attrs['name'])
-    for c in e.children:
-        collect_names(c, names)
-
-
 def splice(path):
     with open(path, encoding='utf-8') as f:
         src = f.read()
@@ -981,7 +949,7 @@ def print_chain():
 if __name__ == '__main__':
     if len(sys.argv) == 2 and sys.argv[1] == 'chain':
         print_chain()
-    elif len(sys.argv) == 3 and sys.argv[1] in ('scratch', 'splice'):
-        (write_scratch if sys.argv[1] == 'scratch' else splice)(sys.argv[2])
+    elif len(sys.argv) == 3 and sys.argv[1] == 'splice':
+        splice(sys.argv[2])
     else:
         sys.exit(__doc__)
