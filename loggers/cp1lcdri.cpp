@@ -94,9 +94,9 @@ void Cp1LcdRi::DebugHeader() const
 {
     qDebug().noquote() << QStringLiteral("strDeviceDescription: %1").arg(Pemto.Description());
     qDebug().noquote() << QStringLiteral("strName1: %1").arg(Pemto.Name1());
-    qDebug().noquote() << QStringLiteral("vBatt: %1").arg(Pemto.VBatt(), 4, 16, QLatin1Char('0')).toUpper();
-    qDebug().noquote() << QStringLiteral("RtdRef: %1").arg(Pemto.RtdRef(), 0, 16).toUpper();
-    qDebug().noquote() << QStringLiteral("RtdCur: %1").arg(Pemto.RtdCur(), 0, 16).toUpper();
+    qDebug().noquote() << QStringLiteral("vBatt: %1").arg(QString::number(Pemto.VBatt(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+    qDebug().noquote() << QStringLiteral("RtdRef: %1").arg(QString::number(Pemto.RtdRef(), 16).toUpper());
+    qDebug().noquote() << QStringLiteral("RtdCur: %1").arg(QString::number(Pemto.RtdCur(), 16).toUpper());
     qDebug().noquote() << QStringLiteral("nbReset: %1").arg(Pemto.NbReset());
     qDebug().noquote() << QStringLiteral("Pemto.status.bits.detectIntLight: %1")
                               .arg(Pemto.StatusBit(Block::kStatusIntLight) ? 1 : 0);
