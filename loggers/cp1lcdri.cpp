@@ -62,12 +62,13 @@ void Cp1LcdRi::CheckCalibration()
     if (!Pemto.CalibrationInvalid())
         return;
     ChannelConfigBlock temperature = Pemto.Channel();
-    temperature.SetAlarmConfig(temperature.AlarmConfig() & ~ChannelConfigBlock::kConfigCalSizeBit2);
-    temperature.SetAlarmStatus(temperature.AlarmStatus() & 0x4F);
+    temperature.SetAlarmConfig(
+        quint8(temperature.AlarmConfig() & ~ChannelConfigBlock::kConfigCalSizeBit2));
+    temperature.SetAlarmStatus(quint8(temperature.AlarmStatus() & 0x4F));
     for (int i = 0; i < Block::kCalibCoefCount; ++i)
         Pemto.SetCalibCoef(i, 0.0f);
     ChannelConfigBlock humidity = Pemto.IntHum();
-    humidity.SetAlarmStatus(humidity.AlarmStatus() & ~ChannelConfigBlock::kStatusCalibrated);
+    humidity.SetAlarmStatus(quint8(humidity.AlarmStatus() & ~ChannelConfigBlock::kStatusCalibrated));
     for (int i = 0; i < Block::kIntHumCalibCoefCount; ++i)
         Pemto.SetIntHumCalibCoef(i, 0.0f);
 }
@@ -80,12 +81,14 @@ void Cp1LcdRi::ApplySmallLoggerNames()
     if (Pemto.HardwareVersion() < 5 && smallName) {
         Pemto.SetU16<Block::kSensorType>(1);
     } else if ((Pemto.SensorType() & Block::kSensorIntNtc) && smallName) {
-        Pemto.SetSensorType(quint8((Pemto.SensorType() & ~Block::kSensorIntNtc) | Block::kSensorExtNtc));
+        const quint8 sensors = Pemto.SensorType();
+        Pemto.SetSensorType(quint8((sensors & ~Block::kSensorIntNtc) | Block::kSensorExtNtc));
     }
     if (Pemto.SensorType() & Block::kSensorIntNtc) {
         if (Pemto.DeviceName() == QLatin1String("nanoKE"))
             Pemto.SetDeviceName(QStringLiteral("nano KE"));
-        if ((Pemto.SensorType() & Block::kSensorIntNtc) && Pemto.DeviceName() == QLatin1String("nanoK1"))
+        if ((Pemto.SensorType() & Block::kSensorIntNtc)
+            && Pemto.DeviceName() == QLatin1String("nanoK1"))
             Pemto.SetDeviceName(QStringLiteral("nano K1"));
     }
 }
@@ -94,7 +97,8 @@ void Cp1LcdRi::DebugHeader() const
 {
     qDebug().noquote() << QStringLiteral("strDeviceDescription: %1").arg(Pemto.Description());
     qDebug().noquote() << QStringLiteral("strName1: %1").arg(Pemto.Name1());
-    qDebug().noquote() << QStringLiteral("vBatt: %1").arg(QString::number(Pemto.VBatt(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+    const QString vBatt = QString::number(Pemto.VBatt(), 16).toUpper();
+    qDebug().noquote() << QStringLiteral("vBatt: %1").arg(vBatt.rightJustified(4, QLatin1Char('0')));
     qDebug().noquote() << QStringLiteral("RtdRef: %1").arg(QString::number(Pemto.RtdRef(), 16).toUpper());
     qDebug().noquote() << QStringLiteral("RtdCur: %1").arg(QString::number(Pemto.RtdCur(), 16).toUpper());
     qDebug().noquote() << QStringLiteral("nbReset: %1").arg(Pemto.NbReset());
@@ -149,7 +153,8 @@ void Cp1LcdRi::FillLoggerEntry(LoggerEntry& entry)
     if (Pemto.StatusBit(Block::kStatusIntHum))
         FillAlarms(header.IntHum(), entry.m_alarm[SecondChannel]);
     // Humidity or light makes a second value list.
-    entry.m_channelPresent[1] = Pemto.StatusBit(Block::kStatusIntHum) || Pemto.StatusBit(Block::kStatusIntLight);
+    entry.m_channelPresent[1] =
+        Pemto.StatusBit(Block::kStatusIntHum) || Pemto.StatusBit(Block::kStatusIntLight);
 }
 
 void Cp1LcdRi::FillAlarmInfo(LoggerEntry& entry)

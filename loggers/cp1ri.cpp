@@ -62,9 +62,9 @@ void Cp1Ri::ComputeStopTime()
     if (Pemto.StatusBit(Block::kStatusStopped)
         && CBcdDateTime::Bcd2DateTime(Pemto.RecStopTime()).isValid())
         return;
-    const int perRecord = Pemto.StatusBit(Block::kStatusIntTemp) || Pemto.StatusBit(Block::kStatusExtTemp) ? 1
-        : Pemto.StatusBit(Block::kStatusIntHum)                                                            ? 2
-                                                                                                           : 1;
+    const bool temperatureOnly =
+        Pemto.StatusBit(Block::kStatusIntTemp) || Pemto.StatusBit(Block::kStatusExtTemp);
+    const int perRecord = !temperatureOnly && Pemto.StatusBit(Block::kStatusIntHum) ? 2 : 1;
     // Fewer values than one record still make no negative duration.
     const qint64 records = Pemto.NbRecords() / perRecord;
     const qint64 seconds = std::max<qint64>(records - 1, 0) * qint64(Pemto.Interval());
