@@ -1,0 +1,107 @@
+#include "loggers/cloggermodel.h"
+
+#include "app/cmainapp.h"
+#include "platform/cdriveprovider.h"
+#include "platform/cuncachedfile.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <cstring>
+
+CLoggerModel::CLoggerModel(CMainApp* app, quint16 modelCode)
+    : QObject(app)
+    , m_app(app)
+    , m_modelCode(modelCode)
+{
+}
+
+CLoggerModel::~CLoggerModel() = default;
+
+bool CLoggerModel::FindLoggerByLabel(const LabelRule* rules, int count)
+{
+    const QList<DriveInfo> drives = CDriveProvider::Drives();
+    for (const DriveInfo& drive : drives) {
+        const LabelRule* rule = nullptr;
+        for (int i = 0; i < count && !rule; ++i) {
+            if (drive.label == QLatin1String(rules[i].label))
+                rule = &rules[i];
+        }
+        if (!rule)
+            continue;
+
+        // As the logger's own file system lists it: every entry, names compared ignoring case.
+        const QDir root(drive.rootPath);
+        const QStringList entries = root.entryList(
+            { QString::fromLatin1(rule->pattern) },
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+            QDir::Name | QDir::IgnoreCase);
+        // Only the first entry counts; the firmware names its file in upper case.
+        if (entries.isEmpty() || !entries.first().endsWith(QLatin1String(rule->ending)))
+            continue;
+        m_dataFilePath = root.absoluteFilePath(entries.first());
+        return true;
+    }
+    return false;
+}
+
+bool CLoggerModel::ReadDataFile(const QString& path, bool uncached, int headerSize,
+                                QByteArray* raw) const
+{
+    QByteArray data;
+    QString error;
+    if (uncached) {
+        if (!CUncachedFile::Read(path, &data, &error, MaxDataFileSize + 1)) {
+            qDebug() << "ReadLoggerFile:" << error;
+            return false;
+        }
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            qDebug() << "ReadLoggerFile: cannot open" << path << file.errorString();
+            return false;
+        }
+        data = file.read(MaxDataFileSize + 1);
+        if (file.error() != QFileDevice::NoError) {
+            qDebug() << "ReadLoggerFile: cannot read" << path << file.errorString();
+            return false;
+        }
+    }
+    if (data.size() > MaxDataFileSize) {
+        qDebug() << "ReadLoggerFile: not a logger data file, too large:" << path;
+        return false;
+    }
+    if (data.size() < headerSize) {
+        qDebug() << "ReadLoggerFile: not a logger data file, shorter than its header:" << path
+                 << data.size() << "bytes";
+        return false;
+    }
+    *raw = data;
+    return true;
+}
+
+void CLoggerModel::CopyHeader(const QByteArray& raw, quint8* header, int size)
+{
+    const int n = std::clamp(int(raw.size()), 0, size);
+    if (n > 0)
+        std::memcpy(header, raw.constData(), size_t(n));
+    if (n < size)
+        std::memset(header + n, 0, size_t(size - n));
+}
+
+bool CLoggerModel::IsExpectedDataFile() const
+{
+    return IsExpectedDataFile(m_dataFilePath, m_modelCode);
+}
+
+bool CLoggerModel::IsExpectedDataFile(const QString& path, quint16 modelCode)
+{
+    if (path.isEmpty())
+        return false;
+    QByteArray head;
+    if (!CUncachedFile::Read(path, &head, nullptr, CUncachedFile::BlockSize))
+        return false;
+    return head.size() >= 2 && quint8(head[0]) == 0xAA && quint8(head[1]) == modelCode;
+}

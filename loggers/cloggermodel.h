@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+class CMainApp;
+
+// What the four logger-model classes (p1Lcd, p1LcdRi, p1Ri, Tuvo) have in common: the file and
+// report state of one open logger or data file, finding a logger drive by its volume label, and
+// reading the data file raw. Each model class keeps its own header block and its own steps.
+class CLoggerModel : public QObject
+{
+    Q_OBJECT
+public:
+    // One row of a model's volume-label table: the exact (case-sensitive) volume label, the file
+    // pattern looked for in the drive's root folder (matched ignoring case) and the upper-case
+    // ending that the chosen file must have.
+    struct LabelRule
+    {
+        const char* label;
+        const char* pattern;
+        const char* ending;
+    };
+
+    // A file larger than this is no logger data file (the largest logger memory is far smaller);
+    // refusing it keeps a wrongly labelled drive from filling the memory.
+    static constexpr qint64 MaxDataFileSize = 8 * 1024 * 1024;
+
+    ~CLoggerModel() override;
+
+    quint16 ModelCode() const { return m_modelCode; }
+
+    // Whether the file at the data-file path starts with the marker 0xAA and this model's code.
+    // Read afresh from the drive: every operation that writes to a logger drive checks it first,
+    // so that nothing is ever written next to a file that is not this logger's data file.
+    bool IsExpectedDataFile() const;
+    static bool IsExpectedDataFile(const QString& path, quint16 modelCode);
+
+    CMainApp* m_app = nullptr;
+    QString m_dataFilePath;   // data file on the logger drive, set by FindLogger
+    QString pdfTemplatePath;  // logger PDF template to write with the next configuration
+    QString m_savedFilePath;  // last saved copy
+    qint32 pdfTemplateSize = 0;
+    qint32 m_graphMin = 0;
+    qint32 m_graphMax = 0;
+    qint32 m_graphStep = 0;
+    QDateTime m_graphTimeFrom;
+    QDateTime m_graphTimeTo;
+    QDateTime m_humGraphTimeFrom;
+    QDateTime m_humGraphTimeTo;
+    double m_graphRangeMin = 0;
+    double m_graphRangeMax = 0;
+    quint8 m_graphRangeOn = 0;
+    quint32 m_fullCount = 0;
+    QDateTime m_fullStart;
+    QDateTime m_fullStop;
+    QDateTime m_downloadTime; // when the data file was read from the logger
+    QString m_note;
+    QByteArray m_raw;         // every byte of the data file as read
+    qint32 m_histogram[24] = {};
+    QString m_histogramMaxText;
+    QString m_histogramRangeText;
+
+protected:
+    CLoggerModel(CMainApp* app, quint16 modelCode);
+
+    // Looks through the drives in root-path order for a label of the table; stores the path of
+    // the data file found and returns true. The data-file path is left alone otherwise.
+    bool FindLoggerByLabel(const LabelRule* rules, int count);
+
+    // Reads the whole data file: uncached in 512-byte blocks for the p1 loggers, through the
+    // ordinary file interface otherwise. Fails, leaving *raw alone, when the file cannot be
+    // opened, a read fails part-way, or the file is shorter than the header block or too large.
+    bool ReadDataFile(const QString& path, bool uncached, int headerSize, QByteArray* raw) const;
+
+    // Copies the first size bytes of raw into a header block; bytes beyond the end of raw are
+    // zero, so a short buffer never leaves stale or unread bytes in the header.
+    static void CopyHeader(const QByteArray& raw, quint8* header, int size);
+
+private:
+    quint16 m_modelCode;
+};

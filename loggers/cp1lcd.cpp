@@ -1,0 +1,49 @@
+#include "loggers/cp1lcd.h"
+
+#include "app/loggerentry.h"
+#include "loggers/loggerentryfill.h"
+
+#include <iterator>
+
+namespace {
+const CLoggerModel::LabelRule kLabels[] = {
+    { "p1Lcd", "*.pmd", ".PMD" },
+    { "wd1Lcd", "*.rmd", ".RMD" },
+    { "Wd1Lcd", "*.rmd", ".RMD" },
+    { "Wd1LcdKi", "*.rmd", ".RMD" },
+    { "Vintor", "*.pmd", ".PMD" },
+};
+} // namespace
+
+Cp1Lcd::Cp1Lcd(CMainApp* app)
+    : CLoggerModel(app, kModelCode)
+{
+}
+
+Cp1Lcd::~Cp1Lcd() = default;
+
+bool Cp1Lcd::FindLogger()
+{
+    return FindLoggerByLabel(kLabels, int(std::size(kLabels)));
+}
+
+bool Cp1Lcd::ReadLoggerFile(const QString& path)
+{
+    QByteArray raw;
+    if (!ReadDataFile(path, true, kHeaderSize, &raw))
+        return false;
+    m_raw = raw;
+    CopyHeader(m_raw, Pemto.raw, kHeaderSize);
+    // A window chosen for an earlier copy never applies to what the logger holds now.
+    Pemto.ClearReassessment();
+    m_downloadTime = QDateTime::currentDateTime();
+    return true;
+}
+
+void Cp1Lcd::FillLoggerEntry(LoggerEntry& entry)
+{
+    LoggerEntryFill::FillCommon(Pemto, kModelCode, m_dataFilePath, entry);
+    LoggerEntryFill::FillP1(Pemto, entry);
+    entry.m_channelCount = 1;
+    entry.m_channelPresent[1] = false;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "loggers/cbcddatetime.h"
+#include "loggers/cloggermodel.h"
+#include "loggers/p1lcdconfigblock.h"
+
+#include <QDateTime>
+#include <QString>
+
+class CMainApp;
+struct LoggerEntry;
+
+// The p1Lcd family (model code 17): p1Lcd, the second-brand Lcd loggers and Vintor.
+class Cp1Lcd : public CLoggerModel
+{
+    Q_OBJECT
+public:
+    static constexpr quint16 kModelCode = P1LcdConfigBlock::kModelCode;
+    static constexpr int kHeaderSize = int(sizeof(P1LcdConfigBlock));
+
+    explicit Cp1Lcd(CMainApp* app);
+    ~Cp1Lcd() override;
+
+    bool FindLogger();
+    bool ReadLoggerFile(const QString& path);
+    void FillLoggerEntry(LoggerEntry& entry);
+
+    // Clock and duration codecs of every logger header, offered here for all callers.
+    static BcdDateTime DateTime2Bcd(const QDateTime& dateTime)
+    {
+        return CBcdDateTime::DateTime2Bcd(dateTime);
+    }
+    static QDateTime Bcd2DateTime(BcdDateTime bcd) { return CBcdDateTime::Bcd2DateTime(bcd); }
+    static qint32 Duration2Sec(const QDateTime& duration)
+    {
+        return CBcdDateTime::Duration2Sec(duration);
+    }
+    static QDateTime Sec2Duration(qint32 seconds) { return CBcdDateTime::Sec2Duration(seconds); }
+
+    // Texts that the template writer records while building the logger PDF template.
+    QString graphCurveText;
+    QString graphHistText;
+    QString graphMarkerText;
+    P1LcdConfigBlock Pemto {};    // the header as it lies at the start of the data file
+    P1LcdConfigBlock PemtoMem {}; // snapshot of the header written, for the verification
+    double m_currentT = 0;
+    QString m_currentTText;
+    QDateTime m_loggerDateTime;
+    qint32 m_startStamp2020 = 0;
+    QString m_tripDurationText;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "loggers/cloggermodel.h"
+#include "loggers/p1lcdriconfigblock.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class CMainApp;
+struct LoggerEntry;
+
+// The p1LcdRi family (model code 18): p1LcdRi, duraZi, the second-brand LcdRi logger and
+// Vintor-R, with temperature, humidity, light and external probe variants.
+class Cp1LcdRi : public CLoggerModel
+{
+    Q_OBJECT
+public:
+    static constexpr quint16 kModelCode = P1LcdRiConfigBlock::kModelCode;
+    static constexpr int kHeaderSize = int(sizeof(P1LcdRiConfigBlock));
+
+    explicit Cp1LcdRi(CMainApp* app);
+    ~Cp1LcdRi() override;
+
+    bool FindLogger();
+    bool ReadLoggerFile(const QString& path);
+    // Gives a recording that has not stopped (or stopped without a stop time) the stop time
+    // that matches its value count; true when it rewrote the stop time.
+    bool ComputeStopTime();
+    // Battery level in percent (0 to 100) from the voltage and the consumption counter.
+    void ComputeBatteryLevel();
+    void FillLoggerEntry(LoggerEntry& entry);
+    // The alarm part of FillLoggerEntry alone.
+    void FillAlarmInfo(LoggerEntry& entry);
+
+    // Texts that the template writer records while building the logger PDF template.
+    QString graphCurveText;
+    QString graphCurve2Text;
+    QString graphHistText;
+    QString graphHist2Text;
+    QString graphMarkerText;
+    QString graphMarker2Text;
+    P1LcdRiConfigBlock Pemto {};         // the header as it lies at the start of the data file
+    P1LcdRiConfigBlock PemtoMem {};      // snapshot of the header written, for the verification
+    P1LcdRiConfigBlock m_wholeHeader {}; // header of the whole recording while a trip is shown
+    double m_humGraphRangeMin = 0;
+    double m_humGraphRangeMax = 0;
+    quint8 m_humGraphRangeOn = 0;
+    qint32 m_graphNoteCount = 0;
+    QStringList m_graphNoteTexts;
+    QList<double> m_graphNoteX;
+    QList<double> m_graphNoteY;
+    double m_currentT = 0;
+    double m_currentH = 0;
+    QString m_currentTText;
+    QString m_currentHText;
+    QDateTime m_loggerDateTime;
+    qint32 m_startStamp2020 = 0;
+    double m_f0Value = 0;
+    QString m_tripDurationText;
+    QList<double> m_wholeTimes;
+    QList<QList<double>> m_wholeValues;
+
+private:
+    void CheckCalibration();
+    void ApplySmallLoggerNames();
+    void DebugHeader() const;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "loggers/cloggermodel.h"
+#include "loggers/p1riconfigblock.h"
+
+#include <QDateTime>
+#include <QString>
+
+class CMainApp;
+struct LoggerEntry;
+
+// The p1Ri family (model code 16): p1Ri and its humidity and hardware-5/6 variants, the
+// high-temperature p1HT, the second-brand Ri and HT loggers and the Vintor Ri and HT loggers.
+class Cp1Ri : public CLoggerModel
+{
+    Q_OBJECT
+public:
+    static constexpr quint16 kModelCode = P1RiConfigBlock::kModelCode;
+    static constexpr int kHeaderSize = int(sizeof(P1RiConfigBlock));
+
+    explicit Cp1Ri(CMainApp* app);
+    ~Cp1Ri() override;
+
+    bool FindLogger();
+    bool ReadLoggerFile(const QString& path);
+    // Gives a recording that has not stopped (or stopped without a stop time) the stop time
+    // that matches its value count.
+    void ComputeStopTime();
+    // Battery level in percent (0 to 100) from the voltage and the consumption counter.
+    void ComputeBatteryLevel();
+    void FillLoggerEntry(LoggerEntry& entry);
+
+    // Texts that the template writer records while building the logger PDF template.
+    QString graphCurveText;
+    QString graphCurve2Text;
+    QString graphHistText;
+    QString graphHist2Text;
+    QString graphMarkerText;
+    QString graphMarker2Text;
+    P1RiConfigBlock Pemto {};    // the header as it lies at the start of the data file
+    P1RiConfigBlock PemtoMem {}; // snapshot of the header written, for the verification
+    double m_humGraphRangeMin = 0;
+    double m_humGraphRangeMax = 0;
+    quint8 m_humGraphRangeOn = 0;
+    double m_currentT = 0;
+    double m_currentH = 0;
+    QString m_currentTText;
+    QString m_currentHText;
+    QDateTime m_loggerDateTime;
+    qint32 m_startStamp2020 = 0;
+    QString m_tripDurationText;
+    bool m_reassessAfterDecode = false; // a loaded file needs its alarm figures recomputed
+    double m_f0Value = 0;
+
+private:
+    int ChannelCount() const;
+    bool HighTemperatureAmbient() const;
+};

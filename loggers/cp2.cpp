@@ -1,0 +1,11 @@
+#include "loggers/cp2.h"
+
+#include "app/cmainapp.h"
+
+CP2::CP2(CMainApp* app)
+    : QObject(app)
+    , m_app(app)
+{
+}
+
+CP2::~CP2() = default;
