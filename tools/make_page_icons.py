@@ -2,33 +2,25 @@
 """Draws the small button pictures of the Template and Calibration pages (enable, cancel,
 edit, process) as 64 x 64 RGBA PNG files into resources/Pictures/.
 
-Plain Python only (zlib + struct): shapes are filled by 4 x 4 supersampling, so the edges are
-smooth at the 24-pixel icon size the buttons use.
+Plain Python only (with tools/pngdraw.py): shapes are filled by 4 x 4 supersampling, so the
+edges are smooth at the 24-pixel icon size the buttons use.
 
   make_page_icons.py [OUTPUT_FOLDER]
 """
 import math
 import os
-import struct
 import sys
-import zlib
+
+from pngdraw import hits, png_bytes
+from pngdraw import polygon_inside as polygon
 
 SIZE = 64
 SUB = 4
 
 
 def png(path, pixels):
-    raw = b''.join(b'\x00' + bytes(v for px in row for v in px) for row in pixels)
-
-    def chunk(kind, data):
-        return (struct.pack('>I', len(data)) + kind + data
-                + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff))
-
     with open(path, 'wb') as f:
-        f.write(b'\x89PNG\r\n\x1a\n')
-        f.write(chunk(b'IHDR', struct.pack('>IIBBBBB', SIZE, SIZE, 8, 6, 0, 0, 0)))
-        f.write(chunk(b'IDAT', zlib.compress(raw, 9)))
-        f.write(chunk(b'IEND', b''))
+        f.write(png_bytes(SIZE, SIZE, (bytes(v for px in row for v in px) for row in pixels)))
 
 
 def render(layers):
@@ -39,12 +31,7 @@ def render(layers):
         for px in range(SIZE):
             r = g = b = a = 0.0
             for inside, colour in layers:
-                hits = 0
-                for sy in range(SUB):
-                    for sx in range(SUB):
-                        if inside(px + (sx + 0.5) / SUB, py + (sy + 0.5) / SUB):
-                            hits += 1
-                cov = hits / (SUB * SUB)
+                cov = hits(inside, px, py, SUB) / (SUB * SUB)
                 if cov:
                     # "over" compositing
                     na = cov + a * (1 - cov)
@@ -72,20 +59,6 @@ def segment(x1, y1, x2, y2, half_width):
     def inside(x, y):
         t = max(0.0, min(1.0, ((x - x1) * dx + (y - y1) * dy) / length2))
         return (x - x1 - t * dx) ** 2 + (y - y1 - t * dy) ** 2 <= half_width ** 2
-    return inside
-
-
-def polygon(points):
-    def inside(x, y):
-        hit = False
-        j = len(points) - 1
-        for i in range(len(points)):
-            xi, yi = points[i]
-            xj, yj = points[j]
-            if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
-                hit = not hit
-            j = i
-        return hit
     return inside
 
 

@@ -1,15 +1,15 @@
 #!/usr/bin/env python3
 """Draws the main window's pictures (tool-bar icons, status and configuration pictures) as PNG
-files into resources/Pictures/. Plain Python: a small anti-aliased rasteriser and a zlib PNG
-writer, so the pictures can be regenerated anywhere without image libraries.
+files into resources/Pictures/. Plain Python: a small anti-aliased rasteriser and the PNG writer of
+tools/pngdraw.py, so the pictures can be regenerated anywhere without image libraries.
 
 Usage: tools/make_pictures.py [output folder]
 """
 import math
 import os
-import struct
 import sys
-import zlib
+
+from pngdraw import hits, png_bytes, polygon_inside
 
 SS = 4  # samples per pixel edge
 
@@ -28,14 +28,10 @@ class Canvas:
         x1, y1 = min(self.w, int(math.ceil(x1)) + 1), min(self.h, int(math.ceil(y1)) + 1)
         for py in range(y0, y1):
             for px in range(x0, x1):
-                hits = 0
-                for sy in range(SS):
-                    for sx in range(SS):
-                        if inside(px + (sx + 0.5) / SS, py + (sy + 0.5) / SS):
-                            hits += 1
-                if not hits:
+                n = hits(inside, px, py, SS)
+                if not n:
                     continue
-                a = a0 * hits / (SS * SS)
+                a = a0 * n / (SS * SS)
                 p = self.px[py * self.w + px]
                 p[0] = r * a + p[0] * (1 - a)
                 p[1] = g * a + p[1] * (1 - a)
@@ -82,19 +78,9 @@ class Canvas:
         self.fill(inside, colour, (cx - r1, cy - r1, cx + r1, cy + r1))
 
     def polygon(self, pts, colour):
-        def inside(x, y):
-            c = False
-            j = len(pts) - 1
-            for i in range(len(pts)):
-                xi, yi = pts[i]
-                xj, yj = pts[j]
-                if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
-                    c = not c
-                j = i
-            return c
         xs = [p[0] for p in pts]
         ys = [p[1] for p in pts]
-        self.fill(inside, colour, (min(xs), min(ys), max(xs), max(ys)))
+        self.fill(polygon_inside(pts), colour, (min(xs), min(ys), max(xs), max(ys)))
 
     def line(self, xa, ya, xb, yb, width, colour):
         dx, dy = xb - xa, yb - ya
@@ -108,20 +94,15 @@ class Canvas:
 
     # output -----------------------------------------------------------------------------
     def png(self):
-        raw = bytearray()
-        for y in range(self.h):
-            raw.append(0)
+        def row(y):
+            out = bytearray()
             for x in range(self.w):
                 r, g, b, a = self.px[y * self.w + x]
                 if a > 0:
                     r, g, b = r / a, g / a, b / a
-                raw += bytes(int(round(max(0.0, min(1.0, v)) * 255)) for v in (r, g, b, a))
-
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0))
-                + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+                out += bytes(int(round(max(0.0, min(1.0, v)) * 255)) for v in (r, g, b, a))
+            return out
+        return png_bytes(self.w, self.h, (row(y) for y in range(self.h)))
 
 
 # colours
