@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <variant>
 
 namespace {
 
@@ -25,9 +26,7 @@ constexpr double DefaultActivationEnergy = 83.1447; // kJ/mol
 constexpr int DefaultStartButtonDelay = 12;
 constexpr int MaxStartButtonDelay = 12;
 
-// Credentials kept by CSecretStore, never in a settings file.
-const QString KeyFtpUser = QStringLiteral("calCertFtpUser");
-const QString KeyFtpPass = QStringLiteral("calCertFtpPass");
+// The template page's password, kept by CSecretStore like the other credentials.
 const QString KeyTemplatePass = QStringLiteral("templateButtonPass");
 
 // Values come back from an INI file as text (from a store just written in this process they
@@ -111,6 +110,35 @@ quint32 FromColour(const QColor& c)
     return static_cast<quint32>(c.rgb()); // alpha 255
 }
 
+// A stored value into a member of each kind the table carries.
+void Assign(QString& member, const QVariant& v) { member = ToText(v); }
+void Assign(int& member, const QVariant& v) { member = ToInt(v); }
+void Assign(quint8& member, const QVariant& v) { member = static_cast<quint8>(ToInt(v)); }
+void Assign(quint16& member, const QVariant& v) { member = static_cast<quint16>(ToInt(v)); }
+void Assign(quint32& member, const QVariant& v) { member = ToUInt(v); }
+void Assign(bool& member, const QVariant& v) { member = ToBool(v); }
+void Assign(double& member, const QVariant& v) { member = ToReal(v); }
+void Assign(QColor& member, const QVariant& v) { member = ToColour(v); }
+
+// The zero of each kind: empty text, 0, false, black.
+template <typename T>
+void SetZero(T& member)
+{
+    member = T();
+}
+void SetZero(QColor& member) { member = QColor(0, 0, 0); }
+
+// A member of each kind as it is written: narrow integers as int, colours as 0xAARRGGBB.
+QVariant Stored(const QString& v) { return v; }
+QVariant Stored(int v) { return v; }
+QVariant Stored(quint8 v) { return int(v); }
+QVariant Stored(quint16 v) { return int(v); }
+QVariant Stored(quint32 v) { return v; }
+QVariant Stored(bool v) { return v; }
+QVariant Stored(double v) { return v; }
+QVariant Stored(const QColor& v) { return FromColour(v); }
+QVariant Stored(const QRectF& v) { return v; }
+
 // Reads keys of one group. On the platform store a missing ordinary key reads as the zero of its
 // kind; on the shared file (overlay) it leaves the record's value as it is.
 class KeyReader
@@ -124,75 +152,14 @@ public:
 
     bool Has(const QString& key) const { return m_store.contains(key); }
     QVariant Value(const QString& key) const { return m_store.value(key); }
-    bool Overlay() const { return m_overlay; }
-
-    void Text(const QString& key, QString& member) const
-    {
-        if (Has(key))
-            member = ToText(Value(key));
-        else if (!m_overlay)
-            member.clear();
-    }
 
     template <typename T>
-    void Int(const QString& key, T& member) const
+    void Read(const QString& key, T& member) const
     {
         if (Has(key))
-            member = static_cast<T>(ToInt(Value(key)));
+            Assign(member, Value(key));
         else if (!m_overlay)
-            member = 0;
-    }
-
-    void UInt(const QString& key, quint32& member) const
-    {
-        if (Has(key))
-            member = ToUInt(Value(key));
-        else if (!m_overlay)
-            member = 0;
-    }
-
-    void Colour(const QString& key, QColor& member) const
-    {
-        if (Has(key))
-            member = ToColour(Value(key));
-        else if (!m_overlay)
-            member = QColor(0, 0, 0);
-    }
-
-    void Bool(const QString& key, bool& member) const
-    {
-        if (Has(key))
-            member = ToBool(Value(key));
-        else if (!m_overlay)
-            member = false;
-    }
-
-    void Real(const QString& key, double& member) const
-    {
-        if (Has(key))
-            member = ToReal(Value(key));
-        else if (!m_overlay)
-            member = 0.0;
-    }
-
-    // Keys read only when present, whichever the store.
-    template <typename T>
-    void IntIfPresent(const QString& key, T& member) const
-    {
-        if (Has(key))
-            member = static_cast<T>(ToInt(Value(key)));
-    }
-
-    void BoolIfPresent(const QString& key, bool& member) const
-    {
-        if (Has(key))
-            member = ToBool(Value(key));
-    }
-
-    void TextIfPresent(const QString& key, QString& member) const
-    {
-        if (Has(key))
-            member = ToText(Value(key));
+            SetZero(member);
     }
 
 private:
@@ -257,6 +224,199 @@ void RemoveStaleProfileKeys(QSettings& store, int count)
         if (!ok || index >= count)
             store.remove(key);
     }
+}
+
+// How the reader treats a key of the table; the writer writes every key alike, in table order.
+enum KeyRule : unsigned {
+    Plain = 0,     // missing: the zero of its kind from the platform store, kept from the shared file
+    IfPresent = 1, // missing: kept, whichever the store
+    LocalOnly = 2, // never taken from the shared file
+    Protected = 4, // a credential: kept by CSecretStore, never in a settings file
+    ByCode = 8,    // read by a rule of its own in CFile::Read, after the table
+};
+
+using Member = std::variant<QString AppSettings::*, int AppSettings::*, quint8 AppSettings::*,
+                            quint16 AppSettings::*, quint32 AppSettings::*, bool AppSettings::*,
+                            double AppSettings::*, QColor AppSettings::*, QRectF AppSettings::*,
+                            QList<TemplateButtonEntry> AppSettings::*, QList<ProfileEntry> AppSettings::*>;
+
+// Rectangles and lists are always read by their own rules.
+template <typename M>
+constexpr bool TableReads = true;
+template <>
+constexpr bool TableReads<QRectF AppSettings::*> = false;
+template <>
+constexpr bool TableReads<QList<TemplateButtonEntry> AppSettings::*> = false;
+template <>
+constexpr bool TableReads<QList<ProfileEntry> AppSettings::*> = false;
+
+struct KeyEntry
+{
+    const char* key;
+    Member member;
+    unsigned rules = Plain;
+};
+
+// Every stored key, in the order the writer writes them.
+const KeyEntry Keys[] = {
+    { "appVersion", &AppSettings::appVersion, ByCode },
+    { "HomePath", &AppSettings::HomePath },
+    { "language", &AppSettings::language },
+    { "modeCelsius", &AppSettings::modeCelsius },
+    { "timeZone", &AppSettings::timeZone },
+    { "GMT", &AppSettings::GMT },
+    { "subFolder", &AppSettings::subFolder },
+    { "automtion", &AppSettings::automtion },
+    { "autoSetTab", &AppSettings::autoSetTab },
+    { "curveWidth", &AppSettings::curveWidth },
+    { "curveWidth2", &AppSettings::curveWidth2 },
+    { "curveColor", &AppSettings::curveColor },
+    { "curveColor2", &AppSettings::curveColor2 },
+    { "alarmHHColor", &AppSettings::alarmHHColor },
+    { "alarmHColor", &AppSettings::alarmHColor },
+    { "alarmLColor", &AppSettings::alarmLColor },
+    { "alarmLLColor", &AppSettings::alarmLLColor },
+    { "alarmWidthHH", &AppSettings::alarmWidthHH },
+    { "alarmWidthH", &AppSettings::alarmWidthH },
+    { "alarmWidthL", &AppSettings::alarmWidthL },
+    { "alarmWidthLL", &AppSettings::alarmWidthLL },
+    { "alarmStyle", &AppSettings::alarmStyle },
+    { "backgroundColor", &AppSettings::backgroundColor },
+    { "zoomFitToScreen", &AppSettings::zoomFitToScreen },
+    { "showTitle", &AppSettings::showTitle },
+    { "showStatistics", &AppSettings::showStatistics },
+    { "showLegends", &AppSettings::showLegends },
+    { "showStatisticsTable", &AppSettings::showStatisticsTable },
+    { "showLegendSerial", &AppSettings::showLegendSerial },
+    { "showLegendDescription", &AppSettings::showLegendDescription },
+    { "textColor", &AppSettings::textColor },
+    { "textSize", &AppSettings::textSize },
+    { "gridColor", &AppSettings::gridColor },
+    { "gridWidth", &AppSettings::gridWidth },
+    { "currentGraphTheme", &AppSettings::currentGraphTheme },
+    { "curveLogPdfColor", &AppSettings::curveLogPdfColor },
+    { "curveLog2PdfColor", &AppSettings::curveLog2PdfColor },
+    { "curveLogPdfWidth", &AppSettings::curveLogPdfWidth },
+    { "curveLog2PdfWidth", &AppSettings::curveLog2PdfWidth },
+    { "logPdfAlarmColorHH", &AppSettings::logPdfAlarmColorHH },
+    { "logPdfAlarmColorH", &AppSettings::logPdfAlarmColorH },
+    { "logPdfAlarmColorL", &AppSettings::logPdfAlarmColorL },
+    { "logPdfAlarmColorLL", &AppSettings::logPdfAlarmColorLL },
+    { "logPdfAlarmWidthHH", &AppSettings::logPdfAlarmWidthHH },
+    { "logPdfAlarmWidthH", &AppSettings::logPdfAlarmWidthH },
+    { "logPdfAlarmWidthL", &AppSettings::logPdfAlarmWidthL },
+    { "logPdfAlarmWidthLL", &AppSettings::logPdfAlarmWidthLL },
+    { "prodPath", &AppSettings::prodPath },
+    { "prodFirmwarePath", &AppSettings::prodFirmwarePath },
+    { "prodDeviceName", &AppSettings::prodDeviceName },
+    { "prodStatus", &AppSettings::prodStatus },
+    { "prodDescriptionNumber", &AppSettings::prodDescriptionNumber },
+    { "prodVersion", &AppSettings::prodVersion },
+    { "prodNbRecMin", &AppSettings::prodNbRecMin },
+    { "prodBattMin", &AppSettings::prodBattMin },
+    { "prodNbReset", &AppSettings::prodNbReset },
+    { "prodTempMin", &AppSettings::prodTempMin },
+    { "prodTempMax", &AppSettings::prodTempMax },
+    { "prodHumMin", &AppSettings::prodHumMin },
+    { "prodHumMax", &AppSettings::prodHumMax },
+    { "prodTemplate", &AppSettings::prodTemplate },
+    { "prodDescription", &AppSettings::prodDescription },
+    { "pdfstatus", &AppSettings::pdfstatus },
+    { "dataStatus", &AppSettings::dataStatus },
+    { "csvSepIndex", &AppSettings::csvSepIndex },
+    { "csvDecIndex", &AppSettings::csvDecIndex },
+    { "mktActivationEvergy", &AppSettings::mktActivationEvergy, ByCode },
+    { "startButtonDelay", &AppSettings::startButtonDelay, ByCode },
+    { "CalHomePath", &AppSettings::CalHomePath },
+    { "calRepLoggerPath", &AppSettings::calRepLoggerPath },
+    { "calRepPdfPath", &AppSettings::calRepPdfPath },
+    { "calRepRefFile", &AppSettings::calRepRefFile },
+    { "calRepRefFileHum", &AppSettings::calRepRefFileHum },
+    { "calRepStability", &AppSettings::calRepStability },
+    { "calRepNbPoints", &AppSettings::calRepNbPoints },
+    { "calRepAccuracy", &AppSettings::calRepAccuracy },
+    { "calRepStabilityHum", &AppSettings::calRepStabilityHum },
+    { "calHumTmin", &AppSettings::calHumTmin },
+    { "calHumTmax", &AppSettings::calHumTmax },
+    { "calRepNbPointsHum", &AppSettings::calRepNbPointsHum },
+    { "calRepAccuracyHum", &AppSettings::calRepAccuracyHum },
+    { "calRepAutoSync", &AppSettings::calRepAutoSync },
+    { "calMergePathTemp", &AppSettings::calMergePathTemp },
+    { "calMergePathHum", &AppSettings::calMergePathHum },
+    { "calMergePathFinal", &AppSettings::calMergePathFinal },
+    { "flagSoundEnable", &AppSettings::flagSoundEnable },
+    { "calCertServerAddress", &AppSettings::calCertServerAddress },
+    // Credentials are personal: they come from this user's protected store, never from the
+    // shared file.
+    { "calCertFtpUser", &AppSettings::calCertFtpUser, LocalOnly | Protected },
+    { "calCertFtpPass", &AppSettings::calCertFtpPass, LocalOnly | Protected },
+    { "flagAutoUpgradeDisable", &AppSettings::flagAutoUpgradeDisable, IfPresent },
+    { "flagItalianTimeZone", &AppSettings::flagItalianTimeZone, IfPresent },
+    { "modeTemplateEnable", &AppSettings::modeTemplateEnable, ByCode },
+    { "templateButtonPass", &AppSettings::templateButtonPass, LocalOnly | Protected | ByCode },
+    { "templateButton", &AppSettings::templateButtons, ByCode }, // templateButtonEnable0 .. File29
+    { "modeCalUpdateEnable", &AppSettings::modeCalUpdateEnable },
+    { "modeCalDateUpdateEnable", &AppSettings::modeCalDateUpdateEnable },
+    { "modeUserOffsetEnable", &AppSettings::modeUserOffsetEnable },
+    // Access control is decided by this workstation's own store only: anyone who can write to
+    // the shared folder could otherwise switch user administration off or move it.
+    { "modeUAEnable", &AppSettings::modeUAEnable, LocalOnly },
+    { "filePathUA", &AppSettings::filePathUA, LocalOnly | IfPresent },
+    { "modeRemoteFilePathUA", &AppSettings::modeRemoteFilePathUA, LocalOnly | IfPresent },
+    { "modeWYNEnable", &AppSettings::modeWYNEnable, IfPresent },
+    { "modeProfilesEnable", &AppSettings::modeProfilesEnable, IfPresent },
+    { "plotLegendPosition", &AppSettings::plotLegendPosition, ByCode },
+    { "UserAdminLogoutTime", &AppSettings::UserAdminLogoutTime, LocalOnly | IfPresent },
+    { "latestProdSerial1S", &AppSettings::latestProdSerial1S },
+    { "latestProdSerial1M", &AppSettings::latestProdSerial1M },
+    { "latestProdSerialLS", &AppSettings::latestProdSerialLS },
+    { "latestProdSerialLM", &AppSettings::latestProdSerialLM },
+    { "latestProdSerial2L", &AppSettings::latestProdSerial2L },
+    { "flagCalAsFound", &AppSettings::flagCalAsFound },
+    { "apparenceConfFrame", &AppSettings::apparenceConfFrame },
+    { "loggerStatus", &AppSettings::loggerStatus },
+    { "profilesCount", &AppSettings::profiles, ByCode }, // with profileName0, profileID0, ...
+};
+
+template <typename T>
+void Put(QSettings& store, const QString& key, AppSettings& s, T AppSettings::*member)
+{
+    store.setValue(key, Stored(s.*member));
+}
+
+// The template buttons are written only while the template page is on.
+void Put(QSettings& store, const QString&, AppSettings& s, QList<TemplateButtonEntry> AppSettings::*)
+{
+    if (s.modeTemplateEnable == 0)
+        return;
+    if (s.templateButtons.size() != AppSettings::TemplateButtonCount)
+        s.templateButtons.resize(AppSettings::TemplateButtonCount);
+    for (int i = 0; i < AppSettings::TemplateButtonCount; ++i) {
+        const TemplateButtonEntry& b = s.templateButtons.at(i);
+        store.setValue(Numbered("templateButtonEnable", i), b.enabled);
+        store.setValue(Numbered("templateButtonText", i), b.text);
+        store.setValue(Numbered("templateButtonPict", i), b.picture);
+        store.setValue(Numbered("templateButtonFile", i), b.file);
+    }
+}
+
+// Profiles: the count is written while there are profiles, and set to 0 once the last one is
+// removed from a store that had some; keys of removed profiles are deleted.
+void Put(QSettings& store, const QString& countKey, AppSettings& s, QList<ProfileEntry> AppSettings::*)
+{
+    const int profileCount = int(s.profiles.size());
+    if (profileCount > 0)
+        store.setValue(countKey, qint64(profileCount));
+    else if (store.contains(countKey))
+        store.setValue(countKey, qint64(0));
+    for (int i = 0; i < profileCount; ++i) {
+        const ProfileEntry& p = s.profiles.at(i);
+        store.setValue(Numbered("profileName", i), p.name);
+        store.setValue(Numbered("profileID", i), p.id);
+        store.setValue(Numbered("profileColor", i), FromColour(p.color));
+        store.setValue(Numbered("profileTemplateFile", i), p.templateFile);
+    }
+    RemoveStaleProfileKeys(store, profileCount);
 }
 
 } // namespace
@@ -377,73 +537,25 @@ void CFile::Read(QSettings& store, AppSettings& s, StoreRole role)
         return;
     }
     s.appVersion = version;
-
-    r.Text(QStringLiteral("HomePath"), s.HomePath);
     const bool languagePresent = r.Has(QStringLiteral("language"));
-    r.Int(QStringLiteral("language"), s.language);
-    r.Bool(QStringLiteral("modeCelsius"), s.modeCelsius);
-    r.Text(QStringLiteral("timeZone"), s.timeZone);
-    r.Int(QStringLiteral("GMT"), s.GMT);
-    r.Int(QStringLiteral("subFolder"), s.subFolder);
-    r.Int(QStringLiteral("automtion"), s.automtion);
-    r.Int(QStringLiteral("autoSetTab"), s.autoSetTab);
-    r.Int(QStringLiteral("curveWidth"), s.curveWidth);
-    r.Int(QStringLiteral("curveWidth2"), s.curveWidth2);
-    r.Colour(QStringLiteral("curveColor"), s.curveColor);
-    r.Colour(QStringLiteral("curveColor2"), s.curveColor2);
-    r.Colour(QStringLiteral("alarmHHColor"), s.alarmHHColor);
-    r.Colour(QStringLiteral("alarmHColor"), s.alarmHColor);
-    r.Colour(QStringLiteral("alarmLColor"), s.alarmLColor);
-    r.Colour(QStringLiteral("alarmLLColor"), s.alarmLLColor);
-    r.Int(QStringLiteral("alarmWidthHH"), s.alarmWidthHH);
-    r.Int(QStringLiteral("alarmWidthH"), s.alarmWidthH);
-    r.Int(QStringLiteral("alarmWidthL"), s.alarmWidthL);
-    r.Int(QStringLiteral("alarmWidthLL"), s.alarmWidthLL);
-    r.Int(QStringLiteral("alarmStyle"), s.alarmStyle);
-    r.Colour(QStringLiteral("backgroundColor"), s.backgroundColor);
-    r.Bool(QStringLiteral("zoomFitToScreen"), s.zoomFitToScreen);
-    r.Bool(QStringLiteral("showTitle"), s.showTitle);
-    r.Bool(QStringLiteral("showStatistics"), s.showStatistics);
-    r.Bool(QStringLiteral("showLegends"), s.showLegends);
-    r.Bool(QStringLiteral("showStatisticsTable"), s.showStatisticsTable);
-    r.Bool(QStringLiteral("showLegendSerial"), s.showLegendSerial);
-    r.Bool(QStringLiteral("showLegendDescription"), s.showLegendDescription);
-    r.Colour(QStringLiteral("textColor"), s.textColor);
-    r.Int(QStringLiteral("textSize"), s.textSize);
-    r.Colour(QStringLiteral("gridColor"), s.gridColor);
-    r.Int(QStringLiteral("gridWidth"), s.gridWidth);
-    r.Int(QStringLiteral("currentGraphTheme"), s.currentGraphTheme);
-    r.Colour(QStringLiteral("curveLogPdfColor"), s.curveLogPdfColor);
-    r.Colour(QStringLiteral("curveLog2PdfColor"), s.curveLog2PdfColor);
-    r.Int(QStringLiteral("curveLogPdfWidth"), s.curveLogPdfWidth);
-    r.Int(QStringLiteral("curveLog2PdfWidth"), s.curveLog2PdfWidth);
-    r.Colour(QStringLiteral("logPdfAlarmColorHH"), s.logPdfAlarmColorHH);
-    r.Colour(QStringLiteral("logPdfAlarmColorH"), s.logPdfAlarmColorH);
-    r.Colour(QStringLiteral("logPdfAlarmColorL"), s.logPdfAlarmColorL);
-    r.Colour(QStringLiteral("logPdfAlarmColorLL"), s.logPdfAlarmColorLL);
-    r.Int(QStringLiteral("logPdfAlarmWidthHH"), s.logPdfAlarmWidthHH);
-    r.Int(QStringLiteral("logPdfAlarmWidthH"), s.logPdfAlarmWidthH);
-    r.Int(QStringLiteral("logPdfAlarmWidthL"), s.logPdfAlarmWidthL);
-    r.Int(QStringLiteral("logPdfAlarmWidthLL"), s.logPdfAlarmWidthLL);
-    r.Text(QStringLiteral("prodPath"), s.prodPath);
-    r.Text(QStringLiteral("prodFirmwarePath"), s.prodFirmwarePath);
-    r.Text(QStringLiteral("prodDeviceName"), s.prodDeviceName);
-    r.UInt(QStringLiteral("prodStatus"), s.prodStatus);
-    r.Text(QStringLiteral("prodDescriptionNumber"), s.prodDescriptionNumber);
-    r.Text(QStringLiteral("prodVersion"), s.prodVersion);
-    r.Text(QStringLiteral("prodNbRecMin"), s.prodNbRecMin);
-    r.Text(QStringLiteral("prodBattMin"), s.prodBattMin);
-    r.Text(QStringLiteral("prodNbReset"), s.prodNbReset);
-    r.Text(QStringLiteral("prodTempMin"), s.prodTempMin);
-    r.Text(QStringLiteral("prodTempMax"), s.prodTempMax);
-    r.Text(QStringLiteral("prodHumMin"), s.prodHumMin);
-    r.Text(QStringLiteral("prodHumMax"), s.prodHumMax);
-    r.Text(QStringLiteral("prodTemplate"), s.prodTemplate);
-    r.Text(QStringLiteral("prodDescription"), s.prodDescription);
-    r.Int(QStringLiteral("pdfstatus"), s.pdfstatus);
-    r.Int(QStringLiteral("dataStatus"), s.dataStatus);
-    r.Int(QStringLiteral("csvSepIndex"), s.csvSepIndex);
-    r.Int(QStringLiteral("csvDecIndex"), s.csvDecIndex);
+
+    for (const KeyEntry& entry : Keys) {
+        if ((entry.rules & ByCode) || (shared && (entry.rules & LocalOnly)))
+            continue;
+        const QString key = QLatin1String(entry.key);
+        if (entry.rules & Protected) {
+            s.*std::get<QString AppSettings::*>(entry.member) = ReadProtected(r, key);
+            continue;
+        }
+        if ((entry.rules & IfPresent) && !r.Has(key))
+            continue;
+        std::visit(
+            [&](auto member) {
+                if constexpr (TableReads<decltype(member)>)
+                    r.Read(key, s.*member);
+            },
+            entry.member);
+    }
 
     // Activation energy: 0 or less, unreadable or missing gives the standard value.
     {
@@ -468,34 +580,6 @@ void CFile::Read(QSettings& store, AppSettings& s, StoreRole role)
         }
     }
 
-    r.Text(QStringLiteral("CalHomePath"), s.CalHomePath);
-    r.Text(QStringLiteral("calRepLoggerPath"), s.calRepLoggerPath);
-    r.Text(QStringLiteral("calRepPdfPath"), s.calRepPdfPath);
-    r.Text(QStringLiteral("calRepRefFile"), s.calRepRefFile);
-    r.Text(QStringLiteral("calRepRefFileHum"), s.calRepRefFileHum);
-    r.Real(QStringLiteral("calRepStability"), s.calRepStability);
-    r.Int(QStringLiteral("calRepNbPoints"), s.calRepNbPoints);
-    r.Real(QStringLiteral("calRepAccuracy"), s.calRepAccuracy);
-    r.Real(QStringLiteral("calRepStabilityHum"), s.calRepStabilityHum);
-    r.Real(QStringLiteral("calHumTmin"), s.calHumTmin);
-    r.Real(QStringLiteral("calHumTmax"), s.calHumTmax);
-    r.Int(QStringLiteral("calRepNbPointsHum"), s.calRepNbPointsHum);
-    r.Real(QStringLiteral("calRepAccuracyHum"), s.calRepAccuracyHum);
-    r.Bool(QStringLiteral("calRepAutoSync"), s.calRepAutoSync);
-    r.Text(QStringLiteral("calMergePathTemp"), s.calMergePathTemp);
-    r.Text(QStringLiteral("calMergePathHum"), s.calMergePathHum);
-    r.Text(QStringLiteral("calMergePathFinal"), s.calMergePathFinal);
-    r.Bool(QStringLiteral("flagSoundEnable"), s.flagSoundEnable);
-    r.Text(QStringLiteral("calCertServerAddress"), s.calCertServerAddress);
-    // Credentials are personal: they come from this user's protected store, never from the
-    // shared file.
-    if (!shared) {
-        s.calCertFtpUser = ReadProtected(r, KeyFtpUser);
-        s.calCertFtpPass = ReadProtected(r, KeyFtpPass);
-    }
-    r.BoolIfPresent(QStringLiteral("flagAutoUpgradeDisable"), s.flagAutoUpgradeDisable);
-    r.BoolIfPresent(QStringLiteral("flagItalianTimeZone"), s.flagItalianTimeZone);
-
     // Template page: its password and buttons are read only with a valid switch.
     {
         const QString key = QStringLiteral("modeTemplateEnable");
@@ -517,34 +601,16 @@ void CFile::Read(QSettings& store, AppSettings& s, StoreRole role)
                 s.templateButtons.resize(AppSettings::TemplateButtonCount);
             for (int i = 0; i < AppSettings::TemplateButtonCount; ++i) {
                 TemplateButtonEntry& b = s.templateButtons[i];
-                r.Int(Numbered("templateButtonEnable", i), b.enabled);
-                r.Text(Numbered("templateButtonText", i), b.text);
-                r.Text(Numbered("templateButtonPict", i), b.picture);
-                r.Text(Numbered("templateButtonFile", i), b.file);
+                r.Read(Numbered("templateButtonEnable", i), b.enabled);
+                r.Read(Numbered("templateButtonText", i), b.text);
+                r.Read(Numbered("templateButtonPict", i), b.picture);
+                r.Read(Numbered("templateButtonFile", i), b.file);
             }
         }
     }
 
-    const auto moduleSwitch = [&](const QString& key, int& member) {
-        if (r.Has(key))
-            member = ToInt(r.Value(key));
-        else if (!shared)
-            member = 0;
-    };
-    moduleSwitch(QStringLiteral("modeCalUpdateEnable"), s.modeCalUpdateEnable);
-    moduleSwitch(QStringLiteral("modeCalDateUpdateEnable"), s.modeCalDateUpdateEnable);
-    moduleSwitch(QStringLiteral("modeUserOffsetEnable"), s.modeUserOffsetEnable);
-    // Access control is decided by this workstation's own store only: anyone who can write to
-    // the shared folder could otherwise switch user administration off or move it.
-    if (!shared) {
-        moduleSwitch(QStringLiteral("modeUAEnable"), s.modeUAEnable);
-        if (s.modeUAEnable != 0 && s.modeUAEnable != 1)
-            s.modeUAEnable = 0;
-        r.TextIfPresent(QStringLiteral("filePathUA"), s.filePathUA);
-        r.IntIfPresent(QStringLiteral("modeRemoteFilePathUA"), s.modeRemoteFilePathUA);
-    }
-    r.IntIfPresent(QStringLiteral("modeWYNEnable"), s.modeWYNEnable);
-    r.IntIfPresent(QStringLiteral("modeProfilesEnable"), s.modeProfilesEnable);
+    if (!shared && s.modeUAEnable != 0 && s.modeUAEnable != 1)
+        s.modeUAEnable = 0;
     {
         const QVariant legend = r.Value(QStringLiteral("plotLegendPosition"));
         if (legend.typeId() == QMetaType::QRectF || legend.typeId() == QMetaType::QRect) {
@@ -554,16 +620,6 @@ void CFile::Read(QSettings& store, AppSettings& s, StoreRole role)
             qWarning() << "The stored legend position is not a rectangle; it is not used.";
         }
     }
-    if (!shared)
-        r.IntIfPresent(QStringLiteral("UserAdminLogoutTime"), s.UserAdminLogoutTime);
-    r.Text(QStringLiteral("latestProdSerial1S"), s.latestProdSerial1S);
-    r.Text(QStringLiteral("latestProdSerial1M"), s.latestProdSerial1M);
-    r.Text(QStringLiteral("latestProdSerialLS"), s.latestProdSerialLS);
-    r.Text(QStringLiteral("latestProdSerialLM"), s.latestProdSerialLM);
-    r.Text(QStringLiteral("latestProdSerial2L"), s.latestProdSerial2L);
-    r.Bool(QStringLiteral("flagCalAsFound"), s.flagCalAsFound);
-    r.Int(QStringLiteral("apparenceConfFrame"), s.apparenceConfFrame);
-    r.UInt(QStringLiteral("loggerStatus"), s.loggerStatus);
 
     s.userMaintenance = 0;
 
@@ -577,10 +633,10 @@ void CFile::Read(QSettings& store, AppSettings& s, StoreRole role)
             for (qint64 i = 0; i < count; ++i) {
                 const KeyReader fresh(store, false); // a listed profile's missing key is empty
                 ProfileEntry p;
-                fresh.Text(Numbered("profileName", int(i)), p.name);
-                fresh.Text(Numbered("profileID", int(i)), p.id);
-                fresh.Colour(Numbered("profileColor", int(i)), p.color);
-                fresh.Text(Numbered("profileTemplateFile", int(i)), p.templateFile);
+                fresh.Read(Numbered("profileName", int(i)), p.name);
+                fresh.Read(Numbered("profileID", int(i)), p.id);
+                fresh.Read(Numbered("profileColor", int(i)), p.color);
+                fresh.Read(Numbered("profileTemplateFile", int(i)), p.templateFile);
                 s.profiles.append(p);
             }
         } else if (!shared) {
@@ -606,158 +662,21 @@ void CFile::Write(QSettings& store, AppSettings& s, StoreRole role)
     const bool shared = role == StoreRole::Shared;
     store.beginGroup(Group);
     s.appVersion = QLatin1String(PemtoSettingsVersion);
-
-    store.setValue(QStringLiteral("appVersion"), s.appVersion);
-    store.setValue(QStringLiteral("HomePath"), s.HomePath);
-    store.setValue(QStringLiteral("language"), s.language);
-    store.setValue(QStringLiteral("modeCelsius"), s.modeCelsius);
-    store.setValue(QStringLiteral("timeZone"), s.timeZone);
-    store.setValue(QStringLiteral("GMT"), s.GMT);
-    store.setValue(QStringLiteral("subFolder"), int(s.subFolder));
-    store.setValue(QStringLiteral("automtion"), int(s.automtion));
-    store.setValue(QStringLiteral("autoSetTab"), s.autoSetTab);
-    store.setValue(QStringLiteral("curveWidth"), s.curveWidth);
-    store.setValue(QStringLiteral("curveWidth2"), s.curveWidth2);
-    store.setValue(QStringLiteral("curveColor"), FromColour(s.curveColor));
-    store.setValue(QStringLiteral("curveColor2"), FromColour(s.curveColor2));
-    store.setValue(QStringLiteral("alarmHHColor"), FromColour(s.alarmHHColor));
-    store.setValue(QStringLiteral("alarmHColor"), FromColour(s.alarmHColor));
-    store.setValue(QStringLiteral("alarmLColor"), FromColour(s.alarmLColor));
-    store.setValue(QStringLiteral("alarmLLColor"), FromColour(s.alarmLLColor));
-    store.setValue(QStringLiteral("alarmWidthHH"), s.alarmWidthHH);
-    store.setValue(QStringLiteral("alarmWidthH"), s.alarmWidthH);
-    store.setValue(QStringLiteral("alarmWidthL"), s.alarmWidthL);
-    store.setValue(QStringLiteral("alarmWidthLL"), s.alarmWidthLL);
-    store.setValue(QStringLiteral("alarmStyle"), s.alarmStyle);
-    store.setValue(QStringLiteral("backgroundColor"), FromColour(s.backgroundColor));
-    store.setValue(QStringLiteral("zoomFitToScreen"), s.zoomFitToScreen);
-    store.setValue(QStringLiteral("showTitle"), s.showTitle);
-    store.setValue(QStringLiteral("showStatistics"), s.showStatistics);
-    store.setValue(QStringLiteral("showLegends"), s.showLegends);
-    store.setValue(QStringLiteral("showStatisticsTable"), s.showStatisticsTable);
-    store.setValue(QStringLiteral("showLegendSerial"), s.showLegendSerial);
-    store.setValue(QStringLiteral("showLegendDescription"), s.showLegendDescription);
-    store.setValue(QStringLiteral("textColor"), FromColour(s.textColor));
-    store.setValue(QStringLiteral("textSize"), s.textSize);
-    store.setValue(QStringLiteral("gridColor"), FromColour(s.gridColor));
-    store.setValue(QStringLiteral("gridWidth"), s.gridWidth);
-    store.setValue(QStringLiteral("currentGraphTheme"), s.currentGraphTheme);
-    store.setValue(QStringLiteral("curveLogPdfColor"), FromColour(s.curveLogPdfColor));
-    store.setValue(QStringLiteral("curveLog2PdfColor"), FromColour(s.curveLog2PdfColor));
-    store.setValue(QStringLiteral("curveLogPdfWidth"), s.curveLogPdfWidth);
-    store.setValue(QStringLiteral("curveLog2PdfWidth"), s.curveLog2PdfWidth);
-    store.setValue(QStringLiteral("logPdfAlarmColorHH"), FromColour(s.logPdfAlarmColorHH));
-    store.setValue(QStringLiteral("logPdfAlarmColorH"), FromColour(s.logPdfAlarmColorH));
-    store.setValue(QStringLiteral("logPdfAlarmColorL"), FromColour(s.logPdfAlarmColorL));
-    store.setValue(QStringLiteral("logPdfAlarmColorLL"), FromColour(s.logPdfAlarmColorLL));
-    store.setValue(QStringLiteral("logPdfAlarmWidthHH"), s.logPdfAlarmWidthHH);
-    store.setValue(QStringLiteral("logPdfAlarmWidthH"), s.logPdfAlarmWidthH);
-    store.setValue(QStringLiteral("logPdfAlarmWidthL"), s.logPdfAlarmWidthL);
-    store.setValue(QStringLiteral("logPdfAlarmWidthLL"), s.logPdfAlarmWidthLL);
-    store.setValue(QStringLiteral("prodPath"), s.prodPath);
-    store.setValue(QStringLiteral("prodFirmwarePath"), s.prodFirmwarePath);
-    store.setValue(QStringLiteral("prodDeviceName"), s.prodDeviceName);
-    store.setValue(QStringLiteral("prodStatus"), s.prodStatus);
-    store.setValue(QStringLiteral("prodDescriptionNumber"), s.prodDescriptionNumber);
-    store.setValue(QStringLiteral("prodVersion"), s.prodVersion);
-    store.setValue(QStringLiteral("prodNbRecMin"), s.prodNbRecMin);
-    store.setValue(QStringLiteral("prodBattMin"), s.prodBattMin);
-    store.setValue(QStringLiteral("prodNbReset"), s.prodNbReset);
-    store.setValue(QStringLiteral("prodTempMin"), s.prodTempMin);
-    store.setValue(QStringLiteral("prodTempMax"), s.prodTempMax);
-    store.setValue(QStringLiteral("prodHumMin"), s.prodHumMin);
-    store.setValue(QStringLiteral("prodHumMax"), s.prodHumMax);
-    store.setValue(QStringLiteral("prodTemplate"), s.prodTemplate);
-    store.setValue(QStringLiteral("prodDescription"), s.prodDescription);
-    store.setValue(QStringLiteral("pdfstatus"), int(s.pdfstatus));
-    store.setValue(QStringLiteral("dataStatus"), int(s.dataStatus));
-    store.setValue(QStringLiteral("csvSepIndex"), s.csvSepIndex);
-    store.setValue(QStringLiteral("csvDecIndex"), s.csvDecIndex);
-    store.setValue(QStringLiteral("mktActivationEvergy"), s.mktActivationEvergy);
-    store.setValue(QStringLiteral("startButtonDelay"), s.startButtonDelay);
-    store.setValue(QStringLiteral("CalHomePath"), s.CalHomePath);
-    store.setValue(QStringLiteral("calRepLoggerPath"), s.calRepLoggerPath);
-    store.setValue(QStringLiteral("calRepPdfPath"), s.calRepPdfPath);
-    store.setValue(QStringLiteral("calRepRefFile"), s.calRepRefFile);
-    store.setValue(QStringLiteral("calRepRefFileHum"), s.calRepRefFileHum);
-    store.setValue(QStringLiteral("calRepStability"), s.calRepStability);
-    store.setValue(QStringLiteral("calRepNbPoints"), s.calRepNbPoints);
-    store.setValue(QStringLiteral("calRepAccuracy"), s.calRepAccuracy);
-    store.setValue(QStringLiteral("calRepStabilityHum"), s.calRepStabilityHum);
-    store.setValue(QStringLiteral("calHumTmin"), s.calHumTmin);
-    store.setValue(QStringLiteral("calHumTmax"), s.calHumTmax);
-    store.setValue(QStringLiteral("calRepNbPointsHum"), s.calRepNbPointsHum);
-    store.setValue(QStringLiteral("calRepAccuracyHum"), s.calRepAccuracyHum);
-    store.setValue(QStringLiteral("calRepAutoSync"), s.calRepAutoSync);
-    store.setValue(QStringLiteral("calMergePathTemp"), s.calMergePathTemp);
-    store.setValue(QStringLiteral("calMergePathHum"), s.calMergePathHum);
-    store.setValue(QStringLiteral("calMergePathFinal"), s.calMergePathFinal);
-    store.setValue(QStringLiteral("flagSoundEnable"), s.flagSoundEnable);
-    store.setValue(QStringLiteral("calCertServerAddress"), s.calCertServerAddress);
     // A password that reached the record in clear is hashed before anything is stored.
     if (!s.templateButtonPass.isEmpty() && !PasswordHash::IsHash(s.templateButtonPass))
         s.templateButtonPass = PasswordHash::Make(s.templateButtonPass);
-    if (shared) {
-        store.remove(KeyFtpUser);
-        store.remove(KeyFtpPass);
-    } else {
-        WriteProtected(store, KeyFtpUser, s.calCertFtpUser);
-        WriteProtected(store, KeyFtpPass, s.calCertFtpPass);
-    }
-    store.setValue(QStringLiteral("flagAutoUpgradeDisable"), s.flagAutoUpgradeDisable);
-    store.setValue(QStringLiteral("flagItalianTimeZone"), s.flagItalianTimeZone);
-    store.setValue(QStringLiteral("modeTemplateEnable"), s.modeTemplateEnable);
-    if (shared)
-        store.remove(KeyTemplatePass);
-    else
-        WriteProtected(store, KeyTemplatePass, s.templateButtonPass);
 
-    if (s.modeTemplateEnable != 0) {
-        if (s.templateButtons.size() != AppSettings::TemplateButtonCount)
-            s.templateButtons.resize(AppSettings::TemplateButtonCount);
-        for (int i = 0; i < AppSettings::TemplateButtonCount; ++i) {
-            const TemplateButtonEntry& b = s.templateButtons.at(i);
-            store.setValue(Numbered("templateButtonEnable", i), b.enabled);
-            store.setValue(Numbered("templateButtonText", i), b.text);
-            store.setValue(Numbered("templateButtonPict", i), b.picture);
-            store.setValue(Numbered("templateButtonFile", i), b.file);
+    for (const KeyEntry& entry : Keys) {
+        const QString key = QLatin1String(entry.key);
+        if (entry.rules & Protected) {
+            if (shared)
+                store.remove(key);
+            else
+                WriteProtected(store, key, s.*std::get<QString AppSettings::*>(entry.member));
+            continue;
         }
+        std::visit([&](auto member) { Put(store, key, s, member); }, entry.member);
     }
-
-    store.setValue(QStringLiteral("modeCalUpdateEnable"), s.modeCalUpdateEnable);
-    store.setValue(QStringLiteral("modeCalDateUpdateEnable"), s.modeCalDateUpdateEnable);
-    store.setValue(QStringLiteral("modeUserOffsetEnable"), s.modeUserOffsetEnable);
-    store.setValue(QStringLiteral("modeUAEnable"), s.modeUAEnable);
-    store.setValue(QStringLiteral("filePathUA"), s.filePathUA);
-    store.setValue(QStringLiteral("modeRemoteFilePathUA"), s.modeRemoteFilePathUA);
-    store.setValue(QStringLiteral("modeWYNEnable"), s.modeWYNEnable);
-    store.setValue(QStringLiteral("modeProfilesEnable"), s.modeProfilesEnable);
-    store.setValue(QStringLiteral("plotLegendPosition"), s.plotLegendPosition);
-    store.setValue(QStringLiteral("UserAdminLogoutTime"), s.UserAdminLogoutTime);
-    store.setValue(QStringLiteral("latestProdSerial1S"), s.latestProdSerial1S);
-    store.setValue(QStringLiteral("latestProdSerial1M"), s.latestProdSerial1M);
-    store.setValue(QStringLiteral("latestProdSerialLS"), s.latestProdSerialLS);
-    store.setValue(QStringLiteral("latestProdSerialLM"), s.latestProdSerialLM);
-    store.setValue(QStringLiteral("latestProdSerial2L"), s.latestProdSerial2L);
-    store.setValue(QStringLiteral("flagCalAsFound"), s.flagCalAsFound);
-    store.setValue(QStringLiteral("apparenceConfFrame"), s.apparenceConfFrame);
-    store.setValue(QStringLiteral("loggerStatus"), s.loggerStatus);
-
-    // Profiles: the count is written while there are profiles, and set to 0 once the last one
-    // is removed from a store that had some; keys of removed profiles are deleted.
-    const int profileCount = int(s.profiles.size());
-    if (profileCount > 0)
-        store.setValue(QStringLiteral("profilesCount"), qint64(profileCount));
-    else if (store.contains(QStringLiteral("profilesCount")))
-        store.setValue(QStringLiteral("profilesCount"), qint64(0));
-    for (int i = 0; i < profileCount; ++i) {
-        const ProfileEntry& p = s.profiles.at(i);
-        store.setValue(Numbered("profileName", i), p.name);
-        store.setValue(Numbered("profileID", i), p.id);
-        store.setValue(Numbered("profileColor", i), FromColour(p.color));
-        store.setValue(Numbered("profileTemplateFile", i), p.templateFile);
-    }
-    RemoveStaleProfileKeys(store, profileCount);
 
     store.endGroup();
 }
