@@ -11,6 +11,30 @@
 
 namespace {
 const char ProgramName[] = "PemtoManager";
+
+// The colours a graph theme sets, for themes 1 (White), 2 (Grey) and 3 (Dark).
+struct GraphTheme
+{
+    QColor background;
+    QColor curve;
+    QColor text;
+    QColor grid;
+};
+const GraphTheme GraphThemes[] = {
+    { QColor(255, 255, 255), QColor(0, 0, 0), QColor(0, 0, 0), QColor(230, 230, 230) },
+    { QColor(230, 230, 230), QColor(0, 0, 0), QColor(0, 0, 0), QColor(204, 204, 204) },
+    { QColor(0, 0, 0), QColor(255, 255, 0), QColor(200, 200, 200), QColor(76, 76, 76) },
+};
+constexpr int GraphThemeCount = int(sizeof(GraphThemes) / sizeof(GraphThemes[0]));
+
+// The standard alarm colours, of the graph and of the logger-resident PDF alike.
+void SetAlarmColours(QColor& hh, QColor& h, QColor& l, QColor& ll)
+{
+    hh = QColor(255, 0, 0);
+    h = QColor(255, 102, 102);
+    l = QColor(102, 102, 255);
+    ll = QColor(0, 0, 255);
+}
 } // namespace
 
 CSettings::CSettings(MainWindow* mainWindow, AppSettings* settings, LoggerEntry* logger)
@@ -116,36 +140,17 @@ void CSettings::SetGraphTheme(int theme)
     AppSettings& s = *m_settings;
     s.currentGraphTheme = theme;
 
-    switch (theme) {
-    case 1: // White
-        s.backgroundColor = QColor(255, 255, 255);
-        s.curveColor = QColor(0, 0, 0);
+    // Any other value keeps the user's own colours.
+    if (theme >= 1 && theme <= GraphThemeCount) {
+        const GraphTheme& colours = GraphThemes[theme - 1];
+        s.backgroundColor = colours.background;
+        s.curveColor = colours.curve;
         s.curveColor2 = QColor(0, 180, 0);
-        s.textColor = QColor(0, 0, 0);
-        s.gridColor = QColor(230, 230, 230);
-        break;
-    case 2: // Grey
-        s.backgroundColor = QColor(230, 230, 230);
-        s.curveColor = QColor(0, 0, 0);
-        s.curveColor2 = QColor(0, 180, 0);
-        s.textColor = QColor(0, 0, 0);
-        s.gridColor = QColor(204, 204, 204);
-        break;
-    case 3: // Dark
-        s.backgroundColor = QColor(0, 0, 0);
-        s.curveColor = QColor(255, 255, 0);
-        s.curveColor2 = QColor(0, 180, 0);
-        s.textColor = QColor(200, 200, 200);
-        s.gridColor = QColor(76, 76, 76);
-        break;
-    default: // the user's own colours stay
-        break;
+        s.textColor = colours.text;
+        s.gridColor = colours.grid;
     }
 
-    s.alarmHHColor = QColor(255, 0, 0);
-    s.alarmHColor = QColor(255, 102, 102);
-    s.alarmLColor = QColor(102, 102, 255);
-    s.alarmLLColor = QColor(0, 0, 255);
+    SetAlarmColours(s.alarmHHColor, s.alarmHColor, s.alarmLColor, s.alarmLLColor);
     s.alarmWidthHH = 3;
     s.alarmWidthH = 2;
     s.alarmWidthL = 2;
@@ -163,10 +168,7 @@ void CSettings::SetPdfDefaults()
     s.curveLog2PdfWidth = 2;
     s.curveLogPdfColor = QColor(127, 0, 127);
     s.curveLog2PdfColor = QColor(0, 180, 0);
-    s.logPdfAlarmColorHH = QColor(255, 0, 0);
-    s.logPdfAlarmColorH = QColor(255, 102, 102);
-    s.logPdfAlarmColorL = QColor(102, 102, 255);
-    s.logPdfAlarmColorLL = QColor(0, 0, 255);
+    SetAlarmColours(s.logPdfAlarmColorHH, s.logPdfAlarmColorH, s.logPdfAlarmColorL, s.logPdfAlarmColorLL);
     s.logPdfAlarmWidthHH = 1;
     s.logPdfAlarmWidthH = 1;
     s.logPdfAlarmWidthL = 1;
