@@ -1,12 +1,13 @@
 #pragma once
 
 #include "loggers/cp2configfile.h"
+#include "loggers/headertextfields.h"
 #include "loggers/rawconfigblock.h"
 
 // The 760-byte configuration record of a p2 configuration file, kept at the start of every
 // open-logger record (only p2 records use it). Stored in the file byte for byte; multi-byte
 // fields are little-endian. Bytes without an accessor are kept as read.
-struct LoggerInternalStruct : RawConfigBlock<760>
+struct LoggerInternalStruct : RawConfigBlock<760>, HeaderTextFields<LoggerInternalStruct>
 {
     static constexpr quint16 kMarkerValue = 0xA5A5;
     static constexpr quint16 kModelCode = 32;
@@ -34,6 +35,8 @@ struct LoggerInternalStruct : RawConfigBlock<760>
     static constexpr int kSerialWidth = 16;
     static constexpr int kDescription = 640;         // char[120], to the end of the block
     static constexpr int kDescriptionWidth = 120;
+    // DeviceName, Serial and Description come from HeaderTextFields: Latin-1 texts of at most
+    // width - 1 bytes with a NUL inside the field.
 
     // Bits of the status word (byte 12 is bits 0-7, byte 15 bits 24-31).
     static constexpr quint32 kStatusStartDelayMode = 1u << 1; // 12.1
@@ -93,14 +96,6 @@ struct LoggerInternalStruct : RawConfigBlock<760>
     void SetExtTempAlarmConfig(quint8 v) { SetU8<kExtTempAlarmConfig>(v); }
     quint8 IntHumAlarmConfig() const { return U8<kIntHumAlarmConfig>(); }
     void SetIntHumAlarmConfig(quint8 v) { SetU8<kIntHumAlarmConfig>(v); }
-
-    // Texts are Latin-1 with at most width - 1 bytes and a NUL inside the field.
-    QString DeviceName() const { return Text<kDeviceName, kDeviceNameWidth>(); }
-    void SetDeviceName(const QString& s) { SetText<kDeviceName, kDeviceNameWidth>(s); }
-    QString Serial() const { return Text<kSerial, kSerialWidth>(); }
-    void SetSerial(const QString& s) { SetText<kSerial, kSerialWidth>(s); }
-    QString Description() const { return Text<kDescription, kDescriptionWidth>(); }
-    void SetDescription(const QString& s) { SetText<kDescription, kDescriptionWidth>(s); }
 };
 static_assert(sizeof(LoggerInternalStruct) == 760, "LoggerInternalStruct must be 760 bytes");
 static_assert(std::is_trivially_copyable<LoggerInternalStruct>::value, "copied byte for byte with its record");

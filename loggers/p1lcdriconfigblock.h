@@ -1,11 +1,12 @@
 #pragma once
 
 #include "loggers/loggerconfigblock.h"
+#include "loggers/p1dualchannelfields.h"
 
 // Configuration and status header of the p1LcdRi family (model code 18): the first 928 bytes of
 // its data file and of every saved copy. Bytes 928-1023 are 0xFF; samples follow at 1024 (512
 // for old firmware, see SampleOffset()).
-struct P1LcdRiConfigBlock : LoggerConfigBlock<928>
+struct P1LcdRiConfigBlock : LoggerConfigBlock<928>, P1DualChannelFields<P1LcdRiConfigBlock>
 {
     static constexpr quint8 kModelCode = 18;
 
@@ -99,85 +100,24 @@ struct P1LcdRiConfigBlock : LoggerConfigBlock<928>
     static constexpr quint8 kSensorExtRtd = 0x10;
     static constexpr quint8 kSensorExtSts40 = 0x40;
 
+    // The fields of every two-channel p1 header come from P1DualChannelFields, by the offsets
+    // above.
     quint8 SensorType() const { return U8<kSensorType>(); }
     void SetSensorType(quint8 v) { SetU8<kSensorType>(v); }
 
-    float CalibCoef(int i) const { return At<float, kCalibCoef, kCalibCoefCount>(i); }
-    void SetCalibCoef(int i, float v) { SetAt<float, kCalibCoef, kCalibCoefCount>(i, v); }
-
     quint16 LcdMenu() const { return U16<kLcdMenu>(); }
     void SetLcdMenu(quint16 v) { SetU16<kLcdMenu>(v); }
-    quint8 StartButtonDelay() const { return U8<kStartButtonDelay>(); }
-    void SetStartButtonDelay(quint8 v) { SetU8<kStartButtonDelay>(v); }
-    quint8 Language() const { return U8<kLanguage>(); }
-    void SetLanguage(quint8 v) { SetU8<kLanguage>(v); }
-    char DecimalChar() const { return char(U8<kDecimalChar>()); }
-    void SetDecimalChar(char v) { SetU8<kDecimalChar>(quint8(v)); }
-    QDate CalDate() const { return ShortDate<kCalDate>(); }
-    void SetCalDate(const QDate& d) { SetShortDate<kCalDate>(d); }
-    QDate CalDue() const { return ShortDate<kCalDue>(); }
-    void SetCalDue(const QDate& d) { SetShortDate<kCalDue>(d); }
-    char SeparatorChar() const { return char(U8<kSeparatorChar>()); }
-    void SetSeparatorChar(char v) { SetU8<kSeparatorChar>(quint8(v)); }
-    quint32 PdfFileSize() const { return U32<kPdfFileSize>(); }
-    void SetPdfFileSize(quint32 v) { SetU32<kPdfFileSize>(v); }
 
-    QString DeviceName() const { return Text<kDeviceName, kDeviceNameWidth>(); }
-    void SetDeviceName(const QString& s) { SetText<kDeviceName, kDeviceNameWidth>(s); }
-    QString Serial() const { return Text<kSerial, kSerialWidth>(); }
-    void SetSerial(const QString& s) { SetText<kSerial, kSerialWidth>(s); }
-    QString Description() const { return Text<kDescription, kDescriptionWidth>(); }
-    void SetDescription(const QString& s) { SetText<kDescription, kDescriptionWidth>(s); }
-    bool HasPassword() const { return PasswordPresent<kPassword, kPasswordWidth>(); }
-    QByteArray PasswordBytes() const { return PasswordField<kPassword, kPasswordWidth>(); }
-    void SetPasswordBytes(const QByteArray& b) { SetTextBytes<kPassword, kPasswordWidth>(b); }
-
-    quint32 Status2() const { return U32<kStatus2>(); }
-    void SetStatus2(quint32 v) { SetU32<kStatus2>(v); }
     bool Status2Bit(quint32 mask) const { return (Status2() & mask) == mask; }
     void SetStatus2Bit(quint32 mask, bool on) { SetStatus2(on ? (Status2() | mask) : (Status2() & ~mask)); }
 
-    QString Name1() const { return Text<kName1, kName1Width>(); }
-    void SetName1(const QString& s) { SetText<kName1, kName1Width>(s); }
-    QDate ConfigDate() const { return ShortDate<kConfigDate>(); }
-    void SetConfigDate(const QDate& d) { SetShortDate<kConfigDate>(d); }
     QString Text267() const { return Text<kText267, kText267Width>(); }
     void SetText267(const QString& s) { SetText<kText267, kText267Width>(s); }
 
-    quint16 ReassessmentStart() const { return U16<kReassessmentStart>(); }
-    void SetReassessmentStart(quint16 v) { SetU16<kReassessmentStart>(v); }
-    quint16 ReassessmentStop() const { return U16<kReassessmentStop>(); }
-    void SetReassessmentStop(quint16 v) { SetU16<kReassessmentStop>(v); }
-
-    char FirmwareRevision() const { return char(U8<kFirmwareRevision>()); }
-    void SetFirmwareRevision(char v) { SetU8<kFirmwareRevision>(quint8(v)); }
-    quint8 GmtCode() const { return U8<kGmtCode>(); }
-    void SetGmtCode(quint8 v) { SetU8<kGmtCode>(v); }
-    quint16 VBatt() const { return U16<kVBatt>(); }
-    void SetVBatt(quint16 v) { SetU16<kVBatt>(v); }
     quint8 Config290() const { return U8<kConfig290>(); }
     void SetConfig290(quint8 v) { SetU8<kConfig290>(v); }
-    quint8 NbBookmarks() const { return U8<kNbBookmarks>(); }
-    void SetNbBookmarks(quint8 v) { SetU8<kNbBookmarks>(v); }
-    quint16 Bookmark(int i) const { return At<quint16, kBookmarks, kBookmarkCount>(i); }
-    void SetBookmark(int i, quint16 v) { SetAt<quint16, kBookmarks, kBookmarkCount>(i, v); }
     quint16 Config308() const { return U16<kConfig308>(); }
     void SetConfig308(quint16 v) { SetU16<kConfig308>(v); }
-
-    quint8* Pdf() { return Region<kPdf, kPdfSize>(); }
-    const quint8* Pdf() const { return Region<kPdf, kPdfSize>(); }
-    quint8* Pdf2() { return Region<kPdf2, kPdf2Size>(); }
-    const quint8* Pdf2() const { return Region<kPdf2, kPdf2Size>(); }
-
-    quint8 IntHumSensorType() const { return U8<kIntHumSensorType>(); }
-    void SetIntHumSensorType(quint8 v) { SetU8<kIntHumSensorType>(v); }
-    ChannelConfigBlock IntHum() { return ChannelConfigBlock(Region<kIntHumChannel, 48>()); }
-    ConstChannelConfigBlock IntHum() const
-    {
-        return ConstChannelConfigBlock(Region<kIntHumChannel, 48>());
-    }
-    float IntHumCalibCoef(int i) const { return At<float, kIntHumCalibCoef, kIntHumCalibCoefCount>(i); }
-    void SetIntHumCalibCoef(int i, float v) { SetAt<float, kIntHumCalibCoef, kIntHumCalibCoefCount>(i, v); }
 
     quint16 Config598() const { return U16<kConfig598>(); }
     void SetConfig598(quint16 v) { SetU16<kConfig598>(v); }
@@ -192,16 +132,12 @@ struct P1LcdRiConfigBlock : LoggerConfigBlock<928>
     qint16 RtdRaw(int i) const { return At<qint16, kRtdRaws, kRtdPoints>(i); }
     void SetRtdRaw(int i, qint16 v) { SetAt<qint16, kRtdRaws, kRtdPoints>(i, v); }
 
-    quint8 NbReset() const { return U8<kNbReset>(); }
-    void SetNbReset(quint8 v) { SetU8<kNbReset>(v); }
     quint32 RtdRef() const { return U32<kRtdRef>(); }
     void SetRtdRef(quint32 v) { SetU32<kRtdRef>(v); }
     quint32 RtdCur() const { return U32<kRtdCur>(); }
     void SetRtdCur(quint32 v) { SetU32<kRtdCur>(v); }
     quint16 RecNbLoop() const { return U16<kRecNbLoop>(); }
     void SetRecNbLoop(quint16 v) { SetU16<kRecNbLoop>(v); }
-    quint16 BattConsumption() const { return U16<kBattConsumption>(); }
-    void SetBattConsumption(quint16 v) { SetU16<kBattConsumption>(v); }
     quint8 BattLevel() const { return U8<kBattLevel>(); }
     void SetBattLevel(quint8 v) { SetU8<kBattLevel>(v); }
     quint16 NbLoop() const { return U16<kNbLoop>(); }
@@ -231,8 +167,6 @@ struct P1LcdRiConfigBlock : LoggerConfigBlock<928>
     {
         return (Channel().AlarmStatus() & ChannelConfigBlock::kStatusCalibrated) && CalibCoef(0) >= 100.0f;
     }
-    bool AwaitsCalibration() const { return Channel().MinValue() == kAwaitsCalibration; }
-    bool BatteryAllowsConfigure() const { return VBatt() >= kMinConfigureVBatt; }
 
     // Firmware and version rules.
     int SampleOffset() const { return VersionWord() < 0x0114 ? 512 : 1024; }
@@ -244,7 +178,6 @@ struct P1LcdRiConfigBlock : LoggerConfigBlock<928>
     bool HasLcdMenuButton() const { return VersionWord() >= 0x0118 || VersionWord() == 0x0101; }
     bool HasLoopOption() const { return VersionWord() >= 0x0508; }
     bool HasLcdAlwaysOnOption() const { return VersionWord() >= 0x0507; }
-    bool HasSensorButton() const { return VersionWord() >= 0x0600; }
 
     // Whether the configuration part of this header matches the snapshot taken before writing.
     bool SameConfigurationAs(const P1LcdRiConfigBlock& other) const

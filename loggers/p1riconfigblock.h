@@ -1,11 +1,12 @@
 #pragma once
 
 #include "loggers/loggerconfigblock.h"
+#include "loggers/p1dualchannelfields.h"
 
 // Configuration and status header of the p1Ri family (model code 16): the first 784 bytes of
 // its data file. Bytes 784-1023 are 0xFF; samples follow at 1024. Each channel occupies 80
 // bytes: a sensor byte, three unused bytes, the 48-byte channel block and seven coefficients.
-struct P1RiConfigBlock : LoggerConfigBlock<784>
+struct P1RiConfigBlock : LoggerConfigBlock<784>, P1DualChannelFields<P1RiConfigBlock>
 {
     static constexpr quint8 kModelCode = 16;
 
@@ -15,6 +16,7 @@ struct P1RiConfigBlock : LoggerConfigBlock<784>
     static constexpr int kIntHumSensorType = 148;  // bits, second channel sensors
     static constexpr int kIntHumChannel = 152;     // second channel block
     static constexpr int kIntHumCalibCoef = 200;   // float32[7]
+    static constexpr int kIntHumCalibCoefCount = 7;
     static constexpr int kNbReset = 228;           // uint8
     static constexpr int kStartButtonDelay = 230;  // uint8
     static constexpr int kLanguage = 231;          // uint8
@@ -72,81 +74,17 @@ struct P1RiConfigBlock : LoggerConfigBlock<784>
         0x43029947, 0xBCE6A8FC, 0x363D6381, 0xACECC1D1, 0xA9054566, 0x223961C9, 0x9AA1497E,
     };
 
+    // The fields of every two-channel p1 header come from P1DualChannelFields, by the offsets
+    // above.
     quint8 SensorType() const { return U8<kSensorType>(); }
     void SetSensorType(quint8 v) { SetU8<kSensorType>(v); }
-    float CalibCoef(int i) const { return At<float, kCalibCoef, kCalibCoefCount>(i); }
-    void SetCalibCoef(int i, float v) { SetAt<float, kCalibCoef, kCalibCoefCount>(i, v); }
 
-    quint8 IntHumSensorType() const { return U8<kIntHumSensorType>(); }
-    void SetIntHumSensorType(quint8 v) { SetU8<kIntHumSensorType>(v); }
-    ChannelConfigBlock IntHum() { return ChannelConfigBlock(Region<kIntHumChannel, 48>()); }
-    ConstChannelConfigBlock IntHum() const
-    {
-        return ConstChannelConfigBlock(Region<kIntHumChannel, 48>());
-    }
-    float IntHumCalibCoef(int i) const { return At<float, kIntHumCalibCoef, kCalibCoefCount>(i); }
-    void SetIntHumCalibCoef(int i, float v) { SetAt<float, kIntHumCalibCoef, kCalibCoefCount>(i, v); }
-
-    quint8 NbReset() const { return U8<kNbReset>(); }
-    void SetNbReset(quint8 v) { SetU8<kNbReset>(v); }
-    quint8 StartButtonDelay() const { return U8<kStartButtonDelay>(); }
-    void SetStartButtonDelay(quint8 v) { SetU8<kStartButtonDelay>(v); }
-    quint8 Language() const { return U8<kLanguage>(); }
-    void SetLanguage(quint8 v) { SetU8<kLanguage>(v); }
-    char DecimalChar() const { return char(U8<kDecimalChar>()); }
-    void SetDecimalChar(char v) { SetU8<kDecimalChar>(quint8(v)); }
-    QDate CalDate() const { return ShortDate<kCalDate>(); }
-    void SetCalDate(const QDate& d) { SetShortDate<kCalDate>(d); }
-    QDate CalDue() const { return ShortDate<kCalDue>(); }
-    void SetCalDue(const QDate& d) { SetShortDate<kCalDue>(d); }
-    char SeparatorChar() const { return char(U8<kSeparatorChar>()); }
-    void SetSeparatorChar(char v) { SetU8<kSeparatorChar>(quint8(v)); }
-    quint32 PdfFileSize() const { return U32<kPdfFileSize>(); }
-    void SetPdfFileSize(quint32 v) { SetU32<kPdfFileSize>(v); }
-
-    QString DeviceName() const { return Text<kDeviceName, kDeviceNameWidth>(); }
-    void SetDeviceName(const QString& s) { SetText<kDeviceName, kDeviceNameWidth>(s); }
-    QString Serial() const { return Text<kSerial, kSerialWidth>(); }
-    void SetSerial(const QString& s) { SetText<kSerial, kSerialWidth>(s); }
-    QString Description() const { return Text<kDescription, kDescriptionWidth>(); }
-    void SetDescription(const QString& s) { SetText<kDescription, kDescriptionWidth>(s); }
-    bool HasPassword() const { return PasswordPresent<kPassword, kPasswordWidth>(); }
-    QByteArray PasswordBytes() const { return PasswordField<kPassword, kPasswordWidth>(); }
-    void SetPasswordBytes(const QByteArray& b) { SetTextBytes<kPassword, kPasswordWidth>(b); }
-
-    char FirmwareRevision() const { return char(U8<kFirmwareRevision>()); }
-    void SetFirmwareRevision(char v) { SetU8<kFirmwareRevision>(quint8(v)); }
-    quint8 GmtCode() const { return U8<kGmtCode>(); }
-    void SetGmtCode(quint8 v) { SetU8<kGmtCode>(v); }
-    quint16 VBatt() const { return U16<kVBatt>(); }
-    void SetVBatt(quint16 v) { SetU16<kVBatt>(v); }
     quint8 Config332() const { return U8<kConfig332>(); }
     void SetConfig332(quint8 v) { SetU8<kConfig332>(v); }
-    quint8 NbBookmarks() const { return U8<kNbBookmarks>(); }
-    void SetNbBookmarks(quint8 v) { SetU8<kNbBookmarks>(v); }
-    quint16 Bookmark(int i) const { return At<quint16, kBookmarks, kBookmarkCount>(i); }
-    void SetBookmark(int i, quint16 v) { SetAt<quint16, kBookmarks, kBookmarkCount>(i, v); }
-    quint16 BattConsumption() const { return U16<kBattConsumption>(); }
-    void SetBattConsumption(quint16 v) { SetU16<kBattConsumption>(v); }
 
-    quint8* Pdf() { return Region<kPdf, kPdfSize>(); }
-    const quint8* Pdf() const { return Region<kPdf, kPdfSize>(); }
-    quint8* Pdf2() { return Region<kPdf2, kPdf2Size>(); }
-    const quint8* Pdf2() const { return Region<kPdf2, kPdf2Size>(); }
-
-    quint32 Status2() const { return U32<kStatus2>(); }
-    void SetStatus2(quint32 v) { SetU32<kStatus2>(v); }
-    quint16 ReassessmentStart() const { return U16<kReassessmentStart>(); }
-    void SetReassessmentStart(quint16 v) { SetU16<kReassessmentStart>(v); }
-    quint16 ReassessmentStop() const { return U16<kReassessmentStop>(); }
-    void SetReassessmentStop(quint16 v) { SetU16<kReassessmentStop>(v); }
     // Zeroes status2 and the window (bytes 756-763), as reading a logger file does.
     void ClearReassessment() { std::memset(raw + kStatus2, 0, 8); }
 
-    QString Name1() const { return Text<kName1, kName1Width>(); }
-    void SetName1(const QString& s) { SetText<kName1, kName1Width>(s); }
-    QDate ConfigDate() const { return ShortDate<kConfigDate>(); }
-    void SetConfigDate(const QDate& d) { SetShortDate<kConfigDate>(d); }
     quint16 BattLevel() const { return U16<kBattLevel>(); }
     void SetBattLevel(quint16 v) { SetU16<kBattLevel>(v); }
 
@@ -160,13 +98,9 @@ struct P1RiConfigBlock : LoggerConfigBlock<784>
     }
     bool IsHardware6() const { return HardwareVersion() >= 6 && !IsHighTemperature(); }
 
-    bool AwaitsCalibration() const { return Channel().MinValue() == kAwaitsCalibration; }
-    bool BatteryAllowsConfigure() const { return VBatt() >= kMinConfigureVBatt; }
-
     // Firmware and version rules.
     bool NeedsDefaultPolynomial() const { return VersionWord() < 0x0113; }
     bool HasManualAlarmResetOption() const { return VersionWord() >= 0x0302; }
-    bool HasSensorButton() const { return VersionWord() >= 0x0600; }
     bool HasLargeMemory() const { return HardwareVersion() >= 5; }
 
     // The verification after programming compares every byte with the snapshot.

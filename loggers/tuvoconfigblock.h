@@ -1,12 +1,13 @@
 #pragma once
 
 #include "loggers/loggerconfigblock.h"
+#include "loggers/loggerheaderfields.h"
 
 // Configuration and status header of the Tuvo and Rilo loggers (model code 33): the first 796
 // bytes of the data file, written followed by 228 bytes of 0xFF; records follow at 1024. The
 // first 120 bytes follow the p1Lcd layout (first temperature channel); a second channel block
 // for the external probe lies at 252.
-struct TuvoConfigBlock : LoggerConfigBlock<796>
+struct TuvoConfigBlock : LoggerConfigBlock<796>, LoggerHeaderFields<TuvoConfigBlock>
 {
     static constexpr quint8 kModelCode = 33;
     static constexpr int kWrittenSize = 1024; // header plus 0xFF padding as written to the logger
@@ -55,6 +56,7 @@ struct TuvoConfigBlock : LoggerConfigBlock<796>
     static constexpr quint8 kAlarmStatusCalibrated = 0x80; // calibration tables in use
     static constexpr quint32 kStatus2Reassessment = 1u << 0;
 
+    // The fields every logger header has come from LoggerHeaderFields, by the offsets above.
     quint32 Config68() const { return U32<kConfig68>(); }
     void SetConfig68(quint32 v) { SetU32<kConfig68>(v); }
 
@@ -64,10 +66,6 @@ struct TuvoConfigBlock : LoggerConfigBlock<796>
 
     quint8 CalNbPoint() const { return U8<kCalNbPoint>(); }
     void SetCalNbPoint(quint8 v) { SetU8<kCalNbPoint>(v); }
-    QDate CalDate() const { return ShortDate<kCalDate>(); }
-    void SetCalDate(const QDate& d) { SetShortDate<kCalDate>(d); }
-    QDate CalDue() const { return ShortDate<kCalDue>(); }
-    void SetCalDue(const QDate& d) { SetShortDate<kCalDue>(d); }
 
     quint32 SensorSerialLow() const { return U32<kSensorSerial>(); }
     void SetSensorSerialLow(quint32 v) { SetU32<kSensorSerial>(v); }
@@ -100,36 +98,6 @@ struct TuvoConfigBlock : LoggerConfigBlock<796>
         return ConstChannelConfigBlock(Region<kChannel2, 48>());
     }
 
-    char DecimalChar() const { return char(U8<kDecimalChar>()); }
-    void SetDecimalChar(char v) { SetU8<kDecimalChar>(quint8(v)); }
-    char SeparatorChar() const { return char(U8<kSeparatorChar>()); }
-    void SetSeparatorChar(char v) { SetU8<kSeparatorChar>(quint8(v)); }
-    quint32 PdfFileSize() const { return U32<kPdfFileSize>(); }
-    void SetPdfFileSize(quint32 v) { SetU32<kPdfFileSize>(v); }
-
-    QString DeviceName() const { return Text<kDeviceName, kDeviceNameWidth>(); }
-    void SetDeviceName(const QString& s) { SetText<kDeviceName, kDeviceNameWidth>(s); }
-    QString Serial() const { return Text<kSerial, kSerialWidth>(); }
-    void SetSerial(const QString& s) { SetText<kSerial, kSerialWidth>(s); }
-    QString Description() const { return Text<kDescription, kDescriptionWidth>(); }
-    void SetDescription(const QString& s) { SetText<kDescription, kDescriptionWidth>(s); }
-    bool HasPassword() const { return PasswordPresent<kPassword, kPasswordWidth>(); }
-    QByteArray PasswordBytes() const { return PasswordField<kPassword, kPasswordWidth>(); }
-    void SetPasswordBytes(const QByteArray& b) { SetTextBytes<kPassword, kPasswordWidth>(b); }
-
-    quint32 Status2() const { return U32<kStatus2>(); }
-    void SetStatus2(quint32 v) { SetU32<kStatus2>(v); }
-    quint16 ReassessmentStart() const { return U16<kReassessmentStart>(); }
-    void SetReassessmentStart(quint16 v) { SetU16<kReassessmentStart>(v); }
-    quint16 ReassessmentStop() const { return U16<kReassessmentStop>(); }
-    void SetReassessmentStop(quint16 v) { SetU16<kReassessmentStop>(v); }
-    // Same rule as the p1Lcd header, with status2 at 528 and the window at 562 and 564.
-    bool ReassessmentFieldsValid() const
-    {
-        return Status2() != 0xFFFFFFFFu && ReassessmentStart() != 0xFFFF
-            && ReassessmentStop() != 0xFFFF && ReassessmentStop() != 0
-            && ReassessmentStart() < ReassessmentStop();
-    }
     // status2 and the two window indices to 0 (they are not adjacent in this header).
     void ClearReassessment()
     {
@@ -138,21 +106,8 @@ struct TuvoConfigBlock : LoggerConfigBlock<796>
         SetReassessmentStop(0);
     }
 
-    char FirmwareRevision() const { return char(U8<kFirmwareRevision>()); }
-    void SetFirmwareRevision(char v) { SetU8<kFirmwareRevision>(quint8(v)); }
-    quint8 GmtCode() const { return U8<kGmtCode>(); }
-    void SetGmtCode(quint8 v) { SetU8<kGmtCode>(v); }
-    quint16 VBatt() const { return U16<kVBatt>(); }
-    void SetVBatt(quint16 v) { SetU16<kVBatt>(v); }
-    quint8 NbBookmarks() const { return U8<kNbBookmarks>(); }
-    void SetNbBookmarks(quint8 v) { SetU8<kNbBookmarks>(v); }
-    quint16 Bookmark(int i) const { return At<quint16, kBookmarks, kBookmarkCount>(i); }
-    void SetBookmark(int i, quint16 v) { SetAt<quint16, kBookmarks, kBookmarkCount>(i, v); }
     quint32 Odometer() const { return U32<kOdometer>(); }
     void SetOdometer(quint32 v) { SetU32<kOdometer>(v); }
-
-    quint8* Pdf() { return Region<kPdf, kPdfSize>(); }
-    const quint8* Pdf() const { return Region<kPdf, kPdfSize>(); }
 };
 static_assert(sizeof(TuvoConfigBlock) == 796, "TuvoConfigBlock must be 796 bytes");
 static_assert(std::is_trivially_copyable<TuvoConfigBlock>::value, "kept and copied as raw bytes");
