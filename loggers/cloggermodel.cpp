@@ -91,6 +91,24 @@ void CLoggerModel::CopyHeader(const QByteArray& raw, quint8* header, int size)
         std::memset(header + n, 0, size_t(size - n));
 }
 
+bool CLoggerModel::LoadDataFile(const QString& path, bool uncached, quint8* header, int headerSize)
+{
+    QByteArray raw;
+    if (!ReadDataFile(path, uncached, headerSize, &raw))
+        return false;
+    m_raw = raw;
+    CopyHeader(m_raw, header, headerSize);
+    return true;
+}
+
+int CLoggerModel::BatteryPercent(int vBatt, int consumption, int usedUp)
+{
+    const int voltagePart = vBatt > 250 ? 2 * vBatt - 500 : 0;
+    const int consumptionPart = consumption < usedUp ? (usedUp - consumption) * 100 / 6411 : 0;
+    // A fresh battery with a high voltage would give more than 100 %.
+    return std::clamp((voltagePart + consumptionPart) / 2, 0, 100);
+}
+
 bool CLoggerModel::IsExpectedDataFile() const
 {
     return IsExpectedDataFile(m_dataFilePath, m_modelCode);

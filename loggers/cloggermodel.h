@@ -1,9 +1,15 @@
 #pragma once
 
+#include "loggers/cbcddatetime.h"
+#include "loggers/loggerconfigblock.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+
+#include <algorithm>
+#include <cstddef>
 
 class CMainApp;
 
@@ -39,6 +45,10 @@ public:
     static bool IsExpectedDataFile(const QString& path, quint16 modelCode);
 
     CMainApp* m_app = nullptr;
+    // Texts that the template writer records while building the logger PDF template.
+    QString graphCurveText;
+    QString graphHistText;
+    QString graphMarkerText;
     QString m_dataFilePath;   // data file on the logger drive, set by FindLogger
     QString pdfTemplatePath;  // logger PDF template to write with the next configuration
     QString m_savedFilePath;  // last saved copy
@@ -69,6 +79,11 @@ protected:
     // Looks through the drives in root-path order for a label of the table; stores the path of
     // the data file found and returns true. The data-file path is left alone otherwise.
     bool FindLoggerByLabel(const LabelRule* rules, int count);
+    template <std::size_t Count>
+    bool FindLoggerByLabel(const LabelRule (&rules)[Count])
+    {
+        return FindLoggerByLabel(rules, int(Count));
+    }
 
     // Reads the whole data file: uncached in 512-byte blocks for the p1 loggers, through the
     // ordinary file interface otherwise. Fails, leaving *raw alone, when the file cannot be
@@ -78,6 +93,35 @@ protected:
     // Copies the first size bytes of raw into a header block; bytes beyond the end of raw are
     // zero, so a short buffer never leaves stale or unread bytes in the header.
     static void CopyHeader(const QByteArray& raw, quint8* header, int size);
+
+    // ReadDataFile, then keeps the bytes in m_raw and copies the header block from them. On
+    // failure m_raw and the header are left alone.
+    bool LoadDataFile(const QString& path, bool uncached, quint8* header, int headerSize);
+
+    // Gives a recording that has not stopped (or stopped without a stop time) the stop time that
+    // matches its value count, at valuesPerRecord values a record; true when it rewrote it.
+    template <int N>
+    static bool CompleteRecStopTime(LoggerConfigBlock<N>& header, int valuesPerRecord)
+    {
+        if (header.NbRecords() == 0)
+            return false;
+        // A stopped logger keeps the stop time it wrote, if it wrote one.
+        if (header.StatusBit(LoggerConfigBlock<N>::kStatusStopped)
+            && CBcdDateTime::Bcd2DateTime(header.RecStopTime()).isValid())
+            return false;
+        if (valuesPerRecord <= 0)
+            return false;
+        // Fewer values than one record still make no negative duration.
+        const qint64 records = header.NbRecords() / valuesPerRecord;
+        const qint64 seconds = std::max<qint64>(records - 1, 0) * qint64(header.Interval());
+        const QDateTime start = CBcdDateTime::Bcd2DateTime(header.RecStartTime());
+        header.SetRecStopTime(CBcdDateTime::DateTime2Bcd(start.addSecs(seconds)));
+        return true;
+    }
+
+    // Battery level in percent (0 to 100) of the two-channel p1 loggers: the mean of a voltage
+    // part and a part of the consumption counter left before usedUp.
+    static int BatteryPercent(int vBatt, int consumption, int usedUp);
 
 private:
     quint16 m_modelCode;

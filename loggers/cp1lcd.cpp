@@ -3,8 +3,6 @@
 #include "app/loggerentry.h"
 #include "loggers/loggerentryfill.h"
 
-#include <iterator>
-
 namespace {
 const CLoggerModel::LabelRule kLabels[] = {
     { "p1Lcd", "*.pmd", ".PMD" },
@@ -24,16 +22,13 @@ Cp1Lcd::~Cp1Lcd() = default;
 
 bool Cp1Lcd::FindLogger()
 {
-    return FindLoggerByLabel(kLabels, int(std::size(kLabels)));
+    return FindLoggerByLabel(kLabels);
 }
 
 bool Cp1Lcd::ReadLoggerFile(const QString& path)
 {
-    QByteArray raw;
-    if (!ReadDataFile(path, true, kHeaderSize, &raw))
+    if (!LoadDataFile(path, true, Pemto.raw, kHeaderSize))
         return false;
-    m_raw = raw;
-    CopyHeader(m_raw, Pemto.raw, kHeaderSize);
     // A window chosen for an earlier copy never applies to what the logger holds now.
     Pemto.ClearReassessment();
     m_downloadTime = QDateTime::currentDateTime();

@@ -37,10 +37,6 @@ public:
     }
     static QDateTime Sec2Duration(qint32 seconds) { return CBcdDateTime::Sec2Duration(seconds); }
 
-    // Texts that the template writer records while building the logger PDF template.
-    QString graphCurveText;
-    QString graphHistText;
-    QString graphMarkerText;
     P1LcdConfigBlock Pemto {};    // the header as it lies at the start of the data file
     P1LcdConfigBlock PemtoMem {}; // snapshot of the header written, for the verification
     double m_currentT = 0;

@@ -1,13 +1,9 @@
 #include "loggers/cp1lcdri.h"
 
 #include "app/loggerentry.h"
-#include "loggers/cbcddatetime.h"
 #include "loggers/loggerentryfill.h"
 
 #include <QDebug>
-
-#include <algorithm>
-#include <iterator>
 
 namespace {
 const CLoggerModel::LabelRule kLabels[] = {
@@ -29,16 +25,13 @@ Cp1LcdRi::~Cp1LcdRi() = default;
 
 bool Cp1LcdRi::FindLogger()
 {
-    return FindLoggerByLabel(kLabels, int(std::size(kLabels)));
+    return FindLoggerByLabel(kLabels);
 }
 
 bool Cp1LcdRi::ReadLoggerFile(const QString& path)
 {
-    QByteArray raw;
-    if (!ReadDataFile(path, true, kHeaderSize, &raw))
+    if (!LoadDataFile(path, true, Pemto.raw, kHeaderSize))
         return false;
-    m_raw = raw;
-    CopyHeader(m_raw, Pemto.raw, kHeaderSize);
     // A window chosen for an earlier copy never applies to what the logger holds now.
     Pemto.SetReassessmentStart(0);
     Pemto.SetReassessmentStop(0);
@@ -113,33 +106,13 @@ void Cp1LcdRi::DebugHeader() const
 
 bool Cp1LcdRi::ComputeStopTime()
 {
-    if (Pemto.NbRecords() == 0)
-        return false;
-    // A stopped logger keeps the stop time it wrote, if it wrote one.
-    if (Pemto.StatusBit(Block::kStatusStopped)
-        && CBcdDateTime::Bcd2DateTime(Pemto.RecStopTime()).isValid())
-        return false;
-    const int perRecord = Pemto.ValuesPerRecord();
-    if (perRecord == 0)
-        return false;
-    // Fewer values than one record still make no negative duration.
-    const qint64 records = Pemto.NbRecords() / perRecord;
-    const qint64 seconds = std::max<qint64>(records - 1, 0) * qint64(Pemto.Interval());
-    const QDateTime start = CBcdDateTime::Bcd2DateTime(Pemto.RecStartTime());
-    Pemto.SetRecStopTime(CBcdDateTime::DateTime2Bcd(start.addSecs(seconds)));
-    return true;
+    return CompleteRecStopTime(Pemto, Pemto.ValuesPerRecord());
 }
 
 void Cp1LcdRi::ComputeBatteryLevel()
 {
-    const int vBatt = Pemto.VBatt();
-    const int consumption = Pemto.BattConsumption();
-    const int voltagePart = vBatt > 250 ? 2 * vBatt - 500 : 0;
-    const int consumptionPart = consumption < Block::kBattUsedUp
-        ? (Block::kBattUsedUp - consumption) * 100 / 6411
-        : 0;
-    // A fresh battery with a high voltage would give more than 100 %.
-    Pemto.SetBattLevel(quint8(std::clamp((voltagePart + consumptionPart) / 2, 0, 100)));
+    Pemto.SetBattLevel(
+        quint8(BatteryPercent(Pemto.VBatt(), Pemto.BattConsumption(), Block::kBattUsedUp)));
 }
 
 void Cp1LcdRi::FillLoggerEntry(LoggerEntry& entry)

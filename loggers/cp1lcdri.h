@@ -34,12 +34,10 @@ public:
     // The alarm part of FillLoggerEntry alone.
     void FillAlarmInfo(LoggerEntry& entry);
 
-    // Texts that the template writer records while building the logger PDF template.
-    QString graphCurveText;
+    // Second-channel texts that the template writer records (the first channel's are in
+    // CLoggerModel).
     QString graphCurve2Text;
-    QString graphHistText;
     QString graphHist2Text;
-    QString graphMarkerText;
     QString graphMarker2Text;
     P1LcdRiConfigBlock Pemto {};         // the header as it lies at the start of the data file
     P1LcdRiConfigBlock PemtoMem {};      // snapshot of the header written, for the verification

@@ -1,11 +1,7 @@
 #include "loggers/cp1ri.h"
 
 #include "app/loggerentry.h"
-#include "loggers/cbcddatetime.h"
 #include "loggers/loggerentryfill.h"
-
-#include <algorithm>
-#include <iterator>
 
 namespace {
 const CLoggerModel::LabelRule kLabels[] = {
@@ -31,16 +27,13 @@ Cp1Ri::~Cp1Ri() = default;
 
 bool Cp1Ri::FindLogger()
 {
-    return FindLoggerByLabel(kLabels, int(std::size(kLabels)));
+    return FindLoggerByLabel(kLabels);
 }
 
 bool Cp1Ri::ReadLoggerFile(const QString& path)
 {
-    QByteArray raw;
-    if (!ReadDataFile(path, true, kHeaderSize, &raw))
+    if (!LoadDataFile(path, true, Pemto.raw, kHeaderSize))
         return false;
-    m_raw = raw;
-    CopyHeader(m_raw, Pemto.raw, kHeaderSize);
     ComputeStopTime();
     // Early loggers were serialised "LS..."; the same loggers are known as "1M..." today.
     if (Pemto.U8<Block::kSerial>() == 'L' && Pemto.U8<Block::kSerial + 1>() == 'S') {
@@ -56,32 +49,16 @@ bool Cp1Ri::ReadLoggerFile(const QString& path)
 
 void Cp1Ri::ComputeStopTime()
 {
-    if (Pemto.NbRecords() == 0)
-        return;
-    // A stopped logger keeps the stop time it wrote, if it wrote one.
-    if (Pemto.StatusBit(Block::kStatusStopped)
-        && CBcdDateTime::Bcd2DateTime(Pemto.RecStopTime()).isValid())
-        return;
     const bool temperatureOnly =
         Pemto.StatusBit(Block::kStatusIntTemp) || Pemto.StatusBit(Block::kStatusExtTemp);
     const int perRecord = !temperatureOnly && Pemto.StatusBit(Block::kStatusIntHum) ? 2 : 1;
-    // Fewer values than one record still make no negative duration.
-    const qint64 records = Pemto.NbRecords() / perRecord;
-    const qint64 seconds = std::max<qint64>(records - 1, 0) * qint64(Pemto.Interval());
-    const QDateTime start = CBcdDateTime::Bcd2DateTime(Pemto.RecStartTime());
-    Pemto.SetRecStopTime(CBcdDateTime::DateTime2Bcd(start.addSecs(seconds)));
+    CompleteRecStopTime(Pemto, perRecord);
 }
 
 void Cp1Ri::ComputeBatteryLevel()
 {
-    const int vBatt = Pemto.VBatt();
-    const int consumption = Pemto.BattConsumption();
-    const int voltagePart = vBatt > 250 ? 2 * vBatt - 500 : 0;
-    const int consumptionPart = consumption < Block::kBattUsedUp
-        ? (Block::kBattUsedUp - consumption) * 100 / 6411
-        : 0;
-    // A fresh battery with a high voltage would give more than 100 %.
-    Pemto.SetBattLevel(quint16(std::clamp((voltagePart + consumptionPart) / 2, 0, 100)));
+    Pemto.SetBattLevel(
+        quint16(BatteryPercent(Pemto.VBatt(), Pemto.BattConsumption(), Block::kBattUsedUp)));
 }
 
 // The high-temperature kind measures the ambient temperature in its second channel when its

@@ -30,12 +30,10 @@ public:
     void ComputeBatteryLevel();
     void FillLoggerEntry(LoggerEntry& entry);
 
-    // Texts that the template writer records while building the logger PDF template.
-    QString graphCurveText;
+    // Second-channel texts that the template writer records (the first channel's are in
+    // CLoggerModel).
     QString graphCurve2Text;
-    QString graphHistText;
     QString graphHist2Text;
-    QString graphMarkerText;
     QString graphMarker2Text;
     P1RiConfigBlock Pemto {};    // the header as it lies at the start of the data file
     P1RiConfigBlock PemtoMem {}; // snapshot of the header written, for the verification

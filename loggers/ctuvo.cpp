@@ -6,8 +6,6 @@
 
 #include <QDateTime>
 
-#include <iterator>
-
 namespace {
 const CLoggerModel::LabelRule kLabels[] = {
     { "Tuvo", "*.pmd", ".PMD" },
@@ -26,16 +24,13 @@ CTuvo::~CTuvo() = default;
 
 bool CTuvo::FindLogger()
 {
-    return FindLoggerByLabel(kLabels, int(std::size(kLabels)));
+    return FindLoggerByLabel(kLabels);
 }
 
 bool CTuvo::ReadLoggerFile(const QString& path)
 {
-    QByteArray raw;
-    if (!ReadDataFile(path, false, kHeaderSize, &raw))
+    if (!LoadDataFile(path, false, Pemto.raw, kHeaderSize))
         return false;
-    m_raw = raw;
-    CopyHeader(m_raw, Pemto.raw, kHeaderSize);
     const QDateTime now = QDateTime::currentDateTime();
     // A logger still recording has no stop yet: its recording so far ends now.
     if (Pemto.StatusBit(Block::kStatusRecording))

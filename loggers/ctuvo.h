@@ -24,9 +24,5 @@ public:
     bool ReadLoggerFile(const QString& path);
     void FillLoggerEntry(LoggerEntry& entry);
 
-    // Texts that the template writer records while building the logger PDF template.
-    QString graphCurveText;
-    QString graphHistText;
-    QString graphMarkerText;
     TuvoConfigBlock Pemto {}; // the header as it lies at the start of the data file
 };

@@ -9,12 +9,24 @@
 template <class Block>
 struct HeaderTextFields
 {
-    QString DeviceName() const { return Self().template Text<Block::kDeviceName, Block::kDeviceNameWidth>(); }
-    void SetDeviceName(const QString& s) { Self().template SetText<Block::kDeviceName, Block::kDeviceNameWidth>(s); }
+    QString DeviceName() const
+    {
+        return Self().template Text<Block::kDeviceName, Block::kDeviceNameWidth>();
+    }
+    void SetDeviceName(const QString& s)
+    {
+        Self().template SetText<Block::kDeviceName, Block::kDeviceNameWidth>(s);
+    }
     QString Serial() const { return Self().template Text<Block::kSerial, Block::kSerialWidth>(); }
     void SetSerial(const QString& s) { Self().template SetText<Block::kSerial, Block::kSerialWidth>(s); }
-    QString Description() const { return Self().template Text<Block::kDescription, Block::kDescriptionWidth>(); }
-    void SetDescription(const QString& s) { Self().template SetText<Block::kDescription, Block::kDescriptionWidth>(s); }
+    QString Description() const
+    {
+        return Self().template Text<Block::kDescription, Block::kDescriptionWidth>();
+    }
+    void SetDescription(const QString& s)
+    {
+        Self().template SetText<Block::kDescription, Block::kDescriptionWidth>(s);
+    }
 
 protected:
     const Block& Self() const { return static_cast<const Block&>(*this); }
