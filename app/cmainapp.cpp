@@ -6,6 +6,7 @@
 #include "app/cstringcipher.h"
 #include "calibration/cproduction.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/cprivatefolder.h"
 #include "presentation/ctable.h"
 #include "useradmin/cuseradmin.h"
 
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QNetworkInterface>
-#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTimer>
 
@@ -85,10 +85,7 @@ CMainApp::~CMainApp()
 
 QString CMainApp::PrivateDownloadFolder()
 {
-    QString base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (base.isEmpty())
-        base = QDir::homePath() + QStringLiteral("/.cache");
-    return base + QStringLiteral("/downloads");
+    return CPrivateFolder::Path(QStringLiteral("downloads"));
 }
 
 bool CMainApp::GetNetworkIdentity()

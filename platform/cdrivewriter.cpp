@@ -1,11 +1,10 @@
 #include "platform/cdrivewriter.h"
 
+#include "platform/cprivatefolder.h"
 #include "platform/cuncachedfile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -78,13 +77,7 @@ std::unique_ptr<QTemporaryFile> Stage(const QByteArray& data, QString* error)
 
 QString CDriveWriter::StageFolder()
 {
-    QString base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (base.isEmpty())
-        base = QDir::homePath() + QStringLiteral("/.cache");
-    const QString folder = base + QStringLiteral("/pemto-stage");
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return folder;
+    return CPrivateFolder::Ensure(QStringLiteral("pemto-stage"));
 }
 
 bool CDriveWriter::Write(const QString& path, const QByteArray& data, QString* error, bool verify)
