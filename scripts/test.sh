@@ -3,7 +3,7 @@
 # again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-jobs="$(nproc)"
+jobs="${PEMTO_JOBS:-$(nproc)}"
 "$root/scripts/setup.sh"
 
 "$root/scripts/build.sh" "$root/build"
