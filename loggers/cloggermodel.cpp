@@ -20,6 +20,16 @@ CLoggerModel::CLoggerModel(CMainApp* app, quint16 modelCode)
 
 CLoggerModel::~CLoggerModel() = default;
 
+const AppSettings& CLoggerModel::Settings() const
+{
+    if (m_settingsOverride)
+        return *m_settingsOverride;
+    if (m_app)
+        return m_app->m_settings;
+    static const AppSettings defaults;
+    return defaults;
+}
+
 bool CLoggerModel::FindLoggerByLabel(const LabelRule* rules, int count)
 {
     const QList<DriveInfo> drives = CDriveProvider::Drives();

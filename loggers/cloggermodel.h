@@ -12,6 +12,7 @@
 #include <cstddef>
 
 class CMainApp;
+struct AppSettings;
 
 // What the four logger-model classes (p1Lcd, p1LcdRi, p1Ri, Tuvo) have in common: the file and
 // report state of one open logger or data file, finding a logger drive by its volume label, and
@@ -37,6 +38,11 @@ public:
     ~CLoggerModel() override;
 
     quint16 ModelCode() const { return m_modelCode; }
+
+    // The settings record the model works with: the application's, or the one a test (or a
+    // model built without an application) sets; defaults when neither exists.
+    const AppSettings& Settings() const;
+    void SetSettings(const AppSettings* settings) { m_settingsOverride = settings; }
 
     // Whether the file at the data-file path starts with the marker 0xAA and this model's code.
     // Read afresh from the drive: every operation that writes to a logger drive checks it first,
@@ -125,4 +131,5 @@ protected:
 
 private:
     quint16 m_modelCode;
+    const AppSettings* m_settingsOverride = nullptr;
 };
