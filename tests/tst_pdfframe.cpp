@@ -75,6 +75,13 @@ private slots:
 
 private:
     QString Path(const QString& name) const { return m_dir->filePath(name); }
+    void LoadLabels(CPdf::FontSet set)
+    {
+        if (set == CPdf::FontSet::Chinese)
+            m_labels.LoadChineseLabels();
+        else
+            m_labels.LoadJapaneseLabels();
+    }
 
     AppSettings m_settings;
     CjkLabelTable m_labels;
@@ -347,10 +354,7 @@ void TestPdfFrame::cjkText()
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
 
-    if (set == CPdf::FontSet::Chinese)
-        m_labels.LoadChineseLabels();
-    else
-        m_labels.LoadJapaneseLabels();
+    LoadLabels(set);
     CPdf pdf(&m_settings, &m_labels);
     QVERIFY(pdf.BeginDocument(set));
     QCOMPARE(pdf.EncodeText(text).toHex(' '), bytes.toHex(' '));
@@ -383,10 +387,7 @@ void TestPdfFrame::cjkTextIsCutOnCharacters()
     QFETCH(QString, text);
     QFETCH(int, length);
 
-    if (set == CPdf::FontSet::Chinese)
-        m_labels.LoadChineseLabels();
-    else
-        m_labels.LoadJapaneseLabels();
+    LoadLabels(set);
     const QString path = Path(QStringLiteral("long.pdf"));
     CPdf pdf(&m_settings, &m_labels);
     QVERIFY(pdf.BeginDocument(set));
@@ -424,10 +425,7 @@ void TestPdfFrame::cjkDocuments()
     QFETCH(QString, encoding);
     QFETCH(QByteArray, hex);
 
-    if (set == CPdf::FontSet::Chinese)
-        m_labels.LoadChineseLabels();
-    else
-        m_labels.LoadJapaneseLabels();
+    LoadLabels(set);
     const QString path = Path(QStringLiteral("cjk.pdf"));
     CPdf pdf(&m_settings, &m_labels);
     QVERIFY(pdf.BeginDocument(set));
