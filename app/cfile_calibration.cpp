@@ -95,6 +95,20 @@ public:
                 (set.*a.array)[i] = Number(Key(a.base, channel, i));
     }
 
+    // A second channel: its count always, its points and the humidity coefficients C0 and C1 only
+    // with a count that is not 0; without points the earlier values stay.
+    template <typename Set, size_t N>
+    void ReadChannel(const QString& countKey, const ArrayKey<Set> (&arrays)[N], const QString& channel, Set& set,
+                     double (&humCoeff)[2]) const
+    {
+        set.nbPoint = Count(SettingsGroup, countKey);
+        if (set.nbPoint == 0)
+            return;
+        ReadArrays(arrays, channel, set);
+        humCoeff[0] = Number(HumC0);
+        humCoeff[1] = Number(HumC1);
+    }
+
     // Both readers end with the RTD table; its count is kept as read, at most 32 entries follow.
     void ReadTable(CalTable& table) const
     {
@@ -140,13 +154,7 @@ void CFile::ReadCalibrationFile(const QString& path, AppSettings& settings)
     file.ReadHead(c);
     file.ReadArrays(PointArrays, QString(), c.temperature);
 
-    // Without humidity points the earlier humidity values stay; only the count follows the file.
-    c.humidity.nbPoint = file.Count(SettingsGroup, QStringLiteral("calNbPointHum"));
-    if (c.humidity.nbPoint != 0) {
-        file.ReadArrays(HumArrays, HumChannel, c.humidity);
-        c.humidity.coeff[0] = file.Number(HumC0);
-        c.humidity.coeff[1] = file.Number(HumC1);
-    }
+    file.ReadChannel(QStringLiteral("calNbPointHum"), HumArrays, HumChannel, c.humidity, c.humidity.coeff);
     file.ReadTable(c.calTable);
 }
 
@@ -157,12 +165,7 @@ void CFile::ReadCalibrationFileAmbient(const QString& path, AppSettings& setting
     file.ReadHead(c);
     file.ReadArrays(PointArrays, QString(), c.temperatureHT);
 
-    c.ambient.nbPoint = file.Count(SettingsGroup, QStringLiteral("calNbPointAmbient"));
-    if (c.ambient.nbPoint != 0) {
-        file.ReadArrays(PointArrays, AmbientChannel, c.ambient);
-        c.humidity.coeff[0] = file.Number(HumC0);
-        c.humidity.coeff[1] = file.Number(HumC1);
-    }
+    file.ReadChannel(QStringLiteral("calNbPointAmbient"), PointArrays, AmbientChannel, c.ambient, c.humidity.coeff);
 
     // The main channel of a high-temperature logger shows the same points; counts stay apart.
     for (const ArrayKey<CalPointSet>& a : PointArrays)

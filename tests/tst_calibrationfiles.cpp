@@ -1,6 +1,7 @@
 #include "app/appsettings.h"
 #include "app/cclock.h"
 #include "app/cfile.h"
+#include "fixtures/testenv.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,14 +18,9 @@ private:
     QTemporaryDir m_dir;
     CFile m_file;
 
-    QString Write(const QString& name, const QByteArray& text)
+    QString Write(const QString& name, const QByteArray& content)
     {
-        const QString path = m_dir.filePath(name);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            qFatal("cannot write the test file");
-        f.write(text);
-        return path;
+        return TestEnv::WriteFile(m_dir.filePath(name), content);
     }
 
     // A file with all seven points of every temperature array: value = 100 * array + index + 0.5.

@@ -70,12 +70,7 @@ private:
 
     QString WriteFile(const QString& name, const QByteArray& content)
     {
-        const QString path = m_dir.filePath(name);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            qFatal("cannot write the test file");
-        f.write(content);
-        return path;
+        return TestEnv::WriteFile(m_dir.filePath(name), content);
     }
 
     static QByteArray ValidFile(double first = 0)
