@@ -126,7 +126,9 @@ private slots:
         for (int i = 0; i < 40; ++i)
             text += "calRef" + QByteArray::number(i) + '=' + QByteArray::number(i + 1) + "\ncalLogg" + QByteArray::number(i)
                 + '=' + QByteArray::number(-i - 1) + '\n';
-        const QString path = Write(QStringLiteral("table.ini"), text);
+        // A file per row: a rewrite of the same size within the file-time granularity can be served
+        // from the settings reader's cache.
+        const QString path = Write(QStringLiteral("table_%1.ini").arg(QLatin1String(QTest::currentDataTag())), text);
 
         for (const bool ambientReader : { false, true }) {
             AppSettings s;
