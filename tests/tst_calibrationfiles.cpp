@@ -18,9 +18,13 @@ private:
     QTemporaryDir m_dir;
     CFile m_file;
 
+    int m_written = 0;
+
+    // Every write goes to a new file: a rewrite of the same size within the file-time granularity
+    // could be served from the settings reader's cache of the previous contents.
     QString Write(const QString& name, const QByteArray& content)
     {
-        return TestEnv::WriteFile(m_dir.filePath(name), content);
+        return TestEnv::WriteFile(m_dir.filePath(QString::number(++m_written) + u'_' + name), content);
     }
 
     // A file with all seven points of every temperature array: value = 100 * array + index + 0.5.
@@ -126,9 +130,7 @@ private slots:
         for (int i = 0; i < 40; ++i)
             text += "calRef" + QByteArray::number(i) + '=' + QByteArray::number(i + 1) + "\ncalLogg" + QByteArray::number(i)
                 + '=' + QByteArray::number(-i - 1) + '\n';
-        // A file per row: a rewrite of the same size within the file-time granularity can be served
-        // from the settings reader's cache.
-        const QString path = Write(QStringLiteral("table_%1.ini").arg(QLatin1String(QTest::currentDataTag())), text);
+        const QString path = Write(QStringLiteral("table.ini"), text);
 
         for (const bool ambientReader : { false, true }) {
             AppSettings s;
