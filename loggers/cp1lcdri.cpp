@@ -125,6 +125,7 @@ void Cp1LcdRi::FillLoggerEntry(LoggerEntry& entry)
     FillRange(header.IntHum(), entry.m_rangeLow2, entry.m_rangeHigh2, entry.m_alarm[SecondChannel]);
     if (Pemto.StatusBit(Block::kStatusIntHum))
         FillAlarms(header.IntHum(), entry.m_alarm[SecondChannel]);
+    FillLightAlarms(entry);
     // Humidity or light makes a second value list.
     entry.m_channelPresent[1] =
         Pemto.StatusBit(Block::kStatusIntHum) || Pemto.StatusBit(Block::kStatusIntLight);
@@ -137,4 +138,17 @@ void Cp1LcdRi::FillAlarmInfo(LoggerEntry& entry)
     FillAlarms(header.Channel(), entry.m_alarm[FirstChannel]);
     if (Pemto.StatusBit(Block::kStatusIntHum))
         FillAlarms(header.IntHum(), entry.m_alarm[SecondChannel]);
+    FillLightAlarms(entry);
+}
+
+void Cp1LcdRi::FillLightAlarms(LoggerEntry& entry) const
+{
+    using namespace LoggerEntryFill;
+    if (!Pemto.StatusBit(Block::kStatusIntLight))
+        return;
+    const ConstChannelConfigBlock light = Pemto.IntLight();
+    AlarmChannel& slot = entry.m_alarm[LightChannel];
+    slot.rangeLow = light.RangeMin();
+    slot.rangeHigh = light.RangeMax();
+    FillAlarms(light, slot);
 }

@@ -79,6 +79,8 @@ public:
     QList<QList<double>> m_wholeValues;
 
 private:
+    // The light channel's range and alarm block into the record's light slot.
+    void FillLightAlarms(LoggerEntry& entry) const;
     void CheckCalibration();
     void ApplySmallLoggerNames();
     void DebugHeader() const;

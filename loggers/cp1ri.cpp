@@ -65,7 +65,7 @@ void Cp1Ri::ComputeBatteryLevel()
 // second sensor byte names the STS40 sensor.
 bool Cp1Ri::HighTemperatureAmbient() const
 {
-    return Pemto.IsHighTemperature() && (Pemto.IntHumSensorType() & Block::kSensorSts40);
+    return Pemto.SecondSensorOn();
 }
 
 // Values per record: from the channel bits, and for the high-temperature kind and the

@@ -11,8 +11,9 @@
 namespace LoggerEntryFill {
 
 // Alarm slots of the record: the first temperature channel, the box logger's second
-// temperature channel, and the humidity (or second) channel of the p1LcdRi and p1Ri families.
-enum AlarmSlot { FirstChannel = 0, SecondTemperature = 1, SecondChannel = 2 };
+// temperature channel, the humidity (or second) channel of the p1LcdRi and p1Ri families, and
+// the light channel of the p1LcdRi family.
+enum AlarmSlot { FirstChannel = 0, SecondTemperature = 1, SecondChannel = 2, LightChannel = 3 };
 
 // Alarm flags (alarmConfig low, alarmStatus high), levels in units and sign-extended counters.
 inline void FillAlarms(const ConstChannelConfigBlock& channel, AlarmChannel& alarm)

@@ -51,8 +51,9 @@ struct P1LcdRiConfigBlock : LoggerConfigBlock<928>, P1DualChannelFields<P1LcdRiC
     static constexpr int kIntHumChannel = 516;    // second channel block (humidity)
     static constexpr int kIntHumCalibCoef = 564;  // float32[2]
     static constexpr int kIntHumCalibCoefCount = 2;
-    static constexpr int kConfig598 = 598;        // uint16
-    static constexpr int kConfig600 = 600;        // uint16
+    // Light channel block: its range (598, 600) is the light range in lux, which the firmware
+    // keeps; its alarm block (from 602) holds the light levels, delays and counters.
+    static constexpr int kIntLightChannel = 596;
     static constexpr int kPdf2 = 672;             // PdfFieldRecord, second channel, or the RTD table
     static constexpr int kPdf2Size = 202;
     static constexpr int kRtdCount = 672;         // uint16
@@ -121,10 +122,11 @@ struct P1LcdRiConfigBlock : LoggerConfigBlock<928>, P1DualChannelFields<P1LcdRiC
     quint16 Config308() const { return U16<kConfig308>(); }
     void SetConfig308(quint16 v) { SetU16<kConfig308>(v); }
 
-    quint16 Config598() const { return U16<kConfig598>(); }
-    void SetConfig598(quint16 v) { SetU16<kConfig598>(v); }
-    quint16 Config600() const { return U16<kConfig600>(); }
-    void SetConfig600(quint16 v) { SetU16<kConfig600>(v); }
+    ChannelConfigBlock IntLight() { return ChannelConfigBlock(Region<kIntLightChannel, 48>()); }
+    ConstChannelConfigBlock IntLight() const
+    {
+        return ConstChannelConfigBlock(Region<kIntLightChannel, 48>());
+    }
 
     // RTD correction table (external RTD probe variants), in place of the second PDF record.
     quint16 RtdCount() const { return U16<kRtdCount>(); }

@@ -97,6 +97,9 @@ struct P1RiConfigBlock : LoggerConfigBlock<784>, P1DualChannelFields<P1RiConfigB
         return name.endsWith(QLatin1String("HT")) || name.endsWith(QLatin1String("KR High T"));
     }
     bool IsHardware6() const { return HardwareVersion() >= 6 && !IsHighTemperature(); }
+    // A high-temperature logger whose second (ambient) sensor is switched on: its second channel
+    // holds the ambient temperature.
+    bool SecondSensorOn() const { return IsHighTemperature() && (IntHumSensorType() & kSensorSts40); }
 
     // Firmware and version rules.
     bool NeedsDefaultPolynomial() const { return VersionWord() < 0x0113; }

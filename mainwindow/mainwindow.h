@@ -21,6 +21,10 @@ public:
     // Opens the data file named on the command line.
     void OpenFileFromArgument(const QString& path);
 
+    // Rebuilds the report table for the current selection, so that saving, exporting and
+    // reports read what the selection holds now.
+    void FillDataTable();
+
     CMainApp* App() const { return m_app; }
     QString PendingOpenPath() const { return m_pendingOpenPath; }
 

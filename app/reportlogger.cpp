@@ -1,0 +1,243 @@
+#include "app/reportlogger.h"
+
+#include "loggers/cbcddatetime.h"
+#include "loggers/cp1lcd.h"
+#include "loggers/cp1lcdri.h"
+#include "loggers/cp1ri.h"
+#include "loggers/ctuvo.h"
+
+ReportLogger::ReportLogger(const LoggerEntry& entry)
+    : m_entry(&entry)
+{
+    switch (entry.m_modelCode) {
+    case P1Lcd:
+        if (entry.m_p1Lcd)
+            m_p1Lcd = &entry.m_p1Lcd->Pemto;
+        break;
+    case P1LcdRi:
+        if (entry.m_p1LcdRi)
+            m_p1LcdRi = &entry.m_p1LcdRi->Pemto;
+        break;
+    case P1Ri:
+        if (entry.m_p1Ri)
+            m_p1Ri = &entry.m_p1Ri->Pemto;
+        break;
+    case Tuvo:
+        if (entry.m_Tuvo)
+            m_tuvo = &entry.m_Tuvo->Pemto;
+        break;
+    default:
+        break;
+    }
+    if (m_p1Lcd || m_p1LcdRi || m_p1Ri || m_tuvo)
+        m_code = entry.m_modelCode;
+}
+
+// Runs read on the header of the record's own model; R() for an unlisted record.
+template <typename R, typename F>
+R ReportLogger::Read(F read) const
+{
+    if (m_p1Lcd)
+        return read(*m_p1Lcd);
+    if (m_p1LcdRi)
+        return read(*m_p1LcdRi);
+    if (m_p1Ri)
+        return read(*m_p1Ri);
+    if (m_tuvo)
+        return read(*m_tuvo);
+    return R();
+}
+
+bool ReportLogger::HasHumidity() const
+{
+    if (m_p1LcdRi)
+        return m_p1LcdRi->StatusBit(P1LcdRiConfigBlock::kStatusIntHum);
+    if (m_p1Ri)
+        return m_p1Ri->StatusBit(P1RiConfigBlock::kStatusIntHum);
+    return false;
+}
+
+bool ReportLogger::HasLight() const
+{
+    return m_p1LcdRi && m_p1LcdRi->StatusBit(P1LcdRiConfigBlock::kStatusIntLight);
+}
+
+bool ReportLogger::SecondSensorOn() const
+{
+    return m_p1Ri && m_p1Ri->SecondSensorOn();
+}
+
+int ReportLogger::SecondGroup() const
+{
+    switch (m_code) {
+    case P1LcdRi: return HasHumidity() ? 1 : HasLight() ? 2 : 0;
+    case P1Ri: return HasHumidity() || SecondSensorOn() ? 1 : 0;
+    case Tuvo: return 1;
+    default: return 0;
+    }
+}
+
+int ReportLogger::Columns() const
+{
+    if (!IsListed())
+        return 0;
+    return SecondGroup() != 0 ? 2 : 1;
+}
+
+QString ReportLogger::DeviceName() const
+{
+    return Read<QString>([](const auto& h) { return h.DeviceName(); });
+}
+
+QString ReportLogger::Serial() const
+{
+    return Read<QString>([](const auto& h) { return h.Serial(); });
+}
+
+QString ReportLogger::Description() const
+{
+    if (m_p1LcdRi)
+        return m_p1LcdRi->Description();
+    if (m_p1Ri)
+        return m_p1Ri->Description();
+    return QString();
+}
+
+quint8 ReportLogger::FirmwareMajor() const
+{
+    return Read<quint8>([](const auto& h) { return h.HardwareVersion(); });
+}
+
+quint8 ReportLogger::FirmwareMinor() const
+{
+    return Read<quint8>([](const auto& h) { return h.FirmwareVersion(); });
+}
+
+char ReportLogger::FirmwareSuffix() const
+{
+    return Read<char>([](const auto& h) { return h.FirmwareRevision(); });
+}
+
+quint16 ReportLogger::TripNumber() const
+{
+    return Read<quint16>([](const auto& h) { return h.CurrentTrip(); });
+}
+
+quint16 ReportLogger::TripLimit() const
+{
+    return Read<quint16>([](const auto& h) { return h.MaxTrip(); });
+}
+
+quint32 ReportLogger::Status() const
+{
+    return Read<quint32>([](const auto& h) { return h.Status(); });
+}
+
+quint32 ReportLogger::Interval() const
+{
+    return Read<quint32>([](const auto& h) { return h.Interval(); });
+}
+
+quint32 ReportLogger::StartDelay() const
+{
+    return Read<quint32>([](const auto& h) { return h.StartDelay(); });
+}
+
+quint32 ReportLogger::ProgrammedLength() const
+{
+    return m_tuvo ? m_tuvo->StopDelay() : 0;
+}
+
+QDateTime ReportLogger::RecordingStart() const
+{
+    if (!IsListed())
+        return QDateTime();
+    return CBcdDateTime::Bcd2DateTime(Read<BcdDateTime>([](const auto& h) { return h.RecStartTime(); }));
+}
+
+QDateTime ReportLogger::RecordingStop() const
+{
+    if (!IsListed())
+        return QDateTime();
+    return CBcdDateTime::Bcd2DateTime(Read<BcdDateTime>([](const auto& h) { return h.RecStopTime(); }));
+}
+
+quint16 ReportLogger::RecNb() const
+{
+    return Read<quint16>([](const auto& h) { return h.NbRecords(); });
+}
+
+quint8 ReportLogger::SensorByte() const
+{
+    return m_p1Ri ? m_p1Ri->SensorType() : 0;
+}
+
+quint8 ReportLogger::SensorOptions() const
+{
+    return m_p1Ri ? m_p1Ri->IntHumSensorType() : 0;
+}
+
+qint16 ReportLogger::TempRangeLow() const
+{
+    return Read<qint16>([](const auto& h) { return h.Channel().RangeMin(); });
+}
+
+qint16 ReportLogger::TempRangeHigh() const
+{
+    return Read<qint16>([](const auto& h) { return h.Channel().RangeMax(); });
+}
+
+qint16 ReportLogger::HumRangeLow() const
+{
+    return m_p1LcdRi ? m_p1LcdRi->IntHum().RangeMin() : m_p1Ri ? m_p1Ri->IntHum().RangeMin() : 0;
+}
+
+qint16 ReportLogger::HumRangeHigh() const
+{
+    return m_p1LcdRi ? m_p1LcdRi->IntHum().RangeMax() : m_p1Ri ? m_p1Ri->IntHum().RangeMax() : 0;
+}
+
+qint16 ReportLogger::LightRangeLow() const
+{
+    return m_p1LcdRi ? m_p1LcdRi->IntLight().RangeMin() : 0;
+}
+
+qint16 ReportLogger::LightRangeHigh() const
+{
+    return m_p1LcdRi ? m_p1LcdRi->IntLight().RangeMax() : 0;
+}
+
+quint8 ReportLogger::OptionByte() const
+{
+    return m_p1LcdRi ? m_p1LcdRi->Channel().AlarmConfig() : m_p1Ri ? m_p1Ri->Channel().AlarmConfig() : 0;
+}
+
+bool ReportLogger::RawValues() const
+{
+    return Read<quint8>([](const auto& h) { return h.Channel().AlarmStatus(); })
+        & ChannelConfigBlock::kStatusRawData;
+}
+
+quint8 ReportLogger::CalDueYearByte() const
+{
+    if (m_p1LcdRi)
+        return m_p1LcdRi->U8<P1LcdRiConfigBlock::kCalDue + 2>();
+    if (m_p1Ri)
+        return m_p1Ri->U8<P1RiConfigBlock::kCalDue + 2>();
+    return 0;
+}
+
+QDate ReportLogger::CalDue() const
+{
+    return m_p1LcdRi ? m_p1LcdRi->CalDue() : m_p1Ri ? m_p1Ri->CalDue() : QDate();
+}
+
+quint8 ReportLogger::ZoneByte() const
+{
+    return Read<quint8>([](const auto& h) { return h.GmtCode(); });
+}
+
+quint16 ReportLogger::Battery() const
+{
+    return Read<quint16>([](const auto& h) { return h.VBatt(); });
+}

@@ -1,0 +1,186 @@
+#include "app/reporttable.h"
+
+#include "app/valueformat.h"
+
+
+#include <cstdlib>
+
+const QString& ReportTable::Placeholder()
+{
+    static const QString text = QStringLiteral("  -  ");
+    return text;
+}
+
+ReportTable::ReportTable(const AppSettings& settings, const QList<LoggerEntry>& records,
+                         const QList<int>& selection)
+    : m_settings(&settings)
+{
+    // A first index of -1 is no selection at all.
+    if (selection.isEmpty() || selection.first() < 0)
+        return;
+    m_loggers.reserve(selection.size());
+    for (int index : selection)
+        if (index >= 0 && index < records.size())
+            m_loggers.append(ReportLogger(records.at(index)));
+}
+
+QString ReportTable::TempUnit() const
+{
+    return ValueFormat::UnitText(m_settings->modeCelsius);
+}
+
+double ReportTable::ToDisplayTemp(double celsius) const
+{
+    return ValueFormat::ToDisplayTemp(celsius, m_settings->modeCelsius);
+}
+
+// A translated label whose "°C" follows the display unit.
+QString ReportTable::UnitLabel(QString label) const
+{
+    if (!m_settings->modeCelsius)
+        label.replace(QStringLiteral("\u00b0C"), QStringLiteral("\u00b0F"));
+    return label;
+}
+
+int ReportTable::ColumnCount() const
+{
+    return FirstColumn(LoggerCount());
+}
+
+int ReportTable::FirstColumn(int logger) const
+{
+    int column = 3;
+    for (int j = 0; j < logger && j < LoggerCount(); ++j)
+        column += m_loggers.at(j).Columns();
+    return column;
+}
+
+QStringList ReportTable::ChannelLabels(int logger) const
+{
+    const ReportLogger& l = m_loggers.at(logger);
+    const bool one = LoggerCount() == 1;
+    const QString serial = l.Serial();
+    const QString unit = TempUnit();
+    const QString name = l.DeviceName();
+    switch (l.ModelCode()) {
+    case ReportLogger::P1Lcd:
+        return { one ? UnitLabel(tr("Internal T.\u00b0C")) : serial };
+    case ReportLogger::P1LcdRi: {
+        if (!one) {
+            if (l.SecondGroup() == 1)
+                return { serial + QStringLiteral(" T.") + unit, serial + QStringLiteral(" R.H.%") };
+            if (l.SecondGroup() == 2)
+                return { serial + QStringLiteral(" T.") + unit, serial + QStringLiteral(" Lux") };
+            return { serial };
+        }
+        static const char* const externalEndings[] = { "E", "ET", "T1", "EL", "EC" };
+        bool external = false;
+        for (const char* ending : externalEndings)
+            external = external || name.endsWith(QLatin1String(ending));
+        QStringList labels { UnitLabel(external ? tr("External T.\u00b0C") : tr("Internal T.\u00b0C")) };
+        if (l.SecondGroup() == 1)
+            labels << tr("Internal R.H.%");
+        else if (l.SecondGroup() == 2)
+            labels << tr("Internal Lux");
+        return labels;
+    }
+    case ReportLogger::P1Ri:
+        if (!one) {
+            if (l.HasHumidity())
+                return { serial + QStringLiteral(" T.") + unit, serial + QStringLiteral(" R.H.%") };
+            // Both sensors of a high-temperature logger are named, as one logger's are.
+            if (l.SecondSensorOn())
+                return { serial + QStringLiteral(" T.") + unit, serial + QStringLiteral(" Ambient T.") + unit };
+            return { serial };
+        }
+        if (l.HasHumidity())
+            return { UnitLabel(tr("Internal T.\u00b0C")), tr("Internal R.H.%") };
+        if (l.SecondSensorOn())
+            return { UnitLabel(tr("External T.\u00b0C")), UnitLabel(tr("Ambient T.\u00b0C")) };
+        return { UnitLabel(tr("Internal T.\u00b0C")) };
+    case ReportLogger::Tuvo:
+        return { UnitLabel(tr("Internal T.\u00b0C")), UnitLabel(tr("External T.\u00b0C")) };
+    default:
+        return {};
+    }
+}
+
+QList<DataSeries> ReportTable::Series() const
+{
+    QList<DataSeries> series;
+    series.reserve(LoggerCount());
+    for (int j = 0; j < LoggerCount(); ++j) {
+        DataSeries s;
+        const QStringList channels = ChannelLabels(j);
+        s.labels = QStringList { QStringLiteral("#"), tr("Elapsed"), tr("Time") } + channels;
+        s.columns = m_loggers.at(j).Columns();
+        s.secondGroup = s.columns == 2 ? m_loggers.at(j).SecondGroup() : 0;
+        if (j > 0)
+            series.first().labels += channels;
+        series.append(s);
+    }
+    return series;
+}
+
+QString ReportTable::Sec2DurationText(qint32 seconds, qint32 factor)
+{
+    // 32767 samples of a day overflow 32 bits.
+    const qint64 total = qint64(seconds) * qint64(factor);
+    const qint64 s = std::llabs(total);
+    const QString sign = total < 0 ? QStringLiteral("-") : QString();
+    const qint64 days = s / 86400;
+    const int rest = int(s % 86400);
+    if (days != 0)
+        return sign + QString::asprintf("%02lldd %02d:%02d:%02d", days, rest / 3600, rest % 3600 / 60, rest % 60);
+    return sign + QString::asprintf("%02d:%02d:%02d", rest / 3600, rest % 3600 / 60, rest % 60);
+}
+
+QString ReportTable::Sec2TripDurationText(qint32 seconds)
+{
+    const qint64 s = std::llabs(qint64(seconds));
+    const QString sign = seconds < 0 ? QStringLiteral("-") : QString();
+    const qint64 days = s / 86400;
+    const int rest = int(s % 86400);
+    if (days != 0)
+        return sign + QString::asprintf("%lldd %02d:%02d:%02d", days, rest / 3600, rest % 3600 / 60, rest % 60);
+    return sign + QString::asprintf("%02d:%02d:%02d", rest / 3600, rest % 3600 / 60, rest % 60);
+}
+
+QString ReportTable::RecordingDurationText(qint64 seconds)
+{
+    const qint64 s = qMax<qint64>(seconds, 0);
+    const int rest = int(s % 86400);
+    return QString::asprintf("%03lldd %02dh%02dm%02ds", s / 86400, rest / 3600, rest % 3600 / 60, rest % 60);
+}
+
+QString ReportTable::ZoneText(quint8 zone)
+{
+    QString text = QString::asprintf((zone & 0x04) ? "-%d:%02d" : "+%d:%02d", zone >> 4, (zone & 3) * 15);
+    if (zone & 0x08)
+        text += QLatin1Char(' ') + tr("Daylight");
+    return text;
+}
+
+QString ReportTable::BatteryText(int modelCode, quint16 v)
+{
+    int volts = v;
+    int percent = 0;
+    switch (modelCode) {
+    case ReportLogger::P1LcdRi:
+        percent = v >= 300 ? 100 : v >= 230 ? (v - 230) * 100 / 70 : 0;
+        break;
+    case ReportLogger::P1Ri:
+        if (v > 300) {
+            volts = 300;
+            percent = 100;
+        } else {
+            percent = qMax(0, (v - 260) * 100 / 40);
+        }
+        break;
+    default: // p1Lcd and the box loggers
+        volts = qMin<int>(v, 300);
+        percent = volts / 3;
+        break;
+    }
+    return QString::asprintf("%d.%02dV - %3d%%", volts / 100, volts % 100, percent);
+}

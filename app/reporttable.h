@@ -1,0 +1,102 @@
+#pragma once
+
+#include "app/appsettings.h"
+#include "app/loggerentry.h"
+#include "app/reportlogger.h"
+#include "app/reportsheet.h"
+#include "app/reporttablerecords.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The report table without its widget: for a selection of open loggers it builds the column
+// labels, the listed values of every logger, the merged Data rows, the section entries, and the
+// sheets (texts, fonts, colours, spans) that the table class copies into its widget.
+//
+// The first selected logger decides the layout of a section (its rows, title span and label
+// texts); every logger is read through its own model by its own model code, and its values sit
+// in its own columns, right after the columns of the logger before it. A logger of a model the
+// table does not list (p2) has no columns and empty texts.
+class ReportTable
+{
+    // The table's texts are translated in the context of the table class.
+    Q_DECLARE_TR_FUNCTIONS(CTable)
+
+public:
+    // Bits of the settings word dataStatus.
+    enum DataStatus : quint16 {
+        ListConfig = 0x01,
+        ListAlarms = 0x02,
+        ListSummary = 0x04,
+        ListData = 0x08,
+        ByRecordNumber = 0x10,
+        NoColour = 0x20,
+        TextColour = 0x40,
+        BackgroundColour = 0x80,
+    };
+
+    // The placeholder of a logger that has no sample in a Data row.
+    static const QString& Placeholder();
+
+    // Selection indexes outside the logger list are left out.
+    ReportTable(const AppSettings& settings, const QList<LoggerEntry>& records,
+                const QList<int>& selection);
+
+    int LoggerCount() const { return int(m_loggers.size()); }
+    bool IsEmpty() const { return m_loggers.isEmpty(); }
+    const ReportLogger& Logger(int j) const { return m_loggers.at(j); }
+    const ReportLogger& First() const { return m_loggers.first(); }
+    const ReportLogger& Last() const { return m_loggers.last(); }
+    const AppSettings& Settings() const { return *m_settings; }
+
+    QString TempUnit() const;
+    double ToDisplayTemp(double celsius) const;
+
+    // Columns: "#", "Elapsed", "Time", then each logger's value columns.
+    int ColumnCount() const;
+    int FirstColumn(int logger) const;
+    // Channel labels of one logger (as many as its value columns).
+    QStringList ChannelLabels(int logger) const;
+    // One series per logger with its labels and no cells; the first carries the whole header.
+    QList<DataSeries> Series() const;
+
+    // Data section: the cells of every logger into its series (series built by Series() when
+    // the count does not match), the rows lined up by time or by record number, and the sheet
+    // of the listed rows.
+    void CollectCells(QList<DataSeries>& series) const;
+    QList<DataRow> MergeRows(const QList<DataSeries>& series) const;
+    ReportSheet DataSheet(const QList<DataRow>& rows, int startRow) const;
+
+    // Specification & Configuration section.
+    QList<SectionEntry> ConfigEntries() const;
+    ReportSheet ConfigSheet(const QList<SectionEntry>& entries, int startRow) const;
+
+    // seconds x factor as "01d 01:01:01" (two-digit days) or "01:02:05"; 64-bit product.
+    static QString Sec2DurationText(qint32 seconds, qint32 factor);
+    // The same without a factor and with the day count unpadded: "1d 01:01:01".
+    static QString Sec2TripDurationText(qint32 seconds);
+    // Recording length: "000d 01h40m00s", at least three day digits.
+    static QString RecordingDurationText(qint64 seconds);
+    // Time-zone byte: "+5:00", "-5:30", with " Daylight" for daylight saving.
+    static QString ZoneText(quint8 zone);
+    // Battery voltage and level by model: "2.70V -  90%".
+    static QString BatteryText(int modelCode, quint16 hundredthsOfVolt);
+
+private:
+    enum class ConfigRow;
+    struct ValueRule;
+
+    QString UnitLabel(QString label) const;
+    QString ConfigValue(ConfigRow row, const ReportLogger& logger) const;
+    QString ConfigValue2(ConfigRow row, const ReportLogger& logger) const;
+    QString RecordingDuration(const ReportLogger& logger) const;
+    QString TemperatureRangeText(const ReportLogger& logger) const;
+    QList<ConfigRow> ConfigRows() const;
+    void CollectLogger(int logger, DataSeries& series) const;
+    QString ValueText(const ValueRule& rule, double value, int sample, QColor* colour) const;
+
+    const AppSettings* m_settings;
+    QList<ReportLogger> m_loggers;
+};

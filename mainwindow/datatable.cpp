@@ -1,0 +1,11 @@
+#include "mainwindow/mainwindow.h"
+
+#include "app/cmainapp.h"
+#include "presentation/ctable.h"
+#include "ui_mainwindow.h"
+
+void MainWindow::FillDataTable()
+{
+    m_app->m_table->PrepareTable(ui->m_tableWidgetTable, m_app->m_selection);
+    m_app->m_table->FillTable(ui->m_tableWidgetTable, m_app->m_selection);
+}
