@@ -2,7 +2,7 @@
 
 #include "app/cfile.h"
 #include "app/cmainapp.h"
-#include "app/version.h"
+#include "app/programtitle.h"
 #include "dialogs/csettings.h"
 #include "loggers/loggerinternalstruct.h"
 #include "ui_mainwindow.h"
@@ -143,7 +143,7 @@ MainWindow::MainWindow(QWidget* parent)
     ui->setupUi(this);
     LinkFocusChain();
     m_app = new CMainApp(this);
-    setWindowTitle(QStringLiteral("%1 %2").arg(QLatin1String(PemtoProgramName), QLatin1String(PemtoVersion)));
+    setWindowTitle(ProgramTitle());
 
     // The production, calibration and debug pages serve the maker's own procedures. They are
     // taken off the tab bar only: their widgets stay built and their slots stay connected.
