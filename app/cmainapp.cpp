@@ -4,6 +4,7 @@
 #include "app/cdownloader.h"
 #include "app/cfile.h"
 #include "app/cstringcipher.h"
+#include "calibration/ccalreport.h"
 #include "calibration/cproduction.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/cprivatefolder.h"
@@ -42,6 +43,7 @@ CMainApp::CMainApp(MainWindow* parent)
 
     m_table = new CTable(this);
     m_production = new CProduction(this);
+    m_calReport = new CCalReport(this);
     bool keyPresent = false;
     const quint64 key = CAppConfig::CipherKey(&keyPresent);
     m_cipher = keyPresent ? new CStringCipher(key) : new CStringCipher();
@@ -65,7 +67,7 @@ CMainApp::CMainApp(MainWindow* parent)
     m_userAdmin->m_enabled = m_settings.modeUAEnable != 0;
     if (m_settings.UserAdminLogoutTime < 1)
         m_settings.UserAdminLogoutTime = 3;
-    m_userAdmin->m_logoutTime = m_settings.UserAdminLogoutTime;
+    m_userAdmin->m_logoutMinutes = m_settings.UserAdminLogoutTime;
 
     m_updateCountdown = 5;
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+class CCalReport;
 class CDownloader;
 class CFile;
 class CProduction;
@@ -76,6 +77,7 @@ public:
     CDownloader* m_downloader = nullptr;
     CStringCipher* m_cipher = nullptr;
     CUserAdmin* m_userAdmin = nullptr;
+    CCalReport* m_calReport = nullptr; // the calibration tab's Auto button acts on it
     QList<LoggerEntry> m_loggers;
     AppSettings m_settings;
     CjkLabelTable m_cjkLabels;
