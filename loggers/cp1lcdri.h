@@ -90,5 +90,6 @@ public:
 private:
     void CheckCalibration();
     void ApplySmallLoggerNames();
+    void WriteSmallName(const char (&name)[8]);
     void DebugHeader() const;
 };
