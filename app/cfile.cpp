@@ -8,6 +8,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
@@ -156,6 +157,8 @@ void ApplyEndOfReadRules(AppSettings& s)
     if (!s.showLegendSerial && !s.showLegendDescription)
         s.showLegendSerial = true;
 }
+
+constexpr qint64 MaxProfiles = 1000;
 
 // Removes the keys of profiles numbered count and above, so that deleted profiles stay deleted.
 void RemoveStaleProfileKeys(QSettings& store, int count)
@@ -385,6 +388,19 @@ QString CFile::SharedSettingsPath(const AppSettings& settings)
     return settings.filePathUA + QLatin1Char('/') + SharedFileName;
 }
 
+bool CFile::AppendTextToFile(const QString& path, const QString& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::Append))
+        return false;
+    const qint64 before = file.size();
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) == bytes.size() && file.flush())
+        return true;
+    file.resize(before);
+    return false;
+}
+
 CFile::StoreRole CFile::RoleOf(const QSettings& store)
 {
     const QSettings platform(Organisation, Application);
@@ -570,13 +586,13 @@ void CFile::Read(QSettings& store, AppSettings& s, StoreRole role)
 
     s.userMaintenance = 0;
 
-    // Profiles. A count beyond the keys the store holds is a damaged value: it is bounded so
-    // that it cannot make the program read billions of empty profiles.
+    // Profiles. A damaged count cannot make the program read billions of empty profiles: it is
+    // bounded by a number far beyond any list a user keeps.
     {
         const QString key = QStringLiteral("profilesCount");
         if (r.Has(key)) {
             s.profiles.clear();
-            const qint64 count = qMin<qint64>(ToInt64(r.Value(key), nullptr), store.childKeys().size());
+            const qint64 count = qMin<qint64>(ToInt64(r.Value(key), nullptr), MaxProfiles);
             for (qint64 i = 0; i < count; ++i) {
                 const KeyReader fresh(store, false); // a listed profile's missing key is empty
                 ProfileEntry p;

@@ -20,6 +20,8 @@ public:
 
     // Opens the data file named on the command line.
     void OpenFileFromArgument(const QString& path);
+    // Shows the window once, in its final state (see ShowAtStart in mainwindow.cpp).
+    void ShowAtStart();
 
     // Rebuilds the report table for the current selection, so that saving, exporting and
     // reports read what the selection holds now.
