@@ -1,5 +1,6 @@
 #include "app/reporttable.h"
 
+#include <QTimeZone>
 #include <QtMath>
 
 #include <charconv>
@@ -115,6 +116,62 @@ QString TimeText(const QDateTime& time)
     return QString::fromLatin1(buffer, int(p - buffer));
 }
 
+// Local date-times of start + offset for increasing offsets. A local-time conversion per sample
+// costs the C library a look at the zone file; the offset from UTC is taken once and again only
+// past the zone's next transition.
+class SampleClock
+{
+public:
+    explicit SampleClock(const QDateTime& start)
+        : m_start(start)
+        , m_startMs(start.toMSecsSinceEpoch())
+    {
+        if (!start.isValid())
+            return;
+        switch (start.timeSpec()) {
+        case Qt::UTC:
+        case Qt::OffsetFromUTC:
+            m_fixed = true;
+            m_offset = start.offsetFromUtc();
+            break;
+        case Qt::LocalTime:
+        case Qt::TimeZone:
+            m_zone = start.timeZone();
+            break;
+        }
+    }
+
+    QDateTime At(qint64 offsetSeconds)
+    {
+        const qint64 ms = m_startMs + offsetSeconds * 1000;
+        if (m_fixed)
+            return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, m_offset);
+        if (!m_zone.isValid())
+            return m_start.addSecs(offsetSeconds);
+        if (ms < m_from || ms >= m_until) {
+            const QDateTime utc = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+            m_offset = m_zone.offsetFromUtc(utc);
+            m_from = ms;
+            m_until = std::numeric_limits<qint64>::max();
+            if (m_zone.hasTransitions()) {
+                const QTimeZone::OffsetData next = m_zone.nextTransition(utc);
+                if (next.atUtc.isValid())
+                    m_until = next.atUtc.toMSecsSinceEpoch();
+            }
+        }
+        return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, m_offset);
+    }
+
+private:
+    QDateTime m_start;
+    qint64 m_startMs = 0;
+    QTimeZone m_zone;
+    bool m_fixed = false;
+    int m_offset = 0;
+    qint64 m_from = 0;
+    qint64 m_until = -1; // no offset taken yet
+};
+
 } // namespace
 
 // How the values of one channel of one logger are listed.
@@ -190,6 +247,7 @@ void ReportTable::CollectLogger(int logger, DataSeries& series) const
     const qint64 interval = l.Interval();
     const QDateTime start = l.ModelCode() == ReportLogger::P1LcdRi ? l.RecordingStart() : entry.m_startTime;
     const QDateTime base = ReportTime::ElapsedBase();
+    SampleClock clock(start);
 
     ValueRule first;
     first.rawValues = l.RawValues();
@@ -249,7 +307,7 @@ void ReportTable::CollectLogger(int logger, DataSeries& series) const
     for (qint64 i = 0; i < rows; ++i) {
         DataCell cell;
         const qint64 offset = i * interval;
-        cell.time = start.addSecs(offset);
+        cell.time = clock.At(offset);
         cell.elapsed = base.addSecs(offset);
         QColor colour;
         cell.texts = QStringList { ValueText(first, list0.at(i), int(i), &colour) };

@@ -461,6 +461,33 @@ private slots:
                  kStart.addSecs(qint64(interval) * (samples - 1)).toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
     }
 
+    // The time column is the local wall clock, across the zone's daylight-saving changes.
+    void timesFollowTheLocalClock_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QStringList>("times");
+        QTest::newRow("spring") << QDateTime(QDate(2024, 3, 31), QTime(0, 30))
+                                << QStringList { "31/03/2024 00:30:00", "31/03/2024 01:30:00",
+                                                 "31/03/2024 03:30:00", "31/03/2024 04:30:00" };
+        QTest::newRow("autumn") << QDateTime(QDate(2024, 10, 27), QTime(1, 30))
+                                << QStringList { "27/10/2024 01:30:00", "27/10/2024 02:30:00",
+                                                 "27/10/2024 02:30:00", "27/10/2024 03:30:00" };
+    }
+    void timesFollowTheLocalClock()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(QStringList, times);
+        OpenLoggers l;
+        l.Add(CDataFileBuilder(Model::P1Lcd).SetInterval(3600).SetRecStart(start), { Ramp(4) });
+        const ReportTable report(l.settings, l.records, l.All());
+        const Listed listed = List(l, l.All());
+        const ReportSheet sheet = report.DataSheet(listed.rows, 0);
+        for (int r = 0; r < 4; ++r) {
+            QCOMPARE(CellAt(sheet, r + 1, 2)->text, times.at(r));
+            QCOMPARE(listed.rows.at(r).time, start.addSecs(3600 * r));
+        }
+    }
+
     void configRows_data()
     {
         QTest::addColumn<int>("model");
