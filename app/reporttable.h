@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The report table without its widget: for a selection of open loggers it builds the column
 // labels, the listed values of every logger, the merged Data rows, the section entries, and the
 // sheets (texts, fonts, colours, spans) that the table class copies into its widget.
@@ -68,6 +70,11 @@ public:
     void CollectCells(QList<DataSeries>& series) const;
     QList<DataRow> MergeRows(const QList<DataSeries>& series) const;
     ReportSheet DataSheet(const QList<DataRow>& rows, int startRow) const;
+    // The same in two steps, for a listing too long to hold as cells: the head (title, row
+    // count, next row) and then every row cell handed to sink in turn.
+    ReportSheet DataSheetHead(const QList<DataRow>& rows, int startRow) const;
+    void DataCells(const QList<DataRow>& rows, int startRow,
+                   const std::function<void(ReportSheet::Cell&&)>& sink) const;
 
     // Specification & Configuration section.
     QList<SectionEntry> ConfigEntries() const;

@@ -365,6 +365,20 @@ QList<DataRow> ReportTable::MergeRows(const QList<DataSeries>& series) const
                                                                 : s.channel1;
         return pos < list.size() ? &list.at(pos) : nullptr;
     };
+    // A single logger's row takes its cells' own lists, which are shared, not copied: a long
+    // recording then costs no list per row.
+    static const QStringList oneEmpty { QString() };
+    static const QList<QColor> oneBlack { kBlack };
+    const auto share = [&](DataRow& row, qint64 pos) {
+        const DataSeries& s = series.first();
+        const DataCell& cell = s.channel0.at(pos);
+        row.texts0 = cell.texts;
+        row.colours0 = cell.colours;
+        const DataCell* other = s.secondGroup != 0 ? secondCell(0, pos) : nullptr;
+        row.texts1 = s.secondGroup == 1 && other ? other->texts : oneEmpty;
+        row.texts2 = s.secondGroup == 2 && other ? other->texts : oneEmpty;
+        row.colours1 = other ? other->colours : oneBlack;
+    };
     // Logger j's texts of one row: its cell at pos, or the placeholder when pos is -1.
     const auto add = [&](DataRow& row, int j, qint64 pos) {
         const DataSeries& s = series.at(j);
@@ -388,7 +402,17 @@ QList<DataRow> ReportTable::MergeRows(const QList<DataSeries>& series) const
     const qint64 lastInterval = m_loggers.at(n - 1).Interval();
     QList<qint64> position(n, 0);
     rows.reserve(maxCount);
-    for (qint64 k = 0;; ++k) {
+    for (qint64 k = 0; n == 1 && k < maxCount; ++k) {
+        DataRow row;
+        share(row, k);
+        const DataCell& cell = series.first().channel0.at(k);
+        row.time = cell.time;
+        row.elapsed = cell.elapsed;
+        if (rows.isEmpty())
+            row.labels = series.first().labels;
+        rows.append(std::move(row));
+    }
+    for (qint64 k = 0; n > 1; ++k) {
         DataRow row;
         row.texts0.reserve(n);
         row.texts1.reserve(n);
@@ -437,12 +461,20 @@ QList<DataRow> ReportTable::MergeRows(const QList<DataSeries>& series) const
             row.elapsed = base.addMSecs(rowTime - reference);
         if (rows.isEmpty())
             row.labels = series.first().labels;
-        rows.append(row);
+        rows.append(std::move(row));
     }
     return rows;
 }
 
 ReportSheet ReportTable::DataSheet(const QList<DataRow>& rows, int startRow) const
+{
+    ReportSheet sheet = DataSheetHead(rows, startRow);
+    sheet.cells.reserve(sheet.cells.size() + rows.size() * (ColumnCount()));
+    DataCells(rows, startRow, [&sheet](ReportSheet::Cell&& cell) { sheet.cells.append(std::move(cell)); });
+    return sheet;
+}
+
+ReportSheet ReportTable::DataSheetHead(const QList<DataRow>& rows, int startRow) const
 {
     ReportSheet sheet;
     sheet.nextRow = startRow;
@@ -460,18 +492,31 @@ ReportSheet ReportTable::DataSheet(const QList<DataRow>& rows, int startRow) con
     case ReportLogger::Tuvo: span = n + 4; break;
     default: break;
     }
-    const int columnCount = ColumnCount();
-    sheet.cells.append(ReportSheet::Title(startRow, tr("Data"), qMin(span, columnCount)));
+    sheet.cells.append(ReportSheet::Title(startRow, tr("Data"), qMin(span, ColumnCount())));
+    sheet.rowCount = startRow + 1 + int(rows.size());
+    sheet.nextRow = sheet.rowCount;
+    return sheet;
+}
 
+void ReportTable::DataCells(const QList<DataRow>& rows, int startRow,
+                            const std::function<void(ReportSheet::Cell&&)>& sink) const
+{
+    if (rows.isEmpty() || IsEmpty())
+        return;
+    const int n = LoggerCount();
     const quint16 status = m_settings->dataStatus;
     const bool noTime = (status & ByRecordNumber) && n > 1;
     const bool textColour = status & TextColour;
     const bool backColour = !textColour && (status & BackgroundColour);
     QList<int> firstColumn(n);
-    for (int j = 0; j < n; ++j)
+    QList<int> columns(n);
+    QList<int> groups(n);
+    for (int j = 0; j < n; ++j) {
         firstColumn[j] = FirstColumn(j);
+        columns[j] = m_loggers.at(j).Columns();
+        groups[j] = m_loggers.at(j).SecondGroup();
+    }
 
-    sheet.cells.reserve(1 + rows.size() * (columnCount));
     const auto place = [&](int row, int column, const QString& text, bool bold, const QColor* colour) {
         ReportSheet::Cell cell;
         cell.row = row;
@@ -485,7 +530,7 @@ ReportSheet ReportTable::DataSheet(const QList<DataRow>& rows, int startRow) con
             cell.background = *colour;
             cell.foreground = kWhite;
         }
-        sheet.cells.append(std::move(cell));
+        sink(std::move(cell));
     };
     const QString marked = QStringLiteral("-->");
     for (int r = 0; r < rows.size(); ++r) {
@@ -496,19 +541,14 @@ ReportSheet ReportTable::DataSheet(const QList<DataRow>& rows, int startRow) con
         place(tableRow, 1, ElapsedText(row.elapsed), boldRow, nullptr);
         place(tableRow, 2, noTime ? QString() : TimeText(row.time), boldRow, nullptr);
         for (int j = 0; j < n && j < row.texts0.size(); ++j) {
-            const int columns = m_loggers.at(j).Columns();
-            if (columns == 0)
+            if (columns[j] == 0)
                 continue;
             const bool bold = row.texts0.at(j).startsWith(marked);
             place(tableRow, firstColumn[j], row.texts0.at(j), bold, &row.colours0.at(j));
-            if (columns == 2) {
-                const int group = m_loggers.at(j).SecondGroup();
-                const QString& text = group == 2 ? row.texts2.at(j) : row.texts1.at(j);
+            if (columns[j] == 2) {
+                const QString& text = groups[j] == 2 ? row.texts2.at(j) : row.texts1.at(j);
                 place(tableRow, firstColumn[j] + 1, text, bold, &row.colours1.at(j));
             }
         }
     }
-    sheet.rowCount = startRow + 1 + int(rows.size());
-    sheet.nextRow = sheet.rowCount;
-    return sheet;
 }

@@ -7,6 +7,135 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include <memory>
+
+namespace {
+
+// A report cell: its text is its own, its look (alignment, font, colours) is shared with every
+// cell that looks the same, so a styled cell costs the widget what a plain one does. A role set
+// on the cell itself still wins over the shared look.
+class ReportItem : public QTableWidgetItem
+{
+public:
+    struct Look
+    {
+        QVariant alignment;
+        QVariant font;
+        QVariant foreground;
+        QVariant background;
+    };
+
+    ReportItem(const QString& text, std::shared_ptr<const Look> look)
+        : QTableWidgetItem(text)
+        , m_look(std::move(look))
+    {
+    }
+
+    QVariant data(int role) const override
+    {
+        QVariant own = QTableWidgetItem::data(role);
+        if (own.isValid())
+            return own;
+        switch (role) {
+        case Qt::TextAlignmentRole: return m_look->alignment;
+        case Qt::FontRole: return m_look->font;
+        case Qt::ForegroundRole: return m_look->foreground;
+        case Qt::BackgroundRole: return m_look->background;
+        default: return own;
+        }
+    }
+
+    QTableWidgetItem* clone() const override { return new ReportItem(*this); }
+
+private:
+    std::shared_ptr<const Look> m_look;
+};
+
+// The looks of one section, made once each.
+class ItemLooks
+{
+public:
+    QTableWidgetItem* Make(const ReportSheet::Cell& cell)
+    {
+        std::shared_ptr<const ReportItem::Look> look;
+        for (int i = 0; i < m_cells.size() && !look; ++i)
+            if (SameLook(m_cells.at(i), cell))
+                look = m_looks.at(i);
+        if (!look) {
+            auto made = std::make_shared<ReportItem::Look>();
+            made->alignment = cell.alignment;
+            if (cell.font != ReportSheet::TableFont)
+                made->font = ReportSheet::SheetFont(cell.font);
+            if (cell.foreground.isValid())
+                made->foreground = QBrush(cell.foreground);
+            if (cell.background.isValid())
+                made->background = QBrush(cell.background);
+            look = made;
+            m_cells.append(cell);
+            m_looks.append(look);
+        }
+        return new ReportItem(cell.text, std::move(look));
+    }
+
+private:
+    static bool SameLook(const ReportSheet::Cell& a, const ReportSheet::Cell& b)
+    {
+        return a.font == b.font && a.alignment == b.alignment && a.foreground == b.foreground
+            && a.background == b.background;
+    }
+
+    QList<ReportSheet::Cell> m_cells;
+    QList<std::shared_ptr<const ReportItem::Look>> m_looks;
+};
+
+// Writes sections into the table widget: the section's row count, the table font and row
+// height, then every cell with its span, with the widget's updates off until it is done.
+class SheetWriter
+{
+public:
+    explicit SheetWriter(QTableWidget* table)
+        : m_table(table)
+        , m_updates(table->updatesEnabled())
+    {
+        m_table->setUpdatesEnabled(false);
+    }
+    ~SheetWriter() { m_table->setUpdatesEnabled(m_updates); }
+    SheetWriter(const SheetWriter&) = delete;
+    SheetWriter& operator=(const SheetWriter&) = delete;
+
+    void Begin(const ReportSheet& sheet)
+    {
+        m_table->setFont(ReportSheet::SheetFont(ReportSheet::TableFont));
+        m_table->verticalHeader()->setDefaultSectionSize(18);
+        m_table->setRowCount(sheet.rowCount);
+        m_rows = m_table->rowCount();
+        m_columns = m_table->columnCount();
+        for (const ReportSheet::Cell& cell : sheet.cells)
+            Put(cell);
+    }
+
+    void Put(const ReportSheet::Cell& cell)
+    {
+        // The widget would keep an item placed outside its grid without owning it.
+        if (cell.row < 0 || cell.row >= m_rows || cell.column < 0 || cell.column >= m_columns)
+            return;
+        m_table->setItem(cell.row, cell.column, m_looks.Make(cell));
+        const int rowSpan = qMin(cell.rowSpan, m_rows - cell.row);
+        const int columnSpan = qMin(cell.columnSpan, m_columns - cell.column);
+        if (rowSpan > 1 || columnSpan > 1)
+            m_table->setSpan(cell.row, cell.column, rowSpan, columnSpan);
+    }
+
+private:
+    QTableWidget* m_table;
+    bool m_updates;
+    int m_rows = 0;
+    int m_columns = 0;
+    ItemLooks m_looks;
+};
+
+} // namespace
+
 CTable::CTable(CMainApp* app)
     : CTable(&app->m_settings, &app->m_loggers, app)
 {
@@ -92,9 +221,9 @@ int CTable::AddConfigSection(QTableWidget* table, const QList<int>& selection, i
     const ReportTable report(*m_settings, *m_loggers, selection);
     m_configEntries = report.ConfigEntries();
     const ReportSheet sheet = report.ConfigSheet(m_configEntries, startRow);
-    if (report.IsEmpty())
+    if (report.IsEmpty() || !table)
         return startRow;
-    ApplySheet(table, sheet);
+    SheetWriter(table).Begin(sheet);
     return sheet.nextRow;
 }
 
@@ -120,78 +249,12 @@ int CTable::AddDataSection(QTableWidget* table, const QList<int>& selection, int
     m_dataRows = report.MergeRows(m_series);
     if (m_dataRows.isEmpty())
         return startRow;
-    const ReportSheet sheet = report.DataSheet(m_dataRows, startRow);
-    ApplySheet(table, sheet);
-    return sheet.nextRow;
-}
-
-namespace {
-
-// Items of one look (font, alignment, colours) are cloned from one prototype: the clone shares
-// the prototype's settings and takes its own text, so a styled item costs what a plain one does.
-class ItemPrototypes
-{
-public:
-    ~ItemPrototypes() { qDeleteAll(m_items); }
-
-    QTableWidgetItem* Make(const ReportSheet::Cell& cell)
-    {
-        QTableWidgetItem* prototype = nullptr;
-        for (int i = 0; i < m_cells.size() && !prototype; ++i)
-            if (SameLook(m_cells.at(i), cell))
-                prototype = m_items.at(i);
-        if (!prototype) {
-            prototype = new QTableWidgetItem(QString());
-            prototype->setTextAlignment(Qt::Alignment(cell.alignment));
-            if (cell.font != ReportSheet::TableFont)
-                prototype->setFont(ReportSheet::SheetFont(cell.font));
-            if (cell.foreground.isValid())
-                prototype->setForeground(cell.foreground);
-            if (cell.background.isValid())
-                prototype->setBackground(cell.background);
-            m_cells.append(cell);
-            m_items.append(prototype);
-        }
-        QTableWidgetItem* item = prototype->clone();
-        item->setText(cell.text);
-        return item;
-    }
-
-private:
-    static bool SameLook(const ReportSheet::Cell& a, const ReportSheet::Cell& b)
-    {
-        return a.font == b.font && a.alignment == b.alignment && a.foreground == b.foreground
-            && a.background == b.background;
-    }
-
-    QList<ReportSheet::Cell> m_cells;
-    QList<QTableWidgetItem*> m_items;
-};
-
-} // namespace
-
-void CTable::ApplySheet(QTableWidget* table, const ReportSheet& sheet)
-{
     if (!table)
-        return;
-    const bool updates = table->updatesEnabled();
-    table->setUpdatesEnabled(false);
-    table->setFont(ReportSheet::SheetFont(ReportSheet::TableFont));
-    table->verticalHeader()->setDefaultSectionSize(18);
-    table->setRowCount(sheet.rowCount);
-
-    const int rows = table->rowCount();
-    const int columns = table->columnCount();
-    ItemPrototypes prototypes;
-    for (const ReportSheet::Cell& cell : sheet.cells) {
-        // The widget would keep an item placed outside its grid without owning it.
-        if (cell.row < 0 || cell.row >= rows || cell.column < 0 || cell.column >= columns)
-            continue;
-        table->setItem(cell.row, cell.column, prototypes.Make(cell));
-        const int rowSpan = qMin(cell.rowSpan, rows - cell.row);
-        const int columnSpan = qMin(cell.columnSpan, columns - cell.column);
-        if (rowSpan > 1 || columnSpan > 1)
-            table->setSpan(cell.row, cell.column, rowSpan, columnSpan);
-    }
-    table->setUpdatesEnabled(updates);
+        return startRow;
+    // The rows go into the widget as they are made: a long recording is never held as cells.
+    const ReportSheet head = report.DataSheetHead(m_dataRows, startRow);
+    SheetWriter writer(table);
+    writer.Begin(head);
+    report.DataCells(m_dataRows, startRow, [&writer](ReportSheet::Cell&& cell) { writer.Put(cell); });
+    return head.nextRow;
 }

@@ -11,7 +11,6 @@ class QTableWidget;
 class ReportTable;
 struct AppSettings;
 struct LoggerEntry;
-struct ReportSheet;
 
 // The report table (the "Data" page) and the statistics table of the selected loggers. What each
 // section lists is decided by ReportTable without a widget; this class keeps the records that
@@ -71,10 +70,6 @@ public:
     QString m_lightUnit = QStringLiteral("Lux");
 
 private:
-    // Copies a section into the widget: its row count, the table font, the row height and
-    // every cell with its span. Cells outside the table's columns are left out.
-    static void ApplySheet(QTableWidget* table, const ReportSheet& sheet);
-
     const AppSettings* m_settings = nullptr;
     const QList<LoggerEntry>* m_loggers = nullptr;
 };
