@@ -10,6 +10,7 @@
 #include "presentation/ctable.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -129,39 +130,88 @@ void FillTable(benchmark::State& state)
     }
 }
 
+// The same texts as a fill, read back from a filled table, for the bare loop.
+struct BareTexts
+{
+    BareTexts()
+    {
+        Recording& r = Shared();
+        CTable table(&r.settings, &r.records);
+        QTableWidget source;
+        table.PrepareTable(&source, r.selection);
+        table.FillTable(&source, r.selection);
+        for (int column = 0; column < source.columnCount(); ++column)
+            labels << source.horizontalHeaderItem(column)->text();
+        for (int row = 0; row < source.rowCount(); ++row) {
+            QStringList line;
+            for (int column = 0; column < source.columnCount(); ++column)
+                line << (source.item(row, column) ? source.item(row, column)->text() : QString());
+            texts << line;
+        }
+    }
+
+    // Plain items with the texts, one row count, updates off.
+    void Put(QTableWidget& widget) const
+    {
+        widget.setUpdatesEnabled(false);
+        widget.setColumnCount(int(labels.size()));
+        widget.setHorizontalHeaderLabels(labels);
+        widget.setRowCount(int(texts.size()));
+        for (int row = 0; row < texts.size(); ++row)
+            for (int column = 0; column < labels.size(); ++column)
+                widget.setItem(row, column, new QTableWidgetItem(texts.at(row).at(column)));
+        widget.setUpdatesEnabled(true);
+    }
+
+    QStringList labels;
+    QList<QStringList> texts;
+};
+
 void BareLoop(benchmark::State& state)
 {
-    Recording& r = Shared();
-    CTable table(&r.settings, &r.records);
-    QTableWidget source;
-    table.PrepareTable(&source, r.selection);
-    table.FillTable(&source, r.selection);
-    QStringList labels;
-    for (int column = 0; column < source.columnCount(); ++column)
-        labels << source.horizontalHeaderItem(column)->text();
-    QList<QStringList> texts;
-    for (int row = 0; row < source.rowCount(); ++row) {
-        QStringList line;
-        for (int column = 0; column < source.columnCount(); ++column)
-            line << (source.item(row, column) ? source.item(row, column)->text() : QString());
-        texts << line;
-    }
+    const BareTexts bare;
     for (auto _ : state) {
         state.PauseTiming();
         auto widget = std::make_unique<QTableWidget>();
         state.ResumeTiming();
-        widget->setUpdatesEnabled(false);
-        widget->setColumnCount(5);
-        widget->setHorizontalHeaderLabels(labels);
-        widget->setRowCount(int(texts.size()));
-        for (int row = 0; row < texts.size(); ++row)
-            for (int column = 0; column < 5; ++column)
-                widget->setItem(row, column, new QTableWidgetItem(texts.at(row).at(column)));
-        widget->setUpdatesEnabled(true);
+        bare.Put(*widget);
         state.PauseTiming();
         widget.reset();
         state.ResumeTiming();
     }
+}
+
+// The fill and the bare loop in turn, each in a fresh widget, so that both meet the same load
+// on a shared machine: the counters give each one's mean time and their ratio.
+void FillAgainstBareLoop(benchmark::State& state)
+{
+    Recording& r = Shared();
+    const BareTexts bare;
+    CTable table(&r.settings, &r.records);
+    double fillSeconds = 0;
+    double bareSeconds = 0;
+    const auto timed = [](auto&& work) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        return timer.nsecsElapsed() / 1e9;
+    };
+    for (auto _ : state) {
+        table.m_series.clear();
+        table.m_dataRows.clear();
+        auto widget = std::make_unique<QTableWidget>();
+        fillSeconds += timed([&] {
+            table.PrepareTable(widget.get(), r.selection);
+            table.FillTable(widget.get(), r.selection);
+        });
+        widget = std::make_unique<QTableWidget>();
+        bareSeconds += timed([&] { bare.Put(*widget); });
+        widget.reset();
+    }
+    const double n = double(state.iterations());
+    state.counters["fill_ms"] = fillSeconds / n * 1000;
+    state.counters["bare_ms"] = bareSeconds / n * 1000;
+    state.counters["ratio"] = bareSeconds > 0 ? fillSeconds / bareSeconds : 0;
 }
 
 } // namespace
@@ -169,6 +219,7 @@ void BareLoop(benchmark::State& state)
 BENCHMARK(CollectAndMerge)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(FillTable)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BareLoop)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(FillAgainstBareLoop)->Unit(benchmark::kMillisecond)->MinTime(6.0);
 
 int main(int argc, char** argv)
 {
