@@ -122,28 +122,30 @@ QList<DataSeries> ReportTable::Series() const
     return series;
 }
 
-QString ReportTable::Sec2DurationText(qint32 seconds, qint32 factor)
+namespace {
+// "01d 01:01:01" or "01:02:05" of a signed count of seconds; dayFormat prints the day count.
+QString DurationText(qint64 total, const char* dayFormat)
 {
-    // 32767 samples of a day overflow 32 bits.
-    const qint64 total = qint64(seconds) * qint64(factor);
     const qint64 s = std::llabs(total);
     const QString sign = total < 0 ? QStringLiteral("-") : QString();
     const qint64 days = s / 86400;
     const int rest = int(s % 86400);
+    const QString time = QString::asprintf("%02d:%02d:%02d", rest / 3600, rest % 3600 / 60, rest % 60);
     if (days != 0)
-        return sign + QString::asprintf("%02lldd %02d:%02d:%02d", days, rest / 3600, rest % 3600 / 60, rest % 60);
-    return sign + QString::asprintf("%02d:%02d:%02d", rest / 3600, rest % 3600 / 60, rest % 60);
+        return sign + QString::asprintf(dayFormat, days) + time;
+    return sign + time;
+}
+} // namespace
+
+QString ReportTable::Sec2DurationText(qint32 seconds, qint32 factor)
+{
+    // 32767 samples of a day overflow 32 bits.
+    return DurationText(qint64(seconds) * qint64(factor), "%02lldd ");
 }
 
 QString ReportTable::Sec2TripDurationText(qint32 seconds)
 {
-    const qint64 s = std::llabs(qint64(seconds));
-    const QString sign = seconds < 0 ? QStringLiteral("-") : QString();
-    const qint64 days = s / 86400;
-    const int rest = int(s % 86400);
-    if (days != 0)
-        return sign + QString::asprintf("%lldd %02d:%02d:%02d", days, rest / 3600, rest % 3600 / 60, rest % 60);
-    return sign + QString::asprintf("%02d:%02d:%02d", rest / 3600, rest % 3600 / 60, rest % 60);
+    return DurationText(seconds, "%lldd ");
 }
 
 QString ReportTable::RecordingDurationText(qint64 seconds)
