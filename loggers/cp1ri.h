@@ -41,6 +41,15 @@ public:
     bool WriteConfig2Logger(const QString& path);
     void Copy_Pemto2PemtoMem();
     bool Compare_Pemto2PemtoMem() const;
+    // Decoding and reassessment of the recording (cp1ri_decode.cpp). ReassessAlarms works on the
+    // temperature block and list 0, ReassessHumAlarms on the second block (humidity, or the
+    // second temperature of the high-temperature kind) and list 1; Reassessment runs both.
+    void DecodeSamples(LoggerEntry& entry, bool wholeRecording);
+    void ReassessAlarms(LoggerEntry& entry);
+    void ReassessHumAlarms(LoggerEntry& entry);
+    void Reassessment(LoggerEntry& entry);
+    // Back-dates the recording so that it ends now; returns that end.
+    QDateTime SetStartTimeFromNow(LoggerEntry& entry);
 
     // Second-channel texts that the template writer records (the first channel's are in
     // CLoggerModel).
