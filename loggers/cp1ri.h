@@ -51,6 +51,15 @@ public:
     // Back-dates the recording so that it ends now; returns that end.
     QDateTime SetStartTimeFromNow(LoggerEntry& entry);
 
+    // Firmware: the image for a logger of this hardware version from a ".hex" or ".pmf" file,
+    // the HEX readers of the small and the large image, and the upload; version is the new
+    // image's hardware version.
+    bool LoadFirmwareFile(const QString& path, FirmwareInfo* info, quint8 hardwareVersion,
+                          QString* error = nullptr);
+    bool ReadHexFileV4(const QString& path, QString* error = nullptr);
+    bool ReadHexFileV5(const QString& path, QString* error = nullptr);
+    bool UpgradeFirmware(const QString& path, quint8 version, QString* error = nullptr);
+
     // Second-channel texts that the template writer records (the first channel's are in
     // CLoggerModel).
     QString graphCurve2Text;
