@@ -15,5 +15,7 @@ target_link_libraries(fuzz_loggerfile PRIVATE pemtocore)
 target_link_options(fuzz_loggerfile PRIVATE -fsanitize=fuzzer)
 
 add_executable(fuzz_seeds ${CMAKE_SOURCE_DIR}/fuzz/make_seeds.cpp
-    ${CMAKE_SOURCE_DIR}/tests/fixtures/datafilebuilder.cpp)
+    ${CMAKE_SOURCE_DIR}/fuzz/fuzzseeds.cpp
+    ${CMAKE_SOURCE_DIR}/tests/fixtures/datafilebuilder.cpp
+    ${CMAKE_SOURCE_DIR}/tests/fixtures/hexbuilder.cpp)
 target_link_libraries(fuzz_seeds PRIVATE pemtocore)

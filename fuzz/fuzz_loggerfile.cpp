@@ -1,8 +1,12 @@
 // libFuzzer target: arbitrary bytes as a logger data file, read, filled, decoded (window and
 // whole recording), every trip selected and the alarms reassessed, for every model and both
-// display units. A crash, a sanitizer report or a broken record is a finding.
+// display units; the same bytes as a command-file answer of each logger family, as the HEX text
+// of every firmware form and as a firmware image. A crash, a sanitizer report or a broken
+// record is a finding.
 #include "app/appsettings.h"
 #include "app/loggerentry.h"
+#include "loggers/ccommandfile.h"
+#include "loggers/cfirmwareimage.h"
 #include "loggers/cp1lcd.h"
 #include "loggers/cp1lcdri.h"
 #include "loggers/cp1ri.h"
@@ -78,6 +82,31 @@ void Run(const AppSettings& settings, bool whole)
     model.Reassessment(entry);
 }
 
+// The readers of text and images that come from outside: a command file the firmware rewrote,
+// a HEX file the user picked, a ".pmf" image.
+void RunTextReaders(const QByteArray& bytes, bool celsius)
+{
+    using Family = CCommandFile::Family;
+    for (Family family : { Family::P1Lcd, Family::P1LcdRi, Family::P1Ri })
+        CCommandFile::ParseAnswer(bytes, family, celsius);
+
+    using Layout = CFirmwareImage::Layout;
+    for (Layout layout : { Layout::Small, Layout::LcdRiSmall, Layout::Large, Layout::RiLarge,
+                           Layout::Tuvo }) {
+        QByteArray image;
+        QString error;
+        if (CFirmwareImage::FromHex(layout, bytes, &image, &error)) {
+            if (image.size() != CFirmwareImage::Size(layout))
+                Fail("an image built from HEX text without the form's size");
+            if (!CFirmwareImage::Check(layout, image))
+                Fail("an image built from HEX text with wrong check words");
+        }
+        CFirmwareImage::Info(layout, image);
+        CFirmwareImage::Check(layout, bytes, &error);
+        CFirmwareImage::Info(layout, bytes);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -113,5 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Run<Cp1LcdRi>(settings, whole);
     Run<Cp1Ri>(settings, whole);
     Run<CTuvo>(settings, whole);
+    RunTextReaders(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)),
+                   !(choice & 1));
     return 0;
 }
