@@ -109,6 +109,7 @@ struct GraphBench
 void BM_BuildPlot(benchmark::State& state)
 {
     GraphBench bench;
+    bench.Build(); // the first build loads fonts and fills glyph caches
     for (auto _ : state)
         bench.Build();
     state.SetItemsProcessed(state.iterations() * kLoggers * kSamples);
@@ -120,6 +121,7 @@ void BM_BareBuild(benchmark::State& state)
     const QList<LoggerEntry> loggers = MakeLoggers();
     auto widget = MakeWidget();
     const bool sorted = state.range(0) != 0;
+    BareBuild(*widget, loggers, sorted);
     for (auto _ : state)
         BareBuild(*widget, loggers, sorted);
     state.SetItemsProcessed(state.iterations() * kLoggers * kSamples);

@@ -3,6 +3,7 @@
 
 #include "app/appsettings.h"
 #include "app/loggerentry.h"
+#include "loggers/loggerentryfill.h"
 
 using namespace GraphData;
 
@@ -46,9 +47,6 @@ bool LevelOn(quint8 enable, int level)
     return (enable >> level) & 1;
 }
 
-// The alarm slot of a two-channel p1 record's second channel.
-constexpr int kSecondChannelSlot = 2;
-
 } // namespace
 
 void CPlot::AddAlarmLines(const LoggerEntry& record, QCustomPlot* plot, const AppSettings& settings)
@@ -83,7 +81,7 @@ void CPlot::AddAlarmLines(const LoggerEntry& record, QCustomPlot* plot, const Ap
     // Humidity and light levels stay in their own unit; the high-temperature kind's second
     // channel is a temperature and follows the display unit like its curve.
     const bool temperature = IsHighTemperatureRecord(record);
-    const AlarmChannel& alarm = record.m_alarm[kSecondChannelSlot];
+    const AlarmChannel& alarm = record.m_alarm[LoggerEntryFill::SecondChannel];
     for (int level = 0; level < 4; ++level) {
         if (!LevelOn(enable, level) || styles[level].width == 0)
             continue;
@@ -137,7 +135,7 @@ void CPlot::AddEventMarkers(const LoggerEntry& record, QCustomPlot* plot)
         int yLow = TruncateToInt(ToDisplayUnit(record.m_alarm[0].rangeLow));
         int yHigh = TruncateToInt(ToDisplayUnit(record.m_alarm[0].rangeHigh));
         if (widen) {
-            const AlarmChannel& second = record.m_alarm[kSecondChannelSlot];
+            const AlarmChannel& second = record.m_alarm[LoggerEntryFill::SecondChannel];
             const double low2 = ToDisplayUnit(second.rangeLow);
             const double high2 = ToDisplayUnit(second.rangeHigh);
             if (low2 < yLow)
