@@ -26,9 +26,6 @@ bool EndsWithAny(const QString& text, std::initializer_list<const char*> endings
     return false;
 }
 
-// The p1Ri sensor byte of the second channel: bit 2 switches the second sensor on.
-constexpr quint8 kSecondSensorOn = 0x04;
-
 template <typename Block>
 void ReadIdentity(const Block& block, const CLoggerModel& model, GraphHeader& header)
 {
@@ -118,7 +115,7 @@ GraphHeader ReadGraphHeader(const LoggerEntry& record)
             ReadIdentity(block, *model, header);
             ReadReassessment(block, header);
             ReadSecondChannel(block, header);
-            header.externalSensorOn = (block.IntHumSensorType() & kSecondSensorOn) != 0;
+            header.externalSensorOn = (block.IntHumSensorType() & P1RiConfigBlock::kSensorSts40) != 0;
         }
         break;
     case Tuvo:
