@@ -4,14 +4,18 @@
 #include "app/cjklabeltable.h"
 #include "app/codecs.h"
 #include "app/loggerentry.h"
+#include "app/serverlinkstate.h"
 
+#include <QDate>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 class CDownloader;
 class CFile;
 class CProduction;
+class CServerLink;
 class CStringCipher;
 class CTable;
 class CUserAdmin;
@@ -20,7 +24,9 @@ class QTimer;
 
 // The application object: owns the settings record, the open loggers, the service objects and
 // the timers. It never draws; it reaches the window through MainWindow's operations.
-class CMainApp : public QObject
+// It carries the server link's state (m_serverFlags, m_downloadKind, m_fileName, ...), on
+// which its CServerLink works.
+class CMainApp : public QObject, public ServerLinkState
 {
     Q_OBJECT
 public:
@@ -28,6 +34,15 @@ public:
     ~CMainApp() override;
 
     bool GetNetworkIdentity();
+
+    // The server link (CServerLink does the work).
+    void ServerRequest(int kind, const QUrl& address);
+    void CheckForUpdate();
+    void ParseUpdateInfo(const QString& text);
+    void SendCalibrationDates(int daysBack, QDate& calDate, QDate& dueDate);
+    void SendDescription(const QString& serial, const QString& description);
+    // The calibration-information request " SERIAL=%1 GET" for a serial (server flag 0x01).
+    void RequestCalibrationInfo(const QString& serial);
 
     // Folder of our own where a downloaded upgrade program would lie (never the shared /tmp).
     static QString PrivateDownloadFolder();
@@ -63,6 +78,7 @@ public:
     CDownloader* m_downloader = nullptr;
     CStringCipher* m_cipher = nullptr;
     CUserAdmin* m_userAdmin = nullptr;
+    CServerLink* m_serverLink = nullptr;
     QList<LoggerEntry> m_loggers;
     AppSettings m_settings;
     CjkLabelTable m_cjkLabels;
@@ -73,15 +89,6 @@ public:
     QString m_networkName;
     QString m_networkAddress;
     QString m_networkMac;
-    quint32 m_serverFlags = 0;
-    int m_downloadKind = 0;
-    QList<QString> m_updateLines;
-    QString m_fileName;
-    QString m_savedFilePath;
-    QString m_serverText;
-    int m_ownVersion = 0;
-    int m_serverVersion = 0;
-    bool m_manualUpdateCheck = false;
     int m_reloadInterval = 0;
     int m_reloadCountdown = 0;
     int m_reloadOnce = 0;
@@ -92,6 +99,10 @@ public:
 
 signals:
     void GetText(QString text);
+
+private:
+    class ServerHost;
+    ServerHost* m_serverHost = nullptr;
 
 public slots:
     void Timer();
