@@ -6,6 +6,7 @@
 #include "app/cdialogservice.h"
 #include "app/cdownloader.h"
 #include "app/cfilenamesanitizer.h"
+#include "app/creportlink.h"
 #include "app/cserverlinkhost.h"
 #include "app/cstringcipher.h"
 #include "app/loggerentry.h"
@@ -41,14 +42,7 @@ bool CServerLink::IsConfigured() const
 
 QUrl CServerLink::ServerUrl(const QString& path)
 {
-    QUrl url = CAppConfig::ServerBase();
-    if (url.isEmpty())
-        return {};
-    QString base = url.path();
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    url.setPath(base + path);
-    return url;
+    return CReportLink::Document(path.split(QLatin1Char('/'), Qt::SkipEmptyParts));
 }
 
 QUrl CServerLink::CalibrationFileUrl(const QString& serial)

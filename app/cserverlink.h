@@ -69,7 +69,7 @@ public:
     // --- addresses and helpers
     // True when the server base and the cipher key are configured.
     bool IsConfigured() const;
-    // The configured server's address of a path; empty when no server is configured.
+    // The configured server's address of a path ("/a/b"); empty when no server is configured.
     static QUrl ServerUrl(const QString& path);
     // "/Pemto/calCert/<serial>.ini" on the server; empty for a serial that is not a plain
     // identifier (it becomes part of a path on the server).
