@@ -6,6 +6,7 @@
 #include "app/cserverlink.h"
 #include "app/cserverlinkhost.h"
 #include "app/cstringcipher.h"
+#include "calibration/ccalreport.h"
 #include "calibration/cproduction.h"
 #include "mainwindow/mainwindow.h"
 #include "presentation/ctable.h"
@@ -36,9 +37,12 @@ public:
     }
     AppSettings& Settings() override { return m_app.m_settings; }
 
+    void ReadCalibrationFile(const QString& path) override
+    {
+        m_app.m_file->ReadCalibrationFile(path, m_app.m_settings);
+    }
     // The window's calibration operations come with the calibration and main-window work; until
-    // then a received calibration is only kept in the flags.
-    void ReadCalibrationFile(const QString&) override {}
+    // then a received calibration is only kept in the settings record and the flags.
     void EndCalUiUpdate() override {}
     void CloudSetCalibration() override {}
     void OnCalibrationDatesReply(const QString&) override {}
@@ -70,6 +74,7 @@ CMainApp::CMainApp(MainWindow* parent)
 
     m_table = new CTable(this);
     m_production = new CProduction(this);
+    m_calReport = new CCalReport(this);
     bool keyPresent = false;
     const quint64 key = CAppConfig::CipherKey(&keyPresent);
     m_cipher = keyPresent ? new CStringCipher(key) : new CStringCipher();

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QUrl>
 
+class CCalReport;
 class CDownloader;
 class CFile;
 class CProduction;
@@ -79,6 +80,7 @@ public:
     CStringCipher* m_cipher = nullptr;
     CUserAdmin* m_userAdmin = nullptr;
     CServerLink* m_serverLink = nullptr;
+    CCalReport* m_calReport = nullptr; // the calibration tab's Auto button acts on it
     QList<LoggerEntry> m_loggers;
     AppSettings m_settings;
     CjkLabelTable m_cjkLabels;

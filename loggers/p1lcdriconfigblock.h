@@ -74,6 +74,8 @@ struct P1LcdRiConfigBlock : LoggerConfigBlock<928>, P1DualChannelFields<P1LcdRiC
     // The verification after programming compares bytes 0-511 except the sensor byte, which the
     // logger rewrites with its own sensors.
     static constexpr int kVerifiedBytes = 512;
+    // A configuration write: the header, then 0xFF up to this size.
+    static constexpr int kWrittenSize = 65520;
     static constexpr quint16 kMinConfigureVBatt = 250;
     static constexpr quint16 kBattUsedUp = 7006;
     // A temperature minimum of 8100 marks a logger that awaits its calibration.

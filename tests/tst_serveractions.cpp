@@ -67,6 +67,20 @@ private slots:
                  QStringLiteral("PATH=/var/www/html/Pemto/calCert/ SERIAL=1S000123 GET"));
         QTRY_COMPARE(app->m_serverFlags, 0u); // the 404 answer is reported, nobody waits
     }
+
+    void receivedCoefficientsAreReadIntoTheSettings()
+    {
+        CFakeDialogService dialogs;
+        MainWindow window;
+        CMainApp* app = window.App();
+        app->m_serverFlags = ServerCoefficientsPending;
+        app->ReadFromServer(QStringLiteral("[Settings]\ncalDate=03/12/2025\ncalDue=03/12/2026\n"));
+        QCOMPARE(app->m_serverFlags, 0u);
+        QCOMPARE(app->m_settings.calibrationData.calDate, QDate(2025, 3, 12));
+        QCOMPARE(app->m_settings.calibrationData.calDue, QDate(2026, 3, 12));
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages.first().text.endsWith(QLatin1String("The due calibration date is: 12/03/2026")));
+    }
 };
 
 QTEST_MAIN(TestServerActions)
