@@ -1,6 +1,6 @@
 #include "dialogs/cabout.h"
 
-#include "app/cappconfig.h"
+#include "app/creportlink.h"
 #include "app/programtitle.h"
 #include "platform/curlopener.h"
 
@@ -21,7 +21,7 @@ CAbout::CAbout(QWidget*)
 
     // The label never opens a link itself: the address goes through the one URL service, and
     // only the configured (https) server address is ever linked.
-    m_siteUrl = CAppConfig::ServerBase();
+    m_siteUrl = CReportLink::Home();
     const QString maker = QStringLiteral("Pemto");
     ui->m_labelCompanyName->setOpenExternalLinks(false);
     if (m_siteUrl.isValid()) {
