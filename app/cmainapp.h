@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 class CCalReport;
@@ -34,7 +35,19 @@ public:
     explicit CMainApp(MainWindow* parent);
     ~CMainApp() override;
 
+    // One network interface as the identity choice sees it.
+    struct NetworkInterfaceInfo
+    {
+        QString name;
+        QString hardwareAddress; // six colon-separated hexadecimal pairs
+        bool running = false;
+        QStringList addresses;   // IP addresses as text
+    };
+
+    // Keeps the name, hardware address and IPv4 address of the first running interface that has
+    // a hardware address and an IPv4 address; false (texts unchanged) when none qualifies.
     bool GetNetworkIdentity();
+    bool GetNetworkIdentity(const QList<NetworkInterfaceInfo>& interfaces);
 
     // The server link (CServerLink does the work).
     void ServerRequest(int kind, const QUrl& address);
