@@ -105,8 +105,8 @@ GraphHeader ReadGraphHeader(const LoggerEntry& record)
             header.detectIntLight = block.StatusBit(P1LcdRiConfigBlock::kStatusIntLight);
             header.tripMode = block.Status2Bit(P1LcdRiConfigBlock::kStatus2TripMode);
             // The light range is stored as two signed whole numbers of lux.
-            header.lightRangeLow = qint16(block.Config598());
-            header.lightRangeHigh = qint16(block.Config600());
+            header.lightRangeLow = block.IntLight().RangeMin();
+            header.lightRangeHigh = block.IntLight().RangeMax();
         }
         break;
     case P1Ri:
