@@ -145,6 +145,8 @@ private slots:
         };
         CDataFileBuilder lightOnly(Model::P1LcdRi);
         lightOnly.P1LcdRi().SetStatusBit(kLightBit, true);
+        CDataFileBuilder humidityAndLight(Model::P1LcdRi, "p1LcdRiH");
+        humidityAndLight.P1LcdRi().SetStatusBit(kLightBit, true);
         const auto serial = [](Model m, const char* name, const char* s) {
             CDataFileBuilder b(m, QLatin1String(name));
             b.SetSerial(QLatin1String(s));
@@ -159,7 +161,7 @@ private slots:
             { "humidity", { CDataFileBuilder(Model::P1LcdRi, "p1LcdRiH") }, true,
               { "Internal T.\u00b0C", "Internal R.H.%" } },
             // Humidity and light: the humidity is listed, as the other sections do.
-            { "humidity and light", { CDataFileBuilder(Model::P1LcdRi, "p1LcdRiL") }, true,
+            { "humidity and light", { humidityAndLight }, true,
               { "Internal T.\u00b0C", "Internal R.H.%" } },
             { "light", { lightOnly }, true, { "Internal T.\u00b0C", "Internal Lux" } },
             { "two humidity", { serial(Model::P1LcdRi, "p1LcdRiH", "H1"), serial(Model::P1Ri, "p1RiH", "H2") },
@@ -645,7 +647,7 @@ private slots:
         QTest::newRow("humidity") << 18 << "p1LcdRiH" << "Temp. Unit: / Hum. Unit:"
                                   << QStringList { "Celsius", "%R.H." }
                                   << QStringList { "-40 to +80\u00b0C", "0 to 100%R.H." };
-        QTest::newRow("humidity and light") << 18 << "p1LcdRiL" << "Temp. Unit: / Hum. Unit:"
+        QTest::newRow("humidity and light") << 18 << "p1LcdRiH+light" << "Temp. Unit: / Hum. Unit:"
                                             << QStringList { "Celsius", "%R.H." }
                                             << QStringList { "-40 to +80\u00b0C", "0 to 100%R.H." };
         QTest::newRow("light") << 18 << "light" << "Temp. Unit: / Lux Unit:" << QStringList { "Celsius", "Lux" }
@@ -663,8 +665,9 @@ private slots:
         QFETCH(QStringList, unit);
         QFETCH(QStringList, range);
         const bool light = name == QLatin1String("light");
-        CDataFileBuilder b(Model(model), light ? QStringLiteral("p1LcdRi") : name);
-        if (light) {
+        const bool humidityAndLight = name == QLatin1String("p1LcdRiH+light");
+        CDataFileBuilder b(Model(model), light ? QStringLiteral("p1LcdRi") : humidityAndLight ? QStringLiteral("p1LcdRiH") : name);
+        if (light || humidityAndLight) {
             b.P1LcdRi().SetStatusBit(kLightBit, true);
             b.P1LcdRi().IntLight().SetRangeMax(10000);
         }
