@@ -42,6 +42,11 @@ public:
     // compared (read past the cache) with the reference it was written from.
     static bool CopyLoggerPdf(const QString& source, const QString& dataFilePath);
     static bool ComparePdfFiles(const QString& dataFilePath, const QString& reference);
+    // Post-processes the logger PDF template just written at path, in place and keeping its
+    // size, and fills the header's PDF field record(s) from it. False, with the reason in error,
+    // when the file cannot be read or written or the record cannot describe it; then neither the
+    // file nor the header changes, and the configuration must not go on.
+    bool CreatePdfTemplate(const QString& path, QString* error = nullptr);
 
     // Clock and duration codecs of every logger header, offered here for all callers.
     static BcdDateTime DateTime2Bcd(const QDateTime& dateTime)

@@ -41,6 +41,11 @@ public:
     bool WriteConfig2Logger(const QString& path);
     void Copy_Pemto2PemtoMem();
     bool Compare_Pemto2PemtoMem() const;
+    // Post-processes the logger PDF template just written at path, in place and keeping its
+    // size, and fills the header's PDF field record(s) from it. False, with the reason in error,
+    // when the file cannot be read or written or the record cannot describe it; then neither the
+    // file nor the header changes, and the configuration must not go on.
+    bool CreatePdfTemplate(const QString& path, QString* error = nullptr);
 
     // Second-channel texts that the template writer records (the first channel's are in
     // CLoggerModel).
@@ -64,5 +69,4 @@ public:
 
 private:
     int ChannelCount() const;
-    bool HighTemperatureAmbient() const;
 };

@@ -32,6 +32,11 @@ public:
     // Configuration write (nothing is read back) and the logger's PDF beside the data file.
     bool WriteConfig2Logger(const QString& path);
     static bool CopyLoggerPdf(const QString& source, const QString& dataFilePath);
+    // Post-processes the logger PDF template just written at path, in place and keeping its
+    // size, and fills the header's PDF field record(s) from it. False, with the reason in error,
+    // when the file cannot be read or written or the record cannot describe it; then neither the
+    // file nor the header changes, and the configuration must not go on.
+    bool CreatePdfTemplate(const QString& path, QString* error = nullptr);
 
     TuvoConfigBlock Pemto {}; // the header as it lies at the start of the data file
 };

@@ -97,6 +97,12 @@ struct P1RiConfigBlock : LoggerConfigBlock<784>, P1DualChannelFields<P1RiConfigB
         return name.endsWith(QLatin1String("HT")) || name.endsWith(QLatin1String("KR High T"));
     }
     bool IsHardware6() const { return HardwareVersion() >= 6 && !IsHighTemperature(); }
+    // A second channel is recorded, and the logger's PDF has a second page for it: the humidity
+    // sensor, or the ambient-temperature sensor of a high-temperature logger.
+    bool HasSecondChannel() const
+    {
+        return StatusBit(kStatusIntHum) || (IsHighTemperature() && (IntHumSensorType() & kSensorSts40));
+    }
 
     // Firmware and version rules.
     bool NeedsDefaultPolynomial() const { return VersionWord() < 0x0113; }
