@@ -6,8 +6,8 @@
 #include "loggers/cp1ri.h"
 #include "loggers/cpdftemplate.h"
 #include "loggers/ctuvo.h"
+#include "tests/fixtures/pdfprobe.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -343,20 +343,6 @@ QByteArray Pattern(int size)
     return bytes;
 }
 
-bool PdfInfoOpens(const QString& path, QString* producer)
-{
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), { path });
-    if (!pdfinfo.waitForFinished(20000) || pdfinfo.exitCode() != 0)
-        return false;
-    const QString out = QString::fromLatin1(pdfinfo.readAllStandardOutput());
-    for (const QString& line : out.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("Producer:")))
-            *producer = line.mid(9).trimmed();
-    }
-    return true;
-}
-
 // Translates a few labels in one class's context: one into a Latin-1 form, one into a text a
 // Latin font cannot show.
 class LabelTranslator : public QTranslator
@@ -679,9 +665,9 @@ void TestPdfTemplate::p1LcdTemplate()
     // The producer keeps its length; the file still opens.
     QVERIFY(!after.contains(PdfProducer::LibraryText()));
     QVERIFY(after.contains("/Producer (PemtoManager 1.26.02       )"));
-    QString producer;
-    QVERIFY(PdfInfoOpens(path, &producer));
-    QCOMPARE(producer, QStringLiteral("PemtoManager 1.26.02"));
+    const PdfProbe::Info info = PdfProbe::ReadInfo(path);
+    QVERIFY(info.ok);
+    QCOMPARE(info.producer, QString::fromLatin1(PdfProducer::ProgramText()));
 }
 
 void TestPdfTemplate::p1LcdTripsAndBackslash()
@@ -1095,8 +1081,7 @@ void TestPdfTemplate::imageBytesPassThrough()
     QCOMPARE(after.size(), before.size());
     QVERIFY(after.contains(image));
     QCOMPARE(after.left(15), before.left(15));
-    QString producer;
-    QVERIFY(PdfInfoOpens(path, &producer));
+    QVERIFY(PdfProbe::ReadInfo(path).ok);
 }
 
 void TestPdfTemplate::refusedTemplates_data()
