@@ -7,6 +7,7 @@
 #include "loggers/cpdftemplate.h"
 #include "loggers/ctuvo.h"
 #include "tests/fixtures/pdfprobe.h"
+#include "tests/fixtures/testenv.h"
 
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -243,19 +244,6 @@ const RowFields* FieldsOf(const QString& label)
             return &f;
     }
     return nullptr;
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // What a stored field must describe: the placeholder in the file as written, blanks afterwards.
@@ -642,7 +630,7 @@ void TestPdfTemplate::p1LcdTemplate()
     TemplatePage page;
     page.rows = rows;
     const Recorded texts = WriteTemplate(path, { page }).first();
-    const QByteArray before = ReadAll(path);
+    const QByteArray before = TestEnv::ReadFile(path);
     QVERIFY(before.contains(PdfProducer::LibraryText()));
 
     Cp1Lcd model(nullptr);
@@ -653,7 +641,7 @@ void TestPdfTemplate::p1LcdTemplate()
     model.Pemto.SetMaxTrip(5);
     QString error;
     QVERIFY2(model.CreatePdfTemplate(path, &error), qPrintable(error));
-    const QByteArray after = ReadAll(path);
+    const QByteArray after = TestEnv::ReadFile(path);
     QCOMPARE(after.size(), before.size());
 
     Rec pdf(model.Pemto.Pdf(), P1LcdConfigBlock::kPdfSize, Rec::Layout::Standard);
@@ -679,7 +667,7 @@ void TestPdfTemplate::p1LcdTripsAndBackslash()
     page.rows = FirstPageRows(true, false, false);
     page.rawText = "T\\C";
     const Recorded texts = WriteTemplate(path, { page }).first();
-    QVERIFY(ReadAll(path).contains("(T\\134C)"));
+    QVERIFY(TestEnv::ReadFile(path).contains("(T\\134C)"));
     const QString tuvoPath = Path(QStringLiteral("tuvo-backslash.pdf"));
     QVERIFY(QFile::copy(path, tuvoPath));
 
@@ -693,12 +681,12 @@ void TestPdfTemplate::p1LcdTripsAndBackslash()
     QVERIFY(model.CreatePdfTemplate(path));
     QCOMPARE(pdf.U16(Rec::kTripsRemainingPos), quint16(0x1234));
     QCOMPARE(pdf.U8(Rec::kTripsRemainingLen), quint8(0x56));
-    QVERIFY(ReadAll(path).contains("(T\\260C)"));
+    QVERIFY(TestEnv::ReadFile(path).contains("(T\\260C)"));
 
     CTuvo tuvo(nullptr);
     tuvo.SetSettings(&m_settings);
     QVERIFY(tuvo.CreatePdfTemplate(tuvoPath));
-    QVERIFY(ReadAll(tuvoPath).contains("(T\\134C)"));
+    QVERIFY(TestEnv::ReadFile(tuvoPath).contains("(T\\134C)"));
 }
 
 void TestPdfTemplate::translatedLabels()
@@ -717,7 +705,7 @@ void TestPdfTemplate::translatedLabels()
     QCOMPARE(page.rows.at(0).label, QStringLiteral("Batterie \u00e9tat (%):"));
     QCOMPARE(page.rows.at(1).label, QStringLiteral("Status:"));
     WriteTemplate(path, { page });
-    const QByteArray before = ReadAll(path);
+    const QByteArray before = TestEnv::ReadFile(path);
     QVERIFY(before.contains("(Batterie \\351tat \\050\\045\\051:)"));
 
     Cp1Lcd model(nullptr);
@@ -726,7 +714,7 @@ void TestPdfTemplate::translatedLabels()
     QCoreApplication::removeTranslator(&translator);
     QVERIFY(done);
     Rec pdf(model.Pemto.Pdf(), P1LcdConfigBlock::kPdfSize, Rec::Layout::Standard);
-    const QByteArray after = ReadAll(path);
+    const QByteArray after = TestEnv::ReadFile(path);
     CheckField(pdf, Rec::kBatteryPos, Rec::kBatteryLen, before, after, "xx3");
     CheckField(pdf, Rec::kStatusPos, Rec::kStatusLen, before, after, "xx           016");
     // A label the template lacks is stored as not found.
@@ -746,10 +734,10 @@ void TestPdfTemplate::processingTwice()
     model.graphHistText = texts.hist;
     model.graphMarkerText = texts.marker;
     QVERIFY(model.CreatePdfTemplate(path));
-    const QByteArray once = ReadAll(path);
+    const QByteArray once = TestEnv::ReadFile(path);
     const P1LcdConfigBlock header = model.Pemto;
     QVERIFY(model.CreatePdfTemplate(path));
-    QCOMPARE(ReadAll(path), once);
+    QCOMPARE(TestEnv::ReadFile(path), once);
     // The graph fields come from the recorded texts, which no run blanks.
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(model.Pemto.Pdf()), 10),
              QByteArray(reinterpret_cast<const char*>(header.Pdf()), 10));
@@ -772,7 +760,7 @@ void TestPdfTemplate::tuvoCurves()
     page.rows = FirstPageRows(false, false, true);
     page.sameStartTwice = twice;
     const Recorded texts = WriteTemplate(path, { page }).first();
-    const QByteArray before = ReadAll(path);
+    const QByteArray before = TestEnv::ReadFile(path);
 
     CTuvo model(nullptr);
     model.SetSettings(&m_settings);
@@ -780,7 +768,7 @@ void TestPdfTemplate::tuvoCurves()
     model.graphHistText = texts.hist;
     model.graphMarkerText = texts.marker;
     QVERIFY(model.CreatePdfTemplate(path));
-    const QByteArray after = ReadAll(path);
+    const QByteArray after = TestEnv::ReadFile(path);
     QCOMPARE(after.size(), before.size());
 
     Rec pdf(model.Pemto.Pdf(), TuvoConfigBlock::kPdfSize, Rec::Layout::Tuvo);
@@ -830,7 +818,7 @@ void TestPdfTemplate::p1LcdRiPages()
         pages[1].y = 210;
     }
     const QList<Recorded> texts = WriteTemplate(path, pages);
-    const QByteArray before = ReadAll(path);
+    const QByteArray before = TestEnv::ReadFile(path);
 
     Cp1LcdRi model(nullptr);
     model.SetSettings(&m_settings);
@@ -856,7 +844,7 @@ void TestPdfTemplate::p1LcdRiPages()
     if (light && pdf2Written)
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Pemto\\.pdf2\\.graphStartPos-End=\\d+ - \\d+$")));
     QVERIFY(model.CreatePdfTemplate(path));
-    const QByteArray after = ReadAll(path);
+    const QByteArray after = TestEnv::ReadFile(path);
     QCOMPARE(after.size(), before.size());
 
     Rec pdf(model.Pemto.Pdf(), P1LcdRiConfigBlock::kPdfSize, Rec::Layout::Standard);
@@ -904,7 +892,7 @@ void TestPdfTemplate::p1LcdRiLightAndHumidity()
     pages[1].axisLabels = 11;
     pages[1].y = 220;
     const QList<Recorded> texts = WriteTemplate(path, pages);
-    const QByteArray before = ReadAll(path);
+    const QByteArray before = TestEnv::ReadFile(path);
 
     Cp1LcdRi model(nullptr);
     model.SetSettings(&m_settings);
@@ -921,7 +909,7 @@ void TestPdfTemplate::p1LcdRiLightAndHumidity()
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Pemto\\.pdf2?\\.graphStartPos")));
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Pemto\\.pdf2?\\.graphStartPos")));
     QVERIFY(model.CreatePdfTemplate(path));
-    const QByteArray after = ReadAll(path);
+    const QByteArray after = TestEnv::ReadFile(path);
 
     Rec pdf(model.Pemto.Pdf(), P1LcdRiConfigBlock::kPdfSize, Rec::Layout::Standard);
     Rec pdf2(model.Pemto.Pdf2(), P1LcdRiConfigBlock::kPdf2Size, Rec::Layout::Standard);
@@ -941,7 +929,7 @@ void TestPdfTemplate::p1LcdRiChinese()
     const QByteArray file = "%PDF-1.3\n%\xB7\xBE\xAD\xAA\n1 0 obj\n<<\n/Producer (Haru Free PDF Library "
                             HPDF_VERSION_TEXT ")\n>>\nendobj\n" + body + "%%EOF\n";
     const QString path = Path(QStringLiteral("chinese.pdf"));
-    WriteAll(path, file);
+    TestEnv::WriteFile(path, file);
 
     CjkLabelTable table;
     table.AddCjkLabel(QStringLiteral("Battery:"), QStringLiteral("B5 E7 B3 D8"));
@@ -953,7 +941,7 @@ void TestPdfTemplate::p1LcdRiChinese()
     model.Pemto.SetStatus(P1LcdRiConfigBlock::kStatusIntTemp);
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Pemto\\.pdf\\.graphStartPos")));
     QVERIFY(model.CreatePdfTemplate(path));
-    const QByteArray after = ReadAll(path);
+    const QByteArray after = TestEnv::ReadFile(path);
     QCOMPARE(after.size(), file.size());
     QVERIFY(after.startsWith("%PDF-1.3\n%\xB7\xBE\xAD\xAA\n"));
 
@@ -1006,7 +994,7 @@ void TestPdfTemplate::p1RiSecondPage()
         pages[1].y = 230;
     }
     const QList<Recorded> texts = WriteTemplate(path, pages);
-    const QByteArray before = ReadAll(path);
+    const QByteArray before = TestEnv::ReadFile(path);
     model.graphCurveText = texts[0].curve;
     model.graphHistText = texts[0].hist;
     model.graphMarkerText = texts[0].marker;
@@ -1018,7 +1006,7 @@ void TestPdfTemplate::p1RiSecondPage()
     std::memcpy(model.Pemto.Pdf2(), pattern.constData(), size_t(pattern.size()));
 
     QVERIFY(model.CreatePdfTemplate(path));
-    const QByteArray after = ReadAll(path);
+    const QByteArray after = TestEnv::ReadFile(path);
     Rec pdf(model.Pemto.Pdf(), P1RiConfigBlock::kPdfSize, Rec::Layout::Standard);
     Rec pdf2(model.Pemto.Pdf2(), P1RiConfigBlock::kPdf2Size, Rec::Layout::Standard);
     CheckRows(pdf, pages[0].rows, before, after);
@@ -1045,7 +1033,7 @@ void TestPdfTemplate::p1RiSecondMarkerDistance()
                             + QByteArray(400, '%') + "\n300 61 10 10 re\n";
     const QByteArray file = "%PDF-1.3\n" + body + "%%EOF\n";
     const QString path = Path(QStringLiteral("markers.pdf"));
-    WriteAll(path, file);
+    TestEnv::WriteFile(path, file);
     Cp1Ri model(nullptr);
     model.SetSettings(&m_settings);
     model.Pemto.SetStatus(P1RiConfigBlock::kStatusIntHum);
@@ -1069,7 +1057,7 @@ void TestPdfTemplate::imageBytesPassThrough()
     TemplatePage page;
     page.rows = FirstPageRows(false, false, true);
     const Recorded texts = WriteTemplate(path, { page }, image).first();
-    const QByteArray before = ReadAll(path);
+    const QByteArray before = TestEnv::ReadFile(path);
     QVERIFY(before.contains("/Type /XObject"));
     QVERIFY(before.contains(image));
 
@@ -1077,7 +1065,7 @@ void TestPdfTemplate::imageBytesPassThrough()
     model.SetSettings(&m_settings);
     model.graphCurveText = texts.curve;
     QVERIFY(model.CreatePdfTemplate(path));
-    const QByteArray after = ReadAll(path);
+    const QByteArray after = TestEnv::ReadFile(path);
     QCOMPARE(after.size(), before.size());
     QVERIFY(after.contains(image));
     QCOMPARE(after.left(15), before.left(15));
@@ -1105,7 +1093,7 @@ void TestPdfTemplate::refusedTemplates()
     QFETCH(QByteArray, file);
     QFETCH(QString, reason);
     const QString path = Path(QStringLiteral("refused.pdf"));
-    WriteAll(path, file);
+    TestEnv::WriteFile(path, file);
 
     Cp1Lcd model(nullptr);
     model.SetSettings(&m_settings);
@@ -1113,7 +1101,7 @@ void TestPdfTemplate::refusedTemplates()
     QString error;
     QVERIFY(!model.CreatePdfTemplate(path, &error));
     QVERIFY2(error.contains(reason), qPrintable(error));
-    QCOMPARE(ReadAll(path), file);
+    QCOMPARE(TestEnv::ReadFile(path), file);
     QCOMPARE(model.Pemto.ToByteArray(), header.ToByteArray());
 
     QVERIFY(!model.CreatePdfTemplate(Path(QStringLiteral("missing.pdf")), &error));
@@ -1129,7 +1117,7 @@ void TestPdfTemplate::unwritableTemplate()
     TemplatePage page;
     page.rows = FirstPageRows(true, true, false);
     WriteTemplate(path, { page });
-    const QByteArray before = ReadAll(path);
+    const QByteArray before = TestEnv::ReadFile(path);
     QFile::setPermissions(path, QFile::ReadOwner);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
     if (::geteuid() == 0) {
@@ -1143,7 +1131,7 @@ void TestPdfTemplate::unwritableTemplate()
     QVERIFY(!model.CreatePdfTemplate(path, &error));
     QVERIFY(error.contains(QLatin1String("Cannot write")));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QCOMPARE(ReadAll(path), before);
+    QCOMPARE(TestEnv::ReadFile(path), before);
     QCOMPARE(model.Pemto.ToByteArray(), header.ToByteArray());
 }
 
@@ -1212,7 +1200,7 @@ void TestPdfTemplate::graphTextsUnusable()
 void TestPdfTemplate::setPdfTemplateFile()
 {
     const QString path = Path(QStringLiteral("size.pdf"));
-    WriteAll(path, QByteArray(1234, 'x'));
+    TestEnv::WriteFile(path, QByteArray(1234, 'x'));
     Cp1Ri model(nullptr);
     QCOMPARE(model.SetPdfTemplateFile(path), 1234);
     QCOMPARE(model.pdfTemplatePath, path);
