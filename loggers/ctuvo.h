@@ -38,6 +38,12 @@ public:
     // file nor the header changes, and the configuration must not go on.
     bool CreatePdfTemplate(const QString& path, QString* error = nullptr);
 
+    // Decoding and reassessment of the recording (ctuvo_decode.cpp). The external temperature
+    // gives the statistics, the internal one the mean kinetic temperature. Reassessment
+    // recomputes the temperature block from value list 0, as for the p1Lcd model.
+    void DecodeSamples(LoggerEntry& entry);
+    void Reassessment(LoggerEntry& entry);
+
     // Firmware: the image from a ".hex" or ".pmf" file, the HEX reader, and the upload.
     bool LoadFirmwareFile(const QString& path, FirmwareInfo* info, QString* error = nullptr);
     bool ReadHexFile(const QString& path, QString* error = nullptr);
