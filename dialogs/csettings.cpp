@@ -3,6 +3,7 @@
 #include "app/appsettings.h"
 #include "app/cfile.h"
 #include "app/programtitle.h"
+#include "app/settingsrules.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -74,17 +75,7 @@ void CSettings::RefreshDialog()
 
 int CSettings::GmtCode(const QTimeZone& zone, const QDateTime& atUtc)
 {
-    const int offset = zone.offsetFromUtc(atUtc);
-    int hours = offset / 3600; // toward zero
-    const bool daylight = zone.hasDaylightTime() && zone.isDaylightTime(atUtc);
-    if (daylight)
-        hours -= 1;
-    const int rest = offset - hours * 3600;
-    int quarters = (rest >= 3600 && rest <= 4499) ? 0 : rest / 900;
-    quarters &= 0x3; // two's complement: -2 (UTC-3:30) gives 2
-    const bool west = hours < 0;
-    hours = std::abs(hours);
-    return hours * 16 + quarters + (daylight ? 0x8 : 0) + (west ? 0x4 : 0);
+    return SettingsRules::Gmt(zone, atUtc).code;
 }
 
 void CSettings::SetDefaults()
