@@ -66,7 +66,7 @@ struct HeaderFacts
     quint16 version = 0;
 };
 template <typename Block>
-HeaderFacts FactsOf(const Block& header)
+HeaderFacts BlockFacts(const Block& header)
 {
     HeaderFacts facts;
     facts.recStart = CBcdDateTime::Bcd2DateTime(header.RecStartTime());
@@ -78,13 +78,13 @@ HeaderFacts FactsOf(const Block& header)
 HeaderFacts FactsOf(CLoggerModel* model)
 {
     if (auto* m = qobject_cast<Cp1Lcd*>(model))
-        return FactsOf(m->Pemto);
+        return BlockFacts(m->Pemto);
     if (auto* m = qobject_cast<Cp1LcdRi*>(model))
-        return FactsOf(m->Pemto);
+        return BlockFacts(m->Pemto);
     if (auto* m = qobject_cast<Cp1Ri*>(model))
-        return FactsOf(m->Pemto);
+        return BlockFacts(m->Pemto);
     if (auto* m = qobject_cast<CTuvo*>(model))
-        return FactsOf(m->Pemto);
+        return BlockFacts(m->Pemto);
     return HeaderFacts();
 }
 
@@ -121,7 +121,7 @@ CSettings::CSettings(MainWindow* mainWindow, AppSettings* settings, LoggerEntry*
         m_hasRecord = true;
         m_record = *logger;
         m_model = CConfigWriter::ModelOf(m_record);
-        m_versionWord = FactsOf(m_model).version;
+        m_versionWord = FactsOf(m_model.data()).version;
     }
 
     // 2. Window flags and title.
@@ -217,7 +217,7 @@ bool CSettings::HasRangeModel() const
 bool CSettings::HasHumidity() const
 {
     const quint16 code = m_record.m_modelCode;
-    return (code == Cp1LcdRi::kModelCode || code == Cp1Ri::kModelCode) && FactsOf(m_model).humidity;
+    return (code == Cp1LcdRi::kModelCode || code == Cp1Ri::kModelCode) && FactsOf(m_model.data()).humidity;
 }
 
 CSettings::PdfRange CSettings::RangeOf(int channel) const
@@ -353,7 +353,7 @@ void CSettings::GetRangeFromGraph(int channel)
         const bool celsius = m_settings->modeCelsius;
         *range.max = temperature ? FromShownTemperature(visible.bottom(), celsius) : visible.bottom();
         *range.min = temperature ? FromShownTemperature(visible.top(), celsius) : visible.top();
-        const QDateTime start = FactsOf(m_model).recStart;
+        const QDateTime start = FactsOf(m_model.data()).recStart;
         const qint64 interval = m_record.m_interval;
         *range.from = start.addSecs(interval * visible.left());
         *range.to = start.addSecs(interval * visible.right());

@@ -195,11 +195,11 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("colours");
-        QTest::newRow("objects and a number") << QByteArray(R"([{"name":"A"},5,{"name":"B","color":"#00ff00"}])")
+        QTest::newRow("objects and a number") << QByteArray("[{\"name\":\"A\"},5,{\"name\":\"B\",\"color\":\"#00ff00\"}]")
                                               << QStringList { "A", "B" } << QStringList { "", "#ff00ff00" };
-        QTest::newRow("unknown members ignored") << QByteArray(R"([{"name":"A","extra":[1,2],"id":"1234567"}])")
+        QTest::newRow("unknown members ignored") << QByteArray("[{\"name\":\"A\",\"extra\":[1,2],\"id\":\"1234567\"}]")
                                                  << QStringList { "A" } << QStringList { "" };
-        QTest::newRow("colour name and bad colour") << QByteArray(R"([{"color":"red"},{"color":"nonsense"}])")
+        QTest::newRow("colour name and bad colour") << QByteArray("[{\"color\":\"red\"},{\"color\":\"nonsense\"}]")
                                                     << QStringList { "", "" } << QStringList { "#ffff0000", "" };
         QTest::newRow("empty array") << QByteArray("[]") << QStringList {} << QStringList {};
     }
@@ -226,16 +226,16 @@ private slots:
         for (int i = 0; i <= ProfileExchange::MaxProfiles; ++i)
             many += i ? ",{}" : "{}";
         many += "]";
-        QByteArray large = R"([{"name":")" + QByteArray(ProfileExchange::MaxFileSize, 'x') + R"("}])";
+        QByteArray large = "[{\"name\":\"" + QByteArray(ProfileExchange::MaxFileSize, 'x') + "\"}]";
         QTest::newRow("not JSON") << QByteArray("name=A\n");
-        QTest::newRow("root object") << QByteArray(R"({"name":"A"})");
+        QTest::newRow("root object") << QByteArray("{\"name\":\"A\"}");
         QTest::newRow("over 1 MiB") << large;
         QTest::newRow("too many profiles") << many;
-        QTest::newRow("name a number") << QByteArray(R"([{"name":1}])");
-        QTest::newRow("colour an array") << QByteArray(R"([{"color":[255,0,0]}])");
-        QTest::newRow("template null") << QByteArray(R"([{"templateFile":null}])");
-        QTest::newRow("8-character id") << QByteArray(R"([{"name":"A"},{"id":"12345678"}])");
-        QTest::newRow("control character in id") << QByteArray(R"([{"id":"AB\u0007"}])");
+        QTest::newRow("name a number") << QByteArray("[{\"name\":1}]");
+        QTest::newRow("colour an array") << QByteArray("[{\"color\":[255,0,0]}]");
+        QTest::newRow("template null") << QByteArray("[{\"templateFile\":null}]");
+        QTest::newRow("8-character id") << QByteArray("[{\"name\":\"A\"},{\"id\":\"12345678\"}]");
+        QTest::newRow("control character in id") << QByteArray("[{\"id\":\"AB\\u0007\"}]");
     }
     void importRefuses()
     {

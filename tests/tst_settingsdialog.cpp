@@ -8,7 +8,7 @@
 #include "loggers/cp1lcdri.h"
 #include "loggers/ctuvo.h"
 #include "tests/fixtures/testenv.h"
-#include "ui_csettings.h"
+#include "../dialogs/ui_csettings.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -536,12 +536,12 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("two objects and a number") << QByteArray(R"([{"name":"A"},7,{"name":"B","other":1}])")
+        QTest::newRow("two objects and a number") << QByteArray("[{\"name\":\"A\"},7,{\"name\":\"B\",\"other\":1}]")
                                                   << QStringList { "A", "B" } << false;
         QTest::newRow("not JSON") << QByteArray("hello") << QStringList { "Kept" } << true;
-        QTest::newRow("root object") << QByteArray(R"({"name":"A"})") << QStringList { "Kept" } << true;
-        QTest::newRow("wrong member type") << QByteArray(R"([{"name":"A"},{"id":5}])") << QStringList { "Kept" } << true;
-        QTest::newRow("8-character id") << QByteArray(R"([{"id":"ABCDEFGH"}])") << QStringList { "Kept" } << true;
+        QTest::newRow("root object") << QByteArray("{\"name\":\"A\"}") << QStringList { "Kept" } << true;
+        QTest::newRow("wrong member type") << QByteArray("[{\"name\":\"A\"},{\"id\":5}]") << QStringList { "Kept" } << true;
+        QTest::newRow("8-character id") << QByteArray("[{\"id\":\"ABCDEFGH\"}]") << QStringList { "Kept" } << true;
     }
     void profilesImport()
     {
