@@ -583,10 +583,7 @@ bool CSettings::VisibleRecordRange(const LoggerEntry& record, QRect* range)
 
 void CSettings::SetSubFolder(quint8 kind)
 {
-    if (m_filling)
-        return;
-    m_settings->subFolder = WithSubFolderKind(m_settings->subFolder, kind);
-    RefreshDialog();
+    StoreAndRefresh(m_settings->subFolder, WithSubFolderKind(m_settings->subFolder, kind));
 }
 
 void CSettings::SetAutomation(quint16 bit, bool on)
@@ -674,10 +671,7 @@ void CSettings::SetPdfWidth(int& field, int value)
 
 void CSettings::SetPdfStatus(quint16 bit, bool on)
 {
-    if (m_filling)
-        return;
-    m_settings->pdfstatus = WithBits<quint16>(m_settings->pdfstatus, bit, on);
-    RefreshDialog();
+    StoreAndRefresh(m_settings->pdfstatus, WithBits<quint16>(m_settings->pdfstatus, bit, on));
 }
 
 void CSettings::SetModule(int& field, bool on)
@@ -703,8 +697,7 @@ void CSettings::PickFolder(QString& field, const char* caption)
 
 void CSettings::on_m_lineEditSettingsHomePath_editingFinished()
 {
-    if (!m_filling)
-        m_settings->HomePath = ui->m_lineEditSettingsHomePath->text();
+    Store(m_settings->HomePath, ui->m_lineEditSettingsHomePath->text());
 }
 
 void CSettings::on_m_pushButtonHomePath_clicked()
@@ -720,11 +713,8 @@ void CSettings::on_m_radioButtonSubFolderDescription_clicked() { SetSubFolder(Su
 
 void CSettings::on_m_checkBoxDescriptionFileName_clicked()
 {
-    if (m_filling)
-        return;
-    m_settings->subFolder = WithBits<quint8>(m_settings->subFolder, SubFolderNameAfterSeparator,
-                                             ui->m_checkBoxDescriptionFileName->isChecked());
-    RefreshDialog();
+    StoreAndRefresh(m_settings->subFolder, WithBits<quint8>(m_settings->subFolder, SubFolderNameAfterSeparator,
+                                             ui->m_checkBoxDescriptionFileName->isChecked()));
 }
 
 void CSettings::on_m_comboBoxTimeZone_currentIndexChanged(int)
@@ -745,22 +735,17 @@ void CSettings::on_m_comboBoxLanguage_currentIndexChanged(int index)
 
 void CSettings::on_m_comboBoxTemperatureUnit_currentIndexChanged(int index)
 {
-    if (m_filling)
-        return;
-    m_settings->modeCelsius = index == 0;
-    RefreshDialog();
+    StoreAndRefresh(m_settings->modeCelsius, index == 0);
 }
 
 void CSettings::on_m_comboBoxExcelCsvSeparator_currentIndexChanged(int index)
 {
-    if (!m_filling)
-        m_settings->csvSepIndex = index;
+    Store(m_settings->csvSepIndex, index);
 }
 
 void CSettings::on_m_comboBoxExcelCsvDecimal_currentIndexChanged(int index)
 {
-    if (!m_filling)
-        m_settings->csvDecIndex = index;
+    Store(m_settings->csvDecIndex, index);
 }
 
 void CSettings::on_m_lineEditSettingsMktActivationEnergy_editingFinished()
@@ -774,20 +759,17 @@ void CSettings::on_m_lineEditSettingsMktActivationEnergy_editingFinished()
 
 void CSettings::on_m_comboBoxStartButtonDelay_currentIndexChanged(int index)
 {
-    if (!m_filling)
-        m_settings->startButtonDelay = index;
+    Store(m_settings->startButtonDelay, index);
 }
 
 void CSettings::on_m_checkBoxAutoUpgradeDisable_clicked()
 {
-    if (!m_filling)
-        m_settings->flagAutoUpgradeDisable = ui->m_checkBoxAutoUpgradeDisable->isChecked();
+    Store(m_settings->flagAutoUpgradeDisable, ui->m_checkBoxAutoUpgradeDisable->isChecked());
 }
 
 void CSettings::on_m_checkBoxSoundEnable_clicked()
 {
-    if (!m_filling)
-        m_settings->flagSoundEnable = ui->m_checkBoxSoundEnable->isChecked();
+    Store(m_settings->flagSoundEnable, ui->m_checkBoxSoundEnable->isChecked());
 }
 
 void CSettings::on_m_checkBoxModeTemplateEnable_clicked()
@@ -833,8 +815,7 @@ void CSettings::on_m_checkBoxSetTab_clicked()
 
 void CSettings::on_m_comboBoxTab_currentIndexChanged(int index)
 {
-    if (!m_filling)
-        m_settings->autoSetTab = index;
+    Store(m_settings->autoSetTab, index);
 }
 
 void CSettings::on_m_checkBoxAutoPmd_clicked() { SetAutomation(AutoSavePmd, ui->m_checkBoxAutoPmd->isChecked()); }
@@ -859,16 +840,14 @@ void CSettings::on_m_checkBoxSettingsDoubleCheck_clicked()
 
 void CSettings::on_m_checkBoxSettingsBeepButton_clicked()
 {
-    if (!m_filling)
-        m_settings->loggerStatus = WithBits<quint32>(m_settings->loggerStatus, BeepButton,
-                                                     ui->m_checkBoxSettingsBeepButton->isChecked());
+    Store(m_settings->loggerStatus, WithBits<quint32>(m_settings->loggerStatus, BeepButton,
+                                                     ui->m_checkBoxSettingsBeepButton->isChecked()));
 }
 
 void CSettings::on_m_checkBoxSettingsBeepAlarm_clicked()
 {
-    if (!m_filling)
-        m_settings->loggerStatus = WithBits<quint32>(m_settings->loggerStatus, BeepAlarm,
-                                                     ui->m_checkBoxSettingsBeepAlarm->isChecked());
+    Store(m_settings->loggerStatus, WithBits<quint32>(m_settings->loggerStatus, BeepAlarm,
+                                                     ui->m_checkBoxSettingsBeepAlarm->isChecked()));
 }
 
 // --- Graph page --------------------------------------------------------------------------------
@@ -1028,8 +1007,7 @@ void CSettings::on_m_pushButtonPdfRangeGetFromGraph2_clicked() { GetRangeFromGra
 
 void CSettings::on_m_lineEditSettingsCalHomePath_editingFinished()
 {
-    if (!m_filling)
-        m_settings->CalHomePath = ui->m_lineEditSettingsCalHomePath->text();
+    Store(m_settings->CalHomePath, ui->m_lineEditSettingsCalHomePath->text());
 }
 
 void CSettings::on_m_pushButtonCalHomePath_clicked()
@@ -1039,50 +1017,37 @@ void CSettings::on_m_pushButtonCalHomePath_clicked()
 
 void CSettings::on_m_checkBoxRawData_clicked()
 {
-    if (!m_filling)
-        m_settings->rawDataMode = ui->m_checkBoxRawData->isChecked();
+    Store(m_settings->rawDataMode, ui->m_checkBoxRawData->isChecked());
 }
 
 void CSettings::on_m_checkBoxExtBrute_clicked()
 {
-    if (!m_filling)
-        m_settings->extBrute = ui->m_checkBoxExtBrute->isChecked();
+    Store(m_settings->extBrute, ui->m_checkBoxExtBrute->isChecked());
 }
 
 void CSettings::on_m_checkBoxForceLcdOn_clicked()
 {
-    if (!m_filling)
-        m_settings->forceLcdOn = ui->m_checkBoxForceLcdOn->isChecked();
+    Store(m_settings->forceLcdOn, ui->m_checkBoxForceLcdOn->isChecked());
 }
 
 void CSettings::on_m_checkBoxCalAsFound_clicked()
 {
-    if (!m_filling)
-        m_settings->flagCalAsFound = ui->m_checkBoxCalAsFound->isChecked();
+    Store(m_settings->flagCalAsFound, ui->m_checkBoxCalAsFound->isChecked());
 }
 
 void CSettings::on_m_radioButtonUALocal_clicked()
 {
-    if (m_filling)
-        return;
-    m_settings->modeRemoteFilePathUA = 0;
-    RefreshDialog();
+    StoreAndRefresh(m_settings->modeRemoteFilePathUA, 0);
 }
 
 void CSettings::on_m_radioButtonUARemote_clicked()
 {
-    if (m_filling)
-        return;
-    m_settings->modeRemoteFilePathUA = 1;
-    RefreshDialog();
+    StoreAndRefresh(m_settings->modeRemoteFilePathUA, 1);
 }
 
 void CSettings::on_m_lineEditUARemotePath_editingFinished()
 {
-    if (m_filling)
-        return;
-    m_settings->filePathUA = ui->m_lineEditUARemotePath->text();
-    RefreshDialog();
+    StoreAndRefresh(m_settings->filePathUA, ui->m_lineEditUARemotePath->text());
 }
 
 void CSettings::on_m_pushButtonUAPath_clicked()
@@ -1092,14 +1057,12 @@ void CSettings::on_m_pushButtonUAPath_clicked()
 
 void CSettings::on_m_lineEditSettingsAdminCalCertServerAddress_editingFinished()
 {
-    if (!m_filling)
-        m_settings->calCertServerAddress = ui->m_lineEditSettingsAdminCalCertServerAddress->text();
+    Store(m_settings->calCertServerAddress, ui->m_lineEditSettingsAdminCalCertServerAddress->text());
 }
 
 void CSettings::on_m_lineEditSettingsAdminCalCertFtpUser_editingFinished()
 {
-    if (!m_filling)
-        m_settings->calCertFtpUser = ui->m_lineEditSettingsAdminCalCertFtpUser->text();
+    Store(m_settings->calCertFtpUser, ui->m_lineEditSettingsAdminCalCertFtpUser->text());
 }
 
 void CSettings::on_m_lineEditSettingsAdminCalCertFtpPass_editingFinished()

@@ -240,7 +240,21 @@ private:
     void StoreRangeValue(int channel, bool maximum, int value);
     void GetRangeFromGraph(int channel);
 
-    // Slot bodies that several controls share.
+    // Slot bodies that several controls share; the dialog's own widget writes never store.
+    template <typename T, typename V>
+    void Store(T& field, const V& value)
+    {
+        if (!m_filling)
+            field = T(value);
+    }
+    template <typename T, typename V>
+    void StoreAndRefresh(T& field, const V& value)
+    {
+        if (m_filling)
+            return;
+        field = T(value);
+        RefreshDialog();
+    }
     void SetSubFolder(quint8 kind);
     void SetAutomation(quint16 bit, bool on);
     void PickGraphColour(QColor& colour);
