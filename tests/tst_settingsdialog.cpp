@@ -1,4 +1,6 @@
 #include "app/appsettings.h"
+#include "app/cfile.h"
+#include "app/cmainapp.h"
 #include "app/cclock.h"
 #include "app/loggerentry.h"
 #include "app/profileexchange.h"
@@ -7,6 +9,7 @@
 #include "loggers/cp1lcd.h"
 #include "loggers/cp1lcdri.h"
 #include "loggers/ctuvo.h"
+#include "mainwindow/mainwindow.h"
 #include "tests/fixtures/testenv.h"
 #include "../dialogs/ui_csettings.h"
 
@@ -563,6 +566,41 @@ private slots:
         QCOMPARE(got, names);
         QCOMPARE(dialog.messages.size(), refused ? 1 : 0);
         QCOMPARE(dialog.Form()->m_listWidgetProfiles->currentRow(), int(names.size()) - 1);
+    }
+
+    // The Preferences action stores the settings; a changed unit has the record read again.
+    void preferencesAction_data()
+    {
+        QTest::addColumn<bool>("toFahrenheit");
+        QTest::newRow("unit unchanged") << false;
+        QTest::newRow("unit changed") << true;
+    }
+    void preferencesAction()
+    {
+        QFETCH(bool, toFahrenheit);
+        MainWindow window;
+        CMainApp* app = window.App();
+        Logger logger = Logger::Make(Cp1Lcd::kModelCode);
+        app->m_loggers.append(logger.entry);
+        app->m_currentIndex = 0;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            if (auto* dialog = qobject_cast<CSettings*>(QApplication::activeModalWidget())) {
+                answer.stop();
+                dialog->Form()->m_spinBoxTextSize->setValue(14);
+                dialog->Form()->m_comboBoxTemperatureUnit->setCurrentIndex(toFahrenheit ? 1 : 0);
+                dialog->close();
+            }
+        });
+        answer.start(5);
+        QMetaObject::invokeMethod(&window, "on_m_actionPreferences_triggered");
+        QVERIFY(!answer.isActive());
+        AppSettings stored;
+        CFile().LoadSettings(stored);
+        QCOMPARE(stored.textSize, 14);
+        QCOMPARE(stored.modeCelsius, !toFahrenheit);
+        if (!app->m_loggers.isEmpty())
+            QCOMPARE(app->m_loggers.first().m_dropMark, toFahrenheit);
     }
 
     void profilesExport()
