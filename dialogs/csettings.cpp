@@ -24,6 +24,7 @@
 #include <QTimeZone>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace SettingsRules;
@@ -101,9 +102,12 @@ void ComputeAxis(CLoggerModel* model, int channel)
         m->SetGraphTempRange();
 }
 
+// Cut toward zero; values beyond the spin boxes' reach (or not numbers) are held at its ends.
 int TowardZero(double value)
 {
-    return int(std::trunc(value));
+    if (std::isnan(value))
+        return 0;
+    return int(std::clamp(std::trunc(value), -1.0e6, 1.0e6));
 }
 } // namespace
 
