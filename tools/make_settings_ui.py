@@ -86,13 +86,19 @@ class Spacer:
 
 
 class Grid:
-    def __init__(self, name, items):
+    def __init__(self, name, items, rowstretch=None, aligned=None):
         self.name, self.items = name, items  # (row, column, rowspan, colspan, thing)
+        self.rowstretch = rowstretch
+        self.aligned = aligned or {}  # (row, column) -> alignment of that item
 
     def xml(self):
         e = el("layout", **{"class": "QGridLayout", "name": self.name})
+        if self.rowstretch:
+            e.set("rowstretch", self.rowstretch)
         for row, col, rs, cs, thing in self.items:
             item = el("item", row=row, column=col)
+            if (row, col) in self.aligned:
+                item.set("alignment", self.aligned[(row, col)])
             if rs != 1:
                 item.set("rowspan", str(rs))
             if cs != 1:
@@ -219,7 +225,10 @@ defaults = group("groupBox", "Defaults Settings", Grid("gridLayout_3", [
     (5, 1, 1, 1, radio("m_radioButtonSubFolderDescription", "Description")),
     (5, 2, 1, 2, check("m_checkBoxDescriptionFileName", "Set file name after separator '|'")),
     (6, 0, 1, 1, label("timeZoneLabel", "Time Zone:", W128)),
-    (6, 1, 1, 1, combo("m_comboBoxTimeZone", sp("Expanding", "Fixed"))),
+    # The zone list holds long names: the combo does not widen to the longest one.
+    (6, 1, 1, 1, combo("m_comboBoxTimeZone", sp("Expanding", "Fixed"),
+                       prop("sizeAdjustPolicy", el("enum", "QComboBox::AdjustToMinimumContentsLengthWithIcon")),
+                       prop("minimumContentsLength", el("number", 12)))),
     (6, 2, 1, 1, label("timeZoneLabel_2", "Language:", RIGHT)),
     (6, 3, 1, 1, combo("m_comboBoxLanguage", sp("Expanding", "Fixed"))),
     (7, 0, 1, 4, label("m_labelTimeZoneDescription",
@@ -484,7 +493,7 @@ profiles_box = group("groupBox_10", "Profiles Edit", Grid("gridLayout_15", [
     (5, 0, 1, 1, picture_tool("m_pushButtonProfilesAdd", "profileAdd.png", sp("Fixed", "Fixed"))),
     (5, 1, 1, 1, picture_tool("m_pushButtonProfilesRemove", "profileRemove.png")),
     (5, 2, 1, 1, Spacer(False)),
-]))
+], rowstretch="0,0,0,0,1,0", aligned={(4, 3): "Qt::AlignTop"}))
 
 profiles = page("m_tabProfiles", "Profiles", V("verticalLayout_9", [profiles_box]))
 
