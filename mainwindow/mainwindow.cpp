@@ -367,10 +367,6 @@ void MainWindow::on_m_actionCalibrationReport_triggered()
 {
 }
 
-void MainWindow::on_m_actionGetCalibrationDates_triggered()
-{
-}
-
 void MainWindow::on_m_actionNew_p1LcdRi_triggered()
 {
 }
@@ -520,10 +516,6 @@ void MainWindow::on_m_actionNew_p1RiHV5_triggered()
 }
 
 void MainWindow::on_m_actionHelp_p1LcdRiC_RTD_triggered()
-{
-}
-
-void MainWindow::on_m_actionCheckForUpdates_triggered()
 {
 }
 
@@ -1741,10 +1733,6 @@ void MainWindow::on_m_pushButtonDebugCreatePDF_clicked()
 }
 
 void MainWindow::on_m_pushButtonDebugSavePDF_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonDebugCheckUpgrade_clicked()
 {
 }
 
