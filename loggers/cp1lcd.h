@@ -24,6 +24,8 @@ public:
     bool FindLogger();
     bool ReadLoggerFile(const QString& path);
     void FillLoggerEntry(LoggerEntry& entry);
+    // The PDF graph's value axis into m_graphMin, m_graphMax and m_graphStep (the unit shown).
+    void SetGraphTempRange();
 
     // One command to any p1-series logger beside the data file at path; needs no model object.
     static bool WriteCmd(const QString& path, const QString& command);

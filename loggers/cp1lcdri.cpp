@@ -147,3 +147,8 @@ void Cp1LcdRi::FillAlarmInfo(LoggerEntry& entry)
     if (Pemto.StatusBit(Block::kStatusIntHum))
         FillAlarms(header.IntHum(), entry.m_alarm[SecondChannel]);
 }
+
+void Cp1LcdRi::SetGraphTempRange(int)
+{
+    // Filled with the PDF graph helpers; until then the axis members keep their values.
+}

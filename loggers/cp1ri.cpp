@@ -94,3 +94,8 @@ void Cp1Ri::FillLoggerEntry(LoggerEntry& entry)
         FillAlarms(header.IntHum(), entry.m_alarm[SecondChannel]);
     entry.m_channelPresent[1] = second;
 }
+
+void Cp1Ri::SetGraphTempRange(int)
+{
+    // Filled with the PDF graph helpers; until then the axis members keep their values.
+}

@@ -29,6 +29,9 @@ public:
     // Battery level in percent (0 to 100) from the voltage and the consumption counter.
     void ComputeBatteryLevel();
     void FillLoggerEntry(LoggerEntry& entry);
+    // The PDF graph's value axis of a channel (0 temperature, 1 second channel) into
+    // m_graphMin, m_graphMax and m_graphStep (the unit shown).
+    void SetGraphTempRange(int channel);
 
     // Command file and logger clock.
     bool SendCmd2000(const LoggerEntry& entry);

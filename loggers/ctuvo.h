@@ -23,6 +23,8 @@ public:
     bool FindLogger();
     bool ReadLoggerFile(const QString& path);
     void FillLoggerEntry(LoggerEntry& entry);
+    // The PDF graph's value axis into m_graphMin, m_graphMax and m_graphStep (the unit shown).
+    void SetGraphTempRange();
 
     // Command file (under "SYSTEM", each command after "CMD.TXT") and clock, in local time.
     static bool WriteCmd(const QString& commandPath, const QString& command);
