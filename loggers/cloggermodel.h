@@ -13,6 +13,7 @@
 #include <cstddef>
 
 class CMainApp;
+class CjkLabelTable;
 struct AppSettings;
 
 // What the four logger-model classes (p1Lcd, p1LcdRi, p1Ri, Tuvo) have in common: the file and
@@ -44,6 +45,15 @@ public:
     // model built without an application) sets; defaults when neither exists.
     const AppSettings& Settings() const;
     void SetSettings(const AppSettings* settings) { m_settingsOverride = settings; }
+
+    // The Chinese and Japanese code-page labels: the application's table, or the one a test sets;
+    // an empty table when neither exists.
+    const CjkLabelTable& CjkLabels() const;
+    void SetCjkLabels(const CjkLabelTable* labels) { m_cjkLabelsOverride = labels; }
+
+    // Records the logger PDF template that goes with the next configuration and its size in
+    // bytes (0 when the file does not exist); returns the size.
+    qint32 SetPdfTemplateFile(const QString& path);
 
     // Whether the file at the data-file path starts with the marker 0xAA and this model's code.
     // Read afresh from the drive: every operation that writes to a logger drive checks it first,
@@ -152,4 +162,5 @@ protected:
 private:
     quint16 m_modelCode;
     const AppSettings* m_settingsOverride = nullptr;
+    const CjkLabelTable* m_cjkLabelsOverride = nullptr;
 };

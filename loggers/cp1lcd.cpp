@@ -42,3 +42,8 @@ void Cp1Lcd::FillLoggerEntry(LoggerEntry& entry)
     entry.m_channelCount = 1;
     entry.m_channelPresent[1] = false;
 }
+
+void Cp1Lcd::SetGraphTempRange()
+{
+    // Filled with the PDF graph helpers; until then the axis members keep their values.
+}

@@ -24,6 +24,8 @@ public:
     bool FindLogger();
     bool ReadLoggerFile(const QString& path);
     void FillLoggerEntry(LoggerEntry& entry);
+    // The PDF graph's value axis into m_graphMin, m_graphMax and m_graphStep (the unit shown).
+    void SetGraphTempRange();
 
     // One command to any p1-series logger beside the data file at path; needs no model object.
     static bool WriteCmd(const QString& path, const QString& command);
@@ -42,6 +44,11 @@ public:
     // compared (read past the cache) with the reference it was written from.
     static bool CopyLoggerPdf(const QString& source, const QString& dataFilePath);
     static bool ComparePdfFiles(const QString& dataFilePath, const QString& reference);
+    // Post-processes the logger PDF template just written at path, in place and keeping its
+    // size, and fills the header's PDF field record(s) from it. False, with the reason in error,
+    // when the file cannot be read or written or the record cannot describe it; then neither the
+    // file nor the header changes, and the configuration must not go on.
+    bool CreatePdfTemplate(const QString& path, QString* error = nullptr);
 
     // Firmware: the image for a logger of this hardware version from a ".hex" or ".pmf" file,
     // the HEX readers of the small and the large image, and the upload; version is the new

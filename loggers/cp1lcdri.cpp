@@ -161,3 +161,8 @@ void Cp1LcdRi::FillLightAlarms(LoggerEntry& entry) const
     slot.rangeHigh = light.RangeMax();
     FillAlarms(light, slot);
 }
+
+void Cp1LcdRi::SetGraphTempRange(int)
+{
+    // Filled with the PDF graph helpers; until then the axis members keep their values.
+}

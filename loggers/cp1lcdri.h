@@ -33,6 +33,9 @@ public:
     // Battery level in percent (0 to 100) from the voltage and the consumption counter.
     void ComputeBatteryLevel();
     void FillLoggerEntry(LoggerEntry& entry);
+    // The PDF graph's value axis of a channel (0 temperature, 1 second channel) into
+    // m_graphMin, m_graphMax and m_graphStep (the unit shown).
+    void SetGraphTempRange(int channel);
     // The alarm part of FillLoggerEntry alone.
     void FillAlarmInfo(LoggerEntry& entry);
 
@@ -48,6 +51,11 @@ public:
     void Copy_Pemto2PemtoMem();
     bool Compare_Pemto2PemtoMem() const;
     static bool ComparePdfFiles(const QString& dataFilePath, const QString& reference);
+    // Post-processes the logger PDF template just written at path, in place and keeping its
+    // size, and fills the header's PDF field record(s) from it. False, with the reason in error,
+    // when the file cannot be read or written or the record cannot describe it; then neither the
+    // file nor the header changes, and the configuration must not go on.
+    bool CreatePdfTemplate(const QString& path, QString* error = nullptr);
     bool SetAdminMode(const LoggerEntry& entry, bool on);
     bool SendCmd39(const LoggerEntry& entry);
     // selector 0: the RTD current, 1: the RTD reference.
@@ -86,6 +94,9 @@ public:
     QString graphCurve2Text;
     QString graphHist2Text;
     QString graphMarker2Text;
+    // The light curve of the first graph (its own key: with the humidity page drawn,
+    // graphCurve2Text holds the humidity curve instead).
+    QString graphLightCurveText;
     P1LcdRiConfigBlock Pemto {};         // the header as it lies at the start of the data file
     P1LcdRiConfigBlock PemtoMem {};      // snapshot of the header written, for the verification
     P1LcdRiConfigBlock m_wholeHeader {}; // header of the whole recording while a trip is shown

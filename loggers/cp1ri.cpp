@@ -61,13 +61,6 @@ void Cp1Ri::ComputeBatteryLevel()
         quint16(BatteryPercent(Pemto.VBatt(), Pemto.BattConsumption(), Block::kBattUsedUp)));
 }
 
-// The high-temperature kind measures the ambient temperature in its second channel when its
-// second sensor byte names the STS40 sensor.
-bool Cp1Ri::HighTemperatureAmbient() const
-{
-    return Pemto.SecondSensorOn();
-}
-
 // Values per record: from the channel bits, and for the high-temperature kind and the
 // hardware-6 generation from the sensor bytes. Never 0.
 int Cp1Ri::ChannelCount() const
@@ -96,8 +89,13 @@ void Cp1Ri::FillLoggerEntry(LoggerEntry& entry)
     entry.m_channelCount = quint32(ChannelCount());
     const Block& header = Pemto;
     FillRange(header.IntHum(), entry.m_rangeLow2, entry.m_rangeHigh2, entry.m_alarm[SecondChannel]);
-    const bool second = Pemto.StatusBit(Block::kStatusIntHum) || HighTemperatureAmbient();
+    const bool second = Pemto.HasSecondChannel();
     if (second)
         FillAlarms(header.IntHum(), entry.m_alarm[SecondChannel]);
     entry.m_channelPresent[1] = second;
+}
+
+void Cp1Ri::SetGraphTempRange(int)
+{
+    // Filled with the PDF graph helpers; until then the axis members keep their values.
 }

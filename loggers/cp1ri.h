@@ -29,6 +29,9 @@ public:
     // Battery level in percent (0 to 100) from the voltage and the consumption counter.
     void ComputeBatteryLevel();
     void FillLoggerEntry(LoggerEntry& entry);
+    // The PDF graph's value axis of a channel (0 temperature, 1 second channel) into
+    // m_graphMin, m_graphMax and m_graphStep (the unit shown).
+    void SetGraphTempRange(int channel);
 
     // Command file and logger clock.
     bool SendCmd2000(const LoggerEntry& entry);
@@ -41,6 +44,12 @@ public:
     bool WriteConfig2Logger(const QString& path);
     void Copy_Pemto2PemtoMem();
     bool Compare_Pemto2PemtoMem() const;
+    // Post-processes the logger PDF template just written at path, in place and keeping its
+    // size, and fills the header's PDF field record(s) from it. False, with the reason in error,
+    // when the file cannot be read or written or the record cannot describe it; then neither the
+    // file nor the header changes, and the configuration must not go on.
+    bool CreatePdfTemplate(const QString& path, QString* error = nullptr);
+
     // Decoding and reassessment of the recording (cp1ri_decode.cpp). ReassessAlarms works on the
     // temperature block and list 0, ReassessHumAlarms on the second block (humidity, or the
     // second temperature of the high-temperature kind) and list 1; Reassessment runs both.
@@ -82,5 +91,4 @@ public:
 
 private:
     int ChannelCount() const;
-    bool HighTemperatureAmbient() const;
 };

@@ -49,3 +49,8 @@ void CTuvo::FillLoggerEntry(LoggerEntry& entry)
     const Block& header = Pemto;
     FillAlarms(header.Channel2(), entry.m_alarm[SecondTemperature]);
 }
+
+void CTuvo::SetGraphTempRange()
+{
+    // Filled with the PDF graph helpers; until then the axis members keep their values.
+}

@@ -23,6 +23,8 @@ public:
     bool FindLogger();
     bool ReadLoggerFile(const QString& path);
     void FillLoggerEntry(LoggerEntry& entry);
+    // The PDF graph's value axis into m_graphMin, m_graphMax and m_graphStep (the unit shown).
+    void SetGraphTempRange();
 
     // Command file (under "SYSTEM", each command after "CMD.TXT") and clock, in local time.
     static bool WriteCmd(const QString& commandPath, const QString& command);
@@ -32,6 +34,12 @@ public:
     // Configuration write (nothing is read back) and the logger's PDF beside the data file.
     bool WriteConfig2Logger(const QString& path);
     static bool CopyLoggerPdf(const QString& source, const QString& dataFilePath);
+    // Post-processes the logger PDF template just written at path, in place and keeping its
+    // size, and fills the header's PDF field record(s) from it. False, with the reason in error,
+    // when the file cannot be read or written or the record cannot describe it; then neither the
+    // file nor the header changes, and the configuration must not go on.
+    bool CreatePdfTemplate(const QString& path, QString* error = nullptr);
+
     // Decoding and reassessment of the recording (ctuvo_decode.cpp). The external temperature
     // gives the statistics, the internal one the mean kinetic temperature. Reassessment
     // recomputes the temperature block from value list 0, as for the p1Lcd model.

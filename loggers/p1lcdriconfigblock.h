@@ -129,6 +129,7 @@ struct P1LcdRiConfigBlock : LoggerConfigBlock<928>, P1DualChannelFields<P1LcdRiC
     }
 
     // RTD correction table (external RTD probe variants), in place of the second PDF record.
+    bool HasRtdTable() const { return DeviceName().endsWith(QLatin1String("EL")); }
     quint16 RtdCount() const { return U16<kRtdCount>(); }
     void SetRtdCount(quint16 v) { SetU16<kRtdCount>(v); }
     qint16 RtdReference(int i) const { return At<qint16, kRtdRefs, kRtdPoints>(i); }

@@ -100,6 +100,9 @@ struct P1RiConfigBlock : LoggerConfigBlock<784>, P1DualChannelFields<P1RiConfigB
     // A high-temperature logger whose second (ambient) sensor is switched on: its second channel
     // holds the ambient temperature.
     bool SecondSensorOn() const { return IsHighTemperature() && (IntHumSensorType() & kSensorSts40); }
+    // A second channel is recorded, and the logger's PDF has a second page for it: the humidity
+    // sensor, or the ambient-temperature sensor of a high-temperature logger.
+    bool HasSecondChannel() const { return StatusBit(kStatusIntHum) || SecondSensorOn(); }
 
     // Firmware and version rules.
     bool NeedsDefaultPolynomial() const { return VersionWord() < 0x0113; }

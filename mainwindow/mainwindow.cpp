@@ -303,6 +303,28 @@ void MainWindow::on_m_actionLoadTemplate_triggered()
 
 void MainWindow::on_m_actionPreferences_triggered()
 {
+    AppSettings& settings = m_app->m_settings;
+    const bool celsius = settings.modeCelsius;
+    const int index = m_app->m_currentIndex;
+    const bool hasCurrent = index >= 0 && index < m_app->m_loggers.size();
+    {
+        // The dialog keeps its own copy of the record: the one-second loop may drop the
+        // original while the dialog runs.
+        CSettings dialog(this, &settings, hasCurrent ? &m_app->m_loggers[index] : nullptr);
+        dialog.exec();
+    }
+    m_app->m_file->SaveSettings(settings);
+    const int current = m_app->m_currentIndex;
+    if (current >= 0 && current < m_app->m_loggers.size()) {
+        if (settings.modeCelsius == celsius) {
+            ShowSelection(m_app->m_selection, true);
+            RefreshDataTable(current, false);
+        } else {
+            // The models convert while they decode: the record is read again in the new unit.
+            m_app->m_loggers[current].m_dropMark = true;
+        }
+    }
+    UpdateWindow();
 }
 
 void MainWindow::on_m_actionSaveTextFile_triggered()

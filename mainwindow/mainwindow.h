@@ -6,6 +6,8 @@
 #include <QString>
 
 class CMainApp;
+class QRect;
+struct LoggerEntry;
 class QTableWidgetItem;
 class QTreeWidgetItem;
 class Ui_MainWindow;
@@ -36,6 +38,17 @@ public:
     // Raised by code outside the window's slots that changed what the window shows; the window's
     // deferred-action timer clears it and runs the central refresh.
     bool m_requestRefresh = false;
+
+    // The central refresh of the window.
+    void UpdateWindow();
+    // Graph and data page: the graph re-created for the selection, the selection shown again,
+    // the data table of a record refreshed (not forced: only while the data page shows).
+    void RebuildGraph();
+    void ShowSelection(const QList<int>& selection, bool fitRanges);
+    void RefreshDataTable(int index, bool force);
+    // The graph's visible range for a record: left and right record indexes, top the lower and
+    // bottom the upper value (QRect::setCoords order). False while there is no graph.
+    bool VisibleRecordRange(const LoggerEntry& record, QRect* range) const;
 
 private slots:
     // Connected by name when the form is built.

@@ -372,6 +372,58 @@ def draw_customer_logo():
     return c
 
 
+def draw_alarm_lines():
+    """The "Style Lines" choice: a green curve between thin red alarm lines above and thin blue
+    ones below, on a light grid."""
+    c = Canvas(256, 186)
+    c.rect(0, 0, 256, 186, WHITE)
+    for x in range(16, 256, 32):
+        c.line(x, 4, x, 182, 1, (225, 225, 225))
+    for y in range(14, 186, 24):
+        c.line(4, y, 252, y, 1, (225, 225, 225))
+    c.line(4, 26, 252, 26, 2, (255, 0, 0))
+    c.line(4, 48, 252, 48, 2, (255, 102, 102))
+    c.line(4, 138, 252, 138, 2, (102, 102, 255))
+    c.line(4, 160, 252, 160, 2, (0, 0, 255))
+    pts = [(x, 93 + 34 * math.sin(x / 26.0) + 10 * math.sin(x / 9.0)) for x in range(6, 251, 4)]
+    for (xa, ya), (xb, yb) in zip(pts, pts[1:]):
+        c.line(xa, ya, xb, yb, 3, (0, 180, 0))
+    c.frame(1, 1, 255, 185, 2, (120, 120, 120))
+    return c
+
+
+def draw_alarm_fill():
+    """The "Style Filled" choice: red, white and blue horizontal bands over a grid."""
+    c = Canvas(256, 190)
+    bands = [(0, 24, (255, 0, 0)), (24, 50, (255, 102, 102)), (50, 140, WHITE),
+             (140, 166, (102, 102, 255)), (166, 190, (0, 0, 255))]
+    for y0, y1, colour in bands:
+        c.rect(0, y0, 256, y1, colour)
+    for x in range(16, 256, 32):
+        c.line(x, 2, x, 188, 1, (200, 200, 200, 160))
+    for y in range(14, 190, 24):
+        c.line(2, y, 254, y, 1, (200, 200, 200, 160))
+    c.frame(1, 1, 255, 189, 2, (120, 120, 120))
+    return c
+
+
+def draw_profile_add():
+    """Adds a profile: a green disc with a white plus sign."""
+    c = Canvas(96, 96)
+    c.ellipse(48, 48, 44, 44, GREEN)
+    c.rect(42, 22, 54, 74, WHITE, 3)
+    c.rect(22, 42, 74, 54, WHITE, 3)
+    return c
+
+
+def draw_profile_remove():
+    """Removes a profile: a red disc with a white minus bar."""
+    c = Canvas(96, 96)
+    c.ellipse(48, 48, 44, 44, RED)
+    c.rect(22, 42, 74, 54, WHITE, 3)
+    return c
+
+
 JPEG_PICTURES = {
     "CalvirexLogoSquare_2024.jpg": draw_customer_logo,
 }
@@ -398,6 +450,10 @@ PICTURES = {
     # Qt reads a picture by its content, so this name keeps its suffix while holding a PNG.
     "PemtoLogo_002_small.jpeg": draw_pemto_logo,
     "logoDorwanthCanada.png": draw_edition_logo,
+    "alarmLine.png": draw_alarm_lines,
+    "alarmFill.png": draw_alarm_fill,
+    "profileAdd.png": draw_profile_add,
+    "profileRemove.png": draw_profile_remove,
 }
 
 
