@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 
 class CMainApp;
 struct AppSettings;
@@ -43,6 +44,13 @@ public:
     // model built without an application) sets; defaults when neither exists.
     const AppSettings& Settings() const;
     void SetSettings(const AppSettings* settings) { m_settingsOverride = settings; }
+
+    // Initials of the logged-in user, which a header records when a logger is programmed under
+    // user administration. The application installs the source (the user administration); tests
+    // install their own; without one the initials are empty.
+    using InitialsSource = std::function<QString()>;
+    static void SetUserInitialsSource(InitialsSource source);
+    static QString UserInitials();
 
     // Whether the file at the data-file path starts with the marker 0xAA and this model's code.
     // Read afresh from the drive: every operation that writes to a logger drive checks it first,

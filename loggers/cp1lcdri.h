@@ -1,6 +1,8 @@
 #pragma once
 
 #include "loggers/cloggermodel.h"
+#include "loggers/configconversions.h"
+#include "loggers/documentlinks.h"
 #include "loggers/p1lcdriconfigblock.h"
 
 #include <QDateTime>
@@ -9,6 +11,7 @@
 #include <QStringList>
 
 class CMainApp;
+class Ui_MainWindow;
 struct LoggerEntry;
 
 // The p1LcdRi family (model code 18): p1LcdRi, duraZi, the second-brand LcdRi logger and
@@ -59,6 +62,31 @@ public:
     QString m_tripDurationText;
     QList<double> m_wholeTimes;
     QList<QList<double>> m_wholeValues;
+
+    // The configuration tab (the form's side is built into the GUI layer): the tab into the
+    // header, the header onto the tab and its status panel, and the document link.
+    void Ui2Config(Ui_MainWindow& form);
+    void Config2Ui(Ui_MainWindow& form, LoggerEntry& entry);
+    void GetCalCertLinks(Ui_MainWindow& form, LoggerEntry& entry);
+    // Defaults of a new offline record of the model named (as the New menu names it); the
+    // preparation right before programming; removing the calibration of both channels; adding
+    // a production number to the description.
+    void NewConfig(const QString& modelName);
+    void PrepareConfig(LoggerEntry& entry);
+    void ClearCalibration();
+    void AppendDescription(LoggerEntry& entry, const QString& text);
+    QString GetMaxDurationText(quint32 interval, int channels) const;
+    // The device name and one line per fitted sensor (the sensor button's tool tip).
+    QString GetSensorText() const;
+    // The stop delay from the trip-duration editor's seconds (counted in stored values), and
+    // the text kept with it; nothing changes while the interval is 0.
+    void SetTripDuration(qint64 seconds);
+    // The measuring ranges of the variant, written into the header.
+    void ApplyMeasuringRange();
+    // Limits of the temperature alarm-level editors for a device name.
+    static ConfigConversions::LevelRange AlarmEditorRange(const QString& deviceName, bool celsius);
+    // Statement of accuracy or calibration report for the record's device name.
+    DocumentLink CalCertLink(const QString& recordDeviceName) const;
 
 private:
     void CheckCalibration();

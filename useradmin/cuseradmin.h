@@ -11,6 +11,9 @@ public:
     explicit CUserAdmin(QObject* parent = nullptr) : QObject(parent) {}
 
     void AddAuditTrail(const QString& text) { m_lastAuditText = text; }
+    // First letter of the logged-in user's first name, ".", and the last name; empty while
+    // nobody is logged in (no users are kept yet).
+    QString GetCurrentUserInitials() const { return QString(); }
 
     bool m_enabled = false;
     int m_currentUser = -1; // index of the logged-in user; negative when nobody is logged in
