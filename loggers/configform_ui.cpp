@@ -5,7 +5,6 @@
 #include "loggers/documentlinks.h"
 #include "ui_mainwindow.h"
 
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -206,16 +205,6 @@ void ShowDocumentLink(QLabel* label, const DocumentLink& link)
         label->setProperty(kConnected, true);
         QObject::connect(label, &QLabel::linkActivated, label,
                          [](const QString& url) { DocumentLinks::Open(url); });
-    }
-}
-
-void LimitPassword(QLineEdit* edit, int fieldWidth)
-{
-    edit->setMaxLength(fieldWidth - 1);
-    if (!edit->validator()) {
-        // Latin-1 without U+0000 and U+00FF, the characters a header's password field keeps.
-        edit->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("[\\x{0001}-\\x{00FE}]*")), edit));
     }
 }
 

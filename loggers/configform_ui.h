@@ -16,7 +16,6 @@ class QCheckBox;
 class QDateTimeEdit;
 class QDoubleSpinBox;
 class QLabel;
-class QLineEdit;
 class QProgressBar;
 class QSlider;
 class QWidget;
@@ -80,8 +79,6 @@ void ShowBattery(QLabel* label, const QString& styleSheet);
 // Shows a document link as rich text; an activated link opens only through DocumentLinks.
 void ShowDocumentLink(QLabel* label, const DocumentLink& link);
 
-// The password line edit takes only what a header's password field can hold.
-void LimitPassword(QLineEdit* edit, int fieldWidth);
 // With at least one logger open: the alarm group and the password button are enabled only when
 // the typed password is the logger's, "Program Logger" only then and while the logger may be
 // programmed (programAllowed); the password field when the logger has a password.

@@ -151,7 +151,6 @@ void Cp1Lcd::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
 
     GetCalCertLinks(form, entry);
 
-    ConfigForm::LimitPassword(form.m_lineEditConfPassword, Block::kPasswordWidth);
     ConfigForm::ApplyPasswordMatch(form, entry, !m_app || !m_app->m_loggers.isEmpty(), configurable);
 
     form.m_actionGetCalibrationFromCloud->setVisible(Pemto.AwaitsCalibration());

@@ -237,7 +237,6 @@ void Cp1LcdRi::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     form.m_pushButtonConfigureLogger->setEnabled(configurable);
     form.m_pushButtonStartStopLogger->setEnabled(configurable);
 
-    ConfigForm::LimitPassword(form.m_lineEditConfPassword, Block::kPasswordWidth);
     ConfigForm::ApplyPasswordMatch(form, entry, !m_app || !m_app->m_loggers.isEmpty(), configurable);
 
     form.m_actionGetCalibrationFromCloud->setVisible(Pemto.AwaitsCalibration());
