@@ -220,6 +220,24 @@ void ApplyPasswordMatch(Ui_MainWindow& form, const LoggerEntry& entry, bool logg
     form.m_lineEditConfPassword->setEnabled(!entry.m_password.isEmpty());
 }
 
+bool ShowConfigureButtons(Ui_MainWindow& form, bool batteryAllows, bool tripsLeft)
+{
+    const bool startMode = form.m_checkBoxConfStartTime->isChecked()
+        || form.m_checkBoxConfStartDelay->isChecked() || form.m_checkBoxConfStartTemp->isChecked();
+    const ConfigureState state = ConfigureStateOf(batteryAllows, tripsLeft);
+    const bool configurable = startMode && state == ConfigureState::Configure;
+    form.m_pushButtonConfigureLogger->setText(ConfigureText(state));
+    form.m_pushButtonConfigureLogger->setEnabled(configurable);
+    form.m_pushButtonStartStopLogger->setEnabled(configurable);
+    return configurable;
+}
+
+void ShowCalibrationActions(Ui_MainWindow& form, bool awaitsCalibration)
+{
+    form.m_actionGetCalibrationFromCloud->setVisible(awaitsCalibration);
+    form.m_actionOpenCalibrationFile->setVisible(awaitsCalibration);
+}
+
 void ShowReassessment(Ui_MainWindow& form, const LoggerEntry& entry, bool windowOn, quint16 start,
                       quint16 stop)
 {

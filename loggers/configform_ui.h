@@ -4,6 +4,8 @@
 // models' *_ui.cpp halves). Conversions and texts come from the widget-free ConfigConversions;
 // these functions only move values between the form and a header.
 
+#include "app/loggerentry.h"
+#include "loggers/cbcddatetime.h"
 #include "loggers/channelconfigblock.h"
 #include "loggers/configconversions.h"
 
@@ -21,7 +23,6 @@ class QSlider;
 class QWidget;
 class Ui_MainWindow;
 struct DocumentLink;
-struct LoggerEntry;
 
 namespace ConfigForm {
 
@@ -87,5 +88,81 @@ void ApplyPasswordMatch(Ui_MainWindow& form, const LoggerEntry& entry, bool logg
 // Reassessment window of the graph page, set without its change slots reacting.
 void ShowReassessment(Ui_MainWindow& form, const LoggerEntry& entry, bool windowOn, quint16 start,
                       quint16 stop);
+
+// The configure buttons: their text by the battery and the trips ("Low Batt." first), enabled
+// with a start mode checked and "Configure" shown. Returns whether the logger may be programmed.
+bool ShowConfigureButtons(Ui_MainWindow& form, bool batteryAllows, bool tripsLeft);
+// The calibration actions are offered while the logger awaits its calibration.
+void ShowCalibrationActions(Ui_MainWindow& form, bool awaitsCalibration);
+
+// What every p1 and Tuvo header shares with the tab. Form is Ui_MainWindow and Block a model's
+// header layout; templates, so that the layouts need no widget.
+
+// Identity texts (Latin-1, cut to their fields).
+template <class Form, class Block>
+void StoreIdentity(Form& form, Block& h)
+{
+    h.SetDeviceName(form.m_lineEditConfDeviceName->text());
+    h.SetSerial(form.m_lineEditConfDeviceSerial->text());
+    h.SetDescription(form.m_lineEditConfDeviceDescription->text());
+}
+
+// Identity texts and firmware version; the record's name and message text follow the header.
+template <class Form, class Block>
+void ShowIdentity(Form& form, const Block& h, LoggerEntry& entry)
+{
+    form.m_lineEditConfDeviceName->setText(h.DeviceName());
+    form.m_lineEditConfDeviceSerial->setText(h.Serial());
+    form.m_lineEditConfDeviceDescription->setText(h.Description());
+    form.m_lineEditConfFirmwareVersion->setText(ConfigConversions::FirmwareVersionText(
+        h.HardwareVersion(), h.FirmwareVersion(), h.FirmwareRevision()));
+    entry.m_messageName = h.Serial();
+    entry.m_deviceName = h.DeviceName();
+}
+
+// Start delay, start and stop times, the start and stop modes with the stop button, the start
+// on temperature and the calibration dates.
+template <class Form, class Block>
+void StoreSchedule(Form& form, Block& h, ConfigConversions::Scale scale)
+{
+    h.SetStartDelay(quint32(ReadDuration(form.m_dateTimeEditConfStartDelay)));
+    h.SetStartTime(CBcdDateTime::DateTime2Bcd(form.m_dateTimeEditConfStartTime->dateTime()));
+    h.SetStopTime(CBcdDateTime::DateTime2Bcd(form.m_dateTimeEditConfStopTime->dateTime()));
+    h.SetStatusBit(Block::kStatusStartDelayMode, form.m_checkBoxConfStartDelay->isChecked());
+    h.SetStatusBit(Block::kStatusStartTempMode, form.m_checkBoxConfStartTemp->isChecked());
+    h.SetStatusBit(Block::kStatusStopDelayMode, form.m_checkBoxConfStopDelay->isChecked());
+    h.SetStatusBit(Block::kStatusStartTimeMode, form.m_checkBoxConfStartTime->isChecked());
+    h.SetStatusBit(Block::kStatusStopTimeMode, form.m_checkBoxConfStopTime->isChecked());
+    h.SetStatusBit(Block::kStatusStopButton, form.m_checkBoxConfStopButtonEnable->isChecked());
+    h.SetStartTempDelay(ReadStartTempDelay(form.m_dateTimeEditConfStartTempDelay));
+    h.SetStartTemp(ConfigConversions::ToHeader(form.m_spinBoxConfStartTemp->value(), scale));
+    h.SetStatusBit(Block::kStatusStartTempAbove, form.m_comboBoxConfStartTemp->currentIndex() == 0);
+    h.SetCalDate(form.m_dateEditConfCalDate->date());
+    h.SetCalDue(form.m_dateEditConfCalDue->date());
+}
+
+// The start and stop modes, the start delay (reset in the header when it reaches 100 days), the
+// interval, the start and stop times and the start on temperature within startRange.
+template <class Form, class Block>
+void ShowSchedule(Form& form, Block& h, ConfigConversions::Scale scale,
+                  const ConfigConversions::LevelRange& startRange)
+{
+    form.m_checkBoxConfStartTime->setChecked(h.StatusBit(Block::kStatusStartTimeMode));
+    form.m_checkBoxConfStartDelay->setChecked(h.StatusBit(Block::kStatusStartDelayMode));
+    form.m_checkBoxConfStartTemp->setChecked(h.StatusBit(Block::kStatusStartTempMode));
+    form.m_checkBoxConfStopTime->setChecked(h.StatusBit(Block::kStatusStopTimeMode));
+    form.m_checkBoxConfStopDelay->setChecked(h.StatusBit(Block::kStatusStopDelayMode));
+    form.m_checkBoxConfStopButtonEnable->setChecked(h.StatusBit(Block::kStatusStopButton));
+    if (h.StartDelay() >= Block::kStartDelayLimit)
+        h.SetStartDelay(0);
+    ShowDuration(form.m_dateTimeEditConfStartDelay, h.StartDelay());
+    ShowDuration(form.m_dateTimeEditConfInterval, h.Interval());
+    ShowDateTime(form.m_dateTimeEditConfStartTime, CBcdDateTime::Bcd2DateTime(h.StartTime()));
+    ShowDateTime(form.m_dateTimeEditConfStopTime, CBcdDateTime::Bcd2DateTime(h.StopTime()));
+    ShowStartTempDelay(form.m_dateTimeEditConfStartTempDelay, h.StartTempDelay());
+    form.m_spinBoxConfStartTemp->setRange(startRange.minimum, startRange.maximum);
+    form.m_spinBoxConfStartTemp->setValue(ConfigConversions::FromHeader(h.StartTemp(), scale));
+    form.m_comboBoxConfStartTemp->setCurrentIndex(h.StatusBit(Block::kStatusStartTempAbove) ? 0 : 1);
+}
 
 } // namespace ConfigForm

@@ -1,8 +1,8 @@
 #include "loggers/cp1lcd.h"
 
 #include "app/appsettings.h"
-#include "app/cclock.h"
 #include "app/loggerentry.h"
+#include "loggers/configheader.h"
 #include "loggers/loggerentryfill.h"
 
 #include <algorithm>
@@ -51,69 +51,25 @@ namespace {
 using Block = P1LcdConfigBlock;
 using namespace ConfigConversions;
 
-// Status bytes 8 to 11 of a new record: start-delay and stop-delay modes, byte 9 bit 5, the
-// internal temperature channel and the stop button.
-constexpr quint32 kNewStatus = 0x06u | 0x20u << 8 | 0x21u << 24;
 constexpr quint16 kNewCapacity = 20216;
-constexpr quint32 kNewInterval = 60;
-constexpr qint16 kNewAlarms[4] = { 3200, 3000, 2000, 1800 };
 } // namespace
 
 void Cp1Lcd::NewConfig()
 {
-    const AppSettings& settings = Settings();
-    Pemto.Clear();
-    Pemto.SetMarker(Block::kMarkerValue);
-    Pemto.SetDeviceCode(kModelCode);
-    Pemto.SetHardwareVersion(1);
-    Pemto.SetFirmwareVersion(1);
-    Pemto.SetCurrentTrip(0);
-    Pemto.SetMaxTrip(1);
-    Pemto.SetStatus(kNewStatus);
-    Pemto.SetStatusBit(Block::kStatusFahrenheit, !settings.modeCelsius);
-    Pemto.SetInterval(kNewInterval);
-    Pemto.SetMktActivationEnergy(float(settings.mktActivationEvergy));
-    Pemto.SetNbRecordsMax(kNewCapacity);
+    ConfigHeader::NewCommon(Pemto, Settings(), 1, ConfigHeader::kNewStatus, kNewCapacity);
     Pemto.SetConfig68(1);
-
-    ChannelConfigBlock channel = Pemto.Channel();
-    channel.SetRangeMin(Block::kRangeMin);
-    channel.SetRangeMax(Block::kRangeMax);
-    for (int level = 0; level < 4; ++level) {
-        channel.SetAlarm(level, kNewAlarms[level]);
-        channel.SetDelay(level, 1);
-        channel.SetTotalDelay(level, 1);
-    }
-    channel.SetAlarmConfig(ChannelConfigBlock::kConfigAlways);
-
+    ConfigHeader::NewChannel(Pemto.Channel(), Block::kRangeMin, Block::kRangeMax, ConfigHeader::kNewTemperatureLevels);
     Pemto.SetDeviceName(QStringLiteral("p1LcdKi"));
-    Pemto.SetSerial(QStringLiteral("00000000"));
-    Pemto.SetDescription(Tr("New file..."));
-    Pemto.SetVBatt(290);
-    Pemto.SetConfig308(0);
 }
 
 void Cp1Lcd::PrepareConfig(LoggerEntry& entry)
 {
     Q_UNUSED(entry);
     const AppSettings& settings = Settings();
-    Pemto.SetStatus((Pemto.Status() | Block::kStatusReady)
-                    & ~(Block::kStatusRecording | Block::kStatusStopped | Block::kStatusInStartDelay
-                        | Block::kStatusCauseMask));
-    Pemto.SetNbRecords(0);
+    ConfigHeader::PrepareCommon(Pemto, settings, pdfTemplateSize);
     ChannelConfigBlock channel = Pemto.Channel();
-    channel.SetStatusFlags(ChannelConfigBlock::kStatusTriggeredBits, false);
-    Pemto.SetNbBookmarks(0);
-    channel.SetMaxValue(0);
-    channel.SetAvgValue(0);
-    channel.SetMinValue(0);
-    Pemto.SetPdfFileSize(quint32(pdfTemplateSize));
-    Pemto.SetStatusBit(Block::kStatusFahrenheit, !settings.modeCelsius);
-    Pemto.SetSeparatorChar(SeparatorChar(settings.csvSepIndex));
-    Pemto.SetDecimalChar(DecimalChar(settings.csvDecIndex));
-    Pemto.SetMktActivationEnergy(float(settings.mktActivationEvergy));
-    Pemto.SetStartButtonDelay(quint8(settings.startButtonDelay));
-    Pemto.SetLanguage(quint8(settings.language));
+    ConfigHeader::ClearStatistics(channel);
+    ConfigHeader::PrepareP1Settings(Pemto, settings);
 
     // Old firmware carries no polynomial of its own; newer firmware that still holds ours
     // computes with its own and must not apply ours on top.
@@ -130,10 +86,7 @@ void Cp1Lcd::PrepareConfig(LoggerEntry& entry)
         channel.SetStatusFlags(ChannelConfigBlock::kStatusCalibrated, !settings.rawDataMode);
     Pemto.SetStatusBit(Block::kStatusForceLcdOn, settings.forceLcdOn);
     Pemto.SetConfig308(0);
-    if (settings.modeUAEnable) {
-        Pemto.SetName1(UserInitials().left(Block::kName1Width - 1));
-        Pemto.SetConfigDate(CClock::Today());
-    }
+    ConfigHeader::RecordUser(Pemto, settings, UserInitials());
 }
 
 void Cp1Lcd::ClearCalibration()

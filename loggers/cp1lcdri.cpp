@@ -1,8 +1,8 @@
 #include "loggers/cp1lcdri.h"
 
 #include "app/appsettings.h"
-#include "app/cclock.h"
 #include "app/loggerentry.h"
+#include "loggers/configheader.h"
 #include "loggers/loggerentryfill.h"
 
 #include <QDebug>
@@ -136,92 +136,43 @@ void Cp1LcdRi::FillAlarmInfo(LoggerEntry& entry)
 namespace {
 using namespace ConfigConversions;
 
-// Status bytes 8 to 11 of a new record: start-delay and stop-delay modes, byte 9 bit 5 (the
-// external-probe bit), the internal temperature sensor and the stop button.
-constexpr quint32 kNewStatus = 0x06u | 0x20u << 8 | 0x21u << 24;
 // Byte 11 of a new humidity logger: temperature and humidity sensor, stop button.
 constexpr quint32 kNewHumidityByte11 = 0x24u << 24;
 constexpr quint16 kNewCapacity = 0xADFF;
 constexpr quint16 kNewLcdMenu = 0x23FF;
-constexpr qint16 kNewAlarms[4] = { 3200, 3000, 2000, 1800 };
 constexpr qint16 kNewHumidityAlarms[4] = { 9000, 8000, 2000, 1000 };
 constexpr quint16 kConfig308Default = 3600;
 constexpr quint16 kConfig600 = 240;
-
-
-
-// Defaults of one channel block of a new record.
-void NewChannel(ChannelConfigBlock channel, qint16 rangeMin, qint16 rangeMax, const qint16 (&alarms)[4])
-{
-    channel.SetRangeMin(rangeMin);
-    channel.SetRangeMax(rangeMax);
-    for (int level = 0; level < 4; ++level) {
-        channel.SetAlarm(level, alarms[level]);
-        channel.SetDelay(level, 1);
-        channel.SetTotalDelay(level, 1);
-    }
-    channel.SetAlarmConfig(ChannelConfigBlock::kConfigAlways);
-}
 } // namespace
 
 void Cp1LcdRi::NewConfig(const QString& modelName)
 {
-    const AppSettings& settings = Settings();
-    Pemto.Clear();
-    Pemto.SetMarker(Block::kMarkerValue);
-    Pemto.SetDeviceCode(kModelCode);
-    Pemto.SetHardwareVersion(1);
-    Pemto.SetFirmwareVersion(1);
-    Pemto.SetCurrentTrip(0);
-    Pemto.SetMaxTrip(Block::kUnlimitedTrips);
-    Pemto.SetStatus(kNewStatus);
-    Pemto.SetStatusBit(Block::kStatusFahrenheit, !settings.modeCelsius);
-    Pemto.SetInterval(60);
-    Pemto.SetMktActivationEnergy(float(settings.mktActivationEvergy));
-    Pemto.SetNbRecordsMax(kNewCapacity);
+    ConfigHeader::NewCommon(Pemto, Settings(), Block::kUnlimitedTrips, ConfigHeader::kNewStatus, kNewCapacity);
     if (modelName.endsWith(QLatin1Char('H')))
         Pemto.SetStatus((Pemto.Status() & 0x00FFFFFFu) | kNewHumidityByte11);
     Pemto.SetSensorType(Block::kSensorIntSts40);
-    NewChannel(Pemto.Channel(), -40, 80, kNewAlarms);
+    ConfigHeader::NewChannel(Pemto.Channel(), -40, 80, ConfigHeader::kNewTemperatureLevels);
     Pemto.SetIntHumSensorType(Block::kSensorIntSts40);
-    NewChannel(Pemto.IntHum(), 0, 100, kNewHumidityAlarms);
+    ConfigHeader::NewChannel(Pemto.IntHum(), 0, 100, kNewHumidityAlarms);
     Pemto.SetLcdMenu(kNewLcdMenu);
     // Header texts are Latin-1, as everything that reads them expects.
     Pemto.SetDeviceName(modelName);
-    Pemto.SetSerial(QStringLiteral("00000000"));
-    Pemto.SetDescription(Tr("New file..."));
-    Pemto.SetVBatt(290);
 }
 
 void Cp1LcdRi::PrepareConfig(LoggerEntry& entry)
 {
     const AppSettings& settings = Settings();
-    Pemto.SetStatus((Pemto.Status() | Block::kStatusReady)
-                    & ~(Block::kStatusRecording | Block::kStatusStopped | Block::kStatusInStartDelay
-                        | Block::kStatusCauseMask));
-    Pemto.SetNbRecords(0);
-    Pemto.SetNbBookmarks(0);
+    ConfigHeader::PrepareCommon(Pemto, settings, pdfTemplateSize);
 
     // The firmware starts its statistics from the measuring range: the maximum from the range's
     // lower end and the minimum from its upper end, as whole numbers.
     ChannelConfigBlock temperature = Pemto.Channel();
-    temperature.SetStatusFlags(ChannelConfigBlock::kStatusTriggeredBits, false);
+    ConfigHeader::ClearStatistics(temperature);
     temperature.SetMaxValue(temperature.RangeMin());
     temperature.SetMinValue(temperature.RangeMax());
-    temperature.SetAvgValue(0);
-    ChannelConfigBlock humidity = Pemto.IntHum();
-    humidity.SetStatusFlags(ChannelConfigBlock::kStatusTriggeredBits, false);
-    humidity.SetMaxValue(0);
-    humidity.SetAvgValue(0);
-    humidity.SetMinValue(0);
+    ConfigHeader::ClearStatistics(Pemto.IntHum());
 
-    Pemto.SetPdfFileSize(quint32(pdfTemplateSize));
-    Pemto.SetStatusBit(Block::kStatusFahrenheit, !settings.modeCelsius);
-    Pemto.SetSeparatorChar(SeparatorChar(settings.csvSepIndex));
-    Pemto.SetDecimalChar(DecimalChar(settings.csvDecIndex));
-    Pemto.SetMktActivationEnergy(float(settings.mktActivationEvergy));
-    Pemto.SetLanguage(quint8(settings.language));
-    Pemto.SetStartButtonDelay(quint8(settings.startButtonDelay));
+    ConfigHeader::PrepareP1Settings(Pemto, settings);
     if (Pemto.Config308() == 0)
         Pemto.SetConfig308(kConfig308Default);
 
@@ -244,10 +195,7 @@ void Cp1LcdRi::PrepareConfig(LoggerEntry& entry)
     if (NameEndsWithAny(entry.m_deviceName, { "E", "ET", "T1", "C", "TB", "-D" }))
         Pemto.SetStatusBit(Block::kStatusForceLcdOn, true);
 
-    if (settings.modeUAEnable) {
-        Pemto.SetName1(UserInitials().left(Block::kName1Width - 1));
-        Pemto.SetConfigDate(CClock::Today());
-    }
+    ConfigHeader::RecordUser(Pemto, settings, UserInitials());
     Pemto.SetConfig598(0);
     Pemto.SetConfig600(kConfig600);
 

@@ -5,6 +5,7 @@
 #include "app/cmainapp.h"
 #include "app/loggerentry.h"
 #include "loggers/configform_ui.h"
+#include "loggers/configheader.h"
 #include "ui_mainwindow.h"
 
 #include <QDebug>
@@ -43,9 +44,7 @@ void Cp1LcdRi::Ui2Config(Ui_MainWindow& form)
     const AppSettings& settings = Settings();
     const Scale scale = TemperatureScale(settings.modeCelsius);
 
-    Pemto.SetDeviceName(form.m_lineEditConfDeviceName->text());
-    Pemto.SetSerial(form.m_lineEditConfDeviceSerial->text());
-    Pemto.SetDescription(form.m_lineEditConfDeviceDescription->text());
+    ConfigForm::StoreIdentity(form, Pemto);
     Pemto.SetConfig290(0);
     // Set for the probe names; never cleared here, so a renamed probe logger keeps it.
     if (NameEndsWithAny(Pemto.DeviceName(), { "E", "EC", "EL" }))
@@ -63,18 +62,9 @@ void Cp1LcdRi::Ui2Config(Ui_MainWindow& form)
         ConfigForm::StoreDelays(humidityWidgets, Pemto.IntHum(), Pemto.Interval());
     }
 
-    Pemto.SetStartDelay(quint32(ConfigForm::ReadDuration(form.m_dateTimeEditConfStartDelay)));
     // The editor's value, not its translated text, so that every language reads the same.
     SetTripDuration(ConfigForm::ReadTripDuration(form.m_dateTimeEditConfStopDelay));
-    Pemto.SetStartTime(CBcdDateTime::DateTime2Bcd(form.m_dateTimeEditConfStartTime->dateTime()));
-    Pemto.SetStopTime(CBcdDateTime::DateTime2Bcd(form.m_dateTimeEditConfStopTime->dateTime()));
-
-    Pemto.SetStatusBit(Block::kStatusStartDelayMode, form.m_checkBoxConfStartDelay->isChecked());
-    Pemto.SetStatusBit(Block::kStatusStartTempMode, form.m_checkBoxConfStartTemp->isChecked());
-    Pemto.SetStatusBit(Block::kStatusStopDelayMode, form.m_checkBoxConfStopDelay->isChecked());
-    Pemto.SetStatusBit(Block::kStatusStartTimeMode, form.m_checkBoxConfStartTime->isChecked());
-    Pemto.SetStatusBit(Block::kStatusStopTimeMode, form.m_checkBoxConfStopTime->isChecked());
-    Pemto.SetStatusBit(Block::kStatusStopButton, form.m_checkBoxConfStopButtonEnable->isChecked());
+    ConfigForm::StoreSchedule(form, Pemto, scale);
     Pemto.SetStatus2Bit(Block::kStatus2LoopMode, form.m_checkBoxConfLoopMode->isChecked());
     Pemto.SetStatus2Bit(Block::kStatus2TripMode, form.m_checkBoxConfWYNEnable->isChecked());
     // The header holds the opposite: the display switches off.
@@ -86,19 +76,7 @@ void Cp1LcdRi::Ui2Config(Ui_MainWindow& form)
     temperature.SetConfigFlags(ChannelConfigBlock::kConfigAccuracyStatement,
                                form.m_checkBoxConfStatementOfAccuracy->isChecked());
     form.m_checkBoxConfManualResetAlarms->hide();
-
-    Pemto.SetStartTempDelay(ConfigForm::ReadStartTempDelay(form.m_dateTimeEditConfStartTempDelay));
-    Pemto.SetStartTemp(ToHeader(form.m_spinBoxConfStartTemp->value(), scale));
-    Pemto.SetStatusBit(Block::kStatusStartTempAbove, form.m_comboBoxConfStartTemp->currentIndex() == 0);
-    Pemto.SetCalDate(form.m_dateEditConfCalDate->date());
-    Pemto.SetCalDue(form.m_dateEditConfCalDue->date());
-
-    QByteArray scrambled;
-    if (ConfigConversions::ScrambledPassword(form.m_lineEditConfPassword->text(), Block::kPasswordWidth,
-                                             &scrambled))
-        Pemto.SetPasswordBytes(scrambled);
-    else
-        qWarning() << "Ui2Config: the password does not fit the logger; the stored one is kept";
+    ConfigHeader::StorePassword(Pemto, form.m_lineEditConfPassword->text());
 
     if (settings.modeUserOffsetEnable) {
         StoreTemperatureOffset(Pemto, form.m_spinBoxConfOffsetTemp->value());
@@ -137,7 +115,7 @@ void Cp1LcdRi::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
                                 Pemto.StatusBit(Block::kStatusExtTemp) || externalSts40);
     // The probe variants measure with the first channel outside: one temperature page.
     if (NameEndsWithAny(entry.m_deviceName,
-                    { "E", "ET", "T1", "EL", "EC", "RiC", "-D", "nano KC", "nano KB" })) {
+                        { "E", "ET", "T1", "EL", "EC", "RiC", "-D", "nano KC", "nano KB" })) {
         ConfigForm::RemoveAlarmPage(form, form.m_tabExtTemp);
         ConfigForm::SetAlarmPageTitle(form, form.m_tabIntTemp, Tr("Ext. Temp."));
     } else {
@@ -155,26 +133,13 @@ void Cp1LcdRi::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     form.m_checkBoxConfLoopMode->setVisible(Pemto.HasLoopOption());
 
     ApplyMeasuringRange();
-
-    form.m_lineEditConfDeviceName->setText(Pemto.DeviceName());
-    form.m_lineEditConfDeviceSerial->setText(Pemto.Serial());
-    form.m_lineEditConfDeviceDescription->setText(Pemto.Description());
-    form.m_lineEditConfFirmwareVersion->setText(
-        FirmwareVersionText(Pemto.HardwareVersion(), Pemto.FirmwareVersion(), Pemto.FirmwareRevision()));
-    entry.m_messageName = Pemto.Serial();
-    entry.m_deviceName = Pemto.DeviceName();
-
+    ConfigForm::ShowIdentity(form, Pemto, entry);
     ConfigForm::ShowAlarms(temperatureWidgets, Pemto.Channel(), scale, Pemto.Interval());
     // Shown whatever the sensors, so the page never keeps another logger's values.
     ConfigForm::ShowAlarms(humidityWidgets, Pemto.IntHum(), Scale::Plain, Pemto.Interval());
 
-    form.m_checkBoxConfStartTime->setChecked(Pemto.StatusBit(Block::kStatusStartTimeMode));
-    form.m_checkBoxConfStartDelay->setChecked(Pemto.StatusBit(Block::kStatusStartDelayMode));
-    form.m_checkBoxConfStartTemp->setChecked(Pemto.StatusBit(Block::kStatusStartTempMode));
-    form.m_checkBoxConfStopTime->setChecked(Pemto.StatusBit(Block::kStatusStopTimeMode));
-    form.m_checkBoxConfStopDelay->setChecked(Pemto.StatusBit(Block::kStatusStopDelayMode));
+    ConfigForm::ShowSchedule(form, Pemto, scale, TemperatureRange(-40, 80, celsius));
     form.m_checkBoxConfLoopMode->setChecked(Pemto.Status2Bit(Block::kStatus2LoopMode));
-    form.m_checkBoxConfStopButtonEnable->setChecked(Pemto.StatusBit(Block::kStatusStopButton));
     form.m_checkBoxConfLcdAlwaysOn->setChecked(!(Pemto.LcdMenu() & Block::kLcdMenuDisplayOff));
     form.m_checkBoxConfManualRestartEnable->setVisible(Pemto.MaxTrip() > 1);
     form.m_checkBoxConfManualRestartEnable->setChecked(Pemto.StatusBit(Block::kStatusManualRestart));
@@ -191,10 +156,6 @@ void Cp1LcdRi::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
         form.m_checkBoxConfManualRestartEnable->setChecked(false);
     form.m_checkBoxConfManualRestartEnable->setEnabled(!tripMode);
 
-    if (Pemto.StartDelay() >= Block::kStartDelayLimit)
-        Pemto.SetStartDelay(0);
-    ConfigForm::ShowDuration(form.m_dateTimeEditConfStartDelay, Pemto.StartDelay());
-
     // The stop delay counts stored values; the editor shows the time they take.
     const quint32 channels = entry.m_channelCount;
     if (channels != 0) {
@@ -205,15 +166,6 @@ void Cp1LcdRi::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     } else {
         m_tripDurationText.clear();
     }
-
-    ConfigForm::ShowDuration(form.m_dateTimeEditConfInterval, Pemto.Interval());
-    ConfigForm::ShowDateTime(form.m_dateTimeEditConfStartTime, CBcdDateTime::Bcd2DateTime(Pemto.StartTime()));
-    ConfigForm::ShowDateTime(form.m_dateTimeEditConfStopTime, CBcdDateTime::Bcd2DateTime(Pemto.StopTime()));
-    ConfigForm::ShowStartTempDelay(form.m_dateTimeEditConfStartTempDelay, Pemto.StartTempDelay());
-    const LevelRange startRange = TemperatureRange(-40, 80, celsius);
-    form.m_spinBoxConfStartTemp->setRange(startRange.minimum, startRange.maximum);
-    form.m_spinBoxConfStartTemp->setValue(FromHeader(Pemto.StartTemp(), scale));
-    form.m_comboBoxConfStartTemp->setCurrentIndex(Pemto.StatusBit(Block::kStatusStartTempAbove) ? 0 : 1);
 
     ConfigForm::ShowMemory(form.m_progressBarMem, Pemto.NbRecords(), Pemto.NbRecordsMax());
     form.m_lineEditConfCurrentTrip->setText(QString::number(Pemto.CurrentTrip()));
@@ -229,18 +181,10 @@ void Cp1LcdRi::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     if (Pemto.HasSensorButton())
         form.m_pushButtonSensor->setToolTip(GetSensorText());
 
-    const bool startMode = form.m_checkBoxConfStartTime->isChecked()
-        || form.m_checkBoxConfStartDelay->isChecked() || form.m_checkBoxConfStartTemp->isChecked();
-    const ConfigureState state = ConfigureStateOf(Pemto.BatteryAllowsConfigure(), Pemto.TripsLeft());
-    const bool configurable = startMode && state == ConfigureState::Configure;
-    form.m_pushButtonConfigureLogger->setText(ConfigureText(state));
-    form.m_pushButtonConfigureLogger->setEnabled(configurable);
-    form.m_pushButtonStartStopLogger->setEnabled(configurable);
-
+    const bool configurable =
+        ConfigForm::ShowConfigureButtons(form, Pemto.BatteryAllowsConfigure(), Pemto.TripsLeft());
     ConfigForm::ApplyPasswordMatch(form, entry, !m_app || !m_app->m_loggers.isEmpty(), configurable);
-
-    form.m_actionGetCalibrationFromCloud->setVisible(Pemto.AwaitsCalibration());
-    form.m_actionOpenCalibrationFile->setVisible(Pemto.AwaitsCalibration());
+    ConfigForm::ShowCalibrationActions(form, Pemto.AwaitsCalibration());
 
     if (settings.modeUserOffsetEnable) {
         if (Pemto.Channel().AlarmConfig() & ChannelConfigBlock::kConfigUserOffset)

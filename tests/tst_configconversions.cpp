@@ -14,7 +14,6 @@
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/testenv.h"
 
-#include <QSettings>
 #include <QtTest>
 
 #include <cstring>
@@ -30,16 +29,6 @@ Q_DECLARE_METATYPE(ConfigureState)
 namespace {
 const quint16 kLcdRiSteps[4] = { 290, 270, 250, 230 };
 const quint16 kLcdSteps[4] = { 290, 280, 270, 260 };
-
-void WriteDocumentBase(const QString& url)
-{
-    TestEnv::WriteServerConfig(QString());
-    if (url.isEmpty())
-        return;
-    QSettings config(CAppConfig::FilePath(), QSettings::IniFormat);
-    config.setValue(QStringLiteral("Server/documentBase"), url);
-    config.sync();
-}
 
 float FloatOf(quint32 bits)
 {
@@ -65,7 +54,7 @@ private slots:
         CLoggerModel::SetUserInitialsSource(nullptr);
         CUrlOpener::SetHandler(nullptr);
         CClock::Reset();
-        WriteDocumentBase(QString());
+        TestEnv::WriteDocumentBase(QString());
     }
 
     void toHeader_data()
@@ -358,7 +347,7 @@ private slots:
         QFETCH(QString, serial);
         QFETCH(QString, url);
         QFETCH(QString, anchor);
-        WriteDocumentBase(QStringLiteral("https://docs.example.test/base/"));
+        TestEnv::WriteDocumentBase(QStringLiteral("https://docs.example.test/base/"));
         const DocumentLink link = DocumentLinks::CalibrationReport(serial);
         QCOMPARE(DocumentLinks::Url(link).toString(QUrl::FullyEncoded), url);
         QCOMPARE(DocumentLinks::Anchor(link), anchor);
@@ -397,7 +386,7 @@ private slots:
     {
         QFETCH(QString, link);
         QFETCH(bool, opens);
-        WriteDocumentBase(QStringLiteral("https://docs.example.test/base"));
+        TestEnv::WriteDocumentBase(QStringLiteral("https://docs.example.test/base"));
         QList<QUrl> opened;
         CUrlOpener::SetHandler([&](const QUrl& url) {
             opened << url;
@@ -472,8 +461,9 @@ private slots:
         QCOMPARE(h.Bcd<LcdRi::kStartTime>(), BcdDateTime(0));
     }
 
-    void lcdRiPrepareConfig_data()
+    void defaultPolynomial_data()
     {
+        QTest::addColumn<int>("model");
         QTest::addColumn<int>("hardware");
         QTest::addColumn<int>("firmware");
         QTest::addColumn<quint32>("coef0");
@@ -483,16 +473,25 @@ private slots:
         QTest::addColumn<bool>("expectedCalibrated");
         const quint32 own = 0x3FC00000; // 1.5
         const quint32 dflt = kLcdDefaultPolynomialBits[0];
-        QTest::newRow("1.10 gets the default") << 1 << 10 << own << false << false << dflt << true;
-        QTest::newRow("1.10 raw data") << 1 << 10 << own << true << true << dflt << false;
-        QTest::newRow("1.15 keeps its own, calibrated") << 1 << 15 << own << false << false << own << true;
-        QTest::newRow("1.15 raw data") << 1 << 15 << own << true << true << own << false;
-        QTest::newRow("1.23 with the default loses the flag") << 1 << 23 << dflt << true << false << dflt << false;
-        QTest::newRow("1.23 with its own keeps it") << 1 << 23 << own << true << false << own << true;
-        QTest::newRow("5.10 untouched") << 5 << 10 << own << true << false << own << true;
+        // p1LcdRi: hardware 1 before firmware 23 needs it, firmware 15 aside.
+        QTest::newRow("p1LcdRi 1.10 gets the default") << 18 << 1 << 10 << own << false << false << dflt << true;
+        QTest::newRow("p1LcdRi 1.10 raw data") << 18 << 1 << 10 << own << true << true << dflt << false;
+        QTest::newRow("p1LcdRi 1.15 keeps its own") << 18 << 1 << 15 << own << false << false << own << true;
+        QTest::newRow("p1LcdRi 1.15 raw data") << 18 << 1 << 15 << own << true << true << own << false;
+        QTest::newRow("p1LcdRi 1.23 with the default") << 18 << 1 << 23 << dflt << true << false << dflt << false;
+        QTest::newRow("p1LcdRi 1.23 with its own") << 18 << 1 << 23 << own << true << false << own << true;
+        QTest::newRow("p1LcdRi 5.10 untouched") << 18 << 5 << 10 << own << true << false << own << true;
+        // p1Lcd: the little-endian word at 2 below 258.
+        QTest::newRow("p1Lcd word 0x0101 gets the default") << 17 << 1 << 1 << own << false << false << dflt << true;
+        QTest::newRow("p1Lcd word 0x0101 raw data") << 17 << 1 << 1 << own << true << true << dflt << false;
+        QTest::newRow("p1Lcd firmware 0") << 17 << 4 << 0 << own << false << false << dflt << true;
+        QTest::newRow("p1Lcd firmware 2 with the default") << 17 << 1 << 2 << dflt << true << false << dflt << false;
+        QTest::newRow("p1Lcd firmware 2 with its own") << 17 << 1 << 2 << own << true << false << own << true;
+        QTest::newRow("p1Lcd 2.01 keeps") << 17 << 2 << 1 << own << true << true << own << true;
     }
-    void lcdRiPrepareConfig()
+    void defaultPolynomial()
     {
+        QFETCH(int, model);
         QFETCH(int, hardware);
         QFETCH(int, firmware);
         QFETCH(quint32, coef0);
@@ -502,23 +501,30 @@ private slots:
         QFETCH(bool, expectedCalibrated);
         AppSettings settings;
         settings.rawDataMode = raw;
-        Cp1LcdRi model(nullptr);
-        model.SetSettings(&settings);
-        CDataFileBuilder builder(Model::P1LcdRi);
+        CDataFileBuilder builder { Model(model) };
         builder.SetVersion(quint8(hardware), quint8(firmware));
-        LoadHeader(model, builder);
-        model.Pemto.SetCalibCoef(0, FloatOf(coef0));
-        model.Pemto.Channel().SetStatusFlags(ChannelConfigBlock::kStatusCalibrated, calibrated);
-        LoggerEntry entry;
-        entry.m_deviceName = QStringLiteral("p1LcdRi");
-        model.PrepareConfig(entry);
-        QCOMPARE(model.Pemto.CalibCoefBits(0), expectedCoef0);
-        QCOMPARE(bool(model.Pemto.Channel().AlarmStatus() & ChannelConfigBlock::kStatusCalibrated),
-                 expectedCalibrated);
-        QCOMPARE(bool(model.Pemto.Channel().AlarmStatus() & ChannelConfigBlock::kStatusRawData), raw);
-        if (expectedCoef0 == kLcdDefaultPolynomialBits[0] && coef0 != expectedCoef0) {
-            for (int i = 0; i < 7; ++i)
-                QCOMPARE(model.Pemto.CalibCoefBits(i), kLcdDefaultPolynomialBits[i]);
+        const auto check = [&](auto& m) {
+            m.SetSettings(&settings);
+            LoadHeader(m, builder);
+            m.Pemto.SetCalibCoef(0, FloatOf(coef0));
+            m.Pemto.Channel().SetStatusFlags(ChannelConfigBlock::kStatusCalibrated, calibrated);
+            LoggerEntry entry;
+            m.PrepareConfig(entry);
+            const quint8 status = m.Pemto.Channel().AlarmStatus();
+            QCOMPARE(m.Pemto.CalibCoefBits(0), expectedCoef0);
+            QCOMPARE(bool(status & ChannelConfigBlock::kStatusCalibrated), expectedCalibrated);
+            QCOMPARE(bool(status & ChannelConfigBlock::kStatusRawData), raw);
+            if (coef0 != expectedCoef0) {
+                for (int i = 0; i < 7; ++i)
+                    QCOMPARE(m.Pemto.CalibCoefBits(i), kLcdDefaultPolynomialBits[i]);
+            }
+        };
+        if (model == 18) {
+            Cp1LcdRi m(nullptr);
+            check(m);
+        } else {
+            Cp1Lcd m(nullptr);
+            check(m);
         }
     }
 
@@ -903,59 +909,35 @@ private slots:
         QCOMPARE(h.Status2(), 0u);
     }
 
-    void lcdPrepareConfig_data()
-    {
-        QTest::addColumn<int>("hardware");
-        QTest::addColumn<int>("firmware");
-        QTest::addColumn<quint32>("coef0");
-        QTest::addColumn<bool>("calibrated");
-        QTest::addColumn<bool>("raw");
-        QTest::addColumn<quint32>("expectedCoef0");
-        QTest::addColumn<bool>("expectedCalibrated");
-        const quint32 own = 0x3FC00000;
-        const quint32 dflt = kLcdDefaultPolynomialBits[0];
-        QTest::newRow("word 0x0101 gets the default") << 1 << 1 << own << false << false << dflt << true;
-        QTest::newRow("word 0x0101 raw data") << 1 << 1 << own << true << true << dflt << false;
-        QTest::newRow("firmware 0") << 4 << 0 << own << false << false << dflt << true;
-        QTest::newRow("firmware 2 with the default loses it") << 1 << 2 << dflt << true << false << dflt << false;
-        QTest::newRow("firmware 2 with its own keeps it") << 1 << 2 << own << true << false << own << true;
-        QTest::newRow("hardware 2 firmware 1 keeps") << 2 << 1 << own << true << true << own << true;
-    }
     void lcdPrepareConfig()
     {
-        QFETCH(int, hardware);
-        QFETCH(int, firmware);
-        QFETCH(quint32, coef0);
-        QFETCH(bool, calibrated);
-        QFETCH(bool, raw);
-        QFETCH(quint32, expectedCoef0);
-        QFETCH(bool, expectedCalibrated);
         AppSettings settings;
-        settings.rawDataMode = raw;
         settings.forceLcdOn = true;
         settings.csvSepIndex = 0;
         settings.csvDecIndex = 1;
         Cp1Lcd model(nullptr);
         model.SetSettings(&settings);
-        CDataFileBuilder builder(Model::P1Lcd);
-        builder.SetVersion(quint8(hardware), quint8(firmware));
-        LoadHeader(model, builder);
-        model.Pemto.SetCalibCoef(0, FloatOf(coef0));
-        model.Pemto.Channel().SetStatusFlags(ChannelConfigBlock::kStatusCalibrated, calibrated);
-        model.Pemto.Channel().SetMinValue(8100);
-        model.Pemto.SetConfig308(9);
+        LoadHeader(model, CDataFileBuilder(Model::P1Lcd));
+        Lcd& h = model.Pemto;
+        h.Channel().SetMinValue(8100);
+        h.Channel().SetAlarmStatus(0x0F);
+        h.SetConfig308(9);
+        h.SetNbRecords(12);
+        model.pdfTemplateSize = 777;
         LoggerEntry entry;
         model.PrepareConfig(entry);
-        const Lcd& h = model.Pemto;
-        QCOMPARE(h.CalibCoefBits(0), expectedCoef0);
-        QCOMPARE(bool(h.Channel().AlarmStatus() & ChannelConfigBlock::kStatusCalibrated), expectedCalibrated);
-        QCOMPARE(bool(h.Channel().AlarmStatus() & ChannelConfigBlock::kStatusRawData), raw);
         QCOMPARE(h.StatusByte(0), quint8(0x20));
         QVERIFY(h.StatusBit(Lcd::kStatusForceLcdOn));
         QCOMPARE(h.Channel().MinValue(), qint16(0));
+        QCOMPARE(h.Channel().AlarmStatus() & 0x0F, 0);
+        QCOMPARE(h.NbRecords(), quint16(0));
+        QCOMPARE(h.PdfFileSize(), 777u);
         QCOMPARE(h.SeparatorChar(), '\t');
         QCOMPARE(h.DecimalChar(), ',');
         QCOMPARE(h.Config308(), quint8(0));
+        settings.forceLcdOn = false;
+        model.PrepareConfig(entry);
+        QVERIFY(!h.StatusBit(Lcd::kStatusForceLcdOn));
     }
 
     void lcdClearCalibration()

@@ -11,7 +11,6 @@
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/testenv.h"
 
-#include <QSettings>
 #include <QtTest>
 
 #include <memory>
@@ -110,15 +109,6 @@ void Configure(CDataFileBuilder& b, int channels)
     }
 }
 
-void WriteDocumentBase(const QString& url)
-{
-    TestEnv::WriteServerConfig(QString());
-    if (url.isEmpty())
-        return;
-    QSettings config(CAppConfig::FilePath(), QSettings::IniFormat);
-    config.setValue(QStringLiteral("Server/documentBase"), url);
-    config.sync();
-}
 } // namespace
 
 class TestLcdConfigTab : public QObject
@@ -129,7 +119,7 @@ private slots:
     void cleanup()
     {
         CUrlOpener::SetHandler(nullptr);
-        WriteDocumentBase(QString());
+        TestEnv::WriteDocumentBase(QString());
     }
 
     void tabKeepsTheHeader_data()
@@ -600,7 +590,7 @@ private slots:
         QFETCH(int, model);
         QFETCH(QString, serial);
         QFETCH(QString, href);
-        WriteDocumentBase(QStringLiteral("https://docs.example.test"));
+        TestEnv::WriteDocumentBase(QStringLiteral("https://docs.example.test"));
         AppSettings settings;
         BareForm form;
         CDataFileBuilder builder { Model(model) };
@@ -634,7 +624,7 @@ private slots:
 
     void serialWithMarkupMakesAHarmlessReportLink()
     {
-        WriteDocumentBase(QStringLiteral("https://docs.example.test"));
+        TestEnv::WriteDocumentBase(QStringLiteral("https://docs.example.test"));
         AppSettings settings;
         BareForm form;
         CDataFileBuilder builder(Model::P1LcdRi);
