@@ -1,0 +1,32 @@
+#include "app/creportlink.h"
+
+#include "app/cappconfig.h"
+
+QUrl CReportLink::Home()
+{
+    return CAppConfig::ServerBase();
+}
+
+QUrl CReportLink::Document(const QStringList& segments)
+{
+    QUrl url = CAppConfig::ServerBase();
+    if (url.isEmpty())
+        return {};
+    QString path = url.path(QUrl::FullyEncoded);
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    for (const QString& segment : segments) {
+        if (segment.isEmpty() || segment == QLatin1String(".") || segment == QLatin1String(".."))
+            return {};
+        path += QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(segment));
+    }
+    url.setPath(path, QUrl::StrictMode);
+    url.setQuery(QString());
+    url.setFragment(QString());
+    return url.isValid() ? url : QUrl();
+}
+
+QString CReportLink::HostText()
+{
+    return CAppConfig::ServerBase().host();
+}

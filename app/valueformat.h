@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+struct LoggerEntry;
+
+// Texts of logger quantities as the reports and the report table show them, and the look-ups
+// of a record's value at a given time. Widget-free, so the screen tables and the PDF writer
+// share one set. None of the formatters appends a unit; callers add UnitText where needed.
+//
+// Durations are date-times made by Sec2Duration: the year minus 2000 counts whole days, the
+// time of day is the rest.
+namespace ValueFormat {
+
+// "°C" or "°F".
+QString UnitText(bool modeCelsius);
+// Degrees Celsius in the display unit (Fahrenheit is x * 9 / 5 + 32).
+double ToDisplayTemp(double celsius, bool modeCelsius);
+
+// Settings-type durations (sampling rate, start delay): "05d 03:00:00" with a day count (three
+// digits and more from 100 days), "00:01:30" below a day, "30 sec" below a minute. Empty for an
+// invalid date-time.
+QString FormatElapsed(const QDateTime& duration);
+// Alarm and trip durations, aligned in columns: "    00:01:30" below a day (four blanks where
+// the day count stands), else "05d 00:00:00", "150d 00:00:00". Empty for an invalid date-time.
+QString FormatDuration(const QDateTime& duration);
+
+// Degrees Celsius in the display unit, signed, four decimals, no blanks ("+5.5000", "-5.5000").
+QString FormatValue4Dec(double celsius, bool modeCelsius);
+// Hundredths (humidity and other values without a unit change), signed, two decimals.
+QString FormatHundredths(qint16 hundredths);
+// "%5u": right-aligned in five positions.
+QString FormatCount(quint16 count);
+// Hundredths of a degree Celsius in the display unit, signed, two decimals ("+25.50").
+QString FormatTemperature(qint16 hundredthsCelsius, bool modeCelsius);
+
+// Value of channel list 0 (ValueAtTime) or 1 (SecondValueAtTime) of the record at the given time:
+// the sample nearest to it (halves round away from the start), or NaN when the record has no such
+// list, the time lies before the first or after the last sample, or the interval is 0.
+double ValueAtTime(const LoggerEntry& record, const QDateTime& time);
+double SecondValueAtTime(const LoggerEntry& record, const QDateTime& time);
+double ChannelValueAtTime(const LoggerEntry& record, int channel, const QDateTime& time);
+
+} // namespace ValueFormat
