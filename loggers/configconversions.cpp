@@ -1,6 +1,7 @@
 #include "loggers/configconversions.h"
 
 #include "app/codecs.h"
+#include "app/valueformat.h"
 
 #include <QCoreApplication>
 
@@ -86,7 +87,7 @@ qint16 ToHeader(double shown, Scale scale)
 double FromHeader(int hundredths, Scale scale)
 {
     const double value = hundredths / 100.0;
-    return scale == Scale::Fahrenheit ? value * 9.0 / 5.0 + 32.0 : value;
+    return scale == Scale::Plain ? value : ValueFormat::ToDisplayTemp(value, scale == Scale::Celsius);
 }
 
 LevelRange TemperatureRange(int minimumCelsius, int maximumCelsius, bool celsius)

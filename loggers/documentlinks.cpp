@@ -1,6 +1,7 @@
 #include "loggers/documentlinks.h"
 
 #include "app/cappconfig.h"
+#include "app/creportlink.h"
 #include "platform/curlopener.h"
 
 #include <QDebug>
@@ -31,16 +32,9 @@ QString BasePath(const QUrl& base)
 
 QUrl Url(const DocumentLink& link)
 {
-    QUrl url = CAppConfig::DocumentBase();
-    if (url.isEmpty() || link.path.isEmpty())
+    if (link.path.isEmpty())
         return {};
-    QString path = BasePath(url);
-    for (const QString& segment : link.path)
-        path += QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(segment));
-    url.setPath(path, QUrl::StrictMode);
-    url.setQuery(QString());
-    url.setFragment(QString());
-    return url.isValid() ? url : QUrl();
+    return CReportLink::Document(CAppConfig::DocumentBase(), link.path);
 }
 
 QString Anchor(const DocumentLink& link)
