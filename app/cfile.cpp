@@ -3,6 +3,7 @@
 #include "app/appsettings.h"
 #include "app/language.h"
 #include "app/passwordhash.h"
+#include "app/settingsvalue.h"
 #include "platform/csecretstore.h"
 
 #include <QDebug>
@@ -14,6 +15,8 @@
 
 #include <cmath>
 #include <variant>
+
+using namespace SettingsValue;
 
 namespace {
 
@@ -29,60 +32,9 @@ constexpr int MaxStartButtonDelay = 12;
 // The template page's password, kept by CSecretStore like the other credentials.
 const QString KeyTemplatePass = QStringLiteral("templateButtonPass");
 
-// Values come back from an INI file as text (from a store just written in this process they
-// may still carry their own type), so every conversion accepts both.
-bool IsText(const QVariant& v)
-{
-    return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray;
-}
-
-QString ToText(const QVariant& v)
-{
-    // An unquoted comma in a hand-edited file makes the INI reader return a list.
-    if (v.typeId() == QMetaType::QStringList)
-        return v.toStringList().join(QStringLiteral(", "));
-    return v.toString();
-}
-
-qint64 ToInt64(const QVariant& v, bool* ok)
-{
-    bool converted = false;
-    qint64 result = 0;
-    if (IsText(v)) {
-        const QString text = v.toString().trimmed();
-        result = text.toLongLong(&converted);
-        if (!converted) {
-            const quint64 u = text.toULongLong(&converted);
-            result = static_cast<qint64>(u);
-        }
-    } else {
-        result = v.toLongLong(&converted);
-        if (!converted && v.typeId() == QMetaType::ULongLong)
-            result = static_cast<qint64>(v.toULongLong(&converted));
-    }
-    if (ok)
-        *ok = converted;
-    return converted ? result : 0;
-}
-
-// Integers keep their low 32 bits, so a value written as unsigned reads back unchanged.
-int ToInt(const QVariant& v, bool* ok = nullptr)
-{
-    return static_cast<int>(static_cast<quint32>(ToInt64(v, ok)));
-}
-
 quint32 ToUInt(const QVariant& v)
 {
     return static_cast<quint32>(ToInt64(v, nullptr));
-}
-
-double ToReal(const QVariant& v, bool* ok = nullptr)
-{
-    bool converted = false;
-    const double d = IsText(v) ? v.toString().trimmed().toDouble(&converted) : v.toDouble(&converted);
-    if (ok)
-        *ok = converted;
-    return converted ? d : 0.0;
 }
 
 bool ToBool(const QVariant& v)
@@ -166,11 +118,6 @@ private:
     QSettings& m_store;
     bool m_overlay;
 };
-
-QString Numbered(const char* key, int n)
-{
-    return QLatin1String(key) + QString::number(n);
-}
 
 // A credential found in clear in the platform store (written by hand or by an older version) is
 // taken as it is; it leaves the store at the next save. Otherwise it comes from the secret store.

@@ -34,6 +34,20 @@ public:
     // filePathUA + "/.settings.ini".
     static QString SharedSettingsPath(const AppSettings& settings);
 
+    // Calibration files: INI files with the groups "Settings" and "calTable". The readers fill
+    // the record's CalibrationData; a path that cannot be read (also an empty one) reads as a
+    // file without keys.
+    void ReadCalibrationFile(const QString& path, AppSettings& settings);
+    // The reader for high-temperature models: the temperature keys go to temperatureHT, which is
+    // then copied over temperature, and the ambient channel is read in place of the humidity one.
+    void ReadCalibrationFileAmbient(const QString& path, AppSettings& settings);
+    // Writes the record's CalibrationData to CalibrationFilePath, merging into an existing file.
+    // False, and no file, when the sensor identifier is not a safe file name, the calibration
+    // folder does not exist or the file cannot be written; writtenPath receives the path.
+    bool SaveCalibrationFile(const AppSettings& settings, bool withTimeStamp, QString* writtenPath = nullptr);
+    // CalHomePath + "/" + sensorId [+ "_yyyyMMdd_hhmmss" of CClock::Now()] + ".ini".
+    static QString CalibrationFilePath(const AppSettings& settings, bool withTimeStamp);
+
 private:
     enum class StoreRole { Platform, Shared };
 

@@ -4,6 +4,7 @@
 #include "app/cdownloader.h"
 #include "app/cfile.h"
 #include "app/cstringcipher.h"
+#include "calibration/ccalreport.h"
 #include "calibration/cproduction.h"
 #include "loggers/cloggermodel.h"
 #include "mainwindow/mainwindow.h"
@@ -43,6 +44,7 @@ CMainApp::CMainApp(MainWindow* parent)
 
     m_table = new CTable(this);
     m_production = new CProduction(this);
+    m_calReport = new CCalReport(this);
     bool keyPresent = false;
     const quint64 key = CAppConfig::CipherKey(&keyPresent);
     m_cipher = keyPresent ? new CStringCipher(key) : new CStringCipher();

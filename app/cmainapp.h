@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+class CCalReport;
 class CDownloader;
 class CFile;
 class CProduction;
@@ -63,6 +64,7 @@ public:
     CDownloader* m_downloader = nullptr;
     CStringCipher* m_cipher = nullptr;
     CUserAdmin* m_userAdmin = nullptr;
+    CCalReport* m_calReport = nullptr; // the calibration tab's Auto button acts on it
     QList<LoggerEntry> m_loggers;
     AppSettings m_settings;
     CjkLabelTable m_cjkLabels;

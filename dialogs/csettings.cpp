@@ -2,6 +2,7 @@
 
 #include "app/appsettings.h"
 #include "app/cfile.h"
+#include "app/programtitle.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -10,8 +11,6 @@
 #include <cstdlib>
 
 namespace {
-const char ProgramName[] = "PemtoManager";
-
 // The colours a graph theme sets, for themes 1 (White), 2 (Grey) and 3 (Dark).
 struct GraphTheme
 {
@@ -46,7 +45,7 @@ CSettings::CSettings(MainWindow* mainWindow, AppSettings* settings, LoggerEntry*
     m_filling = true;
     m_profileFilling = false;
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("%1 %2").arg(QLatin1String(ProgramName), QLatin1String(PemtoSettingsVersion)));
+    setWindowTitle(ProgramTitle());
 
     // The time-zone list holds the platform's zones in its order; the stored zone is chosen
     // when the platform knows it, otherwise the first of the list.

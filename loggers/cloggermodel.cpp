@@ -145,10 +145,21 @@ bool CLoggerModel::IsExpectedDataFile() const
 
 bool CLoggerModel::IsExpectedDataFile(const QString& path, quint16 modelCode)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || !QDir::isAbsolutePath(path))
         return false;
     QByteArray head;
     if (!CUncachedFile::Read(path, &head, nullptr, CUncachedFile::BlockSize))
         return false;
     return head.size() >= 2 && quint8(head[0]) == 0xAA && quint8(head[1]) == modelCode;
+}
+
+QString CLoggerModel::LoggerPdfPath(const QString& dataFilePath, bool rmdToo)
+{
+    if (!QDir::isAbsolutePath(dataFilePath))
+        return QString();
+    const QString stem = dataFilePath.left(dataFilePath.size() - 4);
+    if (dataFilePath.endsWith(QLatin1String(".PMD"))
+        || (rmdToo && dataFilePath.endsWith(QLatin1String(".RMD"))))
+        return stem + QStringLiteral(".PDF");
+    return QString();
 }

@@ -58,6 +58,15 @@ public:
     bool IsExpectedDataFile() const;
     static bool IsExpectedDataFile(const QString& path, quint16 modelCode);
 
+    // The logger's own PDF beside its data file: ".PMD" (and with rmdToo ".RMD") at the end of
+    // the path becomes ".PDF", case-sensitive as the firmware names its files. Empty for any
+    // other path, so the data file itself is never taken for its PDF.
+    static QString LoggerPdfPath(const QString& dataFilePath, bool rmdToo);
+
+    // Set while a configuration is written to the logger and verified: the one-second loop
+    // neither reloads nor drops the record of this model object meanwhile.
+    bool m_busy = false;
+
     CMainApp* m_app = nullptr;
     // Texts that the template writer records while building the logger PDF template.
     QString graphCurveText;

@@ -28,6 +28,24 @@ public:
     bool ReadLoggerFile(const QString& path);
     void FillLoggerEntry(LoggerEntry& entry);
 
+    // One command to any p1-series logger beside the data file at path; needs no model object.
+    static bool WriteCmd(const QString& path, const QString& command);
+    // Command file and logger clock.
+    bool SendCmd2000(const LoggerEntry& entry);
+    bool SendCmd04(const LoggerEntry& entry);
+    bool ReadCmdFile(const QString& path);
+    bool SyncLoggerRTC(const LoggerEntry& entry);
+    bool CheckLoggerRTC();
+
+    // Configuration write and its verification against the snapshot PemtoMem.
+    bool WriteConfig2Logger(const QString& path);
+    void Copy_Pemto2PemtoMem();
+    bool Compare_Pemto2PemtoMem() const;
+    // The logger's PDF beside the data file: written from source keeping the old tail, and
+    // compared (read past the cache) with the reference it was written from.
+    static bool CopyLoggerPdf(const QString& source, const QString& dataFilePath);
+    static bool ComparePdfFiles(const QString& dataFilePath, const QString& reference);
+
     // Clock and duration codecs of every logger header, offered here for all callers.
     static BcdDateTime DateTime2Bcd(const QDateTime& dateTime)
     {

@@ -37,6 +37,24 @@ public:
     // The alarm part of FillLoggerEntry alone.
     void FillAlarmInfo(LoggerEntry& entry);
 
+    // Command file and logger clock.
+    bool SendCmd2000(const LoggerEntry& entry);
+    bool SendCmd04(const LoggerEntry& entry);
+    bool ReadCmdFile(const QString& path);
+    bool SyncLoggerRTC(const LoggerEntry& entry);
+    bool CheckLoggerRTC();
+
+    // Configuration write and its verification against the snapshot PemtoMem.
+    bool WriteConfig2Logger(const QString& path);
+    void Copy_Pemto2PemtoMem();
+    bool Compare_Pemto2PemtoMem() const;
+    static bool ComparePdfFiles(const QString& dataFilePath, const QString& reference);
+    bool SetAdminMode(const LoggerEntry& entry, bool on);
+    bool SendCmd39(const LoggerEntry& entry);
+    // selector 0: the RTD current, 1: the RTD reference.
+    bool CalcRtdCal(const LoggerEntry& entry, int selector);
+    bool ClearRtdCal(const LoggerEntry& entry, int selector);
+
     // Second-channel texts that the template writer records (the first channel's are in
     // CLoggerModel).
     QString graphCurve2Text;

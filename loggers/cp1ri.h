@@ -30,6 +30,18 @@ public:
     void ComputeBatteryLevel();
     void FillLoggerEntry(LoggerEntry& entry);
 
+    // Command file and logger clock.
+    bool SendCmd2000(const LoggerEntry& entry);
+    bool SendCmd04(const LoggerEntry& entry);
+    bool ReadCmdFile(const QString& path);
+    bool SyncLoggerRTC(const LoggerEntry& entry);
+    bool CheckLoggerRTC();
+
+    // Configuration write and its verification against the snapshot PemtoMem.
+    bool WriteConfig2Logger(const QString& path);
+    void Copy_Pemto2PemtoMem();
+    bool Compare_Pemto2PemtoMem() const;
+
     // Second-channel texts that the template writer records (the first channel's are in
     // CLoggerModel).
     QString graphCurve2Text;

@@ -24,5 +24,14 @@ public:
     bool ReadLoggerFile(const QString& path);
     void FillLoggerEntry(LoggerEntry& entry);
 
+    // Command file (under "SYSTEM", each command after "CMD.TXT") and clock, in local time.
+    static bool WriteCmd(const QString& commandPath, const QString& command);
+    bool SendCmd(const LoggerEntry& entry, const QString& command);
+    bool SyncLoggerRTC(const LoggerEntry& entry);
+
+    // Configuration write (nothing is read back) and the logger's PDF beside the data file.
+    bool WriteConfig2Logger(const QString& path);
+    static bool CopyLoggerPdf(const QString& source, const QString& dataFilePath);
+
     TuvoConfigBlock Pemto {}; // the header as it lies at the start of the data file
 };

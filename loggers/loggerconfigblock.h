@@ -23,6 +23,7 @@ struct LoggerConfigBlock : RawConfigBlock<N>
     static constexpr int kStartDelay = 16;          // uint32, seconds
     static constexpr int kStopDelay = 20;           // uint32, intervals or values (per model)
     static constexpr int kStartTime = 24;           // BcdDateTime
+    static constexpr int kStartTimeHour = 28;       // its hour byte
     static constexpr int kStopTime = 32;            // BcdDateTime
     static constexpr int kMktActivationEnergy = 40; // float32, kJ/mol
     static constexpr int kStartTempDelay = 44;      // 16-bit, minutes (0-1439)

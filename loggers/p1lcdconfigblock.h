@@ -48,6 +48,8 @@ struct P1LcdConfigBlock : LoggerConfigBlock<512>, P1HeaderFields<P1LcdConfigBloc
 
     // The verification after programming compares this many leading bytes with the snapshot.
     static constexpr int kVerifiedBytes = 70;
+    // A configuration write: the header, then 0xFF up to this size (16 bytes short of 64 KiB).
+    static constexpr int kWrittenSize = 65520;
     // Battery needed for programming, hundredths of a volt.
     static constexpr quint16 kMinConfigureVBatt = 270;
     // Battery voltages from which the status panel shows 4, 3, 2 and 1 bars.

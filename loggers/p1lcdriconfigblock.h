@@ -74,6 +74,8 @@ struct P1LcdRiConfigBlock : LoggerConfigBlock<928>, P1DualChannelFields<P1LcdRiC
     // The verification after programming compares bytes 0-511 except the sensor byte, which the
     // logger rewrites with its own sensors.
     static constexpr int kVerifiedBytes = 512;
+    // A configuration write: the header, then 0xFF up to this size.
+    static constexpr int kWrittenSize = 65520;
     static constexpr quint16 kMinConfigureVBatt = 250;
     // Battery voltages from which the status panel shows 4, 3, 2 and 1 bars.
     static constexpr quint16 kBatterySteps[4] = { 290, 270, 250, 230 };

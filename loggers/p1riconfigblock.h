@@ -102,6 +102,10 @@ struct P1RiConfigBlock : LoggerConfigBlock<784>, P1DualChannelFields<P1RiConfigB
     bool NeedsDefaultPolynomial() const { return VersionWord() < 0x0113; }
     bool HasManualAlarmResetOption() const { return VersionWord() >= 0x0302; }
     bool HasLargeMemory() const { return HardwareVersion() >= 5; }
+    // A configuration write: the header, then 0xFF up to this size.
+    static constexpr int kWrittenSize = 65520;
+    static constexpr int kLargeWrittenSize = 135168;
+    int WrittenSize() const { return HasLargeMemory() ? kLargeWrittenSize : kWrittenSize; }
 
     // The verification after programming compares every byte with the snapshot.
     bool SameConfigurationAs(const P1RiConfigBlock& other) const

@@ -27,6 +27,10 @@ public:
     // The form; every widget of the window is a member of it.
     Ui_MainWindow* Form() const { return ui; }
 
+    // Raised by code outside the window's slots that changed what the window shows; the window's
+    // deferred-action timer clears it and runs the central refresh.
+    bool m_requestRefresh = false;
+
 private slots:
     // Connected by name when the form is built.
     // Actions

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -14,6 +15,8 @@
 #include <unistd.h>
 
 namespace {
+QList<CDriveWriter::Observer*> g_observers;
+
 QString ErrnoText(const QString& what, const QString& path, int err)
 {
     return QStringLiteral("%1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(err)));
@@ -73,6 +76,36 @@ std::unique_ptr<QTemporaryFile> Stage(const QByteArray& data, QString* error)
     }
     return stage;
 }
+
+// Stages data, lets the observers see the write, copies it onto the target and, with verify,
+// reads back the bytes written.
+bool StagedWrite(const QString& path, const QByteArray& data, int flags, bool verify,
+                 QString* error)
+{
+    const auto stage = Stage(data, error);
+    if (!stage)
+        return false;
+    // A copy: an observer may remove itself while it is called.
+    const QList<CDriveWriter::Observer*> observers = g_observers;
+    for (CDriveWriter::Observer* observer : observers)
+        observer->BeforeWrite(path, data);
+    if (!CopyToTarget(path, data, flags, error))
+        return false;
+    if (verify) {
+        QByteArray back;
+        if (!CUncachedFile::Read(path, &back, error, data.size()))
+            return false;
+        if (back != data) {
+            if (error)
+                *error = QStringLiteral("Verification of %1 failed").arg(path);
+            return false;
+        }
+    }
+    for (CDriveWriter::Observer* observer : observers)
+        if (g_observers.contains(observer))
+            observer->AfterWrite(path, data);
+    return true;
+}
 } // namespace
 
 QString CDriveWriter::StageFolder()
@@ -82,30 +115,29 @@ QString CDriveWriter::StageFolder()
 
 bool CDriveWriter::Write(const QString& path, const QByteArray& data, QString* error, bool verify)
 {
-    const auto stage = Stage(data, error);
-    if (!stage)
-        return false;
-    if (!CopyToTarget(path, data, O_CREAT | O_TRUNC, error))
-        return false;
-    if (verify) {
-        QByteArray back;
-        if (!CUncachedFile::Read(path, &back, error))
-            return false;
-        if (back != data) {
-            if (error)
-                *error = QStringLiteral("Verification of %1 failed").arg(path);
-            return false;
-        }
-    }
-    return true;
+    return StagedWrite(path, data, O_CREAT | O_TRUNC, verify, error);
+}
+
+bool CDriveWriter::Overwrite(const QString& path, const QByteArray& data, QString* error,
+                             bool verify)
+{
+    return StagedWrite(path, data, O_CREAT, verify, error);
 }
 
 bool CDriveWriter::Append(const QString& path, const QByteArray& data, QString* error)
 {
-    const auto stage = Stage(data, error);
-    if (!stage)
-        return false;
-    return CopyToTarget(path, data, O_CREAT | O_APPEND, error);
+    return StagedWrite(path, data, O_CREAT | O_APPEND, false, error);
+}
+
+void CDriveWriter::AddObserver(Observer* observer)
+{
+    if (!g_observers.contains(observer))
+        g_observers.append(observer);
+}
+
+void CDriveWriter::RemoveObserver(Observer* observer)
+{
+    g_observers.removeAll(observer);
 }
 
 QString CDriveWriter::SiblingPath(const QString& path, const QString& newSuffix)

@@ -19,6 +19,8 @@ struct AnyModel
     std::function<bool(const QString&)> readLoggerFile;
     std::function<void(LoggerEntry&)> fillLoggerEntry;
     std::function<QByteArray()> header;
+    // Gives a record this model object, as the application does for the record's model code.
+    std::function<void(LoggerEntry&)> attach;
 
     CLoggerModel* operator->() const { return object.get(); }
 
@@ -44,5 +46,10 @@ private:
         m.readLoggerFile = [model](const QString& path) { return model->ReadLoggerFile(path); };
         m.fillLoggerEntry = [model](LoggerEntry& entry) { model->FillLoggerEntry(entry); };
         m.header = [model] { return model->Pemto.ToByteArray(); };
+        m.attach = [model](LoggerEntry& entry) { SetPointer(entry, model); };
     }
+    static void SetPointer(LoggerEntry& e, Cp1Lcd* model) { e.m_p1Lcd = model; }
+    static void SetPointer(LoggerEntry& e, Cp1LcdRi* model) { e.m_p1LcdRi = model; }
+    static void SetPointer(LoggerEntry& e, Cp1Ri* model) { e.m_p1Ri = model; }
+    static void SetPointer(LoggerEntry& e, CTuvo* model) { e.m_Tuvo = model; }
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the main window's pictures (tool-bar icons, status and configuration pictures) as PNG
-files into resources/Pictures/. Plain Python: a small anti-aliased rasteriser and the PNG writer of
-tools/pngdraw.py, so the pictures can be regenerated anywhere without image libraries.
+"""Draws the main window's pictures (tool-bar icons, status and configuration pictures) and those
+of the small dialogs (check mark, About logos) as PNG files into resources/Pictures/. Plain Python:
+a small anti-aliased rasteriser and the PNG writer of tools/pngdraw.py, so the pictures can be
+regenerated anywhere without image libraries.
 
 Usage: tools/make_pictures.py [output folder]
 """
@@ -292,6 +293,65 @@ def draw_wyn():
     return c
 
 
+def draw_check():
+    c = Canvas(32, 32)
+    c.ellipse(16, 16, 15, 15, GREEN)
+    c.line(8.5, 16.5, 13.5, 22, 3.6, WHITE)
+    c.line(13.5, 22, 23.5, 10, 3.6, WHITE)
+    return c
+
+
+# Block letters on a 5 x 7 grid, for the logos' word marks.
+GLYPHS = {
+    "P": ["1111.", "1...1", "1...1", "1111.", "1....", "1....", "1...."],
+    "E": ["11111", "1....", "1....", "1111.", "1....", "1....", "11111"],
+    "M": ["1...1", "11.11", "1.1.1", "1.1.1", "1...1", "1...1", "1...1"],
+    "T": ["11111", "..1..", "..1..", "..1..", "..1..", "..1..", "..1.."],
+    "O": [".111.", "1...1", "1...1", "1...1", "1...1", "1...1", ".111."],
+    "D": ["111..", "1..1.", "1...1", "1...1", "1...1", "1..1.", "111.."],
+}
+
+
+def word(c, text, x, y, cell, colour):
+    """Writes text in the block letters, top left at (x, y), each grid cell cell pixels wide."""
+    for ch in text:
+        for row, bits in enumerate(GLYPHS[ch]):
+            for col, bit in enumerate(bits):
+                if bit == "1":
+                    c.rect(x + col * cell, y + row * cell, x + (col + 1) * cell, y + (row + 1) * cell,
+                           colour)
+        x += 6 * cell
+
+
+def draw_pemto_logo():
+    """The maker's logo of the About box: a thermometer badge beside the word mark."""
+    c = Canvas(260, 84)
+    c.rect(4, 4, 80, 80, BLUE, 14)
+    c.rect(35, 14, 49, 56, WHITE, 7)
+    c.ellipse(42, 62, 11, 11, WHITE)
+    c.rect(39, 30, 45, 58, RED, 3)
+    c.ellipse(42, 62, 7.5, 7.5, RED)
+    for y in (22, 30, 38, 46):
+        c.line(51, y, 57, y, 2, WHITE)
+    word(c, "PEMTO", 98, 24, 5, INK)
+    c.line(98, 70, 244, 70, 3, BLUE)
+    return c
+
+
+def draw_edition_logo():
+    """The edition's logo of the About box: a leaf badge beside the edition's initial."""
+    c = Canvas(168, 84)
+    c.rect(4, 4, 80, 80, RED, 14)
+    # a pointed leaf: two circular arcs meeting at the tip and the base, with its stem
+    def leaf(x, y):
+        return (math.hypot(x - 62, y - 48) <= 30) and (math.hypot(x - 22, y - 36) <= 30)
+    c.fill(leaf, WHITE, (10, 10, 76, 76))
+    c.line(42, 42, 60, 24, 2, RED)
+    c.line(24, 64, 34, 54, 3, WHITE)
+    word(c, "D", 104, 22, 6, RED)
+    return c
+
+
 PICTURES = {
     "open.png": draw_open,
     "save.png": draw_save,
@@ -313,6 +373,10 @@ PICTURES = {
     "batt3.png": lambda: draw_battery(3),
     "batt4.png": draw_batt4,
     "wyn.png": draw_wyn,
+    "check.png": draw_check,
+    # Qt reads a picture by its content, so this name keeps its suffix while holding a PNG.
+    "PemtoLogo_002_small.jpeg": draw_pemto_logo,
+    "logoDorwanthCanada.png": draw_edition_logo,
 }
 
 

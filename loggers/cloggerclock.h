@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QTimeZone>
+
+// The logger's real-time clock: the command that sets it and the check of the clock a logger
+// answers. The p1 loggers run in the zone of the timeZone setting, which need not be the
+// computer's; "now" and the computer's zone come from CClock.
+class CLoggerClock
+{
+public:
+    static constexpr quint8 kCommandCode = 0x31;
+    // A logger clock this many whole seconds away from now still passes.
+    static constexpr int kToleranceSecs = 2;
+
+    // The zone a timeZone setting names; invalid when the platform does not know it.
+    static QTimeZone ConfiguredZone(const QString& zoneId);
+
+    // The wall clock to give a p1 logger: now in the configured zone, or the computer's local
+    // time when the setting names no known zone.
+    static QDateTime WallClock(const QString& zoneId);
+
+    // ".31" with hour, minute, second, weekday (Monday 1 to Sunday 7), day, month and year -
+    // 2000 as binary bytes, then CR LF.
+    static QString CommandLine(const QDateTime& wallClock);
+
+    // Whether a logger clock reading (its wall-clock fields) lies within kToleranceSecs of now,
+    // both taken in the configured zone (in the local zone when the setting names none). An
+    // invalid reading never passes.
+    static bool Check(const QDateTime& loggerClock, const QString& zoneId);
+
+    // The instant at which a zone's wall clock shows date and time. A time that the zone skips
+    // or shows twice at a daylight-saving change is taken with the offset in force before it.
+    static QDateTime InZone(const QDate& date, const QTime& time, const QTimeZone& zone);
+};

@@ -1,0 +1,154 @@
+// Configuration write, snapshot and comparisons of the logger families, and the logger's PDF
+// beside its data file.
+
+#include "loggers/cp1lcd.h"
+#include "loggers/cp1lcdri.h"
+#include "loggers/cp1ri.h"
+#include "loggers/ctuvo.h"
+#include "platform/cdrivewriter.h"
+#include "platform/cuncachedfile.h"
+
+#include <QDebug>
+#include <QFile>
+
+#include <cstring>
+
+namespace {
+// The header followed by 0xFF up to size, in one write onto the data file, which must be this
+// logger's (never a file that merely lies where the data file was expected).
+bool WriteConfigFile(const QString& path, quint16 modelCode, const QByteArray& header, int size)
+{
+    if (!CLoggerModel::IsExpectedDataFile(path, modelCode)) {
+        qDebug() << "WriteConfig2Logger: not this logger's data file:" << path;
+        return false;
+    }
+    QByteArray content = header;
+    content.append(qMax(size - int(header.size()), 0), char(0xFF));
+    QString error;
+    if (!CDriveWriter::Write(path, content, &error)) {
+        qDebug() << "WriteConfig2Logger:" << error;
+        return false;
+    }
+    return true;
+}
+
+bool CopyPdf(const QString& source, const QString& destination)
+{
+    if (destination.isEmpty()) {
+        qDebug() << "CopyLoggerPdf: no PDF path beside this data file";
+        return false;
+    }
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "CopyLoggerPdf: cannot open" << source << file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || bytes.isEmpty()) {
+        qDebug() << "CopyLoggerPdf: nothing to copy from" << source;
+        return false;
+    }
+    QString error;
+    if (!CDriveWriter::Overwrite(destination, bytes, &error, true)) {
+        qDebug() << "CopyLoggerPdf:" << error;
+        return false;
+    }
+    return true;
+}
+
+template <typename Block>
+bool SameLeadingBytes(const Block& a, const Block& b, int count)
+{
+    return std::memcmp(a.raw, b.raw, size_t(count)) == 0;
+}
+} // namespace
+
+bool Cp1Lcd::WriteConfig2Logger(const QString& path)
+{
+    return WriteConfigFile(path, kModelCode, Pemto.ToByteArray(), P1LcdConfigBlock::kWrittenSize);
+}
+
+bool Cp1LcdRi::WriteConfig2Logger(const QString& path)
+{
+    return WriteConfigFile(path, kModelCode, Pemto.ToByteArray(), P1LcdRiConfigBlock::kWrittenSize);
+}
+
+bool Cp1Ri::WriteConfig2Logger(const QString& path)
+{
+    return WriteConfigFile(path, kModelCode, Pemto.ToByteArray(), Pemto.WrittenSize());
+}
+
+bool CTuvo::WriteConfig2Logger(const QString& path)
+{
+    return WriteConfigFile(path, kModelCode, Pemto.ToByteArray(), TuvoConfigBlock::kWrittenSize);
+}
+
+// The cleared hour byte makes a comparison fail whenever the header was not read back in
+// between: only what the logger holds may pass.
+void Cp1Lcd::Copy_Pemto2PemtoMem()
+{
+    PemtoMem = Pemto;
+    Pemto.SetU8<P1LcdConfigBlock::kStartTimeHour>(0);
+}
+
+void Cp1LcdRi::Copy_Pemto2PemtoMem()
+{
+    PemtoMem = Pemto;
+}
+
+void Cp1Ri::Copy_Pemto2PemtoMem()
+{
+    PemtoMem = Pemto;
+    Pemto.SetU8<P1RiConfigBlock::kStartTimeHour>(0);
+}
+
+bool Cp1Lcd::Compare_Pemto2PemtoMem() const
+{
+    return SameLeadingBytes(Pemto, PemtoMem, P1LcdConfigBlock::kVerifiedBytes);
+}
+
+bool Cp1LcdRi::Compare_Pemto2PemtoMem() const
+{
+    return Pemto.SameConfigurationAs(PemtoMem);
+}
+
+bool Cp1Ri::Compare_Pemto2PemtoMem() const
+{
+    return Pemto.SameConfigurationAs(PemtoMem);
+}
+
+bool Cp1Lcd::CopyLoggerPdf(const QString& source, const QString& dataFilePath)
+{
+    return CopyPdf(source, LoggerPdfPath(dataFilePath, true));
+}
+
+bool CTuvo::CopyLoggerPdf(const QString& source, const QString& dataFilePath)
+{
+    return CopyPdf(source, LoggerPdfPath(dataFilePath, false));
+}
+
+// The logger may keep older bytes after the new content, so only the reference's length is
+// compared; a logger PDF shorter than the reference never matches. Read past the cache, so it
+// is the device's content that is compared.
+bool Cp1Lcd::ComparePdfFiles(const QString& dataFilePath, const QString& reference)
+{
+    const QString pdfPath = LoggerPdfPath(dataFilePath, true);
+    if (pdfPath.isEmpty())
+        return false;
+    QFile file(reference);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray expected = file.readAll();
+    // An empty reference would match anything.
+    if (file.error() != QFileDevice::NoError || expected.isEmpty())
+        return false;
+    QByteArray onLogger;
+    if (!CUncachedFile::Read(pdfPath, &onLogger, nullptr, expected.size()))
+        return false;
+    return onLogger == expected;
+}
+
+bool Cp1LcdRi::ComparePdfFiles(const QString& dataFilePath, const QString& reference)
+{
+    return Cp1Lcd::ComparePdfFiles(dataFilePath, reference);
+}
