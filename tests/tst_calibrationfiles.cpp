@@ -20,16 +20,8 @@ private:
 
     QString Write(const QString& name, const QByteArray& content)
     {
-        const QString path = TestEnv::WriteFile(m_dir.filePath(name), content);
-        // Rows rewrite one file within a millisecond, often at the same size: a time stamp of
-        // its own keeps the settings reader from taking its cached copy of the earlier file.
-        QFile file(path);
-        if (file.open(QIODevice::ReadWrite))
-            file.setFileTime(QDateTime(QDate(2001, 1, 1), QTime(0, 0)).addSecs(++m_writes),
-                             QFileDevice::FileModificationTime);
-        return path;
+        return TestEnv::WriteFile(m_dir.filePath(name), content);
     }
-    int m_writes = 0;
 
     // A file with all seven points of every temperature array: value = 100 * array + index + 0.5.
     static QByteArray TemperatureKeys()
