@@ -2,6 +2,7 @@
 
 #include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "app/programtitle.h"
 #include "dialogs/csettings.h"
 #include "loggers/loggerinternalstruct.h"
 #include "ui_mainwindow.h"
@@ -142,7 +143,7 @@ MainWindow::MainWindow(QWidget* parent)
     ui->setupUi(this);
     LinkFocusChain();
     m_app = new CMainApp(this);
-    setWindowTitle(QStringLiteral("PemtoManager"));
+    setWindowTitle(ProgramTitle());
 
     // The production, calibration and debug pages serve the maker's own procedures. They are
     // taken off the tab bar only: their widgets stay built and their slots stay connected.
@@ -200,6 +201,16 @@ MainWindow::~MainWindow()
 void MainWindow::OpenFileFromArgument(const QString& path)
 {
     m_pendingOpenPath = path;
+}
+
+// The web view draws through a texture: the first time its page gets a renderer, a window that
+// already exists is destroyed and created again with a surface that can show it, which the
+// desktop shows as a flicker. Giving the page an empty document before the window exists lets
+// the window be created once, with the right surface; the home page replaces it later.
+void MainWindow::ShowAtStart()
+{
+    ui->m_widgetWebHome->setUrl(QUrl(QStringLiteral("about:blank")));
+    show();
 }
 
 // The form links the chain with QWidget::setTabOrder, which moves a tab widget together with
