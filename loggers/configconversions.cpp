@@ -170,14 +170,14 @@ QString MaxDurationText(quint32 capacity, quint32 interval, int channels, int la
         + QStringLiteral(" max.)");
 }
 
-QString MemoryText(quint32 used, quint32 capacity)
+QString MemoryText(quint32 used, quint32 capacity, bool figuresWithoutCapacity)
 {
     const QString label = Tr("Memory Used:");
-    if (capacity == 0)
+    if (capacity == 0 && !figuresWithoutCapacity)
         return label;
     return label
         + QStringLiteral(" %1% %2/%3")
-              .arg(qint64(used) * 100 / qint64(capacity))
+              .arg(capacity == 0 ? 0 : qint64(used) * 100 / qint64(capacity))
               .arg(used)
               .arg(capacity);
 }

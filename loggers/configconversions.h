@@ -69,8 +69,9 @@ QString DurationText(qint64 seconds, int language);
 // text ends in "s".
 QString MaxDurationText(quint32 capacity, quint32 interval, int channels, int language);
 
-// Memory bar text: "Memory Used: 45% 9100/20216", the label alone for a capacity of 0.
-QString MemoryText(quint32 used, quint32 capacity);
+// Memory bar text: "Memory Used: 45% 9100/20216"; for a capacity of 0 the label alone, or
+// "Memory Used: 0% 0/0" where the model shows the figures anyway.
+QString MemoryText(quint32 used, quint32 capacity, bool figuresWithoutCapacity = false);
 
 // Battery picture of the status panel: 4 bars from steps[0], 3 from steps[1], 2 from steps[2],
 // 1 from steps[3], else 0.

@@ -177,11 +177,18 @@ void SetAlarmPageTitle(Ui_MainWindow& form, QWidget* page, const QString& title)
         form.m_tabWidgetAlarm->setTabText(index, title);
 }
 
-void ShowMemory(QProgressBar* bar, quint32 used, quint32 capacity)
+void ShowAlarmPage(Ui_MainWindow& form, QWidget* page, bool visible)
+{
+    const int index = form.m_tabWidgetAlarm->indexOf(page);
+    if (index >= 0)
+        form.m_tabWidgetAlarm->setTabVisible(index, visible);
+}
+
+void ShowMemory(QProgressBar* bar, quint32 used, quint32 capacity, bool figuresWithoutCapacity)
 {
     bar->setMaximum(int(capacity));
     bar->setValue(int(used));
-    bar->setFormat(MemoryText(used, capacity));
+    bar->setFormat(MemoryText(used, capacity, figuresWithoutCapacity));
 }
 
 void ShowBattery(QLabel* label, const QString& styleSheet)

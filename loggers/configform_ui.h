@@ -73,9 +73,11 @@ void EnableAlarmPage(Ui_MainWindow& form, QWidget* page, bool enabled);
 void RemoveAlarmPage(Ui_MainWindow& form, QWidget* page);
 void RestoreExternalPage(Ui_MainWindow& form);
 void SetAlarmPageTitle(Ui_MainWindow& form, QWidget* page, const QString& title);
+// Shows or hides the tab of a page that is in the tab widget.
+void ShowAlarmPage(Ui_MainWindow& form, QWidget* page, bool visible);
 
 // Status panel.
-void ShowMemory(QProgressBar* bar, quint32 used, quint32 capacity);
+void ShowMemory(QProgressBar* bar, quint32 used, quint32 capacity, bool figuresWithoutCapacity = false);
 void ShowBattery(QLabel* label, const QString& styleSheet);
 // Shows a document link as rich text; an activated link opens only through DocumentLinks.
 void ShowDocumentLink(QLabel* label, const DocumentLink& link);
@@ -120,8 +122,8 @@ void ShowIdentity(Form& form, const Block& h, LoggerEntry& entry)
     entry.m_deviceName = h.DeviceName();
 }
 
-// Start delay, start and stop times, the start and stop modes with the stop button, the start
-// on temperature and the calibration dates.
+// Start delay, start and stop times, the start and stop modes with the stop button and the
+// start on temperature.
 template <class Form, class Block>
 void StoreSchedule(Form& form, Block& h, ConfigConversions::Scale scale)
 {
@@ -137,6 +139,25 @@ void StoreSchedule(Form& form, Block& h, ConfigConversions::Scale scale)
     h.SetStartTempDelay(ReadStartTempDelay(form.m_dateTimeEditConfStartTempDelay));
     h.SetStartTemp(ConfigConversions::ToHeader(form.m_spinBoxConfStartTemp->value(), scale));
     h.SetStatusBit(Block::kStatusStartTempAbove, form.m_comboBoxConfStartTemp->currentIndex() == 0);
+}
+
+// The first channel's page and the interval: the channel marked as configured, its levels,
+// the interval, then the delays counted in that interval.
+template <class Form, class Block>
+void StoreFirstChannel(Form& form, Block& h, ConfigConversions::Scale scale)
+{
+    const ChannelConfigBlock channel = h.Channel();
+    channel.SetConfigFlags(ChannelConfigBlock::kConfigAlways, true);
+    const AlarmWidgets page = InternalTemperature(form);
+    StoreLevels(page, channel, scale);
+    h.SetInterval(quint32(ReadDuration(form.m_dateTimeEditConfInterval)));
+    StoreDelays(page, channel, h.Interval());
+}
+
+// Calibration date and due date (the p1 headers; the box loggers keep theirs from production).
+template <class Form, class Block>
+void StoreCalibrationDates(Form& form, Block& h)
+{
     h.SetCalDate(form.m_dateEditConfCalDate->date());
     h.SetCalDue(form.m_dateEditConfCalDue->date());
 }

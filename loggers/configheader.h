@@ -104,6 +104,19 @@ void RecordUser(Block& h, const AppSettings& settings, const QString& initials)
     h.SetConfigDate(CClock::Today());
 }
 
+// The first channel's calibration removed: its size code and in-use flag cleared, its
+// coefficients zero.
+template <class Block>
+void ClearFirstChannelCalibration(Block& h)
+{
+    const ChannelConfigBlock channel = h.Channel();
+    channel.SetConfigFlags(ChannelConfigBlock::kConfigCalSizeBit2, false);
+    channel.SetStatusFlags(ChannelConfigBlock::kStatusCalSizeBits01 | ChannelConfigBlock::kStatusCalibrated,
+                           false);
+    for (int i = 0; i < Block::kCalibCoefCount; ++i)
+        h.SetCalibCoef(i, 0.0f);
+}
+
 // The password typed for the logger, stored in its scrambled form; an empty text stores none.
 // A password the field cannot hold is refused: the stored one stays and false is returned.
 template <class Block>

@@ -91,12 +91,7 @@ void Cp1Lcd::PrepareConfig(LoggerEntry& entry)
 
 void Cp1Lcd::ClearCalibration()
 {
-    ChannelConfigBlock channel = Pemto.Channel();
-    channel.SetConfigFlags(ChannelConfigBlock::kConfigCalSizeBit2, false);
-    channel.SetStatusFlags(ChannelConfigBlock::kStatusCalSizeBits01 | ChannelConfigBlock::kStatusCalibrated,
-                           false);
-    for (int i = 0; i < Block::kCalibCoefCount; ++i)
-        Pemto.SetCalibCoef(i, 0.0f);
+    ConfigHeader::ClearFirstChannelCalibration(Pemto);
 }
 
 QString Cp1Lcd::GetMaxDurationText(quint32 interval, int channels) const

@@ -26,18 +26,14 @@ void Cp1Lcd::Ui2Config(Ui_MainWindow& form)
         Pemto.SetStatusBit(Block::kStatusCryogenic, true);
     Pemto.SetU16<Block::kConfig68>(1);
 
-    ChannelConfigBlock channel = Pemto.Channel();
-    channel.SetConfigFlags(ChannelConfigBlock::kConfigAlways, true);
-    const ConfigForm::AlarmWidgets temperature = ConfigForm::InternalTemperature(form);
-    ConfigForm::StoreLevels(temperature, channel, scale);
-    Pemto.SetInterval(quint32(ConfigForm::ReadDuration(form.m_dateTimeEditConfInterval)));
-    ConfigForm::StoreDelays(temperature, channel, Pemto.Interval());
+    ConfigForm::StoreFirstChannel(form, Pemto, scale);
     // The editor's value, not its translated text, so that every language reads the same.
     SetTripDuration(ConfigForm::ReadTripDuration(form.m_dateTimeEditConfStopDelay));
     ConfigForm::StoreSchedule(form, Pemto, scale);
+    ConfigForm::StoreCalibrationDates(form, Pemto);
     ConfigHeader::StorePassword(Pemto, form.m_lineEditConfPassword->text());
-    channel.SetConfigFlags(ChannelConfigBlock::kConfigAccuracyStatement,
-                           form.m_checkBoxConfStatementOfAccuracy->isChecked());
+    Pemto.Channel().SetConfigFlags(ChannelConfigBlock::kConfigAccuracyStatement,
+                                   form.m_checkBoxConfStatementOfAccuracy->isChecked());
 }
 
 void Cp1Lcd::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)

@@ -216,12 +216,7 @@ void Cp1LcdRi::PrepareConfig(LoggerEntry& entry)
 
 void Cp1LcdRi::ClearCalibration()
 {
-    ChannelConfigBlock temperature = Pemto.Channel();
-    temperature.SetConfigFlags(ChannelConfigBlock::kConfigCalSizeBit2, false);
-    temperature.SetStatusFlags(
-        ChannelConfigBlock::kStatusCalSizeBits01 | ChannelConfigBlock::kStatusCalibrated, false);
-    for (int i = 0; i < Block::kCalibCoefCount; ++i)
-        Pemto.SetCalibCoef(i, 0.0f);
+    ConfigHeader::ClearFirstChannelCalibration(Pemto);
     Pemto.IntHum().SetStatusFlags(ChannelConfigBlock::kStatusCalibrated, false);
     for (int i = 0; i < Block::kIntHumCalibCoefCount; ++i)
         Pemto.SetIntHumCalibCoef(i, 0.0f);

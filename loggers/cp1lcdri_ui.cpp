@@ -50,12 +50,7 @@ void Cp1LcdRi::Ui2Config(Ui_MainWindow& form)
     if (NameEndsWithAny(Pemto.DeviceName(), { "E", "EC", "EL" }))
         Pemto.SetStatusBit(Block::kStatusExternalProbe, true);
 
-    ChannelConfigBlock temperature = Pemto.Channel();
-    temperature.SetConfigFlags(ChannelConfigBlock::kConfigAlways, true);
-    const ConfigForm::AlarmWidgets temperatureWidgets = ConfigForm::InternalTemperature(form);
-    ConfigForm::StoreLevels(temperatureWidgets, temperature, scale);
-    Pemto.SetInterval(quint32(ConfigForm::ReadDuration(form.m_dateTimeEditConfInterval)));
-    ConfigForm::StoreDelays(temperatureWidgets, temperature, Pemto.Interval());
+    ConfigForm::StoreFirstChannel(form, Pemto, scale);
     if (Pemto.StatusBit(Block::kStatusIntHum)) {
         const ConfigForm::AlarmWidgets humidityWidgets = ConfigForm::Humidity(form);
         ConfigForm::StoreLevels(humidityWidgets, Pemto.IntHum(), Scale::Plain);
@@ -65,6 +60,7 @@ void Cp1LcdRi::Ui2Config(Ui_MainWindow& form)
     // The editor's value, not its translated text, so that every language reads the same.
     SetTripDuration(ConfigForm::ReadTripDuration(form.m_dateTimeEditConfStopDelay));
     ConfigForm::StoreSchedule(form, Pemto, scale);
+    ConfigForm::StoreCalibrationDates(form, Pemto);
     Pemto.SetStatus2Bit(Block::kStatus2LoopMode, form.m_checkBoxConfLoopMode->isChecked());
     Pemto.SetStatus2Bit(Block::kStatus2TripMode, form.m_checkBoxConfWYNEnable->isChecked());
     // The header holds the opposite: the display switches off.
@@ -73,8 +69,8 @@ void Cp1LcdRi::Ui2Config(Ui_MainWindow& form)
                          ? quint16(lcdMenu & ~Block::kLcdMenuDisplayOff)
                          : quint16(lcdMenu | Block::kLcdMenuDisplayOff));
     Pemto.SetStatusBit(Block::kStatusManualRestart, form.m_checkBoxConfManualRestartEnable->isChecked());
-    temperature.SetConfigFlags(ChannelConfigBlock::kConfigAccuracyStatement,
-                               form.m_checkBoxConfStatementOfAccuracy->isChecked());
+    Pemto.Channel().SetConfigFlags(ChannelConfigBlock::kConfigAccuracyStatement,
+                                   form.m_checkBoxConfStatementOfAccuracy->isChecked());
     form.m_checkBoxConfManualResetAlarms->hide();
     ConfigHeader::StorePassword(Pemto, form.m_lineEditConfPassword->text());
 

@@ -209,6 +209,7 @@ private slots:
     {
         QCOMPARE(MemoryText(9100, 20216), QStringLiteral("Memory Used: 45% 9100/20216"));
         QCOMPARE(MemoryText(0, 0), QStringLiteral("Memory Used:"));
+        QCOMPARE(MemoryText(0, 0, true), QStringLiteral("Memory Used: 0% 0/0"));
         QCOMPARE(MemoryText(65535, 65535), QStringLiteral("Memory Used: 100% 65535/65535"));
         QCOMPARE(FirmwareVersionText(5, 3, 'A'), QStringLiteral("5.03A"));
         QCOMPARE(FirmwareVersionText(1, 12, 0), QStringLiteral("1.12"));
