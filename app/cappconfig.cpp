@@ -27,6 +27,14 @@ QUrl CAppConfig::ServerBase()
     return url;
 }
 
+QUrl CAppConfig::DownloadPage()
+{
+    const QUrl url(Open().value(QStringLiteral("Server/downloadPage")).toString(), QUrl::StrictMode);
+    if (url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty())
+        return url;
+    return ServerBase();
+}
+
 QString CAppConfig::ServerCaFile()
 {
     return Open().value(QStringLiteral("Server/caFile")).toString();

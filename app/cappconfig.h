@@ -12,6 +12,9 @@ class CAppConfig
 public:
     // Base address of the maker's server ("https://host[:port]"); empty when not configured.
     static QUrl ServerBase();
+    // The maker's download page, opened when the user accepts an upgrade (https only); the
+    // server base when none is configured.
+    static QUrl DownloadPage();
     // Extra certificate authority file (PEM) to trust for the server, e.g. a test authority.
     static QString ServerCaFile();
 

@@ -3,12 +3,13 @@
 #include "app/cappconfig.h"
 #include "app/cdownloader.h"
 #include "app/cfile.h"
+#include "app/cserverlink.h"
+#include "app/cserverlinkhost.h"
 #include "app/cstringcipher.h"
 #include "calibration/ccalreport.h"
 #include "calibration/cproduction.h"
 #include "loggers/cloggermodel.h"
 #include "mainwindow/mainwindow.h"
-#include "platform/cprivatefolder.h"
 #include "presentation/ctable.h"
 #include "useradmin/cuseradmin.h"
 
@@ -22,6 +23,36 @@
 namespace {
 const char UpgradeProgramName[] = "PemtoUpgrade.exe";
 } // namespace
+
+// The server link's view of the application: the current record, the settings record and the
+// window's calibration operations.
+class CMainApp::ServerHost : public CServerLinkHost
+{
+public:
+    explicit ServerHost(CMainApp& app) : m_app(app) {}
+
+    const LoggerEntry* CurrentLogger() const override
+    {
+        const int index = m_app.m_currentIndex;
+        return index >= 0 && index < m_app.m_loggers.size() ? &m_app.m_loggers.at(index) : nullptr;
+    }
+    AppSettings& Settings() override { return m_app.m_settings; }
+
+    void ReadCalibrationFile(const QString& path) override
+    {
+        m_app.m_file->ReadCalibrationFile(path, m_app.m_settings);
+    }
+    // The window's calibration operations come with the calibration and main-window work; until
+    // then a received calibration is only kept in the settings record and the flags.
+    void EndCalUiUpdate() override {}
+    void CloudSetCalibration() override {}
+    void OnCalibrationDatesReply(const QString&) override {}
+    void OnSensorCalibrationReply(const QString&) override {}
+    void RebuildGraphIfRequested() override {}
+
+private:
+    CMainApp& m_app;
+};
 
 CMainApp::CMainApp(MainWindow* parent)
     : QObject(parent)
@@ -48,8 +79,11 @@ CMainApp::CMainApp(MainWindow* parent)
     bool keyPresent = false;
     const quint64 key = CAppConfig::CipherKey(&keyPresent);
     m_cipher = keyPresent ? new CStringCipher(key) : new CStringCipher();
-    m_downloader = new CDownloader(this);
-    connect(m_downloader, &CDownloader::DataReadyRead, this, &CMainApp::ReceivedData);
+    m_serverHost = new ServerHost(*this);
+    m_serverLink = new CServerLink(*this, *m_serverHost, *m_cipher, this);
+    m_downloader = m_serverLink->Downloader();
+    connect(this, &CMainApp::GetText, this, &CMainApp::ReadFromServer);
+    ServerRequest(CServerLink::KindClear, QUrl());
 
     m_timer = new QTimer(this);
     connect(m_timer, &QTimer::timeout, this, &CMainApp::Timer);
@@ -87,12 +121,46 @@ CMainApp::~CMainApp()
         m_settings.plotLegendPosition = m_settings.plotLegendPositionLive;
         m_file->SaveSettings(m_settings);
     }
+    // The link refers to the cipher and the host: it goes first.
+    delete m_serverLink;
+    m_serverLink = nullptr;
+    delete m_serverHost;
     delete m_cipher;
 }
 
 QString CMainApp::PrivateDownloadFolder()
 {
-    return CPrivateFolder::Path(QStringLiteral("downloads"));
+    return CServerLink::DownloadFolder();
+}
+
+void CMainApp::ServerRequest(int kind, const QUrl& address)
+{
+    m_serverLink->ServerRequest(kind, address);
+}
+
+void CMainApp::CheckForUpdate()
+{
+    m_serverLink->CheckForUpdate();
+}
+
+void CMainApp::ParseUpdateInfo(const QString& text)
+{
+    m_serverLink->ParseUpdateInfo(text);
+}
+
+void CMainApp::SendCalibrationDates(int daysBack, QDate& calDate, QDate& dueDate)
+{
+    m_serverLink->SendCalibrationDates(daysBack, calDate, dueDate);
+}
+
+void CMainApp::SendDescription(const QString& serial, const QString& description)
+{
+    m_serverLink->SendDescription(serial, description);
+}
+
+void CMainApp::RequestCalibrationInfo(const QString& serial)
+{
+    m_serverLink->RequestCalibrationInfo(serial);
 }
 
 bool CMainApp::GetNetworkIdentity()
@@ -137,15 +205,16 @@ void CMainApp::Timer1Sec()
 
 void CMainApp::ReceivedData(QByteArray* data)
 {
-    Q_UNUSED(data);
+    if (data)
+        m_serverLink->ReceivedData(*data);
 }
 
-void CMainApp::ReceivedFromServer(bool ok)
+void CMainApp::ReceivedFromServer(bool)
 {
-    Q_UNUSED(ok);
+    // Text replies come through the server link's own requests; there is no page to read.
 }
 
 void CMainApp::ReadFromServer(QString text)
 {
-    Q_UNUSED(text);
+    m_serverLink->ReadFromServer(text);
 }

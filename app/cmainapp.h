@@ -4,16 +4,20 @@
 #include "app/cjklabeltable.h"
 #include "app/codecs.h"
 #include "app/loggerentry.h"
+#include "app/serverlinkstate.h"
 
+#include <QDate>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 class CCalReport;
 class CDownloader;
 class CFile;
 class CProduction;
+class CServerLink;
 class CStringCipher;
 class CTable;
 class CUserAdmin;
@@ -22,7 +26,9 @@ class QTimer;
 
 // The application object: owns the settings record, the open loggers, the service objects and
 // the timers. It never draws; it reaches the window through MainWindow's operations.
-class CMainApp : public QObject
+// It carries the server link's state (m_serverFlags, m_downloadKind, m_fileName, ...), on
+// which its CServerLink works.
+class CMainApp : public QObject, public ServerLinkState
 {
     Q_OBJECT
 public:
@@ -42,6 +48,15 @@ public:
     // a hardware address and an IPv4 address; false (texts unchanged) when none qualifies.
     bool GetNetworkIdentity();
     bool GetNetworkIdentity(const QList<NetworkInterfaceInfo>& interfaces);
+
+    // The server link (CServerLink does the work).
+    void ServerRequest(int kind, const QUrl& address);
+    void CheckForUpdate();
+    void ParseUpdateInfo(const QString& text);
+    void SendCalibrationDates(int daysBack, QDate& calDate, QDate& dueDate);
+    void SendDescription(const QString& serial, const QString& description);
+    // The calibration-information request " SERIAL=%1 GET" for a serial (server flag 0x01).
+    void RequestCalibrationInfo(const QString& serial);
 
     // Folder of our own where a downloaded upgrade program would lie (never the shared /tmp).
     static QString PrivateDownloadFolder();
@@ -77,6 +92,7 @@ public:
     CDownloader* m_downloader = nullptr;
     CStringCipher* m_cipher = nullptr;
     CUserAdmin* m_userAdmin = nullptr;
+    CServerLink* m_serverLink = nullptr;
     CCalReport* m_calReport = nullptr; // the calibration tab's Auto button acts on it
     QList<LoggerEntry> m_loggers;
     AppSettings m_settings;
@@ -88,15 +104,6 @@ public:
     QString m_networkName;
     QString m_networkAddress;
     QString m_networkMac;
-    quint32 m_serverFlags = 0;
-    int m_downloadKind = 0;
-    QList<QString> m_updateLines;
-    QString m_fileName;
-    QString m_savedFilePath;
-    QString m_serverText;
-    int m_ownVersion = 0;
-    int m_serverVersion = 0;
-    bool m_manualUpdateCheck = false;
     int m_reloadInterval = 0;
     int m_reloadCountdown = 0;
     int m_reloadOnce = 0;
@@ -107,6 +114,10 @@ public:
 
 signals:
     void GetText(QString text);
+
+private:
+    class ServerHost;
+    ServerHost* m_serverHost = nullptr;
 
 public slots:
     void Timer();

@@ -345,10 +345,6 @@ void MainWindow::on_m_actionCalibrationReport_triggered()
 {
 }
 
-void MainWindow::on_m_actionGetCalibrationDates_triggered()
-{
-}
-
 void MainWindow::on_m_actionNew_p1LcdRi_triggered()
 {
 }
@@ -498,10 +494,6 @@ void MainWindow::on_m_actionNew_p1RiHV5_triggered()
 }
 
 void MainWindow::on_m_actionHelp_p1LcdRiC_RTD_triggered()
-{
-}
-
-void MainWindow::on_m_actionCheckForUpdates_triggered()
 {
 }
 
@@ -1719,10 +1711,6 @@ void MainWindow::on_m_pushButtonDebugCreatePDF_clicked()
 }
 
 void MainWindow::on_m_pushButtonDebugSavePDF_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonDebugCheckUpgrade_clicked()
 {
 }
 

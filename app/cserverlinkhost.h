@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+struct AppSettings;
+struct LoggerEntry;
+
+// What the server link needs of the rest of the program: the current record, the settings
+// record and the window's calibration operations. The application object implements it; tests
+// fake it.
+class CServerLinkHost
+{
+public:
+    virtual ~CServerLinkHost() = default;
+
+    // The current record, nullptr when none.
+    virtual const LoggerEntry* CurrentLogger() const = 0;
+    virtual AppSettings& Settings() = 0;
+
+    // Reads a received calibration file (INI) into the settings record's calibration data.
+    virtual void ReadCalibrationFile(const QString& path) = 0;
+    // Ends the calibration page's guard against its own updates.
+    virtual void EndCalUiUpdate() = 0;
+    // Writes the received calibration into the current logger.
+    virtual void CloudSetCalibration() = 0;
+    // One "CalDate=..." or "CalDue=..." part of a calibration-information reply.
+    virtual void OnCalibrationDatesReply(const QString& part) = 0;
+    // The text of a received calibration file.
+    virtual void OnSensorCalibrationReply(const QString& text) = 0;
+    // Rebuilds the graph when the window has asked for it.
+    virtual void RebuildGraphIfRequested() = 0;
+};
