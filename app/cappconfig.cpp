@@ -40,6 +40,14 @@ QString CAppConfig::ServerCaFile()
     return Open().value(QStringLiteral("Server/caFile")).toString();
 }
 
+QUrl CAppConfig::DocumentBase()
+{
+    const QUrl url(Open().value(QStringLiteral("Server/documentBase")).toString(), QUrl::StrictMode);
+    if (url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty())
+        return url;
+    return ServerBase();
+}
+
 quint64 CAppConfig::CipherKey(bool* present)
 {
     const QString text = Open().value(QStringLiteral("Cipher/key")).toString().trimmed();

@@ -17,6 +17,12 @@ public:
     static QUrl DownloadPage();
     // Extra certificate authority file (PEM) to trust for the server, e.g. a test authority.
     static QString ServerCaFile();
+
+    // Base address of the maker's documents (calibration reports, statements, quality reports):
+    // "Server/documentBase" when it is an https address, else the server base; empty when
+    // neither is configured. Document links are built and opened only below this address.
+    static QUrl DocumentBase();
+
     // The cipher's 64-bit key; *present false when none is configured.
     static quint64 CipherKey(bool* present);
     // The key that protects the audit trail and backups of user administration ("[UserAdmin]

@@ -8,6 +8,7 @@
 #include "app/cstringcipher.h"
 #include "calibration/ccalreport.h"
 #include "calibration/cproduction.h"
+#include "loggers/cloggermodel.h"
 #include "mainwindow/mainwindow.h"
 #include "presentation/ctable.h"
 #include "useradmin/cuseradmin.h"
@@ -102,12 +103,16 @@ CMainApp::CMainApp(MainWindow* parent)
     if (m_settings.UserAdminLogoutTime < 1)
         m_settings.UserAdminLogoutTime = 3;
     m_userAdmin->m_logoutMinutes = m_settings.UserAdminLogoutTime;
+    // A programmed header records who configured the logger.
+    CLoggerModel::SetUserInitialsSource(
+        [this] { return m_userAdmin ? m_userAdmin->GetCurrentUserInitials() : QString(); });
 
     m_updateCountdown = 5;
 }
 
 CMainApp::~CMainApp()
 {
+    CLoggerModel::SetUserInitialsSource(nullptr);
     if (m_userAdmin && m_userAdmin->m_currentUser != -1)
         m_userAdmin->AddAuditTrail(QStringLiteral("Logout"));
 

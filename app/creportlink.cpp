@@ -9,7 +9,12 @@ QUrl CReportLink::Home()
 
 QUrl CReportLink::Document(const QStringList& segments)
 {
-    QUrl url = CAppConfig::ServerBase();
+    return Document(CAppConfig::ServerBase(), segments);
+}
+
+QUrl CReportLink::Document(const QUrl& base, const QStringList& segments)
+{
+    QUrl url = base;
     if (url.isEmpty())
         return {};
     QString path = url.path(QUrl::FullyEncoded);

@@ -17,6 +17,9 @@ public:
     // whole, so outside data inside it (a serial, a model word) can add no segment, query or
     // fragment: a "/" in a serial stays "%2F". Empty when a segment is empty, "." or "..".
     static QUrl Document(const QStringList& segments);
+    // The same below another configured https base (the document base of the configuration
+    // tab's links); empty when base is empty.
+    static QUrl Document(const QUrl& base, const QStringList& segments);
 
     // The text shown under the maker's logo: the configured host name.
     static QString HostText();

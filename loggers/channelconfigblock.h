@@ -34,6 +34,7 @@ public:
     enum Level { HH = 0, H = 1, L = 2, LL = 3 };
 
     // alarmConfig bits 0-3 (enabled) and alarmStatus bits 0-3 (triggered) follow the levels.
+    static constexpr quint8 kStatusTriggeredBits = 0x0F;
     static constexpr quint8 kConfigUserOffset = 0x10;     // user offset in coefficient 0
     static constexpr quint8 kConfigAccuracyStatement = 0x20;
     static constexpr quint8 kConfigCalSizeBit2 = 0x40;    // bit 2 of the calibration size code
@@ -43,6 +44,12 @@ public:
     static constexpr quint8 kStatusCalibrated = 0x80;     // calibration coefficients in use
 
     explicit ChannelConfigBlockT(Byte* bytes) : m_p(bytes) {}
+    // An editing view also serves where a read-only one is asked for.
+    template <typename Other, typename = std::enable_if_t<std::is_const<Byte>::value
+                                                          && std::is_same<Other, quint8>::value>>
+    ChannelConfigBlockT(const ChannelConfigBlockT<Other>& other) : m_p(other.Bytes())
+    {
+    }
 
     const quint8* Bytes() const { return m_p; }
 
@@ -79,6 +86,16 @@ public:
     void SetAlarmConfig(quint8 v) const { Writable()[kAlarmConfig] = v; }
     quint8 AlarmStatus() const { return m_p[kAlarmStatus]; }
     void SetAlarmStatus(quint8 v) const { Writable()[kAlarmStatus] = v; }
+
+    // Sets or clears the bits of mask in alarmConfig or alarmStatus.
+    void SetConfigFlags(quint8 mask, bool on) const
+    {
+        SetAlarmConfig(on ? quint8(AlarmConfig() | mask) : quint8(AlarmConfig() & ~mask));
+    }
+    void SetStatusFlags(quint8 mask, bool on) const
+    {
+        SetAlarmStatus(on ? quint8(AlarmStatus() | mask) : quint8(AlarmStatus() & ~mask));
+    }
 
     bool AlarmEnabled(int level) const { return Valid(level) && (AlarmConfig() >> level) & 1; }
     void SetAlarmEnabled(int level, bool on) const

@@ -30,6 +30,25 @@ const AppSettings& CLoggerModel::Settings() const
     return defaults;
 }
 
+namespace {
+CLoggerModel::InitialsSource& CurrentInitialsSource()
+{
+    static CLoggerModel::InitialsSource source;
+    return source;
+}
+} // namespace
+
+void CLoggerModel::SetUserInitialsSource(InitialsSource source)
+{
+    CurrentInitialsSource() = std::move(source);
+}
+
+QString CLoggerModel::UserInitials()
+{
+    const InitialsSource& source = CurrentInitialsSource();
+    return source ? source() : QString();
+}
+
 bool CLoggerModel::FindLoggerByLabel(const LabelRule* rules, int count)
 {
     const QList<DriveInfo> drives = CDriveProvider::Drives();

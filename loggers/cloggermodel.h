@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 
 class CMainApp;
 class CjkLabelTable;
@@ -54,6 +55,13 @@ public:
     // Records the logger PDF template that goes with the next configuration and its size in
     // bytes (0 when the file does not exist); returns the size.
     qint32 SetPdfTemplateFile(const QString& path);
+
+    // Initials of the logged-in user, which a header records when a logger is programmed under
+    // user administration. The application installs the source (the user administration); tests
+    // install their own; without one the initials are empty.
+    using InitialsSource = std::function<QString()>;
+    static void SetUserInitialsSource(InitialsSource source);
+    static QString UserInitials();
 
     // Whether the file at the data-file path starts with the marker 0xAA and this model's code.
     // Read afresh from the drive: every operation that writes to a logger drive checks it first,

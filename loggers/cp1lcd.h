@@ -2,12 +2,15 @@
 
 #include "loggers/cbcddatetime.h"
 #include "loggers/cloggermodel.h"
+#include "loggers/configconversions.h"
+#include "loggers/documentlinks.h"
 #include "loggers/p1lcdconfigblock.h"
 
 #include <QDateTime>
 #include <QString>
 
 class CMainApp;
+class Ui_MainWindow;
 struct LoggerEntry;
 
 // The p1Lcd family (model code 17): p1Lcd, the second-brand Lcd loggers and Vintor.
@@ -70,6 +73,29 @@ public:
         return CBcdDateTime::Duration2Sec(duration);
     }
     static QDateTime Sec2Duration(qint32 seconds) { return CBcdDateTime::Sec2Duration(seconds); }
+
+    // The configuration tab (the form's side is built into the GUI layer): the tab into the
+    // header, the header onto the tab and its status panel, and the document links.
+    void Ui2Config(Ui_MainWindow& form);
+    void Config2Ui(Ui_MainWindow& form, LoggerEntry& entry);
+    void GetCalCertLinks(Ui_MainWindow& form, LoggerEntry& entry);
+    void GetQualityReportLink(Ui_MainWindow& form, LoggerEntry& entry);
+    // Defaults of a new offline record; the preparation right before programming; removing
+    // the calibration polynomial.
+    void NewConfig();
+    void PrepareConfig(LoggerEntry& entry);
+    void ClearCalibration();
+    QString GetMaxDurationText(quint32 interval, int channels) const;
+    // The stop delay from the trip-duration editor's seconds, and the text kept with it;
+    // nothing changes while the interval is 0.
+    void SetTripDuration(qint64 seconds);
+    // The measuring range of the variant, written into the header for the internal channel.
+    void ApplyMeasuringRange();
+    // Limits of the alarm-level editors for the variant.
+    ConfigConversions::LevelRange AlarmEditorRange(bool celsius) const;
+    // Calibration report or statement of accuracy, and quality report, of this header.
+    DocumentLink CalCertLink() const;
+    DocumentLink QualityReportLink() const;
 
     // Decoding and reassessment of the recording (cp1lcd_decode.cpp). DecodeSamples turns the
     // samples into the record's lists and statistics; wholeRecording ignores the reassessment

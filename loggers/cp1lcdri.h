@@ -2,6 +2,8 @@
 
 #include "app/loggerentry.h"
 #include "loggers/cloggermodel.h"
+#include "loggers/configconversions.h"
+#include "loggers/documentlinks.h"
 #include "loggers/p1lcdriconfigblock.h"
 #include "loggers/triprecord.h"
 
@@ -11,6 +13,7 @@
 #include <QStringList>
 
 class CMainApp;
+class Ui_MainWindow;
 struct LoggerEntry;
 
 // The p1LcdRi family (model code 18): p1LcdRi, duraZi, the second-brand LcdRi logger and
@@ -124,6 +127,31 @@ public:
     ExtremeIndex m_wholeExtremes;
     quint32 m_wholeRecordCount = 0;
     bool m_tripsKept = false;             // the whole recording above belongs to the last decoding
+
+    // The configuration tab (the form's side is built into the GUI layer): the tab into the
+    // header, the header onto the tab and its status panel, and the document link.
+    void Ui2Config(Ui_MainWindow& form);
+    void Config2Ui(Ui_MainWindow& form, LoggerEntry& entry);
+    void GetCalCertLinks(Ui_MainWindow& form, LoggerEntry& entry);
+    // Defaults of a new offline record of the model named (as the New menu names it); the
+    // preparation right before programming; removing the calibration of both channels; adding
+    // a production number to the description.
+    void NewConfig(const QString& modelName);
+    void PrepareConfig(LoggerEntry& entry);
+    void ClearCalibration();
+    void AppendDescription(LoggerEntry& entry, const QString& text);
+    QString GetMaxDurationText(quint32 interval, int channels) const;
+    // The device name and one line per fitted sensor (the sensor button's tool tip).
+    QString GetSensorText() const;
+    // The stop delay from the trip-duration editor's seconds (counted in stored values), and
+    // the text kept with it; nothing changes while the interval is 0.
+    void SetTripDuration(qint64 seconds);
+    // The measuring ranges of the variant, written into the header.
+    void ApplyMeasuringRange();
+    // Limits of the temperature alarm-level editors for a device name.
+    static ConfigConversions::LevelRange AlarmEditorRange(const QString& deviceName, bool celsius);
+    // Statement of accuracy or calibration report for the record's device name.
+    DocumentLink CalCertLink(const QString& recordDeviceName) const;
 
 private:
     // The light channel's range and alarm block into the record's light slot.

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "loggers/cloggermodel.h"
+#include "loggers/configconversions.h"
+#include "loggers/documentlinks.h"
 #include "loggers/p1riconfigblock.h"
 
 #include <QDateTime>
 #include <QString>
 
 class CMainApp;
+class Ui_MainWindow;
 struct LoggerEntry;
 
 // The p1Ri family (model code 16): p1Ri and its humidity and hardware-5/6 variants, the
@@ -88,6 +91,35 @@ public:
     QString m_tripDurationText;
     bool m_reassessAfterDecode = false; // a loaded file needs its alarm figures recomputed
     double m_f0Value = 0;
+
+    // The configuration tab (the form's side is built into the GUI layer): the tab into the
+    // header, the header onto the tab and its status panel, and the two document links.
+    void Ui2Config(Ui_MainWindow& form);
+    void Config2Ui(Ui_MainWindow& form, LoggerEntry& entry);
+    void GetCalCertLinks(Ui_MainWindow& form, LoggerEntry& entry);
+    void GetQualityReportLink(Ui_MainWindow& form, LoggerEntry& entry);
+    // Defaults of a new offline record of the model named as the New menu names it ("p1",
+    // "p1Ri", "p1RiH", "p1RiV5", "p1RiHV5"); the preparation right before programming; removing
+    // the calibration of the first channel.
+    void NewConfig(const QString& modelName);
+    void PrepareConfig(LoggerEntry& entry);
+    void ClearCalibration();
+    QString GetMaxDurationText(quint32 interval, int channels) const;
+    // The device name and one line per fitted sensor (the sensor button's tool tip).
+    QString GetSensorText() const;
+    // Values that one interval adds to the stop delay (0 when the header names no channel).
+    int TripValuesPerRecord() const;
+    // The stop delay from the trip-duration editor's seconds (counted in stored values), and
+    // the text kept with it; nothing changes while the interval is 0.
+    void SetTripDuration(qint64 seconds);
+    // The measuring ranges the display writes into the header for the fitted channels.
+    void ApplyMeasuringRange();
+    // Limits of the temperature alarm-level editors: the probe's range for the high-temperature
+    // kind, else -40 to 80 degrees Celsius.
+    ConfigConversions::LevelRange AlarmEditorRange(bool highTemperature, bool celsius) const;
+    // Statement of accuracy or calibration report, and the quality report.
+    DocumentLink CalCertLink() const;
+    DocumentLink QualityReportLink() const;
 
 private:
     int ChannelCount() const;

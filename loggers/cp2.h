@@ -7,6 +7,8 @@
 #include <QString>
 
 class CMainApp;
+class Ui_MainWindow;
+struct LoggerEntry;
 struct LoggerInternalStruct;
 
 // The p2 family (model code 32): no logger drive, only configuration files, whose 760-byte
@@ -33,6 +35,11 @@ public:
     {
         return CP2ConfigFile::Duration2Sec(duration);
     }
+
+    // The record's configuration block onto the configuration tab, and the tab back into it
+    // (the form's side is built into the GUI layer).
+    static void Config2Ui(Ui_MainWindow& form, LoggerEntry& entry);
+    static void Ui2Config(Ui_MainWindow& form, LoggerEntry& entry);
 
     CMainApp* m_app = nullptr;
 };

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "loggers/cloggermodel.h"
+#include "loggers/configconversions.h"
 #include "loggers/tuvoconfigblock.h"
 
 #include <QString>
 
 class CMainApp;
+class Ui_MainWindow;
 struct LoggerEntry;
 
 // The box-type loggers Tuvo and Rilo (model code 33): an internal and an external temperature
@@ -52,6 +54,22 @@ public:
     bool UpgradeFirmware(const QString& path, QString* error = nullptr);
     // The folder part of path up to its last "/" + name; empty when path has no "/".
     static QString JoinPath(const QString& path, const QString& name);
+
+    // The configuration tab (the form's side is built into the GUI layer): the tab into the
+    // header and the header onto the tab and its status panel; a new offline record; the
+    // preparation right before programming.
+    void Ui2Config(Ui_MainWindow& form);
+    void Config2Ui(Ui_MainWindow& form, LoggerEntry& entry);
+    void NewConfig();
+    void PrepareConfig(LoggerEntry& entry);
+    // The stop delay from the trip-duration editor's seconds, in sampling intervals; nothing
+    // changes while the interval is 0.
+    void SetTripDuration(qint64 seconds);
+    // The measuring ranges the display writes into the header for the channels it names.
+    void ApplyMeasuringRange();
+    // Limits of the external probe's level editors: its range in its own unit, widened to the
+    // levels stored, so that showing and storing again never moves a level.
+    ConfigConversions::LevelRange ExternalLevelRange() const;
 
     TuvoConfigBlock Pemto {}; // the header as it lies at the start of the data file
 };

@@ -52,10 +52,21 @@ struct P1LcdConfigBlock : LoggerConfigBlock<512>, P1HeaderFields<P1LcdConfigBloc
     static constexpr int kWrittenSize = 65520;
     // Battery needed for programming, hundredths of a volt.
     static constexpr quint16 kMinConfigureVBatt = 270;
+    // Battery voltages from which the status panel shows 4, 3, 2 and 1 bars.
+    static constexpr quint16 kBatterySteps[4] = { 290, 280, 270, 260 };
+    // A minimum of 8100 marks a logger that awaits its calibration.
+    static constexpr qint16 kAwaitsCalibration = 8100;
+    static constexpr auto& kDefaultPolynomialBits = kLcdDefaultPolynomialBits;
+    // Measuring range in whole degrees Celsius; the cryogenic variants reach lower.
+    static constexpr qint16 kRangeMax = 80;
+    static constexpr qint16 kRangeMin = -40;
+    static constexpr qint16 kCryogenicRangeMin = -100;
 
     // Model bits of the state word (the common ones are in LoggerConfigBlock).
     static constexpr quint32 kStatusNewRecordBit = 1u << 13; // 9.5, set in a new record
     static constexpr quint32 kStatusCryogenic = 1u << 27;    // 11.3, range -100 to 80
+    // Byte 11 bits 1-4, which the configuration tab clears (internal temperature only).
+    static constexpr quint32 kStatusChannelBits = 0x1Eu << 24;
     // status2 bit 0: the reassessment window applies.
     static constexpr quint32 kStatus2Reassessment = 1u << 0;
 
@@ -82,6 +93,14 @@ struct P1LcdConfigBlock : LoggerConfigBlock<512>, P1HeaderFields<P1LcdConfigBloc
     bool NeedsDefaultPolynomial() const { return U16<kHardwareVersion>() < 258; }
     // Hardware 4 firmware 3 or later has an LCD menu.
     bool HasLcdMenu() const { return VersionWord() >= 0x0403; }
+    bool BatteryAllowsConfigure() const { return VBatt() >= kMinConfigureVBatt; }
+    bool AwaitsCalibration() const { return Channel().MinValue() == kAwaitsCalibration; }
+    // Cryogenic variants are told by their name, anywhere in it (case-sensitive).
+    static bool IsCryogenicName(const QString& name)
+    {
+        return name.contains(QLatin1String("LcdC")) || name.contains(QLatin1String("VintorC"));
+    }
+    bool IsCryogenic() const { return IsCryogenicName(DeviceName()); }
 };
 static_assert(sizeof(P1LcdConfigBlock) == 512, "P1LcdConfigBlock must be 512 bytes");
 static_assert(std::is_trivially_copyable<P1LcdConfigBlock>::value, "kept and copied as raw bytes");

@@ -78,6 +78,9 @@ struct P1LcdRiConfigBlock : LoggerConfigBlock<928>, P1DualChannelFields<P1LcdRiC
     // A configuration write: the header, then 0xFF up to this size.
     static constexpr int kWrittenSize = 65520;
     static constexpr quint16 kMinConfigureVBatt = 250;
+    // Battery voltages from which the status panel shows 4, 3, 2 and 1 bars.
+    static constexpr quint16 kBatterySteps[4] = { 290, 270, 250, 230 };
+    static constexpr auto& kDefaultPolynomialBits = kLcdDefaultPolynomialBits;
     static constexpr quint16 kBattUsedUp = 7006;
     // A temperature minimum of 8100 marks a logger that awaits its calibration.
     static constexpr qint16 kAwaitsCalibration = 8100;
@@ -95,6 +98,8 @@ struct P1LcdRiConfigBlock : LoggerConfigBlock<928>, P1DualChannelFields<P1LcdRiC
     static constexpr quint32 kStatus2AlarmBeep = 1u << 4;
     static constexpr quint32 kStatus2TripMode = 1u << 5;
     static constexpr quint32 kStatus2PdfSetRange = 1u << 7;
+    // lcdMenu bit 11: the display switches itself off ("LCD always on" unchecked).
+    static constexpr quint16 kLcdMenuDisplayOff = 1u << 11;
     // Bits of sensorType.
     static constexpr quint8 kSensorIntNtc = 0x01;
     static constexpr quint8 kSensorExtNtc = 0x02;

@@ -54,6 +54,7 @@ struct P1RiConfigBlock : LoggerConfigBlock<784>, P1DualChannelFields<P1RiConfigB
     static constexpr int kBattLevel = 782;         // uint16
 
     static constexpr quint16 kMinConfigureVBatt = 270;
+    static constexpr quint16 kBatterySteps[4] = { 290, 280, 270, 260 };
     static constexpr quint16 kBattUsedUp = 7006;
     static constexpr qint16 kAwaitsCalibration = 8100;
 

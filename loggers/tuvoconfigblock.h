@@ -55,6 +55,10 @@ struct TuvoConfigBlock : LoggerConfigBlock<796>, LoggerHeaderFields<TuvoConfigBl
     static constexpr quint8 kAlarmStatusExtRaw = 0x40;     // external channel stores raw values
     static constexpr quint8 kAlarmStatusCalibrated = 0x80; // calibration tables in use
     static constexpr quint32 kStatus2Reassessment = 1u << 0;
+    // Channel bits of byte 11 beyond the internal temperature: 11.1 to 11.4 (external, two
+    // humidity bits, single value), and the humidity page's two bits.
+    static constexpr quint32 kStatusOtherChannels = 0x1Eu << 24;
+    static constexpr quint32 kStatusHumidityBits = 0x0Cu << 24;
 
     // The fields every logger header has come from LoggerHeaderFields, by the offsets above.
     quint32 Config68() const { return U32<kConfig68>(); }

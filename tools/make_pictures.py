@@ -278,15 +278,23 @@ def draw_status_stop():
     return c
 
 
-def draw_batt4():
+def draw_battery(bars):
+    """Battery of the status panel with 0 to 4 bars: green while full, amber at two, red at one;
+    an empty battery has a red frame."""
     c = Canvas(48, 48)
-    c.rect(2, 14, 42, 34, INK, 3)
-    c.rect(42, 19, 46, 29, INK, 1)
+    frame = RED if bars == 0 else INK
+    c.rect(2, 14, 42, 34, frame, 3)
+    c.rect(42, 19, 46, 29, frame, 1)
     c.rect(4.5, 16.5, 39.5, 31.5, WHITE, 1.5)
-    for i in range(4):
+    colour = GREEN if bars >= 3 else AMBER if bars == 2 else RED
+    for i in range(bars):
         x = 6.5 + i * 8.3
-        c.rect(x, 18.5, x + 7, 29.5, GREEN, 1)
+        c.rect(x, 18.5, x + 7, 29.5, colour, 1)
     return c
+
+
+def draw_batt4():
+    return draw_battery(4)
 
 
 def draw_wyn():
@@ -444,6 +452,10 @@ PICTURES = {
     "sensor.png": draw_sensor,
     "confArrow.png": draw_conf_arrow,
     "statusStop.png": draw_status_stop,
+    "batt0.png": lambda: draw_battery(0),
+    "batt1.png": lambda: draw_battery(1),
+    "batt2.png": lambda: draw_battery(2),
+    "batt3.png": lambda: draw_battery(3),
     "batt4.png": draw_batt4,
     "wyn.png": draw_wyn,
     "check.png": draw_check,

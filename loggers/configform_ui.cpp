@@ -1,0 +1,264 @@
+#include "loggers/configform_ui.h"
+
+#include "app/codecs.h"
+#include "app/loggerentry.h"
+#include "loggers/documentlinks.h"
+#include "ui_mainwindow.h"
+
+#include <QSignalBlocker>
+
+#include <cmath>
+
+namespace ConfigForm {
+
+using namespace ConfigConversions;
+
+AlarmWidgets InternalTemperature(Ui_MainWindow& f)
+{
+    return { { f.m_checkBoxConfAlarm_IT_HH, f.m_checkBoxConfAlarm_IT_H, f.m_checkBoxConfAlarm_IT_L,
+               f.m_checkBoxConfAlarm_IT_LL },
+             { f.m_spinBoxConfAlarm_IT_HH, f.m_spinBoxConfAlarm_IT_H, f.m_spinBoxConfAlarm_IT_L,
+               f.m_spinBoxConfAlarm_IT_LL },
+             { f.m_horizontalSlider_IT_HH, f.m_horizontalSlider_IT_H, f.m_horizontalSlider_IT_L,
+               f.m_horizontalSlider_IT_LL },
+             { f.m_timeEditConfAlarmDelayIntTempHH, f.m_timeEditConfAlarmDelayIntTempH,
+               f.m_timeEditConfAlarmDelayIntTempL, f.m_timeEditConfAlarmDelayIntTempLL },
+             { f.m_timeEditConfAlarmTotalIntTempHH, f.m_timeEditConfAlarmTotalIntTempH,
+               f.m_timeEditConfAlarmTotalIntTempL, f.m_timeEditConfAlarmTotalIntTempLL } };
+}
+
+AlarmWidgets Humidity(Ui_MainWindow& f)
+{
+    return { { f.m_checkBoxConfAlarm_IH_HH, f.m_checkBoxConfAlarm_IH_H, f.m_checkBoxConfAlarm_IH_L,
+               f.m_checkBoxConfAlarm_IH_LL },
+             { f.m_spinBoxConfAlarm_IH_HH, f.m_spinBoxConfAlarm_IH_H, f.m_spinBoxConfAlarm_IH_L,
+               f.m_spinBoxConfAlarm_IH_LL },
+             { f.m_horizontalSlider_IH_HH, f.m_horizontalSlider_IH_H, f.m_horizontalSlider_IH_L,
+               f.m_horizontalSlider_IH_LL },
+             { f.m_timeEditConfAlarmDelayHumHH, f.m_timeEditConfAlarmDelayHumH,
+               f.m_timeEditConfAlarmDelayHumL, f.m_timeEditConfAlarmDelayHumLL },
+             { f.m_timeEditConfAlarmTotalHumHH, f.m_timeEditConfAlarmTotalHumH,
+               f.m_timeEditConfAlarmTotalHumL, f.m_timeEditConfAlarmTotalHumLL } };
+}
+
+AlarmWidgets ExternalTemperature(Ui_MainWindow& f)
+{
+    return { { f.m_checkBoxConfAlarm_ET_HH, f.m_checkBoxConfAlarm_ET_H, f.m_checkBoxConfAlarm_ET_L,
+               f.m_checkBoxConfAlarm_ET_LL },
+             { f.m_spinBoxConfAlarm_ET_HH, f.m_spinBoxConfAlarm_ET_H, f.m_spinBoxConfAlarm_ET_L,
+               f.m_spinBoxConfAlarm_ET_LL },
+             { f.m_horizontalSlider_ET_HH, f.m_horizontalSlider_ET_H, f.m_horizontalSlider_ET_L,
+               f.m_horizontalSlider_ET_LL },
+             { f.m_timeEditConfAlarmDelayExtTempHH, f.m_timeEditConfAlarmDelayExtTempH,
+               f.m_timeEditConfAlarmDelayExtTempL, f.m_timeEditConfAlarmDelayExtTempLL },
+             { f.m_timeEditConfAlarmTotalExtTempHH, f.m_timeEditConfAlarmTotalExtTempH,
+               f.m_timeEditConfAlarmTotalExtTempL, f.m_timeEditConfAlarmTotalExtTempLL } };
+}
+
+void SetLevelRange(const AlarmWidgets& page, const LevelRange& range)
+{
+    for (int level = 0; level < 4; ++level) {
+        page.level[level]->setRange(range.minimum, range.maximum);
+        page.slider[level]->setRange(int(range.minimum), int(range.maximum));
+    }
+}
+
+void ShowAlarms(const AlarmWidgets& page, const ConstChannelConfigBlock& channel, Scale scale,
+                quint32 interval)
+{
+    for (int level = 0; level < 4; ++level) {
+        page.enabled[level]->setChecked(channel.AlarmEnabled(level));
+        page.level[level]->setValue(FromHeader(channel.Alarm(level), scale));
+        page.slider[level]->setValue(int(page.level[level]->value()));
+        ShowDuration(page.delay[level], IntervalsToSeconds(channel.Delay(level), interval));
+        ShowDuration(page.total[level], IntervalsToSeconds(channel.TotalDelay(level), interval));
+    }
+}
+
+void StoreLevels(const AlarmWidgets& page, const ChannelConfigBlock& channel, Scale scale)
+{
+    for (int level = 0; level < 4; ++level) {
+        channel.SetAlarmEnabled(level, page.enabled[level]->isChecked());
+        channel.SetAlarm(level, ToHeader(page.level[level]->value(), scale));
+    }
+}
+
+void StoreDelays(const AlarmWidgets& page, const ChannelConfigBlock& channel, quint32 interval)
+{
+    if (interval == 0)
+        return;
+    for (int level = 0; level < 4; ++level)
+        channel.SetDelay(level, SecondsToIntervals(ReadDuration(page.delay[level]), interval));
+    for (int level = 0; level < 4; ++level)
+        channel.SetTotalDelay(level, SecondsToIntervals(ReadDuration(page.total[level]), interval));
+}
+
+void ShowDateTime(QDateTimeEdit* editor, const QDateTime& value)
+{
+    if (value.isValid())
+        editor->setDateTime(value);
+}
+
+void ShowDuration(QDateTimeEdit* editor, qint64 seconds)
+{
+    editor->setDateTime(DurationDateTime(seconds));
+}
+
+qint64 ReadDuration(const QDateTimeEdit* editor)
+{
+    return DurationSeconds(editor->dateTime());
+}
+
+void ShowTripDuration(QDateTimeEdit* editor, qint64 seconds)
+{
+    editor->setDateTime(TripEditorDateTime(seconds));
+}
+
+qint64 ReadTripDuration(const QDateTimeEdit* editor)
+{
+    return TripEditorSeconds(editor->dateTime());
+}
+
+void ShowStartTempDelay(QDateTimeEdit* editor, int minutes)
+{
+    editor->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0).addSecs(minutes * 60 % 86400)));
+}
+
+quint16 ReadStartTempDelay(QDateTimeEdit* editor)
+{
+    editor->setDate(QDate(2000, 1, 1));
+    const QTime time = editor->time();
+    return quint16(time.hour() * 60 + time.minute());
+}
+
+void ShowCalibrationDates(Ui_MainWindow& form, const QDate& calDate, const QDate& calDue)
+{
+    if (calDate.isValid())
+        form.m_dateEditConfCalDate->setDate(calDate);
+    if (calDue.isValid())
+        form.m_dateEditConfCalDue->setDate(calDue);
+}
+
+void EnableAlarmPage(Ui_MainWindow& form, QWidget* page, bool enabled)
+{
+    const int index = form.m_tabWidgetAlarm->indexOf(page);
+    if (index >= 0)
+        form.m_tabWidgetAlarm->setTabEnabled(index, enabled);
+}
+
+namespace {
+const char kPageTitle[] = "pemtoAlarmPageTitle";
+} // namespace
+
+void RemoveAlarmPage(Ui_MainWindow& form, QWidget* page)
+{
+    const int index = form.m_tabWidgetAlarm->indexOf(page);
+    if (index < 0)
+        return;
+    // The title goes with the page, so that putting it back shows it as before.
+    page->setProperty(kPageTitle, form.m_tabWidgetAlarm->tabText(index));
+    form.m_tabWidgetAlarm->removeTab(index);
+}
+
+void RestoreExternalPage(Ui_MainWindow& form)
+{
+    QWidget* page = form.m_tabExtTemp;
+    if (form.m_tabWidgetAlarm->indexOf(page) >= 0)
+        return;
+    const QVariant title = page->property(kPageTitle);
+    const int index = std::min(2, form.m_tabWidgetAlarm->count());
+    form.m_tabWidgetAlarm->insertTab(index, page, title.isValid() ? title.toString() : Tr("Ext. Temp."));
+}
+
+void SetAlarmPageTitle(Ui_MainWindow& form, QWidget* page, const QString& title)
+{
+    const int index = form.m_tabWidgetAlarm->indexOf(page);
+    if (index >= 0)
+        form.m_tabWidgetAlarm->setTabText(index, title);
+}
+
+void ShowAlarmPage(Ui_MainWindow& form, QWidget* page, bool visible)
+{
+    const int index = form.m_tabWidgetAlarm->indexOf(page);
+    if (index >= 0)
+        form.m_tabWidgetAlarm->setTabVisible(index, visible);
+}
+
+void ShowMemory(QProgressBar* bar, quint32 used, quint32 capacity, bool figuresWithoutCapacity)
+{
+    bar->setMaximum(int(capacity));
+    bar->setValue(int(used));
+    bar->setFormat(MemoryText(used, capacity, figuresWithoutCapacity));
+}
+
+void ShowBattery(QLabel* label, const QString& styleSheet)
+{
+    label->show();
+    label->setStyleSheet(styleSheet);
+}
+
+void ShowDocumentLink(QLabel* label, const DocumentLink& link)
+{
+    label->show();
+    label->setTextFormat(Qt::RichText);
+    label->setText(DocumentLinks::Anchor(link));
+    // Selectable by mouse, links reachable by mouse and keyboard.
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
+                                   | Qt::LinksAccessibleByKeyboard);
+    // Activated links are checked and opened here, never handed to the desktop as they are.
+    label->setOpenExternalLinks(false);
+    static const char kConnected[] = "pemtoDocumentLinkConnected";
+    if (!label->property(kConnected).toBool()) {
+        label->setProperty(kConnected, true);
+        QObject::connect(label, &QLabel::linkActivated, label,
+                         [](const QString& url) { DocumentLinks::Open(url); });
+    }
+}
+
+void ApplyPasswordMatch(Ui_MainWindow& form, const LoggerEntry& entry, bool loggerOpen,
+                        bool programAllowed)
+{
+    if (!loggerOpen)
+        return;
+    const bool match = form.m_lineEditConfPassword->text() == entry.m_password;
+    form.m_groupBoxConfAlarm->setEnabled(match);
+    form.m_pushButtonConfPassword->setEnabled(match);
+    form.m_actionProgramLogger->setEnabled(match && programAllowed);
+    form.m_lineEditConfPassword->setEnabled(!entry.m_password.isEmpty());
+}
+
+bool ShowConfigureButtons(Ui_MainWindow& form, bool batteryAllows, bool tripsLeft)
+{
+    const bool startMode = form.m_checkBoxConfStartTime->isChecked()
+        || form.m_checkBoxConfStartDelay->isChecked() || form.m_checkBoxConfStartTemp->isChecked();
+    const ConfigureState state = ConfigureStateOf(batteryAllows, tripsLeft);
+    const bool configurable = startMode && state == ConfigureState::Configure;
+    form.m_pushButtonConfigureLogger->setText(ConfigureText(state));
+    form.m_pushButtonConfigureLogger->setEnabled(configurable);
+    form.m_pushButtonStartStopLogger->setEnabled(configurable);
+    return configurable;
+}
+
+void ShowCalibrationActions(Ui_MainWindow& form, bool awaitsCalibration)
+{
+    form.m_actionGetCalibrationFromCloud->setVisible(awaitsCalibration);
+    form.m_actionOpenCalibrationFile->setVisible(awaitsCalibration);
+}
+
+void ShowReassessment(Ui_MainWindow& form, const LoggerEntry& entry, bool windowOn, quint16 start,
+                      quint16 stop)
+{
+    form.m_checkBoxReassessmentStart->setChecked(windowOn && start != 0);
+    form.m_checkBoxReassessmentStop->setChecked(windowOn && stop != 0);
+    if (!windowOn)
+        return;
+    // Filling the editors is no edit by the user: their change slots must not write back.
+    const QSignalBlocker blockStart(form.m_dateTimeEditReassessmentStart);
+    const QSignalBlocker blockStop(form.m_dateTimeEditReassessmentStop);
+    form.m_dateTimeEditReassessmentStart->setDateTime(
+        entry.m_startTime.addSecs(IntervalsToSeconds(start, entry.m_interval)));
+    form.m_dateTimeEditReassessmentStop->setDateTime(
+        entry.m_startTime.addSecs(IntervalsToSeconds(stop, entry.m_interval)));
+}
+
+} // namespace ConfigForm
