@@ -24,6 +24,15 @@ public:
     bool FindLogger();
     bool ReadLoggerFile(const QString& path);
     void FillLoggerEntry(LoggerEntry& entry);
+    // Report graph scaling: the value axis into m_graphMin, m_graphMax and m_graphStep (unit
+    // shown), tick k (0-12) of the time axis, the histogram members, the height of column
+    // (0-599) and the height of an alarm level given in hundredths of a degree Celsius. The
+    // axis comes first; the others read it.
+    void SetGraphTempRange();
+    QDateTime GetGraphTimeTick(int k) const;
+    void ComputeHistogram(const LoggerEntry& record);
+    qint32 GetGraphPointY(const LoggerEntry& record, int column) const;
+    qint32 Value2GraphY(double hundredths) const;
 
     // One command to any p1-series logger beside the data file at path; needs no model object.
     static bool WriteCmd(const QString& path, const QString& command);

@@ -33,6 +33,21 @@ public:
     // Battery level in percent (0 to 100) from the voltage and the consumption counter.
     void ComputeBatteryLevel();
     void FillLoggerEntry(LoggerEntry& entry);
+    // Report graph scaling per channel (0 temperature, 1 humidity), as for the p1Lcd family; a
+    // set PDF range of the channel narrows ticks, histogram and columns to its time window.
+    // The column forms write yMin and yMax of channels 0 and 1 only; Wide is the 650-column
+    // graph, All the whole recording's humidity on a 0-240 scale.
+    void SetGraphTempRange(int channel);
+    QDateTime GetGraphTimeTick(int k, int channel) const;
+    void ComputeHistogram(const LoggerEntry& record, int channel);
+    void GetGraphPointY(const LoggerEntry& record, int column, int channel, qint32& yMin,
+                        qint32& yMax) const;
+    void GetGraphPointYWide(const LoggerEntry& record, int column, int channel, qint32& yMin,
+                            qint32& yMax) const;
+    void GetGraphPointYAll(const LoggerEntry& record, int column, int channel, qint32& yMin,
+                           qint32& yMax) const;
+    qint32 Value2GraphY(double hundredths) const;
+    qint32 HumValue2GraphY(double hundredths) const;
     // The alarm part of FillLoggerEntry alone.
     void FillAlarmInfo(LoggerEntry& entry);
 
@@ -115,6 +130,9 @@ public:
     bool m_tripsKept = false;             // the whole recording above belongs to the last decoding
 
 private:
+    bool GraphWindow(const LoggerEntry& record, int channel, int* from, int* to) const;
+    void GraphPoint(const LoggerEntry& record, int column, int channel, int columns, int height,
+                    qint32& yMin, qint32& yMax) const;
     void CheckCalibration();
     void ApplySmallLoggerNames();
     void WriteSmallName(const char (&name)[8]);

@@ -29,6 +29,15 @@ public:
     // Battery level in percent (0 to 100) from the voltage and the consumption counter.
     void ComputeBatteryLevel();
     void FillLoggerEntry(LoggerEntry& entry);
+    // Report graph scaling per channel (0 temperature, 1 second channel), as for the p1Lcd
+    // family; no time window.
+    void SetGraphTempRange(int channel);
+    QDateTime GetGraphTimeTick(int k) const;
+    void ComputeHistogram(const LoggerEntry& record, int channel);
+    void GetGraphPointY(const LoggerEntry& record, int column, int channel, qint32& yMin,
+                        qint32& yMax) const;
+    qint32 Value2GraphY(double hundredths) const;
+    qint32 HumValue2GraphY(double hundredths) const;
 
     // Command file and logger clock.
     bool SendCmd2000(const LoggerEntry& entry);

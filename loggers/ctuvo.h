@@ -23,6 +23,12 @@ public:
     bool FindLogger();
     bool ReadLoggerFile(const QString& path);
     void FillLoggerEntry(LoggerEntry& entry);
+    // Report graph scaling, as for the p1Lcd family; the axis covers both temperature channels.
+    void SetGraphTempRange();
+    QDateTime GetGraphTimeTick(int k) const;
+    void ComputeHistogram(const LoggerEntry& record);
+    qint32 GetGraphPointY(const LoggerEntry& record, int column, int channel) const;
+    qint32 Value2GraphY(double hundredths) const;
 
     // Command file (under "SYSTEM", each command after "CMD.TXT") and clock, in local time.
     static bool WriteCmd(const QString& commandPath, const QString& command);
