@@ -24,6 +24,8 @@ public:
     bool FindLogger();
     bool ReadLoggerFile(const QString& path);
     void FillLoggerEntry(LoggerEntry& entry);
+    // When the logger made the PDF beside dataFilePath (label in the interface language).
+    static QDateTime GetPdfCreationTime(const QString& dataFilePath);
     // Report graph scaling: the value axis into m_graphMin, m_graphMax and m_graphStep (unit
     // shown), tick k (0-12) of the time axis, the histogram members, the height of column
     // (0-599) and the height of an alarm level given in hundredths of a degree Celsius. The

@@ -33,6 +33,8 @@ public:
     // Battery level in percent (0 to 100) from the voltage and the consumption counter.
     void ComputeBatteryLevel();
     void FillLoggerEntry(LoggerEntry& entry);
+    // When the logger made the PDF beside dataFilePath (English label); p1Ri reports too.
+    static QDateTime GetPdfCreationTime(const QString& dataFilePath);
     // Report graph scaling per channel (0 temperature, 1 humidity), as for the p1Lcd family; a
     // set PDF range of the channel narrows ticks, histogram and columns to its time window.
     // The column forms write yMin and yMax of channels 0 and 1 only; Wide is the 650-column
