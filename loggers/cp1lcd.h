@@ -24,6 +24,13 @@ public:
     bool FindLogger();
     bool ReadLoggerFile(const QString& path);
     void FillLoggerEntry(LoggerEntry& entry);
+    // The program's own copy of the recording (".pmd"): saved whole, loaded whole or narrowed
+    // to an enabled reassessment window. A failed save leaves any older file as it was.
+    bool SaveLoggerFile(const QString& path);
+    bool LoadPmdFile(const QString& path, bool whole);
+    // Applies a saved file as the template of the next configuration: the logger's identity,
+    // calibration and serial stay; the recording and its window are emptied.
+    bool ReloadPmdFile(const QString& path);
     // When the logger made the PDF beside dataFilePath (label in the interface language).
     static QDateTime GetPdfCreationTime(const QString& dataFilePath);
     // Report graph scaling: the value axis into m_graphMin, m_graphMax and m_graphStep (unit
@@ -53,6 +60,11 @@ public:
     // compared (read past the cache) with the reference it was written from.
     static bool CopyLoggerPdf(const QString& source, const QString& dataFilePath);
     static bool ComparePdfFiles(const QString& dataFilePath, const QString& reference);
+    // The production check of the logger's PDF: it is there and starts with the reference.
+    static bool CheckPdfFile(const QString& dataFilePath, const QString& reference)
+    {
+        return ComparePdfFiles(dataFilePath, reference);
+    }
 
     // Firmware: the image for a logger of this hardware version from a ".hex" or ".pmf" file,
     // the HEX readers of the small and the large image, and the upload; version is the new

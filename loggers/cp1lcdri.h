@@ -33,6 +33,14 @@ public:
     // Battery level in percent (0 to 100) from the voltage and the consumption counter.
     void ComputeBatteryLevel();
     void FillLoggerEntry(LoggerEntry& entry);
+    // The program's own copy of the recording with its graph notes; selectedTrip (a trip of a
+    // trip-mode recording, or -1) saves that trip alone.
+    bool SaveLoggerFile(const QString& path, int selectedTrip = -1);
+    bool LoadPmdFile(const QString& path, bool whole);
+    // Applies a saved file as the template of the next configuration: the logger's identity,
+    // calibration and serial stay; the recording and its window are emptied.
+    bool ReloadPmdFile(const QString& path);
+    void ApplyReassessmentWindow(bool whole);
     // When the logger made the PDF beside dataFilePath (English label); p1Ri reports too.
     static QDateTime GetPdfCreationTime(const QString& dataFilePath);
     // Report graph scaling per channel (0 temperature, 1 humidity), as for the p1Lcd family; a

@@ -29,6 +29,13 @@ public:
     // Battery level in percent (0 to 100) from the voltage and the consumption counter.
     void ComputeBatteryLevel();
     void FillLoggerEntry(LoggerEntry& entry);
+    // The program's own copy of the recording, as for the p1Lcd family.
+    bool SaveLoggerFile(const QString& path);
+    bool LoadPmdFile(const QString& path, bool whole);
+    // Applies a saved file as the template of the next configuration: the logger's identity,
+    // calibration and serial stay; the recording and its window are emptied.
+    bool ReloadPmdFile(const QString& path);
+    void ApplyReassessmentWindow(bool whole);
     // Report graph scaling per channel (0 temperature, 1 second channel), as for the p1Lcd
     // family; no time window.
     void SetGraphTempRange(int channel);

@@ -23,6 +23,12 @@ public:
     bool FindLogger();
     bool ReadLoggerFile(const QString& path);
     void FillLoggerEntry(LoggerEntry& entry);
+    // The program's own copy of the recording, as for the p1Lcd family.
+    bool SaveLoggerFile(const QString& path);
+    bool LoadPmdFile(const QString& path, bool whole);
+    // Applies a saved file as the template of the next configuration: the logger's identity,
+    // calibration and serial stay; the recording and its window are emptied.
+    bool ReloadPmdFile(const QString& path);
     // Report graph scaling, as for the p1Lcd family; the axis covers both temperature channels.
     void SetGraphTempRange();
     QDateTime GetGraphTimeTick(int k) const;
