@@ -6,7 +6,6 @@ namespace {
 const QDateTime kDownload(QDate(2024, 3, 5), QTime(10, 30, 0));
 
 SavedFile::Layout P1Lcd() { return { 512, 512, 2 }; }
-SavedFile::Layout Tuvo() { return { 796, 1024, 4 }; }
 
 QByteArray Raw(int size)
 {
