@@ -1,6 +1,6 @@
-// libFuzzer target: arbitrary bytes as a logger data file, read, filled, decoded (window and
-// whole recording), every trip selected and the alarms reassessed, for every model and both
-// display units; the same bytes as a command-file answer of each logger family, as the HEX text
+// libFuzzer target: arbitrary bytes as a logger data file and as a saved copy, read, filled,
+// decoded (window and whole recording), the report graph scaled, every trip selected and the
+// alarms reassessed, for every model and both display units; the same bytes as a command-file answer of each logger family, as the HEX text
 // of every firmware form and as a firmware image. A crash, a sanitizer report or a broken
 // record is a finding.
 #include "app/appsettings.h"
@@ -24,6 +24,7 @@
 namespace {
 
 QString g_path;
+QString g_savedPath;
 
 void Quiet(QtMsgType, const QMessageLogContext&, const QString&)
 {
@@ -57,20 +58,82 @@ void CheckRecord(const LoggerEntry& entry)
     }
 }
 
+// The report graph of every channel: axis, ticks, histogram and every column.
 template <typename T>
-void Run(const AppSettings& settings, bool whole)
+void ScaleGraph(T& model, const LoggerEntry& entry)
 {
-    T model(nullptr);
-    model.SetSettings(&settings);
-    if (!model.ReadLoggerFile(g_path))
-        return;
-    LoggerEntry entry;
+    for (int channel = 0; channel < 2; ++channel) {
+        qint32 yMin = 0;
+        qint32 yMax = 0;
+        if constexpr (std::is_same_v<T, Cp1Lcd>) {
+            if (channel > 0)
+                return;
+            model.SetGraphTempRange();
+            model.ComputeHistogram(entry);
+            model.GetGraphTimeTick(12);
+            for (int c = 0; c < 600; ++c)
+                model.GetGraphPointY(entry, c);
+        } else if constexpr (std::is_same_v<T, CTuvo>) {
+            model.SetGraphTempRange();
+            model.ComputeHistogram(entry);
+            model.GetGraphTimeTick(12);
+            for (int c = 0; c < 600; ++c)
+                model.GetGraphPointY(entry, c, channel);
+        } else if constexpr (std::is_same_v<T, Cp1LcdRi>) {
+            model.SetGraphTempRange(channel);
+            model.ComputeHistogram(entry, channel);
+            model.GetGraphTimeTick(12, channel);
+            for (int c = 0; c < 650; ++c) {
+                model.GetGraphPointY(entry, c, channel, yMin, yMax);
+                model.GetGraphPointYWide(entry, c, channel, yMin, yMax);
+                model.GetGraphPointYAll(entry, c, channel, yMin, yMax);
+            }
+        } else {
+            model.SetGraphTempRange(channel);
+            model.ComputeHistogram(entry, channel);
+            model.GetGraphTimeTick(12);
+            for (int c = 0; c < 600; ++c)
+                model.GetGraphPointY(entry, c, channel, yMin, yMax);
+        }
+        model.Value2GraphY(qint16(0x8000));
+    }
+}
+
+template <typename T>
+void Decode(T& model, LoggerEntry& entry, bool whole)
+{
     model.FillLoggerEntry(entry);
     if constexpr (std::is_same_v<T, CTuvo>)
         model.DecodeSamples(entry);
     else
         model.DecodeSamples(entry, whole);
     CheckRecord(entry);
+    ScaleGraph(model, entry);
+}
+
+// The same bytes as a saved copy: loaded, decoded, and saved again.
+template <typename T>
+void RunSaved(const AppSettings& settings, bool whole)
+{
+    T model(nullptr);
+    model.SetSettings(&settings);
+    if (!model.LoadPmdFile(g_path, whole))
+        return;
+    LoggerEntry entry;
+    Decode(model, entry, whole);
+    model.SaveLoggerFile(g_savedPath);
+}
+
+template <typename T>
+void Run(const AppSettings& settings, bool whole)
+{
+    RunSaved<T>(settings, whole);
+    T model(nullptr);
+    model.SetSettings(&settings);
+    if (!model.ReadLoggerFile(g_path))
+        return;
+    LoggerEntry entry;
+    Decode(model, entry, whole);
     if constexpr (std::is_same_v<T, Cp1LcdRi>) {
         for (int j = -2; j <= int(model.m_trips.size()); ++j) {
             model.SelectTrip(entry, 0, j);
@@ -117,6 +180,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static QTemporaryDir folder(QFileInfo(shm).isWritable() ? shm + QStringLiteral("/pemtofuzz-XXXXXX")
                                                             : QString());
     g_path = folder.filePath(QStringLiteral("LOGGER.PMD"));
+    g_savedPath = folder.filePath(QStringLiteral("SAVED.pmd"));
     return 0;
 }
 

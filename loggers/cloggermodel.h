@@ -74,6 +74,11 @@ public:
     // other path, so the data file itself is never taken for its PDF.
     static QString LoggerPdfPath(const QString& dataFilePath, bool rmdToo);
 
+    // The date-time a p1-series logger wrote into its own PDF after label (the report beside
+    // the data file, ".PMD" or ".RMD"), read as local time; invalid when the report, the label
+    // or a well-formed "dd/MM/yy hh:mm:ss" value is missing.
+    static QDateTime ReadPdfCreationTime(const QString& dataFilePath, const QString& label);
+
     // Set while a configuration is written to the logger and verified: the one-second loop
     // neither reloads nor drops the record of this model object meanwhile.
     bool m_busy = false;

@@ -27,8 +27,24 @@ public:
     bool FindLogger();
     bool ReadLoggerFile(const QString& path);
     void FillLoggerEntry(LoggerEntry& entry);
-    // The PDF graph's value axis into m_graphMin, m_graphMax and m_graphStep (the unit shown).
+    // The program's own copy of the recording (".pmd"): saved whole, loaded whole or narrowed
+    // to an enabled reassessment window. A failed save leaves any older file as it was.
+    bool SaveLoggerFile(const QString& path);
+    bool LoadPmdFile(const QString& path, bool whole);
+    // Applies a saved file as the template of the next configuration: the logger's identity,
+    // calibration and serial stay; the recording and its window are emptied.
+    bool ReloadPmdFile(const QString& path);
+    // When the logger made the PDF beside dataFilePath (label in the interface language).
+    static QDateTime GetPdfCreationTime(const QString& dataFilePath);
+    // Report graph scaling: the value axis into m_graphMin, m_graphMax and m_graphStep (unit
+    // shown), tick k (0-12) of the time axis, the histogram members, the height of column
+    // (0-599) and the height of an alarm level given in hundredths of a degree Celsius. The
+    // axis comes first; the others read it.
     void SetGraphTempRange();
+    QDateTime GetGraphTimeTick(int k) const;
+    void ComputeHistogram(const LoggerEntry& record);
+    qint32 GetGraphPointY(const LoggerEntry& record, int column) const;
+    qint32 Value2GraphY(double hundredths) const;
 
     // One command to any p1-series logger beside the data file at path; needs no model object.
     static bool WriteCmd(const QString& path, const QString& command);
@@ -52,6 +68,11 @@ public:
     // when the file cannot be read or written or the record cannot describe it; then neither the
     // file nor the header changes, and the configuration must not go on.
     bool CreatePdfTemplate(const QString& path, QString* error = nullptr);
+    // The production check of the logger's PDF: it is there and starts with the reference.
+    static bool CheckPdfFile(const QString& dataFilePath, const QString& reference)
+    {
+        return ComparePdfFiles(dataFilePath, reference);
+    }
 
     // Firmware: the image for a logger of this hardware version from a ".hex" or ".pmf" file,
     // the HEX readers of the small and the large image, and the upload; version is the new

@@ -155,11 +155,6 @@ void Cp1LcdRi::FillLightAlarms(LoggerEntry& entry) const
     FillAlarms(light, slot);
 }
 
-void Cp1LcdRi::SetGraphTempRange(int)
-{
-    // Filled with the PDF graph helpers; until then the axis members keep their values.
-}
-
 namespace {
 using namespace ConfigConversions;
 

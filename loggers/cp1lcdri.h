@@ -36,9 +36,31 @@ public:
     // Battery level in percent (0 to 100) from the voltage and the consumption counter.
     void ComputeBatteryLevel();
     void FillLoggerEntry(LoggerEntry& entry);
-    // The PDF graph's value axis of a channel (0 temperature, 1 second channel) into
-    // m_graphMin, m_graphMax and m_graphStep (the unit shown).
+    // The program's own copy of the recording with its graph notes; selectedTrip (a trip of a
+    // trip-mode recording, or -1) saves that trip alone.
+    bool SaveLoggerFile(const QString& path, int selectedTrip = -1);
+    bool LoadPmdFile(const QString& path, bool whole);
+    // Applies a saved file as the template of the next configuration: the logger's identity,
+    // calibration and serial stay; the recording and its window are emptied.
+    bool ReloadPmdFile(const QString& path);
+    void ApplyReassessmentWindow(bool whole);
+    // When the logger made the PDF beside dataFilePath (English label); p1Ri reports too.
+    static QDateTime GetPdfCreationTime(const QString& dataFilePath);
+    // Report graph scaling per channel (0 temperature, 1 humidity), as for the p1Lcd family; a
+    // set PDF range of the channel narrows ticks, histogram and columns to its time window.
+    // The column forms write yMin and yMax of channels 0 and 1 only; Wide is the 650-column
+    // graph, All the whole recording's humidity on a 0-240 scale.
     void SetGraphTempRange(int channel);
+    QDateTime GetGraphTimeTick(int k, int channel) const;
+    void ComputeHistogram(const LoggerEntry& record, int channel);
+    void GetGraphPointY(const LoggerEntry& record, int column, int channel, qint32& yMin,
+                        qint32& yMax) const;
+    void GetGraphPointYWide(const LoggerEntry& record, int column, int channel, qint32& yMin,
+                            qint32& yMax) const;
+    void GetGraphPointYAll(const LoggerEntry& record, int column, int channel, qint32& yMin,
+                           qint32& yMax) const;
+    qint32 Value2GraphY(double hundredths) const;
+    qint32 HumValue2GraphY(double hundredths) const;
     // The alarm part of FillLoggerEntry alone.
     void FillAlarmInfo(LoggerEntry& entry);
 
@@ -156,6 +178,9 @@ public:
 private:
     // The light channel's range and alarm block into the record's light slot.
     void FillLightAlarms(LoggerEntry& entry) const;
+    bool GraphWindow(const LoggerEntry& record, int channel, int* from, int* to) const;
+    void GraphPoint(const LoggerEntry& record, int column, int channel, int columns, int height,
+                    qint32& yMin, qint32& yMax) const;
     void CheckCalibration();
     void ApplySmallLoggerNames();
     void WriteSmallName(const char (&name)[8]);

@@ -32,9 +32,22 @@ public:
     // Battery level in percent (0 to 100) from the voltage and the consumption counter.
     void ComputeBatteryLevel();
     void FillLoggerEntry(LoggerEntry& entry);
-    // The PDF graph's value axis of a channel (0 temperature, 1 second channel) into
-    // m_graphMin, m_graphMax and m_graphStep (the unit shown).
+    // The program's own copy of the recording, as for the p1Lcd family.
+    bool SaveLoggerFile(const QString& path);
+    bool LoadPmdFile(const QString& path, bool whole);
+    // Applies a saved file as the template of the next configuration: the logger's identity,
+    // calibration and serial stay; the recording and its window are emptied.
+    bool ReloadPmdFile(const QString& path);
+    void ApplyReassessmentWindow(bool whole);
+    // Report graph scaling per channel (0 temperature, 1 second channel), as for the p1Lcd
+    // family; no time window.
     void SetGraphTempRange(int channel);
+    QDateTime GetGraphTimeTick(int k) const;
+    void ComputeHistogram(const LoggerEntry& record, int channel);
+    void GetGraphPointY(const LoggerEntry& record, int column, int channel, qint32& yMin,
+                        qint32& yMax) const;
+    qint32 Value2GraphY(double hundredths) const;
+    qint32 HumValue2GraphY(double hundredths) const;
 
     // Command file and logger clock.
     bool SendCmd2000(const LoggerEntry& entry);

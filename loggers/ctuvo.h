@@ -25,8 +25,18 @@ public:
     bool FindLogger();
     bool ReadLoggerFile(const QString& path);
     void FillLoggerEntry(LoggerEntry& entry);
-    // The PDF graph's value axis into m_graphMin, m_graphMax and m_graphStep (the unit shown).
+    // The program's own copy of the recording, as for the p1Lcd family.
+    bool SaveLoggerFile(const QString& path);
+    bool LoadPmdFile(const QString& path, bool whole);
+    // Applies a saved file as the template of the next configuration: the logger's identity,
+    // calibration and serial stay; the recording and its window are emptied.
+    bool ReloadPmdFile(const QString& path);
+    // Report graph scaling, as for the p1Lcd family; the axis covers both temperature channels.
     void SetGraphTempRange();
+    QDateTime GetGraphTimeTick(int k) const;
+    void ComputeHistogram(const LoggerEntry& record);
+    qint32 GetGraphPointY(const LoggerEntry& record, int column, int channel) const;
+    qint32 Value2GraphY(double hundredths) const;
 
     // Command file (under "SYSTEM", each command after "CMD.TXT") and clock, in local time.
     static bool WriteCmd(const QString& commandPath, const QString& command);

@@ -46,6 +46,7 @@ struct LoggerConfigBlock : RawConfigBlock<N>
         kStatusStopped = 1u << 6,        // 8.6
         kStatusInStartDelay = 1u << 7,   // 8.7
         kStatusFahrenheit = 1u << 8,     // 9.0
+        kStatusGraphFullRange = 1u << 9, // 9.1: the report graph spans the sensor range
         kStatusStartTempMode = 1u << 10, // 9.2
         kStatusStartTempAbove = 1u << 11,// 9.3: start at or above startTemp (else at or below)
         kStatusCauseMask = 0xFFu << 16,  // byte 10: how the recording started and stopped

@@ -45,6 +45,7 @@ struct P1LcdConfigBlock : LoggerConfigBlock<512>, P1HeaderFields<P1LcdConfigBloc
     static constexpr int kPdf = 310;              // PDF field table: offsets 310-473, lengths 474-510
     static constexpr int kPdfSize = 201;
     static constexpr int kGraphHeight = 318;      // uint16 inside the PDF field table
+    static constexpr int kHistogramWidth = 444;   // uint16, length of the longest histogram bar
 
     // The verification after programming compares this many leading bytes with the snapshot.
     static constexpr int kVerifiedBytes = 70;
@@ -101,6 +102,9 @@ struct P1LcdConfigBlock : LoggerConfigBlock<512>, P1HeaderFields<P1LcdConfigBloc
         return name.contains(QLatin1String("LcdC")) || name.contains(QLatin1String("VintorC"));
     }
     bool IsCryogenic() const { return IsCryogenicName(DeviceName()); }
+
+    quint16 HistogramWidth() const { return U16<kHistogramWidth>(); }
+    void SetHistogramWidth(quint16 v) { SetU16<kHistogramWidth>(v); }
 };
 static_assert(sizeof(P1LcdConfigBlock) == 512, "P1LcdConfigBlock must be 512 bytes");
 static_assert(std::is_trivially_copyable<P1LcdConfigBlock>::value, "kept and copied as raw bytes");

@@ -47,6 +47,8 @@ struct P1LcdRiConfigBlock : LoggerConfigBlock<928>, P1DualChannelFields<P1LcdRiC
     static constexpr int kConfig308 = 308;        // uint16
     static constexpr int kPdf = 310;              // PdfFieldRecord, first channel
     static constexpr int kPdfSize = 202;
+    static constexpr int kGraphHeight = 318;      // uint16, line-graph height of the report
+    static constexpr int kHistogramWidth = 444;   // uint16, length of the longest histogram bar
     static constexpr int kIntHumSensorType = 512; // bits, same layout as sensorType
     static constexpr int kIntHumChannel = 516;    // second channel block (humidity)
     static constexpr int kIntHumCalibCoef = 564;  // float32[2]
@@ -197,6 +199,11 @@ struct P1LcdRiConfigBlock : LoggerConfigBlock<928>, P1DualChannelFields<P1LcdRiC
                 return false;
         return true;
     }
+
+    quint16 GraphHeight() const { return U16<kGraphHeight>(); }
+    void SetGraphHeight(quint16 v) { SetU16<kGraphHeight>(v); }
+    quint16 HistogramWidth() const { return U16<kHistogramWidth>(); }
+    void SetHistogramWidth(quint16 v) { SetU16<kHistogramWidth>(v); }
 };
 static_assert(sizeof(P1LcdRiConfigBlock) == 928, "P1LcdRiConfigBlock must be 928 bytes");
 static_assert(std::is_trivially_copyable<P1LcdRiConfigBlock>::value, "kept and copied as raw bytes");

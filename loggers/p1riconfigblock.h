@@ -43,6 +43,8 @@ struct P1RiConfigBlock : LoggerConfigBlock<784>, P1DualChannelFields<P1RiConfigB
     static constexpr int kBattConsumption = 350;   // uint16
     static constexpr int kPdf = 352;               // PdfFieldRecord, first page
     static constexpr int kPdfSize = 202;
+    static constexpr int kGraphHeight = 360;      // uint16, line-graph height of the report
+    static constexpr int kHistogramWidth = 486;   // uint16, length of the longest histogram bar
     static constexpr int kPdf2 = 554;              // PdfFieldRecord, second page
     static constexpr int kPdf2Size = 202;
     static constexpr int kStatus2 = 756;           // uint32
@@ -119,6 +121,11 @@ struct P1RiConfigBlock : LoggerConfigBlock<784>, P1DualChannelFields<P1RiConfigB
     {
         return std::memcmp(raw, other.raw, kSize) == 0;
     }
+
+    quint16 GraphHeight() const { return U16<kGraphHeight>(); }
+    void SetGraphHeight(quint16 v) { SetU16<kGraphHeight>(v); }
+    quint16 HistogramWidth() const { return U16<kHistogramWidth>(); }
+    void SetHistogramWidth(quint16 v) { SetU16<kHistogramWidth>(v); }
 };
 static_assert(sizeof(P1RiConfigBlock) == 784, "P1RiConfigBlock must be 784 bytes");
 static_assert(std::is_trivially_copyable<P1RiConfigBlock>::value, "kept and copied as raw bytes");

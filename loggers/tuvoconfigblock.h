@@ -50,6 +50,8 @@ struct TuvoConfigBlock : LoggerConfigBlock<796>, LoggerHeaderFields<TuvoConfigBl
     static constexpr int kOdometer = 592;          // uint32, minutes
     static constexpr int kPdf = 596;               // PDF field table: offsets 596-757, lengths 758-793
     static constexpr int kPdfSize = 198;
+    static constexpr int kGraphHeight = 604;      // uint16, line-graph height of the report
+    static constexpr int kHistogramWidth = 730;   // uint16, length of the longest histogram bar
 
     // alarmStatus bits of the first channel block.
     static constexpr quint8 kAlarmStatusExtRaw = 0x40;     // external channel stores raw values
@@ -112,6 +114,11 @@ struct TuvoConfigBlock : LoggerConfigBlock<796>, LoggerHeaderFields<TuvoConfigBl
 
     quint32 Odometer() const { return U32<kOdometer>(); }
     void SetOdometer(quint32 v) { SetU32<kOdometer>(v); }
+
+    quint16 GraphHeight() const { return U16<kGraphHeight>(); }
+    void SetGraphHeight(quint16 v) { SetU16<kGraphHeight>(v); }
+    quint16 HistogramWidth() const { return U16<kHistogramWidth>(); }
+    void SetHistogramWidth(quint16 v) { SetU16<kHistogramWidth>(v); }
 };
 static_assert(sizeof(TuvoConfigBlock) == 796, "TuvoConfigBlock must be 796 bytes");
 static_assert(std::is_trivially_copyable<TuvoConfigBlock>::value, "kept and copied as raw bytes");

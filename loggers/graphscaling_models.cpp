@@ -1,0 +1,375 @@
+// Report graph scaling of each logger model: the header's statistics and graph geometry fed to
+// the shared rules of graphscaling.h.
+#include "app/appsettings.h"
+#include "app/loggerentry.h"
+#include "loggers/cbcddatetime.h"
+#include "loggers/cp1lcd.h"
+#include "loggers/cp1lcdri.h"
+#include "loggers/cp1ri.h"
+#include "loggers/ctuvo.h"
+#include "loggers/graphscaling.h"
+
+#include <algorithm>
+
+using GraphScaling::Axis;
+
+namespace {
+
+const char kDegreeC[] = "%s%d.%d/%s%d.%d\\C";
+const char kDegreeF[] = "%s%d.%d/%s%d.%d\\F";
+const char kCelsiusSign[] = "%s%d.%d/%s%d.%d\u00B0C";
+const char kPercent[] = "%s%d.%d/%s%d.%d%%";
+
+Axis AxisOf(const CLoggerModel& m) { return { m.m_graphMin, m.m_graphMax, m.m_graphStep }; }
+
+void StoreAxis(CLoggerModel& m, const Axis& a)
+{
+    m.m_graphMin = a.min;
+    m.m_graphMax = a.max;
+    m.m_graphStep = a.step;
+}
+
+void StoreHistogram(CLoggerModel& m, const GraphScaling::Histogram& h)
+{
+    std::copy(std::begin(h.bins), std::end(h.bins), std::begin(m.m_histogram));
+    m.m_histogramMaxText = h.maxText;
+    m.m_histogramRangeText = h.rangeText;
+}
+
+template <typename Block>
+bool NoData(const Block& header)
+{
+    return header.StatusBit(Block::kStatusGraphFullRange) || header.NbRecords() == 0;
+}
+
+template <typename Block>
+Axis NoDataAxis(const Block& header)
+{
+    return GraphScaling::RangeAxis(header.Channel().RangeMin(), header.Channel().RangeMax(), 12);
+}
+
+template <typename Block>
+QDateTime HeaderTick(const Block& header, int k)
+{
+    return GraphScaling::TimeTick(CBcdDateTime::Bcd2DateTime(header.RecStartTime()),
+                                  CBcdDateTime::Bcd2DateTime(header.RecStopTime()), k);
+}
+
+const QList<double>& ListOf(const LoggerEntry& record, int channel)
+{
+    static const QList<double> none;
+    return channel >= 0 && channel < record.m_values.size() ? record.m_values.at(channel) : none;
+}
+
+const QList<double>& TimesOf(const LoggerEntry& record, int channel)
+{
+    static const QList<double> none;
+    return channel >= 0 && channel < record.m_times.size() ? record.m_times.at(channel) : none;
+}
+
+// Highest value (hundredths) of a column's bucket; false when the bucket lies beyond the list.
+bool BucketHigh(const QList<double>& values, const GraphScaling::Bucket& b, qint64* hi)
+{
+    if (b.first < 0 || b.first >= values.size())
+        return false;
+    *hi = GraphScaling::Hundredths(values.at(b.first));
+    for (qint64 j = 1; j <= b.extra && b.first + j < values.size(); ++j)
+        *hi = std::max(*hi, GraphScaling::Hundredths(values.at(b.first + j)));
+    return true;
+}
+
+void BucketExtremes(const QList<double>& values, const GraphScaling::Bucket& b, qint64* hi,
+                    qint64* lo)
+{
+    *hi = *lo = GraphScaling::Hundredths(values.at(b.first));
+    for (qint64 j = 1; j <= b.extra && b.first + j < values.size(); ++j) {
+        const qint64 u = GraphScaling::Hundredths(values.at(b.first + j));
+        *hi = std::max(*hi, u);
+        *lo = std::min(*lo, u);
+    }
+}
+
+// An alarm level (hundredths of a degree Celsius) in the unit shown, as a graph height.
+qint32 TemperatureLevelY(const CLoggerModel& m, double hundredths, int height)
+{
+    const double x = m.Settings().modeCelsius ? hundredths : hundredths * 9 / 5 + 3200;
+    return GraphScaling::LevelToY(x, AxisOf(m), height);
+}
+
+// Values per channel of a record of several channels; a count of 0 reads as one channel.
+qint64 PerChannel(quint16 nbRecords, quint32 channels)
+{
+    return channels > 0 ? nbRecords / channels : nbRecords;
+}
+
+} // namespace
+
+// p1Lcd ------------------------------------------------------------------------------------
+
+void Cp1Lcd::SetGraphTempRange()
+{
+    if (NoData(Pemto)) {
+        StoreAxis(*this, NoDataAxis(Pemto));
+        return;
+    }
+    const auto c = Pemto.Channel();
+    StoreAxis(*this, GraphScaling::TemperatureAxis(c.MinValue(), c.MaxValue(), m_graphRangeOn,
+                                                   m_graphRangeMin, m_graphRangeMax,
+                                                   !Settings().modeCelsius));
+}
+
+QDateTime Cp1Lcd::GetGraphTimeTick(int k) const { return HeaderTick(Pemto, k); }
+
+void Cp1Lcd::ComputeHistogram(const LoggerEntry& record)
+{
+    StoreHistogram(*this, GraphScaling::ComputeHistogram(ListOf(record, 0), 0, Pemto.NbRecords(),
+                                                         AxisOf(*this), Pemto.HistogramWidth(),
+                                                         kDegreeC, Pemto.NbRecords() != 0));
+}
+
+qint32 Cp1Lcd::GetGraphPointY(const LoggerEntry& record, int column) const
+{
+    const qint64 n = Pemto.NbRecords();
+    qint64 hi = 0;
+    if (!BucketHigh(ListOf(record, 0), GraphScaling::ColumnBucket(column, 600, n, n), &hi))
+        return 0;
+    return GraphScaling::ToY(hi, AxisOf(*this), Pemto.GraphHeight());
+}
+
+qint32 Cp1Lcd::Value2GraphY(double hundredths) const
+{
+    return TemperatureLevelY(*this, hundredths, Pemto.GraphHeight());
+}
+
+// Tuvo -------------------------------------------------------------------------------------
+
+void CTuvo::SetGraphTempRange()
+{
+    if (NoData(Pemto)) {
+        StoreAxis(*this, NoDataAxis(Pemto));
+        return;
+    }
+    const auto c1 = Pemto.Channel();
+    const auto c2 = Pemto.Channel2();
+    StoreAxis(*this, GraphScaling::TemperatureAxis(std::min(c1.MinValue(), c2.MinValue()),
+                                                   std::max(c1.MaxValue(), c2.MaxValue()),
+                                                   m_graphRangeOn, m_graphRangeMin,
+                                                   m_graphRangeMax, !Settings().modeCelsius));
+}
+
+QDateTime CTuvo::GetGraphTimeTick(int k) const { return HeaderTick(Pemto, k); }
+
+void CTuvo::ComputeHistogram(const LoggerEntry& record)
+{
+    StoreHistogram(*this, GraphScaling::ComputeHistogram(
+                              ListOf(record, 0), 0, Pemto.NbRecords(), AxisOf(*this),
+                              Pemto.HistogramWidth(), Settings().modeCelsius ? kDegreeC : kDegreeF,
+                              Pemto.NbRecords() != 0));
+}
+
+qint32 CTuvo::GetGraphPointY(const LoggerEntry& record, int column, int channel) const
+{
+    const qint64 n = Pemto.NbRecords();
+    qint64 hi = 0;
+    if (!BucketHigh(ListOf(record, channel), GraphScaling::ColumnBucket(column, 600, n, n), &hi))
+        return 0;
+    return GraphScaling::ToY(hi, AxisOf(*this), Pemto.GraphHeight());
+}
+
+qint32 CTuvo::Value2GraphY(double hundredths) const
+{
+    return TemperatureLevelY(*this, hundredths, Pemto.GraphHeight());
+}
+
+// p1LcdRi ----------------------------------------------------------------------------------
+
+void Cp1LcdRi::SetGraphTempRange(int channel)
+{
+    if (NoData(Pemto)) {
+        StoreAxis(*this, NoDataAxis(Pemto));
+        return;
+    }
+    if (channel == 1) {
+        const auto h = Pemto.IntHum();
+        StoreAxis(*this, GraphScaling::HumidityAxis(h.MinValue(), h.MaxValue(), m_humGraphRangeOn,
+                                                    m_humGraphRangeMin, m_humGraphRangeMax));
+        return;
+    }
+    const auto c = Pemto.Channel();
+    StoreAxis(*this, GraphScaling::TemperatureAxis(c.MinValue(), c.MaxValue(), m_graphRangeOn,
+                                                   m_graphRangeMin, m_graphRangeMax,
+                                                   !Settings().modeCelsius));
+}
+
+bool Cp1LcdRi::GraphWindow(const LoggerEntry& record, int channel, int* from, int* to) const
+{
+    const bool on = channel == 1 ? m_humGraphRangeOn : m_graphRangeOn;
+    if (!on)
+        return false;
+    const QList<double>& times = TimesOf(record, channel);
+    *from = GraphScaling::LastIndexBefore(times, channel == 1 ? m_humGraphTimeFrom : m_graphTimeFrom);
+    *to = GraphScaling::LastIndexBefore(times, channel == 1 ? m_humGraphTimeTo : m_graphTimeTo);
+    return true;
+}
+
+QDateTime Cp1LcdRi::GetGraphTimeTick(int k, int channel) const
+{
+    if (channel == 0 && m_graphRangeOn)
+        return GraphScaling::TimeTick(m_graphTimeFrom, m_graphTimeTo, k);
+    if (channel == 1 && m_humGraphRangeOn)
+        return GraphScaling::TimeTick(m_humGraphTimeFrom, m_humGraphTimeTo, k);
+    return HeaderTick(Pemto, k);
+}
+
+void Cp1LcdRi::ComputeHistogram(const LoggerEntry& record, int channel)
+{
+    int first = 0;
+    int end = int(PerChannel(Pemto.NbRecords(), record.m_channelCount));
+    if (GraphWindow(record, channel, &first, &end) && end - first < 1)
+        end = first;
+    StoreHistogram(*this, GraphScaling::ComputeHistogram(
+                              ListOf(record, channel), first, end, AxisOf(*this),
+                              Pemto.HistogramWidth(), channel == 1 ? kPercent : kCelsiusSign,
+                              Pemto.NbRecords() != 0));
+}
+
+void Cp1LcdRi::GraphPoint(const LoggerEntry& record, int column, int channel, int columns,
+                          int height, qint32& yMin, qint32& yMax) const
+{
+    if (channel != 0 && channel != 1)
+        return;
+    const QList<double>& values = ListOf(record, channel);
+    GraphScaling::Bucket b;
+    int from = 0;
+    int to = 0;
+    if (GraphWindow(record, channel, &from, &to))
+        b = GraphScaling::WindowBucket(column, columns, from, to);
+    else
+        b = GraphScaling::ColumnBucket(column, columns, TimesOf(record, channel).size(),
+                                       PerChannel(Pemto.NbRecords(), record.m_channelCount));
+    qint64 hi = channel;
+    qint64 lo = channel;
+    const Axis axis = AxisOf(*this);
+    if (b.first >= 0 && b.first < values.size()) {
+        BucketExtremes(values, b, &hi, &lo);
+        hi = std::clamp<qint64>(hi, qint64(axis.min) * 100, qint64(axis.max) * 100);
+        lo = std::clamp<qint64>(lo, qint64(axis.min) * 100, qint64(axis.max) * 100);
+    } else if (columns == 600) {
+        return; // nothing recorded under this column
+    }
+    yMax = GraphScaling::ToY(hi, axis, height);
+    yMin = GraphScaling::ToY(lo, axis, height);
+    if (channel == 0 && lo > -20000) {
+        yMax = yMax == 0 ? 1 : yMax;
+        yMin = yMin == 0 ? 1 : yMin;
+    }
+}
+
+void Cp1LcdRi::GetGraphPointY(const LoggerEntry& record, int column, int channel, qint32& yMin,
+                              qint32& yMax) const
+{
+    GraphPoint(record, column, channel, 600, Pemto.GraphHeight(), yMin, yMax);
+}
+
+void Cp1LcdRi::GetGraphPointYWide(const LoggerEntry& record, int column, int channel,
+                                  qint32& yMin, qint32& yMax) const
+{
+    GraphPoint(record, column, channel, 650, 362, yMin, yMax);
+}
+
+void Cp1LcdRi::GetGraphPointYAll(const LoggerEntry& record, int column, int channel, qint32& yMin,
+                                 qint32& yMax) const
+{
+    if (channel != 1)
+        return;
+    const QList<double>& values = ListOf(record, channel);
+    const GraphScaling::Bucket b = GraphScaling::ColumnBucket(
+        column, 600, TimesOf(record, channel).size(),
+        PerChannel(Pemto.NbRecords(), record.m_channelCount));
+    if (b.first < 0 || b.first >= values.size())
+        return;
+    qint64 hi = qint64(values.at(b.first));
+    qint64 lo = hi;
+    for (qint64 j = 1; j <= b.extra && b.first + j < values.size(); ++j) {
+        const qint64 u = qint64(values.at(b.first + j));
+        hi = std::max(hi, u);
+        lo = std::min(lo, u);
+    }
+    hi = std::clamp<qint64>(hi, 0, 240);
+    lo = std::clamp<qint64>(lo, 0, 240);
+    yMax = qint32(hi * Pemto.GraphHeight() / 240);
+    yMin = qint32(lo * Pemto.GraphHeight() / 240);
+}
+
+qint32 Cp1LcdRi::Value2GraphY(double hundredths) const
+{
+    return TemperatureLevelY(*this, hundredths, Pemto.GraphHeight());
+}
+
+qint32 Cp1LcdRi::HumValue2GraphY(double hundredths) const
+{
+    return GraphScaling::LevelToY(hundredths, AxisOf(*this), Pemto.GraphHeight() - 2);
+}
+
+// p1Ri -------------------------------------------------------------------------------------
+
+void Cp1Ri::SetGraphTempRange(int channel)
+{
+    if (NoData(Pemto)) {
+        StoreAxis(*this, NoDataAxis(Pemto));
+        return;
+    }
+    if (channel == 1) {
+        const auto h = Pemto.IntHum();
+        Axis axis = GraphScaling::HumidityAxis(h.MinValue(), h.MaxValue(), m_humGraphRangeOn,
+                                               m_humGraphRangeMin, m_humGraphRangeMax);
+        // A wide humidity spread shows the sensor's whole range.
+        if (axis.max - axis.min > 50)
+            axis = GraphScaling::RangeAxis(h.RangeMin(), h.RangeMax(), 10);
+        StoreAxis(*this, axis);
+        return;
+    }
+    const auto c = Pemto.Channel();
+    StoreAxis(*this, GraphScaling::TemperatureAxis(c.MinValue(), c.MaxValue(), m_graphRangeOn,
+                                                   m_graphRangeMin, m_graphRangeMax,
+                                                   !Settings().modeCelsius));
+}
+
+QDateTime Cp1Ri::GetGraphTimeTick(int k) const { return HeaderTick(Pemto, k); }
+
+void Cp1Ri::ComputeHistogram(const LoggerEntry& record, int channel)
+{
+    StoreHistogram(*this, GraphScaling::ComputeHistogram(
+                              ListOf(record, channel), 0,
+                              int(PerChannel(Pemto.NbRecords(), quint32(ChannelCount()))),
+                              AxisOf(*this), Pemto.HistogramWidth(),
+                              channel == 1 ? kPercent : kDegreeC, Pemto.NbRecords() != 0));
+}
+
+void Cp1Ri::GetGraphPointY(const LoggerEntry& record, int column, int channel, qint32& yMin,
+                           qint32& yMax) const
+{
+    if (channel != 0 && channel != 1)
+        return;
+    const QList<double>& values = ListOf(record, channel);
+    const GraphScaling::Bucket b = GraphScaling::ColumnBucket(
+        column, 600, TimesOf(record, channel).size(),
+        PerChannel(Pemto.NbRecords(), quint32(ChannelCount())));
+    if (b.first < 0 || b.first >= values.size())
+        return;
+    qint64 hi = 0;
+    qint64 lo = 0;
+    BucketExtremes(values, b, &hi, &lo);
+    yMax = GraphScaling::ToY(hi, AxisOf(*this), Pemto.GraphHeight());
+    yMin = GraphScaling::ToY(lo, AxisOf(*this), Pemto.GraphHeight());
+}
+
+qint32 Cp1Ri::Value2GraphY(double hundredths) const
+{
+    return TemperatureLevelY(*this, hundredths, Pemto.GraphHeight());
+}
+
+qint32 Cp1Ri::HumValue2GraphY(double hundredths) const
+{
+    return GraphScaling::LevelToY(hundredths, AxisOf(*this), Pemto.GraphHeight() - 2);
+}

@@ -1,0 +1,461 @@
+// Saving and loading the program's own copies of each model's recording.
+#include "loggers/cbcddatetime.h"
+#include "loggers/cp1lcd.h"
+#include "loggers/cp1lcdri.h"
+#include "loggers/cp1ri.h"
+#include "loggers/ctuvo.h"
+#include "loggers/savedfile.h"
+
+#include <QDebug>
+#include <QFile>
+
+#include <cstring>
+
+namespace {
+
+// The first text byte 0xFF marks a field never written: it reads as an empty text.
+template <class Block>
+void ClearUnwrittenTexts(Block& header)
+{
+    for (int offset : { Block::kDescription, Block::kDeviceName, Block::kSerial }) {
+        if (header.raw[offset] == 0xFF)
+            header.raw[offset] = 0;
+    }
+}
+
+// Puts the whole recording back into a header that shows a reassessment window.
+template <class Block>
+void RestoreWholeRecording(Block& header, const CLoggerModel& model)
+{
+    header.SetNbRecords(quint16(qMin<quint32>(model.m_fullCount, 0xFFFF)));
+    header.SetRecStartTime(CBcdDateTime::DateTime2Bcd(model.m_fullStart));
+    header.SetRecStopTime(CBcdDateTime::DateTime2Bcd(model.m_fullStop));
+}
+
+// Narrows the header to the window: valuesPerRecord values a record, the times moved with it.
+template <class Block>
+void NarrowToWindow(Block& header, int valuesPerRecord)
+{
+    const quint32 start = header.ReassessmentStart();
+    const quint32 stop = header.ReassessmentStop();
+    const qint64 count = qint64(valuesPerRecord) * (qint64(stop) - start + 1);
+    header.SetNbRecords(quint16(qBound<qint64>(0, count, qint64(0xFFFF))));
+    const qint64 interval = header.Interval();
+    const QDateTime newStart =
+        CBcdDateTime::Bcd2DateTime(header.RecStartTime()).addSecs(qint64(start) * interval);
+    header.SetRecStartTime(CBcdDateTime::DateTime2Bcd(newStart));
+    header.SetRecStopTime(
+        CBcdDateTime::DateTime2Bcd(newStart.addSecs((qint64(stop) - start) * interval)));
+}
+
+// Window check of the models whose enable bit is bit 0 of status2: fields that make no window
+// are cleared; true when a window applies.
+template <class Block>
+bool CheckWindow(Block& header)
+{
+    if (!header.ReassessmentFieldsValid()) {
+        header.SetStatus2(0);
+        header.SetReassessmentStart(0);
+        header.SetReassessmentStop(0);
+        return false;
+    }
+    return header.Status2() & 1u;
+}
+
+bool ReadWholeFile(const QString& path, QByteArray* bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > CLoggerModel::MaxDataFileSize) {
+        qDebug() << "LoadPmdFile: cannot read" << path << file.errorString();
+        return false;
+    }
+    *bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+template <class Block>
+QByteArray HeaderBytes(const Block& header)
+{
+    return QByteArray(reinterpret_cast<const char*>(header.raw), int(sizeof(Block)));
+}
+
+SavedFile::Trailer TrailerOf(const CLoggerModel& model)
+{
+    SavedFile::Trailer t;
+    t.downloadTime = model.m_downloadTime;
+    t.note = model.m_note;
+    return t;
+}
+
+// Reads the saved file and its trailer into a fresh header; nothing of the model changes when
+// the file cannot be read or is damaged.
+template <class Block>
+bool ReadSaved(const QString& path, SavedFile::Layout (*layoutOf)(const Block&), bool graphNotes,
+               Block* header, QByteArray* bytes, SavedFile::Trailer* trailer)
+{
+    if (!ReadWholeFile(path, bytes))
+        return false;
+    Block h {};
+    std::memcpy(h.raw, bytes->constData(), size_t(qMin<qsizetype>(bytes->size(), sizeof(Block))));
+    const SavedFile::Layout layout = layoutOf(h);
+    QString error;
+    if (!SavedFile::ReadTrailer(*bytes, SavedFile::TrailerPosition(layout, h.NbRecords()),
+                                graphNotes, trailer, &error)) {
+        qDebug() << "LoadPmdFile:" << path << error;
+        return false;
+    }
+    ClearUnwrittenTexts(h);
+    *header = h;
+    return true;
+}
+
+SavedFile::Layout P1LcdLayout(const P1LcdConfigBlock&) { return { 512, 512, 2 }; }
+SavedFile::Layout TuvoLayout(const TuvoConfigBlock&) { return { 796, 1024, 4 }; }
+SavedFile::Layout P1RiLayout(const P1RiConfigBlock&) { return { 784, 1024, 2 }; }
+// Old firmware keeps its samples at 512: such a copy holds the first 512 header bytes, so that
+// samples and trailer lie where the loader and the decoding look for them.
+SavedFile::Layout P1LcdRiLayout(const P1LcdRiConfigBlock& h)
+{
+    const int start = h.SampleOffset();
+    return { start == 512 ? 512 : int(sizeof(P1LcdRiConfigBlock)), start, 2 };
+}
+
+template <class Block>
+void TakeLoaded(CLoggerModel& model, Block& pemto, const Block& header, QByteArray&& bytes,
+                const SavedFile::Trailer& trailer)
+{
+    model.m_raw = std::move(bytes);
+    pemto = header;
+    model.m_fullCount = pemto.NbRecords();
+    model.m_fullStart = CBcdDateTime::Bcd2DateTime(pemto.RecStartTime());
+    model.m_fullStop = CBcdDateTime::Bcd2DateTime(pemto.RecStopTime());
+    model.m_downloadTime = trailer.downloadTime;
+    model.m_note = trailer.note;
+}
+
+bool Save(CLoggerModel& model, const QString& path, const QByteArray& bytes)
+{
+    QString error;
+    if (!SavedFile::WriteFile(path, bytes, &error)) {
+        qDebug() << "SaveLoggerFile:" << path << error;
+        return false;
+    }
+    model.m_savedFilePath = path;
+    return true;
+}
+
+} // namespace
+
+// p1Lcd ------------------------------------------------------------------------------------
+
+bool Cp1Lcd::SaveLoggerFile(const QString& path)
+{
+    if (Pemto.Status2() & P1LcdConfigBlock::kStatus2Reassessment)
+        RestoreWholeRecording(Pemto, *this);
+    return Save(*this, path,
+                SavedFile::Build(HeaderBytes(Pemto), m_raw, P1LcdLayout(Pemto), Pemto.NbRecords(),
+                                 0, false, TrailerOf(*this)));
+}
+
+bool Cp1Lcd::LoadPmdFile(const QString& path, bool whole)
+{
+    P1LcdConfigBlock header {};
+    QByteArray bytes;
+    SavedFile::Trailer trailer;
+    if (!ReadSaved(path, &P1LcdLayout, false, &header, &bytes, &trailer))
+        return false;
+    TakeLoaded(*this, Pemto, header, std::move(bytes), trailer);
+    if (Pemto.GraphHeight() == 0)
+        Pemto.SetGraphHeight(312);
+    if (CheckWindow(Pemto) && !whole)
+        NarrowToWindow(Pemto, 1);
+    return true;
+}
+
+// Tuvo -------------------------------------------------------------------------------------
+
+bool CTuvo::SaveLoggerFile(const QString& path)
+{
+    if (Pemto.Status2() & 1u)
+        RestoreWholeRecording(Pemto, *this);
+    return Save(*this, path,
+                SavedFile::Build(HeaderBytes(Pemto), m_raw, TuvoLayout(Pemto), Pemto.NbRecords(),
+                                 0, false, TrailerOf(*this)));
+}
+
+bool CTuvo::LoadPmdFile(const QString& path, bool whole)
+{
+    TuvoConfigBlock header {};
+    QByteArray bytes;
+    SavedFile::Trailer trailer;
+    if (!ReadSaved(path, &TuvoLayout, false, &header, &bytes, &trailer))
+        return false;
+    TakeLoaded(*this, Pemto, header, std::move(bytes), trailer);
+    if (CheckWindow(Pemto) && !whole)
+        NarrowToWindow(Pemto, 1);
+    return true;
+}
+
+// p1LcdRi ----------------------------------------------------------------------------------
+
+bool Cp1LcdRi::SaveLoggerFile(const QString& path, int selectedTrip)
+{
+    using Block = P1LcdRiConfigBlock;
+    if (Pemto.Status2() & Block::kStatus2Reassessment)
+        RestoreWholeRecording(Pemto, *this);
+    SavedFile::Trailer trailer = TrailerOf(*this);
+    trailer.hasGraphNotes = true;
+    trailer.graphNoteTexts = m_graphNoteTexts;
+    trailer.graphNoteX = m_graphNoteX;
+    trailer.graphNoteY = m_graphNoteY;
+    // One trip of a trip-mode recording: only its values, saved as an ordinary recording.
+    Block header = Pemto;
+    quint32 offset = 0;
+    bool oneTrip = false;
+    if ((Pemto.Status2() & Block::kStatus2TripMode) && selectedTrip >= 0
+        && selectedTrip < m_trips.size()) {
+        oneTrip = true;
+        offset = quint32(qMax(m_trips.at(selectedTrip).startIndex, 0));
+        header.SetStatus2(header.Status2() & ~Block::kStatus2TripMode);
+    }
+    return Save(*this, path,
+                SavedFile::Build(HeaderBytes(header), m_raw, P1LcdRiLayout(header),
+                                 header.NbRecords(), offset, oneTrip, trailer));
+}
+
+bool Cp1LcdRi::LoadPmdFile(const QString& path, bool whole)
+{
+    using Block = P1LcdRiConfigBlock;
+    Block header {};
+    QByteArray bytes;
+    SavedFile::Trailer trailer;
+    if (!ReadSaved(path, &P1LcdRiLayout, true, &header, &bytes, &trailer))
+        return false;
+    TakeLoaded(*this, Pemto, header, std::move(bytes), trailer);
+    m_graphNoteTexts = trailer.graphNoteTexts;
+    m_graphNoteX = trailer.graphNoteX;
+    m_graphNoteY = trailer.graphNoteY;
+    m_graphNoteCount = qint32(m_graphNoteTexts.size());
+    if (ComputeStopTime())
+        m_fullStop = CBcdDateTime::Bcd2DateTime(Pemto.RecStopTime());
+    // The channel bits follow the kind the device name ends with.
+    const QString name = Pemto.DeviceName();
+    quint8 b11 = Pemto.raw[11];
+    if (name.endsWith(QLatin1Char('H')))
+        b11 = quint8((b11 & 0xF4) | 0x04);
+    else if (name.endsWith(QLatin1Char('C')))
+        b11 = quint8((b11 & 0xF1) | 0x01);
+    else if (name.endsWith(QLatin1Char('L')) && !name.endsWith(QLatin1String("EL")))
+        b11 = quint8((b11 & 0xF9) | 0x09);
+    Pemto.raw[11] = b11;
+    if (Pemto.GraphHeight() == 0)
+        Pemto.SetGraphHeight(312);
+    ApplyReassessmentWindow(whole);
+    ComputeBatteryLevel();
+    return true;
+}
+
+void Cp1LcdRi::ApplyReassessmentWindow(bool whole)
+{
+    if (CheckWindow(Pemto) && !whole)
+        NarrowToWindow(Pemto, Pemto.ValuesPerRecord());
+}
+
+// p1Ri -------------------------------------------------------------------------------------
+
+bool Cp1Ri::SaveLoggerFile(const QString& path)
+{
+    qDebug() << QStringLiteral("SaveLoggerFile: %1").arg(path);
+    if (Pemto.Status2() & 1u)
+        RestoreWholeRecording(Pemto, *this);
+    const bool ok = Save(*this, path,
+                         SavedFile::Build(HeaderBytes(Pemto), m_raw, P1RiLayout(Pemto),
+                                          Pemto.NbRecords(), 0, false, TrailerOf(*this)));
+    if (ok)
+        qDebug() << "SaveLoggerFile: done";
+    return ok;
+}
+
+bool Cp1Ri::LoadPmdFile(const QString& path, bool whole)
+{
+    using Block = P1RiConfigBlock;
+    Block header {};
+    QByteArray bytes;
+    SavedFile::Trailer trailer;
+    // A recording cut off before its count was written is counted from the samples first, so
+    // that the trailer is looked for behind them.
+    if (!ReadWholeFile(path, &bytes))
+        return false;
+    std::memcpy(header.raw, bytes.constData(), size_t(qMin<qsizetype>(bytes.size(), sizeof(Block))));
+    bool recount = false;
+    if (header.NbRecords() <= 3 && (header.raw[8] & 0x41)) {
+        const int capacity = header.NbRecordsMax();
+        int n = 0;
+        while (n < capacity && 1024 + 2 * n + 1 < bytes.size()
+               && !(quint8(bytes[1024 + 2 * n]) == 0xFF && quint8(bytes[1025 + 2 * n]) == 0xFF))
+            ++n;
+        header.SetNbRecords(quint16(n));
+        recount = true;
+    }
+    QString error;
+    if (!SavedFile::ReadTrailer(bytes, SavedFile::TrailerPosition(P1RiLayout(header),
+                                                                  header.NbRecords()),
+                                false, &trailer, &error)
+        && !recount) {
+        qDebug() << "LoadPmdFile:" << path << error;
+        return false;
+    }
+    ClearUnwrittenTexts(header);
+    TakeLoaded(*this, Pemto, header, std::move(bytes), trailer);
+    ComputeStopTime();
+    if (recount)
+        m_reassessAfterDecode = true;
+    if (Pemto.Channel().MaxValue() == 0 && Pemto.VersionWord() < 0x0402)
+        m_reassessAfterDecode = true;
+    if (Pemto.U8<Block::kSerial>() == 'L' && Pemto.U8<Block::kSerial + 1>() == 'S') {
+        Pemto.SetU8<Block::kSerial>('1');
+        Pemto.SetU8<Block::kSerial + 1>('M');
+    }
+    if (Pemto.GraphHeight() == 0)
+        Pemto.SetGraphHeight(312);
+    ApplyReassessmentWindow(whole);
+    ComputeBatteryLevel();
+    return true;
+}
+
+void Cp1Ri::ApplyReassessmentWindow(bool whole)
+{
+    if (Pemto.Status2() > 1)
+        Pemto.SetStatus2(0);
+    const quint16 start = Pemto.ReassessmentStart();
+    const quint16 stop = Pemto.ReassessmentStop();
+    if (start == 0xFFFF || stop == 0xFFFF || stop == 0 || start >= stop) {
+        Pemto.SetStatus2(0);
+        Pemto.SetReassessmentStart(0);
+        Pemto.SetReassessmentStop(0);
+    }
+    if (Pemto.Status2() != 1 || whole)
+        return;
+    const quint8 b11 = Pemto.raw[11];
+    const int a = (b11 & 0x03) ? 1 : (b11 & 0x04) ? 2 : ((b11 >> 3) & 1);
+    const QString name = Pemto.DeviceName();
+    const int first = (Pemto.raw[68] & 0x04) ? 1 : a;
+    int v = a;
+    if (name.endsWith(QLatin1String("HT")) || name.endsWith(QLatin1String("KR High T")))
+        v = first + ((Pemto.raw[148] >> 2) & 1);
+    else if (Pemto.HardwareVersion() >= 6)
+        v = first + ((Pemto.raw[148] >> 3) & 1);
+    NarrowToWindow(Pemto, v);
+}
+
+// Templates ---------------------------------------------------------------------------------
+
+namespace {
+
+// A part of the current header that applying a template keeps: length bytes from offset, or
+// with a mask only those bits of one byte (the others come from the template).
+struct Kept
+{
+    int offset;
+    int length;
+    quint8 mask;
+};
+
+template <class Block, std::size_t N>
+void PutBack(const Block& current, Block& applied, const Kept (&parts)[N])
+{
+    for (const Kept& k : parts) {
+        if (k.mask == 0) {
+            std::memcpy(applied.raw + k.offset, current.raw + k.offset, size_t(k.length));
+        } else {
+            applied.raw[k.offset] =
+                quint8((applied.raw[k.offset] & ~k.mask) | (current.raw[k.offset] & k.mask));
+        }
+    }
+}
+
+// A serial of zeros ending the field belongs to a file never read from a logger: the
+// template's serial then applies.
+template <class Block>
+void PutBackSerial(const Block& current, Block& applied)
+{
+    if (current.Serial().endsWith(QLatin1String("000000")))
+        return;
+    std::memcpy(applied.raw + Block::kSerial, current.raw + Block::kSerial,
+                size_t(Block::kSerialWidth));
+}
+
+// Applies the template at path to the model's header: loads it, puts the kept parts of the
+// header as it was back, then empties the recording and its window.
+template <class Model, std::size_t N>
+bool ApplyTemplate(Model& model, const QString& path, const Kept (&parts)[N])
+{
+    const auto current = model.Pemto;
+    if (!model.LoadPmdFile(path, false))
+        return false;
+    PutBack(current, model.Pemto, parts);
+    PutBackSerial(current, model.Pemto);
+    model.Pemto.SetNbRecords(0);
+    return true;
+}
+
+constexpr Kept kIdentity { 0, 4, 0 };
+
+} // namespace
+
+bool Cp1Lcd::ReloadPmdFile(const QString& path)
+{
+    static const Kept parts[] = { kIdentity, { 286, 1, 0 }, { 118, 1, 0x40 }, { 119, 1, 0xB0 },
+                                  { 120, 28, 0 }, { 153, 6, 0 } };
+    if (!ApplyTemplate(*this, path, parts))
+        return false;
+    Pemto.ClearReassessment();
+    return true;
+}
+
+bool Cp1LcdRi::ReloadPmdFile(const QString& path)
+{
+    using Block = P1LcdRiConfigBlock;
+    static const Kept parts[] = { kIdentity,        { 286, 1, 0 },   { 118, 1, 0x60 },
+                                  { 119, 1, 0xB0 }, { 120, 28, 0 },  { 564, 8, 0 },
+                                  { 562, 1, 0x60 }, { 563, 1, 0xB0 }, { 153, 6, 0 } };
+    static const Kept rtd[] = { { Block::kPdf2, 130, 0 } };
+    const Block current = Pemto;
+    if (!ApplyTemplate(*this, path, parts))
+        return false;
+    // A logger with the external RTD probe keeps its own correction table.
+    if (current.DeviceName().endsWith(QLatin1String("EL")))
+        PutBack(current, Pemto, rtd);
+    Pemto.SetStatus2(Pemto.Status2() & ~Block::kStatus2Reassessment);
+    Pemto.SetReassessmentStart(0);
+    Pemto.SetReassessmentStop(0);
+    return true;
+}
+
+bool Cp1Ri::ReloadPmdFile(const QString& path)
+{
+    static const Kept parts[] = { kIdentity,        { 328, 1, 0 },    { 118, 1, 0x40 },
+                                  { 119, 1, 0xB0 }, { 120, 28, 0 },   { 200, 8, 0 },
+                                  { 198, 1, 0x40 }, { 199, 1, 0xB0 }, { 233, 6, 0 } };
+    if (!ApplyTemplate(*this, path, parts))
+        return false;
+    Pemto.ClearReassessment();
+    Pemto.raw[11] = quint8(Pemto.raw[11] & ~0x40);
+    return true;
+}
+
+bool CTuvo::ReloadPmdFile(const QString& path)
+{
+    using Block = TuvoConfigBlock;
+    static const Kept parts[] = { kIdentity, { 566, 1, 0 }, { 4, 4, 0 }, { 119, 1, 0x80 },
+                                  { 136, 28, 0 } };
+    const Block current = Pemto;
+    if (!ApplyTemplate(*this, path, parts))
+        return false;
+    // Tuvo keeps the device name with the serial.
+    if (!current.Serial().endsWith(QLatin1String("000000")))
+        std::memcpy(Pemto.raw + Block::kDeviceName, current.raw + Block::kDeviceName,
+                    size_t(Block::kDeviceNameWidth));
+    Pemto.ClearReassessment();
+    return true;
+}
