@@ -2,6 +2,7 @@
 
 #include "loggers/cloggermodel.h"
 #include "loggers/p1lcdriconfigblock.h"
+#include "loggers/triprecord.h"
 
 #include <QDateTime>
 #include <QList>
@@ -77,6 +78,7 @@ public:
     QString m_tripDurationText;
     QList<double> m_wholeTimes;
     QList<QList<double>> m_wholeValues;
+    QList<TripRecord> m_trips; // trips of a trip-mode recording, in recording order
 
 private:
     void CheckCalibration();

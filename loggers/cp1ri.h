@@ -7,6 +7,7 @@
 #include <QString>
 
 class CMainApp;
+class Ui_MainWindow;
 struct LoggerEntry;
 
 // The p1Ri family (model code 16): p1Ri and its humidity and hardware-5/6 variants, the
@@ -37,6 +38,9 @@ public:
     bool SyncLoggerRTC(const LoggerEntry& entry);
     bool CheckLoggerRTC();
 
+    // The configuration tab shown from the header.
+    void Config2Ui(Ui_MainWindow& form, LoggerEntry& entry);
+
     // Configuration write and its verification against the snapshot PemtoMem.
     bool WriteConfig2Logger(const QString& path);
     void Copy_Pemto2PemtoMem();
@@ -62,7 +66,9 @@ public:
     bool m_reassessAfterDecode = false; // a loaded file needs its alarm figures recomputed
     double m_f0Value = 0;
 
+    // A high-temperature logger whose second sensor (the ambient temperature) is switched on.
+    bool HighTemperatureAmbient() const;
+
 private:
     int ChannelCount() const;
-    bool HighTemperatureAmbient() const;
 };

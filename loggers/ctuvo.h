@@ -6,6 +6,7 @@
 #include <QString>
 
 class CMainApp;
+class Ui_MainWindow;
 struct LoggerEntry;
 
 // The box-type loggers Tuvo and Rilo (model code 33): an internal and an external temperature
@@ -32,6 +33,9 @@ public:
     // Configuration write (nothing is read back) and the logger's PDF beside the data file.
     bool WriteConfig2Logger(const QString& path);
     static bool CopyLoggerPdf(const QString& source, const QString& dataFilePath);
+
+    // The configuration tab shown from the header.
+    void Config2Ui(Ui_MainWindow& form, LoggerEntry& entry);
 
     TuvoConfigBlock Pemto {}; // the header as it lies at the start of the data file
 };
