@@ -1,6 +1,7 @@
 #include "app/cmainapp.h"
 #include "app/cstringcipher.h"
 #include "mainwindow/mainwindow.h"
+#include "pdf/cpdf.h"
 #include "tests/fixtures/testenv.h"
 
 #include <QSettings>
@@ -54,6 +55,25 @@ private slots:
         CStringCipher reference(Q_UINT64_C(0x0123456789ABCDEF));
         QCOMPARE(cipher->DecryptToString(reference.EncryptToString(QStringLiteral("abc"))),
                  QStringLiteral("abc"));
+    }
+
+    // The report writer made from the application object reads its settings record and label table.
+    void reportWriterTakesTheApplicationsRecords()
+    {
+        {
+            QSettings store(QStringLiteral("Pemto"), QStringLiteral("PemtoManager"));
+            store.setValue(QStringLiteral("Settings/appVersion"), QStringLiteral("1.26.02"));
+            store.setValue(QStringLiteral("Settings/language"), 0);
+        }
+        MainWindow window;
+        CMainApp* app = window.App();
+        app->m_settings.modeCelsius = false;
+        CPdf pdf(app);
+        QCOMPARE(pdf.parent(), app);
+        QCOMPARE(&pdf.Settings(), &app->m_settings);
+        QCOMPARE(pdf.m_unit, QString::fromUtf8("°F"));
+        QVERIFY(pdf.BeginDocument(pdf.LanguageFontSet()));
+        QCOMPARE(pdf.EncodeText(QString::fromUtf8("序列號")).toHex().toUpper(), QByteArray("D0F2C1D0CC96"));
     }
 };
 

@@ -18,9 +18,13 @@ private:
     QTemporaryDir m_dir;
     CFile m_file;
 
+    int m_written = 0;
+
+    // Every write goes to a new file: a rewrite of the same size within the file-time granularity
+    // could be served from the settings reader's cache of the previous contents.
     QString Write(const QString& name, const QByteArray& content)
     {
-        return TestEnv::WriteFile(m_dir.filePath(name), content);
+        return TestEnv::WriteFile(m_dir.filePath(QString::number(++m_written) + u'_' + name), content);
     }
 
     // A file with all seven points of every temperature array: value = 100 * array + index + 0.5.

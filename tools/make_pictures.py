@@ -4,10 +4,14 @@ of the small dialogs (check mark, About logos) as PNG files into resources/Pictu
 a small anti-aliased rasteriser and the PNG writer of tools/pngdraw.py, so the pictures can be
 regenerated anywhere without image libraries.
 
-Usage: tools/make_pictures.py [output folder]
+The customer logo of the reports is a JPEG (the PDF layer embeds it as one): it is drawn here like
+the others and encoded by cjpeg (Debian package libjpeg-turbo-progs) into resources/PdfPictures/.
+
+Usage: tools/make_pictures.py [output folder [JPEG output folder]]
 """
 import math
 import os
+import subprocess
 import sys
 
 from pngdraw import hits, png_bytes, polygon_inside
@@ -104,6 +108,14 @@ class Canvas:
                 out += bytes(int(round(max(0.0, min(1.0, v)) * 255)) for v in (r, g, b, a))
             return out
         return png_bytes(self.w, self.h, (row(y) for y in range(self.h)))
+
+    def jpeg(self, quality=92):
+        """Flattened on white and encoded by cjpeg (baseline, optimised Huffman tables)."""
+        ppm = bytearray(b"P6 %d %d 255\n" % (self.w, self.h))
+        for r, g, b, a in self.px:
+            ppm += bytes(int(round(max(0.0, min(1.0, v + (1.0 - a))) * 255)) for v in (r, g, b))
+        return subprocess.run(["cjpeg", "-quality", str(quality), "-optimize"], input=bytes(ppm),
+                              stdout=subprocess.PIPE, check=True).stdout
 
 
 # colours
@@ -413,6 +425,27 @@ def draw_edition_logo():
     return c
 
 
+def draw_customer_logo():
+    """Square mark of the customer's reports: a teal tile with a white drop over two waves."""
+    c = Canvas(80, 80)
+    teal = (0, 110, 120)
+    c.rect(2, 2, 78, 78, teal, radius=12)
+    drop = [(40 + 17 * math.cos(math.radians(a)), 42 + 17 * math.sin(math.radians(a)))
+            for a in range(-30, 211, 10)] + [(40, 10)]
+    c.polygon(drop, WHITE)
+    c.ellipse(40, 44, 8, 8, teal)
+    for k, y in enumerate((64, 71)):
+        pts = [(10 + i, y + 2.2 * math.sin((i + 6 * k) / 5.0)) for i in range(0, 61, 2)]
+        for (xa, ya), (xb, yb) in zip(pts, pts[1:]):
+            c.line(xa, ya, xb, yb, 2.2, WHITE)
+    return c
+
+
+JPEG_PICTURES = {
+    "CalvirexLogoSquare_2024.jpg": draw_customer_logo,
+}
+
+
 PICTURES = {
     "open.png": draw_open,
     "save.png": draw_save,
@@ -457,6 +490,11 @@ def main():
     for name, draw in PICTURES.items():
         with open(os.path.join(out, name), "wb") as f:
             f.write(draw().png())
+    jpeg_out = sys.argv[2] if len(sys.argv) > 2 else os.path.join(root, "resources", "PdfPictures")
+    os.makedirs(jpeg_out, exist_ok=True)
+    for name, draw in JPEG_PICTURES.items():
+        with open(os.path.join(jpeg_out, name), "wb") as f:
+            f.write(draw().jpeg())
 
 
 if __name__ == "__main__":

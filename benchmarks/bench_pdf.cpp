@@ -1,0 +1,155 @@
+// Data listing pages of a full recording (65,535 rows; four framed tables of 92 rows a page at
+// pitch 8 and text size 6, page footers) drawn through the report frame's text table, saved and
+// post-processed, against the PDF library drawing the same strings at the same places and saving.
+#include "app/appsettings.h"
+#include "pdf/cpdf.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace {
+
+constexpr int RowCount = 65535;
+constexpr int RowsPerTable = 92;
+constexpr int TablesPerPage = 4;
+constexpr int TableWidth = 180;
+constexpr int Columns[4] = { 30, 80, 40, 30 };
+constexpr int Pitch = 8;
+constexpr int TextSize = 6;
+
+const QStringList& Rows()
+{
+    static const QStringList rows = [] {
+        QStringList list;
+        const QDateTime start(QDate(2024, 3, 1), QTime(12, 0));
+        for (int i = 0; i < RowCount; ++i) {
+            const double value = 21.0 + (i % 400) / 100.0;
+            list.append(QStringLiteral("%1\t|\t%2\t|\t%3\t|\t%4\u00b0C")
+                            .arg(i + 1, 5, 10, QLatin1Char('0'))
+                            .arg(start.addSecs(qint64(i) * 60).toString(QStringLiteral("dd/MM/yy hh:mm:ss")))
+                            .arg(QStringLiteral("%1d %2").arg(i / 1440, 2, 10, QLatin1Char('0'))
+                                     .arg(QTime(0, 0).addSecs((i % 1440) * 60).toString(QStringLiteral("hh:mm:ss"))))
+                            .arg(value, 0, 'f', 2));
+        }
+        return list;
+    }();
+    return rows;
+}
+
+// The cells of every row as the library receives them.
+const std::vector<QList<QByteArray>>& Cells()
+{
+    static const std::vector<QList<QByteArray>> cells = [] {
+        std::vector<QList<QByteArray>> all;
+        all.reserve(RowCount);
+        for (const QString& row : Rows()) {
+            QList<QByteArray> parts;
+            for (const QString& cell : row.split(QLatin1Char('|')))
+                parts.append(cell.trimmed().toLatin1());
+            all.push_back(parts);
+        }
+        return all;
+    }();
+    return cells;
+}
+
+int TableX(int k)
+{
+    return 35 + k * (TableWidth + 2);
+}
+
+void Frame(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("listing.pdf"));
+    AppSettings settings;
+    const QStringList& rows = Rows();
+    for (auto _ : state) {
+        CPdf pdf(&settings, nullptr);
+        pdf.BeginDocument(CPdf::FontSet::Latin);
+        pdf.m_linePitch = Pitch;
+        pdf.m_tableTextSize = TextSize;
+        int next = 0;
+        while (next < rows.size()) {
+            if (next > 0)
+                pdf.AddPage();
+            for (int k = 0; k < TablesPerPage && next < rows.size(); ++k) {
+                const QStringList part = rows.mid(next, RowsPerTable);
+                next += int(part.size());
+                pdf.DrawTextTable(TableX(k), pdf.m_pageHeight - 30, TableWidth, RowsPerTable * TextSize + 2 * Pitch,
+                                  QStringLiteral("Data"), part, Columns[0], Columns[1], Columns[2], Columns[3], 17);
+            }
+        }
+        if (!pdf.SaveDocument(path, true))
+            state.SkipWithError("not saved");
+    }
+}
+
+void BareLibrary(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QByteArray path = dir.filePath(QStringLiteral("bare.pdf")).toLocal8Bit();
+    const std::vector<QList<QByteArray>>& cells = Cells();
+    const int stops[5] = { 0, Columns[0], Columns[0] + Columns[1], Columns[0] + Columns[1] + Columns[2],
+                           Columns[0] + Columns[1] + Columns[2] + Columns[3] };
+    for (auto _ : state) {
+        HPDF_Doc pdf = HPDF_New(nullptr, nullptr);
+        HPDF_Font bold = HPDF_GetFont(pdf, "Courier-Bold", "WinAnsiEncoding");
+        HPDF_Font regular = HPDF_GetFont(pdf, "Courier", "WinAnsiEncoding");
+        size_t next = 0;
+        int pageNumber = 0;
+        while (next < cells.size()) {
+            HPDF_Page page = HPDF_AddPage(pdf);
+            HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_LANDSCAPE);
+            const int top = int(HPDF_Page_GetHeight(page)) - 30;
+            const QByteArray number = "(p." + QByteArray::number(++pageNumber) + ")";
+            HPDF_Page_BeginText(page);
+            HPDF_Page_SetFontAndSize(page, regular, 7);
+            HPDF_Page_TextOut(page, 735, 20 - TextSize, number.constData());
+            HPDF_Page_EndText(page);
+            for (int k = 0; k < TablesPerPage && next < cells.size(); ++k) {
+                const int x = TableX(k);
+                const int height = RowsPerTable * TextSize + 2 * Pitch;
+                HPDF_Page_SetRGBFill(page, 0.9f, 0.9f, 0.9f);
+                HPDF_Page_Rectangle(page, x, top, TableWidth, -(Pitch + 1));
+                HPDF_Page_Fill(page);
+                HPDF_Page_SetLineWidth(page, 0.1f);
+                HPDF_Page_Rectangle(page, x, top, TableWidth, -height);
+                HPDF_Page_Stroke(page);
+                for (int c = 1; c < 5; ++c) {
+                    HPDF_Page_MoveTo(page, x + stops[c], top - Pitch - 1);
+                    HPDF_Page_LineTo(page, x + stops[c], top - height);
+                    HPDF_Page_Stroke(page);
+                }
+                HPDF_Page_SetRGBFill(page, 0, 0, 0);
+                HPDF_Page_BeginText(page);
+                HPDF_Page_SetFontAndSize(page, bold, Pitch);
+                HPDF_Page_TextOut(page, x + 4, top - Pitch + 1, "Data");
+                HPDF_Page_SetFontAndSize(page, regular, TextSize);
+                for (int t = 0; t < RowsPerTable && next < cells.size(); ++t, ++next) {
+                    const QList<QByteArray>& row = cells[next];
+                    for (int i = 0; i < row.size(); ++i)
+                        HPDF_Page_TextOut(page, x + stops[qMin(i, 4)] + 4, top - 2 * Pitch - t * TextSize + 2,
+                                          row.at(i).constData());
+                }
+                HPDF_Page_EndText(page);
+            }
+        }
+        if (HPDF_SaveToFile(pdf, path.constData()) != HPDF_OK)
+            state.SkipWithError("not saved");
+        HPDF_Free(pdf);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BareLibrary)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(Frame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+BENCHMARK_MAIN();

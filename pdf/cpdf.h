@@ -1,0 +1,152 @@
+#pragma once
+
+#include <hpdf.h>
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+class CMainApp;
+class CjkLabelTable;
+class QColor;
+struct AppSettings;
+struct LoggerEntry;
+
+// Writes every PDF document of the program with the PDF library: one object per document. A
+// report function sets the document up (BeginDocument), draws its pages with the shared services
+// below, and saves (FinishReport or SaveDocument); nothing is carried from one report to the next.
+// The report table borrows the formatters only.
+class CPdf : public QObject
+{
+    Q_OBJECT
+public:
+    // The faces and encoding of a document. Text is converted for the encoding of the set in use.
+    enum class FontSet
+    {
+        Latin,      // Courier-Bold, Courier, Times-Italic; WinAnsiEncoding
+        Chinese,    // SimHei, SimSun; GBK-EUC-H
+        Japanese,   // MS-Mincho,Bold, MS-Mincho; 90ms-RKSJ-H
+        Vietnamese, // Courier-Bold, Courier, Times-Italic; CP1258
+        Statements, // Helvetica-Bold, Helvetica, fixed-pitch Courier; WinAnsiEncoding
+    };
+
+    // The callers' form: the settings record and the CJK label table of the application object,
+    // which becomes the parent. Defined on the GUI side, so this layer needs no window code.
+    explicit CPdf(CMainApp* app);
+    // The same from the core types (tests, tools); null pointers stand for defaults and no labels.
+    CPdf(const AppSettings* settings, const CjkLabelTable* cjkLabels, QObject* parent = nullptr);
+    ~CPdf() override;
+
+    CPdf(const CPdf&) = delete;
+    CPdf& operator=(const CPdf&) = delete;
+
+    // The font set of a report that follows the interface language: 0 Chinese, 9 Japanese,
+    // 11 Vietnamese, any other a Latin script.
+    static FontSet FontSetForLanguage(int language);
+    FontSet LanguageFontSet() const;
+
+    // Document set-up: pitch 10, text size 8, a new document, the fonts of the set, the first page
+    // (Letter landscape, measured, with its page-number footer unless footer is false). Compression
+    // of the page contents only where asked. False when the library or a font cannot be had.
+    bool BeginDocument(FontSet set, bool compress = false, bool footer = true);
+    // Fetches the faces of another set into the bold, regular and third members (a report that
+    // changes faces on a later page). False when a face is missing.
+    bool UseFontSet(FontSet set);
+    // Adds a page, sizes and measures it, makes it current and gives it its footer.
+    HPDF_Page AddPage(bool footer = true);
+    // Saves the document (post-processed as FixPdfFile does when asked) and frees it. The file is
+    // written whole or not at all: a failed save leaves the previous file as it was. An existing
+    // file that is marked read-only is not replaced.
+    bool SaveDocument(const QString& path, bool postProcess);
+    // Finishing of the summary reports: the maker's logo on the first page, save, post-process.
+    bool FinishReport(const QString& path, int logoX, int logoY, int logoWidth, int logoHeight);
+    // Frees a document without saving it.
+    void DiscardDocument();
+
+    // Shows the text at the current text position of an open text object, converted for the
+    // encoding of the fonts in use (EncodeText).
+    void ShowText(HPDF_Page page, QString text);
+    // The bytes ShowText hands to the library. Latin fonts: Latin-1 ("?" for what it lacks);
+    // Vietnamese: code page 1258; Chinese and Japanese: the label table's code-page bytes where the
+    // text starts with a label (at most 127 bytes, cut on a character boundary), the code page's
+    // degree sign for "°C"/"°F", else Latin-1.
+    QByteArray EncodeText(QStringView text) const;
+
+    // Framed box with a grey title band and up to five columns of marked-up cells: rows split at
+    // "|"; "[R]" red cell, "[B]" bold from this cell on, "[RGBr,g,b]" fill colour (0..1).
+    void DrawTextTable(int x, int y, int width, int height, QString title, QStringList rows,
+                       int c1, int c2, int c3, int c4, int modelCode);
+    // "(p.N)" with the number of pages so far, at the bottom right of the current page.
+    void DrawPageNumber();
+    // The maker's vector logo, the server's host under it and a link to the server's home page.
+    void DrawMakerLogo(int x, int y, int width, int height, bool framed);
+    // The customer's picture with a link to the server's home page (top left at x, y).
+    void DrawCustomerLogo(int x, int y);
+    // Opens a saved file in the desktop's document viewer.
+    void OpenPdf(const QString& path);
+    // Post-processes a saved report: "Elapsed" becomes "ELAPSED" and the library's producer text
+    // the program's, both of the same length, so every offset stays valid. The file is replaced
+    // whole (a temporary file renamed over it). False when it cannot be read or replaced.
+    bool FixPdfFile(const QString& path);
+    // The same replacements on bytes in memory.
+    static void FixPdfBytes(QByteArray* bytes);
+
+    // Value formatters in this object's display unit (see ValueFormat).
+    QString FormatElapsed(QDateTime duration) const;
+    QString FormatDuration(QDateTime duration) const;
+    QString FormatValue4Dec(double celsius) const;
+    QString FormatHundredths(qint16 hundredths) const;
+    QString FormatCount(quint16 count) const;
+    QString FormatTemperature(qint16 hundredthsCelsius) const;
+    double ValueAtTime(const LoggerEntry& record, const QDateTime& time) const;
+    double SecondValueAtTime(const LoggerEntry& record, const QDateTime& time) const;
+
+    // A colour setting as a PDF colour component: (c * 100 / 255 in integers) / 100.
+    static float ColorComponent(int component);
+    static HPDF_RGBColor PdfColor(const QColor& color);
+    // A setting's line width within what the library accepts.
+    static float LineWidth(int width);
+
+    const AppSettings& Settings() const { return *m_settings; }
+    // Calls into the library that failed during this object's documents (reported to the debug
+    // output; the document stays savable).
+    int LibraryErrors() const { return m_libraryErrors; }
+    int PageCount() const;
+
+    // Picture drawn by DrawCustomerLogo.
+    static constexpr char CustomerLogoResource[] = ":/Pictures/CalvirexLogoSquare_2024.jpg";
+
+    const AppSettings* m_settings = nullptr;
+    const CjkLabelTable* m_cjkLabels = nullptr;
+    HPDF_Doc m_pdf = nullptr;
+    HPDF_Page m_page = nullptr;
+    HPDF_Page m_firstPage = nullptr;
+    HPDF_Page m_secondPage = nullptr;
+    HPDF_Font m_fontBold = nullptr;
+    HPDF_Font m_fontRegular = nullptr;
+    HPDF_Font m_fontFixed = nullptr;
+    HPDF_Font m_fontThird = nullptr;
+    FontSet m_fontSet = FontSet::Latin;
+    int m_pageWidth = 0;
+    int m_pageHeight = 0;
+    int m_linePitch = 10;
+    int m_tableTextSize = 8;
+    int m_headingSize = 24;
+    QStringList m_textList;
+    QString m_unit;
+
+private:
+    static void HPDF_STDCALL OnLibraryError(HPDF_STATUS error, HPDF_STATUS detail, void* user);
+    QByteArray EncodeCjk(const QString& text, bool japanese) const;
+    void ShowEncoded(HPDF_Page page, const QByteArray& bytes);
+    void SetFont(HPDF_Font font, float size);
+    void SetFill(HPDF_Page page, float red, float green, float blue);
+
+    int m_libraryErrors = 0;
+    // The library refuses a second registration of the CJK faces in one document.
+    bool m_chineseRegistered = false;
+    bool m_japaneseRegistered = false;
+};

@@ -1,0 +1,263 @@
+// CPdf: construction, document set-up and finishing, formatters.
+#include "pdf/cpdf.h"
+
+#include "app/appsettings.h"
+#include "app/cjklabeltable.h"
+#include "app/valueformat.h"
+
+#include <QColor>
+#include <QtDebug>
+
+namespace {
+
+const AppSettings& DefaultSettings()
+{
+    static const AppSettings settings;
+    return settings;
+}
+
+const CjkLabelTable& NoLabels()
+{
+    static const CjkLabelTable table;
+    return table;
+}
+
+struct FontNames
+{
+    const char* bold;
+    const char* regular;
+    const char* third;
+    const char* fixed;
+    const char* encoding;
+};
+
+FontNames NamesOf(CPdf::FontSet set)
+{
+    switch (set) {
+    case CPdf::FontSet::Chinese:
+        return { "SimHei", "SimSun", "SimSun", nullptr, "GBK-EUC-H" };
+    case CPdf::FontSet::Japanese:
+        // The library's Japanese faces are "MS-Mincho" and "MS-Mincho,Bold".
+        return { "MS-Mincho,Bold", "MS-Mincho", "MS-Mincho", nullptr, "90ms-RKSJ-H" };
+    case CPdf::FontSet::Vietnamese:
+        return { "Courier-Bold", "Courier", "Times-Italic", nullptr, "CP1258" };
+    case CPdf::FontSet::Statements:
+        return { "Helvetica-Bold", "Helvetica", nullptr, "Courier", "WinAnsiEncoding" };
+    case CPdf::FontSet::Latin:
+        break;
+    }
+    return { "Courier-Bold", "Courier", "Times-Italic", nullptr, "WinAnsiEncoding" };
+}
+
+} // namespace
+
+CPdf::CPdf(const AppSettings* settings, const CjkLabelTable* cjkLabels, QObject* parent)
+    : QObject(parent)
+    , m_settings(settings ? settings : &DefaultSettings())
+    , m_cjkLabels(cjkLabels ? cjkLabels : &NoLabels())
+    , m_unit(ValueFormat::UnitText(m_settings->modeCelsius))
+{
+}
+
+CPdf::~CPdf()
+{
+    DiscardDocument();
+}
+
+void HPDF_STDCALL CPdf::OnLibraryError(HPDF_STATUS error, HPDF_STATUS detail, void* user)
+{
+    // One refused call (a value out of range, a call in the wrong state) costs that drawing, not
+    // the whole report: the error is reported and cleared, so the document can still be saved.
+    auto* self = static_cast<CPdf*>(user);
+    qWarning("PDF library error 0x%04X (detail %u)", unsigned(error), unsigned(detail));
+    if (!self)
+        return;
+    ++self->m_libraryErrors;
+    if (self->m_pdf)
+        HPDF_ResetError(self->m_pdf);
+}
+
+CPdf::FontSet CPdf::FontSetForLanguage(int language)
+{
+    switch (language) {
+    case 0:
+        return FontSet::Chinese;
+    case 9:
+        return FontSet::Japanese;
+    case 11:
+        return FontSet::Vietnamese;
+    default:
+        return FontSet::Latin;
+    }
+}
+
+CPdf::FontSet CPdf::LanguageFontSet() const
+{
+    return FontSetForLanguage(m_settings->language);
+}
+
+bool CPdf::BeginDocument(FontSet set, bool compress, bool footer)
+{
+    DiscardDocument();
+    m_linePitch = 10;
+    m_tableTextSize = 8;
+    m_pdf = HPDF_New(&CPdf::OnLibraryError, this);
+    if (!m_pdf)
+        return false;
+    if (compress)
+        HPDF_SetCompressionMode(m_pdf, HPDF_COMP_ALL);
+    if (!UseFontSet(set)) {
+        DiscardDocument();
+        return false;
+    }
+    m_firstPage = AddPage(footer);
+    if (!m_firstPage) {
+        DiscardDocument();
+        return false;
+    }
+    return true;
+}
+
+bool CPdf::UseFontSet(FontSet set)
+{
+    if (!m_pdf)
+        return false;
+    if (set == FontSet::Chinese && !m_chineseRegistered) {
+        HPDF_UseCNSFonts(m_pdf);
+        HPDF_UseCNSEncodings(m_pdf);
+        m_chineseRegistered = true;
+    } else if (set == FontSet::Japanese && !m_japaneseRegistered) {
+        HPDF_UseJPEncodings(m_pdf);
+        HPDF_UseJPFonts(m_pdf);
+        m_japaneseRegistered = true;
+    }
+    const FontNames names = NamesOf(set);
+    HPDF_Font bold = HPDF_GetFont(m_pdf, names.bold, names.encoding);
+    HPDF_Font regular = HPDF_GetFont(m_pdf, names.regular, names.encoding);
+    HPDF_Font third = names.third ? HPDF_GetFont(m_pdf, names.third, names.encoding) : nullptr;
+    HPDF_Font fixed = names.fixed ? HPDF_GetFont(m_pdf, names.fixed, names.encoding) : nullptr;
+    if (!bold || !regular || (names.third && !third) || (names.fixed && !fixed)) {
+        qWarning() << "PDF fonts not available:" << names.bold << names.regular << names.encoding;
+        return false;
+    }
+    m_fontBold = bold;
+    m_fontRegular = regular;
+    m_fontThird = third;
+    m_fontFixed = fixed;
+    m_fontSet = set;
+    return true;
+}
+
+HPDF_Page CPdf::AddPage(bool footer)
+{
+    if (!m_pdf)
+        return nullptr;
+    HPDF_Page page = HPDF_AddPage(m_pdf);
+    if (!page)
+        return nullptr;
+    HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_LANDSCAPE);
+    m_pageWidth = int(HPDF_Page_GetWidth(page));
+    m_pageHeight = int(HPDF_Page_GetHeight(page));
+    m_page = page;
+    if (footer)
+        DrawPageNumber();
+    return page;
+}
+
+int CPdf::PageCount() const
+{
+    return m_pdf && m_pdf->page_list ? int(m_pdf->page_list->count) : 0;
+}
+
+bool CPdf::FinishReport(const QString& path, int logoX, int logoY, int logoWidth, int logoHeight)
+{
+    if (!m_pdf)
+        return false;
+    m_page = m_firstPage;
+    DrawMakerLogo(logoX, logoY, logoWidth, logoHeight, false);
+    return SaveDocument(path, true);
+}
+
+void CPdf::DiscardDocument()
+{
+    if (m_pdf)
+        HPDF_Free(m_pdf);
+    m_pdf = nullptr;
+    m_page = nullptr;
+    m_firstPage = nullptr;
+    m_secondPage = nullptr;
+    m_fontBold = m_fontRegular = m_fontFixed = m_fontThird = nullptr;
+    m_chineseRegistered = m_japaneseRegistered = false;
+}
+
+void CPdf::SetFont(HPDF_Font font, float size)
+{
+    // Long listings set the same face cell after cell: only a change is written.
+    if (!m_page || !font)
+        return;
+    if (HPDF_Page_GetCurrentFont(m_page) != font || HPDF_Page_GetCurrentFontSize(m_page) != size)
+        HPDF_Page_SetFontAndSize(m_page, font, size);
+}
+
+void CPdf::SetFill(HPDF_Page page, float red, float green, float blue)
+{
+    const HPDF_RGBColor current = HPDF_Page_GetRGBFill(page);
+    if (HPDF_Page_GetFillingColorSpace(page) != HPDF_CS_DEVICE_RGB || current.r != red || current.g != green
+        || current.b != blue)
+        HPDF_Page_SetRGBFill(page, red, green, blue);
+}
+
+float CPdf::ColorComponent(int component)
+{
+    return float(qBound(0, component, 255) * 100 / 255) / 100.0f;
+}
+
+HPDF_RGBColor CPdf::PdfColor(const QColor& color)
+{
+    return { ColorComponent(color.red()), ColorComponent(color.green()), ColorComponent(color.blue()) };
+}
+
+float CPdf::LineWidth(int width)
+{
+    return float(qBound(0, width, int(HPDF_MAX_LINEWIDTH)));
+}
+
+QString CPdf::FormatElapsed(QDateTime duration) const
+{
+    return ValueFormat::FormatElapsed(duration);
+}
+
+QString CPdf::FormatDuration(QDateTime duration) const
+{
+    return ValueFormat::FormatDuration(duration);
+}
+
+QString CPdf::FormatValue4Dec(double celsius) const
+{
+    return ValueFormat::FormatValue4Dec(celsius, m_settings->modeCelsius);
+}
+
+QString CPdf::FormatHundredths(qint16 hundredths) const
+{
+    return ValueFormat::FormatHundredths(hundredths);
+}
+
+QString CPdf::FormatCount(quint16 count) const
+{
+    return ValueFormat::FormatCount(count);
+}
+
+QString CPdf::FormatTemperature(qint16 hundredthsCelsius) const
+{
+    return ValueFormat::FormatTemperature(hundredthsCelsius, m_settings->modeCelsius);
+}
+
+double CPdf::ValueAtTime(const LoggerEntry& record, const QDateTime& time) const
+{
+    return ValueFormat::ValueAtTime(record, time);
+}
+
+double CPdf::SecondValueAtTime(const LoggerEntry& record, const QDateTime& time) const
+{
+    return ValueFormat::SecondValueAtTime(record, time);
+}

@@ -1,0 +1,144 @@
+// CPdf: the framed text table and its cell markup.
+#include "pdf/cpdf.h"
+
+#include "app/appsettings.h"
+#include "pdf/pdftextobject.h"
+
+#include <QColor>
+#include <QStringTokenizer>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// A colour component read from the markup, kept inside what the library accepts.
+float Component(double value)
+{
+    if (std::isnan(value))
+        return 0.0f;
+    return float(qBound(0.0, value, 1.0));
+}
+
+// "[RGBr,g,b]" at the start of the cell: the colour, or black when the numbers cannot be read.
+HPDF_RGBColor MarkupColor(const QString& cell)
+{
+    double r = 0, g = 0, b = 0;
+    const QByteArray bytes = cell.toLatin1();
+    if (std::sscanf(bytes.constData(), "[RGB%lf,%lf,%lf]", &r, &g, &b) != 3)
+        return { 0.0f, 0.0f, 0.0f };
+    return { Component(r), Component(g), Component(b) };
+}
+
+} // namespace
+
+void CPdf::DrawTextTable(int x, int y, int width, int height, QString title, QStringList rows,
+                         int c1, int c2, int c3, int c4, int modelCode)
+{
+    HPDF_Page page = m_page;
+    if (!m_pdf || !page)
+        return;
+    const int pitch = m_linePitch;
+
+    if (!title.isEmpty()) {
+        HPDF_Page_SetRGBFill(page, 0.9f, 0.9f, 0.9f);
+        HPDF_Page_Rectangle(page, x, y, width, -(pitch + 1));
+        HPDF_Page_Fill(page);
+    }
+    HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
+    HPDF_Page_SetLineWidth(page, 0.1f);
+    HPDF_Page_Rectangle(page, x, y, width, -height);
+    HPDF_Page_Stroke(page);
+
+    const int stops[4] = { c1, c1 + c2, c1 + c2 + c3, c1 + c2 + c3 + c4 };
+    for (int i = 0; i < 4; ++i) {
+        // A zero width repeats the previous stop: one line is enough.
+        if (stops[i] == 0 || (i > 0 && stops[i] == stops[i - 1]))
+            continue;
+        HPDF_Page_MoveTo(page, x + stops[i], y - pitch - 1);
+        HPDF_Page_LineTo(page, x + stops[i], y - height);
+        HPDF_Page_Stroke(page);
+    }
+
+    HPDF_Page_SetRGBFill(page, 0.0f, 0.0f, 0.0f);
+    {
+        PdfTextObject text(page, x + 4, y - pitch + 1);
+        SetFont(m_fontBold, pitch);
+        ShowText(page, title);
+    }
+
+    if (title.startsWith(QLatin1String("Description:")) && modelCode == 33) {
+        // Legend of the two channels of the box logger.
+        {
+            PdfTextObject text(page, x + 450, y - pitch + 1);
+            HPDF_Page_ShowText(page, "Internal:");
+        }
+        {
+            PdfTextObject text(page, x + 600, y - pitch + 1);
+            HPDF_Page_ShowText(page, "External:");
+        }
+        const int legendY = y - (pitch + 1) / 2;
+        const struct
+        {
+            int from;
+            QColor color;
+            int width;
+        } legends[] = {
+            { 510, m_settings->curveLogPdfColor, m_settings->curveLogPdfWidth },
+            { 660, m_settings->curveLog2PdfColor, m_settings->curveLog2PdfWidth },
+        };
+        for (const auto& legend : legends) {
+            const HPDF_RGBColor color = PdfColor(legend.color);
+            HPDF_Page_SetRGBStroke(page, color.r, color.g, color.b);
+            HPDF_Page_SetLineWidth(page, LineWidth(legend.width));
+            HPDF_Page_MoveTo(page, x + legend.from, legendY);
+            HPDF_Page_LineTo(page, x + legend.from + 40, legendY);
+            HPDF_Page_Stroke(page);
+            HPDF_Page_SetDash(page, nullptr, 0, 0);
+        }
+    }
+
+    const int columns[5] = { 0, c1, c1 + c2, c1 + c2 + c3, c1 + c2 + c3 + c4 };
+    for (int t = 0; t < rows.size(); ++t) {
+        bool bold = false;
+        int i = 0;
+        // Views into the row: a listing of many thousand rows copies no cell without markup.
+        for (const QStringView part : QStringTokenizer(rows.at(t), u'|')) {
+            QStringView view = part.trimmed();
+            QString cell;
+            bool red = false;
+            HPDF_Font font = m_fontRegular;
+            if (view.contains(u'[')) {
+                cell = view.toString();
+                red = cell.startsWith(QLatin1String("[R]"));
+                cell.remove(QLatin1String("[R]"));
+                if (cell.startsWith(QLatin1String("[B]")))
+                    bold = true;
+                if (bold)
+                    cell.remove(QLatin1String("[B]"));
+                else
+                    SetFill(page, 0.0f, 0.0f, 0.0f);
+                if (cell.startsWith(QLatin1String("[RGB")) && cell.contains(QLatin1Char(']'))) {
+                    const HPDF_RGBColor color = MarkupColor(cell);
+                    SetFill(page, color.r, color.g, color.b);
+                    cell = cell.mid(cell.indexOf(QLatin1Char(']')) + 1);
+                }
+                view = cell;
+            } else if (!bold) {
+                SetFill(page, 0.0f, 0.0f, 0.0f);
+            }
+            if (bold)
+                font = m_fontBold;
+            if (red)
+                SetFill(page, 1.0f, 0.0f, 0.0f);
+            {
+                PdfTextObject text(page, x + columns[qMin(i, 4)] + 4, y - 2 * pitch - t * m_tableTextSize + 2);
+                SetFont(font, m_tableTextSize);
+                ShowEncoded(page, EncodeText(view));
+            }
+            if (red)
+                SetFill(page, 0.0f, 0.0f, 0.0f);
+            ++i;
+        }
+    }
+}
