@@ -23,30 +23,33 @@ void Leds(quint8 state, bool allOff, Led (&leds)[5])
     leds[3] = (state & 0x02) ? Red : Off;
     leds[4] = (state & 0x01) ? Red : Off;
 }
-} // namespace
 
-QImage LedPicture::Horizontal(quint8 state)
+// The five LEDs in a row (LL first) or in a column (HH on top).
+QImage Draw(quint8 state, bool allOff, bool vertical)
 {
-    QImage picture(750, 150, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    Led leds[5];
-    Leds(state, false, leds);
-    QPainter painter(&picture);
-    const int w = LedImage(leds[0]).width();
-    for (int i = 0; i < 5; ++i)
-        painter.drawImage(i * w, 0, LedImage(leds[i]));
-    return picture;
-}
-
-QImage LedPicture::Vertical(quint8 state, bool allOff)
-{
-    QImage picture(150, 750, QImage::Format_ARGB32_Premultiplied);
+    QImage picture(vertical ? 150 : 750, vertical ? 750 : 150, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     Led leds[5];
     Leds(state, allOff, leds);
     QPainter painter(&picture);
-    const int h = LedImage(leds[0]).height();
-    for (int i = 0; i < 5; ++i)
-        painter.drawImage(0, i * h, LedImage(leds[4 - i]));
+    // The pitch is the size of the LL picture, as every LED picture has the same size.
+    const QImage& first = LedImage(leds[0]);
+    for (int i = 0; i < 5; ++i) {
+        if (vertical)
+            painter.drawImage(0, i * first.height(), LedImage(leds[4 - i]));
+        else
+            painter.drawImage(i * first.width(), 0, LedImage(leds[i]));
+    }
     return picture;
+}
+} // namespace
+
+QImage LedPicture::Horizontal(quint8 state)
+{
+    return Draw(state, false, false);
+}
+
+QImage LedPicture::Vertical(quint8 state, bool allOff)
+{
+    return Draw(state, allOff, true);
 }
