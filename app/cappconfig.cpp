@@ -1,6 +1,7 @@
 #include "app/cappconfig.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 
 namespace {
@@ -39,4 +40,13 @@ quint64 CAppConfig::CipherKey(bool* present)
     if (present)
         *present = ok;
     return ok ? key : 0;
+}
+
+QByteArray CAppConfig::UserAdminKey()
+{
+    const QByteArray text = Open().value(QStringLiteral("UserAdmin/key")).toString().trimmed().toLatin1();
+    static const QRegularExpression Hex(QStringLiteral("^([0-9A-Fa-f]{2})+$"));
+    if (!Hex.match(QString::fromLatin1(text)).hasMatch())
+        return {};
+    return QByteArray::fromHex(text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 
@@ -15,5 +16,9 @@ public:
     static QString ServerCaFile();
     // The cipher's 64-bit key; *present false when none is configured.
     static quint64 CipherKey(bool* present);
+    // The key that protects the audit trail and backups of user administration ("[UserAdmin]
+    // key", hexadecimal); empty when none is configured. Machines that share one
+    // user-administration folder need the same key.
+    static QByteArray UserAdminKey();
     static QString FilePath();
 };

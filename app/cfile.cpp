@@ -8,6 +8,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
@@ -383,6 +384,19 @@ bool CFile::UsesSharedSettings(const AppSettings& settings)
 QString CFile::SharedSettingsPath(const AppSettings& settings)
 {
     return settings.filePathUA + QLatin1Char('/') + SharedFileName;
+}
+
+bool CFile::AppendTextToFile(const QString& path, const QString& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::Append))
+        return false;
+    const qint64 before = file.size();
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) == bytes.size() && file.flush())
+        return true;
+    file.resize(before);
+    return false;
 }
 
 CFile::StoreRole CFile::RoleOf(const QSettings& store)

@@ -34,6 +34,11 @@ public:
     // filePathUA + "/.settings.ini".
     static QString SharedSettingsPath(const AppSettings& settings);
 
+    // Appends text as UTF-8 (no byte-order mark, no line-end translation), creating the file
+    // when missing. False when it cannot be opened or written in full; a partial write is cut
+    // off again, so the file never ends in half a text.
+    static bool AppendTextToFile(const QString& path, const QString& text);
+
     // Calibration files: INI files with the groups "Settings" and "calTable". The readers fill
     // the record's CalibrationData; a path that cannot be read (also an empty one) reads as a
     // file without keys.

@@ -1,22 +1,23 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
+#include "app/cuserstore.h"
 
-// User administration and audit trail.
-class CUserAdmin : public QObject
+class CMainApp;
+class QComboBox;
+
+// The user administration of the running program: the user store opened on the folder the
+// settings choose, plus what needs widgets.
+class CUserAdmin : public CUserStore
 {
     Q_OBJECT
 public:
-    explicit CUserAdmin(QObject* parent = nullptr) : QObject(parent) {}
+    // Opens the store from the application's settings; without an application object (tests)
+    // the caller opens a folder itself.
+    explicit CUserAdmin(CMainApp* app);
 
-    void AddAuditTrail(const QString& text) { m_lastAuditText = text; }
+    // Fills the emptied employee-number box of the User / Admin page with "0" to "99" and
+    // selects the number of the entry at index, without the box reporting a change.
+    void FillEmployeeNumbers(int index, QComboBox* box) const;
 
-    bool m_enabled = false;
-    int m_currentUser = -1; // index of the logged-in user; negative when nobody is logged in
-    int m_logoutTime = 0;   // minutes, as "UserAdminLogoutTime"
-    int m_logoutCountdown = 0;
-    quint8 m_logoutRequest = 0;
-    quint8 m_logoutRequest2 = 0;
-    QString m_lastAuditText;
+    CMainApp* m_app = nullptr;
 };

@@ -1,0 +1,459 @@
+#include "app/cuserstore.h"
+
+#include "app/appsettings.h"
+#include "app/cclock.h"
+#include "app/passwordhash.h"
+#include "app/usersfile.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+const QString Admin = QStringLiteral("admin");
+const QString PlaceholderName = QStringLiteral("New User");
+const QString UsersFileName = QStringLiteral(".ua.bin");
+const QString LockFileName = QStringLiteral(".ua.lock");
+const QString AuditPattern = QStringLiteral(".PemtoManagerAudit-*");
+constexpr int MaxEmployeeNumber = 99;
+constexpr int LockWaitMs = 5000;
+constexpr int StaleLockMs = 30000;
+constexpr QFileDevice::Permissions OwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions OwnerOnlyFolder = OwnerOnlyFile | QFileDevice::ExeOwner;
+
+int NumberOf(const QString& text)
+{
+    return text.toInt(); // 0 when it is no number
+}
+
+} // namespace
+
+CUserStore::CUserStore(QObject* parent)
+    : QObject(parent)
+{
+}
+
+CUserStore::~CUserStore() = default;
+
+QString CUserStore::LocalFolder()
+{
+    return QDir::homePath() + QStringLiteral("/.PemtoManagerUA");
+}
+
+void CUserStore::Open(const AppSettings& settings)
+{
+    if (settings.modeRemoteFilePathUA != 0 && settings.filePathUA.isEmpty()) {
+        // A shared folder that is not named must not fall back to a fresh local store.
+        m_dir.clear();
+        m_usersFile.clear();
+        m_storeError = tr("User administration is set to a shared folder, but no folder is "
+                          "chosen. Logins are refused until one is set.");
+        return;
+    }
+    if (settings.modeRemoteFilePathUA != 0)
+        OpenFolder(settings.filePathUA, true);
+    else
+        OpenFolder(LocalFolder(), false);
+}
+
+void CUserStore::OpenFolder(const QString& dir, bool shared)
+{
+    m_users.clear();
+    m_removedUsers.clear();
+    m_currentUser = -1;
+    m_currentUserName.clear();
+    m_storeError.clear();
+    m_firstStart = false;
+    m_shared = shared;
+    m_auditKey.clear();
+    m_logoutCountdown = m_logoutMinutes * 60;
+    m_dir = dir;
+    m_usersFile = m_dir + QLatin1Char('/') + UsersFileName;
+    qDebug().noquote() << "filePath:" << m_dir;
+    qDebug().noquote() << "fileUA:" << m_usersFile;
+
+    // The dot in the name hides the folder; a local one is for its owner only.
+    QDir folder(m_dir);
+    if (!folder.exists()) {
+        const bool made = m_shared ? QDir().mkdir(m_dir) : QDir().mkdir(m_dir, OwnerOnlyFolder);
+        if (!made) {
+            m_storeError = tr("The user administration folder %1 cannot be created. Logins are "
+                              "refused.").arg(QDir::toNativeSeparators(m_dir));
+            return;
+        }
+    }
+
+    if (!QFileInfo::exists(m_usersFile)) {
+        if (!folder.entryList({ AuditPattern }, QDir::Files | QDir::Hidden).isEmpty()) {
+            m_storeError = tr("The users file %1 is missing, but the folder holds an audit "
+                              "trail. Logins are refused until the users file is restored from "
+                              "a backup.").arg(QDir::toNativeSeparators(m_usersFile));
+            return;
+        }
+        // First start: the administrator's password is asked for before the file is written.
+        m_firstStart = true;
+        m_users.append(NewEntry(Admin));
+        return;
+    }
+    if (!LoadUsers(m_usersFile)) {
+        m_storeError = tr("The users file %1 cannot be read. Logins are refused until it can be "
+                          "read or is restored from a backup.").arg(QDir::toNativeSeparators(m_usersFile));
+        return;
+    }
+    if (m_loadDamaged) {
+        m_storeError = tr("The users file %1 is damaged. Logins are refused until it is restored "
+                          "from a backup.").arg(QDir::toNativeSeparators(m_usersFile));
+        return;
+    }
+    ProtectClearPasswords();
+}
+
+// Files of versions that kept clear passwords are converted once. A file that holds any
+// stored form is not of such a version, so a clear value in it is left as it is and never
+// matches (it can only have been put there by hand).
+void CUserStore::ProtectClearPasswords()
+{
+    bool anyStored = false;
+    bool anyClear = false;
+    for (const QList<UserEntry>* list : { &m_users, &m_removedUsers })
+        for (const UserEntry& e : *list)
+            for (const QString* value : { &e.password, &e.previousPassword }) {
+                anyStored = anyStored || PasswordHash::IsHash(*value);
+                anyClear = anyClear || !value->isEmpty();
+            }
+    if (anyStored || !anyClear)
+        return;
+    for (QList<UserEntry>* list : { &m_users, &m_removedUsers })
+        for (UserEntry& e : *list) {
+            e.password = ProtectPassword(e.password);
+            e.previousPassword = ProtectPassword(e.previousPassword);
+        }
+    if (!SaveUsers(m_usersFile))
+        qWarning().noquote() << QStringLiteral("The users file %1 could not be rewritten with protected passwords.")
+                                    .arg(m_usersFile);
+}
+
+bool CUserStore::LoadUsers(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const UsersFile::Decoded decoded = UsersFile::Decode(file.readAll());
+    m_loadDamaged = decoded.damaged;
+    m_users.clear();
+    m_removedUsers.clear();
+    for (UserEntry e : decoded.entries) {
+        if (e.userName == Admin)
+            e.flags |= UserEntry::Administrator;
+        if (e.flags & UserEntry::Removed)
+            m_removedUsers.append(e);
+        else
+            m_users.append(e);
+    }
+    ResolveCurrentUser();
+    return true;
+}
+
+bool CUserStore::SaveUsers(const QString& path)
+{
+    if (path == m_usersFile) {
+        // An unreadable or damaged file is kept for a restore, not overwritten with the part
+        // that could be read; a first start writes nothing before a password is set.
+        if (!m_storeError.isEmpty())
+            return false;
+        if (m_firstStart) {
+            const bool anyPassword = std::any_of(m_users.cbegin(), m_users.cend(),
+                                                 [](const UserEntry& e) { return !e.password.isEmpty(); });
+            if (!anyPassword)
+                return false;
+        }
+    }
+    ResolveCurrentUser();
+    const auto lock = LockFolder();
+    if (!lock)
+        return false;
+    if (!WriteFile(path, UsersFile::Encode(m_users, m_removedUsers)))
+        return false;
+    if (path == m_usersFile)
+        m_firstStart = false;
+    return true;
+}
+
+UserEntry CUserStore::NewEntry(const QString& name) const
+{
+    UserEntry e;
+    e.userName = name;
+    e.expiry = CClock::Now().addYears(10);
+    // A new user may only view until an administrator grants more; only "admin" is created
+    // as an administrator.
+    e.flags = UserEntry::Active | UserEntry::UnblockedByAdministrator
+        | (name == Admin ? UserEntry::Administrator : UserEntry::Viewer);
+    if (name == Admin) {
+        e.employeeNumber = QStringLiteral("0");
+    } else {
+        e.employeeNumber = QStringLiteral("-1");
+        for (int n = 1; n <= MaxEmployeeNumber; ++n)
+            if (FindUserByNumber(n) == -1) {
+                e.employeeNumber = QString::number(n);
+                break;
+            }
+    }
+    return e;
+}
+
+bool CUserStore::AddUser(const QString& name)
+{
+    m_users.append(NewEntry(name));
+    return SaveUsers(m_usersFile);
+}
+
+bool CUserStore::RemoveUser(int index)
+{
+    if (index < 0 || index >= m_users.size() || index == m_currentUser)
+        return false;
+    UserEntry e = m_users.takeAt(index);
+    e.flags |= UserEntry::Removed;
+    m_removedUsers.append(e);
+    return SaveUsers(m_usersFile);
+}
+
+// The login is kept by name: after a change of the list the index follows the user. A user
+// renamed in place keeps the login; one that was removed loses it.
+void CUserStore::ResolveCurrentUser()
+{
+    if (m_currentUser < 0)
+        return;
+    if (m_currentUser < m_users.size() && m_users[m_currentUser].userName == m_currentUserName)
+        return;
+    for (int i = 0; i < m_users.size(); ++i)
+        if (m_users[i].userName == m_currentUserName) {
+            m_currentUser = i;
+            return;
+        }
+    const bool removed = std::any_of(m_removedUsers.cbegin(), m_removedUsers.cend(),
+                                     [this](const UserEntry& e) { return e.userName == m_currentUserName; });
+    if (!removed && m_currentUser < m_users.size()) {
+        m_currentUserName = m_users[m_currentUser].userName;
+        return;
+    }
+    m_currentUser = -1;
+    m_currentUserName.clear();
+}
+
+int CUserStore::Login(const QString& name, const QString& password) const
+{
+    if (!m_storeError.isEmpty())
+        return -1;
+    if (password.isEmpty() && name != Admin)
+        return -1;
+    const QDateTime now = CClock::Now();
+    for (int i = 0; i < m_users.size(); ++i) {
+        const UserEntry& e = m_users[i];
+        if (e.userName == name && (e.flags & UserEntry::Active) && now < e.expiry
+            && CheckPassword(password, e.password))
+            return i;
+    }
+    return -1;
+}
+
+bool CUserStore::PasswordChangeDue(int index) const
+{
+    if (index < 0 || index >= m_users.size())
+        return false;
+    const UserEntry& e = m_users[index];
+    return e.password.isEmpty() || !e.passwordRenewal.isValid() || e.passwordRenewal <= CClock::Today();
+}
+
+bool CUserStore::CheckPasswordRule(const QString& password)
+{
+    if (password.size() < 6)
+        return false;
+    const bool digit = std::any_of(password.cbegin(), password.cend(), [](QChar c) { return c.isNumber(); });
+    const bool capital = std::any_of(password.cbegin(), password.cend(), [](QChar c) { return c.isUpper(); });
+    return digit && capital;
+}
+
+QString CUserStore::ProtectPassword(const QString& clear)
+{
+    return PasswordHash::Make(clear);
+}
+
+bool CUserStore::CheckPassword(const QString& typed, const QString& stored)
+{
+    if (stored.isEmpty())
+        return typed.isEmpty();
+    return !typed.isEmpty() && PasswordHash::Check(typed, stored);
+}
+
+bool CUserStore::IsUserComplete(int index) const
+{
+    if (index < 0 || index >= m_users.size())
+        return false;
+    const UserEntry& e = m_users[index];
+    if (e.userName == Admin)
+        return true;
+    if (e.userName == PlaceholderName)
+        return false;
+    return !e.firstName.isEmpty() && !e.lastName.isEmpty() && !e.employeeNumber.isEmpty()
+        && !e.password.isEmpty();
+}
+
+int CUserStore::FindUserByNumber(int number) const
+{
+    int position = 0;
+    for (const QList<UserEntry>* list : { &m_users, &m_removedUsers })
+        for (const UserEntry& e : *list) {
+            if (NumberOf(e.employeeNumber) == number)
+                return position;
+            ++position;
+        }
+    return -1;
+}
+
+int CUserStore::FindUserByName(const QString& name) const
+{
+    int position = 0;
+    for (const QList<UserEntry>* list : { &m_users, &m_removedUsers })
+        for (const UserEntry& e : *list) {
+            if (e.userName == name)
+                return position;
+            ++position;
+        }
+    return -1;
+}
+
+QStringList CUserStore::EmployeeNumberItems()
+{
+    QStringList items;
+    for (int n = 0; n <= MaxEmployeeNumber; ++n)
+        items.append(QString::number(n));
+    return items;
+}
+
+int CUserStore::EmployeeNumberItem(int index) const
+{
+    if (index < 0 || index >= m_users.size())
+        return 0;
+    const int n = NumberOf(m_users[index].employeeNumber);
+    return n >= 0 && n <= MaxEmployeeNumber ? n : 0;
+}
+
+const UserEntry* CUserStore::CurrentEntry() const
+{
+    return m_currentUser >= 0 && m_currentUser < m_users.size() ? &m_users[m_currentUser] : nullptr;
+}
+
+bool CUserStore::HasRight(quint16 right) const
+{
+    if (!m_enabled)
+        return true;
+    const UserEntry* e = CurrentEntry();
+    return e && (e->flags & (UserEntry::Administrator | right));
+}
+
+bool CUserStore::IsAdministrator() const
+{
+    return HasRight(UserEntry::Administrator);
+}
+
+bool CUserStore::CanConfigure() const
+{
+    return HasRight(UserEntry::Configure);
+}
+
+bool CUserStore::CanDownload() const
+{
+    return HasRight(UserEntry::Download);
+}
+
+bool CUserStore::CanView() const
+{
+    return HasRight(UserEntry::Viewer);
+}
+
+QString CUserStore::GetCurrentUserName() const
+{
+    const UserEntry* e = CurrentEntry();
+    return e ? e->userName : QString();
+}
+
+int CUserStore::GetCurrentEmployeeNumber() const
+{
+    const UserEntry* e = CurrentEntry();
+    return e ? NumberOf(e->employeeNumber) : 0;
+}
+
+QString CUserStore::GetCurrentUserInitials() const
+{
+    const UserEntry* e = CurrentEntry();
+    if (!e)
+        return {};
+    // The first character, whole even when it takes two UTF-16 units.
+    const int first = e->firstName.isEmpty() ? 0 : (e->firstName.at(0).isHighSurrogate() ? 2 : 1);
+    return e->firstName.left(first) + QLatin1Char('.') + e->lastName;
+}
+
+bool CUserStore::SetCurrentUser(int index)
+{
+    if (index >= 0 && index < m_users.size() && !m_users[index].password.isEmpty()) {
+        m_currentUser = index;
+        m_currentUserName = m_users[index].userName;
+        return true;
+    }
+    m_currentUser = -1;
+    m_currentUserName.clear();
+    return index < 0;
+}
+
+void CUserStore::ResetLogoutTimer()
+{
+    m_logoutCountdown = m_logoutMinutes * 60;
+}
+
+bool CUserStore::TickLogoutCountdown()
+{
+    if (m_enabled && m_logoutCountdown != 0 && m_currentUser != -1) {
+        if (--m_logoutCountdown == 0) {
+            m_logoutRequested = true;
+            m_autoLogout = true;
+        }
+    }
+    return m_currentUser >= 0;
+}
+
+std::unique_ptr<QLockFile> CUserStore::LockFolder() const
+{
+    if (m_dir.isEmpty())
+        return nullptr;
+    auto lock = std::make_unique<QLockFile>(m_dir + QLatin1Char('/') + LockFileName);
+    lock->setStaleLockTime(StaleLockMs);
+    if (!lock->tryLock(LockWaitMs)) {
+        qWarning().noquote() << QStringLiteral("The user administration folder %1 is locked.").arg(m_dir);
+        return nullptr;
+    }
+    return lock;
+}
+
+// Written whole to a temporary file and renamed, so a reader on another machine never sees
+// half a file and a failed write leaves the old one.
+bool CUserStore::WriteFile(const QString& path, const QByteArray& bytes) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false;
+    if (!m_shared)
+        file.setPermissions(OwnerOnlyFile);
+    return file.commit();
+}
+
+void CUserStore::RestrictFile(const QString& path) const
+{
+    if (!m_shared)
+        QFile::setPermissions(path, OwnerOnlyFile);
+}

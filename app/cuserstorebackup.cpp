@@ -1,0 +1,271 @@
+#include "app/cuserstore.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMessageAuthenticationCode>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QUuid>
+
+namespace {
+
+const QString CheckFile = QStringLiteral("check.txt");
+const QString HashFile = QStringLiteral("check.sha256");
+const QByteArray MacPrefix = QByteArrayLiteral("hmac-sha256 ");
+const QString UsersFileName = QStringLiteral(".ua.bin");
+
+QFileInfoList FilesOf(const QString& folder)
+{
+    return QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// Never part of a backup: it only guards writes while they happen.
+bool IsLockFile(const QString& name)
+{
+    return name.startsWith(QLatin1String(".ua.lock"));
+}
+
+qint32 Checksum(const QByteArray& bytes)
+{
+    quint32 sum = 0; // wraps like the signed sum it stands for
+    for (const char b : bytes)
+        sum += quint32(qint32(qint8(b)));
+    return qint32(sum);
+}
+
+QByteArray Sha256Hex(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// Any entry counts, a link that leads nowhere too.
+bool Present(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// "check.txt": one line, the complement of the total in upper-case hexadecimal.
+bool ParseCheckValue(const QByteArray& line, quint32& value)
+{
+    static const QRegularExpression Hex(QStringLiteral("^[0-9A-Fa-f]{1,8}$"));
+    const QString text = QString::fromLatin1(line.trimmed());
+    if (!Hex.match(text).hasMatch())
+        return false;
+    value = text.toUInt(nullptr, 16);
+    return true;
+}
+
+} // namespace
+
+QString CUserStore::BackupName(const QString& name)
+{
+    QString result = name;
+    return result.replace(QLatin1String(".PemtoManager"), QLatin1String("PemtoManager"))
+        .replace(QLatin1String(".ua"), QLatin1String("ua"));
+}
+
+QString CUserStore::RestoreName(const QString& backupName)
+{
+    return QLatin1Char('.') + BackupName(backupName);
+}
+
+bool CUserStore::IsCounted(const QString& backupName)
+{
+    const QString name = RestoreName(backupName);
+    return !name.contains(CheckFile)
+        && (name.contains(QLatin1String("Manager")) || name.contains(QLatin1String("ua")));
+}
+
+qint32 CUserStore::FileChecksum(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return Checksum(file.readAll());
+}
+
+bool CUserStore::Backup(const QString& folder)
+{
+    const auto lock = LockFolder(); // a consistent picture while other machines write
+    if (!lock)
+        return false;
+    const QDir target(folder);
+    // Check files of an older backup go first, so an interrupted backup never passes a check.
+    QFile::remove(target.filePath(CheckFile));
+    QFile::remove(target.filePath(HashFile));
+
+    quint32 total = 0;
+    QByteArray list;
+    for (const QFileInfo& info : FilesOf(m_dir)) {
+        if (IsLockFile(info.fileName()))
+            continue;
+        qDebug().noquote() << QStringLiteral("Backup: %1").arg(info.fileName());
+        const QString name = BackupName(info.fileName());
+        if (name.contains(CheckFile) || name == HashFile)
+            continue;
+        // The copy and its check values come from one read of the file.
+        QFile source(info.filePath());
+        if (!source.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = source.readAll();
+        QFile::remove(target.filePath(name));
+        if (!WriteFile(target.filePath(name), bytes))
+            return false;
+        if (IsCounted(name)) {
+            total += quint32(Checksum(bytes));
+            list += Sha256Hex(bytes) + "  " + name.toUtf8() + '\n';
+        }
+    }
+    const QByteArray mac = QMessageAuthenticationCode::hash(list, AuditKey(), QCryptographicHash::Sha256);
+    return WriteFile(target.filePath(CheckFile), QByteArray::number(~total, 16).toUpper())
+        && WriteFile(target.filePath(HashFile), list + MacPrefix + mac.toHex() + '\n');
+}
+
+// Reads every counted file of a backup once and checks it against both check files: the sum
+// of "check.txt" and the keyed list of hashes of "check.sha256", which must name exactly the
+// counted files.
+bool CUserStore::ReadVerifiedBackup(const QString& folder, QMap<QString, QByteArray>& counted) const
+{
+    counted.clear();
+    const QDir source(folder);
+    quint32 total = 0;
+    bool allRead = true;
+    for (const QFileInfo& info : FilesOf(folder)) {
+        if (!IsCounted(info.fileName()))
+            continue;
+        QFile file(info.filePath());
+        if (file.open(QIODevice::ReadOnly)) {
+            counted.insert(info.fileName(), file.readAll());
+            total += quint32(Checksum(counted.value(info.fileName())));
+        } else {
+            allRead = false;
+            total += quint32(-1);
+        }
+        qDebug().noquote() << QStringLiteral("CheckRestoreIntegrity: %1 - %2")
+                                  .arg(RestoreName(info.fileName())).arg(qint32(total));
+    }
+
+    QFile check(source.filePath(CheckFile));
+    quint32 stored = 0;
+    if (!check.open(QIODevice::ReadOnly | QIODevice::Text) || !ParseCheckValue(check.readLine(), stored))
+        return false;
+    qDebug().noquote() << QStringLiteral("checksum: %1 - %2").arg(qint32(~stored)).arg(qint32(total));
+    if (!allRead || total != ~stored)
+        return false;
+
+    QFile hashes(source.filePath(HashFile));
+    if (!hashes.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = hashes.readAll();
+    const int macLine = text.lastIndexOf('\n' + MacPrefix) + 1;
+    const QByteArray list = macLine > 0 ? text.left(macLine) : QByteArray();
+    const QByteArray macText = text.mid(macLine + MacPrefix.size()).trimmed();
+    if (macLine == 0 && !text.startsWith(MacPrefix))
+        return false;
+    const QByteArray expected = QMessageAuthenticationCode::hash(list, AuditKey(), QCryptographicHash::Sha256);
+    if (!AuditChain::SameMac(QByteArray::fromHex(macText), expected))
+        return false;
+    QMap<QString, QByteArray> listed;
+    for (const QByteArray& line : list.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const int gap = line.indexOf("  ");
+        if (gap != 64)
+            return false;
+        listed.insert(QString::fromUtf8(line.mid(gap + 2)), line.left(gap));
+    }
+    if (listed.keys() != counted.keys())
+        return false;
+    for (auto it = counted.cbegin(); it != counted.cend(); ++it)
+        if (!AuditChain::SameMac(Sha256Hex(it.value()), listed.value(it.key())))
+            return false;
+    return true;
+}
+
+bool CUserStore::CheckRestoreIntegrity(const QString& folder) const
+{
+    QMap<QString, QByteArray> counted;
+    return ReadVerifiedBackup(folder, counted);
+}
+
+bool CUserStore::Restore(const QString& folder)
+{
+    const auto lock = LockFolder();
+    if (!lock)
+        return false;
+    // The bytes restored are the bytes verified: nothing is read twice.
+    QMap<QString, QByteArray> counted;
+    if (!ReadVerifiedBackup(folder, counted))
+        return false;
+
+    static const QRegularExpression AuditName(QStringLiteral("^\\.PemtoManagerAudit-(\\d{6})\\.(txt|chain)$"));
+    struct Staged
+    {
+        QString temp;
+        QString target;
+    };
+    QList<Staged> staged;
+    QStringList placed;
+    const auto undo = [&staged, &placed]() {
+        for (const Staged& s : staged)
+            QFile::remove(s.temp);
+        for (const QString& path : placed)
+            QFile::remove(path);
+        return false;
+    };
+
+    QByteArray users;
+    bool hasUsers = false;
+    for (auto it = counted.cbegin(); it != counted.cend(); ++it) {
+        const QString name = RestoreName(it.key());
+        const QString target = m_dir + QLatin1Char('/') + name;
+        qDebug().noquote() << QStringLiteral("copy: %1 - %2").arg(QDir(folder).filePath(it.key()), target);
+        if (name == UsersFileName) {
+            users = it.value();
+            hasUsers = true;
+            continue;
+        }
+        const QRegularExpressionMatch match = AuditName.match(name);
+        if (!match.hasMatch())
+            continue;
+        // Audit files are never replaced: a day comes back only where the folder has none.
+        const QString day = match.captured(1);
+        const QString base = m_dir + QStringLiteral("/.PemtoManagerAudit-") + day;
+        if (Present(base + QStringLiteral(".txt")) || Present(base + QStringLiteral(".chain")))
+            continue;
+        const QString temp = m_dir + QStringLiteral("/.restore-")
+            + QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('-') + name.mid(1);
+        QFile file(temp);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return undo();
+        staged.append({ temp, target });
+        if (file.write(it.value()) != it.value().size() || !file.flush())
+            return undo();
+        file.close();
+        RestrictFile(temp);
+    }
+
+    QSaveFile usersFile(m_usersFile);
+    if (hasUsers) {
+        if (!usersFile.open(QIODevice::WriteOnly) || usersFile.write(users) != users.size())
+            return undo();
+        if (!m_shared)
+            usersFile.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    while (!staged.isEmpty()) {
+        const Staged s = staged.first();
+        if (!QFile::rename(s.temp, s.target)) // refuses to replace an existing file
+            return undo();
+        staged.removeFirst();
+        placed.append(s.target);
+    }
+    // The users file goes in last, in one rename.
+    if (hasUsers && !usersFile.commit())
+        return undo();
+    return true;
+}
