@@ -3,10 +3,12 @@
 #include "app/appsettings.h"
 #include "app/cjklabeltable.h"
 #include "app/codecs.h"
+#include "app/ledpicture.h"
 #include "app/loggerentry.h"
 
 #include <QList>
 #include <QObject>
+#include <QPixmap>
 #include <QString>
 
 class CCalReport;
@@ -54,6 +56,17 @@ public:
     { return Codecs::ScramblePassword(password); }
     static QString UnscramblePassword(const QByteArray& scrambled)
     { return Codecs::UnscramblePassword(scrambled); }
+
+    // The five alarm LEDs of an alarm-state byte, side by side (750 x 150) or stacked
+    // (150 x 750; allOff for a channel without state).
+    static QPixmap LedStatusPixmap(int state)
+    { return QPixmap::fromImage(LedPicture::Horizontal(quint8(state))); }
+    static QPixmap LedStatusPixmapVertical(int state, bool allOff)
+    { return QPixmap::fromImage(LedPicture::Vertical(quint8(state), allOff)); }
+
+    // Reads the current logger again from its drive. Comes with the detection loop; until then
+    // it does nothing.
+    void ReloadLogger() {}
 
     MainWindow* m_mainWindow = nullptr;
     QTimer* m_timer = nullptr;
