@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/calibrationdata.h"
+#include "app/version.h"
 
 #include <QColor>
 #include <QList>
@@ -8,7 +9,7 @@
 #include <QString>
 
 // Version text that every save stores under "appVersion"; an empty "appVersion" marks a first run.
-inline constexpr char PemtoSettingsVersion[] = "1.26.02";
+inline constexpr const char* PemtoSettingsVersion = PemtoVersion;
 
 // One template button of the template page.
 struct TemplateButtonEntry

@@ -158,6 +158,8 @@ void ApplyEndOfReadRules(AppSettings& s)
         s.showLegendSerial = true;
 }
 
+constexpr qint64 MaxProfiles = 1000;
+
 // Removes the keys of profiles numbered count and above, so that deleted profiles stay deleted.
 void RemoveStaleProfileKeys(QSettings& store, int count)
 {
@@ -584,13 +586,13 @@ void CFile::Read(QSettings& store, AppSettings& s, StoreRole role)
 
     s.userMaintenance = 0;
 
-    // Profiles. A count beyond the keys the store holds is a damaged value: it is bounded so
-    // that it cannot make the program read billions of empty profiles.
+    // Profiles. A damaged count cannot make the program read billions of empty profiles: it is
+    // bounded by a number far beyond any list a user keeps.
     {
         const QString key = QStringLiteral("profilesCount");
         if (r.Has(key)) {
             s.profiles.clear();
-            const qint64 count = qMin<qint64>(ToInt64(r.Value(key), nullptr), store.childKeys().size());
+            const qint64 count = qMin<qint64>(ToInt64(r.Value(key), nullptr), MaxProfiles);
             for (qint64 i = 0; i < count; ++i) {
                 const KeyReader fresh(store, false); // a listed profile's missing key is empty
                 ProfileEntry p;

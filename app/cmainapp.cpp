@@ -92,20 +92,30 @@ QString CMainApp::PrivateDownloadFolder()
 
 bool CMainApp::GetNetworkIdentity()
 {
-    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface& iface : interfaces) {
-        if (!iface.flags().testFlag(QNetworkInterface::IsRunning))
+    QList<NetworkInterfaceInfo> interfaces;
+    for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces()) {
+        NetworkInterfaceInfo info;
+        info.name = iface.name();
+        info.hardwareAddress = iface.hardwareAddress();
+        info.running = iface.flags().testFlag(QNetworkInterface::IsRunning);
+        for (const QNetworkAddressEntry& entry : iface.addressEntries())
+            info.addresses.append(entry.ip().toString());
+        interfaces.append(info);
+    }
+    return GetNetworkIdentity(interfaces);
+}
+
+bool CMainApp::GetNetworkIdentity(const QList<NetworkInterfaceInfo>& interfaces)
+{
+    for (const NetworkInterfaceInfo& iface : interfaces) {
+        if (!iface.running || iface.hardwareAddress == QLatin1String("00:00:00:00:00:00"))
             continue;
-        const QList<QNetworkAddressEntry> entries = iface.addressEntries();
-        for (const QNetworkAddressEntry& entry : entries) {
-            if (iface.hardwareAddress() == QLatin1String("00:00:00:00:00:00"))
-                continue;
-            const QString address = entry.ip().toString();
+        for (const QString& address : iface.addresses) {
             if (!address.contains(QLatin1Char('.')))
                 continue;
-            m_networkName = iface.name();
+            m_networkName = iface.name;
             m_networkAddress = address;
-            m_networkMac = iface.hardwareAddress();
+            m_networkMac = iface.hardwareAddress;
             return true;
         }
     }

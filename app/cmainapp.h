@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 class CCalReport;
 class CDownloader;
@@ -30,7 +31,19 @@ public:
     explicit CMainApp(MainWindow* parent);
     ~CMainApp() override;
 
+    // One network interface as the identity choice sees it.
+    struct NetworkInterfaceInfo
+    {
+        QString name;
+        QString hardwareAddress; // six colon-separated hexadecimal pairs
+        bool running = false;
+        QStringList addresses;   // IP addresses as text
+    };
+
+    // Keeps the name, hardware address and IPv4 address of the first running interface that has
+    // a hardware address and an IPv4 address; false (texts unchanged) when none qualifies.
     bool GetNetworkIdentity();
+    bool GetNetworkIdentity(const QList<NetworkInterfaceInfo>& interfaces);
 
     // Folder of our own where a downloaded upgrade program would lie (never the shared /tmp).
     static QString PrivateDownloadFolder();

@@ -1,5 +1,6 @@
 #include "app/language.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QTranslator>
 
@@ -39,6 +40,11 @@ bool LoadTranslation(QTranslator& translator, int code)
 {
     const QString resource = ResourceFor(code);
     return !resource.isEmpty() && translator.load(resource);
+}
+
+bool InstallTranslation(QTranslator& translator, int code)
+{
+    return LoadTranslation(translator, code) && QCoreApplication::installTranslator(&translator);
 }
 
 } // namespace Language

@@ -15,4 +15,7 @@ int RemapOldCode(int oldCode);
 QString ResourceFor(int code);
 // Loads the translation for the code into translator; false when there is none or it fails.
 bool LoadTranslation(QTranslator& translator, int code);
+// Loads the translation for the code and installs it in the application; English (and a code
+// without a translation) installs none. True when one was installed.
+bool InstallTranslation(QTranslator& translator, int code);
 } // namespace Language

@@ -8,8 +8,30 @@
 #include <QFileInfo>
 #include <QTranslator>
 
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+// The web view's sandbox refuses to run as root, and the web engine then ends the program with
+// a log line of its own that does not say what to do.
+bool SandboxRefusesRoot()
+{
+    if (::geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        return false;
+    return !qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(QLatin1String("--no-sandbox"));
+}
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    if (SandboxRefusesRoot()) {
+        std::fputs("PemtoManager cannot start as root: the web view's sandbox does not run as root. "
+                   "Start it as a normal user, or set QTWEBENGINE_DISABLE_SANDBOX=1 "
+                   "(scripts/run.sh does so).\n",
+                   stderr);
+        return 1;
+    }
+
     // Plugin folders are taken beside the program, never from whatever folder it is started in.
     const QString programDir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     if (!programDir.isEmpty()) {
@@ -25,11 +47,10 @@ int main(int argc, char* argv[])
     CUrlOpener::SetHandler([](const QUrl& url) { return QDesktopServices::openUrl(url); });
 
     QTranslator translator;
-    if (Language::LoadTranslation(translator, Language::ReadLanguageSetting()))
-        QCoreApplication::installTranslator(&translator);
+    Language::InstallTranslation(translator, Language::ReadLanguageSetting());
 
     MainWindow window;
-    window.show();
+    window.ShowAtStart();
     if (argc > 1)
         window.OpenFileFromArgument(QString::fromUtf8(argv[1]));
 

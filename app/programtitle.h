@@ -1,15 +1,13 @@
 #pragma once
 
-#include "app/appsettings.h"
+#include "app/version.h"
 
 #include <QLatin1String>
 #include <QString>
-
-inline constexpr char PemtoProgramName[] = "PemtoManager";
 
 // The title of the program's dialogs and message boxes: "PemtoManager 1.26.02"; an edition
 // passes its own program name.
 inline QString ProgramTitle(const QString& programName = QLatin1String(PemtoProgramName))
 {
-    return QStringLiteral("%1 %2").arg(programName, QLatin1String(PemtoSettingsVersion));
+    return QStringLiteral("%1 %2").arg(programName, QLatin1String(PemtoVersion));
 }

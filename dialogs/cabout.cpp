@@ -41,7 +41,7 @@ CAbout::CAbout(QWidget*)
 
     ui->m_labelHistory->clear();
     ui->m_labelLogo->setPixmap(QPixmap(QStringLiteral(":/Pictures/PemtoLogo_002_small.jpeg")));
-    ui->m_labelVersion->setText(tr("Version:") + QStringLiteral(" %1").arg(QLatin1String(PemtoSettingsVersion)));
+    ui->m_labelVersion->setText(tr("Version:") + QStringLiteral(" %1").arg(QLatin1String(PemtoVersion)));
     ui->m_labelLogo2->setPixmap(QPixmap(QStringLiteral(":/Pictures/logoDorwanthCanada.png")));
 }
 

@@ -52,9 +52,23 @@ QDateTime CBcdDateTime::Bcd2DateTime(BcdDateTime bcd)
     const QDate date(2000 + year, month, day);
     const QTime time(hour, minute, second, 0);
     // A header time that cannot exist (hour 24, minute 60) is as unusable as a bad date.
+    return LocalDateTime(date, time);
+}
+
+QDateTime CBcdDateTime::LocalDateTime(const QDate& date, const QTime& time)
+{
     if (!date.isValid() || !time.isValid())
         return QDateTime();
-    return QDateTime(date, time);
+    const QDateTime local(date, time);
+    if (local.isValid())
+        return local;
+    // Skipped by a daylight-saving change: the offset of the day before is the one in effect
+    // before the gap.
+    const QDateTime dayBefore(date.addDays(-1), time);
+    if (!dayBefore.isValid())
+        return QDateTime();
+    const qint64 utc = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch() - dayBefore.offsetFromUtc();
+    return QDateTime::fromSecsSinceEpoch(utc, Qt::LocalTime);
 }
 
 qint32 CBcdDateTime::Duration2Sec(const QDateTime& duration)

@@ -28,6 +28,12 @@ public:
     // of day does not exist. The day-of-week byte is ignored.
     static QDateTime Bcd2DateTime(BcdDateTime bcd);
 
+    // The local date-time of a wall-clock reading. A logger clock knows no daylight saving, so
+    // it can hold a time that the spring change skips (02:30 on the night clocks go forward):
+    // such a time is taken with the offset in effect before the change, which moves it past the
+    // gap by the gap's length (02:30 becomes 03:30). Invalid only for an invalid date or time.
+    static QDateTime LocalDateTime(const QDate& date, const QTime& time);
+
     // Durations are shown as date-times whose year minus 2000 counts whole days (up to 999; the
     // year is taken modulo 1000) and whose time of day is the rest. An invalid date-time is 0.
     static qint32 Duration2Sec(const QDateTime& duration);

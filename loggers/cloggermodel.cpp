@@ -42,11 +42,12 @@ bool CLoggerModel::FindLoggerByLabel(const LabelRule* rules, int count)
         if (!rule)
             continue;
 
-        // As the logger's own file system lists it: every entry, names compared ignoring case.
+        // As a plain listing of the drive shows it: every entry but the hidden ones (such as the
+        // "._NAME" side files that other systems leave), names compared ignoring case.
         const QDir root(drive.rootPath);
         const QStringList entries = root.entryList(
             { QString::fromLatin1(rule->pattern) },
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+            QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
             QDir::Name | QDir::IgnoreCase);
         // Only the first entry counts; the firmware names its file in upper case.
         if (entries.isEmpty() || !entries.first().endsWith(QLatin1String(rule->ending)))
@@ -73,7 +74,10 @@ bool CLoggerModel::ReadDataFile(const QString& path, bool uncached, int headerSi
             qDebug() << "ReadLoggerFile: cannot open" << path << file.errorString();
             return false;
         }
-        data = file.read(MaxDataFileSize + 1);
+        // Only what the file holds (one byte more shows a file that is too large), so that the
+        // buffer follows the file instead of reserving the largest size allowed.
+        data = file.read(qBound<qint64>(0, file.size(), MaxDataFileSize) + 1);
+        data.squeeze();
         if (file.error() != QFileDevice::NoError) {
             qDebug() << "ReadLoggerFile: cannot read" << path << file.errorString();
             return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loggers/cbcddatetime.h"
+#include "loggers/cfirmwareimage.h"
 #include "loggers/loggerconfigblock.h"
 
 #include <QByteArray>
@@ -87,6 +88,9 @@ public:
     qint32 m_histogram[24] = {};
     QString m_histogramMaxText;
     QString m_histogramRangeText;
+    // The firmware image last loaded or converted; empty until then, so that the objects made
+    // for every detection attempt do not each carry a buffer of several hundred kilobytes.
+    QByteArray m_firmware;
 
 protected:
     CLoggerModel(CMainApp* app, quint16 modelCode);
@@ -137,6 +141,13 @@ protected:
     // Battery level in percent (0 to 100) of the two-channel p1 loggers: the mean of a voltage
     // part and a part of the consumption counter left before usedUp.
     static int BatteryPercent(int vBatt, int consumption, int usedUp);
+
+    // Firmware images: loads the image for a logger of this model with the given hardware
+    // version into m_firmware (m_firmware is cleared when that fails), or converts a HEX file
+    // of the given form and writes its ".pmf".
+    bool LoadFirmware(const QString& path, quint8 hardwareVersion, FirmwareInfo* info,
+                      QString* error);
+    bool ConvertFirmwareHex(CFirmwareImage::Layout layout, const QString& path, QString* error);
 
 private:
     quint16 m_modelCode;

@@ -43,6 +43,15 @@ public:
     static bool CopyLoggerPdf(const QString& source, const QString& dataFilePath);
     static bool ComparePdfFiles(const QString& dataFilePath, const QString& reference);
 
+    // Firmware: the image for a logger of this hardware version from a ".hex" or ".pmf" file,
+    // the HEX readers of the small and the large image, and the upload; version is the new
+    // image's hardware version.
+    bool LoadFirmwareFile(const QString& path, FirmwareInfo* info, quint8 hardwareVersion,
+                          QString* error = nullptr);
+    bool ReadHexFileV4(const QString& path, QString* error = nullptr);
+    bool ReadHexFileV5(const QString& path, QString* error = nullptr);
+    bool UpgradeFirmware(const QString& path, quint8 version, QString* error = nullptr);
+
     // Clock and duration codecs of every logger header, offered here for all callers.
     static BcdDateTime DateTime2Bcd(const QDateTime& dateTime)
     {

@@ -5,6 +5,8 @@
 
 #include <QDebug>
 
+#include <cstring>
+
 namespace {
 const CLoggerModel::LabelRule kLabels[] = {
     { "p1LcdRi", "*.pmd", ".PMD" },
@@ -79,11 +81,18 @@ void Cp1LcdRi::ApplySmallLoggerNames()
     }
     if (Pemto.SensorType() & Block::kSensorIntNtc) {
         if (Pemto.DeviceName() == QLatin1String("nanoKE"))
-            Pemto.SetDeviceName(QStringLiteral("nano KE"));
+            WriteSmallName("nano KE");
         if ((Pemto.SensorType() & Block::kSensorIntNtc)
             && Pemto.DeviceName() == QLatin1String("nanoK1"))
-            Pemto.SetDeviceName(QStringLiteral("nano K1"));
+            WriteSmallName("nano K1");
     }
+}
+
+// The new name and its terminating zero only (8 bytes): the rest of the name field keeps what
+// the logger wrote there.
+void Cp1LcdRi::WriteSmallName(const char (&name)[8])
+{
+    std::memcpy(Pemto.Region<Block::kDeviceName, sizeof name>(), name, sizeof name);
 }
 
 void Cp1LcdRi::DebugHeader() const

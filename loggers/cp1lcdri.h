@@ -53,6 +53,15 @@ public:
     bool CalcRtdCal(const LoggerEntry& entry, int selector);
     bool ClearRtdCal(const LoggerEntry& entry, int selector);
 
+    // Firmware: the image for a logger of this hardware version from a ".hex" or ".pmf" file,
+    // the HEX readers of the small and the large image, and the upload; version is the new
+    // image's hardware version.
+    bool LoadFirmwareFile(const QString& path, FirmwareInfo* info, quint8 hardwareVersion,
+                          QString* error = nullptr);
+    bool ReadHexFileV4(const QString& path, QString* error = nullptr);
+    bool ReadHexFileV5(const QString& path, QString* error = nullptr);
+    bool UpgradeFirmware(const QString& path, quint8 version, QString* error = nullptr);
+
     // Second-channel texts that the template writer records (the first channel's are in
     // CLoggerModel).
     QString graphCurve2Text;
@@ -83,5 +92,6 @@ public:
 private:
     void CheckCalibration();
     void ApplySmallLoggerNames();
+    void WriteSmallName(const char (&name)[8]);
     void DebugHeader() const;
 };

@@ -46,6 +46,15 @@ public:
     void Copy_Pemto2PemtoMem();
     bool Compare_Pemto2PemtoMem() const;
 
+    // Firmware: the image for a logger of this hardware version from a ".hex" or ".pmf" file,
+    // the HEX readers of the small and the large image, and the upload; version is the new
+    // image's hardware version.
+    bool LoadFirmwareFile(const QString& path, FirmwareInfo* info, quint8 hardwareVersion,
+                          QString* error = nullptr);
+    bool ReadHexFileV4(const QString& path, QString* error = nullptr);
+    bool ReadHexFileV5(const QString& path, QString* error = nullptr);
+    bool UpgradeFirmware(const QString& path, quint8 version, QString* error = nullptr);
+
     // Second-channel texts that the template writer records (the first channel's are in
     // CLoggerModel).
     QString graphCurve2Text;

@@ -1,5 +1,6 @@
 #include "loggers/cp2configfile.h"
 
+#include "loggers/cbcddatetime.h"
 #include "loggers/loggerinternalstruct.h"
 
 #include <QFile>
@@ -50,11 +51,8 @@ RtcDateTime CP2ConfigFile::DateTime2Rtc(const QDateTime& dateTime)
 QDateTime CP2ConfigFile::Rtc2DateTime(RtcDateTime rtc)
 {
     const auto byte = [rtc](int i) { return int(quint8(rtc >> (8 * i))); };
-    const QDate date(2000 + byte(0), byte(3), byte(2));
-    const QTime time(byte(4), byte(7), byte(6), 0);
-    if (!date.isValid() || !time.isValid())
-        return QDateTime();
-    return QDateTime(date, time);
+    return CBcdDateTime::LocalDateTime(QDate(2000 + byte(0), byte(3), byte(2)),
+                                       QTime(byte(4), byte(7), byte(6), 0));
 }
 
 qint32 CP2ConfigFile::Duration2Sec(const QDateTime& duration)

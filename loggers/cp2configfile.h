@@ -25,7 +25,8 @@ public:
     // Own fields of the date-time (no zone conversion). A year outside 2000-2255, or an invalid
     // date-time, gives eight 0xFF bytes, which decode as invalid, rather than a wrapped year.
     static RtcDateTime DateTime2Rtc(const QDateTime& dateTime);
-    // Local date-time; invalid when the date or the time of day does not exist.
+    // Local date-time; invalid when the date or the time of day does not exist. A time that a
+    // daylight-saving change skips is moved past the gap (CBcdDateTime::LocalDateTime).
     static QDateTime Rtc2DateTime(RtcDateTime rtc);
 
     // p2 durations: (year modulo 100) whole days plus the time of day; an invalid date-time is 0.

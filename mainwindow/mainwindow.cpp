@@ -342,6 +342,16 @@ void MainWindow::OpenFileFromArgument(const QString& path)
     m_pendingOpenPath = path;
 }
 
+// The web view draws through a texture: the first time its page gets a renderer, a window that
+// already exists is destroyed and created again with a surface that can show it, which the
+// desktop shows as a flicker. Giving the page an empty document before the window exists lets
+// the window be created once, with the right surface; the home page replaces it later.
+void MainWindow::ShowAtStart()
+{
+    ui->m_widgetWebHome->setUrl(QUrl(QStringLiteral("about:blank")));
+    show();
+}
+
 // The form links the chain with QWidget::setTabOrder, which moves a tab widget together with
 // every widget of its pages that follows its tab bar; a tab widget that stands between widgets
 // of its own pages (as the main and the calibration tab widgets do) then splits the chain into

@@ -34,6 +34,8 @@ public:
 
     // Opens the data file named on the command line.
     void OpenFileFromArgument(const QString& path);
+    // Shows the window once, in its final state (see ShowAtStart in mainwindow.cpp).
+    void ShowAtStart();
 
     CMainApp* App() const { return m_app; }
     QString PendingOpenPath() const { return m_pendingOpenPath; }

@@ -12,6 +12,16 @@ QList<DriveInfo>& Simulated()
     return drives;
 }
 bool g_systemDrives = true;
+std::function<QList<CDriveProvider::SystemVolume>()> g_volumeSource;
+
+QList<CDriveProvider::SystemVolume> MountedVolumes()
+{
+    QList<CDriveProvider::SystemVolume> result;
+    const QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
+    for (const QStorageInfo& volume : volumes)
+        result.append({ volume.rootPath(), volume.name(), volume.isValid() && volume.isReady() });
+    return result;
+}
 
 QString CleanRoot(const QString& path)
 {
@@ -23,11 +33,10 @@ QList<DriveInfo> CDriveProvider::Drives()
 {
     QList<DriveInfo> drives;
     if (g_systemDrives) {
-        const QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
-        for (const QStorageInfo& volume : volumes) {
-            if (!volume.isValid() || !volume.isReady())
-                continue;
-            drives.append({ volume.rootPath(), volume.name() });
+        const QList<SystemVolume> volumes = g_volumeSource ? g_volumeSource() : MountedVolumes();
+        for (const SystemVolume& volume : volumes) {
+            if (volume.ready)
+                drives.append({ volume.rootPath, volume.label });
         }
     }
     drives.append(Simulated());
@@ -62,4 +71,9 @@ void CDriveProvider::SetSystemDrivesEnabled(bool enabled)
 bool CDriveProvider::SystemDrivesEnabled()
 {
     return g_systemDrives;
+}
+
+void CDriveProvider::SetSystemVolumeSource(std::function<QList<SystemVolume>()> source)
+{
+    g_volumeSource = std::move(source);
 }

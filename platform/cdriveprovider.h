@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // One mounted volume as the logger models see it: where it is mounted and its volume label.
 struct DriveInfo
 {
@@ -26,4 +28,15 @@ public:
     // Tests switch the real mounts off so that the machine's own volumes cannot interfere.
     static void SetSystemDrivesEnabled(bool enabled);
     static bool SystemDrivesEnabled();
+
+    // What the system reports of one mounted volume.
+    struct SystemVolume
+    {
+        QString rootPath;
+        QString label;
+        bool ready = true; // mounted and readable
+    };
+    // Where the mounted volumes come from: QStorageInfo, unless a test sets a fixed list. An
+    // empty function restores QStorageInfo.
+    static void SetSystemVolumeSource(std::function<QList<SystemVolume>()> source);
 };

@@ -235,6 +235,10 @@ private slots:
         QTest::newRow("hour 24") << QByteArray("2400050324020907") << QDateTime();
         QTest::newRow("minute 60") << QByteArray("2400050314020960") << QDateTime();
         QTest::newRow("leap day") << QByteArray("2400290200040000") << QDateTime(QDate(2024, 2, 29), QTime(0, 0));
+        // The tests run in Europe/Zurich, whose clocks skip 02:00-03:00 on 2024-03-31.
+        QTest::newRow("spring gap") << QByteArray("2400310302070030") << QDateTime(QDate(2024, 3, 31), QTime(3, 30));
+        QTest::newRow("gap edge") << QByteArray("2400310302075959") << QDateTime(QDate(2024, 3, 31), QTime(3, 59, 59));
+        QTest::newRow("after the gap") << QByteArray("2400310303070030") << QDateTime(QDate(2024, 3, 31), QTime(3, 30));
     }
     void bcdDecode()
     {
@@ -287,6 +291,9 @@ private slots:
         QVERIFY(!CP2ConfigFile::Rtc2DateTime(CP2ConfigFile::DateTime2Rtc(QDateTime(QDate(2256, 1, 1), QTime(0, 0)))).isValid());
         QVERIFY(!CP2ConfigFile::Rtc2DateTime(CP2ConfigFile::DateTime2Rtc(QDateTime(QDate(1999, 1, 1), QTime(0, 0)))).isValid());
         QVERIFY(!CP2ConfigFile::Rtc2DateTime(FromBytes("1800050318020907")).isValid()); // hour 24
+        // A clock time in the spring gap of the tests' zone (Europe/Zurich) is moved past it.
+        QVERIFY(!QDateTime(QDate(2024, 3, 31), QTime(2, 30)).isValid());
+        QCOMPARE(CP2ConfigFile::Rtc2DateTime(FromBytes("18001f030207001e")), QDateTime(QDate(2024, 3, 31), QTime(3, 30)));
 
         QCOMPARE(CP2ConfigFile::Duration2Sec(QDateTime(QDate(2099, 1, 1), QTime(0, 0, 5))), 99 * 86400 + 5);
         QCOMPARE(CP2ConfigFile::Duration2Sec(QDateTime(QDate(2100, 1, 1), QTime(0, 0, 5))), 5);

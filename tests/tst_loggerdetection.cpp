@@ -113,6 +113,39 @@ private slots:
         QCOMPARE(model.m_dataFilePath, b.FilePath(QStringLiteral("C.PMD")));
     }
 
+    // Side files that other systems leave ("._NAME") are hidden entries, never the data file.
+    void hiddenEntriesAreNoCandidates()
+    {
+        CSimLoggerDrive drive(QStringLiteral("p1Lcd"));
+        QVERIFY(drive.WriteFile(QStringLiteral("._LOGGER.PMD"), QByteArray(4096, '\0')));
+        QVERIFY(drive.SetDataFile(ValidFile(17), QStringLiteral("LOGGER.PMD")));
+        Cp1Lcd model(nullptr);
+        QVERIFY(model.FindLogger());
+        QCOMPARE(model.m_dataFilePath, drive.FilePath(QStringLiteral("LOGGER.PMD")));
+    }
+
+    // What a read keeps in memory follows the size of the file, not the largest file allowed.
+    void readMemoryFollowsTheFile_data()
+    {
+        QTest::addColumn<int>("modelCode");
+        QTest::newRow("p1Lcd") << 17;
+        QTest::newRow("Tuvo") << 33;
+    }
+
+    void readMemoryFollowsTheFile()
+    {
+        QFETCH(int, modelCode);
+        CDataFileBuilder builder{ Model(modelCode) };
+        const QByteArray file = builder.SetValues({ 20.0, 20.5, 21.0, 21.5, 22.0, 22.5 }).Build();
+        QVERIFY(file.size() < 1100);
+        CSimLoggerDrive drive(QStringLiteral("any"));
+        QVERIFY(drive.SetDataFile(file));
+        AnyModel model = AnyModel::Make(modelCode);
+        QVERIFY(model.readLoggerFile(drive.DataFilePath()));
+        QCOMPARE(model->m_raw, file);
+        QVERIFY2(model->m_raw.capacity() < 128 * 1024, qPrintable(QString::number(model->m_raw.capacity())));
+    }
+
     void driveWithoutLoggerIsNotFound()
     {
         CSimLoggerDrive stick(QStringLiteral("USBSTICK"));

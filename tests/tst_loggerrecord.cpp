@@ -215,12 +215,17 @@ private slots:
         CDataFileBuilder builder(Model::P1LcdRi, name);
         builder.SetVersion(quint8(hardware), 30);
         builder.P1LcdRi().SetU16<P1LcdRiConfigBlock::kSensorType>(quint16(sensor));
+        // Bytes behind the name's terminating zero: a rename writes bytes 164-171 only.
+        for (int i = 172; i < 181; ++i)
+            builder.SetU8(i, 0x5A);
         CSimLoggerDrive drive(QStringLiteral("p1LcdRi"));
         QVERIFY(drive.SetDataFile(builder.Build()));
         Cp1LcdRi model(nullptr);
         QVERIFY(model.ReadLoggerFile(drive.DataFilePath()));
         QCOMPARE(model.Pemto.DeviceName(), expectedName);
         QCOMPARE(int(model.Pemto.U16<P1LcdRiConfigBlock::kSensorType>()), expectedSensor);
+        for (int i = 172; i < 181; ++i)
+            QCOMPARE(model.Pemto.raw[i], quint8(0x5A));
     }
 
     void p1LcdRiInvalidCalibrationIsDropped_data()

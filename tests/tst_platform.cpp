@@ -54,13 +54,37 @@ private slots:
         QCOMPARE(CDriveProvider::Drives().size(), 2);
     }
 
-    void systemDrivesComeFromStorageInfo()
+    // The system's volumes join the simulated drives in root-path order; a volume that is not
+    // ready is no drive, and switching the system drives off hides them all.
+    void systemVolumesJoinTheSimulatedDrives()
     {
+        CSimLoggerDrive simulated(QStringLiteral("p1Lcd"));
+        CDriveProvider::SetSystemVolumeSource([] {
+            return QList<CDriveProvider::SystemVolume> {
+                { QStringLiteral("/zz/usb1"), QStringLiteral("Tuvo"), true },
+                { QStringLiteral("/"), QString(), true },
+                { QStringLiteral("/zz/busy"), QStringLiteral("p1Ri"), false },
+            };
+        });
         CDriveProvider::SetSystemDrivesEnabled(true);
         const QList<DriveInfo> drives = CDriveProvider::Drives();
-        QVERIFY(std::any_of(drives.begin(), drives.end(),
-                            [](const DriveInfo& d) { return d.rootPath == QLatin1String("/"); }));
         CDriveProvider::SetSystemDrivesEnabled(false);
+        const QList<DriveInfo> withoutSystem = CDriveProvider::Drives();
+        CDriveProvider::SetSystemVolumeSource({});
+
+        QStringList roots;
+        QStringList labels;
+        for (const DriveInfo& d : drives) {
+            roots.append(d.rootPath);
+            labels.append(d.label);
+        }
+        QStringList expectedRoots { QStringLiteral("/"), QStringLiteral("/zz/usb1"), simulated.RootPath() };
+        std::sort(expectedRoots.begin(), expectedRoots.end());
+        QCOMPARE(roots, expectedRoots);
+        QCOMPARE(labels.at(roots.indexOf(QStringLiteral("/zz/usb1"))), QStringLiteral("Tuvo"));
+        QCOMPARE(labels.at(roots.indexOf(simulated.RootPath())), QStringLiteral("p1Lcd"));
+        QCOMPARE(withoutSystem.size(), 1);
+        QCOMPARE(withoutSystem.first().rootPath, simulated.RootPath());
     }
 
     void uncachedRead_data()

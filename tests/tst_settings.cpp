@@ -410,10 +410,10 @@ private slots:
         StoreKeys({}, keys);
         const AppSettings s = Load();
         if (expected.toInt() == -1) {
-            // A damaged count reads what the store can hold, and quickly.
-            QVERIFY(s.profiles.size() >= 3);
-            QVERIFY(s.profiles.size() < 100);
+            // A damaged count is bounded (1000 profiles), and read quickly.
+            QCOMPARE(s.profiles.size(), 1000);
             QCOMPARE(s.profiles[2].name, QStringLiteral("P2"));
+            QVERIFY(s.profiles[999].name.isEmpty());
             return;
         }
         QCOMPARE(Field(s, key).toString(), expected.toString());
@@ -423,6 +423,16 @@ private slots:
             QVERIFY(s.profiles[1].id.isEmpty());
             QCOMPARE(s.profiles[1].color, QColor(0, 0, 0));
         }
+    }
+
+    // The count alone decides how many profiles are read, however few keys the store holds.
+    void profileCountIsNotBoundedByTheKeys()
+    {
+        StoreKeys({}, { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") },
+                        { QStringLiteral("profilesCount"), 3 } });
+        const AppSettings s = Load();
+        QCOMPARE(s.profiles.size(), 3);
+        QVERIFY(s.profiles[2].name.isEmpty());
     }
 
     void firstRunReadsNothingElse()

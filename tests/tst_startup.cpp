@@ -5,9 +5,15 @@
 #include "mainwindow/mainwindow.h"
 #include "tests/fixtures/testenv.h"
 
+#include <QProcess>
 #include <QSettings>
 #include <QTranslator>
 #include <QtTest>
+
+#include <algorithm>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(CMainApp::NetworkInterfaceInfo)
 
 class TestStartup : public QObject
 {
@@ -67,9 +73,29 @@ private slots:
             QTranslator translator;
             QVERIFY2(Language::LoadTranslation(translator, code), qPrintable(Language::ResourceFor(code)));
         }
-        QTranslator german;
-        QVERIFY(Language::LoadTranslation(german, 2));
-        QCOMPARE(german.translate("MainWindow", "&File"), QStringLiteral("&Datei"));
+    }
+
+    void choosingALanguageInstallsItsTranslation_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("resource"); // empty: no translator is installed
+        QTest::newRow("English") << 3 << QString();
+        QTest::newRow("German") << 2 << QStringLiteral(":/Lang/PemtoManager_de.qm");
+        QTest::newRow("Chinese") << 0 << QStringLiteral(":/Lang/PemtoManager_cn.qm");
+        QTest::newRow("Vietnamese") << 11 << QStringLiteral(":/Lang/PemtoManager_vn.qm");
+        QTest::newRow("unknown code") << 42 << QString();
+    }
+
+    void choosingALanguageInstallsItsTranslation()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, resource);
+        QTranslator translator;
+        const bool installed = Language::InstallTranslation(translator, code);
+        QCOMPARE(installed, !resource.isEmpty());
+        QCOMPARE(translator.filePath(), resource);
+        // Removing succeeds only for a translator the application holds.
+        QCOMPARE(QCoreApplication::removeTranslator(&translator), installed);
     }
 
     void constructorDefaults()
@@ -188,17 +214,79 @@ private slots:
         QCOMPARE(a.m_serial, QStringLiteral("1S123"));
     }
 
-    void networkIdentityLeavesTextsWhenNothingFound()
+    void networkIdentity_data()
     {
+        using Iface = CMainApp::NetworkInterfaceInfo;
+        const Iface loopback { QStringLiteral("lo"), QStringLiteral("00:00:00:00:00:00"), true,
+                               { QStringLiteral("127.0.0.1") } };
+        const Iface down { QStringLiteral("eth0"), QStringLiteral("52:54:00:12:34:56"), false,
+                           { QStringLiteral("192.168.1.5") } };
+        const Iface ipv6Only { QStringLiteral("eth1"), QStringLiteral("52:54:00:AA:BB:01"), true,
+                               { QStringLiteral("fe80::1") } };
+        const Iface wired { QStringLiteral("eth2"), QStringLiteral("52:54:00:AA:BB:02"), true,
+                            { QStringLiteral("fe80::2"), QStringLiteral("10.0.0.7") } };
+        const Iface wifi { QStringLiteral("wlan0"), QStringLiteral("52:54:00:AA:BB:03"), true,
+                           { QStringLiteral("10.0.0.8") } };
+        QTest::addColumn<QList<Iface>>("interfaces");
+        QTest::addColumn<QString>("name"); // empty: nothing qualifies
+        QTest::addColumn<QString>("address");
+        QTest::newRow("none") << QList<Iface>() << QString() << QString();
+        QTest::newRow("only unusable") << QList<Iface> { loopback, down, ipv6Only } << QString() << QString();
+        QTest::newRow("first qualifying, its IPv4 entry")
+            << QList<Iface> { loopback, down, ipv6Only, wired, wifi } << QStringLiteral("eth2")
+            << QStringLiteral("10.0.0.7");
+        QTest::newRow("order decides") << QList<Iface> { wifi, wired } << QStringLiteral("wlan0")
+                                       << QStringLiteral("10.0.0.8");
+    }
+
+    void networkIdentity()
+    {
+        QFETCH(QList<CMainApp::NetworkInterfaceInfo>, interfaces);
+        QFETCH(QString, name);
+        QFETCH(QString, address);
         MainWindow window;
         CMainApp* app = window.App();
         app->m_networkName = QStringLiteral("before");
-        if (!app->GetNetworkIdentity()) {
+        app->m_networkAddress = QStringLiteral("before");
+        app->m_networkMac = QStringLiteral("before");
+        QCOMPARE(app->GetNetworkIdentity(interfaces), !name.isEmpty());
+        if (name.isEmpty()) {
             QCOMPARE(app->m_networkName, QStringLiteral("before"));
-        } else {
-            QVERIFY(app->m_networkAddress.contains(QLatin1Char('.')));
-            QVERIFY(app->m_networkMac != QLatin1String("00:00:00:00:00:00"));
+            QCOMPARE(app->m_networkAddress, QStringLiteral("before"));
+            QCOMPARE(app->m_networkMac, QStringLiteral("before"));
+            return;
         }
+        QCOMPARE(app->m_networkName, name);
+        QCOMPARE(app->m_networkAddress, address);
+        const auto chosen = std::find_if(interfaces.begin(), interfaces.end(),
+                                         [&](const auto& i) { return i.name == name; });
+        QCOMPARE(app->m_networkMac, chosen->hardwareAddress);
+    }
+
+    void windowTitleCarriesTheVersion()
+    {
+        MainWindow window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("PemtoManager 1.26.02"));
+    }
+
+    // Started as root without the variable the web view needs there, the program says so in one
+    // line and stops before any window exists.
+    void rootWithoutSandboxVariableExplainsItself()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only meaningful when the tests run as root");
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
+        env.remove(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(PEMTO_PROGRAM), {});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), 1);
+        const QList<QByteArray> lines = program.readAllStandardError().trimmed().split('\n');
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines.first().contains("QTWEBENGINE_DISABLE_SANDBOX=1"));
+        QVERIFY(lines.first().contains("root"));
     }
 };
 
