@@ -34,17 +34,15 @@ public:
     bool WriteConfig2Logger(const QString& path);
     static bool CopyLoggerPdf(const QString& source, const QString& dataFilePath);
 
-<<<<<<< HEAD
     // The configuration tab shown from the header.
     void Config2Ui(Ui_MainWindow& form, LoggerEntry& entry);
-=======
+
     // Firmware: the image from a ".hex" or ".pmf" file, the HEX reader, and the upload.
     bool LoadFirmwareFile(const QString& path, FirmwareInfo* info, QString* error = nullptr);
     bool ReadHexFile(const QString& path, QString* error = nullptr);
     bool UpgradeFirmware(const QString& path, QString* error = nullptr);
     // The folder part of path up to its last "/" + name; empty when path has no "/".
     static QString JoinPath(const QString& path, const QString& name);
->>>>>>> main
 
     TuvoConfigBlock Pemto {}; // the header as it lies at the start of the data file
 };
