@@ -81,6 +81,11 @@ public:
     // it does nothing.
     void ReloadLogger() {}
 
+    // The data folder of the current record and the automatic saving into it. They come with
+    // the file actions; until then the folder is the home path and nothing is saved.
+    QString GetDataFolder() const { return m_settings.HomePath; }
+    void AutoSave() {}
+
     MainWindow* m_mainWindow = nullptr;
     QTimer* m_timer = nullptr;
     QTimer* m_timer1Sec = nullptr;

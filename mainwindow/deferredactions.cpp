@@ -5,6 +5,7 @@
 #include "app/cdialogservice.h"
 #include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "app/programtitle.h"
 #include "app/serverlinkstate.h"
 #include "dialogs/citaliantimezone.h"
 #include "dialogs/cpassask.h"
@@ -19,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QProgressBar>
 #include <QStatusBar>
 
@@ -109,6 +111,16 @@ void MainWindow::DeferredMaxDuration()
 void MainWindow::DeferredDurationCheck()
 {
     CheckConfDateTimes();
+}
+
+void MainWindow::DeferredAutoSave()
+{
+    const QString folder = m_app->GetDataFolder();
+    if (QDir(folder).exists()) {
+        m_app->AutoSave();
+        return;
+    }
+    CDialogService::WarningBox(ProgramTitle(), tr("This home path doesn't exist: ") + folder);
 }
 
 bool MainWindow::DeferredTakeLogoutRequest(bool* automatic)

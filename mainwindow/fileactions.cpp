@@ -1,12 +1,8 @@
 // Opening, closing, saving and exporting data files.
 #include "mainwindow/mainwindow.h"
 
-// Saving after a download and decoding a file record again come with the file actions; until
-// then these do nothing.
-void MainWindow::DeferredAutoSave()
-{
-}
-
+// Decoding a file or New record again (after a change of the temperature unit) comes with the
+// sample decoding; until then this does nothing.
 void MainWindow::DecodeRecordAgain(int)
 {
 }

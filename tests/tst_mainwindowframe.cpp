@@ -3,6 +3,7 @@
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "app/productionoptions.h"
+#include "app/serverlinkstate.h"
 #include "dialogs/cpassask.h"
 #include "loggers/cp1lcd.h"
 #include "loggers/cp1lcdri.h"
@@ -261,6 +262,63 @@ private slots:
         users->m_logoutRequested = true;
         window.Timer();
         QVERIFY(users->m_logoutRequested);
+    }
+
+    void autoSave_data()
+    {
+        QTest::addColumn<bool>("folderExists");
+        QTest::newRow("home folder there") << true;
+        QTest::newRow("home folder missing") << false;
+    }
+
+    void autoSave()
+    {
+        QFETCH(bool, folderExists);
+        QTemporaryDir home;
+        CFakeDialogService dialogs;
+        MainWindow window;
+        const QString folder = folderExists ? home.path() : home.path() + QStringLiteral("/gone");
+        window.App()->m_settings.HomePath = folder;
+        window.m_requestAutoSave = true;
+        window.Timer();
+        QVERIFY(!window.m_requestAutoSave);
+        const QStringList expected = folderExists ? QStringList() : QStringList { "This home path doesn't exist: " + folder };
+        QCOMPARE(dialogs.MessageTexts(), expected);
+        if (!folderExists)
+            QCOMPARE(dialogs.messages.at(0).title, QStringLiteral("PemtoManager 1.26.02"));
+    }
+
+    void calibrationSteps_data()
+    {
+        QTest::addColumn<QString>("arrived");
+        QTest::addColumn<bool>("set");
+        QTest::newRow("calibration found") << "/Pemto/calCert/1S000001.ini" << true;
+        QTest::newRow("nothing found") << "" << false;
+    }
+
+    void calibrationSteps()
+    {
+        QFETCH(QString, arrived);
+        QFETCH(bool, set);
+        MainWindow window;
+        CMainApp* app = window.App();
+        Ui_MainWindow* ui = window.Form();
+        // A calibration left from an earlier request is forgotten when the fetch starts.
+        app->m_settings.calibrationData.calFileName = QStringLiteral("stale.ini");
+        window.m_calStep = MainWindow::CalStepFetch;
+        window.Timer();
+        QVERIFY(app->m_settings.calibrationData.calFileName.isEmpty());
+        QCOMPARE(window.m_calStep, int(MainWindow::CalStepApply));
+        // The reply is awaited while the request is pending.
+        app->m_serverFlags |= ServerCalFilePending;
+        app->m_settings.calibrationData.calFileName = arrived;
+        window.Timer();
+        QCOMPARE(window.m_calStep, int(MainWindow::CalStepApply));
+        QVERIFY(!ui->m_pushButtonCalSet->isChecked());
+        app->m_serverFlags &= ~quint32(ServerCalFilePending);
+        window.Timer();
+        QCOMPARE(window.m_calStep, int(MainWindow::CalStepIdle));
+        QCOMPARE(ui->m_pushButtonCalSet->isChecked(), set);
     }
 
     void progressBar_data()
