@@ -1,4 +1,5 @@
 #include "app/language.h"
+#include "mainwindow/cguidialogservice.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/curlopener.h"
 
@@ -46,13 +47,19 @@ int main(int argc, char* argv[])
 
     CUrlOpener::SetHandler([](const QUrl& url) { return QDesktopServices::openUrl(url); });
 
+    CGuiDialogService dialogs;
+    CDialogService::Install(&dialogs);
+
     QTranslator translator;
     Language::InstallTranslation(translator, Language::ReadLanguageSetting());
 
     MainWindow window;
+    dialogs.SetWindow(&window);
     window.ShowAtStart();
     if (argc > 1)
         window.OpenFileFromArgument(QString::fromUtf8(argv[1]));
 
-    return app.exec();
+    const int result = app.exec();
+    CDialogService::Install(nullptr);
+    return result;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 class CMainApp;
+class Ui_MainWindow;
 struct LoggerEntry;
 
 // The p1Lcd family (model code 17): p1Lcd, the second-brand Lcd loggers and Vintor.
@@ -63,6 +64,9 @@ public:
         return CBcdDateTime::Duration2Sec(duration);
     }
     static QDateTime Sec2Duration(qint32 seconds) { return CBcdDateTime::Sec2Duration(seconds); }
+
+    // The configuration tab shown from the header.
+    void Config2Ui(Ui_MainWindow& form, LoggerEntry& entry);
 
     P1LcdConfigBlock Pemto {};    // the header as it lies at the start of the data file
     P1LcdConfigBlock PemtoMem {}; // snapshot of the header written, for the verification

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 class CMainApp;
+class Ui_MainWindow;
 struct LoggerEntry;
 
 // The p1LcdRi family (model code 18): p1LcdRi, duraZi, the second-brand LcdRi logger and
@@ -88,6 +89,9 @@ public:
     QList<double> m_wholeTimes;
     QList<QList<double>> m_wholeValues;
     QList<TripRecord> m_trips; // trips of a trip-mode recording, in recording order
+
+    // The configuration tab shown from the header.
+    void Config2Ui(Ui_MainWindow& form, LoggerEntry& entry);
 
 private:
     void CheckCalibration();

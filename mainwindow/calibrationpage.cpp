@@ -40,3 +40,7 @@ void MainWindow::CloudSetCalibration()
 void MainWindow::OnCalibrationDatesReply(const QString&)
 {
 }
+
+void MainWindow::SendCalibrationDatesRequest(const QString&)
+{
+}

@@ -6,7 +6,6 @@
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "app/programtitle.h"
-#include "app/serverlinkstate.h"
 #include "dialogs/citaliantimezone.h"
 #include "dialogs/cpassask.h"
 #include "dialogs/csettings.h"
@@ -167,7 +166,7 @@ void MainWindow::RequestCalibrationDates()
     if (!record || !record->m_connected)
         return;
     m_calDatesPending = true;
-    m_app->RequestCalibrationInfo(record->m_serial);
+    SendCalibrationDatesRequest(record->m_serial);
 }
 
 void MainWindow::ShowTimeZoneHint()

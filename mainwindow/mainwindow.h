@@ -97,6 +97,9 @@ public:
     void CloudGetCalibration();
     void CloudSetCalibration();
     void OnCalibrationDatesReply(const QString& part);
+    // Asks the server for the calibration dates of a serial; the reply reaches
+    // OnCalibrationDatesReply.
+    void SendCalibrationDatesRequest(const QString& serial);
     // User administration (useradminpage.cpp).
     void UserAdminFillUserList();
     void UserAdminUpdatePage();
