@@ -70,6 +70,12 @@ std::function<int(QObject*)> TypePassword(const QString& typed)
     };
 }
 
+// The widget's own enabled state, whatever its group shows while no record is open.
+bool OwnEnabled(const QWidget* widget)
+{
+    return !widget->testAttribute(Qt::WA_ForceDisabled);
+}
+
 QString MarkTable(QTableWidget* table)
 {
     table->setRowCount(1);
@@ -250,12 +256,14 @@ private slots:
         user.flags = UserEntry::Viewer | UserEntry::Active;
         users->m_users << user;
         QVERIFY(users->SetCurrentUser(0));
+        const auto autoLogouts = [&] { return users->ReadAuditTrail(CClock::Today()).count(QLatin1String("Auto Logout")); };
+        const int before = autoLogouts();
         users->m_logoutRequested = true;
         users->m_autoLogout = automatic;
         window.Timer();
         QCOMPARE(users->m_currentUser, -1);
         QVERIFY(!users->m_logoutRequested && !users->m_autoLogout);
-        QCOMPARE(users->ReadAuditTrail(CClock::Today()).contains(QLatin1String("Auto Logout")), automatic);
+        QCOMPARE(autoLogouts() - before, automatic ? 1 : 0);
 
         // With the user administration off a logout request is not served.
         app->m_settings.modeUAEnable = 0;
@@ -584,8 +592,8 @@ private slots:
         set(true, false, false, false, true);
         window.UpdateWindow();
         QCOMPARE(ui->m_labelConfStartStopArrow->styleSheet(), QStringLiteral("image: url(:/Pictures/confArrow_H_M.png)"));
-        QVERIFY(ui->m_dateTimeEditConfStartTime->isEnabled());
-        QVERIFY(!ui->m_dateTimeEditConfStopTime->isEnabled());
+        QVERIFY(OwnEnabled(ui->m_dateTimeEditConfStartTime));
+        QVERIFY(!OwnEnabled(ui->m_dateTimeEditConfStopTime));
         set(false, false, true, true, true);
         window.UpdateWindow();
         QVERIFY(ui->m_labelConfStartStopArrow->styleSheet().isEmpty());
@@ -626,7 +634,7 @@ private slots:
         users->m_users << user;
         QVERIFY(users->SetCurrentUser(0));
         window.UpdateWindow();
-        QCOMPARE(ui->m_pushButtonConfigureLogger->isEnabled(), configure);
+        QCOMPARE(OwnEnabled(ui->m_pushButtonConfigureLogger), configure);
         QCOMPARE(ui->m_actionProgramLogger->isEnabled(), configure);
         QCOMPARE(ui->m_actionOpen->isEnabled(), openClose);
         QCOMPARE(ui->m_actionCloseAllFiles->isEnabled(), openClose);
