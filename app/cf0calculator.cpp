@@ -6,6 +6,7 @@ CF0Calculator::CF0Calculator(quint32 intervalSeconds, double tref, double z)
     : m_interval(double(intervalSeconds))
     , m_tref(tref)
     , m_z(z)
+    , m_lnTenOverZ(std::log(10.0) / z)
 {
 }
 

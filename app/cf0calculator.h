@@ -19,7 +19,8 @@ public:
     // Adds one temperature in degrees Celsius.
     void AddTemperature(double celsius)
     {
-        const double rate = std::pow(10.0, (celsius - m_tref) / m_z);
+        // 10^x as e^(x ln 10): the same rate to the last digits, at a fraction of pow's cost.
+        const double rate = std::exp((celsius - m_tref) * m_lnTenOverZ);
         if (m_count > 0)
             m_f0 += (m_previousRate + rate) * 0.5 * m_interval;
         m_previousRate = rate;
@@ -33,6 +34,7 @@ private:
     double m_interval;
     double m_tref;
     double m_z;
+    double m_lnTenOverZ;
     double m_f0 = 0;
     double m_previousRate = 0;
     int m_count = 0;

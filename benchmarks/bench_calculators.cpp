@@ -2,9 +2,7 @@
 #include "app/cf0calculator.h"
 #include "app/cmkt.h"
 
-#include <benchmark/benchmark.h>
-
-#include <QLoggingCategory>
+#include "benchmarks/benchmarkmain.h"
 
 #include <cmath>
 #include <vector>
@@ -81,12 +79,5 @@ BENCHMARK(F0)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // The F0 result line on the debug output is not part of what is measured.
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -68,6 +68,16 @@ public:
     // The configuration tab shown from the header.
     void Config2Ui(Ui_MainWindow& form, LoggerEntry& entry);
 
+    // Decoding and reassessment of the recording (cp1lcd_decode.cpp). DecodeSamples turns the
+    // samples into the record's lists and statistics; wholeRecording ignores the reassessment
+    // window. ReassessAlarms recomputes the temperature block from value list 0; Reassessment
+    // is what the main window's reassessment calls.
+    void DecodeSamples(LoggerEntry& entry, bool wholeRecording);
+    void ReassessAlarms(LoggerEntry& entry);
+    void Reassessment(LoggerEntry& entry);
+    // Back-dates the recording so that it ends now; returns that end.
+    QDateTime SetStartTimeFromNow(LoggerEntry& entry);
+
     P1LcdConfigBlock Pemto {};    // the header as it lies at the start of the data file
     P1LcdConfigBlock PemtoMem {}; // snapshot of the header written, for the verification
     double m_currentT = 0;

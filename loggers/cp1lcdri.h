@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/loggerentry.h"
 #include "loggers/cloggermodel.h"
 #include "loggers/p1lcdriconfigblock.h"
 #include "loggers/triprecord.h"
@@ -53,6 +54,24 @@ public:
     // selector 0: the RTD current, 1: the RTD reference.
     bool CalcRtdCal(const LoggerEntry& entry, int selector);
     bool ClearRtdCal(const LoggerEntry& entry, int selector);
+    // Decoding, trips and reassessment of the recording (cp1lcdri_decode.cpp). DecodeSamples
+    // also cuts a trip-mode recording into trips and re-evaluates both alarm blocks.
+    // ReassessAlarms works on the temperature block and list 0, ReassessHumAlarms on the
+    // humidity block and list 1; UpdateHeaderStatistics recomputes only their statistics.
+    void DecodeSamples(LoggerEntry& entry, bool wholeRecording);
+    void ReassessAlarms(LoggerEntry& entry);
+    void ReassessHumAlarms(LoggerEntry& entry);
+    void Reassessment(LoggerEntry& entry);
+    void UpdateHeaderStatistics(LoggerEntry& entry);
+    // Trips: FillTripLists takes each trip's values from the whole recording; SelectTrip puts
+    // trip j (or, with -1, the whole recording) into the record and the header (listIndex, the
+    // record's place in the open-logger list, is not needed); TripStatistics computes a trip's
+    // extremes and average and copies them into the record.
+    void FillTripLists(LoggerEntry& entry);
+    void SelectTrip(LoggerEntry& entry, int listIndex, int trip);
+    void TripStatistics(LoggerEntry& entry, int trip);
+    // Back-dates the recording so that it ends now; returns that end.
+    QDateTime SetStartTimeFromNow(LoggerEntry& entry);
 
     // Firmware: the image for a logger of this hardware version from a ".hex" or ".pmf" file,
     // the HEX readers of the small and the large image, and the upload; version is the new
@@ -86,9 +105,15 @@ public:
     qint32 m_startStamp2020 = 0;
     double m_f0Value = 0;
     QString m_tripDurationText;
-    QList<double> m_wholeTimes;
-    QList<QList<double>> m_wholeValues;
-    QList<TripRecord> m_trips; // trips of a trip-mode recording, in recording order
+    QList<TripRecord> m_trips;            // trips of a trip-mode recording, in order
+    QList<double> m_wholeTimes;           // time and temperature lists of the whole recording
+    QList<double> m_wholeValues;
+    // What SelectTrip(-1) gives back to the record besides the header: the whole recording's
+    // statistics of the temperature channel and its record count.
+    ChannelStats m_wholeStats;
+    ExtremeIndex m_wholeExtremes;
+    quint32 m_wholeRecordCount = 0;
+    bool m_tripsKept = false;             // the whole recording above belongs to the last decoding
 
     // The configuration tab shown from the header.
     void Config2Ui(Ui_MainWindow& form, LoggerEntry& entry);
@@ -97,5 +122,6 @@ private:
     void CheckCalibration();
     void ApplySmallLoggerNames();
     void WriteSmallName(const char (&name)[8]);
+    bool RawDataMode() const;
     void DebugHeader() const;
 };

@@ -45,6 +45,15 @@ public:
     bool WriteConfig2Logger(const QString& path);
     void Copy_Pemto2PemtoMem();
     bool Compare_Pemto2PemtoMem() const;
+    // Decoding and reassessment of the recording (cp1ri_decode.cpp). ReassessAlarms works on the
+    // temperature block and list 0, ReassessHumAlarms on the second block (humidity, or the
+    // second temperature of the high-temperature kind) and list 1; Reassessment runs both.
+    void DecodeSamples(LoggerEntry& entry, bool wholeRecording);
+    void ReassessAlarms(LoggerEntry& entry);
+    void ReassessHumAlarms(LoggerEntry& entry);
+    void Reassessment(LoggerEntry& entry);
+    // Back-dates the recording so that it ends now; returns that end.
+    QDateTime SetStartTimeFromNow(LoggerEntry& entry);
 
     // Firmware: the image for a logger of this hardware version from a ".hex" or ".pmf" file,
     // the HEX readers of the small and the large image, and the upload; version is the new

@@ -33,6 +33,11 @@ public:
     // Configuration write (nothing is read back) and the logger's PDF beside the data file.
     bool WriteConfig2Logger(const QString& path);
     static bool CopyLoggerPdf(const QString& source, const QString& dataFilePath);
+    // Decoding and reassessment of the recording (ctuvo_decode.cpp). The external temperature
+    // gives the statistics, the internal one the mean kinetic temperature. Reassessment
+    // recomputes the temperature block from value list 0, as for the p1Lcd model.
+    void DecodeSamples(LoggerEntry& entry);
+    void Reassessment(LoggerEntry& entry);
 
     // The configuration tab shown from the header.
     void Config2Ui(Ui_MainWindow& form, LoggerEntry& entry);

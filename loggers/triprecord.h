@@ -2,25 +2,25 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QtGlobal>
 
-// One trip of a p1LcdRi recording made in trip mode: the values that carry the trip bit, cut
-// out of the whole recording while it is decoded.
+// One trip of a trip-mode recording: the records between a logger's trip start and trip end.
 struct TripRecord
 {
-    qint32 startIndex = 0; // first value of the trip in the recording
-    qint32 stopIndex = 0;  // first value after the trip
-    double startSecs = 0;  // seconds since the epoch
-    double stopSecs = 0;
+    qint32 startIndex = 0;  // record index of the trip's first value
+    qint32 stopIndex = 0;   // record index after the trip's last value
+    double startSecs = 0;   // time of the first value, seconds since the epoch
+    double stopSecs = 0;    // time of the record after the trip
     QDateTime startTime;
     QDateTime stopTime;
     QList<double> times;
-    QList<double> values;  // display units
-    double mkt = 0;        // degrees Celsius
-    qint32 count = 0;      // number of values of the trip
-    qint32 alarmState = 0; // temperature alarmConfig (low byte) and alarmStatus (high byte)
-    double maxValue = 0;
+    QList<double> values;   // display units
+    double mkt = 0;         // degrees Celsius
+    qint32 count = 0;       // values of the trip, set when the trip is selected
+    qint32 alarmState = 0;  // alarmConfig (low byte) and alarmStatus (high byte) after selection
+    double maxValue = 0;    // maximum and minimum in degrees Celsius, average in display units
     double avgValue = 0;
     double minValue = 0;
-    qint32 maxIndex = 0;
-    qint32 minIndex = 0;
+    qint32 maxIndex = -1;   // positions within the trip; -1 = no value
+    qint32 minIndex = -1;
 };

@@ -8,6 +8,7 @@ packages=(
     libqcustomplot-dev libhpdf-dev zlib1g-dev libgl-dev
     fonts-crosextra-carlito fonts-liberation
     xvfb xauth poppler-utils poppler-data libbenchmark-dev
+    clang libclang-rt-dev
 )
 
 missing=()

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: first the normal build, then the tests
-# again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# again under AddressSanitizer and UndefinedBehaviorSanitizer (both run the fuzz target over its
+# seed corpus and damaged copies of it). PEMTO_FUZZ_SECONDS=N adds a libFuzzer run of N seconds
+# (scripts/fuzz.sh, clang).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="${PEMTO_JOBS:-$(nproc)}"
@@ -15,4 +17,8 @@ if [ "${PEMTO_SKIP_SANITIZERS:-0}" != 1 ]; then
     export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     (cd "$root/build-asan" && ctest --output-on-failure -j"$jobs" --timeout 600)
+fi
+
+if [ "${PEMTO_FUZZ_SECONDS:-0}" != 0 ]; then
+    "$root/scripts/fuzz.sh" "$root/build-fuzz"
 fi

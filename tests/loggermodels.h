@@ -7,8 +7,10 @@
 #include "loggers/ctuvo.h"
 #include "tests/fixtures/datafilebuilder.h"
 
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 // The model classes share no virtual interface; the tests that run the same steps on every
 // model pick the class by model code, as the application does.
@@ -21,6 +23,11 @@ struct AnyModel
     std::function<QByteArray()> header;
     // Gives a record this model object, as the application does for the record's model code.
     std::function<void(LoggerEntry&)> attach;
+    // The data file's bytes into the object as a read leaves them (raw bytes and header block),
+    // without the model's own read steps.
+    std::function<void(const QByteArray&)> loadBytes;
+    std::function<void(LoggerEntry&, bool)> decodeSamples; // Tuvo has no window: the flag is unused
+    std::function<void(LoggerEntry&)> reassessment;
 
     CLoggerModel* operator->() const { return object.get(); }
 
@@ -47,6 +54,20 @@ private:
         m.fillLoggerEntry = [model](LoggerEntry& entry) { model->FillLoggerEntry(entry); };
         m.header = [model] { return model->Pemto.ToByteArray(); };
         m.attach = [model](LoggerEntry& entry) { SetPointer(entry, model); };
+        m.loadBytes = [model](const QByteArray& file) {
+            model->m_raw = file;
+            model->Pemto.Clear();
+            std::memcpy(model->Pemto.raw, file.constData(), size_t(qMin<qsizetype>(file.size(), sizeof(model->Pemto.raw))));
+        };
+        m.decodeSamples = [model](LoggerEntry& entry, bool whole) {
+            if constexpr (std::is_same_v<T, CTuvo>) {
+                Q_UNUSED(whole);
+                model->DecodeSamples(entry);
+            } else {
+                model->DecodeSamples(entry, whole);
+            }
+        };
+        m.reassessment = [model](LoggerEntry& entry) { model->Reassessment(entry); };
     }
     static void SetPointer(LoggerEntry& e, Cp1Lcd* model) { e.m_p1Lcd = model; }
     static void SetPointer(LoggerEntry& e, Cp1LcdRi* model) { e.m_p1LcdRi = model; }
