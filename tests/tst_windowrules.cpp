@@ -389,7 +389,7 @@ private slots:
         QTest::newRow("p1Lcd") << int(Model::P1Lcd) << "" << QStringList { "|intTemp." };
         QTest::newRow("p1LcdRi") << int(Model::P1LcdRi) << "" << QStringList { "|intTemp." };
         QTest::newRow("p1LcdRi humidity") << int(Model::P1LcdRi) << "p1LcdRiH" << QStringList { "|intTemp.", "|intHum." };
-        QTest::newRow("p1LcdRi light") << int(Model::P1LcdRi) << "p1LcdRiL" << QStringList { "|intTemp.", "|intHum.", "|intLight" };
+        QTest::newRow("p1LcdRi light") << int(Model::P1LcdRi) << "p1LcdRiL" << QStringList { "|intTemp.", "|intLight" };
         QTest::newRow("p1Ri humidity") << int(Model::P1Ri) << "p1RiH" << QStringList { "|intTemp.", "|intHum." };
         QTest::newRow("p1Ri high temperature") << int(Model::P1Ri) << "p1HT" << QStringList { "|intTemp.", "|ambient T." };
         QTest::newRow("Tuvo") << int(Model::Tuvo) << "" << QStringList { "|intTemp.", "|extTemp." };
