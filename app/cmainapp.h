@@ -3,12 +3,14 @@
 #include "app/appsettings.h"
 #include "app/cjklabeltable.h"
 #include "app/codecs.h"
+#include "app/ledpicture.h"
 #include "app/loggerentry.h"
 #include "app/serverlinkstate.h"
 
 #include <QDate>
 #include <QList>
 #include <QObject>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -82,6 +84,22 @@ public:
     { return Codecs::ScramblePassword(password); }
     static QString UnscramblePassword(const QByteArray& scrambled)
     { return Codecs::UnscramblePassword(scrambled); }
+
+    // The five alarm LEDs of an alarm-state byte, side by side (750 x 150) or stacked
+    // (150 x 750; allOff for a channel without state).
+    static QPixmap LedStatusPixmap(int state)
+    { return QPixmap::fromImage(LedPicture::Horizontal(quint8(state))); }
+    static QPixmap LedStatusPixmapVertical(int state, bool allOff)
+    { return QPixmap::fromImage(LedPicture::Vertical(quint8(state), allOff)); }
+
+    // Reads the current logger again from its drive. Comes with the detection loop; until then
+    // it does nothing.
+    void ReloadLogger() {}
+
+    // The data folder of the current record and the automatic saving into it. They come with
+    // the file actions; until then the folder is the home path and nothing is saved.
+    QString GetDataFolder() const { return m_settings.HomePath; }
+    void AutoSave() {}
 
     MainWindow* m_mainWindow = nullptr;
     QTimer* m_timer = nullptr;

@@ -94,11 +94,11 @@ struct P1RiConfigBlock : LoggerConfigBlock<784>, P1DualChannelFields<P1RiConfigB
     // Variants, told apart by the device name (case-sensitive) and the hardware version. The
     // high-temperature kind keeps the external probe in the first channel block and the ambient
     // temperature in the second; the others keep humidity in the second.
-    bool IsHighTemperature() const
+    static bool IsHighTemperatureName(const QString& name)
     {
-        const QString name = DeviceName();
         return name.endsWith(QLatin1String("HT")) || name.endsWith(QLatin1String("KR High T"));
     }
+    bool IsHighTemperature() const { return IsHighTemperatureName(DeviceName()); }
     bool IsHardware6() const { return HardwareVersion() >= 6 && !IsHighTemperature(); }
     // A high-temperature logger whose second (ambient) sensor is switched on: its second channel
     // holds the ambient temperature.

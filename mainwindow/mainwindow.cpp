@@ -1,14 +1,20 @@
 #include "mainwindow/mainwindow.h"
 
+#include "app/cclock.h"
 #include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "app/productionoptions.h"
 #include "app/programtitle.h"
 #include "dialogs/csettings.h"
 #include "loggers/loggerinternalstruct.h"
 #include "ui_mainwindow.h"
 
+#include <QProgressBar>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
+#include <QWebEnginePage>
 
 namespace {
 // The window's keyboard focus chain, the same as the form's tab stops (tools/formpages.py
@@ -134,6 +140,14 @@ const char* const FocusChain[] = {
 };
 constexpr int ItalianLanguage = 6;
 constexpr int CalDateUpdateDays = 10;
+constexpr int WindowWidth = 1000;
+constexpr int WindowHeight = 800;
+
+// Help documents of families this edition does not sell.
+const char* const HiddenHelpActions[] = {
+    "m_actionHelpVintorSu", "m_actionHelpVintorRi", "m_actionHelpVintorRiTH", "m_actionHelpVintorRu",
+    "m_actionHelpVintorRuTH", "m_actionHelpVintorRE", "m_actionHelpRILO11", "m_actionHelpRILO36",
+};
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -142,60 +156,185 @@ MainWindow::MainWindow(QWidget* parent)
 {
     ui->setupUi(this);
     LinkFocusChain();
-    m_app = new CMainApp(this);
-    setWindowTitle(ProgramTitle());
+    setAcceptDrops(true);
+    ui->m_lineEditConfPassword->setReadOnly(false);
+
+    setWindowTitle(ProgramTitle() + QStringLiteral(" for Dorwanth Canada"));
+    ui->m_tabWidget->setCurrentWidget(ui->m_configure);
 
     // The production, calibration and debug pages serve the maker's own procedures. They are
     // taken off the tab bar only: their widgets stay built and their slots stay connected.
     RemovePage(ui->m_tabProduction);
     RemovePage(ui->m_tabCalibration);
-    RemovePage(ui->m_tabDebug);
-    if (m_app->m_settings.modeUAEnable == 0)
-        RemovePage(ui->m_tabUserAdmin);
-    if (m_app->m_settings.modeTemplateEnable == 0)
-        RemovePage(ui->m_tabTemplate);
-    // The chamber sub-page is not offered either.
-    ui->m_tabWidgetCalibration->removeTab(ui->m_tabWidgetCalibration->indexOf(ui->m_tabChamber));
-    ui->m_tabWidgetCalibration->setCurrentWidget(ui->m_tabActive);
     ui->m_checkBoxProdCreateStatementOfAccuracy->hide();
     ui->m_labelDebugNameID1->hide();
-    ui->m_comboBoxProdDeviceType->addItems({ QStringLiteral("p1"), QStringLiteral("p1Ri"), QStringLiteral("p1LcdKi"),
-                                             QStringLiteral("p1LcdRi"), QStringLiteral("p2") });
+    ui->m_tabWidgetCalibration->removeTab(ui->m_tabWidgetCalibration->indexOf(ui->m_tabChamber));
 
-    const QDate today = QDate::currentDate();
-    ui->m_dateEditUserAdminDate->setDateTime(QDateTime::currentDateTime());
-    ui->m_dateEditCalDate->setDate(today);
-    ui->m_dateEditCalRepDate->setDate(today);
-    ui->m_dateEditCalDue->setDate(today.addYears(1));
-    ui->m_dateEditCalRepDue->setDate(today.addYears(1));
+    ui->m_actionNew_Tuvo->setVisible(false);
+    const std::pair<QAction*, const char*> newActions[] = {
+        { ui->m_actionNew_p1Lcd, "p1LcdKi" },     { ui->m_actionNew_p1LcdRi, "p1LcdRi" },
+        { ui->m_actionNew_p1LcdRiH, "p1LcdRiH" }, { ui->m_actionNew_p1LcdRiE, "p1LcdRiE" },
+        { ui->m_actionNew_p1LcdRiEL, "p1LcdRiEL" }, { ui->m_actionNew_p1LcdRiC, "p1LcdRiC" },
+        { ui->m_actionNew_p1, "p1" },             { ui->m_actionNew_p1Ri, "p1Ri" },
+        { ui->m_actionNew_p1RiH, "p1RiH" },       { ui->m_actionNew_p1RiV5, "p1RiV5" },
+        { ui->m_actionNew_p1RiHV5, "p1RiHV5" },
+    };
+    for (const auto& [action, text] : newActions)
+        action->setText(QString::fromLatin1(text));
+
+    for (QWidget* widget : { static_cast<QWidget*>(ui->m_labelConfCurrentTrip), static_cast<QWidget*>(ui->m_lineEditConfCurrentTrip),
+                             static_cast<QWidget*>(ui->m_labelConfMaxTrip), static_cast<QWidget*>(ui->m_lineEditConfMaxTrip),
+                             static_cast<QWidget*>(ui->m_labelConfCalDate), static_cast<QWidget*>(ui->m_labelConfCalDue),
+                             static_cast<QWidget*>(ui->m_dateEditConfCalDate), static_cast<QWidget*>(ui->m_dateEditConfCalDue) })
+        widget->hide();
+    for (QAction* action : { ui->m_actionGetCalibrationDates, ui->m_actionSetAllCalibrationAdjust,
+                             ui->m_actionResetAllCalibrationAdjust, ui->m_actionSetAllFirstCalibration,
+                             ui->m_actionResetAllFirstCalibration, ui->m_actionGetCalibrationFromCloud,
+                             ui->m_actionOpenCalibrationFile, ui->m_actionHelpProductionTab,
+                             ui->m_actionHelp_p1LcdRiC_RTD, ui->m_actionSetAllAsFound, ui->m_actionResetAllAsFound,
+                             ui->m_actionSetAllAsLeft, ui->m_actionResetAllAsLeft, ui->m_actionRecoverMode })
+        action->setVisible(false);
+
+    for (QLabel* label : { ui->m_labelProgressBar, ui->m_labelConfStartStopArrow, ui->m_labelConfDurationMax, ui->m_labelBatt })
+        label->setFrameShape(QFrame::NoFrame);
+    ui->m_labelBatt->setStyleSheet(QString());
 
     ui->m_comboBoxCalDateUpdate->clear();
     ui->m_comboBoxCalDateUpdate->addItem(tr("Today"));
     for (int day = 1; day <= CalDateUpdateDays; ++day)
         ui->m_comboBoxCalDateUpdate->addItem(QStringLiteral("D-%1").arg(day));
 
-    ui->m_comboBoxConfStartTemp->clear();
-    if (m_app->m_settings.language == ItalianLanguage) {
-        ui->m_comboBoxConfStartTemp->addItem(QStringLiteral(">=Maggiore Sup."));
-        ui->m_comboBoxConfStartTemp->addItem(QStringLiteral("<=Minore Inf."));
-    } else {
-        ui->m_comboBoxConfStartTemp->addItem(QStringLiteral(">="));
-        ui->m_comboBoxConfStartTemp->addItem(QStringLiteral("<="));
-    }
+    m_progressBar = new QProgressBar(this);
+    statusBar()->addPermanentWidget(m_progressBar);
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setAlignment(Qt::AlignCenter);
 
-    resize(1000, 800);
+    m_app = new CMainApp(this);
+    ui->m_dateTimeEditConfStartTime->setDateTime(CClock::Now());
+    ui->m_dateTimeEditConfStopTime->setDateTime(CClock::Now());
+
+    ConnectGraph();
+
+    if (m_app->m_settings.modeTemplateEnable == 0)
+        RemovePage(ui->m_tabTemplate);
+    // Nothing changed yet, and a save before the first-run defaults would mark the run as not
+    // the first.
+    ApplyDeviceListPanel();
+
+    m_timer = new QTimer(this);
+    connect(m_timer, &QTimer::timeout, this, &MainWindow::Timer);
+    m_timer->start(10);
+    m_timer1s = new QTimer(this);
+    connect(m_timer1s, &QTimer::timeout, this, &MainWindow::Timer1s);
+    m_timer1s->start(1000);
 
     CSettings::StoreDefaultsOnFirstRun(this, m_app->m_settings, *m_app->m_file);
+
+    AdaptStartOptionsToLanguage();
+
+    ui->m_treeWidgetLogger->resize(WindowWidth, ui->m_treeWidgetLogger->height());
+    const QDate today = CClock::Today();
+    ui->m_dateEditCalDate->setDate(today);
+    ui->m_dateEditCalRepDate->setDate(today);
+    ui->m_dateEditCalDue->setDate(today.addYears(1));
+    ui->m_dateEditCalRepDue->setDate(today.addYears(1));
+
+    m_filling = true;
+    ui->m_comboBoxProdDeviceType->clear();
+    ui->m_comboBoxProdDeviceType->addItems(ProductionOptions::DeviceTypes());
+    for (const char* name : HiddenHelpActions)
+        if (auto* action = findChild<QAction*>(QLatin1String(name)))
+            action->setVisible(false);
+    m_filling = false;
+
+    UpdateWindow();
+    m_calFilling = false;
+    UpdateTemplateTab(-1);
+
+    RemovePage(ui->m_tabDebug);
+    ui->m_actionDebug->setVisible(false);
+    ui->m_tabWidgetCalibration->setCurrentWidget(ui->m_tabActive);
+    for (QWidget* widget : { static_cast<QWidget*>(ui->m_labelDebugNbReset), static_cast<QWidget*>(ui->m_lineEditDebugNbReset),
+                             static_cast<QWidget*>(ui->m_checkBoxConfManualResetAlarms),
+                             static_cast<QWidget*>(ui->m_pushButtonRefreshPMD) })
+        widget->hide();
+
+    if (m_app->m_settings.modeUAEnable == 0)
+        RemovePage(ui->m_tabUserAdmin);
+    UserAdminFillUserList();
+    UserAdminUpdatePage();
+    UserAdminLogin();
+    ui->m_dateEditUserAdminDate->setDateTime(CClock::Now());
+
+    // The Home page loads the maker's web page; with the automatic upgrade switched off the
+    // program reaches no server by itself, so the page is not offered.
+    if (m_app->m_settings.flagAutoUpgradeDisable)
+        RemovePage(ui->m_tabHome);
+
+    resize(WindowWidth, WindowHeight);
 }
 
 MainWindow::~MainWindow()
 {
     // The application object saves a moved legend and writes its audit entry while the window
     // still exists.
+    m_timer->stop();
+    m_timer1s->stop();
     delete m_app;
     m_app = nullptr;
+    // A page the Home page set on the web view must not outlive the view it belongs to: the
+    // view gets a plain page of its own before it goes.
+    if (auto* view = ui->m_widgetWebHome) {
+        if (QLayout* layout = view->parentWidget() ? view->parentWidget()->layout() : nullptr)
+            layout->removeWidget(view);
+        if (!findChildren<QWebEnginePage*>(QString(), Qt::FindDirectChildrenOnly).isEmpty()) {
+            auto* page = new QWebEnginePage(this);
+            view->setPage(page);
+            delete view;
+            delete page;
+        } else {
+            delete view;
+        }
+        ui->m_widgetWebHome = nullptr;
+    }
     delete ui;
     ui = nullptr;
+}
+
+// Italian texts are longer; their start options are coloured by mode.
+void MainWindow::AdaptStartOptionsToLanguage()
+{
+    ui->m_comboBoxConfStartTemp->clear();
+    if (m_app->m_settings.language == ItalianLanguage) {
+        ui->m_checkBoxConfStopTime->setMinimumWidth(128);
+        ui->m_checkBoxConfStopDelay->setMinimumWidth(128);
+        ui->m_comboBoxConfStartTemp->addItem(QStringLiteral(">=Maggiore Sup."));
+        ui->m_comboBoxConfStartTemp->addItem(QStringLiteral("<=Minore Inf."));
+        ui->m_pushButtonConfMax->show();
+        ui->m_pushButtonConfMaxUnder->hide();
+        ui->m_comboBoxConfStartTemp->setMaximumWidth(96);
+        ui->m_spinBoxConfStartTemp->setMaximumWidth(55);
+        const QString red = QStringLiteral("color: rgb(200, 0, 0);");
+        const QString green = QStringLiteral("color: rgb(0, 140, 0);");
+        const QString blue = QStringLiteral("color: rgb(0, 0, 200);");
+        for (QWidget* widget : { static_cast<QWidget*>(ui->m_checkBoxConfStartTime), static_cast<QWidget*>(ui->m_dateTimeEditConfStartTime),
+                                 static_cast<QWidget*>(ui->m_dateTimeEditConfStopTime), static_cast<QWidget*>(ui->m_checkBoxConfStopTime) })
+            widget->setStyleSheet(red);
+        for (QWidget* widget : { static_cast<QWidget*>(ui->m_checkBoxConfStartDelay), static_cast<QWidget*>(ui->m_dateTimeEditConfStartDelay),
+                                 static_cast<QWidget*>(ui->m_dateTimeEditConfStopDelay), static_cast<QWidget*>(ui->m_checkBoxConfStopDelay) })
+            widget->setStyleSheet(green);
+        for (QWidget* widget : { static_cast<QWidget*>(ui->m_checkBoxConfStartTemp), static_cast<QWidget*>(ui->m_comboBoxConfStartTemp),
+                                 static_cast<QWidget*>(ui->m_spinBoxConfStartTemp), static_cast<QWidget*>(ui->m_checkBoxConfStartTempDelay),
+                                 static_cast<QWidget*>(ui->m_dateTimeEditConfStartTempDelay) })
+            widget->setStyleSheet(blue);
+    } else {
+        ui->m_comboBoxConfStartTemp->addItem(QStringLiteral(">="));
+        ui->m_comboBoxConfStartTemp->addItem(QStringLiteral("<="));
+        ui->m_pushButtonConfMax->hide();
+        ui->m_pushButtonConfMaxUnder->show();
+        ui->m_comboBoxConfStartTemp->setMaximumWidth(96);
+        ui->m_spinBoxConfStartTemp->setMaximumWidth(75);
+    }
 }
 
 void MainWindow::OpenFileFromArgument(const QString& path)
@@ -274,14 +413,6 @@ void MainWindow::on_m_actionSave_As_triggered()
 }
 
 void MainWindow::on_m_actionAbout_triggered()
-{
-}
-
-void MainWindow::on_m_actionQuit_triggered()
-{
-}
-
-void MainWindow::on_m_actionDeviceList_toggled(bool)
 {
 }
 
@@ -516,26 +647,6 @@ void MainWindow::on_m_actionNew_p1RiHV5_triggered()
 }
 
 void MainWindow::on_m_actionHelp_p1LcdRiC_RTD_triggered()
-{
-}
-
-void MainWindow::on_m_tabWidget_currentChanged(int)
-{
-}
-
-void MainWindow::on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem*, int)
-{
-}
-
-void MainWindow::on_m_treeWidgetLogger_itemSelectionChanged()
-{
-}
-
-void MainWindow::on_m_treeWidgetLogger_pressed(const QModelIndex&)
-{
-}
-
-void MainWindow::on_m_pushButtonRefreshPMD_clicked()
 {
 }
 
@@ -1463,14 +1574,6 @@ void MainWindow::on_m_lineEditCalId_editingFinished()
 }
 
 void MainWindow::on_m_spinBoxCalNbPoints_valueChanged(int)
-{
-}
-
-void MainWindow::on_m_radioButtonCalTemp_clicked()
-{
-}
-
-void MainWindow::on_m_radioButtonCalHum_clicked()
 {
 }
 

@@ -1,19 +1,31 @@
 #pragma once
 
+#include "app/cdeferredactions.h"
+#include "app/userrights.h"
+
 #include <QDateTime>
+#include <QList>
 #include <QMainWindow>
 #include <QModelIndex>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 class CMainApp;
-class QRect;
-struct LoggerEntry;
+class CPlot;
+class QAction;
+class QMouseEvent;
+class QProgressBar;
 class QTableWidgetItem;
+class QTimer;
 class QTreeWidgetItem;
 class Ui_MainWindow;
+struct LoggerEntry;
 
-// The main window: hosts the form and the application object.
-class MainWindow : public QMainWindow
+// The main window: hosts the form and the application object, runs the deferred actions of its
+// fast timer, and keeps the pages in step with the open loggers. Its slots live in one source
+// file per page or concern (deferredactions.cpp, windowrefresh.cpp, loggertree.cpp, ...).
+class MainWindow : public QMainWindow, public CDeferredActions
 {
     Q_OBJECT
 public:
@@ -25,30 +37,103 @@ public:
     // Shows the window once, in its final state (see ShowAtStart in mainwindow.cpp).
     void ShowAtStart();
 
-    // Rebuilds the report table for the current selection, so that saving, exporting and
-    // reports read what the selection holds now.
-    void FillDataTable();
-
     CMainApp* App() const { return m_app; }
     QString PendingOpenPath() const { return m_pendingOpenPath; }
 
     // The form; every widget of the window is a member of it.
     Ui_MainWindow* Form() const { return ui; }
 
-    // Raised by code outside the window's slots that changed what the window shows; the window's
-    // deferred-action timer clears it and runs the central refresh.
-    bool m_requestRefresh = false;
+    // Status bar: a text for that many seconds; the progress bar of long operations (0 to 100,
+    // red while working, green at 100). SetProgress lets pending events run, so timers and
+    // other slots may act in the middle of the caller's work.
+    void ShowStatusMessage(const QString& text, int seconds);
+    void SetProgress(int value, int seconds);
+    QProgressBar* ProgressBar() const { return m_progressBar; }
+    int ConfigDoneCountdown() const { return m_configDoneCountdown; }
 
-    // The central refresh of the window.
+    // The central refresh: the whole window from the open loggers, the selection and the
+    // settings.
     void UpdateWindow();
-    // Graph and data page: the graph re-created for the selection, the selection shown again,
-    // the data table of a record refreshed (not forced: only while the data page shows).
-    void RebuildGraph();
+    // Logger tree and status view.
+    void UpdateLoggerTree(int select);
+    void TreeSelectionChanged();
+    void UpdateLoggerStatus();
+    void RefreshLoggerStatus();
+    // Side panel: the logger dock and the status group by "apparenceConfFrame".
+    void UpdateDeviceListPanel();
+
+    bool IsStatementOfAccuracyChecked() const;
+    bool IsCalReportEnabled() const;
+    void EndCalUiUpdate();
+
+    // Every open record in the unit the settings now choose, after the unit setting changed:
+    // connected loggers are read again, the others decoded again.
+    void ApplyUnitChange(bool previousCelsius);
+
+    // The logged-in user's rights (all of them while the user administration is off, none while
+    // it is on and nobody is logged in), and whether they allow an operation. Slots that write,
+    // configure or open data ask IsAllowed before they act.
+    UserRights CurrentRights() const;
+    bool IsAllowed(UserRights::Operation operation) const;
+
+    // The current record, or null; valid until the logger list next changes.
+    LoggerEntry* CurrentRecord() const;
+    // The actions of the logger tree's context menu for the present selection.
+    QList<QAction*> TreeContextActions() const;
+
+    // Operations of other pages that the frame calls; see the file of each page.
+    // Graph and data page (graphview.cpp).
     void ShowSelection(const QList<int>& selection, bool fitRanges);
     void RefreshDataTable(int index, bool force);
+    // Rebuilds the report table for the current selection, so that saving, exporting and
+    // reports read what the selection holds now.
+    void FillDataTable();
+    // The graph re-created for the selection.
+    void RebuildGraph();
     // The graph's visible range for a record: left and right record indexes, top the lower and
     // bottom the upper value (QRect::setCoords order). False while there is no graph.
     bool VisibleRecordRange(const LoggerEntry& record, QRect* range) const;
+    // Configure page (configurepage.cpp).
+    void ConfClear();
+    void FillProfileCombo();
+    void CheckConfDateTimes();
+    void ConfigureLogger(bool deleteReference);
+    void ConfigurationDone(bool now);
+    // Template page (templatepage.cpp).
+    void UpdateTemplateTab(int index);
+    // Calibration from the server (calibrationpage.cpp).
+    void CloudGetCalibration();
+    void CloudSetCalibration();
+    void OnCalibrationDatesReply(const QString& part);
+    // Asks the server for the calibration dates of a serial; the reply reaches
+    // OnCalibrationDatesReply.
+    void SendCalibrationDatesRequest(const QString& serial);
+    // User administration (useradminpage.cpp).
+    void UserAdminFillUserList();
+    void UserAdminUpdatePage();
+    void UserAdminLogin();
+
+    // Members shared by the pages.
+    CPlot* m_plot = nullptr; // the graph of the graph page, re-created by every re-plot
+    QPoint m_lastMousePos;
+    bool m_filling = false;          // the program itself writes into widgets: their slots return
+    bool m_treeRefreshing = false;   // the tree's selection is being shown
+    bool m_calFilling = false;       // calibration page guard
+    bool m_intervalChanged = false;
+    int m_calDatesCountdown = 0;     // seconds until the calibration dates are requested
+    bool m_calDatesPending = false;  // a calibration-dates request awaits its reply
+    bool m_textEditMode = false;     // the graph's text-note edit mode
+    bool m_userAdminFilling = false; // user administration page guard
+    bool m_templateTabRefreshing = false;
+    QRect m_viewRect;
+    bool m_legendDragging = false;
+    bool m_annotationSelected = false;
+    double m_legendDragOffsetX = 0;
+    double m_legendDragOffsetY = 0;
+
+public slots:
+    void Timer();
+    void Timer1s();
 
 private slots:
     // Connected by name when the form is built.
@@ -462,11 +547,68 @@ private slots:
     void on_m_pushButtonDebugRefreshPMD_clicked();
     void on_m_pushButtonDebugSyncRTC_clicked();
 
+protected:
+    // The deferred actions of the fast timer (deferredactions.cpp).
+    void DeferredPasswordPrompt() override;
+    void DeferredRefresh() override;
+    void DeferredMaxDuration() override;
+    void DeferredDurationCheck() override;
+    void DeferredAutoSave() override;
+    bool DeferredTakeStatisticsDue() override;
+    void DeferredZoomStatistics() override;
+    bool DeferredPointerOverGraph() const override;
+    void DeferredTracerClear() override;
+    bool DeferredHasGraph() const override;
+    void DeferredAnnotationCheck() override;
+    void DeferredNotesCopy() override;
+    void DeferredFetchCalibration() override;
+    bool DeferredCalibrationPending() const override;
+    void DeferredApplyCalibration() override;
+    bool DeferredTakeLogoutRequest(bool* automatic) override;
+    void DeferredLogout(bool automatic) override;
+
 private:
     void LinkFocusChain();
     void RemovePage(QWidget* page);
+    void ApplyDeviceListPanel();
+    void ConnectGraph();
+    // Mouse, wheel and replot signals of the graph widget (graphview.cpp), connected by the
+    // constructor.
+    void on_mousePressSignal(QMouseEvent* event);
+    void on_mouseRelease(QMouseEvent* event);
+    void on_beforeReplot();
+    void on_mouseMove(QMouseEvent* event);
+    void on_mouseWheel();
+    void on_contextMenuRequest(const QPoint& pos);
+    // Decodes the file record at index again, in the unit the settings now choose
+    // (fileactions.cpp).
+    void DecodeRecordAgain(int index);
+    void AdaptStartOptionsToLanguage();
+    void ShowTimeZoneHint();
+    void RequestCalibrationDates();
+    // Window refresh steps (windowrefresh.cpp).
+    void ShowConfiguration(LoggerEntry* record);
+    void ForgetPasswordOfOtherRecord(const LoggerEntry* record);
+    void EnableAlarmLevelWidgets();
+    void ApplyRights();
+    void ShowStartStopOptions();
+    void ShowProductionOptions();
+    void ShowCalibrationReportFields();
+    // Index of the record whose model object is model, -1 when it is gone.
+    int IndexOfModel(const QObject* model) const;
+    static const QObject* ModelOf(const LoggerEntry& record);
 
     Ui_MainWindow* ui = nullptr;
     CMainApp* m_app = nullptr;
+    QTimer* m_timer = nullptr;
+    QTimer* m_timer1s = nullptr;
     QString m_pendingOpenPath;
+    QProgressBar* m_progressBar = nullptr;
+    int m_configDoneCountdown = 0;
+    int m_startupResizeCount = 2;  // the first visible ticks fix the size once more
+    int m_shownTableIndex = -1;    // record whose data table the Data page last showed
+    qint64 m_shownTableCount = -1; // and its sample count then
+    // The record whose password the password edit holds; the edit is emptied when another
+    // record becomes current, so no password is carried into another logger's header.
+    const QObject* m_passwordOwner = nullptr;
 };

@@ -1211,7 +1211,7 @@ private slots:
         QCOMPARE(pages, QStringList({ "m_tabHome", "m_configure", "m_graph", "m_table" }));
         for (QWidget* page : { ui->m_tabProduction, ui->m_tabCalibration, ui->m_tabDebug, ui->m_tabUserAdmin, ui->m_tabTemplate })
             QVERIFY(page->parent() && window.isAncestorOf(page));
-        QCOMPARE(ui->m_tabWidget->currentIndex(), 0);
+        QCOMPARE(ui->m_tabWidget->currentWidget(), ui->m_configure);
 
         QStringList days;
         for (int i = 0; i < ui->m_comboBoxCalDateUpdate->count(); ++i)

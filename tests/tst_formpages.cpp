@@ -1353,6 +1353,12 @@ private slots:
                                "m_checkBoxTemplateNoPrompt" }));
         ui->m_tabWidget->setCurrentWidget(ui->m_configure);
         ui->m_tabWidgetAlarm->setCurrentIndex(0);
+        // As with a record open under user maintenance: the trip fields shown, the groups usable.
+        ui->m_lineEditConfMaxTrip->show();
+        ui->m_dateEditConfCalDate->show();
+        ui->m_groupBoxConfGeneral->setEnabled(true);
+        ui->m_groupBoxConfAlarm->setEnabled(true);
+        ui->m_timeEditConfAlarmDelayIntTempL->setEnabled(true);
         QCOMPARE(tabFrom(ui->m_lineEditConfMaxTrip, 2),
                  QStringList({ "m_lineEditConfMaxTrip", "m_checkBoxConfAlarm_IT_HH" }));
         // In a date-time field Tab first walks its sections; from the last one it leaves.

@@ -266,7 +266,7 @@ private slots:
     void windowTitleCarriesTheVersion()
     {
         MainWindow window;
-        QCOMPARE(window.windowTitle(), QStringLiteral("PemtoManager 1.26.02"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("PemtoManager 1.26.02 for Dorwanth Canada"));
     }
 
     // Started as root without the variable the web view needs there, the program says so in one

@@ -156,13 +156,18 @@ def draw_save():
     return c
 
 
-def draw_sidebar():
+def draw_sidebar(panel="list"):
+    """The side-panel button: a window with the logger list ("list"), the list above the status
+    group ("status") or no panel ("none")."""
     c = Canvas(48, 48)
     c.rect(3, 6, 45, 42, INK, 3)
     c.rect(5, 12, 43, 40, WHITE)
-    c.rect(5, 12, 18, 40, (170, 200, 235))
-    for y in (17, 22, 27):
-        c.line(8, y, 15, y, 2, BLUE)
+    if panel != "none":
+        c.rect(5, 12, 18, 40, (170, 200, 235))
+        for y in (17, 22, 27):
+            c.line(8, y, 15, y, 2, BLUE)
+    if panel == "status":
+        c.rect(7, 31, 16, 38, GREEN, 1)
     c.ellipse(8, 9, 1.3, 1.3, RED)
     c.ellipse(12, 9, 1.3, 1.3, AMBER)
     return c
@@ -271,11 +276,74 @@ def draw_conf_arrow():
     return c
 
 
+# Colours of the start and stop modes, as the configuration tab colours them.
+MODE_COLOURS = {"H": (200, 0, 0), "M": (0, 140, 0), "T": (0, 0, 200)}
+
+
+def draw_conf_arrow_modes(start, stop):
+    """The arrow from the chosen start modes (letters stacked at the left) to the stop mode
+    (the letter after the head): H a time, M a delay, T a temperature."""
+    def draw():
+        c = draw_conf_arrow()
+        top = 53 - (len(start) * 10 - 2) / 2.0
+        for i, mode in enumerate(start):
+            word(c, mode, 0.5, top + i * 10, 1.1, MODE_COLOURS[mode])
+        word(c, stop, 47, 76, 1.3, MODE_COLOURS[stop])
+        return c
+    return draw
+
+
 def draw_status_stop():
     c = Canvas(48, 48)
     c.ellipse(24, 24, 21, 21, RED)
     c.rect(15, 15, 33, 33, WHITE, 2)
     return c
+
+
+def status_disc(colour):
+    c = Canvas(48, 48)
+    c.ellipse(24, 24, 21, 21, colour)
+    return c
+
+
+def draw_status_play():
+    c = status_disc(GREEN)
+    c.polygon([(18, 13), (35, 24), (18, 35)], WHITE)
+    return c
+
+
+def draw_status_pause():
+    c = status_disc(AMBER)
+    c.rect(15, 14, 21, 34, WHITE, 1)
+    c.rect(27, 14, 33, 34, WHITE, 1)
+    return c
+
+
+def draw_status_rec_play():
+    c = status_disc(GREEN)
+    c.polygon([(16, 13), (33, 24), (16, 35)], WHITE)
+    c.ellipse(36, 36, 7, 7, WHITE)
+    c.ellipse(36, 36, 5, 5, RED)
+    return c
+
+
+def draw_status_stop_pause():
+    c = status_disc(GREY)
+    c.rect(12, 16, 24, 32, WHITE, 2)
+    c.rect(28, 16, 31, 32, WHITE, 1)
+    c.rect(34, 16, 37, 32, WHITE, 1)
+    return c
+
+
+def draw_led(colour):
+    """One LED of the five-LED alarm picture: a lit disc of the colour, or a dark one."""
+    def draw():
+        c = Canvas(150, 150)
+        c.ellipse(75, 75, 66, 66, INK)
+        c.ellipse(75, 75, 58, 58, colour)
+        c.ellipse(58, 56, 18, 14, tuple(min(255, v + 90) for v in colour))
+        return c
+    return draw
 
 
 def draw_battery(bars):
@@ -321,6 +389,7 @@ GLYPHS = {
     "T": ["11111", "..1..", "..1..", "..1..", "..1..", "..1..", "..1.."],
     "O": [".111.", "1...1", "1...1", "1...1", "1...1", "1...1", ".111."],
     "D": ["111..", "1..1.", "1...1", "1...1", "1...1", "1..1.", "111.."],
+    "H": ["1...1", "1...1", "1...1", "11111", "1...1", "1...1", "1...1"],
 }
 
 
@@ -440,7 +509,9 @@ JPEG_PICTURES = {
 PICTURES = {
     "open.png": draw_open,
     "save.png": draw_save,
-    "sidebar1.png": draw_sidebar,
+    "sidebar0.png": lambda: draw_sidebar("list"),
+    "sidebar1.png": lambda: draw_sidebar("none"),
+    "sidebar2.png": lambda: draw_sidebar("status"),
     "ant.png": draw_ant,
     "config_tools.png": draw_gear,
     "text.png": draw_text,
@@ -456,6 +527,14 @@ PICTURES = {
     "batt1.png": lambda: draw_battery(1),
     "batt2.png": lambda: draw_battery(2),
     "batt3.png": lambda: draw_battery(3),
+    "statusPlay.png": draw_status_play,
+    "statusPause.png": draw_status_pause,
+    "statusRecPlay.png": draw_status_rec_play,
+    "statusStopPause.png": draw_status_stop_pause,
+    "LedBlue.png": draw_led(BLUE),
+    "LedGreen.png": draw_led(GREEN),
+    "LedRed.png": draw_led(RED),
+    "LedOff.png": draw_led((70, 74, 82)),
     "batt4.png": draw_batt4,
     "wyn.png": draw_wyn,
     "check.png": draw_check,
@@ -467,6 +546,9 @@ PICTURES = {
     "profileAdd.png": draw_profile_add,
     "profileRemove.png": draw_profile_remove,
 }
+for _start in ("H", "M", "T", "HM", "HT", "MT", "HMT"):
+    for _stop in ("H", "M"):
+        PICTURES["confArrow_%s_%s.png" % (_start, _stop)] = draw_conf_arrow_modes(_start, _stop)
 
 
 def main():

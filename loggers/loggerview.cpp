@@ -1,0 +1,165 @@
+#include "loggers/loggerview.h"
+
+#include "app/loggerentry.h"
+#include "loggers/cp1lcd.h"
+#include "loggers/cp1lcdri.h"
+#include "loggers/cp1ri.h"
+#include "loggers/ctuvo.h"
+#include "loggers/loggerentryfill.h"
+
+namespace {
+LoggerView::Row ChannelRow(const char* name, bool hasRecords, int led, bool checked = true)
+{
+    LoggerView::Row row;
+    row.text1 = QString::fromLatin1(name);
+    row.checkable = true;
+    row.checked = checked;
+    if (hasRecords && led >= 0) {
+        row.ledColumn = 2;
+        row.ledState = quint8(led);
+    }
+    return row;
+}
+
+// The record's own row: model name and serial of the header, and while the memory holds
+// samples the LED strip of the given alarm-state byte.
+template <typename Block>
+LoggerView::Row RecordRow(const Block& header, quint8 led)
+{
+    LoggerView::Row row;
+    row.text0 = header.DeviceName();
+    row.text1 = header.Serial();
+    if (header.NbRecords() != 0) {
+        row.ledColumn = 2;
+        row.ledState = led;
+    }
+    return row;
+}
+} // namespace
+
+bool LoggerView::IsP2(const LoggerEntry& entry)
+{
+    return entry.m_loggerInternalStruct.DeviceCode() == LoggerInternalStruct::kModelCode;
+}
+
+bool LoggerView::IsTripView(const LoggerEntry& entry, bool wynMode)
+{
+    return wynMode && entry.m_modelCode == Cp1LcdRi::kModelCode && entry.m_p1LcdRi
+        && entry.m_p1LcdRi->Pemto.Status2Bit(P1LcdRiConfigBlock::kStatus2TripMode);
+}
+
+bool LoggerView::IsHighTemperature(const LoggerEntry& entry)
+{
+    return entry.m_modelCode == Cp1Ri::kModelCode && P1RiConfigBlock::IsHighTemperatureName(entry.m_deviceName);
+}
+
+LoggerView::Item LoggerView::TreeItem(const LoggerEntry& entry, bool wynMode)
+{
+    Item item;
+    switch (entry.m_modelCode) {
+    case Cp1Lcd::kModelCode:
+        if (const Cp1Lcd* model = entry.m_p1Lcd) {
+            const auto& h = model->Pemto;
+            const quint8 t = h.Channel().AlarmStatus();
+            item.row = RecordRow(h, t);
+            item.children << ChannelRow("intTemp.", h.NbRecords() != 0, t);
+        }
+        return item;
+    case Cp1LcdRi::kModelCode:
+        if (const Cp1LcdRi* model = entry.m_p1LcdRi) {
+            const auto& h = model->Pemto;
+            const quint8 t = h.Channel().AlarmStatus();
+            const quint8 second = h.IntHum().AlarmStatus();
+            if (IsTripView(entry, wynMode)) {
+                item.row.text0 = h.DeviceName();
+                item.row.text1 = h.Serial();
+                for (int i = 0; i < model->m_trips.size(); ++i) {
+                    const TripRecord& trip = model->m_trips.at(i);
+                    Row row;
+                    row.text0 = QString::number(i + 1);
+                    if (trip.count != 0) {
+                        row.ledColumn = 1;
+                        row.ledState = quint8(trip.alarmState >> 8);
+                    }
+                    item.children << row;
+                }
+                return item;
+            }
+            const bool hasRecords = h.NbRecords() != 0;
+            item.row = RecordRow(h, quint8(t | second));
+            item.children << ChannelRow("intTemp.", hasRecords, t);
+            if (h.StatusBit(P1LcdRiConfigBlock::kStatusIntHum))
+                item.children << ChannelRow("intHum.", hasRecords, second);
+            // The light values share the second channel record.
+            if (h.StatusBit(P1LcdRiConfigBlock::kStatusIntLight))
+                item.children << ChannelRow("intLight", hasRecords, second);
+        }
+        return item;
+    case Cp1Ri::kModelCode:
+        if (const Cp1Ri* model = entry.m_p1Ri) {
+            const auto& h = model->Pemto;
+            const quint8 t = h.Channel().AlarmStatus();
+            const quint8 second = h.IntHum().AlarmStatus();
+            const bool hasRecords = h.NbRecords() != 0;
+            item.row = RecordRow(h, quint8(t | second));
+            if (h.StatusBit(P1RiConfigBlock::kStatusIntHum)) {
+                item.children << ChannelRow("intTemp.", hasRecords, t);
+                item.children << ChannelRow("intHum.", hasRecords, second);
+            } else if (IsHighTemperature(entry) && model->HighTemperatureAmbient()) {
+                // The two sensors are shown one at a time: each row shows whether its own
+                // channel is drawn.
+                item.children << ChannelRow("intTemp.", hasRecords, t, entry.m_channelPresent[0]);
+                item.children << ChannelRow("ambient T.", hasRecords, second, entry.m_channelPresent[1]);
+            } else {
+                item.children << ChannelRow("intTemp.", hasRecords, t);
+            }
+        }
+        return item;
+    case CTuvo::kModelCode:
+        if (const CTuvo* model = entry.m_Tuvo) {
+            const auto& h = model->Pemto;
+            const quint8 t = h.Channel().AlarmStatus();
+            item.row = RecordRow(h, t);
+            item.children << ChannelRow("intTemp.", h.NbRecords() != 0, t);
+            item.children << ChannelRow("extTemp.", false, -1);
+        }
+        return item;
+    default:
+        break;
+    }
+    if (IsP2(entry))
+        item.row.text0 = QStringLiteral("p2");
+    return item;
+}
+
+quint16 LoggerView::FirstAlarmWord(const LoggerEntry& entry)
+{
+    return entry.m_alarm[LoggerEntryFill::FirstChannel].levelFlags;
+}
+
+quint16 LoggerView::SecondAlarmWord(const LoggerEntry& entry)
+{
+    // The box logger keeps its second temperature sensor in a slot of its own.
+    const int slot = entry.m_modelCode == CTuvo::kModelCode ? LoggerEntryFill::SecondTemperature
+                                                            : LoggerEntryFill::SecondChannel;
+    return entry.m_alarm[slot].levelFlags;
+}
+
+QString LoggerView::CurrentTemperatureText(const LoggerEntry& entry)
+{
+    switch (entry.m_modelCode) {
+    case Cp1Lcd::kModelCode: return entry.m_p1Lcd ? entry.m_p1Lcd->m_currentTText : QString();
+    case Cp1LcdRi::kModelCode: return entry.m_p1LcdRi ? entry.m_p1LcdRi->m_currentTText : QString();
+    case Cp1Ri::kModelCode: return entry.m_p1Ri ? entry.m_p1Ri->m_currentTText : QString();
+    default: return QString();
+    }
+}
+
+QString LoggerView::CurrentHumidityText(const LoggerEntry& entry)
+{
+    switch (entry.m_modelCode) {
+    case Cp1LcdRi::kModelCode: return entry.m_p1LcdRi ? entry.m_p1LcdRi->m_currentHText : QString();
+    case Cp1Ri::kModelCode: return entry.m_p1Ri ? entry.m_p1Ri->m_currentHText : QString();
+    default: return QString();
+    }
+}
