@@ -164,7 +164,7 @@ constexpr quint16 kNewCapacity = 0xADFF;
 constexpr quint16 kNewLcdMenu = 0x23FF;
 constexpr qint16 kNewHumidityAlarms[4] = { 9000, 8000, 2000, 1000 };
 constexpr quint16 kConfig308Default = 3600;
-constexpr quint16 kConfig600 = 240;
+constexpr qint16 kLightRangeMax = 240;
 } // namespace
 
 void Cp1LcdRi::NewConfig(const QString& modelName)
@@ -218,8 +218,9 @@ void Cp1LcdRi::PrepareConfig(LoggerEntry& entry)
         Pemto.SetStatusBit(Block::kStatusForceLcdOn, true);
 
     ConfigHeader::RecordUser(Pemto, settings, UserInitials());
-    Pemto.SetConfig598(0);
-    Pemto.SetConfig600(kConfig600);
+    // The light range in lux, which the firmware keeps.
+    Pemto.IntLight().SetRangeMin(0);
+    Pemto.IntLight().SetRangeMax(kLightRangeMax);
 
     // Only hardware 6 with firmware 3 or later knows the alarm beep.
     quint32 status2 = Pemto.Status2() & ~(Block::kStatus2Bit3 | Block::kStatus2AlarmBeep);

@@ -58,9 +58,6 @@ public:
     void DecodeSamples(LoggerEntry& entry);
     void Reassessment(LoggerEntry& entry);
 
-    // The configuration tab shown from the header.
-    void Config2Ui(Ui_MainWindow& form, LoggerEntry& entry);
-
     // Firmware: the image from a ".hex" or ".pmf" file, the HEX reader, and the upload.
     bool LoadFirmwareFile(const QString& path, FirmwareInfo* info, QString* error = nullptr);
     bool ReadHexFile(const QString& path, QString* error = nullptr);

@@ -105,7 +105,7 @@ LoggerView::Item LoggerView::TreeItem(const LoggerEntry& entry, bool wynMode)
             if (h.StatusBit(P1RiConfigBlock::kStatusIntHum)) {
                 item.children << ChannelRow("intTemp.", hasRecords, t);
                 item.children << ChannelRow("intHum.", hasRecords, second);
-            } else if (IsHighTemperature(entry) && model->HighTemperatureAmbient()) {
+            } else if (IsHighTemperature(entry) && h.SecondSensorOn()) {
                 // The two sensors are shown one at a time: each row shows whether its own
                 // channel is drawn.
                 item.children << ChannelRow("intTemp.", hasRecords, t, entry.m_channelPresent[0]);

@@ -31,8 +31,7 @@ void MainWindow::RefreshDataTable(int index, bool force)
     // The table is built only where it is seen, unless the caller needs it now.
     if (!force && ui->m_tabWidget->currentWidget() != ui->m_table)
         return;
-    m_app->m_table->PrepareTable(ui->m_tableWidgetTable, m_app->m_selection);
-    m_app->m_table->FillTable(ui->m_tableWidgetTable, m_app->m_selection);
+    FillDataTable();
 }
 
 bool MainWindow::DeferredPointerOverGraph() const

@@ -577,8 +577,8 @@ private slots:
         QCOMPARE(h.Language(), quint8(2));
         QCOMPARE(h.StartButtonDelay(), quint8(5));
         QCOMPARE(h.Config308(), quint16(3600));
-        QCOMPARE(h.Config598(), quint16(0));
-        QCOMPARE(h.Config600(), quint16(240));
+        QCOMPARE(h.IntLight().RangeMin(), qint16(0));
+        QCOMPARE(h.IntLight().RangeMax(), qint16(240));
         // Hardware 5: no alarm beep, bit 3 cleared.
         QCOMPARE(h.Status2() & 0x18, 0u);
 
