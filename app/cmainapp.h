@@ -3,6 +3,7 @@
 #include "app/appsettings.h"
 #include "app/cjklabeltable.h"
 #include "app/codecs.h"
+#include "app/configurerules.h"
 #include "app/ledpicture.h"
 #include "app/loggerentry.h"
 #include "app/serverlinkstate.h"
@@ -84,6 +85,8 @@ public:
     { return Codecs::ScramblePassword(password); }
     static QString UnscramblePassword(const QByteArray& scrambled)
     { return Codecs::UnscramblePassword(scrambled); }
+    // The type byte (model code) of a data or template file; 0 when it cannot be read.
+    static qint8 ReadFileTypeByte(const QString& path) { return ConfigureRules::ReadFileTypeByte(path); }
 
     // The five alarm LEDs of an alarm-state byte, side by side (750 x 150) or stacked
     // (150 x 750; allOff for a channel without state).

@@ -1,5 +1,7 @@
 #include "app/loggerstate.h"
 
+#include "loggers/ccommandfile.h"
+
 namespace {
 enum class Shown { None, StoppedReady, InDelay, Ready, Recording, Stopped };
 
@@ -94,6 +96,14 @@ int LoggerState::StartStopArgument(StartStop action)
     case StartStop::None: break;
     }
     return -1;
+}
+
+QString LoggerState::StartStopLine(quint32 status)
+{
+    const int argument = StartStopArgument(StartStopOf(status));
+    if (argument < 0)
+        return QString();
+    return CCommandFile::Line(StartStopCommand, { quint8(argument) });
 }
 
 bool LoggerState::InAlarm(quint16 firstAlarmWord, quint16 secondAlarmWord, quint32 channelCount)

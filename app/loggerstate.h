@@ -30,6 +30,9 @@ public:
     // The start/stop command (0x0E) and its argument: 0 stops, 1 starts; -1 for None.
     static constexpr quint8 StartStopCommand = 0x0E;
     static int StartStopArgument(StartStop action);
+    // The command line the button sends for the state word: ".0E00" to stop, ".0E01" to start
+    // or restart, each with CR LF; empty when the button does nothing.
+    static QString StartStopLine(quint32 status);
 
     // An alarm level was reached on the first channel, or on the second of a two-channel
     // record (bits 8 to 11 of a channel's alarm word).

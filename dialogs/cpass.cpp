@@ -1,11 +1,11 @@
 #include "dialogs/cpass.h"
 
+#include "app/cdialogservice.h"
 #include "app/codecs.h"
 #include "app/programtitle.h"
 
 #include "ui_cpass.h"
 
-#include <QMessageBox>
 #include <QPushButton>
 
 CPass::CPass(QWidget* parent, QString password, bool hideChoice, Target target)
@@ -86,9 +86,7 @@ void CPass::on_m_lineEditPass1_textChanged(const QString& text)
     if (text.size() > MaxLength) {
         // The whole entry goes, not only the surplus, so a pasted text is never half kept.
         ui->m_lineEditPass1->clear();
-        QMessageBox box(QMessageBox::Warning, ProgramTitle(), tr("Maximum password length: 16 characters"),
-                        QMessageBox::Ok, this);
-        box.exec();
+        CDialogService::WarningBox(ProgramTitle(), tr("Maximum password length: 16 characters"));
     }
     UpdateState();
 }

@@ -128,7 +128,9 @@ Result RunP1(Model& model, const LoggerEntry& target, const std::function<Logger
     }
     if (options.deleteReference)
         QFile::remove(options.referencePdf);
-    if (options.turnOff)
+    // Turning off a logger that does not hold what was written would hide the failure until
+    // its next mission.
+    if (options.turnOff && result == Result::Configured)
         model.SendCmd04(target);
     return result;
 }
@@ -137,9 +139,11 @@ Result RunTuvo(CTuvo& model, const LoggerEntry& target, const CConfigWriter::Opt
                const Reporter& report)
 {
     const QString dataPath = model.m_dataFilePath;
+    // The data file goes last: writing it empties the logger's memory, so it must not be
+    // written when the clock or the PDF did not reach the drive.
     bool written = model.SyncLoggerRTC(target);
-    written = written && model.WriteConfig2Logger(dataPath);
     written = written && CTuvo::CopyLoggerPdf(options.referencePdf, dataPath);
+    written = written && model.WriteConfig2Logger(dataPath);
     report.Progress(50);
     QFile::remove(options.referencePdf);
     // The logger takes the configuration on these two commands: never after a failed write.

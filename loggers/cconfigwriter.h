@@ -9,8 +9,8 @@ class CLoggerModel;
 struct LoggerEntry;
 
 // Programs a plugged-in logger for its next mission and proves that it took the configuration.
-// In order: the clock command, the logger's PDF template and the configuration header with an
-// empty data area go onto the drive; for the p1 loggers the header is then read back and
+// In order: the clock command, the logger's PDF template and last the configuration header with
+// an empty data area (which empties the logger's memory) go onto the drive; for the p1 loggers the header is then read back and
 // compared with a snapshot, the PDF compared with its reference and the clock checked. The
 // sequence uses no widget: it reports status text, progress and the progress-bar colour
 // through callbacks, and a failed write or verification is always reported as such.
@@ -35,7 +35,7 @@ public:
     {
         QString referencePdf;        // the prepared logger PDF template, copied and compared
         bool deleteReference = true; // false keeps it for a later check of its own
-        bool turnOff = false;        // turn a p1 logger off at the end
+        bool turnOff = false;        // turn a p1 logger off at the end, once configured
         int verifyDelayMsecs = kVerifyDelayMsecs;
     };
 

@@ -11,6 +11,9 @@
 #include <QRect>
 #include <QString>
 
+#include <array>
+#include <functional>
+
 class CMainApp;
 class CPlot;
 class QAction;
@@ -99,6 +102,19 @@ public:
     void CheckConfDateTimes();
     void ConfigureLogger(bool deleteReference);
     void ConfigurationDone(bool now);
+    // The configuration tab into the current record's model; Ui2CurrentLogger leaves a p2
+    // record alone.
+    void Ui2Logger();
+    void Ui2CurrentLogger();
+    // The type byte (model code) of a data or template file; 0 when it cannot be read.
+    static qint8 ReadFileTypeByte(const QString& path);
+    // Writes the logger PDF template of a record to a path; true when the file is there. The
+    // PDF engine's writers unless another is installed (tests; null restores them).
+    using LoggerTemplateWriter = std::function<bool(CMainApp*, LoggerEntry&, const QString&)>;
+    static void SetLoggerTemplateWriter(LoggerTemplateWriter writer);
+    // Where a configuration builds the template (a private folder of ours); a run that keeps
+    // the template (production) finds it there.
+    static QString LoggerTemplatePath();
     // Template page (templatepage.cpp).
     void UpdateTemplateTab(int index);
     // Calibration from the server (calibrationpage.cpp).
@@ -594,6 +610,21 @@ private:
     void ShowStartStopOptions();
     void ShowProductionOptions();
     void ShowCalibrationReportFields();
+    // Configure page (configurelogger.cpp, alarmlevels.cpp, configurepage.cpp).
+    // The configure right, the logger's password and, for a write to a drive, a connected
+    // logger whose drive holds its data file; says why when not.
+    bool MayConfigure(const LoggerEntry& record);
+    // Limits of the tab's header texts, set once when the window is built.
+    void SetupConfigurePage();
+    void ShowConfigurationFailure(const QString& serial);
+    void SetProgressColour(const QString& colour);
+    void AlarmPairClicked(int page, bool highPair);
+    void AlarmSliderMoved(int page, int level, int value);
+    void AlarmLevelEdited(int page, int level);
+    void StartOptionClicked(int option);
+    void StopOptionClicked(bool stopTime);
+    void WriteStartTime(const QDateTime& time);
+    void WriteStopTime(const QDateTime& time);
     // Index of the record whose model object is model, -1 when it is gone.
     int IndexOfModel(const QObject* model) const;
     static const QObject* ModelOf(const LoggerEntry& record);
@@ -611,4 +642,10 @@ private:
     // The record whose password the password edit holds; the edit is emptied when another
     // record becomes current, so no password is carried into another logger's header.
     const QObject* m_passwordOwner = nullptr;
+    // How the last configuration ended, for the end-of-configuration countdown: only a logger
+    // that took every write is announced as ready.
+    enum class ConfigOutcome { None, Written, Failed, NothingWritten };
+    ConfigOutcome m_configOutcome = ConfigOutcome::None;
+    const QObject* m_configuredModel = nullptr; // the model object of the configured record
+    bool m_configuring = false;                 // the procedure runs: the countdown waits
 };

@@ -110,6 +110,14 @@ public:
     // A setting's line width within what the library accepts.
     static float LineWidth(int width);
 
+    // The PDF templates that the loggers keep on their drive and fill in themselves: labels and
+    // fixed-width value markers, written to path (replacing any file there). The texts returned
+    // are not used by the configuration; the template is there only when the file is.
+    QString CreateLoggerPdfP1Lcd(LoggerEntry& record, const QString& path);
+    QString CreateLoggerPdfP1LcdRi(LoggerEntry& record, const QString& path);
+    QString CreateLoggerPdfP1Ri(LoggerEntry& record, const QString& path);
+    QStringList CreateLoggerPdfTuvo(LoggerEntry& record, const QString& path);
+
     const AppSettings& Settings() const { return *m_settings; }
     // Calls into the library that failed during this object's documents (reported to the debug
     // output; the document stays savable).

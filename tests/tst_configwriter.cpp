@@ -409,6 +409,7 @@ private slots:
         QTest::newRow("p1Ri data file, no read-back") << 16 << "LOGGER.PMD" << true;
         QTest::newRow("p1LcdRi PDF") << 18 << "LOGGER.PDF" << false;
         QTest::newRow("Tuvo data file") << 33 << "LOGGER.PMD" << false;
+        QTest::newRow("Tuvo PDF, before its data file") << 33 << "LOGGER.PDF" << false;
     }
 
     void driveGoneMidWrite()
@@ -554,6 +555,22 @@ private slots:
         LoggerEntry p2;
         p2.m_modelCode = 32;
         QCOMPARE(CConfigWriter::Run(p2, options, {}), Result::NothingWritten);
+    }
+
+    // A logger that did not take the configuration stays on, so the failure shows at once.
+    void staysOnAfterFailedVerification()
+    {
+        PluggedLogger logger(17);
+        CSimLoggerDrive::Behaviour b;
+        b.configReply = CSimLoggerDrive::ConfigReply::Reject;
+        logger.drive->PlayFirmware(Firmware::P1, b);
+        QTest::ignoreMessage(QtDebugMsg, "Compare_Pemto2PemtoMem: false");
+        Reports r;
+        QCOMPARE(CConfigWriter::Run(logger.entry, Options(true), Record(r, logger.model.object.get())),
+                 Result::VerificationFailed);
+        QVERIFY(logger.drive->WaitForFirmware());
+        QVERIFY(!logger.drive->CommandHistory().contains(QStringLiteral(".04")));
+        QVERIFY(!logger.drive->IsTurnedOff());
     }
 
     void turnsOffAndKeepsTheReference()

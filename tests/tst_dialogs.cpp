@@ -10,6 +10,7 @@
 #include "loggers/cp1lcd.h"
 #include "loggers/cp1lcdri.h"
 #include "platform/curlopener.h"
+#include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/testenv.h"
 
 #include <QCheckBox>
@@ -17,7 +18,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -36,28 +36,6 @@ T* Child(QWidget& dialog, const char* name)
         qFatal("no child %s", name);
     return widget;
 }
-
-// Answers the message boxes that open while it lives: closes each and keeps its title and text.
-class BoxAnswerer : public QObject
-{
-public:
-    BoxAnswerer()
-    {
-        connect(&m_poll, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                titles << box->windowTitle();
-                box->accept();
-            }
-        });
-        m_poll.start(5);
-    }
-    QStringList texts;
-    QStringList titles;
-
-private:
-    QTimer m_poll;
-};
 
 // A record of a display logger, its header built through the layout's own accessors.
 struct DisplayLogger
@@ -426,18 +404,19 @@ private slots:
         dialog.show();
         QLineEdit* first = Child<QLineEdit>(dialog, "m_lineEditPass1");
         Child<QRadioButton>(dialog, "m_radioButtonPass")->click();
-        BoxAnswerer answerer;
+        CFakeDialogService answerer;
         if (typed) {
             QTest::keyClicks(first, QStringLiteral("abcdefghijklmnop"));
             QCOMPARE(first->text().size(), 16);
-            QVERIFY(answerer.texts.isEmpty());
+            QVERIFY(answerer.messages.isEmpty());
             QTest::keyClicks(first, QStringLiteral("q"));
         } else {
             first->insert(QStringLiteral("abcdefghijklmnopqrst"));
         }
         QCOMPARE(first->text(), QString());
-        QCOMPARE(answerer.texts, QStringList { QStringLiteral("Maximum password length: 16 characters") });
-        QCOMPARE(answerer.titles, QStringList { QStringLiteral("PemtoManager 1.26.02") });
+        QCOMPARE(answerer.MessageTexts(), QStringList { QStringLiteral("Maximum password length: 16 characters") });
+        QCOMPARE(answerer.messages.first().title, QStringLiteral("PemtoManager 1.26.02"));
+        QCOMPARE(answerer.messages.first().icon, CDialogService::Warning);
         QVERIFY(!Child<QDialogButtonBox>(dialog, "m_buttonBox")->button(QDialogButtonBox::Ok)->isEnabled());
         QVERIFY(!dialog.m_valid);
     }

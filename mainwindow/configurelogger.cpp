@@ -1,0 +1,413 @@
+// "Configure Logger": programming the current logger for its next mission and verifying it,
+// the end of a configuration, and the Start/Stop button.
+#include "mainwindow/mainwindow.h"
+
+#include "app/cclock.h"
+#include "app/cdialogservice.h"
+#include "app/cmainapp.h"
+#include "app/configurerules.h"
+#include "app/loggerstate.h"
+#include "app/programtitle.h"
+#include "loggers/ccommandfile.h"
+#include "loggers/cconfigwriter.h"
+#include "loggers/cp2.h"
+#include "mainwindow/recordmodel.h"
+#include "pdf/cpdf.h"
+#include "platform/cprivatefolder.h"
+#include "ui_mainwindow.h"
+#include "useradmin/cuseradmin.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressBar>
+
+#include <type_traits>
+
+namespace {
+using Op = UserRights::Operation;
+using RecordModel::MessageName;
+using RecordModel::With;
+
+const QString& EraseQuestion()
+{
+    static const QString text = MainWindow::tr(
+        "This will configure the logger.\rAll data in the logger's memory will be erased do you want to proceed?");
+    return text;
+}
+
+// What a model held before the configuration touched it: its header and the recording as it was
+// downloaded. Put back when the configuration fails, so the samples can still be saved.
+struct ModelState
+{
+    QByteArray header;
+    QByteArray raw;
+    QDateTime downloadTime;
+
+    template <class Model>
+    static ModelState Of(const Model& model)
+    {
+        return { model.Pemto.ToByteArray(), model.m_raw, model.m_downloadTime };
+    }
+    template <class Model>
+    void RestoreInto(Model& model) const
+    {
+        model.Pemto.FromByteArray(header);
+        model.m_raw = raw;
+        model.m_downloadTime = downloadTime;
+    }
+};
+
+bool WritesToDrive(int modelCode)
+{
+    return modelCode == Cp1Lcd::kModelCode || modelCode == Cp1LcdRi::kModelCode
+        || modelCode == Cp1Ri::kModelCode || modelCode == CTuvo::kModelCode;
+}
+
+// The template writers of the models, through the PDF engine.
+bool WriteTemplateWithPdf(CMainApp* app, LoggerEntry& record, const QString& path)
+{
+    CPdf pdf(app);
+    switch (record.m_modelCode) {
+    case Cp1Lcd::kModelCode: pdf.CreateLoggerPdfP1Lcd(record, path); break;
+    case Cp1LcdRi::kModelCode: pdf.CreateLoggerPdfP1LcdRi(record, path); break;
+    case Cp1Ri::kModelCode: pdf.CreateLoggerPdfP1Ri(record, path); break;
+    case CTuvo::kModelCode: pdf.CreateLoggerPdfTuvo(record, path); break;
+    default: return false;
+    }
+    return QFileInfo(path).size() > 0;
+}
+
+MainWindow::LoggerTemplateWriter& TemplateWriter()
+{
+    static MainWindow::LoggerTemplateWriter writer = WriteTemplateWithPdf;
+    return writer;
+}
+} // namespace
+
+void MainWindow::SetLoggerTemplateWriter(LoggerTemplateWriter writer)
+{
+    TemplateWriter() = writer ? std::move(writer) : LoggerTemplateWriter(WriteTemplateWithPdf);
+}
+
+QString MainWindow::LoggerTemplatePath()
+{
+    return CPrivateFolder::Ensure(QStringLiteral("loggertemplate")) + QStringLiteral("/temp.pdf");
+}
+
+void MainWindow::Ui2Logger()
+{
+    LoggerEntry* record = CurrentRecord();
+    if (!record)
+        return;
+    if (record->m_modelCode == CP2::kModelCode) {
+        CP2::Ui2Config(*ui, *record);
+        return;
+    }
+    Ui2CurrentLogger();
+}
+
+void MainWindow::Ui2CurrentLogger()
+{
+    LoggerEntry* record = CurrentRecord();
+    if (!record)
+        return;
+    With(*record, [this](auto& model) { model.Ui2Config(*ui); });
+}
+
+bool MainWindow::MayConfigure(const LoggerEntry& record)
+{
+    if (!IsAllowed(Op::Configure)) {
+        CDialogService::WarningBox(ProgramTitle(), tr("You are not allowed to configure loggers."));
+        return false;
+    }
+    // The password edit holds the logger's password only once it was entered for this logger.
+    if (ui->m_lineEditConfPassword->text() != record.m_password) {
+        CDialogService::WarningBox(ProgramTitle(), tr("Enter the logger's password first."));
+        return false;
+    }
+    if (!WritesToDrive(record.m_modelCode))
+        return true;
+    // Only the logger itself is written: never a file opened from a folder, which the same
+    // writes would overwrite.
+    const CLoggerModel* model = CConfigWriter::ModelOf(record);
+    if (!record.m_connected || !model || !model->IsExpectedDataFile()) {
+        CDialogService::WarningBox(ProgramTitle(),
+                                   tr("This record is not a connected logger: nothing is written. ")
+                                       + MessageName(record));
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::ShowConfigurationFailure(const QString& serial)
+{
+    SetProgress(100, 0);
+    const QString text = tr("Configuration Failed, Logger: ") + serial;
+    ShowStatusMessage(text, 4);
+    m_progressBar->setFormat(text);
+    SetProgressColour(QStringLiteral("rgb(200,0,0)"));
+}
+
+void MainWindow::SetProgressColour(const QString& colour)
+{
+    const QString base = m_progressBar->property("defaultStyleSheet").toString();
+    m_progressBar->setStyleSheet(base + QStringLiteral(" QProgressBar::chunk { background: %1; }").arg(colour));
+    QCoreApplication::processEvents();
+}
+
+void MainWindow::ConfigureLogger(bool removeTemplate)
+{
+    LoggerEntry* record = CurrentRecord();
+    if (!record || m_configuring || !MayConfigure(*record))
+        return;
+
+    const QDateTime now = CClock::Now();
+    if (ui->m_checkBoxConfStartTime->isChecked()
+        && ConfigureRules::IsTimePast(ui->m_dateTimeEditConfStartTime->dateTime(), now)) {
+        CDialogService::WarningBox(ProgramTitle(), tr("The autostart timer is past."));
+        ui->m_dateTimeEditConfStartTime->setFocus();
+        return;
+    }
+    if (ui->m_checkBoxConfStopTime->isChecked()
+        && ConfigureRules::IsTimePast(ui->m_dateTimeEditConfStopTime->dateTime(), now)) {
+        CDialogService::WarningBox(ProgramTitle(), tr("The autostop timer is past."));
+        ui->m_dateTimeEditConfStopTime->setFocus();
+        return;
+    }
+    if (!ui->m_checkBoxTemplateNoPrompt->isChecked()
+        && CDialogService::WarningBox(ProgramTitle(), EraseQuestion(), CDialogService::Ok | CDialogService::Cancel,
+                                      CDialogService::Cancel) != CDialogService::Ok)
+        return;
+
+    // The question ran an event loop: the record is looked up again.
+    record = CurrentRecord();
+    if (!record)
+        return;
+    const QString serial = MessageName(*record);
+    const QString announce = tr("Configure Logger: ") + serial;
+    ShowStatusMessage(announce, 4);
+    m_progressBar->setFormat(announce);
+    m_configOutcome = ConfigOutcome::None;
+    m_configuredModel = nullptr;
+    SetProgress(0, 4);
+
+    CUserAdmin* users = m_app->m_userAdmin;
+    if (users && users->m_currentUser != -1)
+        users->AddAuditTrail(QStringLiteral("Configure: ") + serial);
+
+    record = CurrentRecord();
+    if (!record)
+        return;
+    if (record->m_modelCode == CP2::kModelCode) {
+        CP2::Ui2Config(*ui, *record);
+        m_configOutcome = ConfigOutcome::NothingWritten;
+        m_configuredModel = nullptr;
+        return;
+    }
+    CLoggerModel* model = CConfigWriter::ModelOf(*record);
+    if (!model) {
+        m_configOutcome = ConfigOutcome::NothingWritten;
+        return;
+    }
+
+    // The one-second countdown waits while the procedure runs (it processes events between its
+    // steps), so it never announces a logger as ready in the middle of the work.
+    m_configuring = true;
+    m_configuredModel = model;
+    ModelState before;
+    With(*record, [&before](auto& m) { before = ModelState::Of(m); });
+    auto find = [this, model]() -> LoggerEntry* {
+        const int index = IndexOfModel(model);
+        return index < 0 ? nullptr : &m_app->m_loggers[index];
+    };
+
+    const AppSettings& settings = m_app->m_settings;
+    const quint8 zone = quint8(settings.GMT & 0xFF);
+    With(*record, [&](auto& m) {
+        m.Ui2Config(*ui);
+        m.Pemto.template SetU8<std::decay_t<decltype(m.Pemto)>::kGmtCode>(zone);
+    });
+
+    const QString templatePath = LoggerTemplatePath();
+    QFile::remove(templatePath);
+    QString prepareError;
+    const bool soaChecked = ui->m_checkBoxConfStatementOfAccuracy->isChecked();
+
+    CConfigWriter::Options options;
+    options.referencePdf = templatePath;
+    options.deleteReference = removeTemplate;
+    options.turnOff = ui->m_checkBoxConfTurnOff->isChecked();
+
+    CConfigWriter::Callbacks callbacks;
+    callbacks.status = [this](const QString& text) {
+        ShowStatusMessage(text, 4);
+        m_progressBar->setFormat(text);
+    };
+    callbacks.progress = [this](int value) {
+        if (value == 99) {
+            // Verified: the value alone, the colour stays until the end is shown.
+            m_progressBar->setValue(99);
+            QCoreApplication::processEvents();
+        } else {
+            SetProgress(value, 0);
+        }
+    };
+    callbacks.colour = [this](const QString& colour) { SetProgressColour(colour); };
+    callbacks.prepare = [&]() -> bool {
+        LoggerEntry* entry = find();
+        if (!entry)
+            return false;
+        if (!TemplateWriter()(m_app, *entry, templatePath)) {
+            prepareError = tr("The logger's PDF template could not be made: nothing was written to the logger.");
+            return false;
+        }
+        entry = find();
+        if (!entry)
+            return false;
+        bool prepared = false;
+        With(*entry, [&](auto& m) {
+            using Model = std::decay_t<decltype(m)>;
+            m.SetPdfTemplateFile(templatePath);
+            QString error;
+            if (!m.CreatePdfTemplate(templatePath, &error)) {
+                prepareError = tr("The logger's PDF template could not be prepared: nothing was written to the logger.");
+                return;
+            }
+            if constexpr (!std::is_same_v<Model, CTuvo>)
+                m.SetPdfTemplateFile(templatePath);
+            m.PrepareConfig(*entry);
+            if constexpr (std::is_same_v<Model, Cp1LcdRi>) {
+                // The calibration is cleared only to be replaced by one received for this logger.
+                if (soaChecked && (m.Pemto.template U8<119>() & 0x80)
+                    && ConfigureRules::HasCalibrationFor(settings.calibrationData, entry->m_serial)) {
+                    m.ClearCalibration();
+                    CloudSetCalibration();
+                }
+            } else if constexpr (std::is_same_v<Model, Cp1Ri>) {
+                quint8 byte119 = m.Pemto.template U8<119>();
+                quint8 byte11 = m.Pemto.template U8<11>();
+                ConfigureRules::ApplyP1RiSwitches(&byte119, &byte11, m.Pemto.VersionWord(),
+                                                  settings.rawDataMode, settings.forceLcdOn);
+                m.Pemto.template SetU8<119>(byte119);
+                m.Pemto.template SetU8<11>(byte11);
+            } else if constexpr (std::is_same_v<Model, CTuvo>) {
+                quint8 byte119 = m.Pemto.template U8<119>();
+                quint8 byte299 = m.Pemto.template U8<299>();
+                ConfigureRules::ApplyTuvoSwitches(&byte119, &byte299, settings.rawDataMode,
+                                                  settings.extBrute);
+                m.Pemto.template SetU8<119>(byte119);
+                m.Pemto.template SetU8<299>(byte299);
+            }
+            prepared = true;
+        });
+        return prepared;
+    };
+
+    const CConfigWriter::Result result = CConfigWriter::Run(find, options, callbacks);
+    m_configuring = false;
+
+    LoggerEntry* configured = find();
+    const bool written = result == CConfigWriter::Result::Configured && configured;
+    // The production run keeps a template that went onto its logger, for its own check.
+    if (!written || removeTemplate)
+        QFile::remove(templatePath);
+
+    if (!written) {
+        m_configOutcome = ConfigOutcome::Failed;
+        // What was downloaded stays with the record, so it can still be saved.
+        if (configured)
+            With(*configured, [&before](auto& m) { before.RestoreInto(m); });
+        if (result == CConfigWriter::Result::NothingWritten || !configured) {
+            ShowConfigurationFailure(serial);
+            if (!prepareError.isEmpty())
+                CDialogService::WarningBox(ProgramTitle(), prepareError);
+        }
+        return;
+    }
+    m_configOutcome = ConfigOutcome::Written;
+    if (m_progressBar->value() == 99)
+        ConfigurationDone(true);
+}
+
+void MainWindow::ConfigurationDone(bool force)
+{
+    if (m_configuring && !force)
+        return;
+    if (m_configDoneCountdown == 0 && !force)
+        return;
+    --m_configDoneCountdown;
+    if (m_configDoneCountdown != 0 && !force)
+        return;
+    m_configDoneCountdown = 0;
+    if (m_app->m_loggers.isEmpty() || m_progressBar->value() == 100)
+        return;
+
+    const ConfigOutcome outcome = m_configOutcome;
+    const QObject* model = m_configuredModel;
+    m_configOutcome = ConfigOutcome::None;
+    m_configuredModel = nullptr;
+    if (outcome == ConfigOutcome::NothingWritten) {
+        const LoggerEntry* record = CurrentRecord();
+        const QString name = record ? MessageName(*record) : QString();
+        SetProgress(100, 5);
+        m_progressBar->setFormat(tr("Configuration stored, nothing written to a logger: ") + name);
+        QCoreApplication::processEvents();
+        return;
+    }
+    // "Ready" is said only of a logger that took every write.
+    const int index = model ? IndexOfModel(model) : -1;
+    if (outcome != ConfigOutcome::Written || index < 0)
+        return;
+    const QString name = MessageName(m_app->m_loggers[index]);
+    SetProgress(100, 5);
+    m_progressBar->setFormat(tr("Ready, please disconnect logger: ") + name);
+    QCoreApplication::processEvents();
+    // The logger's memory is empty now; the record is found again after the events ran.
+    const int again = IndexOfModel(model);
+    if (again >= 0)
+        m_app->m_loggers[again].m_recordCount = 0;
+    m_requestRefresh = true;
+}
+
+void MainWindow::on_m_actionProgramLogger_triggered()
+{
+    ConfigureLogger(true);
+}
+
+void MainWindow::on_m_pushButtonConfigureLogger_clicked()
+{
+    if (!ui->m_checkBoxConfStartTime->isChecked() && ui->m_checkBoxConfStopTime->isChecked()
+        && CDialogService::WarningBox(
+               ProgramTitle(),
+               tr("Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording."),
+               CDialogService::Ok | CDialogService::Cancel, CDialogService::Cancel)
+            != CDialogService::Ok)
+        return;
+    ConfigureLogger(true);
+    if (ui->m_pushButtonStartStopLogger->text() == QLatin1String("Restart"))
+        m_app->m_reloadCountdown = 5;
+}
+
+void MainWindow::on_m_pushButtonStartStopLogger_clicked()
+{
+    LoggerEntry* record = CurrentRecord();
+    if (!record || !MayConfigure(*record))
+        return;
+    const quint32 status = record->m_optionBits;
+    if (!(status & LoggerState::Recording) && !ui->m_checkBoxTemplateNoPrompt->isChecked()
+        && CDialogService::WarningBox(ProgramTitle(), EraseQuestion(), CDialogService::Ok | CDialogService::Cancel,
+                                      CDialogService::Cancel) != CDialogService::Ok)
+        return;
+    record = CurrentRecord();
+    if (!record)
+        return;
+    const QString line = LoggerState::StartStopLine(status);
+    const quint16 code = record->m_modelCode;
+    if (!line.isEmpty()
+        && (code == Cp1Lcd::kModelCode || code == Cp1LcdRi::kModelCode || code == Cp1Ri::kModelCode)
+        && !CCommandFile::SendP1(*record, code, line))
+        ShowStatusMessage(tr("The command could not be written to the logger: ") + MessageName(*record), 10);
+    m_app->m_reloadCountdown = 1;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/loggerentry.h"
+#include "loggers/cp1lcd.h"
+#include "loggers/cp1lcdri.h"
+#include "loggers/cp1ri.h"
+#include "loggers/ctuvo.h"
+
+#include <QString>
+
+// Header work of the configure page that is the same for every model with a header block
+// (p1Lcd, p1LcdRi, p1Ri, Tuvo): f is called with the record's model object.
+namespace RecordModel {
+
+// Calls f with the record's model object; false (f not called) for a p2 record or a record
+// without its model object.
+template <class F>
+bool With(LoggerEntry& record, F&& f)
+{
+    switch (record.m_modelCode) {
+    case Cp1Lcd::kModelCode: if (record.m_p1Lcd) { f(*record.m_p1Lcd); return true; } break;
+    case Cp1LcdRi::kModelCode: if (record.m_p1LcdRi) { f(*record.m_p1LcdRi); return true; } break;
+    case Cp1Ri::kModelCode: if (record.m_p1Ri) { f(*record.m_p1Ri); return true; } break;
+    case CTuvo::kModelCode: if (record.m_Tuvo) { f(*record.m_Tuvo); return true; } break;
+    default: break;
+    }
+    return false;
+}
+
+// The name every message about a logger ends with: the configuration serial, else the serial.
+inline QString MessageName(const LoggerEntry& record)
+{
+    return record.m_messageName.isEmpty() ? record.m_serial : record.m_messageName;
+}
+
+} // namespace RecordModel
