@@ -11,14 +11,18 @@
 #include "dialogs/clcdmenu.h"
 #include "dialogs/cpass.h"
 #include "loggers/configconversions.h"
+#include "loggers/cp2.h"
 #include "loggers/configform_ui.h"
 #include "loggers/configheader.h"
 #include "mainwindow/recordmodel.h"
 #include "ui_mainwindow.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>

@@ -62,23 +62,24 @@ private slots:
         QTest::addColumn<QList<int>>("whole");
         QTest::addColumn<QList<bool>>("on");
         QTest::addColumn<int>("spin");
-        QTest::addColumn<int>("slider"); // -1: the slider stays
+        QTest::addColumn<int>("slider"); // kStays: the slider stays
 
+        const int kStays = 999;
         const QList<bool> all = { true, true, true, true };
         const QList<bool> hhOff = { false, true, true, true };
         const QList<bool> lOff = { true, true, false, true };
         QTest::newRow("HH down onto H 25.4") << int(HH) << 25 << QList<int> { 30, 25, 10, 5 } << all << 26 << 26;
-        QTest::newRow("HH above H") << int(HH) << 27 << QList<int> { 30, 25, 10, 5 } << all << 27 << -1;
+        QTest::newRow("HH above H") << int(HH) << 27 << QList<int> { 30, 25, 10, 5 } << all << 27 << kStays;
         QTest::newRow("HH follows an H that is off") << int(HH) << 20 << QList<int> { 30, 25, 10, 5 }
                                                      << QList<bool> { true, false, true, true } << 26 << 26;
         QTest::newRow("H up onto HH 30") << int(H) << 30 << QList<int> { 30, 25, 10, 5 } << all << 29 << 29;
-        QTest::newRow("H above HH that is off") << int(H) << 31 << QList<int> { 30, 25, 10, 5 } << hhOff << 31 << -1;
+        QTest::newRow("H above HH that is off") << int(H) << 31 << QList<int> { 30, 25, 10, 5 } << hhOff << 31 << kStays;
         QTest::newRow("H down onto L") << int(H) << 10 << QList<int> { 30, 25, 10, 5 } << all << 11 << 11;
-        QTest::newRow("H down onto L that is off") << int(H) << 9 << QList<int> { 30, 25, 10, 5 } << lOff << 9 << -1;
+        QTest::newRow("H down onto L that is off") << int(H) << 9 << QList<int> { 30, 25, 10, 5 } << lOff << 9 << kStays;
         QTest::newRow("L up onto H") << int(L) << 26 << QList<int> { 30, 25, 10, 5 } << all << 24 << 24;
         QTest::newRow("L down onto LL") << int(L) << 4 << QList<int> { 30, 25, 10, 5 } << all << 6 << 6;
         QTest::newRow("LL up onto L") << int(LL) << 10 << QList<int> { 30, 25, 10, 5 } << all << 9 << 9;
-        QTest::newRow("LL below L") << int(LL) << 3 << QList<int> { 30, 25, 10, 5 } << all << 3 << -1;
+        QTest::newRow("LL below L") << int(LL) << 3 << QList<int> { 30, 25, 10, 5 } << all << 3 << kStays;
         QTest::newRow("negative levels") << int(LL) << -20 << QList<int> { 0, -5, -20, -30 } << all << -21 << -21;
     }
     void sliderOrdering()
@@ -92,8 +93,8 @@ private slots:
         const SliderOutcome out = OrderSlider(Level(level), x, { whole[0], whole[1], whole[2], whole[3] },
                                               { on[0], on[1], on[2], on[3] });
         QCOMPARE(out.spinValue, spin);
-        QCOMPARE(out.moveSlider, slider >= 0);
-        if (slider >= 0)
+        QCOMPARE(out.moveSlider, slider != 999);
+        if (out.moveSlider)
             QCOMPARE(out.sliderValue, slider);
     }
 
@@ -111,7 +112,7 @@ private slots:
         QTest::newRow("zero at 2 s stays zero") << qint64(0) << qint64(2) << qint64(0) << true;
         QTest::newRow("no interval") << qint64(77) << qint64(0) << qint64(77) << false;
         QTest::newRow("below half of one interval") << qint64(29) << qint64(60) << qint64(0) << true;
-        QTest::newRow("99 days at 7 s") << qint64(99 * 86400 + 3) << qint64(7) << qint64(99 * 86400 + 4) << true;
+        QTest::newRow("99 days at 7 s") << qint64(99 * 86400 + 3) << qint64(7) << qint64(99 * 86400 + 1) << true;
     }
     void rounding()
     {

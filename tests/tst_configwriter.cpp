@@ -566,7 +566,8 @@ private slots:
         logger.drive->PlayFirmware(Firmware::P1, b);
         QTest::ignoreMessage(QtDebugMsg, "Compare_Pemto2PemtoMem: false");
         Reports r;
-        QCOMPARE(CConfigWriter::Run(logger.entry, Options(true), Record(r, logger.model.object.get())),
+        QCOMPARE(CConfigWriter::Run(logger.entry, Options(true),
+                                    Record(r, logger.model.object.get(), [&] { return NewMission(logger.entry); })),
                  Result::VerificationFailed);
         QVERIFY(logger.drive->WaitForFirmware());
         QVERIFY(!logger.drive->CommandHistory().contains(QStringLiteral(".04")));

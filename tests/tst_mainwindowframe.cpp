@@ -582,6 +582,12 @@ private slots:
     {
         MainWindow window;
         Ui_MainWindow* ui = window.Form();
+        // With no record open the refresh clears the tab; a p2 record keeps the options as set.
+        LoggerEntry p2;
+        p2.m_modelCode = 32;
+        p2.m_loggerInternalStruct.SetDeviceCode(LoggerInternalStruct::kModelCode);
+        window.App()->m_loggers.append(p2);
+        window.App()->m_currentIndex = 0;
         auto set = [ui](bool startTime, bool startDelay, bool startTemp, bool stopTime, bool stopDelay) {
             ui->m_checkBoxConfStartTime->setChecked(startTime);
             ui->m_checkBoxConfStartDelay->setChecked(startDelay);

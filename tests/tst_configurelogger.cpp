@@ -1,0 +1,579 @@
+#include "../mainwindow/ui_mainwindow.h"
+#include "app/cclock.h"
+#include "app/cmainapp.h"
+#include "app/loggerstate.h"
+#include "dialogs/clcdmenu.h"
+#include "dialogs/cpass.h"
+#include "loggers/cconfigwriter.h"
+#include "loggers/configconversions.h"
+#include "loggers/cp1lcd.h"
+#include "loggers/cp1lcdri.h"
+#include "loggers/cp1ri.h"
+#include "loggers/ctuvo.h"
+#include "mainwindow/mainwindow.h"
+#include "platform/cdriveprovider.h"
+#include "tests/fixtures/datafilebuilder.h"
+#include "tests/fixtures/fakedialogservice.h"
+#include "tests/fixtures/simloggerdrive.h"
+#include "tests/fixtures/testenv.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using Model = CDataFileBuilder::Model;
+using Firmware = CSimLoggerDrive::Firmware;
+
+namespace {
+// A small template in the logger-template form: one value placeholder.
+const QByteArray kTemplate = "%PDF-1.4\n% logger template\n1 0 obj << >> endobj\nBT (Logger:) Tj (xx       012) Tj ET\n%%EOF\n";
+
+bool WriteSmallTemplate(CMainApp*, LoggerEntry&, const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(kTemplate) == kTemplate.size();
+}
+
+constexpr quint32 kRecording = LoggerState::Recording;
+constexpr quint32 kReady = LoggerState::Ready;
+constexpr quint32 kStopped = LoggerState::Stopped;
+
+// A window with one logger plugged in: its drive plays the firmware, the record is current and
+// the configuration tab shows it.
+struct Bench
+{
+    explicit Bench(const CDataFileBuilder& builder, bool connected = true)
+        : drive(std::make_unique<CSimLoggerDrive>(QStringLiteral("LOGGER")))
+    {
+        drive->SetDataFile(builder.Build());
+        if (builder.GetModel() == Model::Tuvo)
+            QDir().mkpath(drive->FilePath(QStringLiteral("SYSTEM")));
+        drive->PlayFirmware(builder.GetModel() == Model::Tuvo ? Firmware::Tuvo : Firmware::P1);
+        CMainApp* app = window.App();
+        LoggerEntry entry;
+        auto load = [&](auto* model) {
+            model->m_dataFilePath = drive->DataFilePath();
+            read = model->ReadLoggerFile(model->m_dataFilePath);
+            model->FillLoggerEntry(entry);
+            return model;
+        };
+        switch (builder.GetModel()) {
+        case Model::P1Lcd: entry.m_p1Lcd = load(new Cp1Lcd(app)); break;
+        case Model::P1LcdRi: entry.m_p1LcdRi = load(new Cp1LcdRi(app)); break;
+        case Model::P1Ri: entry.m_p1Ri = load(new Cp1Ri(app)); break;
+        case Model::Tuvo: entry.m_Tuvo = load(new CTuvo(app)); break;
+        }
+        entry.m_connected = connected;
+        app->m_loggers.append(entry);
+        app->m_currentIndex = 0;
+        app->m_selection = { 0 };
+        window.UpdateWindow();
+        ui = window.Form();
+        ui->m_checkBoxTemplateNoPrompt->setChecked(true);
+        dataBefore = drive->DataFile();
+        QVERIFY(read);
+    }
+
+    LoggerEntry& Record() { return window.App()->m_loggers[0]; }
+    CLoggerModel* ModelObject() { return CConfigWriter::ModelOf(Record()); }
+    QProgressBar* Bar() { return window.ProgressBar(); }
+    // The countdown as the one-second timer would run it out.
+    void RunOutCountdown()
+    {
+        for (int i = 0; i < 10 && window.ConfigDoneCountdown() > 0; ++i)
+            window.ConfigurationDone(false);
+    }
+    void Filling(const std::function<void()>& f)
+    {
+        window.m_filling = true;
+        f();
+        window.m_filling = false;
+    }
+
+    CFakeDialogService dialogs;
+    MainWindow window;
+    std::unique_ptr<CSimLoggerDrive> drive;
+    Ui_MainWindow* ui = nullptr;
+    QByteArray dataBefore;
+    bool read = false; // the record was read from the drive
+};
+
+bool IsGreen(QProgressBar* bar)
+{
+    return bar->styleSheet().contains(QLatin1String("rgb(0,200,0)"));
+}
+bool IsDarkRed(QProgressBar* bar)
+{
+    return bar->styleSheet().contains(QLatin1String("rgb(200,0,0)"));
+}
+
+CDataFileBuilder Logger(Model model, const QString& name = QString())
+{
+    CDataFileBuilder builder(model, name);
+    builder.SetSerial(QStringLiteral("SN-42"));
+    builder.SetValues({ 21.0, 21.5, 22.0 });
+    return builder;
+}
+} // namespace
+
+class TestConfigureLogger : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { MainWindow::SetLoggerTemplateWriter(WriteSmallTemplate); }
+    void cleanupTestCase() { MainWindow::SetLoggerTemplateWriter(nullptr); }
+
+    void init()
+    {
+        TestEnv::ResetSettings();
+        CDriveProvider::SetSystemDrivesEnabled(false);
+        CDriveProvider::ClearSimulatedDrives();
+        CClock::SetLocalZone(QTimeZone::utc());
+        CClock::SetNow(QDateTime(QDate(2026, 3, 2), QTime(12, 0, 10), QTimeZone::utc()));
+    }
+    void cleanup() { CClock::Reset(); }
+
+    // A start time ten seconds before now is past; nine seconds before is not.
+    void pastStartTime_data()
+    {
+        QTest::addColumn<int>("nowSecond");
+        QTest::addColumn<bool>("stopTime");
+        QTest::addColumn<bool>("past");
+        QTest::newRow("start 10 s before now") << 10 << false << true;
+        QTest::newRow("start 9 s before now") << 9 << false << false;
+        QTest::newRow("stop 10 s before now") << 10 << true << true;
+    }
+    void pastStartTime()
+    {
+        QFETCH(int, nowSecond);
+        QFETCH(bool, stopTime);
+        QFETCH(bool, past);
+        CClock::SetNow(QDateTime(QDate(2026, 3, 2), QTime(12, 0, nowSecond), QTimeZone::utc()));
+        Bench bench(Logger(Model::P1Lcd));
+        const QDateTime time(QDate(2026, 3, 2), QTime(12, 0, 0), QTimeZone::utc());
+        bench.Filling([&] {
+            QCheckBox* box = stopTime ? bench.ui->m_checkBoxConfStopTime : bench.ui->m_checkBoxConfStartTime;
+            QDateTimeEdit* edit = stopTime ? bench.ui->m_dateTimeEditConfStopTime : bench.ui->m_dateTimeEditConfStartTime;
+            bench.ui->m_checkBoxConfStartTime->setChecked(false);
+            bench.ui->m_checkBoxConfStopTime->setChecked(false);
+            box->setChecked(true);
+            edit->setDateTime(time.toLocalTime());
+        });
+        bench.window.ConfigureLogger(true);
+        if (past) {
+            QCOMPARE(bench.dialogs.MessageTexts(),
+                     QStringList { stopTime ? QStringLiteral("The autostop timer is past.")
+                                            : QStringLiteral("The autostart timer is past.") });
+            QCOMPARE(bench.drive->ConfigWrites(), 0);
+            QVERIFY(bench.drive->CommandHistory().isEmpty());
+        } else {
+            QVERIFY(bench.dialogs.MessageTexts().isEmpty());
+            QCOMPARE(bench.drive->ConfigWrites(), 1);
+        }
+    }
+
+    // The user is asked before the logger's memory is erased; Cancel writes nothing.
+    void eraseQuestion()
+    {
+        Bench bench(Logger(Model::P1Lcd));
+        bench.ui->m_checkBoxTemplateNoPrompt->setChecked(false);
+        bench.dialogs.answers << CDialogService::Cancel;
+        bench.window.ConfigureLogger(true);
+        QCOMPARE(bench.dialogs.MessageTexts(),
+                 QStringList { QStringLiteral("This will configure the logger.\rAll data in the logger's memory will be erased do you want to proceed?") });
+        QCOMPARE(bench.dialogs.messages.first().defaultButton, int(CDialogService::Cancel));
+        QCOMPARE(bench.drive->ConfigWrites(), 0);
+    }
+
+    void accepted_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("p1Lcd") << 17;
+        QTest::newRow("p1LcdRi") << 18;
+        QTest::newRow("p1Ri") << 16;
+    }
+    // Verified at once: green, the ready text, the memory shown empty.
+    void accepted()
+    {
+        QFETCH(int, model);
+        Bench bench(Logger(Model(model)));
+        QVERIFY(bench.Record().m_recordCount > 0);
+        bench.window.ConfigureLogger(true);
+        QCOMPARE(bench.Bar()->value(), 100);
+        QVERIFY(IsGreen(bench.Bar()));
+        QCOMPARE(bench.Bar()->format(), QStringLiteral("Ready, please disconnect logger: SN-42"));
+        QCOMPARE(bench.Record().m_recordCount, 0u);
+        QCOMPARE(bench.drive->ConfigWrites(), 1);
+        QVERIFY(bench.drive->Pdf().startsWith(kTemplate));
+        QVERIFY(!QFile::exists(MainWindow::LoggerTemplatePath()));
+        QVERIFY(!bench.ModelObject()->m_busy);
+    }
+
+    void verificationFails_data()
+    {
+        QTest::addColumn<bool>("reject");
+        QTest::addColumn<int>("clockError");
+        QTest::newRow("header rejected") << true << 0;
+        QTest::newRow("wrong clock") << false << 5;
+    }
+    // The failure stays on the bar after the countdown; the logger is not turned off; what was
+    // downloaded is still there to be saved.
+    void verificationFails()
+    {
+        QFETCH(bool, reject);
+        QFETCH(int, clockError);
+        Bench bench(Logger(Model::P1Lcd));
+        CSimLoggerDrive::Behaviour b;
+        b.configReply = reject ? CSimLoggerDrive::ConfigReply::Reject : CSimLoggerDrive::ConfigReply::Accept;
+        b.clockErrorSecs = clockError;
+        bench.drive->PlayFirmware(Firmware::P1, b);
+        bench.ui->m_checkBoxConfTurnOff->setChecked(true);
+        const quint32 count = bench.Record().m_recordCount;
+        const QByteArray downloaded = bench.ModelObject()->m_raw;
+
+        bench.window.ConfigureLogger(true);
+        bench.RunOutCountdown();
+
+        QCOMPARE(bench.Bar()->format(), QStringLiteral("Verification Failed, Logger: SN-42"));
+        QVERIFY(IsDarkRed(bench.Bar()));
+        QCOMPARE(bench.Bar()->value(), 100);
+        QVERIFY(bench.drive->WaitForFirmware());
+        QVERIFY(!bench.drive->CommandHistory().contains(QStringLiteral(".04")));
+        QCOMPARE(bench.Record().m_recordCount, count);
+        QCOMPARE(bench.ModelObject()->m_raw, downloaded);
+        QVERIFY(!QFile::exists(MainWindow::LoggerTemplatePath()));
+    }
+
+    // Without the read-back the bar waits at 75 % in red and turns green when the countdown
+    // ends, but only when every write reached the logger.
+    void doubleCheckOff_data()
+    {
+        QTest::addColumn<QString>("goneDuring");
+        QTest::newRow("all written") << QString();
+        QTest::newRow("drive gone while the data file is written") << QStringLiteral("LOGGER.PMD");
+    }
+    void doubleCheckOff()
+    {
+        QFETCH(QString, goneDuring);
+        Bench bench(Logger(Model::P1Ri));
+        bench.window.App()->m_settings.automtion |= CConfigWriter::kSkipVerification;
+        CSimLoggerDrive::Behaviour b;
+        b.goneDuringWriteOf = goneDuring;
+        bench.drive->PlayFirmware(Firmware::P1, b);
+        const quint32 count = bench.Record().m_recordCount;
+
+        bench.window.ConfigureLogger(true);
+        if (goneDuring.isEmpty()) {
+            QCOMPARE(bench.Bar()->value(), 75);
+            QVERIFY(bench.Bar()->styleSheet().contains(QLatin1String("red")));
+            QVERIFY(bench.window.ConfigDoneCountdown() > 0);
+            bench.RunOutCountdown();
+            QVERIFY(IsGreen(bench.Bar()));
+            QCOMPARE(bench.Bar()->format(), QStringLiteral("Ready, please disconnect logger: SN-42"));
+            QCOMPARE(bench.Record().m_recordCount, 0u);
+        } else {
+            bench.RunOutCountdown();
+            QVERIFY(IsDarkRed(bench.Bar()));
+            QCOMPARE(bench.Bar()->format(), QStringLiteral("Configuration Failed, Logger: SN-42"));
+            QCOMPARE(bench.window.App()->m_loggers.size(), 1);
+            QCOMPARE(bench.Record().m_recordCount, count);
+        }
+    }
+
+    // Records that are not a connected logger's: nothing goes beside their file.
+    void fileRecordIsRefused()
+    {
+        Bench bench(Logger(Model::P1Lcd), false);
+        bench.window.ConfigureLogger(true);
+        QCOMPARE(bench.dialogs.messages.size(), 1);
+        QVERIFY(bench.dialogs.MessageTexts().first().startsWith(QStringLiteral("This record is not a connected logger")));
+        QCOMPARE(bench.drive->DataFile(), bench.dataBefore);
+        QVERIFY(!QFile::exists(bench.drive->FilePath(QStringLiteral("CMD.TXT"))));
+        QVERIFY(bench.drive->Pdf().isEmpty());
+        QVERIFY(!bench.Bar()->format().startsWith(QLatin1String("Configure Logger")));
+
+        QMetaObject::invokeMethod(&bench.window, "on_m_pushButtonStartStopLogger_clicked");
+        QVERIFY(!QFile::exists(bench.drive->FilePath(QStringLiteral("CMD.TXT"))));
+    }
+
+    // A data file whose suffix is not the logger's own case has no PDF beside it that could be
+    // told apart from the data file: nothing is written over it.
+    void lowerCaseDataFileIsNotWrittenOver()
+    {
+        CDataFileBuilder builder = Logger(Model::P1Lcd);
+        Bench bench(builder);
+        const QByteArray data = builder.Build();
+        QVERIFY(bench.drive->SetDataFile(data, QStringLiteral("logger.pmd")));
+        bench.ModelObject()->m_dataFilePath = bench.drive->DataFilePath();
+        bench.Record().m_filePath = bench.drive->DataFilePath();
+        bench.window.ConfigureLogger(true);
+        QCOMPARE(bench.drive->DataFile(), data);
+        QVERIFY(!bench.Bar()->format().startsWith(QLatin1String("Ready")));
+        bench.RunOutCountdown();
+        QVERIFY(!bench.Bar()->format().startsWith(QLatin1String("Ready")));
+    }
+
+    // A p2 record keeps the tab in its configuration record and is never called ready.
+    void p2NothingWritten()
+    {
+        CFakeDialogService dialogs;
+        MainWindow window;
+        CMainApp* app = window.App();
+        LoggerEntry p2;
+        p2.m_modelCode = 32;
+        p2.m_serial = QStringLiteral("P2-7");
+        app->m_loggers.append(p2);
+        app->m_currentIndex = 0;
+        window.Form()->m_checkBoxTemplateNoPrompt->setChecked(true);
+        window.ConfigureLogger(true);
+        for (int i = 0; i < 10 && window.ConfigDoneCountdown() > 0; ++i)
+            window.ConfigurationDone(false);
+        QCOMPARE(window.ProgressBar()->format(), QStringLiteral("Configuration stored, nothing written to a logger: P2-7"));
+        QVERIFY(!window.ProgressBar()->format().contains(QLatin1String("Ready")));
+    }
+
+    // Until the logger PDF templates can be drawn, the procedure stops before any write.
+    void noTemplateStopsBeforeWriting()
+    {
+        MainWindow::SetLoggerTemplateWriter(nullptr);
+        Bench bench(Logger(Model::P1LcdRi));
+        bench.window.ConfigureLogger(true);
+        MainWindow::SetLoggerTemplateWriter(WriteSmallTemplate);
+        QCOMPARE(bench.drive->DataFile(), bench.dataBefore);
+        QVERIFY(bench.drive->CommandHistory().isEmpty());
+        QVERIFY(IsDarkRed(bench.Bar()));
+        QCOMPARE(bench.Bar()->format(), QStringLiteral("Configuration Failed, Logger: SN-42"));
+        QCOMPARE(bench.dialogs.messages.size(), 1);
+        bench.RunOutCountdown();
+        QVERIFY(!bench.Bar()->format().startsWith(QLatin1String("Ready")));
+    }
+
+    // The raw-data switch reaches bit 7 of byte 119 only on firmware before 1.19.
+    void p1RiFirmwareRule_data()
+    {
+        QTest::addColumn<int>("firmware");
+        QTest::addColumn<bool>("bit7");
+        QTest::newRow("1.18") << 0x12 << false;
+        QTest::newRow("1.19") << 0x13 << true;
+    }
+    void p1RiFirmwareRule()
+    {
+        QFETCH(int, firmware);
+        QFETCH(bool, bit7);
+        CDataFileBuilder builder = Logger(Model::P1Ri);
+        builder.SetVersion(1, quint8(firmware));
+        builder.P1Ri().SetU8<119>(0x80);
+        Bench bench(builder);
+        bench.window.App()->m_settings.rawDataMode = true;
+        bench.window.App()->m_settings.automtion |= CConfigWriter::kSkipVerification;
+        bench.window.ConfigureLogger(true);
+        const quint8 written = quint8(bench.drive->DataFile().at(119));
+        QVERIFY(written & 0x40);
+        QCOMPARE(bool(written & 0x80), bit7);
+    }
+
+    void startStop_data()
+    {
+        QTest::addColumn<quint32>("status");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("recording") << (kRecording | kReady) << ".0E00";
+        QTest::newRow("ready") << kReady << ".0E01";
+        QTest::newRow("stopped") << kStopped << ".0E01";
+    }
+    void startStop()
+    {
+        QFETCH(quint32, status);
+        QFETCH(QString, command);
+        CDataFileBuilder builder = Logger(Model::P1LcdRi);
+        builder.SetStatus(status);
+        Bench bench(builder);
+        bench.window.App()->m_reloadCountdown = 0;
+        QMetaObject::invokeMethod(&bench.window, "on_m_pushButtonStartStopLogger_clicked");
+        QCOMPARE(bench.drive->CommandHistory(), QStringList { command });
+        QCOMPARE(bench.window.App()->m_reloadCountdown, 1);
+    }
+
+    // The box logger takes no command from the button but is read again all the same.
+    void startStopOnTuvoReloadsOnly()
+    {
+        Bench bench(Logger(Model::Tuvo));
+        QMetaObject::invokeMethod(&bench.window, "on_m_pushButtonStartStopLogger_clicked");
+        QVERIFY(bench.drive->CommandHistory().isEmpty());
+        QCOMPARE(bench.window.App()->m_reloadCountdown, 1);
+    }
+
+    void configureRefusedWithoutPassword()
+    {
+        CDataFileBuilder builder = Logger(Model::P1Lcd);
+        builder.SetPassword(QStringLiteral("secret"));
+        Bench bench(builder);
+        bench.Filling([&] { bench.ui->m_lineEditConfPassword->setText(QStringLiteral("wrong")); });
+        bench.window.ConfigureLogger(true);
+        QCOMPARE(bench.dialogs.MessageTexts(), QStringList { QStringLiteral("Enter the logger's password first.") });
+        QCOMPARE(bench.drive->ConfigWrites(), 0);
+        QMetaObject::invokeMethod(&bench.window, "on_m_pushButtonStartStopLogger_clicked");
+        QVERIFY(bench.drive->CommandHistory().isEmpty());
+    }
+
+    // ---- The tab
+
+    void durationsFollowTheInterval_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("expectedDelay");
+        QTest::addColumn<int>("expectedTotal");
+        QTest::newRow("1m29s at 60 s") << 60 << 89 << 120 << 60 << 120;
+        QTest::newRow("1m30s at 60 s") << 60 << 90 << 120 << 120 << 120;
+        QTest::newRow("both zero at 60 s") << 60 << 0 << 0 << 0 << 60;
+        QTest::newRow("zero delay, total kept") << 60 << 0 << 180 << 0 << 180;
+        QTest::newRow("both zero at 1 s") << 1 << 0 << 0 << 1 << 1;
+    }
+    void durationsFollowTheInterval()
+    {
+        QFETCH(int, interval);
+        QFETCH(int, delay);
+        QFETCH(int, total);
+        QFETCH(int, expectedDelay);
+        QFETCH(int, expectedTotal);
+        Bench bench(Logger(Model::P1LcdRi));
+        const QDateTime zero(QDate(2000, 1, 1), QTime(0, 0));
+        bench.Filling([&] {
+            bench.ui->m_dateTimeEditConfInterval->setDateTime(zero.addSecs(interval));
+            bench.ui->m_timeEditConfAlarmDelayIntTempH->setDateTime(zero.addSecs(delay));
+            bench.ui->m_timeEditConfAlarmTotalIntTempH->setDateTime(zero.addSecs(total));
+        });
+        bench.window.CheckConfDateTimes();
+        QCOMPARE(zero.secsTo(bench.ui->m_timeEditConfAlarmDelayIntTempH->dateTime()), qint64(expectedDelay));
+        QCOMPARE(zero.secsTo(bench.ui->m_timeEditConfAlarmTotalIntTempH->dateTime()), qint64(expectedTotal));
+    }
+
+    void slidersKeepTheOrder()
+    {
+        Bench bench(Logger(Model::P1LcdRi));
+        Ui_MainWindow* ui = bench.ui;
+        bench.Filling([&] {
+            ui->m_checkBoxConfAlarm_IT_HH->setChecked(true);
+            ui->m_checkBoxConfAlarm_IT_H->setChecked(true);
+            ui->m_spinBoxConfAlarm_IT_H->setValue(25.4);
+            ui->m_spinBoxConfAlarm_IT_HH->setValue(35);
+            ui->m_horizontalSlider_IT_HH->setValue(35);
+        });
+        ui->m_horizontalSlider_IT_HH->setValue(25);
+        QCOMPARE(ui->m_horizontalSlider_IT_HH->value(), 26);
+        QCOMPARE(ui->m_spinBoxConfAlarm_IT_HH->value(), 26.0);
+
+        bench.Filling([&] {
+            ui->m_spinBoxConfAlarm_IT_HH->setValue(30);
+            ui->m_horizontalSlider_IT_H->setValue(20);
+        });
+        ui->m_horizontalSlider_IT_H->setValue(30);
+        QCOMPARE(ui->m_horizontalSlider_IT_H->value(), 29);
+        QCOMPARE(ui->m_spinBoxConfAlarm_IT_H->value(), 29.0);
+
+        // With HH off, H may pass it.
+        bench.Filling([&] { ui->m_checkBoxConfAlarm_IT_HH->setChecked(false); });
+        ui->m_horizontalSlider_IT_H->setValue(31);
+        QCOMPARE(ui->m_spinBoxConfAlarm_IT_H->value(), 31.0);
+    }
+
+    void interval_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QDateTime>("typed");
+        QTest::addColumn<qint64>("kept");
+        const QDateTime zero(QDate(2000, 1, 1), QTime(0, 0));
+        QTest::newRow("zero") << 18 << QString() << zero << qint64(5);
+        QTest::newRow("one day and one second") << 18 << QString() << QDateTime(QDate(2001, 1, 1), QTime(0, 0, 1)) << qint64(86400);
+        QTest::newRow("30 s p1Lcd") << 17 << QString() << zero.addSecs(30) << qint64(60);
+        QTest::newRow("30 s p1LcdRi") << 18 << QString() << zero.addSecs(30) << qint64(30);
+        QTest::newRow("30 s p1Ri HT") << 16 << QStringLiteral("p1HT") << zero.addSecs(30) << qint64(30);
+        QTest::newRow("30 s p1Ri") << 16 << QString() << zero.addSecs(30) << qint64(60);
+    }
+    void interval()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, name);
+        QFETCH(QDateTime, typed);
+        QFETCH(qint64, kept);
+        Bench bench(Logger(Model(model), name));
+        bench.Filling([&] { bench.ui->m_dateTimeEditConfInterval->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 2))); });
+        bench.ui->m_dateTimeEditConfInterval->setDateTime(typed);
+        const QDateTime shown = bench.ui->m_dateTimeEditConfInterval->dateTime();
+        QCOMPARE((shown.date().year() - 2000) * 86400LL + shown.time().msecsSinceStartOfDay() / 1000, kept);
+    }
+
+    void maxDuration_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("60 s x 16,000 / 2") << 60 << "005d 13h20m00s";
+        QTest::newRow("above 365 days") << 86400 << "365d 00h00m00s";
+    }
+    void maxDuration()
+    {
+        QFETCH(int, interval);
+        QFETCH(QString, text);
+        CDataFileBuilder builder = Logger(Model::P1LcdRi, QStringLiteral("p1LcdRiH"));
+        builder.P1LcdRi().SetNbRecordsMax(16000);
+        Bench bench(builder);
+        QCOMPARE(bench.Record().m_channelCount, 2u);
+        bench.Filling([&] {
+            bench.ui->m_dateTimeEditConfInterval->setDateTime(ConfigConversions::DurationDateTime(interval));
+        });
+        QMetaObject::invokeMethod(&bench.window, "on_m_pushButtonConfMax_clicked");
+        QCOMPARE(bench.ui->m_dateTimeEditConfStopDelay->text(), text);
+    }
+
+    void identityTexts()
+    {
+        Bench bench(Logger(Model::P1Lcd));
+        Ui_MainWindow* ui = bench.ui;
+        ui->m_lineEditConfMaxTrip->setText(QStringLiteral("70000"));
+        QCOMPARE(ui->m_lineEditConfMaxTrip->text(), QStringLiteral("65535"));
+        QCOMPARE(bench.Record().m_p1Lcd->Pemto.MaxTrip(), quint16(65535));
+
+        ui->m_lineEditConfDeviceDescription->setText(QString(40, QLatin1Char('d')));
+        QCOMPARE(ui->m_lineEditConfDeviceDescription->text().size(), 32);
+        QCOMPARE(bench.Record().m_p1Lcd->Pemto.Description(), QString(32, QLatin1Char('d')));
+
+        ui->m_lineEditConfDeviceName->setText(QString(20, QLatin1Char('n')));
+        QMetaObject::invokeMethod(&bench.window, "on_m_lineEditConfDeviceName_editingFinished");
+        QCOMPARE(bench.Record().m_p1Lcd->Pemto.DeviceName(), QString(16, QLatin1Char('n')));
+        QCOMPARE(ui->m_lineEditConfPassword->maxLength(), 16);
+    }
+
+    void profileOfAnotherModel()
+    {
+        QTemporaryDir dir;
+        const QString templatePath = dir.filePath(QStringLiteral("ri.pmd"));
+        QFile file(templatePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(Logger(Model::P1Ri).Build());
+        file.close();
+
+        Bench bench(Logger(Model::P1Lcd));
+        ProfileEntry profile;
+        profile.name = QStringLiteral("Fridge");
+        profile.id = QStringLiteral("FR01");
+        profile.templateFile = templatePath;
+        bench.window.App()->m_settings.profiles = { profile };
+        bench.window.App()->m_settings.modeProfilesEnable = 1;
+        bench.window.FillProfileCombo();
+        const QByteArray header = bench.Record().m_p1Lcd->Pemto.ToByteArray();
+        bench.ui->m_comboBoxConfProfile->setCurrentIndex(1);
+        QCOMPARE(bench.dialogs.MessageTexts(),
+                 QStringList { QStringLiteral("The selected template doesn't match the curent device: 11 - 10") });
+        QCOMPARE(bench.Record().m_p1Lcd->Pemto.ToByteArray(), header);
+    }
+};
+
+QTEST_MAIN(TestConfigureLogger)
+#include "tst_configurelogger.moc"
