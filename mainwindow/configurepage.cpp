@@ -51,6 +51,11 @@ void MainWindow::SetupConfigurePage()
     ui->m_lineEditConfPassword->setMaxLength(ConfigureRules::kPasswordLength);
 }
 
+LoggerEntry* MainWindow::EditedRecord() const
+{
+    return m_filling ? nullptr : CurrentRecord();
+}
+
 qint8 MainWindow::ReadFileTypeByte(const QString& path)
 {
     return ConfigureRules::ReadFileTypeByte(path);
@@ -60,7 +65,7 @@ qint8 MainWindow::ReadFileTypeByte(const QString& path)
 
 void MainWindow::on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime& dateTime)
 {
-    if (m_filling || !CurrentRecord())
+    if (!EditedRecord())
         return;
     const QDateTime bounded = ConfigureRules::BoundInterval(dateTime);
     if (bounded != dateTime) {
@@ -153,7 +158,7 @@ void MainWindow::WriteStopTime(const QDateTime& time)
 
 void MainWindow::on_m_dateTimeEditConfStartTime_dateTimeChanged(const QDateTime& dateTime)
 {
-    if (m_filling || !CurrentRecord())
+    if (!EditedRecord())
         return;
     const QDateTime now = CClock::Now();
     const QDateTime start = dateTime < now ? now.addSecs(180) : dateTime;
@@ -164,7 +169,7 @@ void MainWindow::on_m_dateTimeEditConfStartTime_dateTimeChanged(const QDateTime&
 
 void MainWindow::on_m_dateTimeEditConfStopTime_dateTimeChanged(const QDateTime& dateTime)
 {
-    if (m_filling || !CurrentRecord())
+    if (!EditedRecord())
         return;
     const QDateTime now = CClock::Now();
     WriteStopTime(dateTime < now ? now.addSecs(180) : dateTime);
@@ -177,9 +182,7 @@ void MainWindow::on_m_dateTimeEditConfStopTime_dateTimeChanged(const QDateTime& 
 
 void MainWindow::StartOptionClicked(int option)
 {
-    if (m_filling)
-        return;
-    LoggerEntry* record = CurrentRecord();
+    LoggerEntry* record = EditedRecord();
     if (!record)
         return;
     QCheckBox* const boxes[] = { ui->m_checkBoxConfStartDelay, ui->m_checkBoxConfStartTime,
@@ -233,7 +236,7 @@ void MainWindow::on_m_checkBoxConfStartTemp_clicked()
 
 void MainWindow::StopOptionClicked(bool stopTime)
 {
-    if (m_filling || !CurrentRecord())
+    if (!EditedRecord())
         return;
     QCheckBox* own = stopTime ? ui->m_checkBoxConfStopTime : ui->m_checkBoxConfStopDelay;
     QCheckBox* other = stopTime ? ui->m_checkBoxConfStopDelay : ui->m_checkBoxConfStopTime;
@@ -339,9 +342,7 @@ void MainWindow::on_m_pushButtonConfLcdMenu_clicked()
 
 void MainWindow::on_m_lineEditConfDeviceName_editingFinished()
 {
-    if (m_filling)
-        return;
-    LoggerEntry* record = CurrentRecord();
+    LoggerEntry* record = EditedRecord();
     if (!record)
         return;
     const QString name = ui->m_lineEditConfDeviceName->text();
@@ -351,9 +352,7 @@ void MainWindow::on_m_lineEditConfDeviceName_editingFinished()
 
 void MainWindow::on_m_lineEditConfDeviceSerial_editingFinished()
 {
-    if (m_filling)
-        return;
-    LoggerEntry* record = CurrentRecord();
+    LoggerEntry* record = EditedRecord();
     if (!record)
         return;
     const QString serial = ui->m_lineEditConfDeviceSerial->text();
@@ -374,9 +373,7 @@ void MainWindow::on_m_lineEditConfDeviceSerial_editingFinished()
 
 void MainWindow::on_m_lineEditConfDeviceDescription_textChanged(const QString& text)
 {
-    if (m_filling)
-        return;
-    LoggerEntry* record = CurrentRecord();
+    LoggerEntry* record = EditedRecord();
     if (!record)
         return;
     if (text.size() > ConfigureRules::kDescriptionLength) {
@@ -396,9 +393,7 @@ void MainWindow::on_m_lineEditConfDeviceDescription_editingFinished()
 
 void MainWindow::on_m_lineEditConfCurrentTrip_textChanged(const QString& text)
 {
-    if (m_filling)
-        return;
-    LoggerEntry* record = CurrentRecord();
+    LoggerEntry* record = EditedRecord();
     if (!record)
         return;
     const quint32 trip = ConfigureRules::TripNumber(text);
@@ -410,9 +405,7 @@ void MainWindow::on_m_lineEditConfCurrentTrip_textChanged(const QString& text)
 
 void MainWindow::on_m_lineEditConfMaxTrip_textChanged(const QString& text)
 {
-    if (m_filling)
-        return;
-    LoggerEntry* record = CurrentRecord();
+    LoggerEntry* record = EditedRecord();
     if (!record)
         return;
     const quint32 trip = ConfigureRules::TripNumber(text);
@@ -432,7 +425,7 @@ void MainWindow::on_m_lineEditConfPassword_textChanged(const QString& text)
         ui->m_lineEditConfPassword->setText(text.left(ConfigureRules::kPasswordLength));
         return;
     }
-    if (m_filling || !CurrentRecord())
+    if (!EditedRecord())
         return;
     UpdateWindow();
 }

@@ -614,6 +614,9 @@ private:
     // The configure right, the logger's password and, for a write to a drive, a connected
     // logger whose drive holds its data file; says why when not.
     bool MayConfigure(const LoggerEntry& record);
+    // The current record for a slot that stores an edit: null while the program fills the
+    // widgets or without a current record.
+    LoggerEntry* EditedRecord() const;
     // Limits of the tab's header texts, set once when the window is built.
     void SetupConfigurePage();
     void ShowConfigurationFailure(const QString& serial);
