@@ -7,7 +7,7 @@
 #include "app/cfilenamesanitizer.h"
 #include "app/cloophost.h"
 #include "app/cserverlink.h"
-#include "loggers/configconversions.h"
+#include "loggers/durationrounding.h"
 #include "loggers/cp1lcd.h"
 #include "loggers/cp1lcdri.h"
 #include "loggers/cp1ri.h"
@@ -393,12 +393,12 @@ void CMainApp::Delay(int msecs)
 
 int CMainApp::DurationToSeconds(const QDateTime& duration)
 {
-    return ConfigConversions::DurationToSeconds(duration);
+    return DurationRounding::DurationToSeconds(duration);
 }
 
 bool CMainApp::RoundDurationToInterval(QDateTime& duration, int interval)
 {
-    return ConfigConversions::RoundDurationToInterval(duration, interval);
+    return DurationRounding::RoundDurationToInterval(duration, interval);
 }
 
 void CMainApp::PlaySound(const QString& resourcePath)

@@ -112,21 +112,6 @@ qint64 DurationSeconds(const QDateTime& duration)
         + time.minute() * 60 + time.second();
 }
 
-bool RoundDurationToInterval(QDateTime& duration, int interval)
-{
-    if (interval <= 0)
-        return false;
-    const qint64 seconds = DurationSeconds(duration);
-    const qint64 rest = seconds % interval;
-    if (seconds != 0 && rest == 0)
-        return false;
-    const qint64 lower = seconds - rest;
-    const qint64 upper = lower + interval;
-    const bool up = seconds >= (lower + upper) / 2 && upper <= kLongestDuration;
-    duration = DurationDateTime(up ? upper : lower);
-    return true;
-}
-
 quint16 SecondsToIntervals(qint64 seconds, quint32 interval)
 {
     if (interval == 0 || seconds <= 0)

@@ -43,12 +43,6 @@ constexpr qint64 kLongestDuration = 999 * 86400LL + 86399;
 QDateTime DurationDateTime(qint64 seconds);
 // Seconds of such a date-time: (year mod 1000) days plus the time of day; 0 when invalid.
 qint64 DurationSeconds(const QDateTime& duration);
-// The same as an int, for the delay editors.
-inline int DurationToSeconds(const QDateTime& duration) { return int(DurationSeconds(duration)); }
-// Rounds a duration to the nearest multiple of interval seconds, a tie going up, and writes it
-// back; false, with the duration unchanged, for an interval of 0 or less or when it already is
-// a non-zero multiple. A rounding up beyond the longest duration takes the multiple below.
-bool RoundDurationToInterval(QDateTime& duration, int interval);
 
 // A delay in seconds as a number of sampling intervals (integer division), at most 65535 so that
 // a long delay is held at the largest the 16-bit field can take instead of wrapping. 0 for an
