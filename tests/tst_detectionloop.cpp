@@ -539,7 +539,7 @@ private slots:
 
         Loop loop;
         loop.host.requests.m_requestPasswordPrompt = !prompt;
-        CSimLoggerDrive drive(QLatin1String(LabelOf(Model(model))));
+        CSimLoggerDrive drive { QLatin1String(LabelOf(Model(model))) };
         CDataFileBuilder builder((Model(model)));
         if (!password.isEmpty())
             builder.SetPassword(password);
@@ -589,7 +589,7 @@ private slots:
         loop.host.statementChecked = statementChecked;
         QSignalSpy requests(loop.app->m_serverLink, &CServerLink::RequestFinished);
 
-        CSimLoggerDrive drive(QLatin1String(LabelOf(Model(model))));
+        CSimLoggerDrive drive { QLatin1String(LabelOf(Model(model))) };
         CDataFileBuilder builder((Model(model)));
         builder.SetSerial(QStringLiteral("CAL1")).SetValues({ 1.0 });
         if (headerBit && model == 18)
@@ -604,7 +604,7 @@ private slots:
         QCOMPARE(requests.size(), infoRequest ? 1 : 0);
         if (infoRequest)
             QCOMPARE(requests.at(0).at(0).toInt(), int(CServerLink::KindCalibrationInfo));
-        QCOMPARE((loop.app->m_serverFlags & ServerWriteCalibration) != 0, calls == get);
+        QCOMPARE((loop.app->m_serverFlags & ServerWriteCalibration) != 0, calls == QStringList { QStringLiteral("get") });
     }
 
     void soundsOnlyWhenSwitchedOn()
@@ -674,12 +674,12 @@ private slots:
         QFETCH(bool, neutral);
         QFETCH(QStringList, leds);
 
-        const QImage strip = CMainApp::LedStatusPixmap(state).toImage().convertToFormat(QImage::Format_ARGB32);
-        const QImage column = CMainApp::LedStatusPixmapVertical(state, neutral).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage strip = CMainApp::LedStatusPixmap(state).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage column = CMainApp::LedStatusPixmapVertical(state, neutral).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(strip.size(), QSize(750, 150));
         QCOMPARE(column.size(), QSize(150, 750));
         for (int i = 0; i < 5; ++i) {
-            const QImage led = QImage(QStringLiteral(":/Pictures/Led%1.png").arg(leds.at(i))).convertToFormat(QImage::Format_ARGB32);
+            const QImage led = QImage(QStringLiteral(":/Pictures/Led%1.png").arg(leds.at(i))).convertToFormat(QImage::Format_ARGB32_Premultiplied);
             const int w = led.width();
             const int h = led.height();
             QCOMPARE(column.copy(0, (4 - i) * h, w, h), led);
