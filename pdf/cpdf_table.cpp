@@ -2,35 +2,11 @@
 #include "pdf/cpdf.h"
 
 #include "app/appsettings.h"
+#include "pdf/pdfmarkup.h"
 #include "pdf/pdftextobject.h"
 
 #include <QColor>
 #include <QStringTokenizer>
-
-#include <cmath>
-#include <cstdio>
-
-namespace {
-
-// A colour component read from the markup, kept inside what the library accepts.
-float Component(double value)
-{
-    if (std::isnan(value))
-        return 0.0f;
-    return float(qBound(0.0, value, 1.0));
-}
-
-// "[RGBr,g,b]" at the start of the cell: the colour, or black when the numbers cannot be read.
-HPDF_RGBColor MarkupColor(const QString& cell)
-{
-    double r = 0, g = 0, b = 0;
-    const QByteArray bytes = cell.toLatin1();
-    if (std::sscanf(bytes.constData(), "[RGB%lf,%lf,%lf]", &r, &g, &b) != 3)
-        return { 0.0f, 0.0f, 0.0f };
-    return { Component(r), Component(g), Component(b) };
-}
-
-} // namespace
 
 void CPdf::DrawTextTable(int x, int y, int width, int height, QString title, QStringList rows,
                          int c1, int c2, int c3, int c4, int modelCode)
@@ -119,7 +95,7 @@ void CPdf::DrawTextTable(int x, int y, int width, int height, QString title, QSt
                 else
                     SetFill(page, 0.0f, 0.0f, 0.0f);
                 if (cell.startsWith(QLatin1String("[RGB")) && cell.contains(QLatin1Char(']'))) {
-                    const HPDF_RGBColor color = MarkupColor(cell);
+                    const HPDF_RGBColor color = PdfMarkup::RgbMark(cell);
                     SetFill(page, color.r, color.g, color.b);
                     cell = cell.mid(cell.indexOf(QLatin1Char(']')) + 1);
                 }
