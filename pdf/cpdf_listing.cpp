@@ -83,8 +83,15 @@ void CPdf::DrawDataListing(int x, int y, int width, int height, const QString& t
         ShowText(page, title);
     }
 
+    // The rows share one text object: a listing draws tens of thousands of cells, and the
+    // picture is the same as with one object per cell.
+    const bool latin = m_fontSet == FontSet::Latin || m_fontSet == FontSet::Statements;
+    QByteArray bytes;
     std::vector<QStringView> parts;
     parts.reserve(8);
+    PdfTextObject text(page, 0, 0);
+    if (!text.IsOpen())
+        return;
     for (int t = 0; t < rows.size(); ++t) {
         QString marked;
         QStringView row = rows.at(t);
@@ -133,9 +140,17 @@ void CPdf::DrawDataListing(int x, int y, int width, int height, const QString& t
                 SetFill(page, colourB.r, colourB.g, colourB.b);
             else
                 SetFill(page, 0.0f, 0.0f, 0.0f);
-            PdfTextObject text(page, x + offsets[qMin(i, 4)] + 4, y - 2 * pitch - t * size + 2);
             SetFont(bold ? m_fontBold : m_fontRegular, size);
-            ShowEncoded(page, EncodeText(view));
+            if (latin) {
+                // The Latin-1 bytes written into one buffer kept across cells.
+                bytes.resize(view.size());
+                char* out = bytes.data();
+                for (const QChar c : view)
+                    *out++ = c.unicode() < 0x100 ? char(c.unicode()) : '?';
+            } else {
+                bytes = EncodeText(view);
+            }
+            HPDF_Page_TextOut(page, x + offsets[qMin(i, 4)] + 4, y - 2 * pitch - t * size + 2, bytes.constData());
         }
         SetFill(page, 0.0f, 0.0f, 0.0f);
     }

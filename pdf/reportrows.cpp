@@ -191,7 +191,10 @@ qint64 ReportRows::WithinSpecCount(qint64 count, qint64 aboveH, qint64 belowL)
     return qMax<qint64>(count - aboveH - belowL - 1, 0);
 }
 
-QString ReportRows::ListingElapsed(const QDateTime& elapsed)
+namespace {
+
+// "ddd hh:mm:ss" of an elapsed date-time into p (at most 30 characters).
+char* PutElapsed(char* p, const QDateTime& elapsed)
 {
     static const QDate base(2000, 1, 1);
     qint64 s = 0;
@@ -200,29 +203,37 @@ QString ReportRows::ListingElapsed(const QDateTime& elapsed)
     s = qMax<qint64>(s, 0);
     const qint64 days = s / 86400;
     const int rest = int(s % 86400);
-    char buffer[48];
-    int n = std::snprintf(buffer, 24, "%03lld ", days);
-    char* p = buffer + n;
+    if (days < 1000) {
+        *p++ = char('0' + days / 100);
+        p = Put2(p, int(days % 100));
+    } else {
+        p += std::snprintf(p, 21, "%lld", days);
+    }
+    *p++ = ' ';
     p = Put2(p, rest / 3600);
     *p++ = ':';
     p = Put2(p, rest % 3600 / 60);
     *p++ = ':';
-    p = Put2(p, rest % 60);
-    return QString::fromLatin1(buffer, int(p - buffer));
+    return Put2(p, rest % 60);
 }
 
-QString ReportRows::ListingTime(const QDateTime& time, const QString& format)
+const QString& StandardTimeFormat()
 {
-    if (!time.isValid())
-        return QString();
-    static const QString standard = QStringLiteral("dd/MM/yyyy hh:mm:ss");
+    static const QString format = QStringLiteral("dd/MM/yyyy hh:mm:ss");
+    return format;
+}
+
+// "dd/MM/yyyy hh:mm:ss" into p (19 characters); null when the time needs the general formatter
+// (another format, or a year outside 0-9999).
+char* PutTime(char* p, const QDateTime& time, const QString& format)
+{
+    if (!format.isEmpty() && format != StandardTimeFormat())
+        return nullptr;
     const QDate d = time.date();
     const QTime t = time.time();
-    // The usual format is written by hand: a listing holds up to 65,535 of them.
-    if ((!format.isEmpty() && format != standard) || d.year() < 0 || d.year() > 9999)
-        return time.toString(format.isEmpty() ? standard : format);
-    char buffer[24];
-    char* p = Put2(buffer, d.day());
+    if (d.year() < 0 || d.year() > 9999)
+        return nullptr;
+    p = Put2(p, d.day());
     *p++ = '/';
     p = Put2(p, d.month());
     *p++ = '/';
@@ -233,37 +244,69 @@ QString ReportRows::ListingTime(const QDateTime& time, const QString& format)
     *p++ = ':';
     p = Put2(p, t.minute());
     *p++ = ':';
-    p = Put2(p, t.second());
-    return QString::fromLatin1(buffer, int(p - buffer));
+    return Put2(p, t.second());
+}
+
+char* PutBreak(char* p)
+{
+    *p++ = '\t';
+    *p++ = '|';
+    *p++ = '\t';
+    return p;
+}
+
+} // namespace
+
+QString ReportRows::ListingElapsed(const QDateTime& elapsed)
+{
+    char buffer[40];
+    return QString::fromLatin1(buffer, int(PutElapsed(buffer, elapsed) - buffer));
+}
+
+QString ReportRows::ListingTime(const QDateTime& time, const QString& format)
+{
+    if (!time.isValid())
+        return QString();
+    char buffer[24];
+    // The usual format is written by hand: a listing holds up to 65,535 of them.
+    if (char* end = PutTime(buffer, time, format))
+        return QString::fromLatin1(buffer, int(end - buffer));
+    return time.toString(format.isEmpty() ? StandardTimeFormat() : format);
 }
 
 QString ReportRows::ListingLine(int index, const DataCell& row, const DataCell* second,
                                 const QString& dateFormat)
 {
-    // Thousands of lines a report: built in place rather than through arg().
-    char number[16];
-    const int digits = std::snprintf(number, sizeof number, "%05d", index + 1);
-    char colour[8];
+    // Thousands of lines a report: the fixed parts are written into one buffer.
+    char head[96];
+    char* p = head + std::snprintf(head, 16, "%05d", index + 1);
+    p = PutBreak(p);
+    p = PutElapsed(p, row.elapsed);
+    p = PutBreak(p);
     QString line;
-    line.reserve(80);
-    line += QLatin1String(number, digits);
-    line += kCellBreak;
-    line += ListingElapsed(row.elapsed);
-    line += kCellBreak;
-    line += ListingTime(row.time, dateFormat);
+    line.reserve(96);
+    if (!row.time.isValid()) {
+        line = QString::fromLatin1(head, int(p - head));
+    } else if (char* end = PutTime(p, row.time, dateFormat)) {
+        line = QString::fromLatin1(head, int(end - head));
+    } else {
+        line = QString::fromLatin1(head, int(p - head));
+        line += ListingTime(row.time, dateFormat);
+    }
     line += kCellBreak;
     if (!row.texts.isEmpty())
         line += row.texts.first();
-    line += kCellBreak;
-    PutColour(colour, row.colours.isEmpty() ? QColor(Qt::black) : row.colours.first());
-    line += QLatin1String(colour, 6);
+    char tail[32];
+    p = PutBreak(tail);
+    p = PutColour(p, row.colours.isEmpty() ? QColor(Qt::black) : row.colours.first());
+    line += QLatin1String(tail, int(p - tail));
     if (second) {
         line += kCellBreak;
         if (!second->texts.isEmpty())
             line += second->texts.first();
-        line += kCellBreak;
-        PutColour(colour, second->colours.isEmpty() ? QColor(Qt::black) : second->colours.first());
-        line += QLatin1String(colour, 6);
+        p = PutBreak(tail);
+        p = PutColour(p, second->colours.isEmpty() ? QColor(Qt::black) : second->colours.first());
+        line += QLatin1String(tail, int(p - tail));
     }
     return line;
 }
