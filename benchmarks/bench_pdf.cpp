@@ -66,6 +66,22 @@ const std::vector<QList<QByteArray>>& Cells()
     return cells;
 }
 
+// Title band, frame and column separators of one table, drawn straight.
+void BareFrame(HPDF_Page page, int x, int top, int width, int height, const int* stops, int count)
+{
+    HPDF_Page_SetRGBFill(page, 0.9f, 0.9f, 0.9f);
+    HPDF_Page_Rectangle(page, x, top, width, -(Pitch + 1));
+    HPDF_Page_Fill(page);
+    HPDF_Page_SetLineWidth(page, 0.1f);
+    HPDF_Page_Rectangle(page, x, top, width, -height);
+    HPDF_Page_Stroke(page);
+    for (int c = 0; c < count; ++c) {
+        HPDF_Page_MoveTo(page, x + stops[c], top - Pitch - 1);
+        HPDF_Page_LineTo(page, x + stops[c], top - height);
+        HPDF_Page_Stroke(page);
+    }
+}
+
 int TableX(int k)
 {
     return 35 + k * (TableWidth + 2);
@@ -123,17 +139,7 @@ void BareLibrary(benchmark::State& state)
             for (int k = 0; k < TablesPerPage && next < cells.size(); ++k) {
                 const int x = TableX(k);
                 const int height = RowsPerTable * TextSize + 2 * Pitch;
-                HPDF_Page_SetRGBFill(page, 0.9f, 0.9f, 0.9f);
-                HPDF_Page_Rectangle(page, x, top, TableWidth, -(Pitch + 1));
-                HPDF_Page_Fill(page);
-                HPDF_Page_SetLineWidth(page, 0.1f);
-                HPDF_Page_Rectangle(page, x, top, TableWidth, -height);
-                HPDF_Page_Stroke(page);
-                for (int c = 1; c < 5; ++c) {
-                    HPDF_Page_MoveTo(page, x + stops[c], top - Pitch - 1);
-                    HPDF_Page_LineTo(page, x + stops[c], top - height);
-                    HPDF_Page_Stroke(page);
-                }
+                BareFrame(page, x, top, TableWidth, height, stops + 1, 4);
                 HPDF_Page_SetRGBFill(page, 0, 0, 0);
                 HPDF_Page_BeginText(page);
                 HPDF_Page_SetFontAndSize(page, bold, Pitch);
@@ -226,7 +232,7 @@ void P1LcdListingBare(benchmark::State& state)
     QTemporaryDir dir;
     const QByteArray path = dir.filePath(QStringLiteral("bare.pdf")).toLocal8Bit();
     const DataListingLayout layout;
-    const int stops[4] = { 0, 25, 75, 150 };
+    const int stops[5] = { 0, 25, 75, 150, 180 };
     const QByteArray heading = ReportRows::ListingHeading(true).toLatin1();
     for (auto _ : state) {
         HPDF_Doc pdf = HPDF_New(nullptr, nullptr);
@@ -246,17 +252,7 @@ void P1LcdListingBare(benchmark::State& state)
             HPDF_Page_EndText(page);
             for (int k = 0; k < layout.blocksPerPage && next < rows.size(); ++k) {
                 const int x = layout.BlockX(k);
-                HPDF_Page_SetRGBFill(page, 0.9f, 0.9f, 0.9f);
-                HPDF_Page_Rectangle(page, x, top, layout.blockWidth, -(Pitch + 1));
-                HPDF_Page_Fill(page);
-                HPDF_Page_SetLineWidth(page, 0.1f);
-                HPDF_Page_Rectangle(page, x, top, layout.blockWidth, -layout.blockHeight);
-                HPDF_Page_Stroke(page);
-                for (int c = 1; c < 4; ++c) {
-                    HPDF_Page_MoveTo(page, x + stops[c], top - Pitch - 1);
-                    HPDF_Page_LineTo(page, x + stops[c], top - layout.blockHeight);
-                    HPDF_Page_Stroke(page);
-                }
+                BareFrame(page, x, top, layout.blockWidth, layout.blockHeight, stops + 1, 4);
                 HPDF_Page_SetRGBFill(page, 0, 0, 0);
                 HPDF_Page_BeginText(page);
                 HPDF_Page_SetFontAndSize(page, bold, Pitch);

@@ -58,23 +58,8 @@ void CPdf::DrawDataListing(int x, int y, int width, int height, const QString& t
     const int pitch = m_linePitch;
     const int size = m_tableTextSize;
 
-    if (!title.isEmpty()) {
-        SetFill(page, 0.9f, 0.9f, 0.9f);
-        HPDF_Page_Rectangle(page, x, y, width, -(pitch + 1));
-        HPDF_Page_Fill(page);
-    }
-    HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
-    HPDF_Page_SetLineWidth(page, 0.1f);
-    HPDF_Page_Rectangle(page, x, y, width, -height);
-    HPDF_Page_Stroke(page);
     const int offsets[5] = { 0, c1, c1 + c2, c1 + c2 + c3, c1 + c2 + c3 + c4 };
-    for (int i = 1; i < 5; ++i) {
-        if (offsets[i] == 0)
-            continue;
-        HPDF_Page_MoveTo(page, x + offsets[i], y - pitch - 1);
-        HPDF_Page_LineTo(page, x + offsets[i], y - height);
-        HPDF_Page_Stroke(page);
-    }
+    PdfMarkup::DrawFrame(page, x, y, width, height, title.isEmpty() ? 0 : pitch + 1, pitch, offsets + 1, 4);
 
     SetFill(page, 0.0f, 0.0f, 0.0f);
     {
@@ -172,26 +157,11 @@ void CPdf::DrawDataListingRgb(int x, int y, int height, const QString& title, co
 
     QString heading = title;
     HPDF_Font titleFont = m_fontBold;
-    if (!heading.isEmpty()) {
-        if (heading.startsWith(QLatin1String("##"))) {
-            heading.remove(0, 1);
-            titleFont = m_fontRegular;
-        }
-        SetFill(page, 0.9f, 0.9f, 0.9f);
-        HPDF_Page_Rectangle(page, x, y, width, -9);
-        HPDF_Page_Fill(page);
+    if (heading.startsWith(QLatin1String("##"))) {
+        heading.remove(0, 1);
+        titleFont = m_fontRegular;
     }
-    HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
-    HPDF_Page_SetLineWidth(page, 0.1f);
-    HPDF_Page_Rectangle(page, x, y, width, -height);
-    HPDF_Page_Stroke(page);
-    for (int i = 1; i <= n; ++i) {
-        if (offsets[size_t(i)] == 0)
-            continue;
-        HPDF_Page_MoveTo(page, x + offsets[size_t(i)], y - pitch - 1);
-        HPDF_Page_LineTo(page, x + offsets[size_t(i)], y - height);
-        HPDF_Page_Stroke(page);
-    }
+    PdfMarkup::DrawFrame(page, x, y, width, height, heading.isEmpty() ? 0 : 9, pitch, offsets.data() + 1, n);
 
     SetFill(page, 0.0f, 0.0f, 0.0f);
     {

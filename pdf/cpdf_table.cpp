@@ -16,27 +16,8 @@ void CPdf::DrawTextTable(int x, int y, int width, int height, QString title, QSt
         return;
     const int pitch = m_linePitch;
 
-    if (!title.isEmpty()) {
-        HPDF_Page_SetRGBFill(page, 0.9f, 0.9f, 0.9f);
-        HPDF_Page_Rectangle(page, x, y, width, -(pitch + 1));
-        HPDF_Page_Fill(page);
-    }
-    HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
-    HPDF_Page_SetLineWidth(page, 0.1f);
-    HPDF_Page_Rectangle(page, x, y, width, -height);
-    HPDF_Page_Stroke(page);
-
     const int stops[4] = { c1, c1 + c2, c1 + c2 + c3, c1 + c2 + c3 + c4 };
-    for (int i = 0; i < 4; ++i) {
-        // A zero width repeats the previous stop: one line is enough.
-        if (stops[i] == 0 || (i > 0 && stops[i] == stops[i - 1]))
-            continue;
-        HPDF_Page_MoveTo(page, x + stops[i], y - pitch - 1);
-        HPDF_Page_LineTo(page, x + stops[i], y - height);
-        HPDF_Page_Stroke(page);
-    }
-
-    HPDF_Page_SetRGBFill(page, 0.0f, 0.0f, 0.0f);
+    PdfMarkup::DrawFrame(page, x, y, width, height, title.isEmpty() ? 0 : pitch + 1, pitch, stops, 4);
     {
         PdfTextObject text(page, x + 4, y - pitch + 1);
         SetFont(m_fontBold, pitch);
