@@ -13,6 +13,8 @@
 #include "pdf/pdftextobject.h"
 #include "pdf/reportrows.h"
 
+#include <limits>
+
 namespace {
 
 const QString kClock = QStringLiteral("dd/MM/yy hh:mm:ss");
@@ -104,7 +106,8 @@ QStringList CPdf::StatisticsRowsP1Lcd(const LoggerEntry& record) const
         tripDuration = ValueFormat::FormatDurationSeconds((n - 1) * interval);
         const qint64 within = ReportRows::WithinSpecCount(n, c.NbOut(ChannelConfigBlock::H),
                                                           c.NbOut(ChannelConfigBlock::L));
-        withinSpec = ValueFormat::FormatDurationSeconds(within * interval);
+        // The report table's duration text (its product is taken in 64 bits).
+        withinSpec = ReportTable::Sec2DurationText(qint32(within), qint32(qMin<qint64>(interval, std::numeric_limits<qint32>::max())));
         started = ClockText(h.RecStartTime(), kClock);
         stopped = ClockText(h.RecStopTime(), kClock);
     }

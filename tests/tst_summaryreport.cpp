@@ -249,7 +249,7 @@ void TestSummaryReport::statisticsRows()
     QCOMPARE(rows.at(0), QStringLiteral("Maximum Temperature:\t|\t+21.50\u00b0C\t|\tStatus:\t|\tStopped"));
     QCOMPARE(rows.at(1), QStringLiteral("Minimum Temperature:\t|\t+21.50\u00b0C\t|\tTrip Duration:\t|\t    00:19:00"));
     QCOMPARE(rows.at(2),
-             QStringLiteral("Average Temperature:\t|\t+21.50\u00b0C\t|\tTime within Spec:\t|\t    00:00:00"));
+             QStringLiteral("Average Temperature:\t|\t+21.50\u00b0C\t|\tTime within Spec:\t|\t00:00:00"));
     QCOMPARE(rows.at(3), QStringLiteral("Mean Kinetic Temp:\t|\t+21.50\u00b0C\t|\tStarted Time:\t|\t05/03/24 10:00:00"));
     QCOMPARE(rows.at(4), QStringLiteral("Active Bookmarks:\t|\t2\t|\tStopped Time:\t|\t05/03/24 10:19:00"));
     QCOMPARE(rows.at(5), QStringLiteral("Started by:\t|\t\t|\tMemory Used:\t|\t0% 20/20216"));
@@ -264,9 +264,9 @@ void TestSummaryReport::statisticsRows()
     CPdf slowPdf(&longOnes.settings, nullptr);
     QVERIFY(slowPdf.SpecificationRowsP1Lcd(longOnes.records.at(slowIndex))
                 .contains(QStringLiteral("Start Delay:\t\t|\t32767d 00:00:00")));
-    QVERIFY(slowPdf.StatisticsRowsP1Lcd(longOnes.records.at(slowIndex))
-                .at(1)
-                .endsWith(QStringLiteral("Trip Duration:\t|\t65534d 00:00:00")));
+    const QStringList slowRows = slowPdf.StatisticsRowsP1Lcd(longOnes.records.at(slowIndex));
+    QVERIFY(slowRows.at(1).endsWith(QStringLiteral("Trip Duration:\t|\t65534d 00:00:00")));
+    QVERIFY(slowRows.at(2).endsWith(QStringLiteral("Time within Spec:\t|\t65534d 00:00:00")));
 }
 
 void TestSummaryReport::calibrationDueColours_data()
