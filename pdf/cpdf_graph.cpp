@@ -240,7 +240,8 @@ void CPdf::DrawGraphP1Lcd(const LoggerEntry& record, int x, int y, int width, in
         const int count = qMin<int>(header.NbBookmarks(), P1LcdConfigBlock::kBookmarkCount);
         for (int j = 0; j < count && samples > 0 && span > 0; ++j) {
             const qint64 index = header.Bookmark(j);
-            if (index >= values.size() || !std::isfinite(values.at(index)))
+            // A value far outside any sensor's range is no place on the graph.
+            if (index >= values.size() || !(std::fabs(values.at(index)) < 1e9))
                 continue;
             const qint64 px = index * 600 / samples;
             const qint64 half = samples < 600 ? (600 / samples) / 2 : 0;
