@@ -35,6 +35,7 @@ struct ReportSheet
         QColor background; // invalid: none
         int rowSpan = 1;
         int columnSpan = 1;
+        int led = -1; // an alarm-state byte: the cell shows its five LEDs; -1 none
     };
 
     int rowCount = 0; // the table's row count once the section is drawn

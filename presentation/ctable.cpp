@@ -5,6 +5,7 @@
 #include "app/valueformat.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <memory>
@@ -119,7 +120,11 @@ public:
         // The widget would keep an item placed outside its grid without owning it.
         if (cell.row < 0 || cell.row >= m_rows || cell.column < 0 || cell.column >= m_columns)
             return;
-        m_table->setItem(cell.row, cell.column, m_looks.Make(cell));
+        QTableWidgetItem* item = m_looks.Make(cell);
+        if (cell.led >= 0)
+            item->setData(Qt::DecorationRole, CMainApp::LedStatusPixmap(cell.led).scaled(
+                                                  75, 15, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        m_table->setItem(cell.row, cell.column, item);
         const int rowSpan = qMin(cell.rowSpan, m_rows - cell.row);
         const int columnSpan = qMin(cell.columnSpan, m_columns - cell.column);
         if (rowSpan > 1 || columnSpan > 1)
@@ -162,7 +167,7 @@ QString CTable::Sec2DurationText(qint32 seconds, qint32 factor)
     return ReportTable::Sec2DurationText(seconds, factor);
 }
 
-QString CTable::Sec2TripDurationText(qint32 seconds)
+QString CTable::Sec2TripDurationText(qint64 seconds)
 {
     return ReportTable::Sec2TripDurationText(seconds);
 }
@@ -227,15 +232,83 @@ int CTable::AddConfigSection(QTableWidget* table, const QList<int>& selection, i
     return sheet.nextRow;
 }
 
-// Filled by the alarm and summary sections' own work; until then they list nothing.
-int CTable::AddAlarmSection(QTableWidget*, const QList<int>&, int startRow)
+int CTable::AddAlarmSection(QTableWidget* table, const QList<int>& selection, int startRow)
 {
-    return startRow;
+    const ReportTable report(*m_settings, *m_loggers, selection);
+    m_summaryEntries = report.AlarmEntries();
+    if (report.IsEmpty() || !table)
+        return startRow;
+    const ReportSheet sheet = report.AlarmSheet(m_summaryEntries, startRow);
+    SheetWriter(table).Begin(sheet);
+    return sheet.nextRow;
 }
 
-int CTable::AddSummarySection(QTableWidget*, const QList<int>&, int startRow)
+int CTable::AddSummarySection(QTableWidget* table, const QList<int>& selection, int startRow)
 {
-    return startRow;
+    const ReportTable report(*m_settings, *m_loggers, selection);
+    m_summaryEntries = report.SummaryEntries();
+    if (report.IsEmpty() || !table)
+        return startRow;
+    const ReportSheet sheet = report.SummarySheet(m_summaryEntries, startRow);
+    SheetWriter(table).Begin(sheet);
+    return sheet.nextRow;
+}
+
+void CTable::FillStatisticsTable(QTableWidget* table, const QList<int>& selection)
+{
+    if (!table || !m_settings->showStatisticsTable || m_loggers->isEmpty())
+        return;
+    const ReportTable report(*m_settings, *m_loggers, selection);
+    if (report.IsEmpty())
+        return;
+    m_tempUnit = report.TempUnit();
+    const ReportTable::StatisticsSheet sheet = report.Statistics();
+    m_summaryEntries = sheet.entries;
+    if (!sheet.rebuilt)
+        return;
+    const auto keep = [](const ReportTable::StatisticsExtremes& from, Statistics& to) {
+        to.highest = from.highest;
+        to.lowest = from.lowest;
+        to.highestPosition = from.highestRow;
+        to.lowestPosition = from.lowestRow;
+        to.highestSerial = from.highestSerial;
+        to.lowestSerial = from.lowestSerial;
+    };
+    keep(sheet.first, m_tempStatistics);
+    keep(sheet.second, m_humStatistics);
+
+    const int rows = report.LoggerCount();
+    table->clear();
+    table->setColumnCount(int(sheet.captions.size()));
+    table->setHorizontalHeaderLabels(sheet.captions);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setRowCount(rows);
+    const QFont font(QStringLiteral("Courier New"), 9, 700);
+    table->setFont(font);
+    table->verticalHeader()->setDefaultSectionSize(18);
+    table->setHorizontalHeaderLabels(sheet.captions);
+
+    for (int r = 0; r < rows; ++r) {
+        auto* item = new QTableWidgetItem(sheet.serials.value(r));
+        item->setTextAlignment(Qt::AlignCenter);
+        item->setFont(font);
+        table->setItem(r, 0, item);
+    }
+    for (const ReportSheet::Cell& cell : sheet.cells) {
+        auto* item = new QTableWidgetItem(cell.text);
+        item->setTextAlignment(Qt::AlignCenter);
+        item->setFont(font);
+        if (cell.foreground.isValid())
+            item->setForeground(cell.foreground);
+        table->setItem(cell.row, cell.column, item);
+    }
+
+    // Just large enough for its rows and columns, and never taller than 128 pixels.
+    const QScrollBar* bar = table->verticalScrollBar();
+    const int width = (bar->isVisible() ? bar->width() : 0) + table->horizontalHeader()->length()
+        + table->verticalHeader()->width();
+    const int height = table->horizontalHeader()->height() + table->verticalHeader()->length() + 2;
+    table->setFixedSize(width, qMin(height, 128));
 }
 
 int CTable::AddDataSection(QTableWidget* table, const QList<int>& selection, int startRow)
