@@ -26,8 +26,10 @@ public:
         QVariant background;
     };
 
+    // The text is kept in the item itself rather than in the item's role list, which would
+    // cost every cell a further allocation.
     ReportItem(const QString& text, std::shared_ptr<const Look> look)
-        : QTableWidgetItem(text)
+        : m_text(text)
         , m_look(std::move(look))
     {
     }
@@ -38,6 +40,8 @@ public:
         if (own.isValid())
             return own;
         switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole: return m_text;
         case Qt::TextAlignmentRole: return m_look->alignment;
         case Qt::FontRole: return m_look->font;
         case Qt::ForegroundRole: return m_look->foreground;
@@ -49,6 +53,7 @@ public:
     QTableWidgetItem* clone() const override { return new ReportItem(*this); }
 
 private:
+    QString m_text;
     std::shared_ptr<const Look> m_look;
 };
 
@@ -100,7 +105,17 @@ public:
     {
         m_table->setUpdatesEnabled(false);
     }
-    ~SheetWriter() { m_table->setUpdatesEnabled(m_updates); }
+    // The view hears of the written rows once, rather than once per cell.
+    ~SheetWriter()
+    {
+        QAbstractItemModel* model = m_table->model();
+        if (m_blocked) {
+            model->blockSignals(m_signalsWereBlocked);
+            if (m_lastRow >= 0 && m_columns > 0)
+                emit model->dataChanged(model->index(m_firstRow, 0), model->index(m_lastRow, m_columns - 1));
+        }
+        m_table->setUpdatesEnabled(m_updates);
+    }
     SheetWriter(const SheetWriter&) = delete;
     SheetWriter& operator=(const SheetWriter&) = delete;
 
@@ -111,6 +126,11 @@ public:
         m_table->setRowCount(sheet.rowCount);
         m_rows = m_table->rowCount();
         m_columns = m_table->columnCount();
+        // Row count and spans reach the view as they change; the cells' own signals wait.
+        if (!m_blocked) {
+            m_signalsWereBlocked = m_table->model()->blockSignals(true);
+            m_blocked = true;
+        }
         for (const ReportSheet::Cell& cell : sheet.cells)
             Put(cell);
     }
@@ -125,6 +145,8 @@ public:
             item->setData(Qt::DecorationRole, CMainApp::LedStatusPixmap(cell.led).scaled(
                                                   75, 15, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         m_table->setItem(cell.row, cell.column, item);
+        m_firstRow = m_lastRow < 0 ? cell.row : qMin(m_firstRow, cell.row);
+        m_lastRow = qMax(m_lastRow, cell.row);
         const int rowSpan = qMin(cell.rowSpan, m_rows - cell.row);
         const int columnSpan = qMin(cell.columnSpan, m_columns - cell.column);
         if (rowSpan > 1 || columnSpan > 1)
@@ -136,6 +158,10 @@ private:
     bool m_updates;
     int m_rows = 0;
     int m_columns = 0;
+    int m_firstRow = 0;
+    int m_lastRow = -1;
+    bool m_blocked = false;
+    bool m_signalsWereBlocked = false;
     ItemLooks m_looks;
 };
 

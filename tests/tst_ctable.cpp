@@ -389,6 +389,22 @@ private slots:
         QCOMPARE(table.m_summaryEntries.size(), 1);
     }
 
+    void viewHearsOfTheWrittenRows()
+    {
+        OpenLoggers l;
+        l.Add(CDataFileBuilder(Model::P1Lcd), { Ramp(50) });
+        CTable table(&l.settings, &l.records);
+        QTableWidget widget;
+        table.PrepareTable(&widget, l.All());
+        QSignalSpy changed(widget.model(), &QAbstractItemModel::dataChanged);
+        table.FillTable(&widget, l.All());
+        // The cells' own signals are held back; one signal then covers every written row.
+        QVERIFY(!widget.model()->signalsBlocked());
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex(), widget.model()->index(0, 0));
+        QCOMPARE(changed.first().at(1).toModelIndex(), widget.model()->index(50, widget.columnCount() - 1));
+    }
+
     void windowFillsItsTable()
     {
         OpenLoggers l; // outlives the window, whose list points at its models
