@@ -48,4 +48,6 @@ struct ReportSheet
     // Title row of a section at row: grey text on a light grey band, spanning columnSpan
     // columns (1 for none).
     static Cell Title(int row, const QString& text, int columnSpan);
+    // Row label in column 0 in the label font.
+    static Cell Label(int row, const QString& text, int columnSpan);
 };

@@ -4,12 +4,6 @@
 
 namespace {
 
-bool HasSectionLayout(int code)
-{
-    return code == ReportLogger::P1Lcd || code == ReportLogger::P1LcdRi || code == ReportLogger::P1Ri
-        || code == ReportLogger::Tuvo;
-}
-
 // "not set" stays English in every language, as the loggers' own reports print it.
 const QString& NotSet()
 {
@@ -94,7 +88,7 @@ QString ReportTable::TempText(qint16 hundredths) const
 QList<SectionEntry> ReportTable::AlarmEntries() const
 {
     QList<SectionEntry> entries;
-    if (IsEmpty() || !HasSectionLayout(First().ModelCode()))
+    if (IsEmpty() || !First().IsListed())
         return entries;
 
     static const char* const labels[16] = {
@@ -217,7 +211,7 @@ ReportSheet ReportTable::AlarmSheet(const QList<SectionEntry>& entries, int star
     const int n = LoggerCount();
     const int count = int(entries.size());
     const int code = First().ModelCode();
-    const bool layout = HasSectionLayout(code);
+    const bool layout = First().IsListed();
     const int columnCount = ColumnCount();
     const ReportLogger& last = Last();
 
@@ -253,12 +247,7 @@ ReportSheet ReportTable::AlarmSheet(const QList<SectionEntry>& entries, int star
     for (int i = 0; i < count; ++i) {
         const SectionEntry& entry = entries.at(i);
         const int row = startRow + 1 + i;
-        ReportSheet::Cell label;
-        label.row = row;
-        label.text = entry.label;
-        label.font = ReportSheet::LabelFont;
-        label.columnSpan = layout ? 3 : 1;
-        sheet.cells.append(label);
+        sheet.cells.append(ReportSheet::Label(row, entry.label, layout ? 3 : 1));
 
         int level = -1;
         for (int b = 0; b < 4 && level < 0; ++b)

@@ -134,9 +134,7 @@ ReportTable::StatisticsSheet ReportTable::Statistics() const
     if (IsEmpty())
         return sheet;
     const int n = LoggerCount();
-    const int code = First().ModelCode();
-    const bool listed = code == ReportLogger::P1Lcd || code == ReportLogger::P1LcdRi || code == ReportLogger::P1Ri
-        || code == ReportLogger::Tuvo;
+    const bool listed = First().IsListed();
 
     if (listed) {
         // A logger with no sample in view (a zoom between two samples) leaves the table as it was.

@@ -52,8 +52,7 @@ const char* const kSummaryLabels[] = {
 QList<int> SummaryRows(int code)
 {
     QList<int> rows;
-    if (code != ReportLogger::P1Lcd && code != ReportLogger::P1LcdRi && code != ReportLogger::P1Ri
-        && code != ReportLogger::Tuvo)
+    if (code == ReportLogger::Other)
         return rows;
     for (int row = Maximum; row <= DownloadedAt; ++row)
         rows << row;
@@ -263,12 +262,7 @@ ReportSheet ReportTable::SummarySheet(const QList<SectionEntry>& entries, int st
     for (int i = 0; i < count; ++i) {
         const SectionEntry& entry = entries.at(i);
         const int row = startRow + 1 + i;
-        ReportSheet::Cell label;
-        label.row = row;
-        label.text = entry.label;
-        label.font = ReportSheet::LabelFont;
-        label.columnSpan = 3;
-        sheet.cells.append(label);
+        sheet.cells.append(ReportSheet::Label(row, entry.label, 3));
         for (int j = 0; j < n; ++j) {
             const ReportLogger& l = Logger(j);
             const int columns = l.Columns();
