@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: first the normal build, then the tests
 # again under AddressSanitizer and UndefinedBehaviorSanitizer (both run the fuzz target over its
-# seed corpus and damaged copies of it). PEMTO_FUZZ_SECONDS=N adds a libFuzzer run of N seconds
-# (scripts/fuzz.sh, clang).
+# seed corpus and damaged copies of it), and last a libFuzzer run of the readers for
+# PEMTO_FUZZ_SECONDS (default 60; 0 skips it; scripts/fuzz.sh, clang).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="${PEMTO_JOBS:-$(nproc)}"
@@ -19,6 +19,6 @@ if [ "${PEMTO_SKIP_SANITIZERS:-0}" != 1 ]; then
     (cd "$root/build-asan" && ctest --output-on-failure -j"$jobs" --timeout 600)
 fi
 
-if [ "${PEMTO_FUZZ_SECONDS:-0}" != 0 ]; then
+if [ "${PEMTO_FUZZ_SECONDS:-60}" != 0 ]; then
     "$root/scripts/fuzz.sh" "$root/build-fuzz"
 fi

@@ -312,6 +312,9 @@ private slots:
         server.SetText(QStringLiteral("/broken.json"), ValidFile(5), 500);
 
         MainWindow window;
+        // The window's own timers would take the refresh request while the downloads wait.
+        for (QTimer* timer : window.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+            timer->stop();
         CMainApp* app = window.App();
         CChamber chamber(app);
         QSignalSpy finished(&chamber, &CChamber::downloadFinished);
