@@ -17,6 +17,7 @@
 class CMainApp;
 class CPlot;
 class QAction;
+class QLineEdit;
 class QMouseEvent;
 class QProgressBar;
 class QTableWidgetItem;
@@ -623,6 +624,7 @@ private:
     int UserAdminSelectedActive() const;
     int UserAdminSelectedRemoved() const;
     void UserAdminAccessClicked(QWidget* box, bool checked, const QString& level);
+    void UserAdminNameEdited(QLineEdit* edit, QString UserEntry::*name, const QString& field);
     void UserAdminBackupOrRestore(bool restore);
 
     Ui_MainWindow* ui = nullptr;

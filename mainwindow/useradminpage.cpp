@@ -303,30 +303,27 @@ void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
     UserAdminApplyUser();
 }
 
-void MainWindow::on_m_lineEditUserAdminFirstName_editingFinished()
+void MainWindow::UserAdminNameEdited(QLineEdit* edit, QString UserEntry::*name, const QString& field)
 {
     const int index = UserAdminSelectedActive();
     if (!UserAdminByAdministrator() || index < 0)
         return;
     const UserEntry& entry = m_app->m_userAdmin->m_users[index];
-    const QString text = ui->m_lineEditUserAdminFirstName->text();
-    if (text == entry.firstName)
+    const QString text = edit->text();
+    if (text == entry.*name)
         return;
-    AuditTrailAdd(UserAdminRules::ChangeText(entry.userName, QStringLiteral("first name"), entry.firstName, text));
+    AuditTrailAdd(UserAdminRules::ChangeText(entry.userName, field, entry.*name, text));
     UserAdminApplyUser();
+}
+
+void MainWindow::on_m_lineEditUserAdminFirstName_editingFinished()
+{
+    UserAdminNameEdited(ui->m_lineEditUserAdminFirstName, &UserEntry::firstName, QStringLiteral("first name"));
 }
 
 void MainWindow::on_m_lineEditUserAdminLastName_editingFinished()
 {
-    const int index = UserAdminSelectedActive();
-    if (!UserAdminByAdministrator() || index < 0)
-        return;
-    const UserEntry& entry = m_app->m_userAdmin->m_users[index];
-    const QString text = ui->m_lineEditUserAdminLastName->text();
-    if (text == entry.lastName)
-        return;
-    AuditTrailAdd(UserAdminRules::ChangeText(entry.userName, QStringLiteral("last name"), entry.lastName, text));
-    UserAdminApplyUser();
+    UserAdminNameEdited(ui->m_lineEditUserAdminLastName, &UserEntry::lastName, QStringLiteral("last name"));
 }
 
 void MainWindow::on_m_lineEditUserAdminPassword_editingFinished()

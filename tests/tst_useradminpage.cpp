@@ -347,6 +347,29 @@ private slots:
         QCOMPARE(page.NewAudit(), QStringList({ "User: bob Change active: No", "User: bob Change password duration: 0 days" }));
     }
 
+    // A click on a checked button unchecks it and checks its partner.
+    void radioPairs()
+    {
+        Page page;
+        page.Select(1);
+        const QList<QPair<QRadioButton*, QRadioButton*>> pairs {
+            { page.ui->m_radioButtonUserAdminActiveYes, page.ui->m_radioButtonUserAdminActiveNo },
+            { page.ui->m_radioButtonUserAdminUnlockUser, page.ui->m_radioButtonUserAdminUnlockAdmin } };
+        for (const auto& pair : pairs) {
+            pair.first->click();
+            QVERIFY(pair.first->isChecked() != pair.second->isChecked());
+            const bool firstChecked = pair.first->isChecked();
+            pair.second->click();
+            QCOMPARE(pair.first->isChecked(), !firstChecked);
+            QVERIFY(pair.first->isChecked() != pair.second->isChecked());
+            pair.second->click();
+            QCOMPARE(pair.first->isChecked(), firstChecked);
+        }
+        const quint16 stored = page.Stored()->m_users[1].flags;
+        QCOMPARE(bool(stored & UserEntry::Active), page.ui->m_radioButtonUserAdminActiveYes->isChecked());
+        QCOMPARE(bool(stored & UserEntry::UnblockedByAdministrator), page.ui->m_radioButtonUserAdminUnlockAdmin->isChecked());
+    }
+
     void expiry()
     {
         Page page;
