@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QPasswordDigestor>
 #include <QSettings>
 #include <QtTest>
 
@@ -39,6 +40,15 @@ inline void Prepare(bool enabled, int timeOutMinutes = 3)
     store.sync();
 }
 
+// The stored form of a password made with the fewest rounds the program accepts, so that the
+// many fixture users cost little; the program's own hashes keep their full strength.
+inline QString FastHash(const QString& plain)
+{
+    const QByteArray salt("fixture-salt-16b");
+    const QByteArray hash = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, plain.toUtf8(), salt, 1000, 32);
+    return QStringLiteral("pbkdf2-sha256$1000$%1$%2").arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(hash.toBase64()));
+}
+
 inline UserEntry User(const QString& name, const QString& password, quint16 rights, const QString& number,
                       int renewalDays = 30)
 {
@@ -46,7 +56,7 @@ inline UserEntry User(const QString& name, const QString& password, quint16 righ
     e.userName = name;
     e.firstName = name.left(1).toUpper() + name.mid(1);
     e.lastName = QStringLiteral("Tester");
-    e.password = password.isEmpty() ? QString() : CUserStore::ProtectPassword(password);
+    e.password = password.isEmpty() ? QString() : FastHash(password);
     e.employeeNumber = number;
     e.expiry = Start.addYears(1);
     e.passwordRenewal = Start.date().addDays(renewalDays);
