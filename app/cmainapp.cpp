@@ -199,10 +199,6 @@ void CMainApp::Timer()
 {
 }
 
-void CMainApp::Timer1Sec()
-{
-}
-
 void CMainApp::ReceivedData(QByteArray* data)
 {
     if (data)

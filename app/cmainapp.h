@@ -8,6 +8,8 @@
 #include "app/serverlinkstate.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPixmap>
@@ -17,6 +19,8 @@
 
 class CCalReport;
 class CDownloader;
+class CLoggerModel;
+class CLoopHost;
 class CFile;
 class CProduction;
 class CServerLink;
@@ -92,9 +96,31 @@ public:
     static QPixmap LedStatusPixmapVertical(int state, bool allOff)
     { return QPixmap::fromImage(LedPicture::Vertical(quint8(state), allOff)); }
 
-    // Reads the current logger again from its drive. Comes with the detection loop; until then
-    // it does nothing.
-    void ReloadLogger() {}
+    // The one-second loop (cmainapp_loop.cpp). Timer1Sec is its tick.
+    // True when a connected record of the model code is open (records of opened files do not
+    // count).
+    bool IsModelOpen(int modelCode) const;
+    // Removes the connected records whose data file vanished or that carry the drop mark; a
+    // record whose logger is being configured (its model is busy) stays until that ends.
+    void DropRemovedLoggers();
+    // One second of the one-shot and of the periodic reload of the current logger.
+    void ReloadCountdown();
+    // Reads the current logger again from its drive; a failed read changes and says nothing.
+    void ReloadLogger();
+    // Waits that long with the events processed meanwhile.
+    static void Delay(int msecs);
+    // Durations travel as a date-time: (2000 + days)-01-01 and the rest as the time of day.
+    static int DurationToSeconds(const QDateTime& duration);
+    // Rounds the duration to the nearest multiple of the interval (a tie goes up); false, with
+    // the duration unchanged, when there is nothing to round.
+    static bool RoundDurationToInterval(QDateTime& duration, int interval);
+    // Plays one of the program's sounds when sounds are switched on; silent otherwise.
+    void PlaySound(const QString& resourcePath);
+
+    // Where the loop reaches the window; the main window's own unless a test sets another.
+    // Not owned.
+    void SetLoopHost(CLoopHost* host) { m_loopHost = host; }
+    CLoopHost* LoopHost() const { return m_loopHost; }
 
     // The data folder of the current record and the automatic saving into it. They come with
     // the file actions; until then the folder is the home path and nothing is saved.
@@ -136,6 +162,16 @@ signals:
 private:
     class ServerHost;
     ServerHost* m_serverHost = nullptr;
+    CLoopHost* m_loopHost = nullptr;
+    // Data files found on a logger drive but unreadable, reported once each until they read
+    // again or their drive goes.
+    QHash<int, QString> m_unreadableFiles; // by model code
+
+    // One detection attempt of a model code: the found and read model object, or null.
+    CLoggerModel* DetectLogger(int modelCode);
+    void TakeFoundLogger(CLoggerModel* model);
+    void CalibrationStep(const LoggerEntry& record, const CLoggerModel* model);
+    void StatusRefreshCountdown();
 
 public slots:
     void Timer();

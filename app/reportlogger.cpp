@@ -241,3 +241,92 @@ quint16 ReportLogger::Battery() const
 {
     return Read<quint16>([](const auto& h) { return h.VBatt(); });
 }
+
+namespace {
+// Read in place of a channel block the header does not hold.
+const quint8 kNoChannel[ChannelConfigBlock::kSize] = {};
+} // namespace
+
+ConstChannelConfigBlock ReportLogger::TempChannel() const
+{
+    if (m_p1Lcd)
+        return m_p1Lcd->Channel();
+    if (m_p1LcdRi)
+        return m_p1LcdRi->Channel();
+    if (m_p1Ri)
+        return m_p1Ri->Channel();
+    if (m_tuvo)
+        return m_tuvo->Channel();
+    return ConstChannelConfigBlock(kNoChannel);
+}
+
+ConstChannelConfigBlock ReportLogger::HumChannel() const
+{
+    if (m_p1LcdRi)
+        return m_p1LcdRi->IntHum();
+    if (m_p1Ri)
+        return m_p1Ri->IntHum();
+    return ConstChannelConfigBlock(kNoChannel);
+}
+
+ConstChannelConfigBlock ReportLogger::LightChannel() const
+{
+    return m_p1LcdRi ? m_p1LcdRi->IntLight() : ConstChannelConfigBlock(kNoChannel);
+}
+
+bool ReportLogger::IsHighTemperature() const
+{
+    return m_p1Ri && m_p1Ri->IsHighTemperature();
+}
+
+quint16 ReportLogger::RecMax() const
+{
+    return Read<quint16>([](const auto& h) { return h.NbRecordsMax(); });
+}
+
+quint8 ReportLogger::Bookmarks() const
+{
+    return Read<quint8>([](const auto& h) { return h.NbBookmarks(); });
+}
+
+quint32 ReportLogger::SensorSerialWord(int i) const
+{
+    if (!m_tuvo)
+        return 0;
+    return i == 0 ? m_tuvo->SensorSerialLow() : m_tuvo->SensorSerialHigh();
+}
+
+quint8 ReportLogger::CalDateByte(int i) const
+{
+    return m_tuvo && i >= 0 && i < 3 ? m_tuvo->raw[TuvoConfigBlock::kCalDate + i] : 0;
+}
+
+quint8 ReportLogger::CalDueByte(int i) const
+{
+    return m_tuvo && i >= 0 && i < 3 ? m_tuvo->raw[TuvoConfigBlock::kCalDue + i] : 0;
+}
+
+qint32 ReportLogger::Odometer() const
+{
+    return m_tuvo ? qint32(m_tuvo->Odometer()) : 0;
+}
+
+QDateTime ReportLogger::DownloadTime() const
+{
+    switch (m_code) {
+    case P1Lcd: return m_entry->m_p1Lcd->m_downloadTime;
+    case P1LcdRi: return m_entry->m_p1LcdRi->m_downloadTime;
+    case P1Ri: return m_entry->m_p1Ri->m_downloadTime;
+    case Tuvo: return m_entry->m_Tuvo->m_downloadTime;
+    default: return QDateTime();
+    }
+}
+
+double ReportLogger::F0Seconds() const
+{
+    if (m_code == P1LcdRi)
+        return m_entry->m_p1LcdRi->m_f0Value;
+    if (m_code == P1Ri)
+        return m_entry->m_p1Ri->m_f0Value;
+    return 0;
+}

@@ -69,6 +69,29 @@ public:
     quint8 ZoneByte() const;
     quint16 Battery() const; // hundredths of a volt
 
+    // Channel blocks: the first channel, the second (humidity, or the ambient sensor of a
+    // high-temperature p1Ri) and the light channel of a p1LcdRi. A block the logger's header
+    // does not hold reads as zeros.
+    ConstChannelConfigBlock TempChannel() const;
+    ConstChannelConfigBlock HumChannel() const;
+    ConstChannelConfigBlock LightChannel() const;
+    // A p1Ri of the high-temperature family (by its device name), whatever its second sensor.
+    bool IsHighTemperature() const;
+    quint8 RecState() const { return quint8(Status()); }        // header byte 8
+    quint8 StartStopCause() const { return quint8(Status() >> 16); } // header byte 10
+    quint16 RecMax() const;
+    quint8 Bookmarks() const;
+    // Box logger only: external sensor serial words (first at the lower offset), the three
+    // bytes of the calibration and due dates as stored, running time in minutes.
+    quint32 SensorSerialWord(int i) const;
+    quint8 CalDateByte(int i) const;
+    quint8 CalDueByte(int i) const;
+    qint32 Odometer() const;
+    // When the data was read from the logger (or the time a saved copy keeps), from the model.
+    QDateTime DownloadTime() const;
+    // F0 lethality of the recording in seconds (p1LcdRi and p1Ri; 0 for the others).
+    double F0Seconds() const;
+
 private:
     template <typename R, typename F>
     R Read(F read) const;

@@ -22,3 +22,13 @@ ReportSheet::Cell ReportSheet::Title(int row, const QString& text, int columnSpa
     cell.columnSpan = qMax(1, columnSpan);
     return cell;
 }
+
+ReportSheet::Cell ReportSheet::Label(int row, const QString& text, int columnSpan)
+{
+    Cell cell;
+    cell.row = row;
+    cell.text = text;
+    cell.font = LabelFont;
+    cell.columnSpan = qMax(1, columnSpan);
+    return cell;
+}

@@ -35,6 +35,7 @@ struct ReportSheet
         QColor background; // invalid: none
         int rowSpan = 1;
         int columnSpan = 1;
+        int led = -1; // an alarm-state byte: the cell shows its five LEDs; -1 none
     };
 
     int rowCount = 0; // the table's row count once the section is drawn
@@ -47,4 +48,6 @@ struct ReportSheet
     // Title row of a section at row: grey text on a light grey band, spanning columnSpan
     // columns (1 for none).
     static Cell Title(int row, const QString& text, int columnSpan);
+    // Row label in column 0 in the label font.
+    static Cell Label(int row, const QString& text, int columnSpan);
 };

@@ -143,7 +143,7 @@ QString ReportTable::Sec2DurationText(qint32 seconds, qint32 factor)
     return DurationText(qint64(seconds) * qint64(factor), "%02lldd ");
 }
 
-QString ReportTable::Sec2TripDurationText(qint32 seconds)
+QString ReportTable::Sec2TripDurationText(qint64 seconds)
 {
     return DurationText(seconds, "%lldd ");
 }

@@ -80,10 +80,43 @@ public:
     QList<SectionEntry> ConfigEntries() const;
     ReportSheet ConfigSheet(const QList<SectionEntry>& entries, int startRow) const;
 
+    // Alarms section: sixteen entries (four per level) of the first logger's model, none for a
+    // model the table does not list.
+    QList<SectionEntry> AlarmEntries() const;
+    ReportSheet AlarmSheet(const QList<SectionEntry>& entries, int startRow) const;
+
+    // Summary / Statistics section: 14 entries (p1Lcd), 15 (p1LcdRi, p1Ri), 18 (box logger).
+    QList<SectionEntry> SummaryEntries() const;
+    ReportSheet SummarySheet(const QList<SectionEntry>& entries, int startRow) const;
+
+    // The statistics table beside the graph: one row per selected logger.
+    struct StatisticsExtremes
+    {
+        double highest = -10000;
+        double lowest = 10000;
+        qint32 highestRow = -1;
+        qint32 lowestRow = -1;
+        QString highestSerial;
+        QString lowestSerial;
+    };
+    struct StatisticsSheet
+    {
+        // False when a logger has no sample in view: the widget and the caller's extremes stay
+        // as they were (the entries are then empty).
+        bool rebuilt = false;
+        QList<SectionEntry> entries; // maximum, minimum, average, MKT
+        QStringList captions;        // the eight column captions
+        QStringList serials;         // column 0, one per row
+        QList<ReportSheet::Cell> cells;
+        StatisticsExtremes first;
+        StatisticsExtremes second;
+    };
+    StatisticsSheet Statistics() const;
+
     // seconds x factor as "01d 01:01:01" (two-digit days) or "01:02:05"; 64-bit product.
     static QString Sec2DurationText(qint32 seconds, qint32 factor);
     // The same without a factor and with the day count unpadded: "1d 01:01:01".
-    static QString Sec2TripDurationText(qint32 seconds);
+    static QString Sec2TripDurationText(qint64 seconds);
     // Recording length: "000d 01h40m00s", at least three day digits.
     static QString RecordingDurationText(qint64 seconds);
     // Time-zone byte: "+5:00", "-5:30", with " Daylight" for daylight saving.
@@ -103,6 +136,11 @@ private:
     QList<ConfigRow> ConfigRows() const;
     void CollectLogger(int logger, DataSeries& series) const;
     QString ValueText(const ValueRule& rule, double value, int sample, QColor* colour) const;
+    struct AlarmCells;
+    QString TempText(qint16 hundredths) const;
+    QString SummaryValue(int row, const ReportLogger& logger) const;
+    QString SummaryValue2(int row, const ReportLogger& logger) const;
+    void StatisticsTexts(int logger, QString texts[4], QString texts2[3]) const;
 
     const AppSettings* m_settings;
     QList<ReportLogger> m_loggers;

@@ -273,12 +273,7 @@ ReportSheet ReportTable::ConfigSheet(const QList<SectionEntry>& entries, int sta
     for (int k = 0; k < count; ++k) {
         const int tableRow = startRow + 1 + k;
         const SectionEntry& entry = entries.at(k);
-        ReportSheet::Cell label;
-        label.row = tableRow;
-        label.text = entry.label;
-        label.font = ReportSheet::LabelFont;
-        label.columnSpan = layout ? 3 : 1;
-        sheet.cells.append(label);
+        sheet.cells.append(ReportSheet::Label(tableRow, entry.label, layout ? 3 : 1));
 
         const bool secondRow = k < rows.size() && (rows.at(k) == ConfigRow::TempUnit || rows.at(k) == ConfigRow::TempRange);
         for (int j = 0; j < n; ++j) {

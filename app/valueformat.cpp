@@ -9,14 +9,17 @@ namespace ValueFormat {
 
 namespace {
 
-qint64 DayCount(const QDateTime& duration)
+// A duration date-time (year - 2000 whole days, the time of day the rest) as seconds.
+qint64 DurationSeconds(const QDateTime& duration)
 {
-    return qint64(duration.date().year()) - 2000;
+    const qint64 days = qint64(duration.date().year()) - 2000;
+    return days * 86400 + duration.time().msecsSinceStartOfDay() / 1000;
 }
 
-QString Clock(const QDateTime& duration)
+// "hh:mm:ss" of the seconds of one day.
+QString Clock(int seconds)
 {
-    return duration.time().toString(QStringLiteral("hh:mm:ss"));
+    return QString::asprintf("%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60);
 }
 
 // The whole day count: two digits below 100 days, as many as it takes from there on.
@@ -49,23 +52,38 @@ QString FormatElapsed(const QDateTime& duration)
 {
     if (!duration.isValid())
         return QString();
-    const qint64 days = DayCount(duration);
-    if (days != 0)
-        return Days(days) + Clock(duration);
-    const QTime time = duration.time();
-    if (time.hour() != 0 || time.minute() != 0)
-        return Clock(duration);
-    return QStringLiteral("%1 sec").arg(time.second());
+    return FormatElapsedSeconds(DurationSeconds(duration));
 }
 
 QString FormatDuration(const QDateTime& duration)
 {
     if (!duration.isValid())
         return QString();
-    const qint64 days = DayCount(duration);
+    return FormatDurationSeconds(DurationSeconds(duration));
+}
+
+QString FormatElapsedSeconds(qint64 seconds)
+{
+    if (seconds < 0)
+        return QString();
+    const qint64 days = seconds / 86400;
+    const int rest = int(seconds % 86400);
+    if (days != 0)
+        return Days(days) + Clock(rest);
+    if (rest >= 60)
+        return Clock(rest);
+    return QStringLiteral("%1 sec").arg(rest);
+}
+
+QString FormatDurationSeconds(qint64 seconds)
+{
+    if (seconds < 0)
+        return QString();
+    const qint64 days = seconds / 86400;
+    const int rest = int(seconds % 86400);
     if (days == 0)
-        return QStringLiteral("    ") + Clock(duration);
-    return Days(days) + Clock(duration);
+        return QStringLiteral("    ") + Clock(rest);
+    return Days(days) + Clock(rest);
 }
 
 QString FormatValue4Dec(double celsius, bool modeCelsius)

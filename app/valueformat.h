@@ -25,6 +25,10 @@ QString FormatElapsed(const QDateTime& duration);
 // Alarm and trip durations, aligned in columns: "    00:01:30" below a day (four blanks where
 // the day count stands), else "05d 00:00:00", "150d 00:00:00". Empty for an invalid date-time.
 QString FormatDuration(const QDateTime& duration);
+// The same two from a count of seconds held in 64 bits (a delay of 32767 samples of a day does
+// not fit a duration date-time's 32 bits); a negative count gives an empty text.
+QString FormatElapsedSeconds(qint64 seconds);
+QString FormatDurationSeconds(qint64 seconds);
 
 // Degrees Celsius in the display unit, signed, four decimals, no blanks ("+5.5000", "-5.5000").
 QString FormatValue4Dec(double celsius, bool modeCelsius);

@@ -1,8 +1,15 @@
 // Data listing pages of a full recording (65,535 rows; four framed tables of 92 rows a page at
 // pitch 8 and text size 6, page footers) drawn through the report frame's text table, saved and
 // post-processed, against the PDF library drawing the same strings at the same places and saving.
+// The p1Lcd listing pages (lines formatted from the report table's cells, block by block) against
+// the library drawing the same cells, ready-made, in place.
 #include "app/appsettings.h"
+#include "app/loggerentry.h"
+#include "app/reporttablerecords.h"
+#include "loggers/cp1lcd.h"
 #include "pdf/cpdf.h"
+#include "pdf/datalistinglayout.h"
+#include "pdf/reportrows.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,6 +64,22 @@ const std::vector<QList<QByteArray>>& Cells()
         return all;
     }();
     return cells;
+}
+
+// Title band, frame and column separators of one table, drawn straight.
+void BareFrame(HPDF_Page page, int x, int top, int width, int height, const int* stops, int count)
+{
+    HPDF_Page_SetRGBFill(page, 0.9f, 0.9f, 0.9f);
+    HPDF_Page_Rectangle(page, x, top, width, -(Pitch + 1));
+    HPDF_Page_Fill(page);
+    HPDF_Page_SetLineWidth(page, 0.1f);
+    HPDF_Page_Rectangle(page, x, top, width, -height);
+    HPDF_Page_Stroke(page);
+    for (int c = 0; c < count; ++c) {
+        HPDF_Page_MoveTo(page, x + stops[c], top - Pitch - 1);
+        HPDF_Page_LineTo(page, x + stops[c], top - height);
+        HPDF_Page_Stroke(page);
+    }
 }
 
 int TableX(int k)
@@ -116,17 +139,7 @@ void BareLibrary(benchmark::State& state)
             for (int k = 0; k < TablesPerPage && next < cells.size(); ++k) {
                 const int x = TableX(k);
                 const int height = RowsPerTable * TextSize + 2 * Pitch;
-                HPDF_Page_SetRGBFill(page, 0.9f, 0.9f, 0.9f);
-                HPDF_Page_Rectangle(page, x, top, TableWidth, -(Pitch + 1));
-                HPDF_Page_Fill(page);
-                HPDF_Page_SetLineWidth(page, 0.1f);
-                HPDF_Page_Rectangle(page, x, top, TableWidth, -height);
-                HPDF_Page_Stroke(page);
-                for (int c = 1; c < 5; ++c) {
-                    HPDF_Page_MoveTo(page, x + stops[c], top - Pitch - 1);
-                    HPDF_Page_LineTo(page, x + stops[c], top - height);
-                    HPDF_Page_Stroke(page);
-                }
+                BareFrame(page, x, top, TableWidth, height, stops + 1, 4);
                 HPDF_Page_SetRGBFill(page, 0, 0, 0);
                 HPDF_Page_BeginText(page);
                 HPDF_Page_SetFontAndSize(page, bold, Pitch);
@@ -147,8 +160,127 @@ void BareLibrary(benchmark::State& state)
     }
 }
 
+// The report table's cells of a full p1Lcd recording: one a minute, a bookmark now and then.
+const QList<DataCell>& ListingCells()
+{
+    static const QList<DataCell> cells = [] {
+        QList<DataCell> list;
+        list.reserve(RowCount);
+        const QDateTime start(QDate(2024, 3, 1), QTime(12, 0), Qt::OffsetFromUTC, 3600);
+        const QList<QColor> black { QColor(0, 0, 0) };
+        const QList<QColor> red { QColor(255, 0, 0) };
+        for (int i = 0; i < RowCount; ++i) {
+            DataCell cell;
+            cell.time = start.addSecs(qint64(i) * 60);
+            cell.elapsed = ReportTime::ElapsedBase().addSecs(qint64(i) * 60);
+            const QString value = QString::number(21.0 + (i % 400) / 100.0, 'f', 2);
+            cell.texts = QStringList { i % 5000 == 7 ? QStringLiteral("--> ") + value + QStringLiteral(" <--") : value };
+            cell.colours = i % 400 > 390 ? red : black;
+            list.append(cell);
+        }
+        return list;
+    }();
+    return cells;
+}
+
+void P1LcdListing(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p1lcd.pdf"));
+    AppSettings settings;
+    Cp1Lcd model(nullptr);
+    model.Pemto.SetNbRecords(RowCount);
+    model.Pemto.SetDeviceName(QStringLiteral("p1Lcd"));
+    model.Pemto.SetSerial(QStringLiteral("A1234567"));
+    LoggerEntry record;
+    record.m_p1Lcd = &model;
+    const QList<DataCell>& cells = ListingCells();
+    for (auto _ : state) {
+        CPdf pdf(&settings, nullptr);
+        pdf.BeginDocument(CPdf::FontSet::Latin);
+        pdf.AddDataPagesP1Lcd(record, cells);
+        if (!pdf.SaveDocument(path, true))
+            state.SkipWithError("not saved");
+    }
+}
+
+// The same cells as the listing shows them (marks removed, colours as fill), drawn in place.
+void P1LcdListingBare(benchmark::State& state)
+{
+    struct Cell
+    {
+        QList<QByteArray> texts;
+        HPDF_RGBColor colour;
+        bool bold;
+    };
+    static const std::vector<Cell> rows = [] {
+        std::vector<Cell> all;
+        for (const DataCell& cell : ListingCells()) {
+            QString value = cell.texts.first();
+            const bool bold = value.contains(QLatin1String("--> "));
+            value.remove(QLatin1String("--> ")).remove(QLatin1String(" <--"));
+            const QStringList parts = ReportRows::ListingLine(0, cell).split(QLatin1Char('|'));
+            const QColor c = cell.colours.first();
+            all.push_back({ { QByteArray::number(int(all.size()) + 1).rightJustified(5, '0'),
+                              parts.at(1).trimmed().toLatin1(), parts.at(2).trimmed().toLatin1(),
+                              value.toLatin1() },
+                            { c.red() / 255.0f, c.green() / 255.0f, c.blue() / 255.0f },
+                            bold });
+        }
+        return all;
+    }();
+    QTemporaryDir dir;
+    const QByteArray path = dir.filePath(QStringLiteral("bare.pdf")).toLocal8Bit();
+    const DataListingLayout layout;
+    const int stops[5] = { 0, 25, 75, 150, 180 };
+    const QByteArray heading = ReportRows::ListingHeading(true).toLatin1();
+    for (auto _ : state) {
+        HPDF_Doc pdf = HPDF_New(nullptr, nullptr);
+        HPDF_Font bold = HPDF_GetFont(pdf, "Courier-Bold", "WinAnsiEncoding");
+        HPDF_Font regular = HPDF_GetFont(pdf, "Courier", "WinAnsiEncoding");
+        size_t next = 0;
+        int pageNumber = 0;
+        while (next < rows.size()) {
+            HPDF_Page page = HPDF_AddPage(pdf);
+            HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_LANDSCAPE);
+            const int top = int(HPDF_Page_GetHeight(page)) - layout.topMargin;
+            const QByteArray number = "(p." + QByteArray::number(++pageNumber) + ")";
+            HPDF_Page_BeginText(page);
+            HPDF_Page_SetFontAndSize(page, regular, 7);
+            HPDF_Page_TextOut(page, 25, 14, "p1Lcd #A1234567 Description:\t\tFile Created at:01/03/24 12:00:00");
+            HPDF_Page_TextOut(page, 735, 14, number.constData());
+            HPDF_Page_EndText(page);
+            for (int k = 0; k < layout.blocksPerPage && next < rows.size(); ++k) {
+                const int x = layout.BlockX(k);
+                BareFrame(page, x, top, layout.blockWidth, layout.blockHeight, stops + 1, 4);
+                HPDF_Page_SetRGBFill(page, 0, 0, 0);
+                HPDF_Page_BeginText(page);
+                HPDF_Page_SetFontAndSize(page, bold, Pitch);
+                HPDF_Page_TextOut(page, x + 4, top - Pitch + 1, heading.constData());
+                for (int t = 0; t < layout.rowsPerBlock && next < rows.size(); ++t, ++next) {
+                    const Cell& row = rows[next];
+                    HPDF_Page_SetFontAndSize(page, row.bold ? bold : regular, TextSize);
+                    for (int i = 0; i < 4; ++i) {
+                        if (i == 3)
+                            HPDF_Page_SetRGBFill(page, row.colour.r, row.colour.g, row.colour.b);
+                        HPDF_Page_TextOut(page, x + stops[i] + 4, top - 2 * Pitch - t * TextSize + 2,
+                                          row.texts.at(i).constData());
+                    }
+                    HPDF_Page_SetRGBFill(page, 0, 0, 0);
+                }
+                HPDF_Page_EndText(page);
+            }
+        }
+        if (HPDF_SaveToFile(pdf, path.constData()) != HPDF_OK)
+            state.SkipWithError("not saved");
+        HPDF_Free(pdf);
+    }
+}
+
 } // namespace
 
+BENCHMARK(P1LcdListingBare)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(P1LcdListing)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BareLibrary)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(Frame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

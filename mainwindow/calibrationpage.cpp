@@ -44,3 +44,8 @@ void MainWindow::OnCalibrationDatesReply(const QString&)
 void MainWindow::SendCalibrationDatesRequest(const QString&)
 {
 }
+
+void MainWindow::ClearLoggerCalibration()
+{
+    on_m_pushButtonCalClear_clicked();
+}

@@ -7,6 +7,7 @@
 #include "app/programtitle.h"
 #include "dialogs/csettings.h"
 #include "loggers/loggerinternalstruct.h"
+#include "mainwindow/cwindowloophost.h"
 #include "ui_mainwindow.h"
 
 #include <QProgressBar>
@@ -210,6 +211,8 @@ MainWindow::MainWindow(QWidget* parent)
     m_progressBar->setAlignment(Qt::AlignCenter);
 
     m_app = new CMainApp(this);
+    m_loopHost = new CWindowLoopHost(*this);
+    m_app->SetLoopHost(m_loopHost);
     ui->m_dateTimeEditConfStartTime->setDateTime(CClock::Now());
     ui->m_dateTimeEditConfStopTime->setDateTime(CClock::Now());
 
@@ -282,6 +285,8 @@ MainWindow::~MainWindow()
     m_timer1s->stop();
     delete m_app;
     m_app = nullptr;
+    delete m_loopHost;
+    m_loopHost = nullptr;
     // A page the Home page set on the web view must not outlive the view it belongs to: the
     // view gets a plain page of its own before it goes.
     if (auto* view = ui->m_widgetWebHome) {

@@ -16,6 +16,7 @@
 
 class CMainApp;
 class CPlot;
+class CWindowLoopHost;
 class QAction;
 class QLineEdit;
 class QMouseEvent;
@@ -108,6 +109,8 @@ public:
     // Calibration from the server (calibrationpage.cpp).
     void CloudGetCalibration();
     void CloudSetCalibration();
+    // Clears the calibration of the current logger (the calibration page's Clear).
+    void ClearLoggerCalibration();
     void OnCalibrationDatesReply(const QString& part);
     // Asks the server for the calibration dates of a serial; the reply reaches
     // OnCalibrationDatesReply.
@@ -629,6 +632,7 @@ private:
 
     Ui_MainWindow* ui = nullptr;
     CMainApp* m_app = nullptr;
+    CWindowLoopHost* m_loopHost = nullptr; // how the application's one-second loop reaches us
     QTimer* m_timer = nullptr;
     QTimer* m_timer1s = nullptr;
     QString m_pendingOpenPath;

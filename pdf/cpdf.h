@@ -9,11 +9,16 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
+
 class CMainApp;
 class CjkLabelTable;
 class QColor;
 struct AppSettings;
+struct DataCell;
+struct DataListingLayout;
 struct LoggerEntry;
+struct ReportGraphFrame;
 
 // Writes every PDF document of the program with the PDF library: one object per document. A
 // report function sets the document up (BeginDocument), draws its pages with the shared services
@@ -109,6 +114,41 @@ public:
     static HPDF_RGBColor PdfColor(const QColor& color);
     // A setting's line width within what the library accepts.
     static float LineWidth(int width);
+
+    // Summary reports ------------------------------------------------------------------------
+    // The one-page "Summary / Statistics" report of a p1Lcd record, with the data listing pages
+    // when the settings ask for them (rows: the report table's first-channel cells, one per
+    // sample). True when the file was saved; the report writes only the path it is given.
+    bool CreateSummaryReportP1Lcd(const LoggerEntry& record, QList<DataCell> rows, const QString& path);
+    // Rows of the p1Lcd report's boxes (Specification & Configuration, statistics).
+    QStringList SpecificationRowsP1Lcd(const LoggerEntry& record) const;
+    QStringList StatisticsRowsP1Lcd(const LoggerEntry& record) const;
+    // The row of five alarm LEDs (EL, L, N, H, EH) and the status word, top left at x, y.
+    void DrawAlarmLeds(int x, int y, int width, int height, bool eh, bool hi, bool lo, bool el);
+    // The two closing lines under the graph: the accuracy sentence, and the reference sentence
+    // with "#serial" linked to the document (no link when the address is empty).
+    void DrawClosingLines(const QString& accuracy, const QString& serial, const QByteArray& link);
+    // The report graph of a p1Lcd record; points receives the curve's column heights (at least
+    // columns of them).
+    void DrawGraphP1Lcd(const LoggerEntry& record, int x, int y, int width, int height,
+                        const QString& title, qint32* points, int columns);
+    // Draws a graph gathered by one of the families.
+    void DrawGraphFrame(const ReportGraphFrame& graph);
+    // Data listing pages of a p1Lcd record and one of its lines.
+    void AddDataPagesP1Lcd(const LoggerEntry& record, QList<DataCell> rows);
+    QString FormatDataRowP1Lcd(const LoggerEntry& record, const DataCell& row, int index) const;
+    // Listing pages of count lines laid out by layout, each with pageLine at its foot; line(i)
+    // is asked for when its block is drawn, so one block of texts is held at a time.
+    void AddDataPages(const DataListingLayout& layout, const QString& pageLine, int count,
+                      const std::function<QString(int)>& line);
+    // A block of listing lines with four fixed column stops; the colour parts of a line
+    // ("RRGGBB") colour its value cells, a bookmarked line ("--> v <--") is bold.
+    void DrawDataListing(int x, int y, int width, int height, const QString& title,
+                         const QStringList& rows, int c1, int c2, int c3, int c4, int modelCode);
+    // A block of n columns whose cells carry their own "[RGBr,g,b]" and "[B]" marks; a title that
+    // starts with "##" is drawn regular without its first "#".
+    void DrawDataListingRgb(int x, int y, int height, const QString& title, const QStringList& rows,
+                            const int* widths, int n, int modelCode);
 
     const AppSettings& Settings() const { return *m_settings; }
     // Calls into the library that failed during this object's documents (reported to the debug

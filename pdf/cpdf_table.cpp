@@ -2,35 +2,11 @@
 #include "pdf/cpdf.h"
 
 #include "app/appsettings.h"
+#include "pdf/pdfmarkup.h"
 #include "pdf/pdftextobject.h"
 
 #include <QColor>
 #include <QStringTokenizer>
-
-#include <cmath>
-#include <cstdio>
-
-namespace {
-
-// A colour component read from the markup, kept inside what the library accepts.
-float Component(double value)
-{
-    if (std::isnan(value))
-        return 0.0f;
-    return float(qBound(0.0, value, 1.0));
-}
-
-// "[RGBr,g,b]" at the start of the cell: the colour, or black when the numbers cannot be read.
-HPDF_RGBColor MarkupColor(const QString& cell)
-{
-    double r = 0, g = 0, b = 0;
-    const QByteArray bytes = cell.toLatin1();
-    if (std::sscanf(bytes.constData(), "[RGB%lf,%lf,%lf]", &r, &g, &b) != 3)
-        return { 0.0f, 0.0f, 0.0f };
-    return { Component(r), Component(g), Component(b) };
-}
-
-} // namespace
 
 void CPdf::DrawTextTable(int x, int y, int width, int height, QString title, QStringList rows,
                          int c1, int c2, int c3, int c4, int modelCode)
@@ -40,27 +16,8 @@ void CPdf::DrawTextTable(int x, int y, int width, int height, QString title, QSt
         return;
     const int pitch = m_linePitch;
 
-    if (!title.isEmpty()) {
-        HPDF_Page_SetRGBFill(page, 0.9f, 0.9f, 0.9f);
-        HPDF_Page_Rectangle(page, x, y, width, -(pitch + 1));
-        HPDF_Page_Fill(page);
-    }
-    HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
-    HPDF_Page_SetLineWidth(page, 0.1f);
-    HPDF_Page_Rectangle(page, x, y, width, -height);
-    HPDF_Page_Stroke(page);
-
     const int stops[4] = { c1, c1 + c2, c1 + c2 + c3, c1 + c2 + c3 + c4 };
-    for (int i = 0; i < 4; ++i) {
-        // A zero width repeats the previous stop: one line is enough.
-        if (stops[i] == 0 || (i > 0 && stops[i] == stops[i - 1]))
-            continue;
-        HPDF_Page_MoveTo(page, x + stops[i], y - pitch - 1);
-        HPDF_Page_LineTo(page, x + stops[i], y - height);
-        HPDF_Page_Stroke(page);
-    }
-
-    HPDF_Page_SetRGBFill(page, 0.0f, 0.0f, 0.0f);
+    PdfMarkup::DrawFrame(page, x, y, width, height, title.isEmpty() ? 0 : pitch + 1, pitch, stops, 4);
     {
         PdfTextObject text(page, x + 4, y - pitch + 1);
         SetFont(m_fontBold, pitch);
@@ -119,7 +76,7 @@ void CPdf::DrawTextTable(int x, int y, int width, int height, QString title, QSt
                 else
                     SetFill(page, 0.0f, 0.0f, 0.0f);
                 if (cell.startsWith(QLatin1String("[RGB")) && cell.contains(QLatin1Char(']'))) {
-                    const HPDF_RGBColor color = MarkupColor(cell);
+                    const HPDF_RGBColor color = PdfMarkup::RgbMark(cell);
                     SetFill(page, color.r, color.g, color.b);
                     cell = cell.mid(cell.indexOf(QLatin1Char(']')) + 1);
                 }

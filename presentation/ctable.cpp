@@ -5,6 +5,7 @@
 #include "app/valueformat.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <memory>
@@ -25,8 +26,10 @@ public:
         QVariant background;
     };
 
+    // The text is kept in the item itself rather than in the item's role list, which would
+    // cost every cell a further allocation.
     ReportItem(const QString& text, std::shared_ptr<const Look> look)
-        : QTableWidgetItem(text)
+        : m_text(text)
         , m_look(std::move(look))
     {
     }
@@ -37,6 +40,8 @@ public:
         if (own.isValid())
             return own;
         switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole: return m_text;
         case Qt::TextAlignmentRole: return m_look->alignment;
         case Qt::FontRole: return m_look->font;
         case Qt::ForegroundRole: return m_look->foreground;
@@ -48,6 +53,7 @@ public:
     QTableWidgetItem* clone() const override { return new ReportItem(*this); }
 
 private:
+    QString m_text;
     std::shared_ptr<const Look> m_look;
 };
 
@@ -99,7 +105,17 @@ public:
     {
         m_table->setUpdatesEnabled(false);
     }
-    ~SheetWriter() { m_table->setUpdatesEnabled(m_updates); }
+    // The view hears of the written rows once, rather than once per cell.
+    ~SheetWriter()
+    {
+        QAbstractItemModel* model = m_table->model();
+        if (m_blocked) {
+            model->blockSignals(m_signalsWereBlocked);
+            if (m_lastRow >= 0 && m_columns > 0)
+                emit model->dataChanged(model->index(m_firstRow, 0), model->index(m_lastRow, m_columns - 1));
+        }
+        m_table->setUpdatesEnabled(m_updates);
+    }
     SheetWriter(const SheetWriter&) = delete;
     SheetWriter& operator=(const SheetWriter&) = delete;
 
@@ -110,6 +126,11 @@ public:
         m_table->setRowCount(sheet.rowCount);
         m_rows = m_table->rowCount();
         m_columns = m_table->columnCount();
+        // Row count and spans reach the view as they change; the cells' own signals wait.
+        if (!m_blocked) {
+            m_signalsWereBlocked = m_table->model()->blockSignals(true);
+            m_blocked = true;
+        }
         for (const ReportSheet::Cell& cell : sheet.cells)
             Put(cell);
     }
@@ -119,7 +140,13 @@ public:
         // The widget would keep an item placed outside its grid without owning it.
         if (cell.row < 0 || cell.row >= m_rows || cell.column < 0 || cell.column >= m_columns)
             return;
-        m_table->setItem(cell.row, cell.column, m_looks.Make(cell));
+        QTableWidgetItem* item = m_looks.Make(cell);
+        if (cell.led >= 0)
+            item->setData(Qt::DecorationRole, CMainApp::LedStatusPixmap(cell.led).scaled(
+                                                  75, 15, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        m_table->setItem(cell.row, cell.column, item);
+        m_firstRow = m_lastRow < 0 ? cell.row : qMin(m_firstRow, cell.row);
+        m_lastRow = qMax(m_lastRow, cell.row);
         const int rowSpan = qMin(cell.rowSpan, m_rows - cell.row);
         const int columnSpan = qMin(cell.columnSpan, m_columns - cell.column);
         if (rowSpan > 1 || columnSpan > 1)
@@ -131,6 +158,10 @@ private:
     bool m_updates;
     int m_rows = 0;
     int m_columns = 0;
+    int m_firstRow = 0;
+    int m_lastRow = -1;
+    bool m_blocked = false;
+    bool m_signalsWereBlocked = false;
     ItemLooks m_looks;
 };
 
@@ -162,7 +193,7 @@ QString CTable::Sec2DurationText(qint32 seconds, qint32 factor)
     return ReportTable::Sec2DurationText(seconds, factor);
 }
 
-QString CTable::Sec2TripDurationText(qint32 seconds)
+QString CTable::Sec2TripDurationText(qint64 seconds)
 {
     return ReportTable::Sec2TripDurationText(seconds);
 }
@@ -227,15 +258,83 @@ int CTable::AddConfigSection(QTableWidget* table, const QList<int>& selection, i
     return sheet.nextRow;
 }
 
-// Filled by the alarm and summary sections' own work; until then they list nothing.
-int CTable::AddAlarmSection(QTableWidget*, const QList<int>&, int startRow)
+int CTable::AddAlarmSection(QTableWidget* table, const QList<int>& selection, int startRow)
 {
-    return startRow;
+    const ReportTable report(*m_settings, *m_loggers, selection);
+    m_summaryEntries = report.AlarmEntries();
+    if (report.IsEmpty() || !table)
+        return startRow;
+    const ReportSheet sheet = report.AlarmSheet(m_summaryEntries, startRow);
+    SheetWriter(table).Begin(sheet);
+    return sheet.nextRow;
 }
 
-int CTable::AddSummarySection(QTableWidget*, const QList<int>&, int startRow)
+int CTable::AddSummarySection(QTableWidget* table, const QList<int>& selection, int startRow)
 {
-    return startRow;
+    const ReportTable report(*m_settings, *m_loggers, selection);
+    m_summaryEntries = report.SummaryEntries();
+    if (report.IsEmpty() || !table)
+        return startRow;
+    const ReportSheet sheet = report.SummarySheet(m_summaryEntries, startRow);
+    SheetWriter(table).Begin(sheet);
+    return sheet.nextRow;
+}
+
+void CTable::FillStatisticsTable(QTableWidget* table, const QList<int>& selection)
+{
+    if (!table || !m_settings->showStatisticsTable || m_loggers->isEmpty())
+        return;
+    const ReportTable report(*m_settings, *m_loggers, selection);
+    if (report.IsEmpty())
+        return;
+    m_tempUnit = report.TempUnit();
+    const ReportTable::StatisticsSheet sheet = report.Statistics();
+    m_summaryEntries = sheet.entries;
+    if (!sheet.rebuilt)
+        return;
+    const auto keep = [](const ReportTable::StatisticsExtremes& from, Statistics& to) {
+        to.highest = from.highest;
+        to.lowest = from.lowest;
+        to.highestPosition = from.highestRow;
+        to.lowestPosition = from.lowestRow;
+        to.highestSerial = from.highestSerial;
+        to.lowestSerial = from.lowestSerial;
+    };
+    keep(sheet.first, m_tempStatistics);
+    keep(sheet.second, m_humStatistics);
+
+    const int rows = report.LoggerCount();
+    table->clear();
+    table->setColumnCount(int(sheet.captions.size()));
+    table->setHorizontalHeaderLabels(sheet.captions);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setRowCount(rows);
+    const QFont font(QStringLiteral("Courier New"), 9, 700);
+    table->setFont(font);
+    table->verticalHeader()->setDefaultSectionSize(18);
+    table->setHorizontalHeaderLabels(sheet.captions);
+
+    for (int r = 0; r < rows; ++r) {
+        auto* item = new QTableWidgetItem(sheet.serials.value(r));
+        item->setTextAlignment(Qt::AlignCenter);
+        item->setFont(font);
+        table->setItem(r, 0, item);
+    }
+    for (const ReportSheet::Cell& cell : sheet.cells) {
+        auto* item = new QTableWidgetItem(cell.text);
+        item->setTextAlignment(Qt::AlignCenter);
+        item->setFont(font);
+        if (cell.foreground.isValid())
+            item->setForeground(cell.foreground);
+        table->setItem(cell.row, cell.column, item);
+    }
+
+    // Just large enough for its rows and columns, and never taller than 128 pixels.
+    const QScrollBar* bar = table->verticalScrollBar();
+    const int width = (bar->isVisible() ? bar->width() : 0) + table->horizontalHeader()->length()
+        + table->verticalHeader()->width();
+    const int height = table->horizontalHeader()->height() + table->verticalHeader()->length() + 2;
+    table->setFixedSize(width, qMin(height, 128));
 }
 
 int CTable::AddDataSection(QTableWidget* table, const QList<int>& selection, int startRow)

@@ -19,12 +19,15 @@ class CTable : public QObject
 {
     Q_OBJECT
 public:
-    // Statistics of one quantity over the selected loggers, set by the statistics table.
+    // Statistics of one quantity over the selected loggers, set by the statistics table: the
+    // highest maximum and the lowest minimum, their rows (-1 for none) and loggers.
     struct Statistics
     {
         QString texts[4];
-        double highest = 0;
-        double lowest = 0;
+        QString highestSerial;
+        QString lowestSerial;
+        double highest = -10000;
+        double lowest = 10000;
         qint32 highestPosition = -1;
         qint32 lowestPosition = -1;
     };
@@ -48,12 +51,18 @@ public:
     int AddSummarySection(QTableWidget* table, const QList<int>& selection, int startRow);
     int AddDataSection(QTableWidget* table, const QList<int>& selection, int startRow);
 
+    // The statistics table beside the graph: one row per selected logger with the maximum,
+    // minimum, average and MKT of its first channel and the maximum, minimum and average of its
+    // second. Nothing happens while the table is hidden by the settings; a logger without a
+    // sample in view leaves the table as it was.
+    void FillStatisticsTable(QTableWidget* table, const QList<int>& selection);
+
     // Degrees Celsius in the display unit of the settings.
     double ToDisplayTemp(double celsius) const;
     // Duration texts shared with the reports: "01d 01:01:01" / "01:02:05" of seconds x factor,
     // and "1d 01:01:01" with the day count unpadded.
     static QString Sec2DurationText(qint32 seconds, qint32 factor);
-    static QString Sec2TripDurationText(qint32 seconds);
+    static QString Sec2TripDurationText(qint64 seconds);
 
     const AppSettings& Settings() const { return *m_settings; }
     const QList<LoggerEntry>& Loggers() const { return *m_loggers; }

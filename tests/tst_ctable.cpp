@@ -263,6 +263,148 @@ private slots:
         }
     }
 
+    void alarmAndSummarySections()
+    {
+        OpenLoggers l;
+        l.settings.dataStatus = 0x0F | 0x40;
+        CDataFileBuilder b(Model::P1Lcd);
+        b.P1Lcd().Channel().SetAlarmConfig(0x8F);
+        b.P1Lcd().Channel().SetAlarmStatus(0x01);
+        b.P1Lcd().Channel().SetNbOut(0, 2);
+        l.Add(b, { { 20.0, 21.0 } });
+        Filled f(l, l.All());
+        const QTableWidget& t = f.widget;
+
+        // Configuration (15 entries and two rows), alarms (18 rows), summary (15 rows), data.
+        const int alarms = 17;
+        QCOMPARE(TextAt(t, alarms, 0), QStringLiteral("Alarms (Time above / below Alarms)"));
+        QCOMPARE(t.columnSpan(alarms, 0), 3);
+        QCOMPARE(TextAt(t, alarms + 1, 0), QStringLiteral("Extra High Alarm:"));
+        QCOMPARE(t.columnSpan(alarms + 1, 0), 3);
+        QCOMPARE(t.item(alarms + 1, 0)->font().family(), QStringLiteral("Helvetica"));
+        QCOMPARE(TextAt(t, alarms + 1, 3), QStringLiteral("+32.00\u00b0C"));
+        const QTableWidgetItem* out = t.item(alarms + 4, 3);
+        QCOMPARE(out->text(), QStringLiteral("00:02:00"));
+        QCOMPARE(out->foreground().color(), l.settings.alarmHHColor);
+        QCOMPARE(out->background().color(), QColor(Qt::white));
+        QVERIFY(!t.item(alarms + 8, 3)->foreground().style()); // H not reached: empty, no colour
+
+        const int summary = alarms + 18;
+        QCOMPARE(TextAt(t, summary, 0), QStringLiteral("Summary / Statistics"));
+        QCOMPARE(t.item(summary, 0)->font().pointSize(), 12);
+        QCOMPARE(TextAt(t, summary + 13, 0), QStringLiteral("Memory Used:"));
+        QCOMPARE(TextAt(t, summary + 13, 3), QStringLiteral("0% 2/20216"));
+        // The Summary entries are what the list holds after the fill.
+        QCOMPARE(f.table.m_summaryEntries.size(), 14);
+        QCOMPARE(f.table.m_summaryEntries.first().label, QStringLiteral("Maximum Temperature:"));
+        // The Data section follows the summary's last row.
+        QCOMPARE(TextAt(t, summary + 15, 0), QStringLiteral("Data"));
+        QCOMPARE(TextAt(t, summary + 16, 3), QStringLiteral("20.00"));
+    }
+
+    void alarmLeds_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QList<int>>("lit"); // -1 blue, 0 off, 1 green, 2 red, from the left
+        QTest::newRow("nothing reached") << 0 << QList<int>({ 0, 0, 1, 0, 0 });
+        QTest::newRow("extra high") << 0x01 << QList<int>({ 0, 0, 0, 0, 2 });
+        QTest::newRow("low and high") << 0x06 << QList<int>({ 0, -1, 0, 2, 0 });
+    }
+    void alarmLeds()
+    {
+        QFETCH(int, state);
+        QFETCH(QList<int>, lit);
+        OpenLoggers l;
+        l.settings.dataStatus = 0x02;
+        CDataFileBuilder b(Model::P1Lcd);
+        b.P1Lcd().Channel().SetAlarmStatus(quint8(state));
+        l.Add(b, { { 20.0 } });
+        Filled f(l, l.All());
+        const QVariant decoration = f.widget.item(0, 3)->data(Qt::DecorationRole);
+        QVERIFY(decoration.canConvert<QPixmap>());
+        const QImage picture = decoration.value<QPixmap>().toImage();
+        QCOMPARE(picture.size(), QSize(75, 15));
+        for (int i = 0; i < 5; ++i) {
+            const QColor c = picture.pixelColor(i * 15 + 7, 7);
+            const int kind = c.blue() > c.red() + 40 && c.blue() > c.green() ? -1
+                : c.green() > c.red() + 40 && c.green() > c.blue() + 40    ? 1
+                : c.red() > c.green() + 40 && c.red() > c.blue() + 40      ? 2
+                                                                           : 0;
+            QCOMPARE(kind, lit.at(i));
+        }
+    }
+
+    void statisticsTable()
+    {
+        OpenLoggers l;
+        l.settings.showStatisticsTable = true;
+        const int a = l.Add(CDataFileBuilder(Model::P1Lcd).SetSerial("A"), { { 20.0, 23.45, -5.1 } });
+        l.records[a].m_extremeIndex[0] = { 1, 2 };
+        CTable table(&l.settings, &l.records);
+        QTableWidget widget;
+        table.FillStatisticsTable(&widget, { a });
+
+        QCOMPARE(widget.columnCount(), 8);
+        QCOMPARE(widget.rowCount(), 1);
+        QCOMPARE(HeaderLabels(widget), QStringList({ "#", "Max.T.\u00b0C", "Min.T.\u00b0C", "Avg.T.\u00b0C",
+                                                     "MKT\u00b0C", "Max.H.%", "Min.H.%", "Avg.H.%" }));
+        QCOMPARE(widget.font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(widget.font().pointSize(), 9);
+        QVERIFY(widget.font().bold());
+        QCOMPARE(widget.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(widget.verticalHeader()->defaultSectionSize(), 18);
+        QCOMPARE(TextAt(widget, 0, 0), QStringLiteral("A"));
+        QCOMPARE(widget.item(0, 0)->textAlignment(), int(Qt::AlignCenter));
+        QCOMPARE(TextAt(widget, 0, 1), QStringLiteral("23.45"));
+        QCOMPARE(widget.item(0, 1)->foreground().color(), QColor(Qt::red));
+        QCOMPARE(TextAt(widget, 0, 2), QStringLiteral("-5.10"));
+        QCOMPARE(widget.item(0, 2)->foreground().color(), QColor(Qt::blue));
+        QVERIFY(!widget.item(0, 5));
+        QCOMPARE(widget.height(), qMin(widget.horizontalHeader()->height() + widget.verticalHeader()->length() + 2, 128));
+        QCOMPARE(widget.minimumWidth(), widget.maximumWidth());
+        QCOMPARE(table.m_tempStatistics.highestSerial, QStringLiteral("A"));
+        QCOMPARE(table.m_tempStatistics.lowestPosition, 0);
+
+        // Many loggers: never taller than 128 pixels.
+        QList<int> many;
+        for (int i = 0; i < 12; ++i) {
+            many << l.Add(CDataFileBuilder(Model::P1Lcd).SetSerial(QString::number(i)), { { 20.0 } });
+        }
+        table.FillStatisticsTable(&widget, many);
+        QCOMPARE(widget.rowCount(), 12);
+        QCOMPARE(widget.height(), 128);
+
+        // A zoom without samples: the table and the extremes stay as they were.
+        l.records[a].m_extremeIndex[0] = { -1, -1 };
+        table.FillStatisticsTable(&widget, { a });
+        QCOMPARE(widget.rowCount(), 12);
+        QVERIFY(table.m_summaryEntries.isEmpty());
+
+        // Hidden table: nothing rebuilt, the entries the report table wrote stay.
+        l.records[a].m_extremeIndex[0] = { 1, 2 };
+        l.settings.showStatisticsTable = false;
+        table.m_summaryEntries = { SectionEntry { QStringLiteral("Summary"), {}, {}, {}, {}, {}, 0 } };
+        table.FillStatisticsTable(&widget, { a });
+        QCOMPARE(widget.rowCount(), 12);
+        QCOMPARE(table.m_summaryEntries.size(), 1);
+    }
+
+    void viewHearsOfTheWrittenRows()
+    {
+        OpenLoggers l;
+        l.Add(CDataFileBuilder(Model::P1Lcd), { Ramp(50) });
+        CTable table(&l.settings, &l.records);
+        QTableWidget widget;
+        table.PrepareTable(&widget, l.All());
+        QSignalSpy changed(widget.model(), &QAbstractItemModel::dataChanged);
+        table.FillTable(&widget, l.All());
+        // The cells' own signals are held back; one signal then covers every written row.
+        QVERIFY(!widget.model()->signalsBlocked());
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex(), widget.model()->index(0, 0));
+        QCOMPARE(changed.first().at(1).toModelIndex(), widget.model()->index(50, widget.columnCount() - 1));
+    }
+
     void windowFillsItsTable()
     {
         OpenLoggers l; // outlives the window, whose list points at its models

@@ -19,6 +19,7 @@
 
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTimer>
 #include <QtTest>
 
 using Model = CDataFileBuilder::Model;
@@ -33,6 +34,8 @@ LoggerEntry& AddRecord(MainWindow& window, const CDataFileBuilder& builder, bool
                        const QString& dataPath = QStringLiteral("/tmp/LOGGER.PMD"))
 {
     CMainApp* app = window.App();
+    // Records made by hand have no drive: the detection loop would drop them.
+    app->m_timer1Sec->stop();
     const QByteArray bytes = builder.Build();
     LoggerEntry entry;
     auto load = [&](auto* model) {

@@ -16,6 +16,7 @@ class TestValueFormat : public QObject
 private slots:
     void durations_data();
     void durations();
+    void durationsBeyond32Bits();
     void invalidDurationIsEmpty();
     void numbers_data();
     void numbers();
@@ -51,6 +52,18 @@ void TestValueFormat::durations()
     const QDateTime value = CBcdDateTime::Sec2Duration(seconds);
     QCOMPARE(FormatElapsed(value), elapsed);
     QCOMPARE(FormatDuration(value), duration);
+    // The same texts straight from the seconds.
+    QCOMPARE(FormatElapsedSeconds(seconds), elapsed);
+    QCOMPARE(FormatDurationSeconds(seconds), duration);
+}
+
+void TestValueFormat::durationsBeyond32Bits()
+{
+    // 32767 samples of a day: the product no longer fits 32 bits.
+    QCOMPARE(FormatDurationSeconds(32767LL * 86400), QStringLiteral("32767d 00:00:00"));
+    QCOMPARE(FormatElapsedSeconds(32767LL * 86400 + 3661), QStringLiteral("32767d 01:01:01"));
+    QVERIFY(FormatDurationSeconds(-1).isEmpty());
+    QVERIFY(FormatElapsedSeconds(-60).isEmpty());
 }
 
 void TestValueFormat::invalidDurationIsEmpty()

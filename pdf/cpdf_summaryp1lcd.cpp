@@ -1,0 +1,213 @@
+// CPdf: the summary report of the p1Lcd family.
+#include "pdf/cpdf.h"
+
+#include "app/appsettings.h"
+#include "app/cclock.h"
+#include "app/creportlink.h"
+#include "app/loggerentry.h"
+#include "app/reporttable.h"
+#include "app/reporttablerecords.h"
+#include "app/valueformat.h"
+#include "app/version.h"
+#include "loggers/cp1lcd.h"
+#include "pdf/pdftextobject.h"
+#include "pdf/reportrows.h"
+
+#include <limits>
+
+namespace {
+
+const QString kClock = QStringLiteral("dd/MM/yy hh:mm:ss");
+
+QString ClockText(BcdDateTime bcd, const QString& format)
+{
+    return Cp1Lcd::Bcd2DateTime(bcd).toString(format);
+}
+
+} // namespace
+
+QStringList CPdf::SpecificationRowsP1Lcd(const LoggerEntry& record) const
+{
+    const Cp1Lcd* model = record.m_p1Lcd;
+    if (!model)
+        return {};
+    const P1LcdConfigBlock& h = model->Pemto;
+    const auto c = h.Channel();
+    const bool userAdmin = m_settings->modeUAEnable != 0;
+    const bool celsius = m_settings->modeCelsius;
+    const QString notSet = tr("Parameter not set");
+
+    QStringList rows;
+    rows << ReportRows::Row(tr("Device Name:"), h.DeviceName());
+    if (!userAdmin)
+        rows << ReportRows::Row(tr("Device Type:"), tr("Single use Int.Temp."));
+    rows << ReportRows::Row(tr("Serial Number:"), h.Serial());
+    rows << ReportRows::Row(tr("Time Zone"), ReportRows::ZoneText(h.GmtCode()));
+    QString firmware = QString::asprintf("%d.%02d", h.HardwareVersion(), h.FirmwareVersion());
+    // A letter that was never written (0 or erased) adds nothing rather than a control byte.
+    const uchar letter = uchar(h.FirmwareRevision());
+    if (letter >= 0x20 && letter < 0x7F)
+        firmware += QLatin1Char(char(letter));
+    rows << ReportRows::Row(tr("Firmware Version:"), firmware);
+    rows << ReportRows::Row(tr("Software Version:"), QString::fromLatin1(PemtoVersion));
+    rows << ReportRows::Row(tr("Trip Number:"), QString::number(h.CurrentTrip()));
+    if (h.MaxTrip() == P1LcdConfigBlock::kUnlimitedTrips)
+        rows << ReportRows::Row(tr("Conf. Trip Dur.:"), model->m_tripDurationText);
+    else
+        rows << ReportRows::Row(tr("Trips Remaining:"), ReportRows::TripsRemainingText(h.MaxTrip(), h.CurrentTrip()));
+    rows << ReportRows::Row(tr("Temp. Unit:"), celsius ? tr("Celsius") : tr("Fahrenheit"));
+    if (!userAdmin) {
+        int low = c.RangeMin();
+        int high = c.RangeMax();
+        if (!celsius) {
+            low = low * 9 / 5 + 32;
+            high = high * 9 / 5 + 32;
+        }
+        rows << ReportRows::Row(tr("Temp. Range:"),
+                                QStringLiteral("%1 to +%2\u00b0%3").arg(low).arg(high).arg(celsius ? 'C' : 'F'));
+    }
+    rows << ReportRows::Row(tr("Battery:"), ReportRows::BatteryText(h.VBatt(), ReportRows::P1LcdBatterySteps()));
+    rows << ReportRows::Row(tr("Total Records:"), QString::number(h.NbRecords()));
+    rows << ReportRows::Row(tr("Sampling Rate:"), ValueFormat::FormatElapsedSeconds(h.Interval()));
+    rows << ReportRows::Row(tr("Start Delay:"), ValueFormat::FormatElapsedSeconds(h.StartDelay()));
+    const QString minutes = QStringLiteral("dd/MM/yy hh:mm");
+    rows << ReportRows::Row(tr("Start Time:"), h.StatusBit(P1LcdConfigBlock::kStatusStartTimeMode)
+                                                   ? ClockText(h.StartTime(), minutes) : notSet);
+    rows << ReportRows::Row(tr("Stop Time:"), h.StatusBit(P1LcdConfigBlock::kStatusStopTimeMode)
+                                                  ? ClockText(h.StopTime(), minutes) : notSet);
+    if (userAdmin) {
+        const QString date = ReportRows::ConfigDateText(qint8(h.U8<P1LcdConfigBlock::kConfigDate>()),
+                                                        qint8(h.U8<P1LcdConfigBlock::kConfigDate + 1>()),
+                                                        qint8(h.U8<P1LcdConfigBlock::kConfigDate + 2>()));
+        if (!date.isEmpty()) {
+            rows << ReportRows::Row(tr("Configured by:"), h.Name1());
+            rows << ReportRows::Row(tr("Configured on:"), date);
+        }
+    }
+    return rows;
+}
+
+QStringList CPdf::StatisticsRowsP1Lcd(const LoggerEntry& record) const
+{
+    const Cp1Lcd* model = record.m_p1Lcd;
+    if (!model)
+        return {};
+    const P1LcdConfigBlock& h = model->Pemto;
+    const auto c = h.Channel();
+    const qint64 n = h.NbRecords();
+    const qint64 interval = h.Interval();
+    const auto temperature = [this](qint16 hundredths) { return FormatTemperature(hundredths) + m_unit; };
+
+    QString tripDuration;
+    QString withinSpec;
+    QString started;
+    QString stopped;
+    if (n > 0) {
+        tripDuration = ValueFormat::FormatDurationSeconds((n - 1) * interval);
+        const qint64 within = ReportRows::WithinSpecCount(n, c.NbOut(ChannelConfigBlock::H),
+                                                          c.NbOut(ChannelConfigBlock::L));
+        // The report table's duration text (its product is taken in 64 bits).
+        withinSpec = ReportTable::Sec2DurationText(qint32(within), qint32(qMin<qint64>(interval, std::numeric_limits<qint32>::max())));
+        started = ClockText(h.RecStartTime(), kClock);
+        stopped = ClockText(h.RecStopTime(), kClock);
+    }
+    const quint16 capacity = h.NbRecordsMax();
+    const QString memory = QString::asprintf("%d%% %d/%d", capacity ? int(n * 100 / capacity) : 0, int(n),
+                                             int(capacity));
+    const quint8 status = h.StatusByte(0);
+    const quint8 causes = h.StatusByte(2);
+
+    QStringList rows {
+        ReportRows::Row4(tr("Maximum Temperature:"), temperature(c.MaxValue()), tr("Status:"),
+                         ReportRows::StatusText(status)),
+        ReportRows::Row4(tr("Minimum Temperature:"), temperature(c.MinValue()), tr("Trip Duration:"), tripDuration),
+        ReportRows::Row4(tr("Average Temperature:"), temperature(c.AvgValue()), tr("Time within Spec:"), withinSpec),
+        ReportRows::Row4(tr("Mean Kinetic Temp:"), temperature(c.MktValue()), tr("Started Time:"), started),
+        ReportRows::Row4(tr("Active Bookmarks:"), QString::number(h.NbBookmarks()), tr("Stopped Time:"), stopped),
+        ReportRows::Row4(tr("Started by:"), ReportRows::StartCauseText(causes), tr("Memory Used:"), memory),
+    };
+    const QString stopCause = ReportRows::StopCauseText(status, causes);
+    if (c.AlarmConfig() & ChannelConfigBlock::kConfigAccuracyStatement) {
+        rows << ReportRows::Row(tr("Stopped by:"), stopCause);
+    } else {
+        const ReportRows::DueDate dueDate = ReportRows::CalibrationDue(
+            h.U8<P1LcdConfigBlock::kCalDue>(), h.U8<P1LcdConfigBlock::kCalDue + 1>(),
+            h.U8<P1LcdConfigBlock::kCalDue + 2>(), m_settings->language, CClock::Today());
+        rows << ReportRows::CalibrationDueRow(tr("Stopped by:"), stopCause, dueDate);
+    }
+    return rows;
+}
+
+void CPdf::DrawClosingLines(const QString& accuracy, const QString& serial, const QByteArray& link)
+{
+    HPDF_Page page = m_page;
+    if (!m_pdf || !page)
+        return;
+    const int size = 7;
+    SetFill(page, 0.0f, 0.0f, 0.0f);
+    {
+        PdfTextObject text(page, 39, 40 - size);
+        SetFont(m_fontRegular, size);
+        HPDF_Page_ShowText(page, accuracy.toLatin1().constData());
+    }
+    PdfTextObject text(page, 39, 2 * (20 - size));
+    SetFont(m_fontRegular, size);
+    HPDF_Page_ShowText(page, tr("The reference equipment used is traceable to National Institute of Standards and "
+                                "Technology. Device:")
+                                 .toLatin1()
+                                 .constData());
+    SetFill(page, 0.0f, 0.0f, 1.0f);
+    const HPDF_Point from = HPDF_Page_GetCurrentTextPos(page);
+    HPDF_Page_ShowText(page, (QStringLiteral("#") + serial).toLatin1().constData());
+    const HPDF_Point to = HPDF_Page_GetCurrentTextPos(page);
+    if (link.isEmpty())
+        return;
+    const HPDF_Rect rect { float(int(from.x)), float(int(from.y - 2)), float(int(to.x)), float(int(from.y + 6)) };
+    HPDF_Annotation annotation = HPDF_Page_CreateURILinkAnnot(page, rect, link.constData());
+    if (annotation)
+        HPDF_LinkAnnot_SetBorderStyle(annotation, 0, 0, 0);
+}
+
+bool CPdf::CreateSummaryReportP1Lcd(const LoggerEntry& record, QList<DataCell> rows, const QString& path)
+{
+    const Cp1Lcd* model = record.m_p1Lcd;
+    if (!model || !BeginDocument(FontSet::Latin))
+        return false;
+    const P1LcdConfigBlock& h = model->Pemto;
+    const auto c = h.Channel();
+    const int W = m_pageWidth;
+    const int H = m_pageHeight;
+
+    DrawTextTable(135, H - 40, 215, 142, tr("Specification & Configuration"), SpecificationRowsP1Lcd(record), 100,
+                  0, 0, 0, 17);
+    DrawTextTable(W - 310, H - 40, 275, 55, tr("Alarms (Time above / below Alarms)"),
+                  ReportRows::AlarmRows(c, h.Interval(), m_settings->modeCelsius), 30, 45, 65, 65, 17);
+    const QString title = tr("Summary / Statistics         File Created at:") + QLatin1Char(' ')
+        + CClock::Now().toString(kClock);
+    DrawTextTable(W - 435, H - 104, 400, 78, title, StatisticsRowsP1Lcd(record), 110, 85, 110, 95, 17);
+
+    qint32 points[600] = {};
+    DrawGraphP1Lcd(record, 35, H - 190, W - 70, 380, tr("Description:") + QLatin1Char(' ') + h.Description(),
+                   points, 600);
+    DrawAlarmLeds(W - 435, H - 40, 125, 55, c.AlarmTriggered(0), c.AlarmTriggered(1), c.AlarmTriggered(2),
+                  c.AlarmTriggered(3));
+
+    // Closing lines in the italic face of the set.
+    if (m_fontThird)
+        m_fontRegular = m_fontThird;
+    const QString deviceName = h.DeviceName();
+    QString accuracy = tr("This p1Lcd has an accuracy of +/-0.3\u00b0C from -40\u00b0C to +80\u00b0C (+/-0.6\u00b0F "
+                          "from -40\u00b0F to +176\u00b0F) and a resolution of 0.01\u00b0C (\u00b0F).")
+        + QLatin1Char(' ') + tr("File Created by:") + QLatin1String(PemtoProgramName);
+    accuracy.replace(QLatin1String("p1Lcd"), deviceName);
+    // The certificate is the header's serial's; the statement is chosen by the record's names.
+    const bool statement = c.AlarmConfig() & ChannelConfigBlock::kConfigAccuracyStatement;
+    const QStringList document = ReportRows::CalibrationDocument(
+        statement ? record.m_serial : h.Serial(), record.m_deviceName, statement,
+        QStringLiteral("PemtoStatementOfAccuracy_p1Lcd.pdf"), { QStringLiteral("p1Lcd"), QStringLiteral("p1LcdKi") });
+    DrawClosingLines(accuracy, h.Serial(), CReportLink::Document(document).toEncoded());
+
+    if (m_settings->pdfstatus & 0x01)
+        AddDataPagesP1Lcd(record, std::move(rows));
+    return FinishReport(path, 35, H - 40, 85, 60);
+}

@@ -1,0 +1,321 @@
+#include "pdf/reportrows.h"
+
+#include "app/reporttable.h"
+#include "app/reporttablerecords.h"
+#include "app/valueformat.h"
+#include "loggers/documentlinks.h"
+
+#include <QColor>
+
+#include <cstdio>
+
+namespace {
+
+const QString kCellBreak = QStringLiteral("\t|\t");
+
+// Two decimal digits of n (0-99) at p.
+char* Put2(char* p, int n)
+{
+    *p++ = char('0' + n / 10);
+    *p++ = char('0' + n % 10);
+    return p;
+}
+
+char* PutHex(char* p, int component)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    const int c = qBound(0, component, 255);
+    *p++ = digits[c >> 4];
+    *p++ = digits[c & 15];
+    return p;
+}
+
+char* PutColour(char* p, const QColor& colour)
+{
+    p = PutHex(p, colour.red());
+    p = PutHex(p, colour.green());
+    return PutHex(p, colour.blue());
+}
+
+} // namespace
+
+QString ReportRows::Row(const QString& label, const QString& value)
+{
+    return label + QStringLiteral("\t\t|\t") + value;
+}
+
+QString ReportRows::Row4(const QString& label1, const QString& value1, const QString& label2,
+                         const QString& value2)
+{
+    return label1 + kCellBreak + value1 + kCellBreak + label2 + kCellBreak + value2;
+}
+
+QString ReportRows::ZoneText(quint8 zone)
+{
+    QString text = QString::asprintf((zone & 0x04) ? "-%d" : "+%d", zone >> 4);
+    if (zone & 0x03)
+        text += QString::asprintf("%02d", (zone & 0x03) * 15);
+    if (zone & 0x08)
+        text += QLatin1Char(' ') + tr("DST");
+    return QStringLiteral("GMT:%1 ").arg(text);
+}
+
+QString ReportRows::BatteryText(quint16 v, const QList<BatteryStep>& steps)
+{
+    int percent = 0;
+    for (const BatteryStep& step : steps) {
+        if (v >= step.from) {
+            percent = step.percent;
+            break;
+        }
+    }
+    return QString::asprintf("%d.%02dV - %3d%%", v / 100, v % 100, percent);
+}
+
+const QList<ReportRows::BatteryStep>& ReportRows::P1LcdBatterySteps()
+{
+    static const QList<BatteryStep> steps { { 290, 100 }, { 280, 75 }, { 270, 50 }, { 260, 25 } };
+    return steps;
+}
+
+QString ReportRows::StatusText(quint8 b)
+{
+    QString text;
+    if (b & 0x20)
+        text = tr("Ready");
+    if (b & 0x80)
+        text = tr("In start delay");
+    if (b & 0x01)
+        text = tr("Recording");
+    if (b & 0x40)
+        text = tr("Stopped");
+    return text;
+}
+
+QString ReportRows::StartCauseText(quint8 b)
+{
+    QString text;
+    if (b & 0x20)
+        text = tr("Manual");
+    if (b & 0x40)
+        text = tr("Start timer");
+    if (b & 0x80)
+        text = tr("Temperature");
+    return text;
+}
+
+QString ReportRows::StopCauseText(quint8 status, quint8 b)
+{
+    if (status & 0x01)
+        return QString();
+    if (b & 0x01)
+        return (b & 0x02) ? tr("Low batt.") : tr("Manual");
+    if (b & 0x08)
+        return tr("Memory full");
+    if (b & 0x02)
+        return tr("#Records reached");
+    if (b & 0x10)
+        return tr("Reset");
+    if (b & 0x04)
+        return tr("Stop  timer");
+    return QString();
+}
+
+ReportRows::DueDate ReportRows::CalibrationDue(quint8 day, quint8 month, quint8 year, int language,
+                                               const QDate& today)
+{
+    const QDate date(2000 + year, month, day);
+    DueDate due;
+    due.text = date.toString(language == 9 ? QStringLiteral("yyyy/MM/dd") : QStringLiteral("dd/MM/yyyy"));
+    due.due = !date.isValid() || date <= today;
+    return due;
+}
+
+QString ReportRows::CalibrationDueRow(const QString& leftLabel, const QString& leftValue, const DueDate& due)
+{
+    const QString mark = due.due ? QStringLiteral("[R][B]") : QString();
+    return Row4(leftLabel, leftValue, mark + tr("Calibration due:"), mark + due.text);
+}
+
+QString ReportRows::ConfigDateText(qint8 first, qint8 second, qint8 third)
+{
+    if (first == -1 || second == -1 || third == -1)
+        return QString();
+    return QString::asprintf("%02d/%02d/%02d", first, second, third);
+}
+
+QString ReportRows::TripsRemainingText(quint16 tripLimit, quint16 tripNumber)
+{
+    return QString::number(int(tripLimit) - int(tripNumber));
+}
+
+QStringList ReportRows::CalibrationDocument(const QString& serial, const QString& deviceName,
+                                            bool accuracyStatement, const QString& generalStatement,
+                                            const QStringList& ownStatementNames)
+{
+    if (!accuracyStatement)
+        return DocumentLinks::CalibrationReport(serial).path;
+    if (ownStatementNames.contains(deviceName) && serial.startsWith(QLatin1String("LS"))
+        && DocumentLinks::SerialNumberCode(serial) > 0x86)
+        return DocumentLinks::OwnStatement(serial).path;
+    return DocumentLinks::GeneralStatement(generalStatement).path;
+}
+
+QStringList ReportRows::AlarmRows(ConstChannelConfigBlock channel, quint32 interval, bool celsius)
+{
+    const QString head = QStringLiteral("%1\t|\t%2\t|\t%3\t|\t%4\t|\t%5");
+    QStringList rows { head.arg(QStringLiteral("[B]") + tr("Type:"), tr("Temp."), tr("Consecutive"),
+                                tr("Total"), tr("Out of Spec.")) };
+    const QString labels[4] = { tr("EH:"), tr("H:"), tr("L:"), tr("EL:") };
+    const QString unit = ValueFormat::UnitText(celsius);
+    // Counts of samples times the interval: 64 bits, a delay of 32767 samples of a day is
+    // nearly 90 years of seconds.
+    const auto duration = [interval](qint64 samples) {
+        return ValueFormat::FormatDurationSeconds(samples * qint64(interval));
+    };
+    for (int level = 0; level < 4; ++level) {
+        if (!channel.AlarmEnabled(level)) {
+            rows.append(head.arg(labels[level], tr("not set"), QString(), QString(), QString()));
+            continue;
+        }
+        rows.append(head.arg(labels[level],
+                             ValueFormat::FormatTemperature(channel.Alarm(level), celsius) + unit,
+                             duration(channel.Delay(level)), duration(channel.TotalDelay(level)),
+                             duration(channel.NbOut(level))));
+    }
+    return rows;
+}
+
+qint64 ReportRows::WithinSpecCount(qint64 count, qint64 aboveH, qint64 belowL)
+{
+    return qMax<qint64>(count - aboveH - belowL - 1, 0);
+}
+
+namespace {
+
+// "ddd hh:mm:ss" of an elapsed date-time into p (at most 30 characters).
+char* PutElapsed(char* p, const QDateTime& elapsed)
+{
+    static const QDate base(2000, 1, 1);
+    qint64 s = 0;
+    if (elapsed.isValid())
+        s = base.daysTo(elapsed.date()) * 86400 + elapsed.time().msecsSinceStartOfDay() / 1000;
+    s = qMax<qint64>(s, 0);
+    const qint64 days = s / 86400;
+    const int rest = int(s % 86400);
+    if (days < 1000) {
+        *p++ = char('0' + days / 100);
+        p = Put2(p, int(days % 100));
+    } else {
+        p += std::snprintf(p, 21, "%lld", days);
+    }
+    *p++ = ' ';
+    p = Put2(p, rest / 3600);
+    *p++ = ':';
+    p = Put2(p, rest % 3600 / 60);
+    *p++ = ':';
+    return Put2(p, rest % 60);
+}
+
+const QString& StandardTimeFormat()
+{
+    static const QString format = QStringLiteral("dd/MM/yyyy hh:mm:ss");
+    return format;
+}
+
+// "dd/MM/yyyy hh:mm:ss" into p (19 characters); null when the time needs the general formatter
+// (another format, or a year outside 0-9999).
+char* PutTime(char* p, const QDateTime& time, const QString& format)
+{
+    if (!format.isEmpty() && format != StandardTimeFormat())
+        return nullptr;
+    const QDate d = time.date();
+    const QTime t = time.time();
+    if (d.year() < 0 || d.year() > 9999)
+        return nullptr;
+    p = Put2(p, d.day());
+    *p++ = '/';
+    p = Put2(p, d.month());
+    *p++ = '/';
+    p = Put2(p, d.year() / 100);
+    p = Put2(p, d.year() % 100);
+    *p++ = ' ';
+    p = Put2(p, t.hour());
+    *p++ = ':';
+    p = Put2(p, t.minute());
+    *p++ = ':';
+    return Put2(p, t.second());
+}
+
+char* PutBreak(char* p)
+{
+    *p++ = '\t';
+    *p++ = '|';
+    *p++ = '\t';
+    return p;
+}
+
+} // namespace
+
+QString ReportRows::ListingElapsed(const QDateTime& elapsed)
+{
+    char buffer[40];
+    return QString::fromLatin1(buffer, int(PutElapsed(buffer, elapsed) - buffer));
+}
+
+QString ReportRows::ListingTime(const QDateTime& time, const QString& format)
+{
+    if (!time.isValid())
+        return QString();
+    char buffer[24];
+    // The usual format is written by hand: a listing holds up to 65,535 of them.
+    if (char* end = PutTime(buffer, time, format))
+        return QString::fromLatin1(buffer, int(end - buffer));
+    return time.toString(format.isEmpty() ? StandardTimeFormat() : format);
+}
+
+QString ReportRows::ListingLine(int index, const DataCell& row, const DataCell* second,
+                                const QString& dateFormat)
+{
+    // Thousands of lines a report: the fixed parts are written into one buffer.
+    char head[96];
+    char* p = head + std::snprintf(head, 16, "%05d", index + 1);
+    p = PutBreak(p);
+    p = PutElapsed(p, row.elapsed);
+    p = PutBreak(p);
+    QString line;
+    line.reserve(96);
+    if (!row.time.isValid()) {
+        line = QString::fromLatin1(head, int(p - head));
+    } else if (char* end = PutTime(p, row.time, dateFormat)) {
+        line = QString::fromLatin1(head, int(end - head));
+    } else {
+        line = QString::fromLatin1(head, int(p - head));
+        line += ListingTime(row.time, dateFormat);
+    }
+    line += kCellBreak;
+    if (!row.texts.isEmpty())
+        line += row.texts.first();
+    char tail[32];
+    p = PutBreak(tail);
+    p = PutColour(p, row.colours.isEmpty() ? QColor(Qt::black) : row.colours.first());
+    line += QLatin1String(tail, int(p - tail));
+    if (second) {
+        line += kCellBreak;
+        if (!second->texts.isEmpty())
+            line += second->texts.first();
+        p = PutBreak(tail);
+        p = PutColour(p, second->colours.isEmpty() ? QColor(Qt::black) : second->colours.first());
+        line += QLatin1String(tail, int(p - tail));
+    }
+    return line;
+}
+
+QString ReportRows::ListingHeading(bool celsius)
+{
+    QString heading = QStringLiteral(" #    ") + tr("Elapsed") + QStringLiteral("         ") + tr("Time")
+        + QStringLiteral("      T\u00b0C");
+    if (!celsius)
+        heading.replace(QStringLiteral("\u00b0C"), QStringLiteral("\u00b0F"));
+    return heading;
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "loggers/channelconfigblock.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct DataCell;
+
+// The rows and value texts that the summary reports of every logger family draw into their
+// boxes. Each row is one string of cells separated by "|" as the text table reads it; a cell may
+// start with the table's "[R]"/"[B]" marks. Texts are translated in the context of the PDF writer.
+class ReportRows
+{
+    Q_DECLARE_TR_FUNCTIONS(CPdf)
+
+public:
+    // "label\t\t|\tvalue": the label in the first column, the value at the first column stop.
+    static QString Row(const QString& label, const QString& value);
+    // Label, value, label, value of the four-column statistics box.
+    static QString Row4(const QString& label1, const QString& value1, const QString& label2,
+                        const QString& value2);
+
+    // Time-zone byte (bits 4-7 hours, bit 2 negative, bits 0-1 quarter hours, bit 3 daylight
+    // saving) as the summary shows it: "GMT:+530 ", "GMT:-9 ", "GMT:+530 DST ".
+    static QString ZoneText(quint8 zone);
+
+    // Battery level of a family: the first step whose voltage the reading reaches gives the
+    // percentage; below every step 0.
+    struct BatteryStep
+    {
+        quint16 from; // hundredths of a volt
+        int percent;
+    };
+    // "2.65V -  25%" of v hundredths of a volt.
+    static QString BatteryText(quint16 hundredthsOfVolt, const QList<BatteryStep>& steps);
+    static const QList<BatteryStep>& P1LcdBatterySteps();
+
+    // Status word of header byte 8 (the last matching bit wins: ready, in start delay,
+    // recording, stopped), start and stop cause of byte 10.
+    static QString StatusText(quint8 statusByte);
+    static QString StartCauseText(quint8 causeByte);
+    static QString StopCauseText(quint8 statusByte, quint8 causeByte);
+
+    // Calibration due date of the day, month and year - 2000 bytes: "yyyy/MM/dd" in Japanese
+    // (language 9), "dd/MM/yyyy" otherwise. Due when it is today or earlier or not a date.
+    struct DueDate
+    {
+        QString text;
+        bool due = true;
+    };
+    static DueDate CalibrationDue(quint8 day, quint8 month, quint8 year, int language, const QDate& today);
+    // The statistics pair of the due date: both cells marked red and bold when it is due.
+    static QString CalibrationDueRow(const QString& leftLabel, const QString& leftValue,
+                                     const DueDate& due);
+
+    // The configuring user's date bytes as "%02d/%02d/%02d"; empty when any of them is 0xFF.
+    static QString ConfigDateText(qint8 first, qint8 second, qint8 third);
+
+    // Trips left before the limit; negative when the logger has made more than its limit.
+    static QString TripsRemainingText(quint16 tripLimit, quint16 tripNumber);
+
+    // Path segments of the calibration document the report links to, below the maker's server.
+    // A logger with an accuracy statement links to the general statement of its family; the plain
+    // models named in ownStatementNames, from production code 0x87 on ("LS" serials), to a
+    // statement of their own in the folder of their production year.
+    static QStringList CalibrationDocument(const QString& serial, const QString& deviceName,
+                                           bool accuracyStatement, const QString& generalStatement,
+                                           const QStringList& ownStatementNames);
+
+    // The alarms box: a bold heading and one row per level EH, H, L, EL of the channel block:
+    // level, consecutive and total delay and the time out of specification (counts x interval,
+    // in 64 bits), or "not set".
+    static QStringList AlarmRows(ConstChannelConfigBlock channel, quint32 interval, bool celsius);
+
+    // Samples within specification: count - above H - below L - 1, never below 0.
+    static qint64 WithinSpecCount(qint64 count, qint64 aboveH, qint64 belowL);
+
+    // "ddd hh:mm:ss" of an elapsed date-time counted from 2000-01-01 00:00 in its own clock
+    // (whole days and the seconds of the day, so neither daylight saving nor a UTC base shift
+    // it); at least three day digits.
+    static QString ListingElapsed(const QDateTime& elapsed);
+    // A sample time in the listing's format ("dd/MM/yyyy hh:mm:ss" unless another is given).
+    static QString ListingTime(const QDateTime& time, const QString& format = QString());
+    // One listing line "%05d\t|\telapsed\t|\ttime\t|\tvalue\t|\tRRGGBB", with a second value
+    // and colour appended ("\t|\tvalue2\t|\tRRGGBB") when second is given.
+    static QString ListingLine(int index, const DataCell& row, const DataCell* second = nullptr,
+                               const QString& dateFormat = QString());
+
+    // Column heading of the listings: " #    Elapsed         Time      T°C", °F when not celsius.
+    static QString ListingHeading(bool celsius);
+};
