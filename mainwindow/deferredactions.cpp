@@ -15,7 +15,6 @@
 #include "loggers/cp2.h"
 #include "loggers/ctuvo.h"
 #include "ui_mainwindow.h"
-#include "useradmin/cuseradmin.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -120,29 +119,6 @@ void MainWindow::DeferredAutoSave()
         return;
     }
     CDialogService::WarningBox(ProgramTitle(), tr("This home path doesn't exist: ") + folder);
-}
-
-bool MainWindow::DeferredTakeLogoutRequest(bool* automatic)
-{
-    *automatic = false;
-    CUserAdmin* users = m_app ? m_app->m_userAdmin : nullptr;
-    if (!users || m_app->m_settings.modeUAEnable == 0 || !users->m_logoutRequested)
-        return false;
-    *automatic = users->m_autoLogout;
-    users->m_logoutRequested = false;
-    users->m_autoLogout = false;
-    return true;
-}
-
-void MainWindow::DeferredLogout(bool automatic)
-{
-    CUserAdmin* users = m_app->m_userAdmin;
-    if (automatic)
-        users->AddAuditTrail(QStringLiteral("Auto Logout"));
-    // Connected loggers are read again by the detection loop after the next login.
-    on_m_actionCloseAllFiles_triggered();
-    users->SetCurrentUser(-1);
-    UserAdminLogin();
 }
 
 void MainWindow::Timer1s()

@@ -600,18 +600,6 @@ void MainWindow::on_m_actionHelpVintorRuTH_triggered()
 {
 }
 
-void MainWindow::on_m_actionUserAdminBackup_triggered()
-{
-}
-
-void MainWindow::on_m_actionUserAdminRestore_triggered()
-{
-}
-
-void MainWindow::on_m_actionUserAdminLogout_triggered()
-{
-}
-
 void MainWindow::on_m_actionNew_p1LcdRiC_triggered()
 {
 }
@@ -841,114 +829,6 @@ void MainWindow::on_m_pushButtonTemplateButtonEdit_clicked()
 void MainWindow::on_m_checkBoxTemplateButtonAdmin_clicked()
 {
 }
-
-
-// User / Admin page
-
-void MainWindow::on_m_pushButtonUserAdminNew_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
-{
-}
-
-void MainWindow::on_m_listWidgetUserAdminList_itemSelectionChanged()
-{
-}
-
-void MainWindow::on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex&)
-{
-}
-
-void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
-{
-}
-
-void MainWindow::on_m_lineEditUserAdminFirstName_editingFinished()
-{
-}
-
-void MainWindow::on_m_lineEditUserAdminLastName_editingFinished()
-{
-}
-
-void MainWindow::on_m_lineEditUserAdminPassword_editingFinished()
-{
-}
-
-void MainWindow::on_m_lineEditUserAdminPassword2_editingFinished()
-{
-}
-
-void MainWindow::on_m_lineEditUserAdminPassword_textChanged(const QString&)
-{
-}
-
-void MainWindow::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTime&)
-{
-}
-
-void MainWindow::on_m_checkBoxUserAdminAccessAdmin_clicked(bool)
-{
-}
-
-void MainWindow::on_m_checkBoxUserAdminAccessViewer_clicked(bool)
-{
-}
-
-void MainWindow::on_m_checkBoxUserAdminAccessDownload_clicked(bool)
-{
-}
-
-void MainWindow::on_m_checkBoxUserAdminAccessConfigure_clicked(bool)
-{
-}
-
-void MainWindow::on_m_radioButtonUserAdminActiveYes_clicked()
-{
-    ui->m_radioButtonUserAdminActiveNo->setChecked(!ui->m_radioButtonUserAdminActiveYes->isChecked());
-}
-
-void MainWindow::on_m_radioButtonUserAdminActiveNo_clicked()
-{
-    ui->m_radioButtonUserAdminActiveYes->setChecked(!ui->m_radioButtonUserAdminActiveNo->isChecked());
-}
-
-void MainWindow::on_m_radioButtonUserAdminUnlockUser_clicked()
-{
-    ui->m_radioButtonUserAdminUnlockAdmin->setChecked(!ui->m_radioButtonUserAdminUnlockUser->isChecked());
-}
-
-void MainWindow::on_m_radioButtonUserAdminUnlockAdmin_clicked()
-{
-    ui->m_radioButtonUserAdminUnlockUser->setChecked(!ui->m_radioButtonUserAdminUnlockAdmin->isChecked());
-}
-
-void MainWindow::on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged()
-{
-}
-
-void MainWindow::on_m_spinBoxUserAdminPassDuration_valueChanged(int)
-{
-}
-
-void MainWindow::on_m_plainTextEditUserAdminMessage_textChanged()
-{
-}
-
-void MainWindow::on_m_pushButtonUserAdminAddAuditMessage_clicked()
-{
-}
-
-void MainWindow::on_m_lineEditUserAdminTimeOut_editingFinished()
-{
-}
-
-void MainWindow::on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime&)
-{
-}
-
 
 // Production page
 

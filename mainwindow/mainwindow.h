@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/cdeferredactions.h"
+#include "app/useradminrules.h"
 #include "app/userrights.h"
 
 #include <QDateTime>
@@ -18,6 +19,7 @@ class CMainApp;
 class CPlot;
 class CWindowLoopHost;
 class QAction;
+class QLineEdit;
 class QMouseEvent;
 class QProgressBar;
 class QTableWidgetItem;
@@ -127,10 +129,21 @@ public:
     // Asks the server for the calibration dates of a serial; the reply reaches
     // OnCalibrationDatesReply.
     void SendCalibrationDatesRequest(const QString& serial);
-    // User administration (useradminpage.cpp).
+    // User administration: the User / Admin page (useradminpage.cpp) and the login
+    // (useradminlogin.cpp).
     void UserAdminFillUserList();
     void UserAdminUpdatePage();
+    void UserAdminApplyUser();
+    void UserAdminFillAuditTrail(const QDate& day);
+    // Returns once a user is logged in (at once with the user administration off); a closed
+    // login dialog ends the program.
     void UserAdminLogin();
+    // Writes an audit entry and shows today's audit trail.
+    void AuditTrailAdd(const QString& text);
+    // How a closed login dialog ends the program; tests put a handler of their own here, and
+    // the login then returns with nobody logged in. Null restores the real end.
+    using LoginExitHandler = std::function<void(int status)>;
+    static void SetLoginExitHandler(LoginExitHandler handler);
 
     // Members shared by the pages.
     CPlot* m_plot = nullptr; // the graph of the graph page, re-created by every re-plot
@@ -143,6 +156,7 @@ public:
     bool m_calDatesPending = false;  // a calibration-dates request awaits its reply
     bool m_textEditMode = false;     // the graph's text-note edit mode
     bool m_userAdminFilling = false; // user administration page guard
+    CLoginThrottle m_loginThrottle;  // pause after repeated failed logins
     bool m_templateTabRefreshing = false;
     QRect m_viewRect;
     bool m_legendDragging = false;
@@ -634,6 +648,19 @@ private:
     // Index of the record whose model object is model, -1 when it is gone.
     int IndexOfModel(const QObject* model) const;
     static const QObject* ModelOf(const LoggerEntry& record);
+    // User administration helpers (useradminlogin.cpp, useradminpage.cpp).
+    bool UserAdminRenewPassword(int index);
+    bool AnyLoggerBusy() const;
+    void CloseRecordsAtLogout();
+    // True while an administrator is logged in: the page and the backup and restore actions
+    // act only then, whatever the widgets show.
+    bool UserAdminByAdministrator() const;
+    // The active entry of the selected row, -1 for none (no row, or a removed entry).
+    int UserAdminSelectedActive() const;
+    int UserAdminSelectedRemoved() const;
+    void UserAdminAccessClicked(QWidget* box, bool checked, const QString& level);
+    void UserAdminNameEdited(QLineEdit* edit, QString UserEntry::*name, const QString& field);
+    void UserAdminBackupOrRestore(bool restore);
 
     Ui_MainWindow* ui = nullptr;
     CMainApp* m_app = nullptr;

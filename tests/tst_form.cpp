@@ -5,6 +5,8 @@
 #include "mainwindow/mainwindow.h"
 #include "tests/fixtures/testenv.h"
 
+#include "tests/fixtures/fakedialogservice.h"
+
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTranslator>
@@ -1233,7 +1235,13 @@ private slots:
         store.setValue(QStringLiteral("modeTemplateEnable"), 1);
         store.sync();
 
+        // Nobody logs in: the closed login dialog would end the program.
+        CFakeDialogService dialogs;
+        int exits = 0;
+        MainWindow::SetLoginExitHandler([&exits](int) { ++exits; });
         MainWindow window;
+        MainWindow::SetLoginExitHandler(nullptr);
+        QCOMPARE(exits, 1);
         Ui_MainWindow* ui = window.Form();
         QVERIFY(ui->m_tabWidget->indexOf(ui->m_tabUserAdmin) >= 0);
         QVERIFY(ui->m_tabWidget->indexOf(ui->m_tabTemplate) >= 0);

@@ -1285,18 +1285,12 @@ private slots:
         ui->m_listWidgetDebugInfo->addItem(QStringLiteral("x"));
         ui->m_lineEditDebugStatementBatchName->setText(QStringLiteral("y"));
 
-        // The User / Admin pairs stay complementary: a click on a checked button unchecks it
-        // and checks its partner.
-        const QList<QPair<QRadioButton*, QRadioButton*>> pairs {
-            { ui->m_radioButtonUserAdminActiveYes, ui->m_radioButtonUserAdminActiveNo },
-            { ui->m_radioButtonUserAdminUnlockUser, ui->m_radioButtonUserAdminUnlockAdmin } };
-        for (const auto& pair : pairs) {
-            pair.first->click();
-            QVERIFY(pair.first->isChecked() && !pair.second->isChecked());
-            pair.second->click();
-            QVERIFY(!pair.first->isChecked() && pair.second->isChecked());
-            pair.second->click();
-            QVERIFY(pair.first->isChecked() && !pair.second->isChecked());
+        // The User / Admin pairs are closed while no user is selected (their behaviour with a
+        // user selected is tested with the page).
+        for (QRadioButton* radio : { ui->m_radioButtonUserAdminActiveYes, ui->m_radioButtonUserAdminActiveNo,
+                                     ui->m_radioButtonUserAdminUnlockUser, ui->m_radioButtonUserAdminUnlockAdmin }) {
+            radio->click();
+            QVERIFY(!radio->isEnabled() && !radio->isChecked());
         }
 
         // Debug page: Show lists the size of the configuration record; Get from Config. copies
@@ -1342,6 +1336,9 @@ private slots:
             return order;
         };
         ui->m_tabWidget->setCurrentWidget(ui->m_tabUserAdmin);
+        // As with a user selected: the user fields open.
+        ui->m_lineEditUserAdminFirstName->setEnabled(true);
+        ui->m_lineEditUserAdminLastName->setEnabled(true);
         QCOMPARE(tabFrom(ui->m_lineEditUserAdminFirstName, 3),
                  QStringList({ "m_lineEditUserAdminFirstName", "m_listWidgetUserAdminList", "m_lineEditUserAdminLastName" }));
         ui->m_tabWidget->setCurrentWidget(ui->m_tabTemplate);

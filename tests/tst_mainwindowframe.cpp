@@ -247,6 +247,10 @@ private slots:
     void logout()
     {
         QFETCH(bool, automatic);
+        // The login after the logout is closed; the program would end there.
+        CFakeDialogService dialogs;
+        int exits = 0;
+        MainWindow::SetLoginExitHandler([&exits](int) { ++exits; });
         MainWindow window;
         CMainApp* app = window.App();
         CUserAdmin* users = app->m_userAdmin;
@@ -267,6 +271,9 @@ private slots:
         QCOMPARE(users->m_currentUser, -1);
         QVERIFY(!users->m_logoutRequested && !users->m_autoLogout);
         QCOMPARE(autoLogouts() - before, automatic ? 1 : 0);
+        QCOMPARE(dialogs.dialogs, QStringList({ "CUserAdminPass" }));
+        QCOMPARE(exits, 1);
+        MainWindow::SetLoginExitHandler(nullptr);
 
         // With the user administration off a logout request is not served.
         app->m_settings.modeUAEnable = 0;
