@@ -70,6 +70,14 @@ QString ServerDecoded(const QUrl& url, const QString& key)
     }
     return QStringLiteral("<missing>");
 }
+
+// The plain text of an enciphered "set" value, with the server's "%PLUS%" read back as "+".
+QString ServerDeciphered(const QUrl& url)
+{
+    QString value = ServerDecoded(url, QStringLiteral("set"));
+    value.replace(QStringLiteral("%PLUS%"), QStringLiteral("+"));
+    return CStringCipher(Key).DecryptToString(value);
+}
 } // namespace
 
 class TestServerLink : public QObject
@@ -240,12 +248,10 @@ private slots:
             QVERIFY(ServerRequestsSince(before) >= 1);
             const QUrl sent = m_server->Requests().at(before);
             QCOMPARE(sent.path(), QStringLiteral("/update.php"));
-            QString value = ServerDecoded(sent, QStringLiteral("set"));
+            const QString value = ServerDecoded(sent, QStringLiteral("set"));
             QVERIFY(!value.contains(QLatin1Char('+')));
             sawPlus = value.contains(QLatin1String("%PLUS%"));
-            value.replace(QStringLiteral("%PLUS%"), QStringLiteral("+"));
-            CStringCipher reader(Key);
-            QCOMPARE(reader.DecryptToString(value), expected);
+            QCOMPARE(ServerDeciphered(sent), expected);
         }
         QVERIFY(sawPlus);
     }
@@ -270,10 +276,7 @@ private slots:
         l.link.SendDescription(QStringLiteral("1S000123"), QStringLiteral("Cold room three"));
         QCOMPARE(l.state.m_serverFlags, 0x22u);
         QVERIFY(l.WaitFinished());
-        QString value = ServerDecoded(m_server->Requests().at(before), QStringLiteral("set"));
-        value.replace(QStringLiteral("%PLUS%"), QStringLiteral("+"));
-        CStringCipher reader(Key);
-        QCOMPARE(reader.DecryptToString(value),
+        QCOMPARE(ServerDeciphered(m_server->Requests().at(before)),
                  QLatin1String(CalCert) + QStringLiteral(" SERIAL=1S000123 DESC=Cold~room~three"));
     }
 
@@ -401,10 +404,7 @@ private slots:
         QVERIFY(l.WaitFinished(3));
         QCOMPARE(ServerRequestsSince(before), 3);
         QCOMPARE(l.state.m_serverFlags, 0u);
-        QString value = ServerDecoded(m_server->Requests().at(before + 1), QStringLiteral("set"));
-        value.replace(QStringLiteral("%PLUS%"), QStringLiteral("+"));
-        CStringCipher reader(Key);
-        QCOMPARE(reader.DecryptToString(value),
+        QCOMPARE(ServerDeciphered(m_server->Requests().at(before + 1)),
                  QLatin1String(CalCert) + QStringLiteral(" SERIAL=1S000123 DESC=Cold~room~three"));
         QCOMPARE(ServerDecoded(m_server->Requests().at(before + 2), QStringLiteral("set")),
                  QLatin1String(CalCert) + QStringLiteral(" SERIAL=1S000123 GET"));
