@@ -483,6 +483,88 @@ private slots:
         QCOMPARE(ui->m_spinBoxConfAlarm_IT_H->value(), 31.0);
     }
 
+    // A typed external value goes through the slider's ordering; an internal one is kept as
+    // typed, with its slider at the whole part, and stored.
+    void typedLevels()
+    {
+        Bench bench(Logger(Model::P1LcdRi));
+        Ui_MainWindow* ui = bench.ui;
+        bench.Filling([&] {
+            for (QCheckBox* box : { ui->m_checkBoxConfAlarm_ET_HH, ui->m_checkBoxConfAlarm_ET_H,
+                                    ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H }) {
+                box->setChecked(true);
+            }
+            ui->m_spinBoxConfAlarm_ET_H->setRange(-100, 200);
+            ui->m_horizontalSlider_ET_H->setRange(-100, 200);
+            ui->m_spinBoxConfAlarm_ET_HH->setValue(40);
+            ui->m_horizontalSlider_ET_H->setValue(25);
+            ui->m_spinBoxConfAlarm_IT_HH->setValue(40);
+            ui->m_horizontalSlider_IT_H->setValue(25);
+        });
+        ui->m_spinBoxConfAlarm_ET_H->setValue(27.5);
+        QMetaObject::invokeMethod(&bench.window, "on_m_spinBoxConfAlarm_ET_H_editingFinished");
+        QCOMPARE(ui->m_spinBoxConfAlarm_ET_H->value(), 27.0);
+        QCOMPARE(ui->m_horizontalSlider_ET_H->value(), 27);
+
+        ui->m_spinBoxConfAlarm_IT_H->setValue(27.5);
+        QMetaObject::invokeMethod(&bench.window, "on_m_spinBoxConfAlarm_IT_H_editingFinished");
+        QCOMPARE(ui->m_spinBoxConfAlarm_IT_H->value(), 27.5);
+        QCOMPARE(ui->m_horizontalSlider_IT_H->value(), 27);
+        QCOMPARE(bench.Record().m_p1LcdRi->Pemto.Channel().Alarm(1), qint16(2750));
+    }
+
+    // The outer level of a pair cannot stay on without the inner one.
+    void levelPairs()
+    {
+        Bench bench(Logger(Model::P1LcdRi));
+        Ui_MainWindow* ui = bench.ui;
+        bench.Filling([&] {
+            ui->m_checkBoxConfAlarm_IT_H->setChecked(false);
+            ui->m_checkBoxConfAlarm_IT_L->setChecked(true);
+            ui->m_checkBoxConfAlarm_IT_LL->setChecked(true);
+        });
+        ui->m_checkBoxConfAlarm_IT_HH->setChecked(true);
+        QMetaObject::invokeMethod(&bench.window, "on_m_checkBoxConfAlarm_IT_HH_clicked");
+        QVERIFY(!ui->m_checkBoxConfAlarm_IT_HH->isChecked());
+        ui->m_checkBoxConfAlarm_IT_L->setChecked(false);
+        QMetaObject::invokeMethod(&bench.window, "on_m_checkBoxConfAlarm_IT_L_clicked");
+        QVERIFY(!ui->m_checkBoxConfAlarm_IT_LL->isChecked());
+    }
+
+    // One start option always stays; exactly one stop option is chosen.
+    void startAndStopOptions()
+    {
+        Bench bench(Logger(Model::P1Lcd));
+        Ui_MainWindow* ui = bench.ui;
+        bench.Filling([&] {
+            ui->m_checkBoxConfStartDelay->setChecked(true);
+            ui->m_checkBoxConfStartTime->setChecked(false);
+            ui->m_checkBoxConfStartTemp->setChecked(false);
+            ui->m_checkBoxConfStopTime->setChecked(false);
+            ui->m_checkBoxConfStopDelay->setChecked(true);
+        });
+        ui->m_checkBoxConfStartDelay->setChecked(false);
+        QMetaObject::invokeMethod(&bench.window, "on_m_checkBoxConfStartDelay_clicked");
+        QVERIFY(ui->m_checkBoxConfStartDelay->isChecked());
+
+        ui->m_checkBoxConfStopDelay->setChecked(false);
+        QMetaObject::invokeMethod(&bench.window, "on_m_checkBoxConfStopDelay_clicked");
+        QVERIFY(ui->m_checkBoxConfStopTime->isChecked());
+        QVERIFY(!ui->m_checkBoxConfStopDelay->isChecked());
+    }
+
+    // Configure while the button offers a restart reads the logger again five seconds later.
+    void restartReloadsLater()
+    {
+        CDataFileBuilder builder = Logger(Model::P1Lcd);
+        builder.SetStatus(kStopped);
+        Bench bench(builder);
+        QCOMPARE(bench.ui->m_pushButtonStartStopLogger->text(), QStringLiteral("Restart"));
+        bench.window.App()->m_reloadCountdown = 0;
+        QMetaObject::invokeMethod(&bench.window, "on_m_pushButtonConfigureLogger_clicked");
+        QCOMPARE(bench.window.App()->m_reloadCountdown, 5);
+    }
+
     void interval_data()
     {
         QTest::addColumn<int>("model");
