@@ -2,6 +2,12 @@
 
 #include "app/cloophost.h"
 
+#include <QHash>
+#include <QString>
+
+class QSoundEffect;
+class QUrl;
+
 class MainWindow;
 
 // The main window as the application's one-second loop reaches it.
@@ -9,6 +15,7 @@ class CWindowLoopHost : public CLoopHost
 {
 public:
     explicit CWindowLoopHost(MainWindow& window) : m_window(window) {}
+    ~CWindowLoopHost() override;
 
     CDeferredActions& Requests() override;
     void RefreshLoggerStatus() override;
@@ -24,6 +31,11 @@ public:
     void ProductionStep(int step) override;
     void PlaySound(const QString& resourcePath) override;
 
+    // The URL the sound effect loads a resource path from.
+    static QUrl SoundUrl(const QString& resourcePath);
+
 private:
     MainWindow& m_window;
+    // One effect per sound, made on first use so a silent session never opens the audio output.
+    QHash<QString, QSoundEffect*> m_sounds;
 };

@@ -1,10 +1,12 @@
 #include "mainwindow/mainwindow.h"
 
 #include "app/cclock.h"
+#include "app/cdialogservice.h"
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "app/productionoptions.h"
 #include "app/programtitle.h"
+#include "dialogs/cabout.h"
 #include "dialogs/csettings.h"
 #include "loggers/loggerinternalstruct.h"
 #include "mainwindow/cwindowloophost.h"
@@ -420,6 +422,8 @@ void MainWindow::on_m_actionSave_As_triggered()
 
 void MainWindow::on_m_actionAbout_triggered()
 {
+    CAbout dialog(this);
+    CDialogService::Exec(&dialog);
 }
 
 void MainWindow::on_m_actionDebug_triggered()

@@ -3,6 +3,7 @@
 #include "app/cmainapp.h"
 #include "app/cserverlink.h"
 #include "loggers/cp1lcd.h"
+#include "mainwindow/cwindowloophost.h"
 #include "loggers/cp1lcdri.h"
 #include "loggers/cp1ri.h"
 #include "loggers/ctuvo.h"
@@ -617,6 +618,16 @@ private slots:
         loop.Tick();
         QVERIFY(loop.app->m_loggers.isEmpty());
         QVERIFY(loop.host.sounds.isEmpty());
+    }
+
+    // The window plays the loop's sounds from the program's resources.
+    void soundsAreResources()
+    {
+        for (const QString& path : { Connected, Disconnected }) {
+            const QUrl url = CWindowLoopHost::SoundUrl(path);
+            QCOMPARE(url.scheme(), QStringLiteral("qrc"));
+            QVERIFY2(QFile::exists(QLatin1Char(':') + url.path()), qPrintable(url.toString()));
+        }
     }
 
     void durations_data()

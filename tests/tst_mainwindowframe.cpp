@@ -9,6 +9,7 @@
 #include "loggers/cp1lcdri.h"
 #include "loggers/cp1ri.h"
 #include "loggers/ctuvo.h"
+#include "mainwindow/cwindowloophost.h"
 #include "mainwindow/mainwindow.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/fakedialogservice.h"
@@ -507,6 +508,24 @@ private slots:
         AppSettings stored;
         CFile().LoadSettings(stored);
         QVERIFY(stored.flagItalianTimeZone);
+    }
+
+    void aboutBoxFromTheHelpMenu()
+    {
+        CFakeDialogService dialogs;
+        MainWindow window;
+        window.Form()->m_actionAbout->trigger();
+        QCOMPARE(dialogs.dialogs, QStringList { QStringLiteral("CAbout") });
+    }
+
+    // A machine without an audio device plays nothing and goes on.
+    void soundWithoutAudioDevice()
+    {
+        MainWindow window;
+        CWindowLoopHost host(window);
+        host.PlaySound(QStringLiteral("://Sound/Connected.wav"));
+        host.PlaySound(QStringLiteral("://Sound/Connected.wav"));
+        QTest::qWait(50);
     }
 
     void unitChangeReachesEveryRecord()
