@@ -1,5 +1,7 @@
 #include "dialogs/csettings.h"
 
+#include "app/cdialogservice.h"
+
 #include "app/appsettings.h"
 #include "app/cclock.h"
 #include "app/cfile.h"
@@ -18,8 +20,6 @@
 #include <QColor>
 #include <QColorDialog>
 #include <QDateTime>
-#include <QFileDialog>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QTimeZone>
 #include <QTimer>
@@ -544,26 +544,25 @@ QColor CSettings::ChooseColour(const QColor& initial)
 
 QString CSettings::ChooseFolder(const QString& caption, const QString& start)
 {
-    return QFileDialog::getExistingDirectory(this, caption, start,
-                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    return CDialogService::Get().ChooseFolder({ caption, start, QString() });
 }
 
 QString CSettings::ChooseOpenFile(const QString& caption, const QString& start, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(this, caption, start, filter);
+    return CDialogService::Get().ChooseOpenFile({ caption, start, filter });
 }
 
 QString CSettings::ChooseSaveFile(const QString& caption, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(nullptr, caption, QString(), filter);
+    return CDialogService::Get().ChooseSaveFile({ caption, QString(), filter });
 }
 
 void CSettings::ShowMessage(const QString& text, bool warning)
 {
     if (warning)
-        QMessageBox::warning(this, ProgramTitle(), text, QMessageBox::Ok);
+        CDialogService::WarningBox(ProgramTitle(), text);
     else
-        QMessageBox::information(this, ProgramTitle(), text, QMessageBox::Ok);
+        CDialogService::InformationBox(ProgramTitle(), text);
 }
 
 void CSettings::RebuildGraph()

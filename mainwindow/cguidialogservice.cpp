@@ -64,5 +64,7 @@ QString CGuiDialogService::ChooseSaveFile(const FileRequest& request)
 
 QString CGuiDialogService::ChooseFolder(const FileRequest& request)
 {
-    return QFileDialog::getExistingDirectory(Parent(), request.caption, request.directory);
+    // A linked folder stays as the user chose it (backups go where the link points today).
+    return QFileDialog::getExistingDirectory(Parent(), request.caption, request.directory,
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
 }
