@@ -6,9 +6,6 @@
 #include "ui_mainwindow.h"
 #include "useradmin/cuseradmin.h"
 
-#include <QSoundEffect>
-#include <QUrl>
-
 CDeferredActions& CWindowLoopHost::Requests()
 {
     return m_window;
@@ -79,30 +76,7 @@ void CWindowLoopHost::ProductionStep(int)
     // The production procedure's steps come with the production page.
 }
 
-CWindowLoopHost::~CWindowLoopHost()
-{
-    qDeleteAll(m_sounds);
-}
-
-QUrl CWindowLoopHost::SoundUrl(const QString& resourcePath)
-{
-    // Resource paths come as ":/x" or "://x"; a "qrc:" URL wants exactly one slash.
-    QString path = resourcePath;
-    if (!path.startsWith(QLatin1Char(':')))
-        return QUrl::fromLocalFile(path);
-    path.remove(0, 1);
-    while (path.startsWith(QLatin1Char('/')))
-        path.remove(0, 1);
-    return QUrl(QStringLiteral("qrc:/") + path);
-}
-
 void CWindowLoopHost::PlaySound(const QString& resourcePath)
 {
-    QSoundEffect*& effect = m_sounds[resourcePath];
-    if (!effect) {
-        effect = new QSoundEffect;
-        effect->setSource(SoundUrl(resourcePath));
-    }
-    // Without an audio device the effect stays silent; the loop goes on either way.
-    effect->play();
+    m_sounds.Play(resourcePath);
 }

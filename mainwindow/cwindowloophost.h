@@ -1,12 +1,7 @@
 #pragma once
 
 #include "app/cloophost.h"
-
-#include <QHash>
-#include <QString>
-
-class QSoundEffect;
-class QUrl;
+#include "mainwindow/soundplayer.h"
 
 class MainWindow;
 
@@ -15,7 +10,6 @@ class CWindowLoopHost : public CLoopHost
 {
 public:
     explicit CWindowLoopHost(MainWindow& window) : m_window(window) {}
-    ~CWindowLoopHost() override;
 
     CDeferredActions& Requests() override;
     void RefreshLoggerStatus() override;
@@ -31,11 +25,7 @@ public:
     void ProductionStep(int step) override;
     void PlaySound(const QString& resourcePath) override;
 
-    // The URL the sound effect loads a resource path from.
-    static QUrl SoundUrl(const QString& resourcePath);
-
 private:
     MainWindow& m_window;
-    // One effect per sound, made on first use so a silent session never opens the audio output.
-    QHash<QString, QSoundEffect*> m_sounds;
+    CSoundPlayer m_sounds;
 };

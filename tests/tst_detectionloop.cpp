@@ -3,7 +3,7 @@
 #include "app/cmainapp.h"
 #include "app/cserverlink.h"
 #include "loggers/cp1lcd.h"
-#include "mainwindow/cwindowloophost.h"
+#include "mainwindow/soundplayer.h"
 #include "loggers/cp1lcdri.h"
 #include "loggers/cp1ri.h"
 #include "loggers/ctuvo.h"
@@ -624,7 +624,7 @@ private slots:
     void soundsAreResources()
     {
         for (const QString& path : { Connected, Disconnected }) {
-            const QUrl url = CWindowLoopHost::SoundUrl(path);
+            const QUrl url = CSoundPlayer::SoundUrl(path);
             QCOMPARE(url.scheme(), QStringLiteral("qrc"));
             QVERIFY2(QFile::exists(QLatin1Char(':') + url.path()), qPrintable(url.toString()));
         }
