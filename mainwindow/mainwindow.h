@@ -111,9 +111,10 @@ public:
     void Ui2CurrentLogger();
     // The type byte (model code) of a data or template file; 0 when it cannot be read.
     static qint8 ReadFileTypeByte(const QString& path);
-    // Writes the logger PDF template of a record to a path; true when the file is there. The
-    // PDF engine's writers unless another is installed (tests; null restores them).
-    using LoggerTemplateWriter = std::function<bool(CMainApp*, LoggerEntry&, const QString&)>;
+    // Writes the logger PDF template of a record to a path; true when the file is there, else
+    // false with the reason in the text. The PDF engine's writers unless another is installed
+    // (tests; null restores them).
+    using LoggerTemplateWriter = std::function<bool(CMainApp*, LoggerEntry&, const QString&, QString*)>;
     static void SetLoggerTemplateWriter(LoggerTemplateWriter writer);
     // Where a configuration builds the template (a private folder of ours); a run that keeps
     // the template (production) finds it there.

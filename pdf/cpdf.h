@@ -116,12 +116,26 @@ public:
     static float LineWidth(int width);
 
     // The PDF templates that the loggers keep on their drive and fill in themselves: labels and
-    // fixed-width value markers, written to path (replacing any file there). The texts returned
-    // are not used by the configuration; the template is there only when the file is.
+    // fixed-width value markers, written to path. Any file at path is removed first, so after a
+    // failure no file is there (never an older template of another logger). The result is empty
+    // when the template was saved, else the reason it was not (a text that the logger would take
+    // for one of its fields, with that field named; a file that cannot be written).
     QString CreateLoggerPdfP1Lcd(LoggerEntry& record, const QString& path);
     QString CreateLoggerPdfP1LcdRi(LoggerEntry& record, const QString& path);
     QString CreateLoggerPdfP1Ri(LoggerEntry& record, const QString& path);
     QStringList CreateLoggerPdfTuvo(LoggerEntry& record, const QString& path);
+
+    // Logger template pieces -----------------------------------------------------------------
+    // The template graph of the p1Lcd family: the box of the report graph with markers for the
+    // axis labels, ticks and histogram captions, a flat curve at 80 degrees, the four alarm lines
+    // under it, 24 bars and eight bookmark squares at fixed places. Writes 80 into the first count
+    // entries of buffer. Returns the curve's first move and line, the first bar and the bookmark
+    // squares' operands as they stand in the file, by which the post-processing finds them.
+    QStringList DrawGraphTemplateP1Lcd(int x, int y, int w, int h, const QString& caption, int* buffer,
+                                       int count, int low, int high);
+    // The LED row of the templates: five rings with near-white centres and the alarm-text marker,
+    // all of which the logger recolours or overwrites (top left at x, y).
+    void DrawAlarmLedsTemplate(int x, int y, int width, int height);
 
     // Summary reports ------------------------------------------------------------------------
     // The one-page "Summary / Statistics" report of a p1Lcd record, with the data listing pages
@@ -134,8 +148,10 @@ public:
     // The row of five alarm LEDs (EL, L, N, H, EH) and the status word, top left at x, y.
     void DrawAlarmLeds(int x, int y, int width, int height, bool eh, bool hi, bool lo, bool el);
     // The two closing lines under the graph: the accuracy sentence, and the reference sentence
-    // with "#serial" linked to the document (no link when the address is empty).
-    void DrawClosingLines(const QString& accuracy, const QString& serial, const QByteArray& link);
+    // with "#serial" linked to the document (no link when the address is empty). Without the
+    // reference sentence the link is placed with no width where it would begin.
+    void DrawClosingLines(const QString& accuracy, const QString& serial, const QByteArray& link,
+                          bool reference = true);
     // The report graph of a p1Lcd record; points receives the curve's column heights (at least
     // columns of them).
     void DrawGraphP1Lcd(const LoggerEntry& record, int x, int y, int width, int height,
@@ -192,6 +208,9 @@ private:
     void ShowEncoded(HPDF_Page page, const QByteArray& bytes);
     void SetFont(HPDF_Font font, float size);
     void SetFill(HPDF_Page page, float red, float green, float blue);
+    // The five LED rings with their centres (EL, L, N, H, EH) and labels; template labels stand
+    // on whole points.
+    void DrawLedRings(int x, int y, int width, const HPDF_RGBColor (&centres)[5], bool wholeLabels);
 
     int m_libraryErrors = 0;
     // The library refuses a second registration of the CJK faces in one document.

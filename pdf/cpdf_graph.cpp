@@ -46,8 +46,10 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
 
     DrawTextTable(x, y, w, h, g.title, {}, 0, 0, 0, 0, g.modelCode);
 
-    const auto centred = [page](float centre, float baseLine, const QByteArray& bytes) {
-        const float left = centre - HPDF_Page_TextWidth(page, bytes.constData()) / 2;
+    const auto centred = [page](float centre, float baseLine, const QByteArray& bytes, bool whole = false) {
+        float left = centre - HPDF_Page_TextWidth(page, bytes.constData()) / 2;
+        if (whole)
+            left = float(int(left));
         PdfTextObject text(page, left, baseLine);
         HPDF_Page_ShowText(page, bytes.constData());
     };
@@ -103,7 +105,9 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
         const int t = 26 * k;
         Line(page, x0, yb + t, x + 95, yb + t);
         PdfTextObject text(page, x + 80, yb + t - size / 4);
-        HPDF_Page_ShowText(page, AxisLabel(g.axisMin + k * g.axisStep).constData());
+        const QByteArray label = k < g.axisTexts.size() ? g.axisTexts.at(k).toLatin1()
+                                                        : AxisLabel(g.axisMin + k * g.axisStep);
+        HPDF_Page_ShowText(page, label.constData());
     }
     HPDF_Page_SetRGBStroke(page, 0.5f, 0.5f, 0.5f);
     HPDF_Page_SetLineWidth(page, 0.1f);
@@ -117,8 +121,10 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
         const int s = 50 * k;
         Line(page, x0 + s, yb, x0 + s, yb - 5);
         const QDateTime& tick = g.timeTicks[k];
-        centred(x0 + s, yb - 15, EncodeText(tick.toString(QStringLiteral("hh:mm:ss"))));
-        centred(x0 + s, yb - size - 15, EncodeText(tick.toString(QStringLiteral("dd/MM/yy"))));
+        const QString time = k < g.tickTimeTexts.size() ? g.tickTimeTexts.at(k) : tick.toString(QStringLiteral("hh:mm:ss"));
+        const QString date = k < g.tickDateTexts.size() ? g.tickDateTexts.at(k) : tick.toString(QStringLiteral("dd/MM/yy"));
+        centred(x0 + s, yb - 15, EncodeText(time), g.wholeTickPositions);
+        centred(x0 + s, yb - size - 15, EncodeText(date), g.wholeTickPositions);
     }
     HPDF_Page_SetRGBStroke(page, 0.5f, 0.5f, 0.5f);
     HPDF_Page_SetLineWidth(page, 0.1f);
@@ -127,11 +133,12 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
 
     // Level lines; a width of 0 shows nothing.
     for (const ReportGraphFrame::Line& level : g.levels) {
-        if (level.width <= 0)
+        const bool empty = level.width <= 0;
+        if (empty && !g.keepEmptyLevels)
             continue;
         HPDF_Page_SetLineWidth(page, level.width);
         HPDF_Page_SetRGBStroke(page, level.colour.r, level.colour.g, level.colour.b);
-        Line(page, x0, yb + level.y, xEnd, yb + level.y);
+        Line(page, x0, yb + level.y, empty ? x0 : xEnd, yb + level.y);
     }
 
     if (!g.hasData)

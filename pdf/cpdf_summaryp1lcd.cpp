@@ -138,7 +138,7 @@ QStringList CPdf::StatisticsRowsP1Lcd(const LoggerEntry& record) const
     return rows;
 }
 
-void CPdf::DrawClosingLines(const QString& accuracy, const QString& serial, const QByteArray& link)
+void CPdf::DrawClosingLines(const QString& accuracy, const QString& serial, const QByteArray& link, bool reference)
 {
     HPDF_Page page = m_page;
     if (!m_pdf || !page)
@@ -152,14 +152,21 @@ void CPdf::DrawClosingLines(const QString& accuracy, const QString& serial, cons
     }
     PdfTextObject text(page, 39, 2 * (20 - size));
     SetFont(m_fontRegular, size);
-    HPDF_Page_ShowText(page, tr("The reference equipment used is traceable to National Institute of Standards and "
-                                "Technology. Device:")
-                                 .toLatin1()
-                                 .constData());
-    SetFill(page, 0.0f, 0.0f, 1.0f);
-    const HPDF_Point from = HPDF_Page_GetCurrentTextPos(page);
-    HPDF_Page_ShowText(page, (QStringLiteral("#") + serial).toLatin1().constData());
-    const HPDF_Point to = HPDF_Page_GetCurrentTextPos(page);
+    HPDF_Point from = HPDF_Page_GetCurrentTextPos(page);
+    HPDF_Point to = from;
+    if (reference) {
+        HPDF_Page_ShowText(page, tr("The reference equipment used is traceable to National Institute of Standards "
+                                    "and Technology. Device:")
+                                     .toLatin1()
+                                     .constData());
+        SetFill(page, 0.0f, 0.0f, 1.0f);
+        from = HPDF_Page_GetCurrentTextPos(page);
+        HPDF_Page_ShowText(page, (QStringLiteral("#") + serial).toLatin1().constData());
+        to = HPDF_Page_GetCurrentTextPos(page);
+    } else {
+        // No reference line: the link stays, with no width, where the line would begin.
+        SetFill(page, 0.0f, 0.0f, 1.0f);
+    }
     if (link.isEmpty())
         return;
     const HPDF_Rect rect { float(int(from.x)), float(int(from.y - 2)), float(int(to.x)), float(int(from.y + 6)) };

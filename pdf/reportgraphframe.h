@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // What a report graph shows, gathered from a logger model before it is drawn: the box, the value
 // axis, the time ticks, the level lines, the curves over the columns, the histogram and the
@@ -63,6 +64,16 @@ struct ReportGraphFrame
         int size = 0;
     };
     QList<Square> bookmarks;
+
+    // Template graphs, which the logger fills in itself: marker texts in place of the value-axis
+    // labels and of the tick times and dates (13 each, bottom up and left to right; empty lists
+    // keep the values), tick texts placed on whole points, and level lines of width 0 drawn as a
+    // line of no length, so that the logger finds every one of them.
+    QStringList axisTexts;
+    QStringList tickTimeTexts;
+    QStringList tickDateTexts;
+    bool wholeTickPositions = false;
+    bool keepEmptyLevels = false;
 
     // Geometry the drawing shares with the model's graph helpers.
     static constexpr int kAxisOffset = 100; // time axis starts this far right of the box

@@ -163,25 +163,31 @@ QStringList ReportRows::CalibrationDocument(const QString& serial, const QString
 
 QStringList ReportRows::AlarmRows(ConstChannelConfigBlock channel, quint32 interval, bool celsius)
 {
+    return AlarmRowsWith(channel, interval, celsius, { tr("EH:"), tr("H:"), tr("L:"), tr("EL:") }, QString());
+}
+
+QStringList ReportRows::AlarmRowsWith(ConstChannelConfigBlock channel, quint32 interval, bool celsius,
+                                      const QStringList& labels, const QString& placeholder)
+{
     const QString head = QStringLiteral("%1\t|\t%2\t|\t%3\t|\t%4\t|\t%5");
     QStringList rows { head.arg(QStringLiteral("[B]") + tr("Type:"), tr("Temp."), tr("Consecutive"),
                                 tr("Total"), tr("Out of Spec.")) };
-    const QString labels[4] = { tr("EH:"), tr("H:"), tr("L:"), tr("EL:") };
     const QString unit = ValueFormat::UnitText(celsius);
     // Counts of samples times the interval: 64 bits, a delay of 32767 samples of a day is
     // nearly 90 years of seconds.
     const auto duration = [interval](qint64 samples) {
         return ValueFormat::FormatDurationSeconds(samples * qint64(interval));
     };
+    const bool logger = !placeholder.isEmpty();
     for (int level = 0; level < 4; ++level) {
+        const QString label = labels.value(level);
         if (!channel.AlarmEnabled(level)) {
-            rows.append(head.arg(labels[level], tr("not set"), QString(), QString(), QString()));
+            rows.append(head.arg(label, tr("not set"), QString(), QString(), placeholder));
             continue;
         }
-        rows.append(head.arg(labels[level],
-                             ValueFormat::FormatTemperature(channel.Alarm(level), celsius) + unit,
+        rows.append(head.arg(label, ValueFormat::FormatTemperature(channel.Alarm(level), celsius) + unit,
                              duration(channel.Delay(level)), duration(channel.TotalDelay(level)),
-                             duration(channel.NbOut(level))));
+                             logger ? placeholder : duration(channel.NbOut(level))));
     }
     return rows;
 }

@@ -76,6 +76,10 @@ public:
     // level, consecutive and total delay and the time out of specification (counts x interval,
     // in 64 bits), or "not set".
     static QStringList AlarmRows(ConstChannelConfigBlock channel, quint32 interval, bool celsius);
+    // The same with the level labels given; with a placeholder, the logger templates' form:
+    // the placeholder in the last cell of every level, set or not.
+    static QStringList AlarmRowsWith(ConstChannelConfigBlock channel, quint32 interval, bool celsius,
+                                     const QStringList& labels, const QString& placeholder);
 
     // Samples within specification: count - above H - below L - 1, never below 0.
     static qint64 WithinSpecCount(qint64 count, qint64 aboveH, qint64 belowL);
