@@ -149,9 +149,10 @@ public:
     void DrawAlarmLeds(int x, int y, int width, int height, bool eh, bool hi, bool lo, bool el);
     // The two closing lines under the graph: the accuracy sentence, and the reference sentence
     // with "#serial" linked to the document (no link when the address is empty). Without the
-    // reference sentence the link is placed with no width where it would begin.
+    // reference sentence the link is placed with no width where it would begin. The lines stand
+    // at 40 - shift and 2 * (20 - shift) (shift -1: the lines' own size, 7).
     void DrawClosingLines(const QString& accuracy, const QString& serial, const QByteArray& link,
-                          bool reference = true);
+                          bool reference = true, int lineShift = -1);
     // The report graph of a p1Lcd record; points receives the curve's column heights (at least
     // columns of them).
     void DrawGraphP1Lcd(const LoggerEntry& record, int x, int y, int width, int height,

@@ -58,18 +58,20 @@ QString RowsConflict(const CPdf& pdf, const QStringList& rows, const QList<CPdfT
 {
     for (const QString& row : rows) {
         QString field;
+        bool first = true;
         for (const QStringView part : QStringTokenizer(row, u'|')) {
             const QString cell = PlainCell(part);
-            if (field.isEmpty()) {
+            // A label the logger looks up is its own field and names the cells after it.
+            const bool ownLabel = std::any_of(lookUps.cbegin(), lookUps.cend(), [&](const CPdfTemplate::LookUp& l) {
+                return l.label && l.text == cell;
+            });
+            if (first || ownLabel)
                 field = cell;
-                // A label the logger looks up is its own field.
-                const bool ownLabel = std::any_of(lookUps.cbegin(), lookUps.cend(), [&](const CPdfTemplate::LookUp& l) {
-                    return l.label && l.text == cell;
-                });
-                if (ownLabel)
-                    continue;
-            }
-            if (cell.startsWith(QLatin1String("xx")))
+            first = false;
+            if (ownLabel)
+                continue;
+            // A placeholder holds no label (and a text that reads like one holds none either).
+            if (cell.startsWith(QLatin1String("xx")) && P::CountsItself(cell.toLatin1().constData()))
                 continue;
             const QString conflict = TextConflict(pdf, field, cell, lookUps, false);
             if (!conflict.isEmpty())
@@ -234,7 +236,8 @@ QString CPdf::CreateLoggerPdfP1Lcd(LoggerEntry& record, const QString& path)
     const QStringList document = ReportRows::CalibrationDocument(
         statement ? record.m_serial : h.Serial(), record.m_deviceName, statement,
         QStringLiteral("PemtoStatementOfAccuracy_p1Lcd.pdf"), { QStringLiteral("p1Lcd"), QStringLiteral("p1LcdKi") });
-    DrawClosingLines(accuracy, h.Serial(), CReportLink::Document(document).toEncoded(), !statement);
+    DrawClosingLines(accuracy, h.Serial(), CReportLink::Document(document).toEncoded(), !statement,
+                     m_tableTextSize);
     DrawMakerLogo(35, H - 40, 85, 60, false);
 
     if (!SaveDocument(path, false))

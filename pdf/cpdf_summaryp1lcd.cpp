@@ -138,19 +138,21 @@ QStringList CPdf::StatisticsRowsP1Lcd(const LoggerEntry& record) const
     return rows;
 }
 
-void CPdf::DrawClosingLines(const QString& accuracy, const QString& serial, const QByteArray& link, bool reference)
+void CPdf::DrawClosingLines(const QString& accuracy, const QString& serial, const QByteArray& link, bool reference,
+                            int lineShift)
 {
     HPDF_Page page = m_page;
     if (!m_pdf || !page)
         return;
     const int size = 7;
+    const int shift = lineShift < 0 ? size : lineShift;
     SetFill(page, 0.0f, 0.0f, 0.0f);
     {
-        PdfTextObject text(page, 39, 40 - size);
+        PdfTextObject text(page, 39, 40 - shift);
         SetFont(m_fontRegular, size);
         HPDF_Page_ShowText(page, accuracy.toLatin1().constData());
     }
-    PdfTextObject text(page, 39, 2 * (20 - size));
+    PdfTextObject text(page, 39, 2 * (20 - shift));
     SetFont(m_fontRegular, size);
     HPDF_Point from = HPDF_Page_GetCurrentTextPos(page);
     HPDF_Point to = from;

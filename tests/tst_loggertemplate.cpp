@@ -149,6 +149,7 @@ private:
 void TestLoggerTemplate::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
+    m_dir->setAutoRemove(qEnvironmentVariableIsEmpty("KEEP_PDF"));
     QVERIFY(m_dir->isValid());
     CClock::SetNow(QDateTime(Today, QTime(10, 0)));
     TestEnv::WriteServerConfig(ServerBase);
@@ -174,27 +175,29 @@ void TestLoggerTemplate::roundTrip_data()
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QStringList>("absent");
 
+    // shown: "label|value" rows of the configuration box; absent: texts nowhere on the page.
     QTest::newRow("user administration off, limit 5")
         << false << true << 5 << 0x00 << 0
-        << QStringList { "Device Type: Single use Int.Temp.", "Temp. Range: -40 to +80°C", "Trip Number:",
-                         "Trips Remaining:", "Time Zone GMT:+0", "Firmware Version:", "Temp. Unit: Celsius" }
+        << QStringList { "Device Type:|Single use Int.Temp.", "Temp. Range:|-40 to +80\u00b0C",
+                         "Trip Number:|xx005", "Trips Remaining:|xx005", "Time Zone|GMT:+0",
+                         "Firmware Version:|4.03A", "Temp. Unit:|Celsius", "Battery:|xx       012" }
         << QStringList { "Configured by:", "Configured on:", "(p.1)", "Conf. Trip Dur.:" };
     QTest::newRow("user administration on")
         << true << true << 5 << 0x00 << 0
-        << QStringList { "Configured by: J.Smith", "Configured on: 05/03/26" }
+        << QStringList { "Configured by:|J.Smith", "Configured on:|05/03/26" }
         << QStringList { "Device Type:", "Temp. Range:" };
     QTest::newRow("no trip limit, Fahrenheit")
         << false << false << 0xFFFF << 0x00 << 0
-        << QStringList { "Conf. Trip Dur.: 3d 04:00", "Temp. Range: -40 to +176°F", "Temp. Unit: Fahrenheit" }
+        << QStringList { "Conf. Trip Dur.:|3d 04:00", "Temp. Range:|-40 to +176\u00b0F", "Temp. Unit:|Fahrenheit" }
         << QStringList { "Trips Remaining:" };
-    QTest::newRow("zone +5:30 DST") << false << true << 5 << 0x5A << 0 << QStringList { "Time Zone GMT:+530 DST" }
+    QTest::newRow("zone +5:30 DST") << false << true << 5 << 0x5A << 0 << QStringList { "Time Zone|GMT:+530 DST" }
                                     << QStringList();
-    QTest::newRow("zone -2:30") << false << true << 5 << 0x26 << 0 << QStringList { "Time Zone GMT:-230" }
+    QTest::newRow("zone -2:30") << false << true << 5 << 0x26 << 0 << QStringList { "Time Zone|GMT:-230" }
                                 << QStringList { "DST" };
-    QTest::newRow("accented translation") << false << true << 5 << 0x00 << 1 << QStringList { "Batt\u00e9ry:" }
-                                          << QStringList { "Battery:" };
-    QTest::newRow("Chinese translation") << false << true << 5 << 0x00 << 2 << QStringList { "Battery:" }
-                                         << QStringList();
+    QTest::newRow("accented translation") << false << true << 5 << 0x00 << 1
+                                          << QStringList { "Batt\u00e9ry:|xx       012" } << QStringList { "Battery:" };
+    QTest::newRow("Chinese translation") << false << true << 5 << 0x00 << 2
+                                         << QStringList { "Battery:|xx       012" } << QStringList();
 }
 
 // Every case through the model's post-processing: each look-up at its own placeholder.
@@ -239,13 +242,16 @@ void TestLoggerTemplate::roundTrip()
     QCOMPARE(info.pages, 1);
     QCOMPARE(info.pageSize, QSizeF(792, 612));
     QVERIFY(!PdfProbe::ContainsRaw(path, "/Filter"));
+    const QList<TextRun> runs = PdfProbe::TextRuns(path);
+    for (const QString& cells : shown) {
+        const QStringList pair = cells.split(QLatin1Char('|'));
+        const QList<TextRun> row = LineOf(runs, pair.first());
+        QVERIFY2(row.size() >= 2 && row.at(1).Text() == pair.last(), qPrintable(cells));
+    }
     const QString text = PdfProbe::Text(path);
-    for (const QString& phrase : shown)
-        QVERIFY2(PdfProbe::ContainsPhrase(text, phrase), qPrintable(phrase));
     for (const QString& phrase : absent)
         QVERIFY2(!text.contains(phrase), qPrintable(phrase));
     // Sixteen rows in the configuration box either way (below its title band).
-    const QList<TextRun> runs = PdfProbe::TextRuns(path);
     int labels = 0;
     for (const TextRun& run : runs)
         labels += run.x == 139.0 && run.y > 612 - 40 - 142 && run.y < 560 ? 1 : 0;
@@ -276,13 +282,14 @@ void TestLoggerTemplate::alarmRows()
     QVERIFY(!eh.at(2).bytes.isEmpty());
     QVERIFY(!eh.at(3).bytes.isEmpty());
     QCOMPARE(eh.at(4).Text(), QStringLiteral("xx       012"));
+    // The two empty delay cells show nothing.
     for (const QString& label : { QStringLiteral("H:"), QStringLiteral("L:"), QStringLiteral("EL:") }) {
         const QList<TextRun> row = LineOf(runs, label);
-        QCOMPARE(row.size(), 5);
+        QCOMPARE(row.size(), 3);
         QCOMPARE(row.at(1).Text(), QStringLiteral("not set"));
-        QVERIFY(row.at(2).bytes.isEmpty());
-        QVERIFY(row.at(3).bytes.isEmpty());
-        QCOMPARE(row.at(4).Text(), QStringLiteral("xx       012"));
+        QCOMPARE(row.at(1).x, eh.at(1).x);
+        QCOMPARE(row.at(2).Text(), QStringLiteral("xx       012"));
+        QCOMPARE(row.at(2).x, eh.at(4).x);
     }
     CheckRoundTrip(loggers, w);
 }
@@ -317,8 +324,9 @@ void TestLoggerTemplate::calibrationDue()
     const Written w = Write(loggers, builder);
     QCOMPARE(w.reason, QString());
     const QList<TextRun> row = LineOf(PdfProbe::TextRuns(w.path), QStringLiteral("Calibration due:"));
-    QCOMPARE(row.size(), 2);
-    QCOMPARE(row.at(1).Text(), date);
+    // An empty date shows nothing.
+    QCOMPARE(row.size(), date.isEmpty() ? 1 : 2);
+    QCOMPARE(row.last().Text(), date.isEmpty() ? QStringLiteral("Calibration due:") : date);
     for (const TextRun& cell : row) {
         QCOMPARE(cell.font, marked ? QStringLiteral("Courier-Bold") : QStringLiteral("Courier"));
         QCOMPARE(cell.red, marked ? 1.0 : 0.0);
@@ -359,7 +367,7 @@ void TestLoggerTemplate::links()
     QCOMPARE(text.contains(QStringLiteral("has been calibrated")), !statement);
     QCOMPARE(text.contains(QStringLiteral("The reference equipment")), !statement);
     if (statement) {
-        QVERIFY(raw.contains("/Rect [39 22 39 30]"));
+        QVERIFY(raw.contains("/Rect [ 39 22 39 30 ]"));
         QVERIFY(text.contains(QStringLiteral("Stopped by:")));
         QVERIFY(!text.contains(QStringLiteral("Calibration due:")));
     } else {
@@ -389,6 +397,8 @@ void TestLoggerTemplate::graph()
     QFETCH(int, high);
     QFETCH(int, curveY);
     OpenLoggers loggers;
+    loggers.settings.logPdfAlarmWidthHH = loggers.settings.logPdfAlarmWidthH = 1;
+    loggers.settings.logPdfAlarmWidthL = loggers.settings.logPdfAlarmWidthLL = 1;
     CDataFileBuilder builder = P1Lcd();
     builder.P1Lcd().Channel().SetRangeMin(qint16(low));
     builder.P1Lcd().Channel().SetRangeMax(qint16(high));
@@ -423,6 +433,7 @@ void TestLoggerTemplate::emptyAlarmLine()
 {
     OpenLoggers loggers;
     loggers.settings.logPdfAlarmWidthHH = 0;
+    loggers.settings.logPdfAlarmWidthH = loggers.settings.logPdfAlarmWidthL = loggers.settings.logPdfAlarmWidthLL = 1;
     const Written w = Write(loggers, P1Lcd());
     QCOMPARE(w.reason, QString());
     const QByteArray raw = PdfProbe::Raw(w.path);
