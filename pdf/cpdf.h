@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pdf/reportgraphframe.h"
+
 #include <hpdf.h>
 
 #include <QByteArray>
@@ -209,6 +211,10 @@ private:
     void ShowEncoded(HPDF_Page page, const QByteArray& bytes);
     void SetFont(HPDF_Font font, float size);
     void SetFill(HPDF_Page page, float red, float green, float blue);
+    // A graph box of the p1Lcd family (model code 17) with its value caption, and the alarm lines'
+    // colours and widths (EH, H, L, EL) from the settings.
+    ReportGraphFrame GraphFrameP1Lcd(int x, int y, int width, int height, const QString& title) const;
+    QList<ReportGraphFrame::Line> AlarmLineStyles() const;
     // The five LED rings with their centres (EL, L, N, H, EH) and labels; template labels stand
     // on whole points.
     void DrawLedRings(int x, int y, int width, const HPDF_RGBColor (&centres)[5], bool wholeLabels);

@@ -174,6 +174,38 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
     SetFill(page, 0.0f, 0.0f, 0.0f);
 }
 
+ReportGraphFrame CPdf::GraphFrameP1Lcd(int x, int y, int width, int height, const QString& title) const
+{
+    ReportGraphFrame g;
+    g.x = x;
+    g.y = y;
+    g.width = width;
+    g.height = height;
+    g.title = title;
+    g.modelCode = 17;
+    g.valueCaption = tr("Temperature") + QLatin1Char(' ') + m_unit;
+    return g;
+}
+
+QList<ReportGraphFrame::Line> CPdf::AlarmLineStyles() const
+{
+    const AppSettings& s = *m_settings;
+    const struct
+    {
+        const QColor& colour;
+        int width;
+    } styles[4] = {
+        { s.logPdfAlarmColorHH, s.logPdfAlarmWidthHH },
+        { s.logPdfAlarmColorH, s.logPdfAlarmWidthH },
+        { s.logPdfAlarmColorL, s.logPdfAlarmWidthL },
+        { s.logPdfAlarmColorLL, s.logPdfAlarmWidthLL },
+    };
+    QList<ReportGraphFrame::Line> lines;
+    for (const auto& style : styles)
+        lines.append({ 0, PdfColor(style.colour), LineWidth(style.width) });
+    return lines;
+}
+
 void CPdf::DrawGraphP1Lcd(const LoggerEntry& record, int x, int y, int width, int height, const QString& title,
                           qint32* points, int columns)
 {
@@ -186,30 +218,14 @@ void CPdf::DrawGraphP1Lcd(const LoggerEntry& record, int x, int y, int width, in
     const auto channel = header.Channel();
     const AppSettings& s = *m_settings;
 
-    ReportGraphFrame g;
-    g.x = x;
-    g.y = y;
-    g.width = width;
-    g.height = height;
-    g.title = title;
-    g.modelCode = 17;
+    ReportGraphFrame g = GraphFrameP1Lcd(x, y, width, height, title);
     g.axisMin = model->m_graphMin;
     g.axisMax = model->m_graphMax;
     g.axisStep = model->m_graphStep;
-    g.valueCaption = tr("Temperature") + QLatin1Char(' ') + m_unit;
     for (int k = 0; k <= 12; ++k)
         g.timeTicks[k] = model->GetGraphTimeTick(k);
 
-    const struct
-    {
-        const QColor& colour;
-        int width;
-    } styles[4] = {
-        { s.logPdfAlarmColorHH, s.logPdfAlarmWidthHH },
-        { s.logPdfAlarmColorH, s.logPdfAlarmWidthH },
-        { s.logPdfAlarmColorL, s.logPdfAlarmWidthL },
-        { s.logPdfAlarmColorLL, s.logPdfAlarmWidthLL },
-    };
+    const QList<ReportGraphFrame::Line> styles = AlarmLineStyles();
     for (int level = 0; level < 4; ++level) {
         const qint16 hundredths = channel.Alarm(level);
         int whole = hundredths / 100;
@@ -217,8 +233,9 @@ void CPdf::DrawGraphP1Lcd(const LoggerEntry& record, int x, int y, int width, in
             whole = whole * 9 / 5 + 32;
         if (!channel.AlarmEnabled(level) || whole < g.axisMin || whole > g.axisMax)
             continue;
-        g.levels.append({ model->Value2GraphY(hundredths), PdfColor(styles[level].colour),
-                          LineWidth(styles[level].width) });
+        ReportGraphFrame::Line line = styles.at(level);
+        line.y = model->Value2GraphY(hundredths);
+        g.levels.append(line);
     }
 
     const qint64 n = header.NbRecords();

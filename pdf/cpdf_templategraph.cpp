@@ -25,14 +25,7 @@ QStringList CPdf::DrawGraphTemplateP1Lcd(int x, int y, int w, int h, const QStri
         return {};
     const AppSettings& s = *m_settings;
 
-    ReportGraphFrame g;
-    g.x = x;
-    g.y = y;
-    g.width = w;
-    g.height = h;
-    g.title = caption;
-    g.modelCode = 17;
-    g.valueCaption = tr("Temperature") + QLatin1Char(' ') + m_unit;
+    ReportGraphFrame g = GraphFrameP1Lcd(x, y, w, h, caption);
     for (int k = 0; k < P::kTickCount; ++k) {
         g.axisTexts << QString::fromLatin1(P::AxisLabel(k));
         g.tickTimeTexts << QString::fromLatin1(P::TimeTick(k));
@@ -51,18 +44,12 @@ QStringList CPdf::DrawGraphTemplateP1Lcd(int x, int y, int w, int h, const QStri
     const int l = g.BaseY();
     const int x0 = g.AxisX();
     const int level = rise(kCurveValue);
-    const struct
-    {
-        const QColor& colour;
-        int width;
-    } styles[4] = {
-        { s.logPdfAlarmColorHH, s.logPdfAlarmWidthHH },
-        { s.logPdfAlarmColorH, s.logPdfAlarmWidthH },
-        { s.logPdfAlarmColorL, s.logPdfAlarmWidthL },
-        { s.logPdfAlarmColorLL, s.logPdfAlarmWidthLL },
-    };
-    for (int k = 0; k < 4; ++k)
-        g.levels.append({ level - (k + 1), PdfColor(styles[k].colour), LineWidth(styles[k].width) });
+    const QList<ReportGraphFrame::Line> styles = AlarmLineStyles();
+    for (int k = 0; k < 4; ++k) {
+        ReportGraphFrame::Line line = styles.at(k);
+        line.y = level - (k + 1);
+        g.levels.append(line);
+    }
 
     ReportGraphFrame::Curve curve;
     curve.colour = PdfColor(s.curveLogPdfColor);
