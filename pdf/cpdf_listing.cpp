@@ -254,10 +254,8 @@ void CPdf::AddDataPagesP1Lcd(const LoggerEntry& record, QList<DataCell> rows)
     layout.heading = ReportRows::ListingHeading(m_settings->modeCelsius);
     // The header's count is not trusted against the rows handed in: never past either.
     const int count = int(qMin<qint64>(h.NbRecords(), rows.size()));
-    const QString pageLine = QStringLiteral("%1 #%2 %3%4\t\t%5%6")
-                                 .arg(h.DeviceName(), h.Serial(), tr("Description:"), h.Description(),
-                                      tr("File Created at:"),
-                                      CClock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss")));
+    const QString pageLine = ReportRows::ListingPageLine(h.DeviceName(), h.Serial(), h.Description(),
+                                                         QStringLiteral("dd/MM/yy hh:mm:ss"));
     AddDataPages(layout, pageLine, count,
                  [&](int i) { return FormatDataRowP1Lcd(record, rows.at(i), i); });
 }
