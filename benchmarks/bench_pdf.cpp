@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -162,6 +163,49 @@ void BareLibrary(benchmark::State& state)
     }
 }
 
+// Listing pages drawn straight by the library, saved: the page line and footer, each block's
+// frame and heading; row draws one line (its cells) at x, y.
+using BareRow = std::function<void(HPDF_Page page, int x, float y, size_t index, HPDF_Font bold, HPDF_Font regular)>;
+
+void BareListing(benchmark::State& state, const DataListingLayout& layout, const int* stops, const QByteArray& heading,
+                 const char* pageLine, size_t count, const BareRow& row)
+{
+    QTemporaryDir dir;
+    const QByteArray path = dir.filePath(QStringLiteral("bare.pdf")).toLocal8Bit();
+    for (auto _ : state) {
+        HPDF_Doc pdf = HPDF_New(nullptr, nullptr);
+        HPDF_Font bold = HPDF_GetFont(pdf, "Courier-Bold", "WinAnsiEncoding");
+        HPDF_Font regular = HPDF_GetFont(pdf, "Courier", "WinAnsiEncoding");
+        size_t next = 0;
+        int pageNumber = 0;
+        while (next < count) {
+            HPDF_Page page = HPDF_AddPage(pdf);
+            HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_LANDSCAPE);
+            const int top = int(HPDF_Page_GetHeight(page)) - layout.topMargin;
+            const QByteArray number = "(p." + QByteArray::number(++pageNumber) + ")";
+            HPDF_Page_BeginText(page);
+            HPDF_Page_SetFontAndSize(page, regular, 7);
+            HPDF_Page_TextOut(page, 25, 14, pageLine);
+            HPDF_Page_TextOut(page, 735, 14, number.constData());
+            HPDF_Page_EndText(page);
+            for (int k = 0; k < layout.blocksPerPage && next < count; ++k) {
+                const int x = layout.BlockX(k);
+                BareFrame(page, x, top, layout.blockWidth, layout.blockHeight, stops + 1, 4);
+                HPDF_Page_SetRGBFill(page, 0, 0, 0);
+                HPDF_Page_BeginText(page);
+                HPDF_Page_SetFontAndSize(page, bold, Pitch);
+                HPDF_Page_TextOut(page, x + 4, top - Pitch + 1, heading.constData());
+                for (int t = 0; t < layout.rowsPerBlock && next < count; ++t, ++next)
+                    row(page, x, top - 2 * Pitch - t * TextSize + 2, next, bold, regular);
+                HPDF_Page_EndText(page);
+            }
+        }
+        if (HPDF_SaveToFile(pdf, path.constData()) != HPDF_OK)
+            state.SkipWithError("not saved");
+        HPDF_Free(pdf);
+    }
+}
+
 // The report table's cells of a full p1Lcd recording: one a minute, a bookmark now and then.
 const QList<DataCell>& ListingCells()
 {
@@ -231,52 +275,20 @@ void P1LcdListingBare(benchmark::State& state)
         }
         return all;
     }();
-    QTemporaryDir dir;
-    const QByteArray path = dir.filePath(QStringLiteral("bare.pdf")).toLocal8Bit();
-    const DataListingLayout layout;
     const int stops[5] = { 0, 25, 75, 150, 180 };
     const QByteArray heading = ReportRows::ListingHeading(true).toLatin1();
-    for (auto _ : state) {
-        HPDF_Doc pdf = HPDF_New(nullptr, nullptr);
-        HPDF_Font bold = HPDF_GetFont(pdf, "Courier-Bold", "WinAnsiEncoding");
-        HPDF_Font regular = HPDF_GetFont(pdf, "Courier", "WinAnsiEncoding");
-        size_t next = 0;
-        int pageNumber = 0;
-        while (next < rows.size()) {
-            HPDF_Page page = HPDF_AddPage(pdf);
-            HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_LANDSCAPE);
-            const int top = int(HPDF_Page_GetHeight(page)) - layout.topMargin;
-            const QByteArray number = "(p." + QByteArray::number(++pageNumber) + ")";
-            HPDF_Page_BeginText(page);
-            HPDF_Page_SetFontAndSize(page, regular, 7);
-            HPDF_Page_TextOut(page, 25, 14, "p1Lcd #A1234567 Description:\t\tFile Created at:01/03/24 12:00:00");
-            HPDF_Page_TextOut(page, 735, 14, number.constData());
-            HPDF_Page_EndText(page);
-            for (int k = 0; k < layout.blocksPerPage && next < rows.size(); ++k) {
-                const int x = layout.BlockX(k);
-                BareFrame(page, x, top, layout.blockWidth, layout.blockHeight, stops + 1, 4);
-                HPDF_Page_SetRGBFill(page, 0, 0, 0);
-                HPDF_Page_BeginText(page);
-                HPDF_Page_SetFontAndSize(page, bold, Pitch);
-                HPDF_Page_TextOut(page, x + 4, top - Pitch + 1, heading.constData());
-                for (int t = 0; t < layout.rowsPerBlock && next < rows.size(); ++t, ++next) {
-                    const Cell& row = rows[next];
+    BareListing(state, DataListingLayout(), stops, heading,
+                "p1Lcd #A1234567 Description:\t\tFile Created at:01/03/24 12:00:00", rows.size(),
+                [&stops](HPDF_Page page, int x, float y, size_t index, HPDF_Font bold, HPDF_Font regular) {
+                    const Cell& row = rows[index];
                     HPDF_Page_SetFontAndSize(page, row.bold ? bold : regular, TextSize);
                     for (int i = 0; i < 4; ++i) {
                         if (i == 3)
                             HPDF_Page_SetRGBFill(page, row.colour.r, row.colour.g, row.colour.b);
-                        HPDF_Page_TextOut(page, x + stops[i] + 4, top - 2 * Pitch - t * TextSize + 2,
-                                          row.texts.at(i).constData());
+                        HPDF_Page_TextOut(page, x + stops[i] + 4, y, row.texts.at(i).constData());
                     }
                     HPDF_Page_SetRGBFill(page, 0, 0, 0);
-                }
-                HPDF_Page_EndText(page);
-            }
-        }
-        if (HPDF_SaveToFile(pdf, path.constData()) != HPDF_OK)
-            state.SkipWithError("not saved");
-        HPDF_Free(pdf);
-    }
+                });
 }
 
 // The two-channel listing: 32,767 sample times of temperature and humidity, each value coloured.
@@ -346,41 +358,16 @@ void P1LcdRiListingBare(benchmark::State& state)
         }
         return all;
     }();
-    QTemporaryDir dir;
-    const QByteArray path = dir.filePath(QStringLiteral("bare.pdf")).toLocal8Bit();
     DataListingLayout layout;
     layout.blocksPerPage = 3;
     layout.blockWidth = 200;
     layout.gap = 65;
     const int stops[5] = { 0, 25, 75, 150, 178 };
-    const QByteArray heading = ReportRows::ListingHeading(true, false, true).toLatin1();
-    for (auto _ : state) {
-        HPDF_Doc pdf = HPDF_New(nullptr, nullptr);
-        HPDF_Font bold = HPDF_GetFont(pdf, "Courier-Bold", "WinAnsiEncoding");
-        HPDF_Font regular = HPDF_GetFont(pdf, "Courier", "WinAnsiEncoding");
-        size_t next = 0;
-        int pageNumber = 0;
-        while (next < rows.size()) {
-            HPDF_Page page = HPDF_AddPage(pdf);
-            HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_LANDSCAPE);
-            const int top = int(HPDF_Page_GetHeight(page)) - layout.topMargin;
-            const QByteArray number = "(p." + QByteArray::number(++pageNumber) + ")";
-            HPDF_Page_BeginText(page);
-            HPDF_Page_SetFontAndSize(page, regular, 7);
-            HPDF_Page_TextOut(page, 25, 14, "p1LcdRiH #A1234567 Description:\t\tFile Created at:01-Mar-24 12:00:00");
-            HPDF_Page_TextOut(page, 735, 14, number.constData());
-            HPDF_Page_EndText(page);
-            for (int k = 0; k < layout.blocksPerPage && next < rows.size(); ++k) {
-                const int x = layout.BlockX(k);
-                BareFrame(page, x, top, layout.blockWidth, layout.blockHeight, stops + 1, 4);
-                HPDF_Page_SetRGBFill(page, 0, 0, 0);
-                HPDF_Page_BeginText(page);
-                HPDF_Page_SetFontAndSize(page, bold, Pitch);
-                HPDF_Page_TextOut(page, x + 4, top - Pitch + 1, heading.constData());
-                HPDF_Page_SetFontAndSize(page, regular, TextSize);
-                for (int t = 0; t < layout.rowsPerBlock && next < rows.size(); ++t, ++next) {
-                    const Cell& row = rows[next];
-                    const float y = top - 2 * Pitch - t * TextSize + 2;
+    BareListing(state, layout, stops, ReportRows::ListingHeading(true, false, true).toLatin1(),
+                "p1LcdRiH #A1234567 Description:\t\tFile Created at:01-Mar-24 12:00:00", rows.size(),
+                [&stops](HPDF_Page page, int x, float y, size_t index, HPDF_Font, HPDF_Font regular) {
+                    const Cell& row = rows[index];
+                    HPDF_Page_SetFontAndSize(page, regular, TextSize);
                     for (int i = 0; i < 5; ++i) {
                         if (i == 3)
                             HPDF_Page_SetRGBFill(page, row.temperature.r, row.temperature.g, row.temperature.b);
@@ -389,14 +376,7 @@ void P1LcdRiListingBare(benchmark::State& state)
                         HPDF_Page_TextOut(page, x + stops[i] + 4, y, row.texts.at(i).constData());
                     }
                     HPDF_Page_SetRGBFill(page, 0, 0, 0);
-                }
-                HPDF_Page_EndText(page);
-            }
-        }
-        if (HPDF_SaveToFile(pdf, path.constData()) != HPDF_OK)
-            state.SkipWithError("not saved");
-        HPDF_Free(pdf);
-    }
+                });
 }
 
 } // namespace

@@ -230,6 +230,8 @@ public:
     QString m_unit;
 
 private:
+    // The listing pages' pitch (8), text size (6) and Latin faces, whatever the report's language.
+    bool BeginListingPages();
     static void HPDF_STDCALL OnLibraryError(HPDF_STATUS error, HPDF_STATUS detail, void* user);
     QByteArray EncodeCjk(const QString& text, bool japanese) const;
     void ShowEncoded(HPDF_Page page, const QByteArray& bytes);

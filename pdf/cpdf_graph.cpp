@@ -50,6 +50,19 @@ void GapLine(HPDF_Page page, int x0, int y0, const QList<qint32>& points, const 
 
 } // namespace
 
+ReportGraphFrame::ReportGraphFrame(int left, int top, int boxWidth, int boxHeight, const QString& boxTitle,
+                                   const CLoggerModel& scaledBy)
+    : x(left)
+    , y(top)
+    , width(boxWidth)
+    , height(boxHeight)
+    , title(boxTitle)
+    , axisMin(scaledBy.m_graphMin)
+    , axisMax(scaledBy.m_graphMax)
+    , axisStep(scaledBy.m_graphStep)
+{
+}
+
 void ReportGraphFrame::AddLevels(const AppSettings& s, ConstChannelConfigBlock channel, bool fahrenheit,
                                  const std::function<qint32(qint16)>& toY)
 {
@@ -285,16 +298,7 @@ void CPdf::DrawGraphP1Lcd(const LoggerEntry& record, int x, int y, int width, in
     const auto channel = header.Channel();
     const AppSettings& s = *m_settings;
 
-    ReportGraphFrame g;
-    g.x = x;
-    g.y = y;
-    g.width = width;
-    g.height = height;
-    g.title = title;
-    g.modelCode = 17;
-    g.axisMin = model->m_graphMin;
-    g.axisMax = model->m_graphMax;
-    g.axisStep = model->m_graphStep;
+    ReportGraphFrame g(x, y, width, height, title, *model);
     g.valueCaption = tr("Temperature") + QLatin1Char(' ') + m_unit;
     for (int k = 0; k <= 12; ++k)
         g.timeTicks[k] = model->GetGraphTimeTick(k);

@@ -233,6 +233,15 @@ void CPdf::AddDataPages(const DataListingLayout& layout, const QString& pageLine
     }
 }
 
+bool CPdf::BeginListingPages()
+{
+    if (!m_pdf)
+        return false;
+    m_linePitch = 8;
+    m_tableTextSize = 6;
+    return UseFontSet(FontSet::Latin);
+}
+
 QString CPdf::FormatDataRowP1Lcd(const LoggerEntry& record, const DataCell& row, int index) const
 {
     Q_UNUSED(record)
@@ -242,11 +251,7 @@ QString CPdf::FormatDataRowP1Lcd(const LoggerEntry& record, const DataCell& row,
 void CPdf::AddDataPagesP1Lcd(const LoggerEntry& record, QList<DataCell> rows)
 {
     const Cp1Lcd* model = record.m_p1Lcd;
-    if (!model || !m_pdf)
-        return;
-    m_linePitch = 8;
-    m_tableTextSize = 6;
-    if (!UseFontSet(FontSet::Latin))
+    if (!model || !BeginListingPages())
         return;
     const P1LcdConfigBlock& h = model->Pemto;
 

@@ -90,16 +90,11 @@ QStringList CPdf::StatisticsRowsP1Lcd(const LoggerEntry& record) const
     const qint64 interval = h.Interval();
     const auto temperature = [this](qint16 hundredths) { return FormatTemperature(hundredths) + m_unit; };
 
-    QString tripDuration;
-    QString withinSpec;
+    const QString tripDuration = ReportRows::TripDurationText(n, interval);
+    const QString withinSpec = ReportRows::WithinSpecText(n, c, interval);
     QString started;
     QString stopped;
     if (n > 0) {
-        tripDuration = ValueFormat::FormatDurationSeconds((n - 1) * interval);
-        const qint64 within = ReportRows::WithinSpecCount(n, c.NbOut(ChannelConfigBlock::H),
-                                                          c.NbOut(ChannelConfigBlock::L));
-        // The report table's duration text (its product is taken in 64 bits).
-        withinSpec = ReportTable::Sec2DurationText(qint32(within), qint32(qMin<qint64>(interval, std::numeric_limits<qint32>::max())));
         started = ClockText(h.RecStartTime(), kClock);
         stopped = ClockText(h.RecStopTime(), kClock);
     }

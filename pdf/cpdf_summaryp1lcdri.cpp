@@ -130,17 +130,8 @@ QStringList CPdf::StatisticsRowsP1LcdRi(const LoggerEntry& record, bool humidity
     const QString clock = m_settings->language == kJapanese ? QStringLiteral("yy/MM/dd hh:mm:ss")
                                                              : QStringLiteral("dd/MM/yy hh:mm:ss");
 
-    QString tripDuration;
-    QString withinSpec;
-    if (samples > 0) {
-        tripDuration = ValueFormat::FormatDurationSeconds((samples - 1) * interval);
-        const qint64 within = ReportRows::WithinSpecCount(samples, c.NbOut(ChannelConfigBlock::H),
-                                                          c.NbOut(ChannelConfigBlock::L));
-        // The report table's duration text (its product is taken in 64 bits).
-        withinSpec = ReportTable::Sec2DurationText(
-            qint32(qMin<qint64>(within, std::numeric_limits<qint32>::max())),
-            qint32(qMin<qint64>(interval, std::numeric_limits<qint32>::max())));
-    }
+    const QString tripDuration = ReportRows::TripDurationText(samples, interval);
+    const QString withinSpec = ReportRows::WithinSpecText(samples, c, interval);
     QString started;
     QString stopped;
     if (n != 0) {
@@ -202,16 +193,7 @@ void CPdf::DrawGraphP1LcdRi(const LoggerEntry& record, int x, int y, int width, 
     const bool humidity = channel == 1;
     const bool light = HasLight(header);
 
-    ReportGraphFrame g;
-    g.x = x;
-    g.y = y;
-    g.width = width;
-    g.height = height;
-    g.title = title;
-    g.modelCode = 17;
-    g.axisMin = model->m_graphMin;
-    g.axisMax = model->m_graphMax;
-    g.axisStep = model->m_graphStep;
+    ReportGraphFrame g(x, y, width, height, title, *model);
     g.axisDivisions = humidity ? 10 : 12;
     g.tickSpacing = humidity ? 31 : 26;
     g.captionCentre = humidity ? 155 : 156;
@@ -312,11 +294,7 @@ QString CPdf::FormatDataRowP1LcdRi(const LoggerEntry& record, const DataSeries& 
 void CPdf::AddDataPagesP1LcdRi(const LoggerEntry& record, const DataSeries& series)
 {
     const Cp1LcdRi* model = record.m_p1LcdRi;
-    if (!model || !m_pdf)
-        return;
-    m_linePitch = 8;
-    m_tableTextSize = 6;
-    if (!UseFontSet(FontSet::Latin))
+    if (!model || !BeginListingPages())
         return;
     const Block& h = model->Pemto;
     const bool humidity = HasHumidity(h);

@@ -11,6 +11,7 @@
 #include <functional>
 
 struct AppSettings;
+class CLoggerModel;
 
 // What a report graph shows, gathered from a logger model before it is drawn: the box, the value
 // axis, the time ticks, the level lines, the curves over the columns, the histogram and the
@@ -18,6 +19,10 @@ struct AppSettings;
 // the families differ in what they put in, not in how it is drawn.
 struct ReportGraphFrame
 {
+    ReportGraphFrame() = default;
+    // The box at x, y (top left) with its title, and the value axis the model scaled.
+    ReportGraphFrame(int x, int y, int width, int height, const QString& title, const CLoggerModel& scaledBy);
+
     // Box: top left corner, size, title band text and the model code handed to the text table.
     int x = 0;
     int y = 0;

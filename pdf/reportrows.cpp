@@ -11,6 +11,7 @@
 #include <QLocale>
 
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -204,6 +205,22 @@ QStringList ReportRows::AlarmRows(ConstChannelConfigBlock channel, quint32 inter
 qint64 ReportRows::WithinSpecCount(qint64 count, qint64 aboveH, qint64 belowL)
 {
     return qMax<qint64>(count - aboveH - belowL - 1, 0);
+}
+
+QString ReportRows::TripDurationText(qint64 samples, qint64 interval)
+{
+    return samples > 0 ? ValueFormat::FormatDurationSeconds((samples - 1) * interval) : QString();
+}
+
+QString ReportRows::WithinSpecText(qint64 samples, ConstChannelConfigBlock channel, qint64 interval)
+{
+    if (samples <= 0)
+        return QString();
+    const qint64 within = WithinSpecCount(samples, channel.NbOut(ChannelConfigBlock::H),
+                                          channel.NbOut(ChannelConfigBlock::L));
+    // The report table's duration text (its product is taken in 64 bits).
+    constexpr qint64 most = std::numeric_limits<qint32>::max();
+    return ReportTable::Sec2DurationText(qint32(qMin(within, most)), qint32(qBound<qint64>(0, interval, most)));
 }
 
 namespace {

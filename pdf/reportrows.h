@@ -83,6 +83,10 @@ public:
 
     // Samples within specification: count - above H - below L - 1, never below 0.
     static qint64 WithinSpecCount(qint64 count, qint64 aboveH, qint64 belowL);
+    // "Trip Duration:" ((samples - 1) x interval) and "Time within Spec:" texts of a recording,
+    // in 64 bits; both empty without samples.
+    static QString TripDurationText(qint64 samples, qint64 interval);
+    static QString WithinSpecText(qint64 samples, ConstChannelConfigBlock channel, qint64 interval);
 
     // "ddd hh:mm:ss" of an elapsed date-time counted from 2000-01-01 00:00 in its own clock
     // (whole days and the seconds of the day, so neither daylight saving nor a UTC base shift

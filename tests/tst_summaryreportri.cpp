@@ -10,14 +10,14 @@
 #include "pdf/cpdf.h"
 #include "tests/fixtures/pdfprobe.h"
 #include "tests/openloggers.h"
+#include "tests/summaryreportprobe.h"
 
-#include <QImage>
-#include <QProcess>
 #include <QStringEncoder>
 #include <QTranslator>
 #include <QtTest>
 
 using PdfProbe::TextRun;
+using namespace SummaryReportProbe;
 using Block = P1LcdRiConfigBlock;
 
 namespace {
@@ -78,42 +78,6 @@ void AddTimes(LoggerEntry& record)
             times.append(double(FirstSample.toSecsSinceEpoch() + 60LL * i));
         record.m_times.append(times);
     }
-}
-
-TextRun OneRun(const QString& path, const QString& text)
-{
-    const QList<TextRun> runs = PdfProbe::FindRuns(path, text);
-    if (runs.size() != 1) {
-        qWarning() << "runs of" << text << ":" << runs.size();
-        return {};
-    }
-    return runs.first();
-}
-
-// A page rendered at 72 dpi: one pixel per point, row 612 - y.
-QImage Render(const QString& path, int page)
-{
-    const QString stem = path + QStringLiteral(".p%1").arg(page);
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      { QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"), QString::number(page),
-                        QStringLiteral("-l"), QString::number(page), QStringLiteral("-png"),
-                        QStringLiteral("-singlefile"), path, stem });
-    return QImage(stem + QStringLiteral(".png"));
-}
-
-bool Near(QRgb pixel, int r, int g, int b)
-{
-    return qAbs(qRed(pixel) - r) <= 2 && qAbs(qGreen(pixel) - g) <= 2 && qAbs(qBlue(pixel) - b) <= 2;
-}
-
-// Filled rectangles drawn right after the first setting of the fill colour.
-int RectanglesInFill(const QByteArray& raw, const QByteArray& fill)
-{
-    const int at = raw.indexOf(fill);
-    if (at < 0)
-        return 0;
-    const int end = raw.indexOf(" rg", at + fill.size());
-    return int(raw.mid(at, end < 0 ? -1 : end - at).count(" re\n"));
 }
 
 // Translations of the closing lines into one language, as a translation file would give them.
