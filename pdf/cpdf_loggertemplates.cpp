@@ -236,8 +236,15 @@ QString CPdf::CreateLoggerPdfP1Lcd(LoggerEntry& record, const QString& path)
     const QStringList document = ReportRows::CalibrationDocument(
         statement ? record.m_serial : h.Serial(), record.m_deviceName, statement,
         QStringLiteral("PemtoStatementOfAccuracy_p1Lcd.pdf"), { QStringLiteral("p1Lcd"), QStringLiteral("p1LcdKi") });
-    DrawClosingLines(accuracy, h.Serial(), CReportLink::Document(document).toEncoded(), !statement,
-                     m_tableTextSize);
+    ClosingLines closing;
+    closing.accuracy = accuracy;
+    closing.accuracyEnglish = accuracy; // already English where the face cannot show it
+    closing.kind = statement ? ClosingLines::Link::Bare : ClosingLines::Link::Reference;
+    closing.serial = h.Serial();
+    closing.link = CReportLink::Document(document).toEncoded();
+    closing.sentenceY = 40 - m_tableTextSize;
+    closing.referenceY = 2 * (20 - m_tableTextSize);
+    DrawClosingLines(closing);
     DrawMakerLogo(35, H - 40, 85, 60, false);
 
     if (!SaveDocument(path, false))

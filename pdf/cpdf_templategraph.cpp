@@ -25,7 +25,13 @@ QStringList CPdf::DrawGraphTemplateP1Lcd(int x, int y, int w, int h, const QStri
         return {};
     const AppSettings& s = *m_settings;
 
-    ReportGraphFrame g = GraphFrameP1Lcd(x, y, w, h, caption);
+    ReportGraphFrame g;
+    g.x = x;
+    g.y = y;
+    g.width = w;
+    g.height = h;
+    g.title = caption;
+    g.valueCaption = tr("Temperature") + QLatin1Char(' ') + m_unit;
     for (int k = 0; k < P::kTickCount; ++k) {
         g.axisTexts << QString::fromLatin1(P::AxisLabel(k));
         g.tickTimeTexts << QString::fromLatin1(P::TimeTick(k));
@@ -44,7 +50,7 @@ QStringList CPdf::DrawGraphTemplateP1Lcd(int x, int y, int w, int h, const QStri
     const int l = g.BaseY();
     const int x0 = g.AxisX();
     const int level = rise(kCurveValue);
-    const QList<ReportGraphFrame::Line> styles = AlarmLineStyles();
+    const QList<ReportGraphFrame::Line> styles = ReportGraphFrame::AlarmStyles(s);
     for (int k = 0; k < 4; ++k) {
         ReportGraphFrame::Line line = styles.at(k);
         line.y = level - (k + 1);
