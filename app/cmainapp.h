@@ -65,6 +65,12 @@ public:
     // The calibration-information request " SERIAL=%1 GET" for a serial (server flag 0x01).
     void RequestCalibrationInfo(const QString& serial);
 
+    // The calibration merge of a temperature run and a humidity run (CalibrationMerge does the
+    // work): the merged data file's path (empty when nothing was written), and whether the
+    // merged text export was written.
+    QString MergeCalibrationDataFiles(const QString& tempFile, const QString& humFile, const QString& targetFolder);
+    bool MergeCalibrationTextFiles(const QString& tempFile, const QString& humFile, const QString& targetFolder);
+
     // Folder of our own where a downloaded upgrade program would lie (never the shared /tmp).
     static QString PrivateDownloadFolder();
 

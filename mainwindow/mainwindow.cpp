@@ -496,10 +496,6 @@ void MainWindow::on_m_actionUserGuide_triggered()
 {
 }
 
-void MainWindow::on_m_actionCalibrationReport_triggered()
-{
-}
-
 void MainWindow::on_m_actionNew_p1LcdRi_triggered()
 {
 }
@@ -557,14 +553,6 @@ void MainWindow::on_m_actionHelpRILO11_triggered()
 }
 
 void MainWindow::on_m_actionHelpRILO36_triggered()
-{
-}
-
-void MainWindow::on_m_actionGetCalibrationFromCloud_triggered()
-{
-}
-
-void MainWindow::on_m_actionOpenCalibrationFile_triggered()
 {
 }
 
@@ -1047,35 +1035,7 @@ void MainWindow::on_m_comboBoxProdDeviceType_currentIndexChanged(int)
 
 // Calibration page: Active sub-page
 
-void MainWindow::on_m_tabWidgetCalibration_currentChanged(int)
-{
-}
-
-void MainWindow::on_m_pushButtonCalOpen_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonCalSave_clicked()
-{
-}
-
 void MainWindow::on_m_pushButtonCalClose_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonCalMatch_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonCalSet_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonCalClear_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonCalGetSetConf_clicked()
 {
 }
 
@@ -1084,18 +1044,6 @@ void MainWindow::on_m_pushButtonCalculate_clicked()
 }
 
 void MainWindow::on_m_pushButtonManualCal_clicked()
-{
-}
-
-void MainWindow::on_m_lineEditCalId_editingFinished()
-{
-}
-
-void MainWindow::on_m_spinBoxCalNbPoints_valueChanged(int)
-{
-}
-
-void MainWindow::on_m_tableWidgetCal_itemChanged(QTableWidgetItem*)
 {
 }
 
@@ -1122,38 +1070,6 @@ void MainWindow::on_m_radioButtonCalReportAsLeft_clicked()
 {
 }
 
-void MainWindow::on_m_lineEditCalReportLoggerPath_editingFinished()
-{
-}
-
-void MainWindow::on_m_pushButtonCalReportLoggerPath_clicked()
-{
-}
-
-void MainWindow::on_m_lineEditCalReportRefFile_editingFinished()
-{
-}
-
-void MainWindow::on_m_pushButtonCalReportRefFile_clicked()
-{
-}
-
-void MainWindow::on_m_lineEditCalReportRefFileHum_editingFinished()
-{
-}
-
-void MainWindow::on_m_pushButtonCalReportRefFileHum_clicked()
-{
-}
-
-void MainWindow::on_m_lineEditCalReportPdfPath_editingFinished()
-{
-}
-
-void MainWindow::on_m_pushButtonCalReportPdfPath_clicked()
-{
-}
-
 void MainWindow::on_m_pushButtonCalReportRefLeft_clicked()
 {
 }
@@ -1162,43 +1078,7 @@ void MainWindow::on_m_pushButtonCalReportRefRight_clicked()
 {
 }
 
-void MainWindow::on_m_lineEditCalReportStability_editingFinished()
-{
-}
-
-void MainWindow::on_m_lineEditCalReportStabilityHum_editingFinished()
-{
-}
-
-void MainWindow::on_m_lineEditCalReportNbPoints_editingFinished()
-{
-}
-
-void MainWindow::on_m_lineEditCalReportNbPointsHum_editingFinished()
-{
-}
-
-void MainWindow::on_m_lineEditCalReportAccuracy_editingFinished()
-{
-}
-
-void MainWindow::on_m_lineEditCalReportAccuracyHum_editingFinished()
-{
-}
-
-void MainWindow::on_m_lineEditCalReportHumTMin_editingFinished()
-{
-}
-
-void MainWindow::on_m_lineEditCalReportHumTMax_editingFinished()
-{
-}
-
 void MainWindow::on_m_pushButtonCalRepDefault_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonCalRepCalculate_clicked()
 {
 }
 
@@ -1207,10 +1087,6 @@ void MainWindow::on_m_pushButtonCalRepAdj_clicked()
 }
 
 void MainWindow::on_m_pushButtonCalRepPdf_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonCalRepAuto_clicked()
 {
 }
 
@@ -1276,34 +1152,6 @@ void MainWindow::on_m_pushButtonCalOffsetConf_clicked()
 {
 }
 
-void MainWindow::on_m_pushButtonCalRtdRefCalc_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonCalRtdCurCalc_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonCalRtdRefClear_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonCalRtdCurClear_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonSetAdminMode_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonResetAdminMode_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonRefresh_clicked()
-{
-}
-
 
 // Calibration page: Merge sub-page
 
@@ -1328,10 +1176,6 @@ void MainWindow::on_m_lineEditCalMergePathFinal_editingFinished()
 }
 
 void MainWindow::on_m_pushButtonCalMergePathFinal_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonCalMerge_clicked()
 {
 }
 

@@ -11,11 +11,13 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
 
 class CMainApp;
+class Cp1LcdRi;
 class CPlot;
 class CWindowLoopHost;
 class QAction;
@@ -26,6 +28,7 @@ class QTableWidgetItem;
 class QTimer;
 class QTreeWidgetItem;
 class Ui_MainWindow;
+struct AppSettings;
 struct LoggerEntry;
 
 // The main window: hosts the form and the application object, runs the deferred actions of its
@@ -122,10 +125,14 @@ public:
     void UpdateTemplateTab(int index);
     // Calibration from the server (calibrationpage.cpp).
     void CloudGetCalibration();
-    void CloudSetCalibration();
+    // True when the calibration went into the current logger's header (a refused or
+    // impossible set says so in the status bar and changes nothing).
+    bool CloudSetCalibration();
     // Clears the calibration of the current logger (the calibration page's Clear).
-    void ClearLoggerCalibration();
+    void ClearCalibration();
     void OnCalibrationDatesReply(const QString& part);
+    // A calibration file the server sent for the current logger.
+    void OnSensorCalibrationReply(const QString& text);
     // Asks the server for the calibration dates of a serial; the reply reaches
     // OnCalibrationDatesReply.
     void SendCalibrationDatesRequest(const QString& serial);
@@ -154,6 +161,12 @@ public:
     bool m_intervalChanged = false;
     int m_calDatesCountdown = 0;     // seconds until the calibration dates are requested
     bool m_calDatesPending = false;  // a calibration-dates request awaits its reply
+    // The runs the calibration merge pairs by position (file names without folder), and the
+    // two text exports it merges.
+    QStringList m_calMergeTempFiles;
+    QStringList m_calMergeHumFiles;
+    QString m_calMergeTempText;
+    QString m_calMergeHumText;
     bool m_textEditMode = false;     // the graph's text-note edit mode
     bool m_userAdminFilling = false; // user administration page guard
     CLoginThrottle m_loginThrottle;  // pause after repeated failed logins
@@ -627,6 +640,12 @@ private:
     void ShowStartStopOptions();
     void ShowProductionOptions();
     void ShowCalibrationReportFields();
+    // Calibration page (calibrationpage.cpp).
+    void StoreCalReportNumber(double AppSettings::*field, const QLineEdit* edit);
+    void StoreCalReportNumber(int AppSettings::*field, const QLineEdit* edit);
+    void StoreCalReportPath(QString AppSettings::*field, const QLineEdit* edit);
+    void ChooseCalReportPath(QString AppSettings::*field, bool folder, const char* caption, const QString& filter);
+    void SendRtdCommand(const std::function<bool(Cp1LcdRi&, const LoggerEntry&)>& command);
     // Configure page (configurelogger.cpp, alarmlevels.cpp, configurepage.cpp).
     // The configure right, the logger's password and, for a write to a drive, a connected
     // logger whose drive holds its data file; says why when not.
