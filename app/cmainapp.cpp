@@ -4,6 +4,7 @@
 #include "app/cappconfig.h"
 #include "app/cdownloader.h"
 #include "app/cfile.h"
+#include "app/cfilenamesanitizer.h"
 #include "app/cserverlink.h"
 #include "app/cserverlinkhost.h"
 #include "app/cstringcipher.h"
@@ -187,6 +188,12 @@ void CMainApp::SendDescription(const QString& serial, const QString& description
 
 void CMainApp::RequestCalibrationInfo(const QString& serial)
 {
+    // The serial comes from a logger or a file and becomes part of a query the server splits
+    // at blanks and "=": only a plain identifier is asked about.
+    if (!CFileNameSanitizer::IsSafeIdentifier(serial)) {
+        qWarning().noquote() << "Calibration dates not asked: the serial is not a plain identifier:" << serial;
+        return;
+    }
     m_serverLink->RequestCalibrationInfo(serial);
 }
 

@@ -202,11 +202,6 @@ bool CServerLink::Send(int kind, const QUrl& address, ReplyCase replyCase, quint
 
 void CServerLink::RequestCalibrationInfo(const QString& serial)
 {
-    // The serial becomes part of a query the server splits at blanks and "=".
-    if (!CFileNameSanitizer::IsSafeIdentifier(serial)) {
-        qWarning().noquote() << "Calibration dates not asked: the serial is not a plain identifier:" << serial;
-        return;
-    }
     if (!IsConfigured()) {
         ReportFailure(KindCalibrationInfo, tr("No server is configured."));
         return;
@@ -220,7 +215,8 @@ void CServerLink::RequestCalibrationInfo(const QString& serial)
 void CServerLink::GetCalibrationDates()
 {
     const LoggerEntry* current = m_host.CurrentLogger();
-    if (current)
+    // A serial read from a logger becomes part of a query the server splits at blanks and "=".
+    if (current && CFileNameSanitizer::IsSafeIdentifier(current->m_serial))
         RequestCalibrationInfo(current->m_serial);
 }
 

@@ -60,13 +60,10 @@ bool MainWindow::DeferredCalibrationPending() const
 
 void MainWindow::DeferredApplyCalibration()
 {
-    // Nothing arrived (not found, failed, timed out): the logger is left as it is. A box-type
-    // logger's calibration came from its own header at once.
-    const LoggerEntry* record = CurrentRecord();
-    if (!record || m_app->m_settings.calibrationData.calFileName.isEmpty())
-        return;
-    if (record->m_modelCode != CTuvo::kModelCode
-        && !m_app->m_serverLink->LastCalibrationResult().Found(record->m_serial))
+    // Nothing arrived (not found, failed, timed out): the fetch emptied the name and only a
+    // received file (or a box-type logger's own header) fills it again, so the logger is left
+    // as it is.
+    if (m_app->m_settings.calibrationData.calFileName.isEmpty())
         return;
     ui->m_pushButtonCalSet->setChecked(true);
     CloudSetCalibration();

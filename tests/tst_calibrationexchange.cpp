@@ -132,7 +132,7 @@ private slots:
         QTest::addColumn<int>("storedRef");
         QTest::addColumn<int>("storedLogg");
         QTest::newRow("100.5 / 1234.9") << 3 << 100.5 << 1234.9 << true << 3 << 10050 << 1234;
-        QTest::newRow("top of the range") << 1 << 655.35 << 65535.0 << true << 1 << 65534 << 65535;
+        QTest::newRow("top of the range") << 1 << 655.35 << 65535.0 << true << 1 << 65535 << 65535;
         QTest::newRow("count 40 is 32") << 40 << 1.0 << 2.0 << true << 32 << 100 << 2;
         QTest::newRow("reference -1") << 3 << -1.0 << 2.0 << false << 7 << 0 << 0;
         QTest::newRow("reference 700") << 3 << 700.0 << 2.0 << false << 7 << 0 << 0;

@@ -15,7 +15,7 @@ QByteArray DataFile(int counted, int records, char humidity, const QByteArray& t
     QByteArray file(Merge::kHeaderSize, '\x11');
     qToLittleEndian<quint16>(quint16(counted), file.data() + Merge::kRecordCountOffset);
     for (int k = 0; k < records; ++k)
-        file += QByteArray { 'T', char('0' + k), humidity, char('0' + k) };
+        file += QByteArray("T") + char('0' + k) + humidity + char('0' + k);
     return file + trailer;
 }
 

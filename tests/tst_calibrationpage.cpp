@@ -6,6 +6,7 @@
 #include "calibration/ccalreport.h"
 #include "loggers/cp1lcd.h"
 #include "loggers/cp1lcdri.h"
+#include "loggers/cp1ri.h"
 #include "loggers/ctuvo.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/cdriveprovider.h"
@@ -54,8 +55,10 @@ struct Bench
             builder.Tuvo().SetCalNbPoint(2);
         }
         drive->SetDataFile(builder.Build());
-        if (model == Model::Tuvo)
-            QDir().mkpath(drive->FilePath(QStringLiteral("SYSTEM")));
+        // The firmware records the commands written and carries none out.
+        CSimLoggerDrive::Behaviour silent;
+        silent.silent = true;
+        drive->PlayFirmware(model == Model::Tuvo ? CSimLoggerDrive::Firmware::Tuvo : CSimLoggerDrive::Firmware::P1, silent);
         CMainApp* app = window.App();
         LoggerEntry entry;
         auto load = [&](auto* m) {
