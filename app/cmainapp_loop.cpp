@@ -276,7 +276,7 @@ void CMainApp::DropRemovedLoggers()
                      [](const LoggerEntry& record) { return record.m_connected; }))
         return;
     const QList<DriveInfo> drives = CDriveProvider::Drives();
-    QList<CLoggerModel*> removed;
+    QList<QObject*> removed;
     // The window's refresh after each removal may let other work run; the list is searched
     // afresh each time.
     for (;;) {
@@ -300,12 +300,7 @@ void CMainApp::DropRemovedLoggers()
         PlaySound(DisconnectedSound);
     }
     // The model objects go with their records, once no record refers to them.
-    for (CLoggerModel* model : removed) {
-        const bool inUse = std::any_of(m_loggers.begin(), m_loggers.end(),
-                                       [model](const LoggerEntry& r) { return LoggerModelOf(r) == model; });
-        if (!inUse)
-            delete model;
-    }
+    ReleaseModels(removed);
 }
 
 void CMainApp::StatusRefreshCountdown()
