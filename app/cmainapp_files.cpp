@@ -5,6 +5,7 @@
 #include "app/cclock.h"
 #include "app/cfile.h"
 #include "app/datafilenames.h"
+#include "loggers/cp2.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recordmodel.h"
 #include "platform/curlopener.h"

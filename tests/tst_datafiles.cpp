@@ -43,8 +43,12 @@ QList<DataSeries> Groups(const QList<int>& secondGroups)
 QList<SectionEntry> Entries(int count)
 {
     QList<SectionEntry> entries;
-    for (int i = 0; i < count; ++i)
-        entries.append({ QStringLiteral("L%1:").arg(i), { QStringLiteral("v%1.5").arg(i) }, {} });
+    for (int i = 0; i < count; ++i) {
+        SectionEntry entry;
+        entry.label = QStringLiteral("L%1:").arg(i);
+        entry.values = QStringList { QStringLiteral("v%1.5").arg(i) };
+        entries.append(entry);
+    }
     return entries;
 }
 

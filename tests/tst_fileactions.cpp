@@ -38,6 +38,13 @@ CDataFileBuilder Logger(const QString& serial, quint16 trip = 3, const QString& 
     return builder;
 }
 
+// The window with its drop handler reachable, as the toolkit's drag manager reaches it.
+class DropWindow : public MainWindow
+{
+public:
+    void Drop(QDropEvent* event) { dropEvent(event); }
+};
+
 // Answers the Save As chooser after running something of the test's own first (the user
 // working in the window while the dialog is open).
 class ChooserDuringDialog : public CFakeDialogService
@@ -86,7 +93,7 @@ class TestFileActions : public QObject
         ChooserDuringDialog dialogs;
         QTemporaryDir home;
         QTemporaryDir files;
-        MainWindow window;
+        DropWindow window;
         Ui_MainWindow* ui = nullptr;
     };
 
@@ -217,7 +224,7 @@ private slots:
         QMimeData data;
         data.setUrls(urls);
         QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&desk.window, &event);
+        desk.window.Drop(&event);
         QCOMPARE(desk.records().size(), records);
         if (records > 0) {
             QCOMPARE(desk.window.App()->m_currentIndex, records - 1);
