@@ -5,6 +5,7 @@
 #include "app/cclock.h"
 #include "app/cfile.h"
 #include "app/datafilenames.h"
+#include "app/settingsrules.h"
 #include "loggers/cp2.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recordmodel.h"
@@ -18,14 +19,9 @@
 
 #include <algorithm>
 
+using namespace SettingsRules;
+
 namespace {
-constexpr quint16 AutoPmd = 0x0002;
-constexpr quint16 AutoTxt = 0x0004;
-constexpr quint16 AutoCsv = 0x0008;
-constexpr quint16 AutoPdf = 0x0010;
-constexpr quint16 AutoJpg = 0x0020;
-constexpr quint16 AutoOpenPdf = 0x0040;
-constexpr quint16 AutoTimeStamp = 0x0080;
 constexpr int MessageSeconds = 10;
 } // namespace
 
@@ -111,12 +107,12 @@ void CMainApp::AutoSave()
     QStringList failed;
     // Formed anew for each copy: the time in the name is that of the copy.
     const auto pathFor = [&](const QString& extension) {
-        return SavePath(CDataFileNames::TripName(serial, trip, bits & AutoTimeStamp, CClock::Now()), extension);
+        return SavePath(CDataFileNames::TripName(serial, trip, bits & AutoDateTimeInName, CClock::Now()), extension);
     };
     const auto fail = [&](const QString& what) { failed.append(what); };
     using Op = UserRights::Operation;
 
-    if ((bits & AutoPmd) && window.IsAllowed(Op::Save)) {
+    if ((bits & AutoSavePmd) && window.IsAllowed(Op::Save)) {
         const QString path = pathFor(QStringLiteral(".pmd"));
         bool saved = false;
         if (LoggerEntry* r = record(); r && !path.isEmpty())
@@ -127,7 +123,7 @@ void CMainApp::AutoSave()
             fail(path.isEmpty() ? QStringLiteral(".pmd") : path);
     }
     const bool mayExport = window.IsAllowed(Op::Export);
-    for (const auto& [bit, extension] : { std::pair { AutoTxt, ".txt" }, std::pair { AutoCsv, ".csv" } }) {
+    for (const auto& [bit, extension] : { std::pair { AutoSaveTxt, ".txt" }, std::pair { AutoSaveCsv, ".csv" } }) {
         if (!(bits & bit) || !mayExport || !record())
             continue;
         const QString path = pathFor(QLatin1String(extension));
@@ -140,7 +136,7 @@ void CMainApp::AutoSave()
                                   m_settings.csvSepIndex, m_settings.csvDecIndex, &reason))
             fail((path.isEmpty() ? QLatin1String(extension) : path) + (reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)));
     }
-    if ((bits & AutoPdf) && mayExport && record()) {
+    if ((bits & AutoSavePdf) && mayExport && record()) {
         const QString path = pathFor(QStringLiteral(".pdf"));
         window.FillDataTable();
         QString reason;
@@ -152,7 +148,7 @@ void CMainApp::AutoSave()
             fail((path.isEmpty() ? QStringLiteral(".pdf") : path) + (reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)));
         }
     }
-    if ((bits & AutoJpg) && mayExport && record()) {
+    if ((bits & AutoSaveJpg) && mayExport && record()) {
         const QString path = pathFor(QStringLiteral(".jpg"));
         if (path.isEmpty() || !window.SaveGraphJpg(path))
             fail(path.isEmpty() ? QStringLiteral(".jpg") : path);

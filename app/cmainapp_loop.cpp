@@ -72,13 +72,7 @@ void Attach(LoggerEntry& e, CTuvo* model) { e.m_Tuvo = model; }
 // The model object of a record read from a logger drive, or null.
 CLoggerModel* LoggerModelOf(const LoggerEntry& record)
 {
-    if (record.m_p1Lcd)
-        return record.m_p1Lcd;
-    if (record.m_p1LcdRi)
-        return record.m_p1LcdRi;
-    if (record.m_p1Ri)
-        return record.m_p1Ri;
-    return record.m_Tuvo;
+    return qobject_cast<CLoggerModel*>(CMainApp::ModelObjectOf(record));
 }
 
 // Fills the record from what the model has just read and decodes the samples. The p1 loggers

@@ -3,15 +3,18 @@
 #include "app/appsettings.h"
 #include "app/cfilenamesanitizer.h"
 #include "app/loggerentry.h"
+#include "app/settingsrules.h"
 
 #include <QStringList>
+
+using namespace SettingsRules;
 
 namespace {
 const QChar Bar = u'|';
 
 bool DescriptionRuleOn(quint8 subFolder)
 {
-    const quint8 both = CDataFileNames::DescriptionFolder | CDataFileNames::DescriptionName;
+    const quint8 both = SubFolderDescription | SubFolderNameAfterSeparator;
     return (subFolder & both) == both;
 }
 
@@ -26,15 +29,15 @@ QString CDataFileNames::DataFolder(const AppSettings& settings, const LoggerEntr
     const QString& home = settings.HomePath;
     const quint8 bits = settings.subFolder;
     QString part;
-    if (bits & DateFolder) {
+    if (bits & SubFolderDate) {
         part = today.toString(QStringLiteral("yyyyMMdd"));
-    } else if ((bits & DeviceNameFolder) && current) {
+    } else if ((bits & SubFolderDeviceName) && current) {
         part = CFileNameSanitizer::Sanitize(current->m_deviceName);
-    } else if ((bits & SerialFolder) && current) {
+    } else if ((bits & SubFolderSerial) && current) {
         part = CFileNameSanitizer::Sanitize(current->m_serial);
-    } else if ((bits & DescriptionFolder) && current) {
+    } else if ((bits & SubFolderDescription) && current) {
         const QString& description = current->m_description;
-        if (!(bits & DescriptionName))
+        if (!(bits & SubFolderNameAfterSeparator))
             part = CFileNameSanitizer::Sanitize(description);
         else if (description.contains(Bar))
             part = CFileNameSanitizer::Sanitize(description.section(Bar, 0, 0));

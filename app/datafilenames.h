@@ -16,15 +16,6 @@ struct LoggerEntry;
 class CDataFileNames
 {
 public:
-    // Bits of the settings word subFolder.
-    enum SubFolder : quint8 {
-        DateFolder = 0x01,
-        DeviceNameFolder = 0x02,
-        SerialFolder = 0x04,
-        DescriptionFolder = 0x08,
-        DescriptionName = 0x10,
-    };
-
     // HomePath plus at most one sub-folder: today's date, the device name, the serial or the
     // description (its part before the first "|" when the description rule is on). The
     // logger rules add nothing without a current logger or when nothing usable is left of the

@@ -6,6 +6,7 @@
 #include "app/cmainapp.h"
 #include "app/datafilenames.h"
 #include "app/programtitle.h"
+#include "app/settingsrules.h"
 #include "loggers/cp1lcd.h"
 #include "loggers/cp1lcdri.h"
 #include "loggers/cp1ri.h"
@@ -24,7 +25,6 @@
 
 namespace {
 using Op = UserRights::Operation;
-constexpr quint16 AutomationTabSwitch = 0x0001;
 
 void Attach(LoggerEntry& e, Cp1Lcd* model) { e.m_p1Lcd = model; }
 void Attach(LoggerEntry& e, Cp1LcdRi* model) { e.m_p1LcdRi = model; }
@@ -118,7 +118,7 @@ void MainWindow::OpenP2File(const QString& path)
 void MainWindow::ShowPageAfterOpening()
 {
     const AppSettings& settings = m_app->m_settings;
-    if (!(settings.automtion & AutomationTabSwitch) || ui->m_checkBoxCalReportEnable->isChecked()
+    if (!(settings.automtion & SettingsRules::AutoSetTab) || ui->m_checkBoxCalReportEnable->isChecked()
         || ui->m_checkBoxProdStressTestEnable->isChecked() || m_app->m_templateIndex != -1)
         return;
     m_loopHost->ShowPage(settings.autoSetTab);

@@ -8,6 +8,7 @@
 #include "app/cmainapp.h"
 #include "app/datafilenames.h"
 #include "app/programtitle.h"
+#include "app/settingsrules.h"
 #include "mainwindow/recordmodel.h"
 #include "presentation/ctable.h"
 #include "ui_mainwindow.h"
@@ -17,7 +18,6 @@
 
 namespace {
 using Op = UserRights::Operation;
-constexpr quint16 AutomationTimeStamp = 0x0080;
 constexpr int MessageSeconds = 10;
 
 // The serial text and trip number of a record's loaded header; false for a record without a
@@ -84,7 +84,7 @@ void MainWindow::on_m_actionSave_triggered()
     quint16 trip = 0;
     if (!record || !HeaderIdentity(*record, &serial, &trip) || !SaveAllowed(Op::Save))
         return;
-    const bool withTime = m_app->m_settings.automtion & AutomationTimeStamp;
+    const bool withTime = m_app->m_settings.automtion & SettingsRules::AutoDateTimeInName;
     QString reason;
     const QString path = m_app->SavePath(CDataFileNames::TripName(serial, trip, withTime, CClock::Now()),
                                          QStringLiteral(".pmd"), &reason);
