@@ -3,6 +3,7 @@
 #include "app/cmainapp.h"
 #include "loggers/cp1lcd.h"
 #include "mainwindow/mainwindow.h"
+#include "useradmin/cuseradmin.h"
 #include "platform/cdriveprovider.h"
 #include "presentation/ctable.h"
 #include "tests/fixtures/datafilebuilder.h"
@@ -392,6 +393,35 @@ private slots:
             QVERIFY(TestEnv::ReadFile(desk.Home(expected.at(1))).startsWith("File Created at:\t02/03/26 14:05:09\r\n"));
         // The logger's drive is left as it was.
         QCOMPARE(drive.DataFile(), Logger(QStringLiteral("A1B2C3"), 7, description).Build());
+    }
+
+    void slotsCheckTheRightsThemselves()
+    {
+        Desk desk;
+        const QString path = desk.File(QStringLiteral("a.pmd"), Logger(QStringLiteral("A1")));
+        desk.Open({ path });
+        // A user who may configure loggers, nothing else: the slots refuse whatever the
+        // actions' enabled state says.
+        desk.settings().modeUAEnable = 1;
+        CUserAdmin* users = desk.window.App()->m_userAdmin;
+        users->m_enabled = true;
+        UserEntry user;
+        user.userName = QStringLiteral("conf");
+        user.password = QStringLiteral("stored");
+        user.flags = UserEntry::Configure | UserEntry::Active;
+        users->m_users.append(user);
+        QVERIFY(users->SetCurrentUser(int(users->m_users.size()) - 1));
+        desk.ui->m_actionOpen->setEnabled(true);
+        desk.window.OpenFileFromArgument(path);
+        desk.dialogs.fileAnswers << path << desk.Home(QStringLiteral("copy.pmd"));
+        for (const char* slot : { "on_m_actionOpen_triggered", "on_m_actionSave_triggered", "on_m_actionSave_As_triggered",
+                                  "on_m_actionSaveTextFile_triggered", "on_m_actionExportBatchText_triggered",
+                                  "on_m_actionCloseCurrentFile_triggered", "on_m_actionCloseAllFiles_triggered" })
+            desk.Run(slot);
+        QCOMPARE(desk.records().size(), 1);
+        QVERIFY(desk.dialogs.fileRequests.isEmpty());
+        QCOMPARE(QDir(desk.home.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {});
+        QCOMPARE(QDir(desk.files.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList { "a.pmd" });
     }
 
     void missingDataFolderWarnsOnceAndSavesNothing()
