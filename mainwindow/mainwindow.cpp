@@ -343,11 +343,6 @@ void MainWindow::AdaptStartOptionsToLanguage()
     }
 }
 
-void MainWindow::OpenFileFromArgument(const QString& path)
-{
-    m_pendingOpenPath = path;
-}
-
 // The web view draws through a texture: the first time its page gets a renderer, a window that
 // already exists is destroyed and created again with a surface that can show it, which the
 // desktop shows as a flicker. Giving the page an empty document before the window exists lets
@@ -406,23 +401,7 @@ void MainWindow::RemovePage(QWidget* page)
 
 // Slots connected by name; their behaviour comes with the main window's workflow.
 
-void MainWindow::on_m_actionOpen_triggered()
-{
-}
-
-void MainWindow::on_m_actionSave_triggered()
-{
-}
-
-void MainWindow::on_m_actionSave_As_triggered()
-{
-}
-
 void MainWindow::on_m_actionAbout_triggered()
-{
-}
-
-void MainWindow::on_m_actionDebug_triggered()
 {
 }
 
@@ -464,14 +443,6 @@ void MainWindow::on_m_actionPreferences_triggered()
     UpdateWindow();
 }
 
-void MainWindow::on_m_actionSaveTextFile_triggered()
-{
-}
-
-void MainWindow::on_m_actionSaveExcelFile_triggered()
-{
-}
-
 void MainWindow::on_m_actionSavePdfFile_triggered()
 {
 }
@@ -481,14 +452,6 @@ void MainWindow::on_m_actionFirmware_triggered()
 }
 
 void MainWindow::on_m_actionNew_Tuvo_triggered()
-{
-}
-
-void MainWindow::on_m_actionCloseCurrentFile_triggered()
-{
-}
-
-void MainWindow::on_m_actionCloseAllFiles_triggered()
 {
 }
 
@@ -557,14 +520,6 @@ void MainWindow::on_m_actionHelpRILO36_triggered()
 }
 
 void MainWindow::on_m_actionHelpProductionTab_triggered()
-{
-}
-
-void MainWindow::on_m_actionExportBatchExcel_triggered()
-{
-}
-
-void MainWindow::on_m_actionExportBatchText_triggered()
 {
 }
 

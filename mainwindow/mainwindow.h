@@ -21,6 +21,8 @@ class Cp1LcdRi;
 class CPlot;
 class CWindowLoopHost;
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QLineEdit;
 class QMouseEvent;
 class QProgressBar;
@@ -43,6 +45,10 @@ public:
 
     // Opens the data file named on the command line.
     void OpenFileFromArgument(const QString& path);
+    // Opens data files (".pmd", any case) into the open list in list order; the last opened
+    // becomes current. Paths that are empty, of another kind or unreadable are skipped
+    // silently (openclose.cpp).
+    void LoadFiles(const QStringList& paths);
     // Shows the window once, in its final state (see ShowAtStart in mainwindow.cpp).
     void ShowAtStart();
 
@@ -99,6 +105,11 @@ public:
     void FillDataTable();
     // The graph re-created for the selection.
     void RebuildGraph();
+    // Writes the graph as a JPG picture; true when the file was written.
+    bool SaveGraphJpg(const QString& path);
+    // PDF reports (pdfreports.cpp): the single-logger report of the record at index to path,
+    // from the report table as last filled; true when written, else the reason.
+    bool WriteSummaryReport(int index, const QString& path, QString* reason);
     // The graph's visible range for a record: left and right record indexes, top the lower and
     // bottom the upper value (QRect::setCoords order). False while there is no graph.
     bool VisibleRecordRange(const LoggerEntry& record, QRect* range) const;
@@ -594,6 +605,9 @@ private slots:
     void on_m_pushButtonDebugSyncRTC_clicked();
 
 protected:
+    // Files dropped on the window (openclose.cpp).
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // The deferred actions of the fast timer (deferredactions.cpp).
     void DeferredPasswordPrompt() override;
     void DeferredRefresh() override;
@@ -630,6 +644,23 @@ private:
     // (fileactions.cpp).
     void DecodeRecordAgain(int index);
     void AdaptStartOptionsToLanguage();
+    // Opening and closing (openclose.cpp): one model's file into a new record; the record
+    // list emptied of the record(s) closed, then the window, graph and table refreshed.
+    template <class Model>
+    void OpenModelFile(Model* model, const QString& path, bool wholeRecording);
+    void OpenP2File(const QString& path);
+    void ShowPageAfterOpening();
+    void RefreshAfterClosing(const QList<QObject*>& closedModels);
+    // Saving and exporting (saveexport.cpp).
+    bool SaveAllowed(UserRights::Operation operation);
+    void SaveTableExport(const QString& extension);
+    void ExportBatch(const QString& extension);
+    // Refills the report table for selection with its section lists emptied first, so that an
+    // export reads only entries of this fill, then writes the export.
+    bool ExportFreshTable(const QString& path, const QList<int>& selection, bool summaryEntries,
+                          QString* reason);
+    void ReportSaved(const QString& path, bool audit);
+    void ReportSaveFailed(const QString& path, const QString& reason);
     void ShowTimeZoneHint();
     void RequestCalibrationDates();
     // Window refresh steps (windowrefresh.cpp).
