@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QSettings;
 struct AppSettings;
+struct DataRow;
+struct DataSeries;
+struct SectionEntry;
 
 // Settings store, text and CSV export and file helpers.
 //
@@ -38,6 +43,31 @@ public:
     // when missing. False when it cannot be opened or written in full; a partial write is cut
     // off again, so the file never ends in half a text.
     static bool AppendTextToFile(const QString& path, const QString& text);
+
+    // Text files of our own (UTF-8). ReadTextFile: empty when the file cannot be read.
+    // WriteTextFile: the text up to its first zero character replaces the file (written
+    // beside it and then renamed, so a failed write leaves the old file); false when the file
+    // could not be written or nothing was written.
+    static QString ReadTextFile(const QString& path);
+    static bool WriteTextFile(const QString& path, const QString& text);
+    // The files of folder matching the wildcard pattern and, recursively, those of every
+    // readable sub-folder (symbolic links left out), in the order the file system lists them.
+    // A folder that cannot be read is skipped. depth is only passed on.
+    static QStringList ListFilesRecursive(const QString& folder, const QString& pattern, int depth = 0);
+
+    // The model code of a data file by its header: byte 1 after the marker 0xAA, else by the
+    // model name (15 for exactly "p1", which is not opened). 0 when the file cannot be read.
+    static quint8 GetFileModelCode(const QString& path);
+
+    // Writes the TXT or CSV export of the report table (Latin-1, "\r\n"): CSV when the path
+    // contains ".csv", TXT alignment when it contains ".txt". series gives each exported
+    // logger's second column (DataSeries::secondGroup); entries are the section rows whose
+    // entries 0, 1 and 4 head a single-logger export (left out when the list holds fewer). The
+    // file is written beside its place and renamed, so a failed export leaves the old file;
+    // false, with the reason in error, when it could not be written.
+    static bool ExportText(const QString& path, const QList<int>& selection, const QList<DataSeries>& series,
+                           const QList<DataRow>& rows, const QList<SectionEntry>& entries, int sepIndex,
+                           int decIndex, QString* error = nullptr);
 
     // Calibration files: INI files with the groups "Settings" and "calTable". The readers fill
     // the record's CalibrationData; a path that cannot be read (also an empty one) reads as a

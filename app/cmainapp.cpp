@@ -1,8 +1,10 @@
 #include "app/cmainapp.h"
 
+#include "app/calibrationmerge.h"
 #include "app/cappconfig.h"
 #include "app/cdownloader.h"
 #include "app/cfile.h"
+#include "app/cfilenamesanitizer.h"
 #include "app/cserverlink.h"
 #include "app/cserverlinkhost.h"
 #include "app/cstringcipher.h"
@@ -42,12 +44,28 @@ public:
     {
         m_app.m_file->ReadCalibrationFile(path, m_app.m_settings);
     }
-    // The window's calibration operations come with the calibration and main-window work; until
-    // then a received calibration is only kept in the settings record and the flags.
-    void EndCalUiUpdate() override {}
-    void CloudSetCalibration() override {}
-    void OnCalibrationDatesReply(const QString&) override {}
-    void OnSensorCalibrationReply(const QString&) override {}
+    // The window's calibration operations; without a window (a loop run on its own) a
+    // received calibration is only kept in the flags.
+    void EndCalUiUpdate() override
+    {
+        if (m_app.m_mainWindow)
+            m_app.m_mainWindow->EndCalUiUpdate();
+    }
+    void CloudSetCalibration() override
+    {
+        if (m_app.m_mainWindow)
+            m_app.m_mainWindow->CloudSetCalibration();
+    }
+    void OnCalibrationDatesReply(const QString& part) override
+    {
+        if (m_app.m_mainWindow)
+            m_app.m_mainWindow->OnCalibrationDatesReply(part);
+    }
+    void OnSensorCalibrationReply(const QString& text) override
+    {
+        if (m_app.m_mainWindow)
+            m_app.m_mainWindow->OnSensorCalibrationReply(text);
+    }
     void RebuildGraphIfRequested() override {}
 
 private:
@@ -133,6 +151,16 @@ QString CMainApp::PrivateDownloadFolder()
     return CServerLink::DownloadFolder();
 }
 
+QString CMainApp::MergeCalibrationDataFiles(const QString& tempFile, const QString& humFile, const QString& targetFolder)
+{
+    return CalibrationMerge::MergeDataFiles(tempFile, humFile, targetFolder);
+}
+
+bool CMainApp::MergeCalibrationTextFiles(const QString& tempFile, const QString& humFile, const QString& targetFolder)
+{
+    return CalibrationMerge::MergeTextFiles(tempFile, humFile, targetFolder);
+}
+
 void CMainApp::ServerRequest(int kind, const QUrl& address)
 {
     m_serverLink->ServerRequest(kind, address);
@@ -160,6 +188,12 @@ void CMainApp::SendDescription(const QString& serial, const QString& description
 
 void CMainApp::RequestCalibrationInfo(const QString& serial)
 {
+    // The serial comes from a logger or a file and becomes part of a query the server splits
+    // at blanks and "=": only a plain identifier is asked about.
+    if (!CFileNameSanitizer::IsSafeIdentifier(serial)) {
+        qWarning().noquote() << "Calibration dates not asked: the serial is not a plain identifier:" << serial;
+        return;
+    }
     m_serverLink->RequestCalibrationInfo(serial);
 }
 

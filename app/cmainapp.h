@@ -65,6 +65,12 @@ public:
     // The calibration-information request " SERIAL=%1 GET" for a serial (server flag 0x01).
     void RequestCalibrationInfo(const QString& serial);
 
+    // The calibration merge of a temperature run and a humidity run (CalibrationMerge does the
+    // work): the merged data file's path (empty when nothing was written), and whether the
+    // merged text export was written.
+    QString MergeCalibrationDataFiles(const QString& tempFile, const QString& humFile, const QString& targetFolder);
+    bool MergeCalibrationTextFiles(const QString& tempFile, const QString& humFile, const QString& targetFolder);
+
     // Folder of our own where a downloaded upgrade program would lie (never the shared /tmp).
     static QString PrivateDownloadFolder();
 
@@ -125,10 +131,23 @@ public:
     void SetLoopHost(CLoopHost* host) { m_loopHost = host; }
     CLoopHost* LoopHost() const { return m_loopHost; }
 
-    // The data folder of the current record and the automatic saving into it. They come with
-    // the file actions; until then the folder is the home path and nothing is saved.
-    QString GetDataFolder() const { return m_settings.HomePath; }
-    void AutoSave() {}
+    // The data folder of the current record (app/datafilenames.h), created when missing; a
+    // folder that could not be created is returned all the same, with the reason in error.
+    QString GetDataFolder(QString* error = nullptr) const;
+    // Writes the copies of the current logger that the automation bits ask for into its data
+    // folder: ".pmd", ".txt", ".csv", ".pdf", ".jpg" in this order, each as far as the user's
+    // rights allow. A copy that could not be written is reported in the status bar.
+    void AutoSave();
+    // A save of the current record in its data folder: the folder + "/" + baseName (or the
+    // description's file name) + extension. Empty, with the reason, when no safe path inside
+    // the home path can be formed.
+    QString SavePath(const QString& baseName, const QString& extension, QString* reason = nullptr) const;
+
+    // The model object a record refers to (any model class), or null.
+    static QObject* ModelObjectOf(const LoggerEntry& record);
+    // Deletes those of the model objects that no open record refers to any more. One that is
+    // busy with a configuration stays (with the application object) for the work that holds it.
+    void ReleaseModels(const QList<QObject*>& models);
 
     MainWindow* m_mainWindow = nullptr;
     QTimer* m_timer = nullptr;

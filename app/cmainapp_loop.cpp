@@ -72,13 +72,7 @@ void Attach(LoggerEntry& e, CTuvo* model) { e.m_Tuvo = model; }
 // The model object of a record read from a logger drive, or null.
 CLoggerModel* LoggerModelOf(const LoggerEntry& record)
 {
-    if (record.m_p1Lcd)
-        return record.m_p1Lcd;
-    if (record.m_p1LcdRi)
-        return record.m_p1LcdRi;
-    if (record.m_p1Ri)
-        return record.m_p1Ri;
-    return record.m_Tuvo;
+    return qobject_cast<CLoggerModel*>(CMainApp::ModelObjectOf(record));
 }
 
 // Fills the record from what the model has just read and decodes the samples. The p1 loggers
@@ -276,7 +270,7 @@ void CMainApp::DropRemovedLoggers()
                      [](const LoggerEntry& record) { return record.m_connected; }))
         return;
     const QList<DriveInfo> drives = CDriveProvider::Drives();
-    QList<CLoggerModel*> removed;
+    QList<QObject*> removed;
     // The window's refresh after each removal may let other work run; the list is searched
     // afresh each time.
     for (;;) {
@@ -300,12 +294,7 @@ void CMainApp::DropRemovedLoggers()
         PlaySound(DisconnectedSound);
     }
     // The model objects go with their records, once no record refers to them.
-    for (CLoggerModel* model : removed) {
-        const bool inUse = std::any_of(m_loggers.begin(), m_loggers.end(),
-                                       [model](const LoggerEntry& r) { return LoggerModelOf(r) == model; });
-        if (!inUse)
-            delete model;
-    }
+    ReleaseModels(removed);
 }
 
 void CMainApp::StatusRefreshCountdown()

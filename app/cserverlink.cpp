@@ -1,6 +1,7 @@
 #include "app/cserverlink.h"
 
 #include "app/appsettings.h"
+#include "app/calibrationexchange.h"
 #include "app/cappconfig.h"
 #include "app/cclock.h"
 #include "app/cdialogservice.h"
@@ -50,6 +51,13 @@ QUrl CServerLink::CalibrationFileUrl(const QString& serial)
     if (!CFileNameSanitizer::IsSafeIdentifier(serial))
         return {};
     return ServerUrl(QStringLiteral("/Pemto/calCert/") + serial + QStringLiteral(".ini"));
+}
+
+QUrl CServerLink::CalibrationCertificateUrl(const QString& serial)
+{
+    if (!CFileNameSanitizer::IsSafeIdentifier(serial))
+        return {};
+    return ServerUrl(QStringLiteral("/Pemto/calCert/") + QStringLiteral("CalCert_%1_Latest.pdf").arg(serial));
 }
 
 QUrl CServerLink::UpdatePhpUrl(const QString& setValue)
@@ -149,12 +157,18 @@ void CServerLink::ServerRequest(int kind, const QUrl& address)
         break;
     }
 
+    if (replyCase == ReplyCase::CalibrationFile)
+        m_calibrationResult = { CurrentSerial(), CalibrationOutcome::Pending };
     if (!IsConfigured()) {
+        if (replyCase == ReplyCase::CalibrationFile)
+            EndCalibrationRequest(CalibrationOutcome::Failed);
         ReportFailure(kind, tr("No server is configured."));
         return;
     }
     if (!IsOnServer(address)) {
         qWarning().noquote() << "Server request refused, not an address of the server:" << address.toString();
+        if (replyCase == ReplyCase::CalibrationFile)
+            EndCalibrationRequest(CalibrationOutcome::Failed);
         ReportFailure(kind, tr("The address is not on the server."));
         return;
     }
@@ -171,6 +185,8 @@ bool CServerLink::Send(int kind, const QUrl& address, ReplyCase replyCase, quint
     QNetworkReply* reply = m_downloader->Get(address);
     if (!reply) {
         m_state.m_serverFlags &= ~flags;
+        if (replyCase == ReplyCase::CalibrationFile)
+            EndCalibrationRequest(CalibrationOutcome::Failed);
         ReportFailure(kind, tr("The address is not on the server."));
         return false;
     }
@@ -199,7 +215,8 @@ void CServerLink::RequestCalibrationInfo(const QString& serial)
 void CServerLink::GetCalibrationDates()
 {
     const LoggerEntry* current = m_host.CurrentLogger();
-    if (current)
+    // A serial read from a logger becomes part of a query the server splits at blanks and "=".
+    if (current && CFileNameSanitizer::IsSafeIdentifier(current->m_serial))
         RequestCalibrationInfo(current->m_serial);
 }
 
@@ -255,6 +272,14 @@ void CServerLink::SendEnciphered(int kind, const QString& query, const QString& 
     Send(kind, UpdatePhpUrl(value), ReplyCase::AskDatesAgain, flags, true, serial);
 }
 
+void CServerLink::EndCalibrationRequest(CalibrationOutcome outcome)
+{
+    m_state.m_serverFlags &= ~quint32(ServerCalFilePending | ServerWriteCalibration);
+    if (outcome != CalibrationOutcome::Found && outcome != CalibrationOutcome::Pending)
+        m_state.m_serverFlags |= ServerCalFileMissing;
+    m_calibrationResult.outcome = outcome;
+}
+
 void CServerLink::ReportFailure(int kind, const QString& error)
 {
     qWarning().noquote() << QStringLiteral("Server request of kind %1 failed: %2").arg(kind).arg(error);
@@ -299,10 +324,13 @@ void CServerLink::OnFailed(int httpStatus, const QString& error)
         return;
     }
 
-    // No caller may wait for an answer that will not come.
+    // No caller may wait for an answer that will not come; a calibration that did not come
+    // counts as not found.
     m_state.m_serverFlags &= ~pending.flags;
-    if (pending.replyCase == ReplyCase::CalibrationFile)
-        m_state.m_serverFlags &= ~quint32(ServerWriteCalibration);
+    if (pending.replyCase == ReplyCase::CalibrationFile) {
+        m_calibrationResult.serial = pending.serial;
+        EndCalibrationRequest(CalibrationOutcome::Failed);
+    }
     if (pending.replyCase == ReplyCase::Upgrade)
         m_state.m_downloadKind = DownloadNormal;
     ReportFailure(pending.kind, error);
@@ -314,8 +342,10 @@ void CServerLink::Deliver(const Pending& pending, const QByteArray& data)
         // The answer is about a logger that is no longer the current one: it must not land on
         // the record that is current now.
         m_state.m_serverFlags &= ~pending.flags;
-        if (pending.replyCase == ReplyCase::CalibrationFile)
+        if (pending.replyCase == ReplyCase::CalibrationFile) {
             m_state.m_serverFlags &= ~quint32(ServerWriteCalibration);
+            m_calibrationResult = { pending.serial, CalibrationOutcome::Failed };
+        }
         if (pending.replyCase == ReplyCase::AskDatesAgain)
             m_state.m_serverFlags &= ~quint32(ServerUnused40);
         qInfo().noquote() << QStringLiteral("Server reply of kind %1 for %2 dropped: no longer the current logger")
@@ -461,16 +491,24 @@ void CServerLink::CaseAskDatesAgain()
 void CServerLink::CaseCalibrationFile(const QString& text)
 {
     m_state.m_serverFlags &= ~quint32(ServerCalFilePending);
+    m_calibrationResult.serial = CurrentSerial();
     if (text.contains(QLatin1String("Not Found"))) {
         CDialogService::Status(tr("Calibration file not found on the server."), 10);
-        m_state.m_serverFlags |= ServerCalFileMissing | ServerCalFileAnswered;
+        m_state.m_serverFlags |= ServerCalFileAnswered;
         // The write was asked for the file that does not exist; a later file (perhaps another
         // logger's) must not trigger it.
-        m_state.m_serverFlags &= ~quint32(ServerWriteCalibration);
+        EndCalibrationRequest(CalibrationOutcome::NotFound);
+        return;
+    }
+    // A calibration file is a few kilobytes; a larger answer is not one.
+    if (text.size() > CalibrationExchange::kMaxReplyBytes) {
+        CDialogService::Status(tr("The calibration file from the server is too large."), 10);
+        EndCalibrationRequest(CalibrationOutcome::Failed);
         return;
     }
     m_state.m_serverFlags &= ~quint32(ServerCalFileMissing);
     m_state.m_serverFlags |= ServerCalFileAnswered;
+    m_calibrationResult.outcome = CalibrationOutcome::Found;
     m_calibrationSerial = CurrentSerial();
     m_host.OnSensorCalibrationReply(text);
     if (m_state.m_serverFlags & ServerWriteCalibration) {

@@ -79,9 +79,27 @@ public:
     // The folder of our own that downloads are saved in.
     static QString DownloadFolder();
 
+    // "/Pemto/calCert/CalCert_<serial>_Latest.pdf" on the server; empty for a serial that is not
+    // a plain identifier.
+    static QUrl CalibrationCertificateUrl(const QString& serial);
+
     CDownloader* Downloader() const { return m_downloader; }
     // Serial of the logger whose calibration file arrived last; empty before one did.
     QString ReceivedCalibrationSerial() const { return m_calibrationSerial; }
+
+    // How the last calibration-file request ended. A failed or timed-out request counts as
+    // "not found" for everyone who waits on it, never as a calibration.
+    enum class CalibrationOutcome { None, Pending, Found, NotFound, Failed };
+    struct CalibrationResult
+    {
+        QString serial;
+        CalibrationOutcome outcome = CalibrationOutcome::None;
+        bool Found(const QString& forSerial) const
+        {
+            return outcome == CalibrationOutcome::Found && !forSerial.isEmpty() && serial == forSerial;
+        }
+    };
+    CalibrationResult LastCalibrationResult() const { return m_calibrationResult; }
 
 signals:
     // A request made here has ended: handled (ok) or failed, refused or dropped as stale.
@@ -106,6 +124,8 @@ private:
     QString CurrentSerial() const;
     bool IsOnServer(const QUrl& address) const;
     void ReportFailure(int kind, const QString& error);
+    // A calibration-file request that ended without a file: nobody waits, nothing is written.
+    void EndCalibrationRequest(CalibrationOutcome outcome);
 
     void OnData(QByteArray* data);
     void OnFailed(int httpStatus, const QString& error);
@@ -127,4 +147,5 @@ private:
     CDownloader* m_downloader = nullptr;
     QHash<QNetworkReply*, Pending> m_pending;
     QString m_calibrationSerial;
+    CalibrationResult m_calibrationResult;
 };

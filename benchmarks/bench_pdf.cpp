@@ -2,11 +2,13 @@
 // pitch 8 and text size 6, page footers) drawn through the report frame's text table, saved and
 // post-processed, against the PDF library drawing the same strings at the same places and saving.
 // The p1Lcd listing pages (lines formatted from the report table's cells, block by block) against
-// the library drawing the same cells, ready-made, in place.
+// the library drawing the same cells, ready-made, in place; the same for the humidity listing of
+// the two-channel loggers (32,767 rows of seven cells, two of them colours).
 #include "app/appsettings.h"
 #include "app/loggerentry.h"
 #include "app/reporttablerecords.h"
 #include "loggers/cp1lcd.h"
+#include "loggers/cp1lcdri.h"
 #include "pdf/cpdf.h"
 #include "pdf/datalistinglayout.h"
 #include "pdf/reportrows.h"
@@ -18,6 +20,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -160,6 +163,49 @@ void BareLibrary(benchmark::State& state)
     }
 }
 
+// Listing pages drawn straight by the library, saved: the page line and footer, each block's
+// frame and heading; row draws one line (its cells) at x, y.
+using BareRow = std::function<void(HPDF_Page page, int x, float y, size_t index, HPDF_Font bold, HPDF_Font regular)>;
+
+void BareListing(benchmark::State& state, const DataListingLayout& layout, const int* stops, const QByteArray& heading,
+                 const char* pageLine, size_t count, const BareRow& row)
+{
+    QTemporaryDir dir;
+    const QByteArray path = dir.filePath(QStringLiteral("bare.pdf")).toLocal8Bit();
+    for (auto _ : state) {
+        HPDF_Doc pdf = HPDF_New(nullptr, nullptr);
+        HPDF_Font bold = HPDF_GetFont(pdf, "Courier-Bold", "WinAnsiEncoding");
+        HPDF_Font regular = HPDF_GetFont(pdf, "Courier", "WinAnsiEncoding");
+        size_t next = 0;
+        int pageNumber = 0;
+        while (next < count) {
+            HPDF_Page page = HPDF_AddPage(pdf);
+            HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_LANDSCAPE);
+            const int top = int(HPDF_Page_GetHeight(page)) - layout.topMargin;
+            const QByteArray number = "(p." + QByteArray::number(++pageNumber) + ")";
+            HPDF_Page_BeginText(page);
+            HPDF_Page_SetFontAndSize(page, regular, 7);
+            HPDF_Page_TextOut(page, 25, 14, pageLine);
+            HPDF_Page_TextOut(page, 735, 14, number.constData());
+            HPDF_Page_EndText(page);
+            for (int k = 0; k < layout.blocksPerPage && next < count; ++k) {
+                const int x = layout.BlockX(k);
+                BareFrame(page, x, top, layout.blockWidth, layout.blockHeight, stops + 1, 4);
+                HPDF_Page_SetRGBFill(page, 0, 0, 0);
+                HPDF_Page_BeginText(page);
+                HPDF_Page_SetFontAndSize(page, bold, Pitch);
+                HPDF_Page_TextOut(page, x + 4, top - Pitch + 1, heading.constData());
+                for (int t = 0; t < layout.rowsPerBlock && next < count; ++t, ++next)
+                    row(page, x, top - 2 * Pitch - t * TextSize + 2, next, bold, regular);
+                HPDF_Page_EndText(page);
+            }
+        }
+        if (HPDF_SaveToFile(pdf, path.constData()) != HPDF_OK)
+            state.SkipWithError("not saved");
+        HPDF_Free(pdf);
+    }
+}
+
 // The report table's cells of a full p1Lcd recording: one a minute, a bookmark now and then.
 const QList<DataCell>& ListingCells()
 {
@@ -229,56 +275,114 @@ void P1LcdListingBare(benchmark::State& state)
         }
         return all;
     }();
-    QTemporaryDir dir;
-    const QByteArray path = dir.filePath(QStringLiteral("bare.pdf")).toLocal8Bit();
-    const DataListingLayout layout;
     const int stops[5] = { 0, 25, 75, 150, 180 };
     const QByteArray heading = ReportRows::ListingHeading(true).toLatin1();
-    for (auto _ : state) {
-        HPDF_Doc pdf = HPDF_New(nullptr, nullptr);
-        HPDF_Font bold = HPDF_GetFont(pdf, "Courier-Bold", "WinAnsiEncoding");
-        HPDF_Font regular = HPDF_GetFont(pdf, "Courier", "WinAnsiEncoding");
-        size_t next = 0;
-        int pageNumber = 0;
-        while (next < rows.size()) {
-            HPDF_Page page = HPDF_AddPage(pdf);
-            HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_LANDSCAPE);
-            const int top = int(HPDF_Page_GetHeight(page)) - layout.topMargin;
-            const QByteArray number = "(p." + QByteArray::number(++pageNumber) + ")";
-            HPDF_Page_BeginText(page);
-            HPDF_Page_SetFontAndSize(page, regular, 7);
-            HPDF_Page_TextOut(page, 25, 14, "p1Lcd #A1234567 Description:\t\tFile Created at:01/03/24 12:00:00");
-            HPDF_Page_TextOut(page, 735, 14, number.constData());
-            HPDF_Page_EndText(page);
-            for (int k = 0; k < layout.blocksPerPage && next < rows.size(); ++k) {
-                const int x = layout.BlockX(k);
-                BareFrame(page, x, top, layout.blockWidth, layout.blockHeight, stops + 1, 4);
-                HPDF_Page_SetRGBFill(page, 0, 0, 0);
-                HPDF_Page_BeginText(page);
-                HPDF_Page_SetFontAndSize(page, bold, Pitch);
-                HPDF_Page_TextOut(page, x + 4, top - Pitch + 1, heading.constData());
-                for (int t = 0; t < layout.rowsPerBlock && next < rows.size(); ++t, ++next) {
-                    const Cell& row = rows[next];
+    BareListing(state, DataListingLayout(), stops, heading,
+                "p1Lcd #A1234567 Description:\t\tFile Created at:01/03/24 12:00:00", rows.size(),
+                [&stops](HPDF_Page page, int x, float y, size_t index, HPDF_Font bold, HPDF_Font regular) {
+                    const Cell& row = rows[index];
                     HPDF_Page_SetFontAndSize(page, row.bold ? bold : regular, TextSize);
                     for (int i = 0; i < 4; ++i) {
                         if (i == 3)
                             HPDF_Page_SetRGBFill(page, row.colour.r, row.colour.g, row.colour.b);
-                        HPDF_Page_TextOut(page, x + stops[i] + 4, top - 2 * Pitch - t * TextSize + 2,
-                                          row.texts.at(i).constData());
+                        HPDF_Page_TextOut(page, x + stops[i] + 4, y, row.texts.at(i).constData());
                     }
                     HPDF_Page_SetRGBFill(page, 0, 0, 0);
-                }
-                HPDF_Page_EndText(page);
-            }
-        }
-        if (HPDF_SaveToFile(pdf, path.constData()) != HPDF_OK)
-            state.SkipWithError("not saved");
-        HPDF_Free(pdf);
+                });
+}
+
+// The two-channel listing: 32,767 sample times of temperature and humidity, each value coloured.
+constexpr int HumidityRows = 32767;
+
+DataSeries HumiditySeries()
+{
+    DataSeries series;
+    const QList<DataCell>& cells = ListingCells();
+    series.channel0 = cells.mid(0, HumidityRows);
+    series.channel1.reserve(HumidityRows);
+    const QList<QColor> blue { QColor(0, 0, 255) };
+    for (int i = 0; i < HumidityRows; ++i) {
+        DataCell cell = cells.at(i);
+        cell.texts = QStringList { QString::number(40.0 + (i % 300) / 10.0, 'f', 2) + QLatin1Char('%') };
+        cell.colours = i % 300 > 290 ? blue : cell.colours;
+        series.channel1.append(cell);
     }
+    return series;
+}
+
+void P1LcdRiListing(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p1lcdri.pdf"));
+    AppSettings settings;
+    Cp1LcdRi model(nullptr);
+    model.Pemto.SetNbRecords(2 * HumidityRows);
+    model.Pemto.SetStatus(P1LcdRiConfigBlock::kStatusIntHum);
+    model.Pemto.SetDeviceName(QStringLiteral("p1LcdRiH"));
+    model.Pemto.SetSerial(QStringLiteral("A1234567"));
+    LoggerEntry record;
+    record.m_p1LcdRi = &model;
+    record.m_channelCount = 2;
+    const DataSeries series = HumiditySeries();
+    for (auto _ : state) {
+        CPdf pdf(&settings, nullptr);
+        pdf.BeginDocument(CPdf::FontSet::Latin);
+        pdf.AddDataPagesP1LcdRi(record, series);
+        if (!pdf.SaveDocument(path, true))
+            state.SkipWithError("not saved");
+    }
+}
+
+// The same seven-cell lines, split and coloured beforehand, drawn in place by the library.
+void P1LcdRiListingBare(benchmark::State& state)
+{
+    struct Cell
+    {
+        QList<QByteArray> texts;
+        HPDF_RGBColor temperature;
+        HPDF_RGBColor humidity;
+    };
+    static const std::vector<Cell> rows = [] {
+        std::vector<Cell> all;
+        const DataSeries series = HumiditySeries();
+        const auto colour = [](const QColor& c) { return HPDF_RGBColor { c.red() / 255.0f, c.green() / 255.0f, c.blue() / 255.0f }; };
+        for (int i = 0; i < HumidityRows; ++i) {
+            const QStringList parts = ReportRows::ListingLine(i, series.channel0.at(i), &series.channel1.at(i),
+                                                              ReportRows::MonthListingFormat())
+                                          .split(QLatin1Char('|'));
+            QList<QByteArray> texts;
+            for (int p : { 0, 1, 2, 3, 5 })
+                texts.append(parts.at(p).trimmed().remove(QLatin1String("--> ")).remove(QLatin1String(" <--")).toLatin1());
+            all.push_back({ texts, colour(series.channel0.at(i).colours.first()),
+                            colour(series.channel1.at(i).colours.first()) });
+        }
+        return all;
+    }();
+    DataListingLayout layout;
+    layout.blocksPerPage = 3;
+    layout.blockWidth = 200;
+    layout.gap = 65;
+    const int stops[5] = { 0, 25, 75, 150, 178 };
+    BareListing(state, layout, stops, ReportRows::ListingHeading(true, false, true).toLatin1(),
+                "p1LcdRiH #A1234567 Description:\t\tFile Created at:01-Mar-24 12:00:00", rows.size(),
+                [&stops](HPDF_Page page, int x, float y, size_t index, HPDF_Font, HPDF_Font regular) {
+                    const Cell& row = rows[index];
+                    HPDF_Page_SetFontAndSize(page, regular, TextSize);
+                    for (int i = 0; i < 5; ++i) {
+                        if (i == 3)
+                            HPDF_Page_SetRGBFill(page, row.temperature.r, row.temperature.g, row.temperature.b);
+                        else if (i == 4)
+                            HPDF_Page_SetRGBFill(page, row.humidity.r, row.humidity.g, row.humidity.b);
+                        HPDF_Page_TextOut(page, x + stops[i] + 4, y, row.texts.at(i).constData());
+                    }
+                    HPDF_Page_SetRGBFill(page, 0, 0, 0);
+                });
 }
 
 } // namespace
 
+BENCHMARK(P1LcdRiListingBare)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(P1LcdRiListing)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(P1LcdListingBare)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(P1LcdListing)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BareLibrary)->Unit(benchmark::kMillisecond)->MinTime(2.0);

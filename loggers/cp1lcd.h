@@ -3,6 +3,7 @@
 #include "loggers/cbcddatetime.h"
 #include "loggers/cloggermodel.h"
 #include "loggers/configconversions.h"
+#include "loggers/cpdftemplate.h"
 #include "loggers/documentlinks.h"
 #include "loggers/p1lcdconfigblock.h"
 
@@ -68,6 +69,10 @@ public:
     // when the file cannot be read or written or the record cannot describe it; then neither the
     // file nor the header changes, and the configuration must not go on.
     bool CreatePdfTemplate(const QString& path, QString* error = nullptr);
+    // What CreatePdfTemplate searches, in its order: the labels (as searched, under the current
+    // translation; "Trips Remaining:" only with a trip limit) and the graph and LED markers. The
+    // template writer refuses texts that would be found in their place.
+    static QList<CPdfTemplate::LookUp> PdfTemplateLookUps(bool tripLimit);
     // The production check of the logger's PDF: it is there and starts with the reference.
     static bool CheckPdfFile(const QString& dataFilePath, const QString& reference)
     {

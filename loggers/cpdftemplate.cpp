@@ -4,6 +4,8 @@
 #include "app/codecs.h"
 #include "app/pdfproducer.h"
 
+#include <QCoreApplication>
+
 #include <hpdf_utils.h>
 
 namespace {
@@ -67,6 +69,11 @@ QByteArray CPdfTemplate::ReplacePdfChar(QByteArray text, const QByteArray& from,
 QString CPdfTemplate::LatinLabel(const QString& translated, const QString& english)
 {
     return IsLatin1(translated) ? translated : english;
+}
+
+QString CPdfTemplate::SearchedLabel(const char* context, const char* english)
+{
+    return LatinLabel(QCoreApplication::translate(context, english), QLatin1String(english));
 }
 
 QByteArray CPdfTemplate::EscapedLatin1(const QString& text)

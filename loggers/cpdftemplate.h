@@ -46,6 +46,20 @@ public:
     // The label a Latin-font template prints (and so the one to search): the translation when
     // Latin-1 holds every character of it, else the English text.
     static QString LatinLabel(const QString& translated, const QString& english);
+    // The label searched in a Latin-font template of a model: the English text translated in the
+    // model class's context, through LatinLabel. The template writers print exactly this text.
+    static QString SearchedLabel(const char* context, const char* english);
+
+    // One look-up of the post-processing: the text searched (a label as searched, or a marker),
+    // where the record keeps the field's position and length, and whether a value placeholder
+    // follows the text (a label) or the text is the field itself (a marker).
+    struct LookUp
+    {
+        QString text;
+        int position = 0;
+        int length = 0;
+        bool label = true;
+    };
     // Text as the PDF library writes it into a string: Latin-1 bytes, with a backslash and three
     // octal digits for control bytes, bytes above 126 and the delimiters ("\351", "\057").
     static QByteArray EscapedLatin1(const QString& text);

@@ -249,9 +249,13 @@ void Cp1LcdRi::GraphPoint(const LoggerEntry& record, int column, int channel, in
                                        PerChannel(Pemto.NbRecords(), record.m_channelCount));
     qint64 hi = channel;
     qint64 lo = channel;
+    bool invalid = false;
     const Axis axis = AxisOf(*this);
     if (b.first >= 0 && b.first < values.size()) {
         BucketExtremes(values, b, &hi, &lo);
+        // A sample at -200.00 or below is no reading: judged before the values are limited to the
+        // axis, which would lift it onto the axis.
+        invalid = lo <= -20000;
         hi = std::clamp<qint64>(hi, qint64(axis.min) * 100, qint64(axis.max) * 100);
         lo = std::clamp<qint64>(lo, qint64(axis.min) * 100, qint64(axis.max) * 100);
     } else if (columns == 600) {
@@ -259,7 +263,7 @@ void Cp1LcdRi::GraphPoint(const LoggerEntry& record, int column, int channel, in
     }
     yMax = GraphScaling::ToY(hi, axis, height);
     yMin = GraphScaling::ToY(lo, axis, height);
-    if (channel == 0 && lo > -20000) {
+    if (channel == 0 && !invalid) {
         yMax = yMax == 0 ? 1 : yMax;
         yMin = yMin == 0 ? 1 : yMin;
     }

@@ -124,6 +124,45 @@ constexpr Row kP1LcdRiRows[] = {
     Row::StoppedTime, Row::StartedBy, Row::MemoryUsed, Row::StoppedBy, Row::FileCreated,
 };
 
+QString Tick(const char* prefix, int i)
+{
+    return QLatin1String(prefix) + QString::number(i, 16).toUpper();
+}
+
+// The graph and LED markers of a page in their look-up order; ticks, axis labels and LED fills
+// share one length each.
+struct Mark
+{
+    QString text;
+    int position;
+    int length;
+    bool shared;
+};
+
+QList<Mark> Marks(int axisLabels)
+{
+    QList<Mark> marks {
+        { QStringLiteral("HMax"), Rec::kHMaxPos, Rec::kHMaxLen, false },
+        { QStringLiteral("HRange"), Rec::kHRangePos, Rec::kHRangeLen, false },
+    };
+    for (int i = 0; i < Rec::kTickCount; ++i)
+        marks.append({ Tick("GD", i), Rec::kDateTickPos + 2 * i, Rec::kDateTickLen, true });
+    for (int i = 0; i < Rec::kTickCount; ++i)
+        marks.append({ Tick("GT", i), Rec::kTimeTickPos + 2 * i, Rec::kTimeTickLen, true });
+    for (int i = 0; i < qMin(axisLabels, int(Rec::kTickCount)); ++i)
+        marks.append({ Tick("GY", i), Rec::kAxisLabelPos + 2 * i, Rec::kAxisLabelLen, true });
+    static const struct { const char* fill; int position; } lights[] = {
+        { "0.99 0.99 0.991 rg", Rec::kLedEHFillPos }, { "0.99 0.99 0.992 rg", Rec::kLedHFillPos },
+        { "0.99 0.99 0.993 rg", Rec::kLedNFillPos }, { "0.99 0.99 0.994 rg", Rec::kLedLFillPos },
+        { "0.99 0.99 0.995 rg", Rec::kLedELFillPos },
+    };
+    for (const auto& light : lights)
+        marks.append({ QLatin1String(light.fill), light.position, Rec::kLedFillLen, true });
+    marks.append({ QStringLiteral("0.99 0.99 0.996 rg"), Rec::kAlrFillPos, Rec::kAlrFillLen, false });
+    marks.append({ QStringLiteral("ALR"), Rec::kAlrPos, Rec::kAlrLen, false });
+    return marks;
+}
+
 // Looks up the value fields and markers of one page into one record.
 class FieldLookUp
 {
@@ -182,28 +221,8 @@ private:
 
     void Markers(Rec& record, const Page& page)
     {
-        Marker(record, QStringLiteral("HMax"), Rec::kHMaxPos, Rec::kHMaxLen, false, page);
-        Marker(record, QStringLiteral("HRange"), Rec::kHRangePos, Rec::kHRangeLen, false, page);
-        for (int i = 0; i < Rec::kTickCount; ++i)
-            Marker(record, Tick("GD", i), Rec::kDateTickPos + 2 * i, Rec::kDateTickLen, true, page);
-        for (int i = 0; i < Rec::kTickCount; ++i)
-            Marker(record, Tick("GT", i), Rec::kTimeTickPos + 2 * i, Rec::kTimeTickLen, true, page);
-        for (int i = 0; i < qMin(page.axisLabels, int(Rec::kTickCount)); ++i)
-            Marker(record, Tick("GY", i), Rec::kAxisLabelPos + 2 * i, Rec::kAxisLabelLen, true, page);
-        static const struct { const char* fill; int position; } lights[] = {
-            { "0.99 0.99 0.991 rg", Rec::kLedEHFillPos }, { "0.99 0.99 0.992 rg", Rec::kLedHFillPos },
-            { "0.99 0.99 0.993 rg", Rec::kLedNFillPos }, { "0.99 0.99 0.994 rg", Rec::kLedLFillPos },
-            { "0.99 0.99 0.995 rg", Rec::kLedELFillPos },
-        };
-        for (const auto& light : lights)
-            Marker(record, QLatin1String(light.fill), light.position, Rec::kLedFillLen, true, page);
-        Marker(record, QStringLiteral("0.99 0.99 0.996 rg"), Rec::kAlrFillPos, Rec::kAlrFillLen, false, page);
-        Marker(record, QStringLiteral("ALR"), Rec::kAlrPos, Rec::kAlrLen, false, page);
-    }
-
-    static QString Tick(const char* prefix, int i)
-    {
-        return QLatin1String(prefix) + QString::number(i, 16).toUpper();
+        for (const Mark& mark : Marks(page.axisLabels))
+            Marker(record, mark.text, mark.position, mark.length, mark.shared, page);
     }
 
     void Marker(Rec& record, const QString& marker, int position, int length, bool shared,
@@ -224,11 +243,9 @@ private:
 
     QString Label(const char* english) const
     {
-        const QString source = QLatin1String(english);
-        const QString translated = QCoreApplication::translate(m_context, english);
         return m_text.TextForm() == CPdfTemplate::Form::Hex
-            ? translated
-            : CPdfTemplate::LatinLabel(translated, source);
+            ? QCoreApplication::translate(m_context, english)
+            : CPdfTemplate::SearchedLabel(m_context, english);
     }
 
     void One(Rec& record, const QString& label, int position, int length, bool shared,
@@ -532,6 +549,21 @@ bool Cp1Lcd::CreatePdfTemplate(const QString& path, QString* error)
     if (written)
         pdf.Commit();
     return written;
+}
+
+QList<CPdfTemplate::LookUp> Cp1Lcd::PdfTemplateLookUps(bool tripLimit)
+{
+    QList<CPdfTemplate::LookUp> lookUps;
+    for (const Row row : kP1Rows) {
+        if (row == Row::TripsRemaining && !tripLimit)
+            continue;
+        const RowField& field = kRowFields[int(row)];
+        lookUps.append({ CPdfTemplate::SearchedLabel(staticMetaObject.className(), field.label), field.position,
+                         field.length, true });
+    }
+    for (const Mark& mark : Marks(Rec::kTickCount))
+        lookUps.append({ mark.text, mark.position, mark.length, false });
+    return lookUps;
 }
 
 bool CTuvo::CreatePdfTemplate(const QString& path, QString* error)

@@ -66,17 +66,20 @@ bool WritesToDrive(int modelCode)
 }
 
 // The template writers of the models, through the PDF engine.
-bool WriteTemplateWithPdf(CMainApp* app, LoggerEntry& record, const QString& path)
+bool WriteTemplateWithPdf(CMainApp* app, LoggerEntry& record, const QString& path, QString* error)
 {
     CPdf pdf(app);
+    QString reason;
     switch (record.m_modelCode) {
-    case Cp1Lcd::kModelCode: pdf.CreateLoggerPdfP1Lcd(record, path); break;
-    case Cp1LcdRi::kModelCode: pdf.CreateLoggerPdfP1LcdRi(record, path); break;
-    case Cp1Ri::kModelCode: pdf.CreateLoggerPdfP1Ri(record, path); break;
+    case Cp1Lcd::kModelCode: reason = pdf.CreateLoggerPdfP1Lcd(record, path); break;
+    case Cp1LcdRi::kModelCode: reason = pdf.CreateLoggerPdfP1LcdRi(record, path); break;
+    case Cp1Ri::kModelCode: reason = pdf.CreateLoggerPdfP1Ri(record, path); break;
     case CTuvo::kModelCode: pdf.CreateLoggerPdfTuvo(record, path); break;
     default: return false;
     }
-    return QFileInfo(path).size() > 0;
+    if (error)
+        *error = reason;
+    return reason.isEmpty() && QFileInfo(path).size() > 0;
 }
 
 MainWindow::LoggerTemplateWriter& TemplateWriter()
@@ -259,8 +262,11 @@ void MainWindow::ConfigureLogger(bool removeTemplate)
         LoggerEntry* entry = find();
         if (!entry)
             return false;
-        if (!TemplateWriter()(m_app, *entry, templatePath)) {
+        QString reason;
+        if (!TemplateWriter()(m_app, *entry, templatePath, &reason)) {
             prepareError = tr("The logger's PDF template could not be made: nothing was written to the logger.");
+            if (!reason.isEmpty())
+                prepareError += QLatin1Char('\n') + reason;
             return false;
         }
         entry = find();

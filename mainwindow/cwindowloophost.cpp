@@ -63,7 +63,7 @@ void CWindowLoopHost::GetCalibrationFromServer()
 
 void CWindowLoopHost::ClearCalibration()
 {
-    m_window.ClearLoggerCalibration();
+    m_window.ClearCalibration();
 }
 
 void CWindowLoopHost::SetCalibration()

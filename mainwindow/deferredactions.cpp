@@ -46,15 +46,7 @@ LoggerEntry* MainWindow::CurrentRecord() const
 
 const QObject* MainWindow::ModelOf(const LoggerEntry& record)
 {
-    if (record.m_p1Lcd)
-        return record.m_p1Lcd;
-    if (record.m_p1LcdRi)
-        return record.m_p1LcdRi;
-    if (record.m_p1Ri)
-        return record.m_p1Ri;
-    if (record.m_Tuvo)
-        return record.m_Tuvo;
-    return record.m_P2;
+    return CMainApp::ModelObjectOf(record);
 }
 
 int MainWindow::IndexOfModel(const QObject* model) const

@@ -1,8 +1,37 @@
-// Opening, closing, saving and exporting data files.
+// Decoding an open file record again.
 #include "mainwindow/mainwindow.h"
 
-// Decoding a file or New record again (after a change of the temperature unit) comes with the
-// sample decoding; until then this does nothing.
-void MainWindow::DecodeRecordAgain(int)
+#include "app/cmainapp.h"
+#include "mainwindow/recordmodel.h"
+#include "ui_mainwindow.h"
+
+#include <type_traits>
+
+// The models convert while they fill and decode: the record is filled again from the bytes its
+// model holds, keeping what belongs to the record rather than to the file.
+void MainWindow::DecodeRecordAgain(int index)
 {
+    if (index < 0 || index >= m_app->m_loggers.size())
+        return;
+    LoggerEntry& record = m_app->m_loggers[index];
+    const bool whole = ui->m_actionReassessment->isChecked();
+    const QString path = record.m_filePath;
+    const bool connected = record.m_connected;
+    const quint16 code = record.m_modelCode;
+    const QDateTime downloadTime = record.m_downloadTime;
+    RecordModel::With(record, [&](auto& model) {
+        model.FillLoggerEntry(record);
+        record.m_filePath = path;
+        record.m_connected = connected;
+        record.m_modelCode = code;
+        if (!record.m_downloadTime.isValid())
+            record.m_downloadTime = downloadTime;
+        using Model = std::decay_t<decltype(model)>;
+        if constexpr (std::is_same_v<Model, CTuvo>)
+            model.DecodeSamples(record);
+        else
+            model.DecodeSamples(record, whole);
+        if constexpr (std::is_same_v<Model, Cp1LcdRi>)
+            model.FillAlarmInfo(record);
+    });
 }

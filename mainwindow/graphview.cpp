@@ -99,6 +99,12 @@ void MainWindow::RebuildGraph()
 {
 }
 
+// The graph's picture comes with the graph page's export; until then nothing is written.
+bool MainWindow::SaveGraphJpg(const QString&)
+{
+    return false;
+}
+
 bool MainWindow::VisibleRecordRange(const LoggerEntry&, QRect*) const
 {
     return false;

@@ -345,11 +345,6 @@ void MainWindow::AdaptStartOptionsToLanguage()
     }
 }
 
-void MainWindow::OpenFileFromArgument(const QString& path)
-{
-    m_pendingOpenPath = path;
-}
-
 // The web view draws through a texture: the first time its page gets a renderer, a window that
 // already exists is destroyed and created again with a surface that can show it, which the
 // desktop shows as a flicker. Giving the page an empty document before the window exists lets
@@ -408,26 +403,10 @@ void MainWindow::RemovePage(QWidget* page)
 
 // Slots connected by name; their behaviour comes with the main window's workflow.
 
-void MainWindow::on_m_actionOpen_triggered()
-{
-}
-
-void MainWindow::on_m_actionSave_triggered()
-{
-}
-
-void MainWindow::on_m_actionSave_As_triggered()
-{
-}
-
 void MainWindow::on_m_actionAbout_triggered()
 {
     CAbout dialog(this);
     CDialogService::Exec(&dialog);
-}
-
-void MainWindow::on_m_actionDebug_triggered()
-{
 }
 
 void MainWindow::on_m_actionNew_p1Lcd_triggered()
@@ -468,14 +447,6 @@ void MainWindow::on_m_actionPreferences_triggered()
     UpdateWindow();
 }
 
-void MainWindow::on_m_actionSaveTextFile_triggered()
-{
-}
-
-void MainWindow::on_m_actionSaveExcelFile_triggered()
-{
-}
-
 void MainWindow::on_m_actionSavePdfFile_triggered()
 {
 }
@@ -488,19 +459,7 @@ void MainWindow::on_m_actionNew_Tuvo_triggered()
 {
 }
 
-void MainWindow::on_m_actionCloseCurrentFile_triggered()
-{
-}
-
-void MainWindow::on_m_actionCloseAllFiles_triggered()
-{
-}
-
 void MainWindow::on_m_actionUserGuide_triggered()
-{
-}
-
-void MainWindow::on_m_actionCalibrationReport_triggered()
 {
 }
 
@@ -564,23 +523,7 @@ void MainWindow::on_m_actionHelpRILO36_triggered()
 {
 }
 
-void MainWindow::on_m_actionGetCalibrationFromCloud_triggered()
-{
-}
-
-void MainWindow::on_m_actionOpenCalibrationFile_triggered()
-{
-}
-
 void MainWindow::on_m_actionHelpProductionTab_triggered()
-{
-}
-
-void MainWindow::on_m_actionExportBatchExcel_triggered()
-{
-}
-
-void MainWindow::on_m_actionExportBatchText_triggered()
 {
 }
 
@@ -1051,35 +994,7 @@ void MainWindow::on_m_comboBoxProdDeviceType_currentIndexChanged(int)
 
 // Calibration page: Active sub-page
 
-void MainWindow::on_m_tabWidgetCalibration_currentChanged(int)
-{
-}
-
-void MainWindow::on_m_pushButtonCalOpen_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonCalSave_clicked()
-{
-}
-
 void MainWindow::on_m_pushButtonCalClose_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonCalMatch_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonCalSet_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonCalClear_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonCalGetSetConf_clicked()
 {
 }
 
@@ -1088,18 +1003,6 @@ void MainWindow::on_m_pushButtonCalculate_clicked()
 }
 
 void MainWindow::on_m_pushButtonManualCal_clicked()
-{
-}
-
-void MainWindow::on_m_lineEditCalId_editingFinished()
-{
-}
-
-void MainWindow::on_m_spinBoxCalNbPoints_valueChanged(int)
-{
-}
-
-void MainWindow::on_m_tableWidgetCal_itemChanged(QTableWidgetItem*)
 {
 }
 
@@ -1126,38 +1029,6 @@ void MainWindow::on_m_radioButtonCalReportAsLeft_clicked()
 {
 }
 
-void MainWindow::on_m_lineEditCalReportLoggerPath_editingFinished()
-{
-}
-
-void MainWindow::on_m_pushButtonCalReportLoggerPath_clicked()
-{
-}
-
-void MainWindow::on_m_lineEditCalReportRefFile_editingFinished()
-{
-}
-
-void MainWindow::on_m_pushButtonCalReportRefFile_clicked()
-{
-}
-
-void MainWindow::on_m_lineEditCalReportRefFileHum_editingFinished()
-{
-}
-
-void MainWindow::on_m_pushButtonCalReportRefFileHum_clicked()
-{
-}
-
-void MainWindow::on_m_lineEditCalReportPdfPath_editingFinished()
-{
-}
-
-void MainWindow::on_m_pushButtonCalReportPdfPath_clicked()
-{
-}
-
 void MainWindow::on_m_pushButtonCalReportRefLeft_clicked()
 {
 }
@@ -1166,43 +1037,7 @@ void MainWindow::on_m_pushButtonCalReportRefRight_clicked()
 {
 }
 
-void MainWindow::on_m_lineEditCalReportStability_editingFinished()
-{
-}
-
-void MainWindow::on_m_lineEditCalReportStabilityHum_editingFinished()
-{
-}
-
-void MainWindow::on_m_lineEditCalReportNbPoints_editingFinished()
-{
-}
-
-void MainWindow::on_m_lineEditCalReportNbPointsHum_editingFinished()
-{
-}
-
-void MainWindow::on_m_lineEditCalReportAccuracy_editingFinished()
-{
-}
-
-void MainWindow::on_m_lineEditCalReportAccuracyHum_editingFinished()
-{
-}
-
-void MainWindow::on_m_lineEditCalReportHumTMin_editingFinished()
-{
-}
-
-void MainWindow::on_m_lineEditCalReportHumTMax_editingFinished()
-{
-}
-
 void MainWindow::on_m_pushButtonCalRepDefault_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonCalRepCalculate_clicked()
 {
 }
 
@@ -1211,10 +1046,6 @@ void MainWindow::on_m_pushButtonCalRepAdj_clicked()
 }
 
 void MainWindow::on_m_pushButtonCalRepPdf_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonCalRepAuto_clicked()
 {
 }
 
@@ -1280,34 +1111,6 @@ void MainWindow::on_m_pushButtonCalOffsetConf_clicked()
 {
 }
 
-void MainWindow::on_m_pushButtonCalRtdRefCalc_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonCalRtdCurCalc_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonCalRtdRefClear_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonCalRtdCurClear_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonSetAdminMode_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonResetAdminMode_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonRefresh_clicked()
-{
-}
-
 
 // Calibration page: Merge sub-page
 
@@ -1332,10 +1135,6 @@ void MainWindow::on_m_lineEditCalMergePathFinal_editingFinished()
 }
 
 void MainWindow::on_m_pushButtonCalMergePathFinal_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonCalMerge_clicked()
 {
 }
 

@@ -11,14 +11,18 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
 
 class CMainApp;
+class Cp1LcdRi;
 class CPlot;
 class CWindowLoopHost;
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QLineEdit;
 class QMouseEvent;
 class QProgressBar;
@@ -26,6 +30,7 @@ class QTableWidgetItem;
 class QTimer;
 class QTreeWidgetItem;
 class Ui_MainWindow;
+struct AppSettings;
 struct LoggerEntry;
 
 // The main window: hosts the form and the application object, runs the deferred actions of its
@@ -40,6 +45,10 @@ public:
 
     // Opens the data file named on the command line.
     void OpenFileFromArgument(const QString& path);
+    // Opens data files (".pmd", any case) into the open list in list order; the last opened
+    // becomes current. Paths that are empty, of another kind or unreadable are skipped
+    // silently (openclose.cpp).
+    void LoadFiles(const QStringList& paths);
     // Shows the window once, in its final state (see ShowAtStart in mainwindow.cpp).
     void ShowAtStart();
 
@@ -96,6 +105,11 @@ public:
     void FillDataTable();
     // The graph re-created for the selection.
     void RebuildGraph();
+    // Writes the graph as a JPG picture; true when the file was written.
+    bool SaveGraphJpg(const QString& path);
+    // PDF reports (pdfreports.cpp): the single-logger report of the record at index to path,
+    // from the report table as last filled; true when written, else the reason.
+    bool WriteSummaryReport(int index, const QString& path, QString* reason);
     // The graph's visible range for a record: left and right record indexes, top the lower and
     // bottom the upper value (QRect::setCoords order). False while there is no graph.
     bool VisibleRecordRange(const LoggerEntry& record, QRect* range) const;
@@ -111,9 +125,10 @@ public:
     void Ui2CurrentLogger();
     // The type byte (model code) of a data or template file; 0 when it cannot be read.
     static qint8 ReadFileTypeByte(const QString& path);
-    // Writes the logger PDF template of a record to a path; true when the file is there. The
-    // PDF engine's writers unless another is installed (tests; null restores them).
-    using LoggerTemplateWriter = std::function<bool(CMainApp*, LoggerEntry&, const QString&)>;
+    // Writes the logger PDF template of a record to a path; true when the file is there, else
+    // false with the reason in the text. The PDF engine's writers unless another is installed
+    // (tests; null restores them).
+    using LoggerTemplateWriter = std::function<bool(CMainApp*, LoggerEntry&, const QString&, QString*)>;
     static void SetLoggerTemplateWriter(LoggerTemplateWriter writer);
     // Where a configuration builds the template (a private folder of ours); a run that keeps
     // the template (production) finds it there.
@@ -122,10 +137,14 @@ public:
     void UpdateTemplateTab(int index);
     // Calibration from the server (calibrationpage.cpp).
     void CloudGetCalibration();
-    void CloudSetCalibration();
+    // True when the calibration went into the current logger's header (a refused or
+    // impossible set says so in the status bar and changes nothing).
+    bool CloudSetCalibration();
     // Clears the calibration of the current logger (the calibration page's Clear).
-    void ClearLoggerCalibration();
+    void ClearCalibration();
     void OnCalibrationDatesReply(const QString& part);
+    // A calibration file the server sent for the current logger.
+    void OnSensorCalibrationReply(const QString& text);
     // Asks the server for the calibration dates of a serial; the reply reaches
     // OnCalibrationDatesReply.
     void SendCalibrationDatesRequest(const QString& serial);
@@ -154,6 +173,12 @@ public:
     bool m_intervalChanged = false;
     int m_calDatesCountdown = 0;     // seconds until the calibration dates are requested
     bool m_calDatesPending = false;  // a calibration-dates request awaits its reply
+    // The runs the calibration merge pairs by position (file names without folder), and the
+    // two text exports it merges.
+    QStringList m_calMergeTempFiles;
+    QStringList m_calMergeHumFiles;
+    QString m_calMergeTempText;
+    QString m_calMergeHumText;
     bool m_textEditMode = false;     // the graph's text-note edit mode
     bool m_userAdminFilling = false; // user administration page guard
     CLoginThrottle m_loginThrottle;  // pause after repeated failed logins
@@ -581,6 +606,9 @@ private slots:
     void on_m_pushButtonDebugSyncRTC_clicked();
 
 protected:
+    // Files dropped on the window (openclose.cpp).
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // The deferred actions of the fast timer (deferredactions.cpp).
     void DeferredPasswordPrompt() override;
     void DeferredRefresh() override;
@@ -617,6 +645,23 @@ private:
     // (fileactions.cpp).
     void DecodeRecordAgain(int index);
     void AdaptStartOptionsToLanguage();
+    // Opening and closing (openclose.cpp): one model's file into a new record; the record
+    // list emptied of the record(s) closed, then the window, graph and table refreshed.
+    template <class Model>
+    void OpenModelFile(Model* model, const QString& path, bool wholeRecording);
+    void OpenP2File(const QString& path);
+    void ShowPageAfterOpening();
+    void RefreshAfterClosing(const QList<QObject*>& closedModels);
+    // Saving and exporting (saveexport.cpp).
+    bool SaveAllowed(UserRights::Operation operation);
+    void SaveTableExport(const QString& extension);
+    void ExportBatch(const QString& extension);
+    // Refills the report table for selection with its section lists emptied first, so that an
+    // export reads only entries of this fill, then writes the export.
+    bool ExportFreshTable(const QString& path, const QList<int>& selection, bool summaryEntries,
+                          QString* reason);
+    void ReportSaved(const QString& path, bool audit);
+    void ReportSaveFailed(const QString& path, const QString& reason);
     void ShowTimeZoneHint();
     void RequestCalibrationDates();
     // Window refresh steps (windowrefresh.cpp).
@@ -627,6 +672,12 @@ private:
     void ShowStartStopOptions();
     void ShowProductionOptions();
     void ShowCalibrationReportFields();
+    // Calibration page (calibrationpage.cpp).
+    void StoreCalReportNumber(double AppSettings::*field, const QLineEdit* edit);
+    void StoreCalReportNumber(int AppSettings::*field, const QLineEdit* edit);
+    void StoreCalReportPath(QString AppSettings::*field, const QLineEdit* edit);
+    void ChooseCalReportPath(QString AppSettings::*field, bool folder, const char* caption, const QString& filter);
+    void SendRtdCommand(const std::function<bool(Cp1LcdRi&, const LoggerEntry&)>& command);
     // Configure page (configurelogger.cpp, alarmlevels.cpp, configurepage.cpp).
     // The configure right, the logger's password and, for a write to a drive, a connected
     // logger whose drive holds its data file; says why when not.

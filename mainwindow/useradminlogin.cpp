@@ -164,10 +164,9 @@ void MainWindow::CloseRecordsAtLogout()
 {
     if (m_app->m_loggers.isEmpty())
         return;
-    QList<CLoggerModel*> models;
-    for (const LoggerEntry& record : m_app->m_loggers)
-        if (CLoggerModel* model = CConfigWriter::ModelOf(record); model && !models.contains(model))
-            models.append(model);
+    QList<QObject*> models;
+    for (const LoggerEntry& record : std::as_const(m_app->m_loggers))
+        models.append(CMainApp::ModelObjectOf(record));
     m_app->m_loggers.clear();
     m_app->m_selection.clear();
     m_app->m_currentIndex = -1;
@@ -176,7 +175,7 @@ void MainWindow::CloseRecordsAtLogout()
     UpdateLoggerTree(-1);
     UpdateWindow();
     // The model objects go once nothing shows them any more.
-    qDeleteAll(models);
+    m_app->ReleaseModels(models);
 }
 
 bool MainWindow::DeferredTakeLogoutRequest(bool* automatic)

@@ -17,6 +17,7 @@ class QColor;
 struct AppSettings;
 struct DataCell;
 struct DataListingLayout;
+struct DataSeries;
 struct LoggerEntry;
 struct ReportGraphFrame;
 
@@ -66,7 +67,8 @@ public:
     // written whole or not at all: a failed save leaves the previous file as it was. An existing
     // file that is marked read-only is not replaced.
     bool SaveDocument(const QString& path, bool postProcess);
-    // Finishing of the summary reports: the maker's logo on the first page, save, post-process.
+    // Finishing of the summary reports: the maker's logo on the first page (and on the second
+    // page when the report kept one in m_secondPage), save, post-process.
     bool FinishReport(const QString& path, int logoX, int logoY, int logoWidth, int logoHeight);
     // Frees a document without saving it.
     void DiscardDocument();
@@ -116,12 +118,26 @@ public:
     static float LineWidth(int width);
 
     // The PDF templates that the loggers keep on their drive and fill in themselves: labels and
-    // fixed-width value markers, written to path (replacing any file there). The texts returned
-    // are not used by the configuration; the template is there only when the file is.
+    // fixed-width value markers, written to path. Any file at path is removed first, so after a
+    // failure no file is there (never an older template of another logger). The result is empty
+    // when the template was saved, else the reason it was not (a text that the logger would take
+    // for one of its fields, with that field named; a file that cannot be written).
     QString CreateLoggerPdfP1Lcd(LoggerEntry& record, const QString& path);
     QString CreateLoggerPdfP1LcdRi(LoggerEntry& record, const QString& path);
     QString CreateLoggerPdfP1Ri(LoggerEntry& record, const QString& path);
     QStringList CreateLoggerPdfTuvo(LoggerEntry& record, const QString& path);
+
+    // Logger template pieces -----------------------------------------------------------------
+    // The template graph of the p1Lcd family: the box of the report graph with markers for the
+    // axis labels, ticks and histogram captions, a flat curve at 80 degrees, the four alarm lines
+    // under it, 24 bars and eight bookmark squares at fixed places. Writes 80 into the first count
+    // entries of buffer. Returns the curve's first move and line, the first bar and the bookmark
+    // squares' operands as they stand in the file, by which the post-processing finds them.
+    QStringList DrawGraphTemplateP1Lcd(int x, int y, int w, int h, const QString& caption, int* buffer,
+                                       int count, int low, int high);
+    // The LED row of the templates: five rings with near-white centres and the alarm-text marker,
+    // all of which the logger recolours or overwrites (top left at x, y).
+    void DrawAlarmLedsTemplate(int x, int y, int width, int height);
 
     // Summary reports ------------------------------------------------------------------------
     // The one-page "Summary / Statistics" report of a p1Lcd record, with the data listing pages
@@ -133,9 +149,33 @@ public:
     QStringList StatisticsRowsP1Lcd(const LoggerEntry& record) const;
     // The row of five alarm LEDs (EL, L, N, H, EH) and the status word, top left at x, y.
     void DrawAlarmLeds(int x, int y, int width, int height, bool eh, bool hi, bool lo, bool el);
-    // The two closing lines under the graph: the accuracy sentence, and the reference sentence
-    // with "#serial" linked to the document (no link when the address is empty).
-    void DrawClosingLines(const QString& accuracy, const QString& serial, const QByteArray& link);
+    // The closing lines under the graph, in the regular face in use: the accuracy sentence, then
+    // "#serial" linked to the document (no link when the address is empty) after the reference
+    // sentence on the next line, or after "Statement of accuracy: " on the sentence's line, or
+    // not at all. Each text comes translated and in English: the translation is shown where the
+    // face can encode it, else the English text in Times-Italic, so no letter becomes "?".
+    struct ClosingLines
+    {
+        enum class Link
+        {
+            Reference,
+            Statement,
+            None,
+            // The link alone, with no text and no width, where the reference line begins.
+            Bare,
+        };
+        QString accuracy;
+        QString accuracyEnglish;
+        Link kind = Link::Reference;
+        QString serial;
+        QByteArray link;
+        // Base lines of the sentence and of the reference line.
+        int sentenceY = 33;
+        int referenceY = 26;
+    };
+    void DrawClosingLines(const ClosingLines& lines);
+    // The bytes of a text in the regular face's encoding; false when it cannot encode all of it.
+    bool EncodeForFace(HPDF_Font face, const QString& text, QByteArray* bytes) const;
     // The report graph of a p1Lcd record; points receives the curve's column heights (at least
     // columns of them).
     void DrawGraphP1Lcd(const LoggerEntry& record, int x, int y, int width, int height,
@@ -157,6 +197,25 @@ public:
     // starts with "##" is drawn regular without its first "#".
     void DrawDataListingRgb(int x, int y, int height, const QString& title, const QStringList& rows,
                             const int* widths, int n, int modelCode);
+
+    // Summary report of the two-channel display loggers (p1LcdRi family) -------------------------
+    // Page 1 the temperature, page 2 the humidity when the logger has it; fonts by the interface
+    // language; the data listing of both channels when the settings ask for it. series: the
+    // report table's first series (its channel0 and channel1 rows). True when the file was saved.
+    bool CreateSummaryReportP1LcdRi(const LoggerEntry& record, const DataSeries& series, const QString& path);
+    // The boxes' rows of page 1 (humidityPage false) or of the humidity page.
+    QStringList SpecificationRowsP1LcdRi(const LoggerEntry& record, bool humidityPage) const;
+    QStringList StatisticsRowsP1LcdRi(const LoggerEntry& record, bool humidityPage) const;
+    // Report graph of channel 0 (temperature, with the light band and axis when the logger
+    // records light) or channel 1 (humidity).
+    void DrawGraphP1LcdRi(const LoggerEntry& record, int x, int y, int width, int height, const QString& title,
+                          int columns, int channel);
+    // Listing pages of both channels, and one of their lines (index from 0).
+    void AddDataPagesP1LcdRi(const LoggerEntry& record, const DataSeries& series);
+    QString FormatDataRowP1LcdRi(const LoggerEntry& record, const DataSeries& series, int index) const;
+    // The summary report of a record by its model code (p1Lcd, p1LcdRi); false for a model that
+    // has none here.
+    bool CreateSummaryReport(const LoggerEntry& record, const DataSeries& series, const QString& path);
 
     const AppSettings& Settings() const { return *m_settings; }
     // Calls into the library that failed during this object's documents (reported to the debug
@@ -187,11 +246,16 @@ public:
     QString m_unit;
 
 private:
+    // The listing pages' pitch (8), text size (6) and Latin faces, whatever the report's language.
+    bool BeginListingPages();
     static void HPDF_STDCALL OnLibraryError(HPDF_STATUS error, HPDF_STATUS detail, void* user);
     QByteArray EncodeCjk(const QString& text, bool japanese) const;
     void ShowEncoded(HPDF_Page page, const QByteArray& bytes);
     void SetFont(HPDF_Font font, float size);
     void SetFill(HPDF_Page page, float red, float green, float blue);
+    // The five LED rings with their centres (EL, L, N, H, EH) and labels; template labels stand
+    // on whole points.
+    void DrawLedRings(int x, int y, int width, const HPDF_RGBColor (&centres)[5], bool wholeLabels);
 
     int m_libraryErrors = 0;
     // The library refuses a second registration of the CJK faces in one document.

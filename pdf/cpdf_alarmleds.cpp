@@ -1,8 +1,52 @@
-// CPdf: the alarm LED row of the summary reports.
+// CPdf: the alarm LED row of the summary reports and of the logger templates.
 #include "pdf/cpdf.h"
 
 #include "app/appsettings.h"
 #include "pdf/pdftextobject.h"
+#include "pdf/templateplaceholders.h"
+
+namespace {
+
+const HPDF_RGBColor kBlue { 0.0f, 0.0f, 0.9f };
+const HPDF_RGBColor kGreen { 0.0f, 0.5f, 0.0f };
+const HPDF_RGBColor kRed { 0.9f, 0.0f, 0.0f };
+// Ring colours of the LEDs EL, L, N, H, EH, left to right.
+const HPDF_RGBColor kRings[5] = { kBlue, kBlue, kGreen, kRed, kRed };
+
+} // namespace
+
+void CPdf::DrawLedRings(int x, int y, int width, const HPDF_RGBColor (&centres)[5], bool wholeLabels)
+{
+    HPDF_Page page = m_page;
+    const bool chinese = m_settings->language == 0;
+    const int r = width / 14;
+    const int pitch = m_linePitch;
+    const QString labels[5] = { tr("EL"), tr("L"), tr("N"), tr("H"), tr("EH") };
+
+    SetFill(page, 0.0f, 0.0f, 0.0f);
+    for (int k = 1; k <= 5; ++k) {
+        const int cx = x + width * k / 6;
+        const int cy = y - r;
+        const HPDF_RGBColor& ring = kRings[k - 1];
+        SetFill(page, ring.r, ring.g, ring.b);
+        HPDF_Page_Circle(page, cx, cy, r);
+        HPDF_Page_Fill(page);
+        const HPDF_RGBColor& centre = centres[k - 1];
+        SetFill(page, centre.r, centre.g, centre.b);
+        HPDF_Page_Circle(page, cx, cy, qMax(r - 2, 0));
+        HPDF_Page_Fill(page);
+
+        SetFill(page, 0.0f, 0.0f, 0.0f);
+        SetFont(m_fontBold, pitch);
+        const QString& label = labels[k - 1];
+        const float textWidth = HPDF_Page_TextWidth(page, EncodeText(label).constData());
+        float left = cx - textWidth / 2 + (chinese ? 5 : 0);
+        if (wholeLabels)
+            left = float(int(left));
+        PdfTextObject text(page, left, y - 2 * r - pitch);
+        ShowText(page, label);
+    }
+}
 
 void CPdf::DrawAlarmLeds(int x, int y, int width, int height, bool eh, bool hi, bool lo, bool el)
 {
@@ -10,54 +54,25 @@ void CPdf::DrawAlarmLeds(int x, int y, int width, int height, bool eh, bool hi, 
     if (!m_pdf || !page)
         return;
     const bool chinese = m_settings->language == 0;
-    const int r = width / 14;
-    const int pitch = m_linePitch;
     const bool none = !(eh || hi || lo || el);
 
-    struct Led
-    {
-        QString label;
-        bool lit;
-        HPDF_RGBColor colour;
-        HPDF_RGBColor unlit; // each its own near-white, so the centres stay apart in the file
+    // An unlit LED gets its own near-white, so the centres stay apart in the file.
+    namespace P = TemplatePlaceholders;
+    const auto centre = [](bool lit, const HPDF_RGBColor& colour, P::LedFill unlit) {
+        const P::Fill& f = P::kLedFills[unlit];
+        return lit ? colour : HPDF_RGBColor { f.red, f.green, f.blue };
     };
-    const HPDF_RGBColor blue { 0.0f, 0.0f, 0.9f };
-    const HPDF_RGBColor green { 0.0f, 0.5f, 0.0f };
-    const HPDF_RGBColor red { 0.9f, 0.0f, 0.0f };
-    const Led leds[5] = {
-        { tr("EL"), el, blue, { 0.99f, 0.99f, 0.995f } },
-        { tr("L"), lo, blue, { 0.99f, 0.99f, 0.994f } },
-        { tr("N"), none, green, { 0.99f, 0.99f, 0.993f } },
-        { tr("H"), hi, red, { 0.99f, 0.99f, 0.992f } },
-        { tr("EH"), eh, red, { 0.99f, 0.99f, 0.991f } },
+    const HPDF_RGBColor centres[5] = {
+        centre(el, kBlue, P::FillEL), centre(lo, kBlue, P::FillL), centre(none, kGreen, P::FillN),
+        centre(hi, kRed, P::FillH), centre(eh, kRed, P::FillEH),
     };
-
-    SetFill(page, 0.0f, 0.0f, 0.0f);
-    for (int k = 1; k <= 5; ++k) {
-        const Led& led = leds[k - 1];
-        const int cx = x + width * k / 6;
-        const int cy = y - r;
-        SetFill(page, led.colour.r, led.colour.g, led.colour.b);
-        HPDF_Page_Circle(page, cx, cy, r);
-        HPDF_Page_Fill(page);
-        const HPDF_RGBColor centre = led.lit ? led.colour : led.unlit;
-        SetFill(page, centre.r, centre.g, centre.b);
-        HPDF_Page_Circle(page, cx, cy, qMax(r - 2, 0));
-        HPDF_Page_Fill(page);
-
-        SetFill(page, 0.0f, 0.0f, 0.0f);
-        SetFont(m_fontBold, pitch);
-        const float textWidth = HPDF_Page_TextWidth(page, EncodeText(led.label).constData());
-        const float left = cx - textWidth / 2 + (chinese ? 5 : 0);
-        PdfTextObject text(page, left, y - 2 * r - pitch);
-        ShowText(page, led.label);
-    }
+    DrawLedRings(x, y, width, centres, false);
 
     const QString word = none ? tr("OK") : tr("ALARM");
     if (none)
-        SetFill(page, green.r, green.g, green.b);
+        SetFill(page, kGreen.r, kGreen.g, kGreen.b);
     else
-        SetFill(page, red.r, red.g, red.b);
+        SetFill(page, kRed.r, kRed.g, kRed.b);
     SetFont(m_fontBold, chinese ? 28 : 32);
     const float wordWidth = HPDF_Page_TextWidth(page, EncodeText(word).constData());
     const float left = x + width / 2 - wordWidth / 2 + (chinese && !none ? 13 : 0);
@@ -66,4 +81,29 @@ void CPdf::DrawAlarmLeds(int x, int y, int width, int height, bool eh, bool hi, 
         ShowText(page, word);
     }
     SetFill(page, 0.0f, 0.0f, 0.0f);
+}
+
+void CPdf::DrawAlarmLedsTemplate(int x, int y, int width, int height)
+{
+    HPDF_Page page = m_page;
+    if (!m_pdf || !page)
+        return;
+    namespace P = TemplatePlaceholders;
+    const bool chinese = m_settings->language == 0;
+    // Every centre and the alarm text get the near-white fill that the logger recolours.
+    HPDF_RGBColor centres[5];
+    const P::LedFill order[5] = { P::FillEL, P::FillL, P::FillN, P::FillH, P::FillEH };
+    for (int k = 0; k < 5; ++k) {
+        const P::Fill& f = P::kLedFills[order[k]];
+        centres[k] = { f.red, f.green, f.blue };
+    }
+    DrawLedRings(x, y, width, centres, true);
+
+    const P::Fill& f = P::kLedFills[P::FillAlarmText];
+    SetFill(page, f.red, f.green, f.blue);
+    SetFont(m_fontBold, chinese ? 28 : 32);
+    const float textWidth = HPDF_Page_TextWidth(page, P::kAlarmText);
+    const int left = int(x + width / 2 - textWidth / 2 + (chinese ? 13 : 0));
+    PdfTextObject text(page, left, chinese ? y - height + 3 : y - height + 4);
+    ShowText(page, QLatin1String(P::kAlarmText));
 }

@@ -173,8 +173,12 @@ bool CPdf::FinishReport(const QString& path, int logoX, int logoY, int logoWidth
 {
     if (!m_pdf)
         return false;
-    m_page = m_firstPage;
-    DrawMakerLogo(logoX, logoY, logoWidth, logoHeight, false);
+    for (HPDF_Page page : { m_firstPage, m_secondPage }) {
+        if (!page)
+            continue;
+        m_page = page;
+        DrawMakerLogo(logoX, logoY, logoWidth, logoHeight, false);
+    }
     return SaveDocument(path, true);
 }
 

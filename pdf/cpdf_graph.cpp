@@ -20,13 +20,101 @@ void Line(HPDF_Page page, float x1, float y1, float x2, float y2)
     HPDF_Page_Stroke(page);
 }
 
-// Value axis label: "+5" for 1 to 99, " 0", "-5", "100" otherwise.
-QByteArray AxisLabel(int v)
+// Value axis label: "+5" for 1 to 99 (or 139), " 0", "-5", "140" otherwise; "+v" throughout when
+// every value carries its sign.
+QByteArray AxisLabel(int v, ReportGraphFrame::Labels labels)
 {
-    return (v >= 1 && v <= 99) ? QByteArray("+") + QByteArray::number(v) : QByteArray::number(v).rightJustified(2, ' ');
+    using Labels = ReportGraphFrame::Labels;
+    const int plusTo = labels == Labels::PlusTo139 ? 139 : 99;
+    if (labels == Labels::PlusAlways || (v >= 1 && v <= plusTo))
+        return QByteArray("+") + QByteArray::number(v);
+    return QByteArray::number(v).rightJustified(2, ' ');
+}
+
+// A line through the points from x0 on, broken where a column holds no value.
+void GapLine(HPDF_Page page, int x0, int y0, const QList<qint32>& points, const std::function<bool(qint32)>& valid)
+{
+    bool open = false;
+    for (int i = 0; i < points.size(); ++i) {
+        if (!valid(points.at(i))) {
+            open = false;
+            continue;
+        }
+        if (open)
+            HPDF_Page_LineTo(page, x0 + i, y0 + points.at(i));
+        else
+            HPDF_Page_MoveTo(page, x0 + i, y0 + points.at(i));
+        open = true;
+    }
 }
 
 } // namespace
+
+ReportGraphFrame::ReportGraphFrame(int left, int top, int boxWidth, int boxHeight, const QString& boxTitle,
+                                   const CLoggerModel& scaledBy)
+    : x(left)
+    , y(top)
+    , width(boxWidth)
+    , height(boxHeight)
+    , title(boxTitle)
+    , axisMin(scaledBy.m_graphMin)
+    , axisMax(scaledBy.m_graphMax)
+    , axisStep(scaledBy.m_graphStep)
+{
+}
+
+QList<ReportGraphFrame::Line> ReportGraphFrame::AlarmStyles(const AppSettings& s)
+{
+    const struct
+    {
+        const QColor& colour;
+        int width;
+    } styles[4] = {
+        { s.logPdfAlarmColorHH, s.logPdfAlarmWidthHH },
+        { s.logPdfAlarmColorH, s.logPdfAlarmWidthH },
+        { s.logPdfAlarmColorL, s.logPdfAlarmWidthL },
+        { s.logPdfAlarmColorLL, s.logPdfAlarmWidthLL },
+    };
+    QList<Line> lines;
+    for (const auto& style : styles)
+        lines.append({ 0, CPdf::PdfColor(style.colour), CPdf::LineWidth(style.width) });
+    return lines;
+}
+
+void ReportGraphFrame::AddLevels(const AppSettings& s, ConstChannelConfigBlock channel, bool fahrenheit,
+                                 const std::function<qint32(qint16)>& toY)
+{
+    const QList<Line> styles = AlarmStyles(s);
+    for (int level = 0; level < 4; ++level) {
+        const qint16 hundredths = channel.Alarm(level);
+        int whole = hundredths / 100;
+        if (fahrenheit)
+            whole = whole * 9 / 5 + 32;
+        if (!channel.AlarmEnabled(level) || whole < axisMin || whole > axisMax)
+            continue;
+        Line line = styles.at(level);
+        line.y = toY(hundredths);
+        levels.append(line);
+    }
+}
+
+void ReportGraphFrame::AddBookmarks(const QList<qint64>& indices, const QList<double>& values, qint64 samples,
+                                    int plotHeight, int startX, int size)
+{
+    const qint64 span = (qint64(axisMax) - axisMin) * 100;
+    if (samples <= 0 || span <= 0)
+        return;
+    const qint64 half = samples < 600 ? (600 / samples) / 2 : 0;
+    for (const qint64 index : indices) {
+        // A value far outside any sensor's range is no place on the graph.
+        if (index < 0 || index >= values.size() || !(std::fabs(values.at(index)) < 1e9))
+            continue;
+        const qint64 px = index * 600 / samples;
+        const qint64 value = qint64(values.at(index) * 100);
+        const qint64 rise = (value - qint64(axisMin) * 100) * plotHeight / span;
+        bookmarks.append({ int(px + startX + half), int(BaseY() + rise), size });
+    }
+}
 
 void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
 {
@@ -40,29 +128,31 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
     const int x0 = g.AxisX();
     const int yb = g.BaseY();
     const int xEnd = x0 + ReportGraphFrame::kPlotWidth;
-    const int top = yb + ReportGraphFrame::kPlotHeight;
+    const int top = yb + g.AxisHeight();
     const int pitch = m_linePitch;
     const int size = m_tableTextSize;
 
     DrawTextTable(x, y, w, h, g.title, {}, 0, 0, 0, 0, g.modelCode);
 
-    const auto centred = [page](float centre, float baseLine, const QByteArray& bytes) {
-        const float left = centre - HPDF_Page_TextWidth(page, bytes.constData()) / 2;
+    const auto centred = [page](float centre, float baseLine, const QByteArray& bytes, bool whole = false) {
+        float left = centre - HPDF_Page_TextWidth(page, bytes.constData()) / 2;
+        if (whole)
+            left = float(int(left));
         PdfTextObject text(page, left, baseLine);
         HPDF_Page_ShowText(page, bytes.constData());
     };
 
-    // Captions.
+    // Captions, in the encoding of the faces in use.
     SetFill(page, 0.0f, 0.0f, 0.0f);
     SetFont(m_fontBold, pitch);
     {
         PdfTextObject text(page, 2 * x + 100, yb - 4 * pitch);
-        HPDF_Page_ShowText(page, tr("Time/Date (dd/mm/yy)").toLatin1().constData());
+        ShowText(page, tr("Time/Date (dd/mm/yy)"));
     }
-    centred(x + 43, yb - 4 * pitch, tr("#Readings").toLatin1());
+    centred(x + 43, yb - 4 * pitch, EncodeText(tr("#Readings")));
     {
         PdfTextObject text(page, 2 * x + 250, yb - 4 * pitch);
-        HPDF_Page_ShowText(page, tr("Notes:").toLatin1().constData());
+        ShowText(page, tr("Notes:"));
     }
 
     // Notes box.
@@ -74,8 +164,8 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
     // Histogram texts.
     SetFont(m_fontRegular, size);
     HPDF_Page_SetLineWidth(page, 1);
-    centred(x + 43, yb - 15, g.histogramMaxText.toLatin1());
-    centred(x + 43, yb - size - 15, g.histogramRangeText.toLatin1());
+    centred(x + 43, yb - 15, EncodeText(g.histogramMaxText));
+    centred(x + 43, yb - size - 15, EncodeText(g.histogramRangeText));
 
     // Value caption, upwards beside the axis.
     SetFont(m_fontBold, pitch);
@@ -84,7 +174,7 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
         const float half = HPDF_Page_TextWidth(page, caption.constData()) / 2;
         PdfTextObject text(page, 0, 0);
         if (text.IsOpen()) {
-            HPDF_Page_SetTextMatrix(page, 0, 1, -1, 0, x0 - pitch - 80, yb + 156 - half);
+            HPDF_Page_SetTextMatrix(page, 0, 1, -1, 0, x0 - pitch - 80, yb + g.captionCentre - half);
             ShowEncoded(page, caption);
         }
     }
@@ -95,20 +185,34 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
     HPDF_Page_MoveTo(page, x0, top);
     HPDF_Page_LineTo(page, x0, yb);
     HPDF_Page_LineTo(page, xEnd, yb);
+    if (g.lightAxis)
+        HPDF_Page_LineTo(page, xEnd, top);
     HPDF_Page_Stroke(page);
 
     // Value ticks and labels.
     SetFont(m_fontRegular, size);
-    for (int k = 0; k <= 12; ++k) {
-        const int t = 26 * k;
+    for (int k = 0; k <= g.axisDivisions; ++k) {
+        const int t = g.tickSpacing * k;
         Line(page, x0, yb + t, x + 95, yb + t);
-        PdfTextObject text(page, x + 80, yb + t - size / 4);
-        HPDF_Page_ShowText(page, AxisLabel(g.axisMin + k * g.axisStep).constData());
+        if (g.labels == ReportGraphFrame::Labels::None)
+            continue;
+        PdfTextObject text(page, x + g.labelOffset, yb + t - size / 4);
+        const QByteArray label = k < g.axisTexts.size() ? g.axisTexts.at(k).toLatin1()
+                                                        : AxisLabel(g.axisMin + k * g.axisStep, g.labels);
+        HPDF_Page_ShowText(page, label.constData());
+    }
+    if (g.lightAxis) {
+        for (int k = 0; k <= g.axisDivisions; ++k) {
+            const int t = g.tickSpacing * k;
+            Line(page, xEnd, yb + t, xEnd + 5, yb + t);
+            PdfTextObject text(page, xEnd + 8, yb + t - size / 4);
+            HPDF_Page_ShowText(page, QByteArray::number(20 * k).constData());
+        }
     }
     HPDF_Page_SetRGBStroke(page, 0.5f, 0.5f, 0.5f);
     HPDF_Page_SetLineWidth(page, 0.1f);
-    for (int k = 1; k <= 12; ++k)
-        Line(page, x0, yb + 26 * k, xEnd, yb + 26 * k);
+    for (int k = 1; k <= g.axisDivisions; ++k)
+        Line(page, x0, yb + g.tickSpacing * k, xEnd, yb + g.tickSpacing * k);
 
     // Time ticks and labels.
     HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
@@ -117,8 +221,10 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
         const int s = 50 * k;
         Line(page, x0 + s, yb, x0 + s, yb - 5);
         const QDateTime& tick = g.timeTicks[k];
-        centred(x0 + s, yb - 15, EncodeText(tick.toString(QStringLiteral("hh:mm:ss"))));
-        centred(x0 + s, yb - size - 15, EncodeText(tick.toString(QStringLiteral("dd/MM/yy"))));
+        const QString time = k < g.tickTimeTexts.size() ? g.tickTimeTexts.at(k) : tick.toString(QStringLiteral("hh:mm:ss"));
+        const QString date = k < g.tickDateTexts.size() ? g.tickDateTexts.at(k) : tick.toString(g.dateFormat);
+        centred(x0 + s, yb - 15, time.toLatin1(), g.wholeTickPositions);
+        centred(x0 + s, yb - size - 15, date.toLatin1(), g.wholeTickPositions);
     }
     HPDF_Page_SetRGBStroke(page, 0.5f, 0.5f, 0.5f);
     HPDF_Page_SetLineWidth(page, 0.1f);
@@ -127,33 +233,64 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
 
     // Level lines; a width of 0 shows nothing.
     for (const ReportGraphFrame::Line& level : g.levels) {
-        if (level.width <= 0)
+        const bool empty = level.width <= 0;
+        if (empty && !g.keepEmptyLevels)
             continue;
         HPDF_Page_SetLineWidth(page, level.width);
         HPDF_Page_SetRGBStroke(page, level.colour.r, level.colour.g, level.colour.b);
-        Line(page, x0, yb + level.y, xEnd, yb + level.y);
+        Line(page, x0, yb + level.y, empty ? x0 : xEnd, yb + level.y);
     }
 
     if (!g.hasData)
         return;
 
+    using Style = ReportGraphFrame::Curve::Style;
     for (const ReportGraphFrame::Curve& curve : g.curves) {
         if (curve.points.isEmpty())
             continue;
         HPDF_Page_SetRGBStroke(page, curve.colour.r, curve.colour.g, curve.colour.b);
         HPDF_Page_SetLineWidth(page, curve.width);
-        HPDF_Page_MoveTo(page, x0, yb + curve.points.first());
-        for (int i = 1; i < curve.points.size(); ++i)
-            HPDF_Page_LineTo(page, x0 + i, yb + curve.points.at(i));
+        switch (curve.style) {
+        case Style::Line:
+            HPDF_Page_MoveTo(page, x0, yb + curve.points.first());
+            for (int i = 1; i < curve.points.size(); ++i)
+                HPDF_Page_LineTo(page, x0 + i, yb + curve.points.at(i));
+            break;
+        case Style::GapsAtZero:
+            GapLine(page, x0, yb, curve.points, [](qint32 p) { return p > 0; });
+            break;
+        case Style::Band:
+            GapLine(page, x0, yb, curve.points, [](qint32) { return true; });
+            GapLine(page, x0, yb, curve.highs, [](qint32) { return true; });
+            break;
+        case Style::BandGapsBelowZero:
+            GapLine(page, x0, yb, curve.points, [](qint32 p) { return p >= 0; });
+            GapLine(page, x0, yb, curve.highs, [](qint32 p) { return p >= 0; });
+            break;
+        }
         HPDF_Page_Stroke(page);
+        if (curve.style == Style::Band || curve.style == Style::BandGapsBelowZero) {
+            // Each column's spread from its lowest to its highest value.
+            HPDF_Page_SetLineWidth(page, 1);
+            const bool gaps = curve.style == Style::BandGapsBelowZero;
+            for (int i = 0; i < curve.points.size() && i < curve.highs.size(); ++i) {
+                if (gaps && (curve.points.at(i) < 0 || curve.highs.at(i) < 0))
+                    continue;
+                HPDF_Page_MoveTo(page, x0 + i, yb + curve.points.at(i));
+                HPDF_Page_LineTo(page, x0 + i, yb + curve.highs.at(i));
+            }
+            HPDF_Page_Stroke(page);
+        }
     }
 
     HPDF_Page_SetLineWidth(page, 1);
     HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
     Line(page, x + 75, top, x + 75, yb);
     SetFill(page, 0.61f, 0.61f, 0.99f);
-    for (int k = 0; k < 24; ++k)
-        HPDF_Page_Rectangle(page, x + 75, yb + 3 + 13 * k, -g.histogram[k], 10);
+    const int bars = qBound(0, g.histogramBars, 24);
+    const int barHeight = int(g.histogramPitch - 3);
+    for (int k = 0; k < bars; ++k)
+        HPDF_Page_Rectangle(page, x + 75, yb + int(k * g.histogramPitch + 3), -g.histogram[k], barHeight);
     HPDF_Page_Fill(page);
 
     if (!g.bookmarks.isEmpty()) {
@@ -179,40 +316,12 @@ void CPdf::DrawGraphP1Lcd(const LoggerEntry& record, int x, int y, int width, in
     const auto channel = header.Channel();
     const AppSettings& s = *m_settings;
 
-    ReportGraphFrame g;
-    g.x = x;
-    g.y = y;
-    g.width = width;
-    g.height = height;
-    g.title = title;
-    g.modelCode = 17;
-    g.axisMin = model->m_graphMin;
-    g.axisMax = model->m_graphMax;
-    g.axisStep = model->m_graphStep;
+    ReportGraphFrame g(x, y, width, height, title, *model);
     g.valueCaption = tr("Temperature") + QLatin1Char(' ') + m_unit;
     for (int k = 0; k <= 12; ++k)
         g.timeTicks[k] = model->GetGraphTimeTick(k);
 
-    const struct
-    {
-        const QColor& colour;
-        int width;
-    } styles[4] = {
-        { s.logPdfAlarmColorHH, s.logPdfAlarmWidthHH },
-        { s.logPdfAlarmColorH, s.logPdfAlarmWidthH },
-        { s.logPdfAlarmColorL, s.logPdfAlarmWidthL },
-        { s.logPdfAlarmColorLL, s.logPdfAlarmWidthLL },
-    };
-    for (int level = 0; level < 4; ++level) {
-        const qint16 hundredths = channel.Alarm(level);
-        int whole = hundredths / 100;
-        if (!s.modeCelsius)
-            whole = whole * 9 / 5 + 32;
-        if (!channel.AlarmEnabled(level) || whole < g.axisMin || whole > g.axisMax)
-            continue;
-        g.levels.append({ model->Value2GraphY(hundredths), PdfColor(styles[level].colour),
-                          LineWidth(styles[level].width) });
-    }
+    g.AddLevels(s, channel, !s.modeCelsius, [model](qint16 level) { return model->Value2GraphY(level); });
 
     const qint64 n = header.NbRecords();
     g.hasData = n > 0;
@@ -231,25 +340,14 @@ void CPdf::DrawGraphP1Lcd(const LoggerEntry& record, int x, int y, int width, in
         std::copy(std::begin(model->m_histogram), std::end(model->m_histogram), std::begin(g.histogram));
 
         // Bookmarks at their sample's column and value; none where the sample lies beyond the
-        // values, the record holds fewer samples than values per record, or the axis has no span.
+        // values or the record holds fewer samples than values per record.
         const PdfFieldRecord fields(header.Pdf(), P1LcdConfigBlock::kPdfSize, PdfFieldRecord::Layout::Standard);
         const qint64 perRecord = record.m_channelCount;
-        const qint64 samples = perRecord != 0 ? n / perRecord : 0;
-        const qint64 span = (qint64(g.axisMax) - g.axisMin) * 100;
-        const QList<double> values = record.m_values.isEmpty() ? QList<double>() : record.m_values.first();
-        const int count = qMin<int>(header.NbBookmarks(), P1LcdConfigBlock::kBookmarkCount);
-        for (int j = 0; j < count && samples > 0 && span > 0; ++j) {
-            const qint64 index = header.Bookmark(j);
-            // A value far outside any sensor's range is no place on the graph.
-            if (index >= values.size() || !(std::fabs(values.at(index)) < 1e9))
-                continue;
-            const qint64 px = index * 600 / samples;
-            const qint64 half = samples < 600 ? (600 / samples) / 2 : 0;
-            const qint64 value = qint64(values.at(index) * 100);
-            const qint64 rise = (value - qint64(g.axisMin) * 100) * header.GraphHeight() / span;
-            g.bookmarks.append({ int(px + fields.U16(PdfFieldRecord::kGraphX) + half), int(g.BaseY() + rise),
-                                 fields.U8(PdfFieldRecord::kMarkerSize) });
-        }
+        QList<qint64> indices;
+        for (int j = 0; j < qMin<int>(header.NbBookmarks(), P1LcdConfigBlock::kBookmarkCount); ++j)
+            indices.append(header.Bookmark(j));
+        g.AddBookmarks(indices, record.m_values.value(0), perRecord != 0 ? n / perRecord : 0, header.GraphHeight(),
+                       fields.U16(PdfFieldRecord::kGraphX), fields.U8(PdfFieldRecord::kMarkerSize));
     }
     g.histogramMaxText = model->m_histogramMaxText;
     g.histogramRangeText = model->m_histogramRangeText;

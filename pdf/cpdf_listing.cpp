@@ -233,6 +233,15 @@ void CPdf::AddDataPages(const DataListingLayout& layout, const QString& pageLine
     }
 }
 
+bool CPdf::BeginListingPages()
+{
+    if (!m_pdf)
+        return false;
+    m_linePitch = 8;
+    m_tableTextSize = 6;
+    return UseFontSet(FontSet::Latin);
+}
+
 QString CPdf::FormatDataRowP1Lcd(const LoggerEntry& record, const DataCell& row, int index) const
 {
     Q_UNUSED(record)
@@ -242,11 +251,7 @@ QString CPdf::FormatDataRowP1Lcd(const LoggerEntry& record, const DataCell& row,
 void CPdf::AddDataPagesP1Lcd(const LoggerEntry& record, QList<DataCell> rows)
 {
     const Cp1Lcd* model = record.m_p1Lcd;
-    if (!model || !m_pdf)
-        return;
-    m_linePitch = 8;
-    m_tableTextSize = 6;
-    if (!UseFontSet(FontSet::Latin))
+    if (!model || !BeginListingPages())
         return;
     const P1LcdConfigBlock& h = model->Pemto;
 
@@ -254,10 +259,8 @@ void CPdf::AddDataPagesP1Lcd(const LoggerEntry& record, QList<DataCell> rows)
     layout.heading = ReportRows::ListingHeading(m_settings->modeCelsius);
     // The header's count is not trusted against the rows handed in: never past either.
     const int count = int(qMin<qint64>(h.NbRecords(), rows.size()));
-    const QString pageLine = QStringLiteral("%1 #%2 %3%4\t\t%5%6")
-                                 .arg(h.DeviceName(), h.Serial(), tr("Description:"), h.Description(),
-                                      tr("File Created at:"),
-                                      CClock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss")));
+    const QString pageLine = ReportRows::ListingPageLine(h.DeviceName(), h.Serial(), h.Description(),
+                                                         QStringLiteral("dd/MM/yy hh:mm:ss"));
     AddDataPages(layout, pageLine, count,
                  [&](int i) { return FormatDataRowP1Lcd(record, rows.at(i), i); });
 }

@@ -10,8 +10,12 @@
 #include "app/valueformat.h"
 #include "app/version.h"
 #include "loggers/cp1lcd.h"
+#include "pdf/cp1258.h"
 #include "pdf/pdftextobject.h"
 #include "pdf/reportrows.h"
+
+#include <QStringEncoder>
+#include <QtDebug>
 
 #include <limits>
 
@@ -43,12 +47,8 @@ QStringList CPdf::SpecificationRowsP1Lcd(const LoggerEntry& record) const
         rows << ReportRows::Row(tr("Device Type:"), tr("Single use Int.Temp."));
     rows << ReportRows::Row(tr("Serial Number:"), h.Serial());
     rows << ReportRows::Row(tr("Time Zone"), ReportRows::ZoneText(h.GmtCode()));
-    QString firmware = QString::asprintf("%d.%02d", h.HardwareVersion(), h.FirmwareVersion());
-    // A letter that was never written (0 or erased) adds nothing rather than a control byte.
-    const uchar letter = uchar(h.FirmwareRevision());
-    if (letter >= 0x20 && letter < 0x7F)
-        firmware += QLatin1Char(char(letter));
-    rows << ReportRows::Row(tr("Firmware Version:"), firmware);
+    rows << ReportRows::Row(tr("Firmware Version:"), ReportRows::FirmwareText(h.HardwareVersion(), h.FirmwareVersion(),
+                                                                              h.FirmwareRevision()));
     rows << ReportRows::Row(tr("Software Version:"), QString::fromLatin1(PemtoVersion));
     rows << ReportRows::Row(tr("Trip Number:"), QString::number(h.CurrentTrip()));
     if (h.MaxTrip() == P1LcdConfigBlock::kUnlimitedTrips)
@@ -56,16 +56,8 @@ QStringList CPdf::SpecificationRowsP1Lcd(const LoggerEntry& record) const
     else
         rows << ReportRows::Row(tr("Trips Remaining:"), ReportRows::TripsRemainingText(h.MaxTrip(), h.CurrentTrip()));
     rows << ReportRows::Row(tr("Temp. Unit:"), celsius ? tr("Celsius") : tr("Fahrenheit"));
-    if (!userAdmin) {
-        int low = c.RangeMin();
-        int high = c.RangeMax();
-        if (!celsius) {
-            low = low * 9 / 5 + 32;
-            high = high * 9 / 5 + 32;
-        }
-        rows << ReportRows::Row(tr("Temp. Range:"),
-                                QStringLiteral("%1 to +%2\u00b0%3").arg(low).arg(high).arg(celsius ? 'C' : 'F'));
-    }
+    if (!userAdmin)
+        rows << ReportRows::Row(tr("Temp. Range:"), ReportRows::RangeText(c.RangeMin(), c.RangeMax(), celsius));
     rows << ReportRows::Row(tr("Battery:"), ReportRows::BatteryText(h.VBatt(), ReportRows::P1LcdBatterySteps()));
     rows << ReportRows::Row(tr("Total Records:"), QString::number(h.NbRecords()));
     rows << ReportRows::Row(tr("Sampling Rate:"), ValueFormat::FormatElapsedSeconds(h.Interval()));
@@ -98,22 +90,16 @@ QStringList CPdf::StatisticsRowsP1Lcd(const LoggerEntry& record) const
     const qint64 interval = h.Interval();
     const auto temperature = [this](qint16 hundredths) { return FormatTemperature(hundredths) + m_unit; };
 
-    QString tripDuration;
-    QString withinSpec;
+    const QString tripDuration = ReportRows::TripDurationText(n, interval);
+    const QString withinSpec = ReportRows::WithinSpecText(n, c, interval);
     QString started;
     QString stopped;
     if (n > 0) {
-        tripDuration = ValueFormat::FormatDurationSeconds((n - 1) * interval);
-        const qint64 within = ReportRows::WithinSpecCount(n, c.NbOut(ChannelConfigBlock::H),
-                                                          c.NbOut(ChannelConfigBlock::L));
-        // The report table's duration text (its product is taken in 64 bits).
-        withinSpec = ReportTable::Sec2DurationText(qint32(within), qint32(qMin<qint64>(interval, std::numeric_limits<qint32>::max())));
         started = ClockText(h.RecStartTime(), kClock);
         stopped = ClockText(h.RecStopTime(), kClock);
     }
     const quint16 capacity = h.NbRecordsMax();
-    const QString memory = QString::asprintf("%d%% %d/%d", capacity ? int(n * 100 / capacity) : 0, int(n),
-                                             int(capacity));
+    const QString memory = ReportRows::MemoryText(n, capacity);
     const quint8 status = h.StatusByte(0);
     const quint8 causes = h.StatusByte(2);
 
@@ -138,34 +124,103 @@ QStringList CPdf::StatisticsRowsP1Lcd(const LoggerEntry& record) const
     return rows;
 }
 
-void CPdf::DrawClosingLines(const QString& accuracy, const QString& serial, const QByteArray& link)
+bool CPdf::EncodeForFace(HPDF_Font face, const QString& text, QByteArray* bytes) const
+{
+    const char* encoding = face ? HPDF_Font_GetEncodingName(face) : nullptr;
+    const QByteArray name = encoding ? QByteArray(encoding) : QByteArray("WinAnsiEncoding");
+    if (name == "GBK-EUC-H" || name == "90ms-RKSJ-H") {
+        QStringEncoder encoder(name == "GBK-EUC-H" ? "GBK" : "windows-31j");
+        if (!encoder.isValid())
+            return false;
+        *bytes = encoder(text);
+        return !encoder.hasError();
+    }
+    if (name == "CP1258") {
+        // The code page's encoder marks what it lacks with "?".
+        *bytes = Cp1258::Encode(text);
+        return bytes->count('?') == text.count(QLatin1Char('?'));
+    }
+    for (const QChar c : text)
+        if (c.unicode() > 0xFF)
+            return false;
+    *bytes = text.toLatin1();
+    return true;
+}
+
+void CPdf::DrawClosingLines(const ClosingLines& lines)
 {
     HPDF_Page page = m_page;
     if (!m_pdf || !page)
         return;
     const int size = 7;
+    HPDF_Font face = m_fontRegular;
+    HPDF_Font fallback = HPDF_GetFont(m_pdf, "Times-Italic", "WinAnsiEncoding");
+    // A text in the face in use when it encodes, else its English form in Times-Italic.
+    const auto show = [&](const QString& translated, const QString& english) {
+        QByteArray bytes;
+        if (EncodeForFace(face, translated, &bytes)) {
+            SetFont(face, size);
+        } else {
+            SetFont(fallback, size);
+            bytes = english.toLatin1();
+        }
+        HPDF_Page_ShowText(page, bytes.constData());
+    };
+    const QString serial = QStringLiteral("#") + lines.serial;
+    // "#serial" in blue with the link over it.
+    const auto showSerial = [&]() {
+        SetFill(page, 0.0f, 0.0f, 1.0f);
+        const HPDF_Point from = HPDF_Page_GetCurrentTextPos(page);
+        show(serial, serial);
+        const HPDF_Point to = HPDF_Page_GetCurrentTextPos(page);
+        if (lines.link.isEmpty())
+            return;
+        const HPDF_Rect rect { float(int(from.x)), float(int(from.y - 2)), float(int(to.x)), float(int(from.y + 6)) };
+        HPDF_Annotation annotation = HPDF_Page_CreateURILinkAnnot(page, rect, lines.link.constData());
+        if (annotation)
+            HPDF_LinkAnnot_SetBorderStyle(annotation, 0, 0, 0);
+    };
+
     SetFill(page, 0.0f, 0.0f, 0.0f);
+    HPDF_Point end { 39, float(lines.sentenceY) };
     {
-        PdfTextObject text(page, 39, 40 - size);
-        SetFont(m_fontRegular, size);
-        HPDF_Page_ShowText(page, accuracy.toLatin1().constData());
+        PdfTextObject text(page, 39, lines.sentenceY);
+        show(lines.accuracy, lines.accuracyEnglish);
+        end = HPDF_Page_GetCurrentTextPos(page);
     }
-    PdfTextObject text(page, 39, 2 * (20 - size));
-    SetFont(m_fontRegular, size);
-    HPDF_Page_ShowText(page, tr("The reference equipment used is traceable to National Institute of Standards and "
-                                "Technology. Device:")
-                                 .toLatin1()
-                                 .constData());
-    SetFill(page, 0.0f, 0.0f, 1.0f);
-    const HPDF_Point from = HPDF_Page_GetCurrentTextPos(page);
-    HPDF_Page_ShowText(page, (QStringLiteral("#") + serial).toLatin1().constData());
-    const HPDF_Point to = HPDF_Page_GetCurrentTextPos(page);
-    if (link.isEmpty())
-        return;
-    const HPDF_Rect rect { float(int(from.x)), float(int(from.y - 2)), float(int(to.x)), float(int(from.y + 6)) };
-    HPDF_Annotation annotation = HPDF_Page_CreateURILinkAnnot(page, rect, link.constData());
-    if (annotation)
-        HPDF_LinkAnnot_SetBorderStyle(annotation, 0, 0, 0);
+    const char* reference = QT_TR_NOOP("The reference equipment used is traceable to National Institute of "
+                                       "Standards and Technology. Device:");
+    const char* statement = QT_TR_NOOP("Statement of accuracy: ");
+    switch (lines.kind) {
+    case ClosingLines::Link::Reference: {
+        PdfTextObject text(page, 39, lines.referenceY);
+        show(tr(reference), QString::fromLatin1(reference));
+        showSerial();
+        break;
+    }
+    case ClosingLines::Link::Statement: {
+        PdfTextObject text(page, end.x + 10, end.y);
+        show(tr(statement), QString::fromLatin1(statement));
+        showSerial();
+        if (!lines.link.isEmpty())
+            qDebug().noquote() << "<<<<" << QString::fromLatin1(lines.link);
+        break;
+    }
+    case ClosingLines::Link::None:
+        break;
+    case ClosingLines::Link::Bare: {
+        PdfTextObject text(page, 39, lines.referenceY);
+        SetFill(page, 0.0f, 0.0f, 1.0f);
+        const HPDF_Point at = HPDF_Page_GetCurrentTextPos(page);
+        if (lines.link.isEmpty())
+            break;
+        const HPDF_Rect rect { float(int(at.x)), float(int(at.y - 2)), float(int(at.x)), float(int(at.y + 6)) };
+        HPDF_Annotation annotation = HPDF_Page_CreateURILinkAnnot(page, rect, lines.link.constData());
+        if (annotation)
+            HPDF_LinkAnnot_SetBorderStyle(annotation, 0, 0, 0);
+        break;
+    }
+    }
 }
 
 bool CPdf::CreateSummaryReportP1Lcd(const LoggerEntry& record, QList<DataCell> rows, const QString& path)
@@ -195,17 +250,20 @@ bool CPdf::CreateSummaryReportP1Lcd(const LoggerEntry& record, QList<DataCell> r
     // Closing lines in the italic face of the set.
     if (m_fontThird)
         m_fontRegular = m_fontThird;
-    const QString deviceName = h.DeviceName();
-    QString accuracy = tr("This p1Lcd has an accuracy of +/-0.3\u00b0C from -40\u00b0C to +80\u00b0C (+/-0.6\u00b0F "
-                          "from -40\u00b0F to +176\u00b0F) and a resolution of 0.01\u00b0C (\u00b0F).")
-        + QLatin1Char(' ') + tr("File Created by:") + QLatin1String(PemtoProgramName);
-    accuracy.replace(QLatin1String("p1Lcd"), deviceName);
+    ClosingLines closing;
+    const char* sentence = QT_TR_NOOP("This p1Lcd has an accuracy of +/-0.3\u00b0C from -40\u00b0C to +80\u00b0C "
+                                      "(+/-0.6\u00b0F from -40\u00b0F to +176\u00b0F) and a resolution of 0.01\u00b0C "
+                                      "(\u00b0F).");
+    closing.accuracy = ReportRows::AccuracySentence(sentence, h.DeviceName(), true, true);
+    closing.accuracyEnglish = ReportRows::AccuracySentence(sentence, h.DeviceName(), true, false);
     // The certificate is the header's serial's; the statement is chosen by the record's names.
     const bool statement = c.AlarmConfig() & ChannelConfigBlock::kConfigAccuracyStatement;
     const QStringList document = ReportRows::CalibrationDocument(
         statement ? record.m_serial : h.Serial(), record.m_deviceName, statement,
         QStringLiteral("PemtoStatementOfAccuracy_p1Lcd.pdf"), { QStringLiteral("p1Lcd"), QStringLiteral("p1LcdKi") });
-    DrawClosingLines(accuracy, h.Serial(), CReportLink::Document(document).toEncoded());
+    closing.serial = h.Serial();
+    closing.link = CReportLink::Document(document).toEncoded();
+    DrawClosingLines(closing);
 
     if (m_settings->pdfstatus & 0x01)
         AddDataPagesP1Lcd(record, std::move(rows));

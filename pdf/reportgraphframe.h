@@ -1,10 +1,18 @@
 #pragma once
 
+#include "loggers/channelconfigblock.h"
+
 #include <hpdf.h>
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+
+struct AppSettings;
+class CLoggerModel;
 
 // What a report graph shows, gathered from a logger model before it is drawn: the box, the value
 // axis, the time ticks, the level lines, the curves over the columns, the histogram and the
@@ -12,6 +20,10 @@
 // the families differ in what they put in, not in how it is drawn.
 struct ReportGraphFrame
 {
+    ReportGraphFrame() = default;
+    // The box at x, y (top left) with its title, and the value axis the model scaled.
+    ReportGraphFrame(int x, int y, int width, int height, const QString& title, const CLoggerModel& scaledBy);
+
     // Box: top left corner, size, title band text and the model code handed to the text table.
     int x = 0;
     int y = 0;
@@ -26,6 +38,26 @@ struct ReportGraphFrame
     int axisMax = 0;
     int axisStep = 1;
     QString valueCaption;
+    // Divisions of the value axis and the points between its ticks (12 x 26, humidity 10 x 31).
+    int axisDivisions = 12;
+    int tickSpacing = 26;
+    // How the value labels read: "+v" for 1 to 99 (or to 139), "+v" for every value, or none;
+    // where they start (right of the box's left edge) and how far the caption's centre lies above
+    // the time axis.
+    enum class Labels
+    {
+        PlusTo99,
+        PlusTo139,
+        PlusAlways,
+        None,
+    };
+    Labels labels = Labels::PlusTo99;
+    int labelOffset = 80;
+    int captionCentre = 156;
+    // Right-hand axis of the light channel at the end of the time axis, labelled 0, 20, 40 ...
+    bool lightAxis = false;
+    // Date under each time tick.
+    QString dateFormat = QStringLiteral("dd/MM/yy");
 
     // Time ticks 0-12 of the recording.
     QDateTime timeTicks[13];
@@ -39,12 +71,24 @@ struct ReportGraphFrame
     };
     QList<Line> levels;
 
-    // Curves: one point per column (height above the time axis), a line through them.
+    // Curves: one point per column (height above the time axis), a line through them. A curve
+    // with gaps leaves out the columns that hold no value (a height of 0 or less, or below 0);
+    // a band draws the lines through the columns' lowest (points) and highest values (highs)
+    // and a vertical stroke between them in each column.
     struct Curve
     {
+        enum class Style
+        {
+            Line,
+            GapsAtZero,
+            Band,
+            BandGapsBelowZero,
+        };
         QList<qint32> points;
+        QList<qint32> highs;
         HPDF_RGBColor colour { 0, 0, 0 };
         float width = 0;
+        Style style = Style::Line;
     };
     QList<Curve> curves;
 
@@ -52,6 +96,9 @@ struct ReportGraphFrame
     // only with data.
     bool hasData = false;
     qint32 histogram[24] = {};
+    // Bars drawn (up to 24) and their pitch in points; each bar is 3 points less than its pitch.
+    int histogramBars = 24;
+    double histogramPitch = 13;
     QString histogramMaxText;
     QString histogramRangeText;
 
@@ -64,6 +111,16 @@ struct ReportGraphFrame
     };
     QList<Square> bookmarks;
 
+    // Template graphs, which the logger fills in itself: marker texts in place of the value-axis
+    // labels and of the tick times and dates (13 each, bottom up and left to right; empty lists
+    // keep the values), tick texts placed on whole points, and level lines of width 0 drawn as a
+    // line of no length, so that the logger finds every one of them.
+    QStringList axisTexts;
+    QStringList tickTimeTexts;
+    QStringList tickDateTexts;
+    bool wholeTickPositions = false;
+    bool keepEmptyLevels = false;
+
     // Geometry the drawing shares with the model's graph helpers.
     static constexpr int kAxisOffset = 100; // time axis starts this far right of the box
     static constexpr int kBaseOffset = 50;  // time axis lies this far above the box bottom
@@ -71,4 +128,19 @@ struct ReportGraphFrame
     static constexpr int kPlotHeight = 312;
     int AxisX() const { return x + kAxisOffset; }
     int BaseY() const { return y - height + kBaseOffset; }
+    int AxisHeight() const { return axisDivisions * tickSpacing; }
+
+    // Level lines of a channel's enabled alarms (EH, H, L, EL) whose level, in whole units
+    // (converted to Fahrenheit when asked), lies on the axis; toY gives the height of a level in
+    // hundredths. Widths and colours from the report settings.
+    // The alarm lines' colours and widths (EH, H, L, EL) from the report settings, at height 0.
+    static QList<Line> AlarmStyles(const AppSettings& settings);
+    void AddLevels(const AppSettings& settings, ConstChannelConfigBlock channel, bool fahrenheit,
+                   const std::function<qint32(qint16)>& toY);
+    // Bookmark squares of side size at their samples: column index * 600 / samples plus half a
+    // sample's columns from startX, height from the sample's value (of values, already in the
+    // unit shown) scaled like the curve over plotHeight. None where the sample lies beyond the
+    // values or its value is not a number, the samples are none, or the axis has no span.
+    void AddBookmarks(const QList<qint64>& indices, const QList<double>& values, qint64 samples,
+                      int plotHeight, int startX, int size);
 };

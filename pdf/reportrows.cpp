@@ -1,13 +1,17 @@
 #include "pdf/reportrows.h"
 
+#include "app/cclock.h"
 #include "app/reporttable.h"
 #include "app/reporttablerecords.h"
 #include "app/valueformat.h"
+#include "app/version.h"
 #include "loggers/documentlinks.h"
 
 #include <QColor>
+#include <QLocale>
 
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -131,10 +135,11 @@ ReportRows::DueDate ReportRows::CalibrationDue(quint8 day, quint8 month, quint8 
     return due;
 }
 
-QString ReportRows::CalibrationDueRow(const QString& leftLabel, const QString& leftValue, const DueDate& due)
+QString ReportRows::CalibrationDueRow(const QString& leftLabel, const QString& leftValue, const DueDate& due,
+                                     int leftSeparator)
 {
     const QString mark = due.due ? QStringLiteral("[R][B]") : QString();
-    return Row4(leftLabel, leftValue, mark + tr("Calibration due:"), mark + due.text);
+    return SpacedRow4(leftLabel, leftSeparator, leftValue, mark + tr("Calibration due:"), 1, mark + due.text);
 }
 
 QString ReportRows::ConfigDateText(qint8 first, qint8 second, qint8 third)
@@ -163,9 +168,19 @@ QStringList ReportRows::CalibrationDocument(const QString& serial, const QString
 
 QStringList ReportRows::AlarmRows(ConstChannelConfigBlock channel, quint32 interval, bool celsius)
 {
+    return AlarmRows(channel, interval, celsius, false, false);
+}
+
+QStringList ReportRows::AlarmRows(ConstChannelConfigBlock channel, quint32 interval, bool celsius, bool humidity,
+                                  bool spacedHeading)
+{
     const QString head = QStringLiteral("%1\t|\t%2\t|\t%3\t|\t%4\t|\t%5");
-    QStringList rows { head.arg(QStringLiteral("[B]") + tr("Type:"), tr("Temp."), tr("Consecutive"),
-                                tr("Total"), tr("Out of Spec.")) };
+    const QString kind = humidity ? tr("Hum.") : tr("Temp.");
+    QStringList rows { spacedHeading
+                           ? QStringLiteral("[B]") + tr("Type:") + Separator(1) + kind + Separator(1) + tr("Consecutive")
+                               + Separator(2) + tr("Total") + Separator(3) + tr("Out of Spec.")
+                           : head.arg(QStringLiteral("[B]") + tr("Type:"), kind, tr("Consecutive"), tr("Total"),
+                                      tr("Out of Spec.")) };
     const QString labels[4] = { tr("EH:"), tr("H:"), tr("L:"), tr("EL:") };
     const QString unit = ValueFormat::UnitText(celsius);
     // Counts of samples times the interval: 64 bits, a delay of 32767 samples of a day is
@@ -179,9 +194,23 @@ QStringList ReportRows::AlarmRows(ConstChannelConfigBlock channel, quint32 inter
             continue;
         }
         rows.append(head.arg(labels[level],
-                             ValueFormat::FormatTemperature(channel.Alarm(level), celsius) + unit,
+                             humidity ? ValueFormat::FormatHundredths(channel.Alarm(level)) + QLatin1Char('%')
+                                      : ValueFormat::FormatTemperature(channel.Alarm(level), celsius) + unit,
                              duration(channel.Delay(level)), duration(channel.TotalDelay(level)),
                              duration(channel.NbOut(level))));
+    }
+    return rows;
+}
+
+QStringList ReportRows::AlarmRowsWith(ConstChannelConfigBlock channel, quint32 interval, bool celsius,
+                                      const QStringList& labels, const QString& placeholder)
+{
+    QStringList rows = AlarmRows(channel, interval, celsius);
+    for (int level = 0; level < 4 && level + 1 < rows.size(); ++level) {
+        QStringList cells = rows.at(level + 1).split(kCellBreak);
+        cells.first() = labels.value(level);
+        cells.last() = placeholder;
+        rows[level + 1] = cells.join(kCellBreak);
     }
     return rows;
 }
@@ -189,6 +218,22 @@ QStringList ReportRows::AlarmRows(ConstChannelConfigBlock channel, quint32 inter
 qint64 ReportRows::WithinSpecCount(qint64 count, qint64 aboveH, qint64 belowL)
 {
     return qMax<qint64>(count - aboveH - belowL - 1, 0);
+}
+
+QString ReportRows::TripDurationText(qint64 samples, qint64 interval)
+{
+    return samples > 0 ? ValueFormat::FormatDurationSeconds((samples - 1) * interval) : QString();
+}
+
+QString ReportRows::WithinSpecText(qint64 samples, ConstChannelConfigBlock channel, qint64 interval)
+{
+    if (samples <= 0)
+        return QString();
+    const qint64 within = WithinSpecCount(samples, channel.NbOut(ChannelConfigBlock::H),
+                                          channel.NbOut(ChannelConfigBlock::L));
+    // The report table's duration text (its product is taken in 64 bits).
+    constexpr qint64 most = std::numeric_limits<qint32>::max();
+    return ReportTable::Sec2DurationText(qint32(qMin(within, most)), qint32(qBound<qint64>(0, interval, most)));
 }
 
 namespace {
@@ -225,18 +270,34 @@ const QString& StandardTimeFormat()
 
 // "dd/MM/yyyy hh:mm:ss" into p (19 characters); null when the time needs the general formatter
 // (another format, or a year outside 0-9999).
+const QString& MonthTimeFormat()
+{
+    static const QString format = QStringLiteral("dd-MMM-yyyy hh:mm:ss");
+    return format;
+}
+
 char* PutTime(char* p, const QDateTime& time, const QString& format)
 {
-    if (!format.isEmpty() && format != StandardTimeFormat())
+    const bool month = format == MonthTimeFormat();
+    if (!format.isEmpty() && format != StandardTimeFormat() && !month)
         return nullptr;
     const QDate d = time.date();
     const QTime t = time.time();
     if (d.year() < 0 || d.year() > 9999)
         return nullptr;
     p = Put2(p, d.day());
-    *p++ = '/';
-    p = Put2(p, d.month());
-    *p++ = '/';
+    if (month) {
+        // English abbreviations, as the C locale writes them.
+        static const char names[] = "JanFebMarAprMayJunJulAugSepOctNovDec";
+        *p++ = '-';
+        for (int i = 0; i < 3; ++i)
+            *p++ = names[(d.month() - 1) * 3 + i];
+        *p++ = '-';
+    } else {
+        *p++ = '/';
+        p = Put2(p, d.month());
+        *p++ = '/';
+    }
     p = Put2(p, d.year() / 100);
     p = Put2(p, d.year() % 100);
     *p++ = ' ';
@@ -267,11 +328,11 @@ QString ReportRows::ListingTime(const QDateTime& time, const QString& format)
 {
     if (!time.isValid())
         return QString();
-    char buffer[24];
+    char buffer[32];
     // The usual format is written by hand: a listing holds up to 65,535 of them.
     if (char* end = PutTime(buffer, time, format))
         return QString::fromLatin1(buffer, int(end - buffer));
-    return time.toString(format.isEmpty() ? StandardTimeFormat() : format);
+    return QLocale::c().toString(time, format.isEmpty() ? StandardTimeFormat() : format);
 }
 
 QString ReportRows::ListingLine(int index, const DataCell& row, const DataCell* second,
@@ -318,4 +379,96 @@ QString ReportRows::ListingHeading(bool celsius)
     if (!celsius)
         heading.replace(QStringLiteral("\u00b0C"), QStringLiteral("\u00b0F"));
     return heading;
+}
+
+// Two-channel reports ----------------------------------------------------------------------
+
+QString ReportRows::MonthListingFormat()
+{
+    return MonthTimeFormat();
+}
+
+QString ReportRows::ListingHeading(bool celsius, bool narrow, bool humidity)
+{
+    QString heading = (narrow ? QStringLiteral(" #   ") : QStringLiteral(" #    ")) + tr("Elapsed")
+        + (narrow ? QStringLiteral("       ") : QStringLiteral("         ")) + tr("Time")
+        + QStringLiteral("      T\u00b0C");
+    if (humidity)
+        heading += QStringLiteral("  %RH");
+    if (!celsius)
+        heading.replace(QStringLiteral("\u00b0C"), QStringLiteral("\u00b0F"));
+    return heading;
+}
+
+QString ReportRows::ListingPageLine(const QString& deviceName, const QString& serial, const QString& description,
+                                    const QString& timeFormat)
+{
+    return QStringLiteral("%1 #%2 %3%4\t\t%5%6")
+        .arg(deviceName, serial, tr("Description:"), description, tr("File Created at:"),
+             QLocale::c().toString(CClock::Now(), timeFormat));
+}
+
+QString ReportRows::Separator(int tabs)
+{
+    return QString(qBound(1, tabs, 5), QLatin1Char('\t')) + QStringLiteral("|\t");
+}
+
+QString ReportRows::SpacedRow(const QString& label, int tabs, const QString& value)
+{
+    return label + Separator(tabs) + value;
+}
+
+QString ReportRows::SpacedRow4(const QString& label1, int first, const QString& value1, const QString& label2,
+                               int second, const QString& value2)
+{
+    return label1 + Separator(first) + value1 + kCellBreak + label2 + Separator(second) + value2;
+}
+
+QString ReportRows::FirmwareText(int major, int minor, char letter)
+{
+    QString text = QString::asprintf("%d.%02d", major, minor);
+    const uchar u = uchar(letter);
+    if (u >= 0x20 && u < 0x7F)
+        text += QLatin1Char(char(u));
+    return text;
+}
+
+QString ReportRows::RangeText(int low, int high, bool celsius)
+{
+    if (!celsius) {
+        low = low * 9 / 5 + 32;
+        high = high * 9 / 5 + 32;
+    }
+    return QStringLiteral("%1 to +%2\u00b0%3").arg(low).arg(high).arg(celsius ? 'C' : 'F');
+}
+
+QString ReportRows::MemoryText(qint64 count, quint16 capacity)
+{
+    return QString::asprintf("%lld%% %lld/%d", capacity ? count * 100 / capacity : 0LL, count, int(capacity));
+}
+
+QString ReportRows::F0Text(double seconds)
+{
+    QString text = QString::asprintf("+%7.4f", seconds / 60.0);
+    text.replace(QLatin1String("+-"), QLatin1String("-"));
+    text.remove(QLatin1Char(' '));
+    return text + QStringLiteral(" min");
+}
+
+const QList<ReportRows::BatteryStep>& ReportRows::P1LcdRiBatterySteps()
+{
+    static const QList<BatteryStep> steps { { 290, 100 }, { 270, 75 }, { 250, 50 }, { 230, 25 } };
+    return steps;
+}
+
+QString ReportRows::AccuracySentence(const char* sentence, const QString& deviceName, bool createdBy,
+                                     bool translated)
+{
+    const char* created = QT_TR_NOOP("File Created by:");
+    QString text = translated ? tr(sentence) : QString::fromUtf8(sentence);
+    if (createdBy)
+        text += QLatin1Char(' ') + (translated ? tr(created) : QString::fromLatin1(created))
+            + QLatin1String(PemtoProgramName);
+    text.replace(QLatin1String("p1Lcd"), deviceName);
+    return text;
 }

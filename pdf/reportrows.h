@@ -56,7 +56,7 @@ public:
     static DueDate CalibrationDue(quint8 day, quint8 month, quint8 year, int language, const QDate& today);
     // The statistics pair of the due date: both cells marked red and bold when it is due.
     static QString CalibrationDueRow(const QString& leftLabel, const QString& leftValue,
-                                     const DueDate& due);
+                                     const DueDate& due, int leftSeparator = 1);
 
     // The configuring user's date bytes as "%02d/%02d/%02d"; empty when any of them is 0xFF.
     static QString ConfigDateText(qint8 first, qint8 second, qint8 third);
@@ -76,9 +76,21 @@ public:
     // level, consecutive and total delay and the time out of specification (counts x interval,
     // in 64 bits), or "not set".
     static QStringList AlarmRows(ConstChannelConfigBlock channel, quint32 interval, bool celsius);
+    // The same for a humidity channel too ("Hum." heading, levels "+45.00%"), with the heading's
+    // wider separators of the two-channel reports when spacedHeading is set.
+    static QStringList AlarmRows(ConstChannelConfigBlock channel, quint32 interval, bool celsius,
+                                 bool humidity, bool spacedHeading);
+    // The logger templates' form: the level labels given, and the placeholder in the last cell of
+    // every level, set or not.
+    static QStringList AlarmRowsWith(ConstChannelConfigBlock channel, quint32 interval, bool celsius,
+                                     const QStringList& labels, const QString& placeholder);
 
     // Samples within specification: count - above H - below L - 1, never below 0.
     static qint64 WithinSpecCount(qint64 count, qint64 aboveH, qint64 belowL);
+    // "Trip Duration:" ((samples - 1) x interval) and "Time within Spec:" texts of a recording,
+    // in 64 bits; both empty without samples.
+    static QString TripDurationText(qint64 samples, qint64 interval);
+    static QString WithinSpecText(qint64 samples, ConstChannelConfigBlock channel, qint64 interval);
 
     // "ddd hh:mm:ss" of an elapsed date-time counted from 2000-01-01 00:00 in its own clock
     // (whole days and the seconds of the day, so neither daylight saving nor a UTC base shift
@@ -90,7 +102,41 @@ public:
     // and colour appended ("\t|\tvalue2\t|\tRRGGBB") when second is given.
     static QString ListingLine(int index, const DataCell& row, const DataCell* second = nullptr,
                                const QString& dateFormat = QString());
+    // Sample times of the two-channel listings, with English month abbreviations whatever the
+    // locale; written by hand like the usual format.
+    static QString MonthListingFormat();
 
     // Column heading of the listings: " #    Elapsed         Time      T°C", °F when not celsius.
     static QString ListingHeading(bool celsius);
+    // The two-channel listings' heading: narrow (" #   Elapsed       Time", Dutch), and
+    // "  %RH" appended for a humidity column.
+    static QString ListingHeading(bool celsius, bool narrow, bool humidity);
+    // The line at the foot of every listing page: "name #serial Description:text\t\tFile
+    // Created at:time", the time in the given format (C locale).
+    static QString ListingPageLine(const QString& deviceName, const QString& serial,
+                                   const QString& description, const QString& timeFormat);
+
+    // Rows of the two-channel reports, whose label and value cells are parted by separators of
+    // one to five tabs before the "|" (the text table trims them; the stored strings keep them).
+    static QString Separator(int tabs);
+    static QString SpacedRow(const QString& label, int tabs, const QString& value);
+    // label1 S(first) value1 S1 label2 S(second) value2.
+    static QString SpacedRow4(const QString& label1, int first, const QString& value1,
+                              const QString& label2, int second, const QString& value2);
+
+    // "%d.%02d" of the firmware version with its revision letter; a letter that was never
+    // written (0 or erased) adds nothing rather than a control byte.
+    static QString FirmwareText(int major, int minor, char letter);
+    // "Temp. Range:" value: "-40 to +80°C" in the unit shown (whole degrees).
+    static QString RangeText(int minCelsius, int maxCelsius, bool celsius);
+    // "Memory Used:" value: "3% 1000/32000" (0% without a capacity).
+    static QString MemoryText(qint64 count, quint16 capacity);
+    // F0 in minutes: "+10.0000 min" of 600 s.
+    static QString F0Text(double seconds);
+    static const QList<BatteryStep>& P1LcdRiBatterySteps();
+    // An accuracy sentence of the closing lines (a source text), translated or in English, with
+    // " File Created by:" and the program's name when createdBy is set; every "p1Lcd" in it
+    // becomes the device name.
+    static QString AccuracySentence(const char* sentence, const QString& deviceName, bool createdBy,
+                                    bool translated);
 };

@@ -14,7 +14,9 @@
 #include "platform/cdriveprovider.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/fakedialogservice.h"
+#include "tests/fixtures/pdfprobe.h"
 #include "tests/fixtures/simloggerdrive.h"
+#include "tests/fixtures/templatechecker.h"
 #include "tests/fixtures/testenv.h"
 
 #include <QDir>
@@ -32,7 +34,7 @@ namespace {
 // A small template in the logger-template form: one value placeholder.
 const QByteArray kTemplate = "%PDF-1.4\n% logger template\n1 0 obj << >> endobj\nBT (Logger:) Tj (xx       012) Tj ET\n%%EOF\n";
 
-bool WriteSmallTemplate(CMainApp*, LoggerEntry&, const QString& path)
+bool WriteSmallTemplate(CMainApp*, LoggerEntry&, const QString& path, QString*)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(kTemplate) == kTemplate.size();
@@ -351,6 +353,49 @@ private slots:
         QCOMPARE(bench.dialogs.messages.size(), 1);
         bench.RunOutCountdown();
         QVERIFY(!bench.Bar()->format().startsWith(QLatin1String("Ready")));
+    }
+
+    // The real template of a p1Lcd: drawn by the PDF engine, post-processed by the model and
+    // copied onto the logger, whose header tells the firmware where each of its fields lies.
+    void realP1LcdTemplate()
+    {
+        MainWindow::SetLoggerTemplateWriter(nullptr);
+        Bench bench(Logger(Model::P1Lcd));
+        bench.window.ConfigureLogger(true);
+        MainWindow::SetLoggerTemplateWriter(WriteSmallTemplate);
+        QCOMPARE(bench.Bar()->format(), QStringLiteral("Ready, please disconnect logger: SN-42"));
+        QVERIFY(bench.dialogs.messages.isEmpty());
+
+        const QByteArray pdf = bench.drive->Pdf();
+        P1LcdConfigBlock header;
+        header.FromByteArray(bench.drive->DataFile().left(Cp1Lcd::kHeaderSize));
+        const PdfFieldRecord record(header.Pdf(), P1LcdConfigBlock::kPdfSize, PdfFieldRecord::Layout::Standard);
+        const QStringList faults = TemplateChecker::CheckProcessed(
+            pdf, record, Cp1Lcd::PdfTemplateLookUps(header.MaxTrip() != P1LcdConfigBlock::kUnlimitedTrips),
+            { "404", { "403", "402", "401", "400" }, "-60", "130 399" });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QTemporaryDir dir;
+        const QString copy = TestEnv::WriteFile(dir.filePath(QStringLiteral("logger.pdf")), pdf);
+        const PdfProbe::Info info = PdfProbe::ReadInfo(copy);
+        QVERIFY(info.ok);
+        QCOMPARE(info.producer, QStringLiteral("PemtoManager 1.26.02       "));
+        QVERIFY(!QFile::exists(MainWindow::LoggerTemplatePath()));
+    }
+
+    // A device name that the firmware would take for one of its labels: the template is refused,
+    // the field named, and nothing reaches the logger.
+    void templateRefusalStopsConfiguration()
+    {
+        MainWindow::SetLoggerTemplateWriter(nullptr);
+        Bench bench(Logger(Model::P1Lcd));
+        bench.Filling([&] { bench.ui->m_lineEditConfDeviceName->setText(QStringLiteral("TH:1")); });
+        bench.window.ConfigureLogger(true);
+        MainWindow::SetLoggerTemplateWriter(WriteSmallTemplate);
+        QCOMPARE(bench.Bar()->format(), QStringLiteral("Configuration Failed, Logger: SN-42"));
+        QCOMPARE(bench.drive->DataFile(), bench.dataBefore);
+        QCOMPARE(bench.drive->ConfigWrites(), 0);
+        QCOMPARE(bench.dialogs.messages.size(), 1);
+        QVERIFY(bench.dialogs.MessageTexts().first().contains(QLatin1String("Device Name:")));
     }
 
     // The raw-data switch reaches bit 7 of byte 119 only on firmware before 1.19.

@@ -11,6 +11,7 @@
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/simloggerdrive.h"
+#include "tests/fixtures/testhttpsserver.h"
 #include "tests/fixtures/testenv.h"
 #include "useradmin/cuseradmin.h"
 
@@ -606,6 +607,46 @@ private slots:
         if (infoRequest)
             QCOMPARE(requests.at(0).at(0).toInt(), int(CServerLink::KindCalibrationInfo));
         QCOMPARE((loop.app->m_serverFlags & ServerWriteCalibration) != 0, calls == QStringList { QStringLiteral("get") });
+    }
+
+    // The received calibration replaces the logger's own only when it came for that logger.
+    void calibrationFromTheServerIsWrittenOnlyForItsLogger_data()
+    {
+        QTest::addColumn<QString>("receivedFor");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("received for this logger") << "1S000777" << QStringList { "clear", "set" };
+        QTest::newRow("received for another logger") << "1S000888" << QStringList {};
+    }
+
+    void calibrationFromTheServerIsWrittenOnlyForItsLogger()
+    {
+        QFETCH(QString, receivedFor);
+        QFETCH(QStringList, calls);
+
+        CTestHttpsServer server;
+        QVERIFY(server.Start());
+        TestEnv::WriteServerConfig(server.BaseUrl().toString(), QStringLiteral("0123456789abcdef"));
+        server.SetText(QStringLiteral("/Pemto/calCert/%1.ini").arg(receivedFor), "[Settings]\ncalNbPoint=3");
+        CFakeDialogService dialogs;
+        Loop loop;
+        loop.host.statementChecked = true;
+        QSignalSpy finished(loop.app->m_serverLink, &CServerLink::RequestFinished);
+
+        // The calibration file of a logger arrives while that logger is the current one.
+        auto sender = Logger(Model::P1Lcd, receivedFor);
+        loop.Tick();
+        loop.app->ServerRequest(CServerLink::KindCalibrationFile, CServerLink::CalibrationFileUrl(receivedFor));
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(loop.app->m_serverLink->ReceivedCalibrationSerial(), receivedFor);
+
+        CSimLoggerDrive drive { QStringLiteral("p1LcdRi") };
+        CDataFileBuilder builder(Model::P1LcdRi);
+        builder.SetSerial(QStringLiteral("1S000777")).SetValues({ 1.0 });
+        builder.P1LcdRi().Channel().SetAlarmStatus(ChannelConfigBlock::kStatusCalibrated);
+        drive.SetDataFile(builder.Build());
+        loop.Tick();
+        QCOMPARE(loop.Codes(), (QList<int> { 17, 18 }));
+        QCOMPARE(loop.host.calibration, calls);
     }
 
     void soundsOnlyWhenSwitchedOn()

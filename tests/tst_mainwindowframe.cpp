@@ -296,7 +296,8 @@ private slots:
         QTemporaryDir home;
         CFakeDialogService dialogs;
         MainWindow window;
-        const QString folder = folderExists ? home.path() : home.path() + QStringLiteral("/gone");
+        // The data folder is created one level deep: a missing parent keeps it missing.
+        const QString folder = folderExists ? home.path() : home.path() + QStringLiteral("/gone/deeper");
         window.App()->m_settings.HomePath = folder;
         window.m_requestAutoSave = true;
         window.Timer();

@@ -28,6 +28,10 @@ private slots:
     void listingElapsed_data();
     void listingElapsed();
     void listingLine();
+    void humidityAlarmRows();
+    void f0Text_data();
+    void f0Text();
+    void monthDatesInEnglish();
 };
 
 void TestReportRows::zoneText_data()
@@ -279,6 +283,51 @@ void TestReportRows::listingLine()
 
     // A row without texts or colours still gives every part (black, empty value).
     QCOMPARE(ReportRows::ListingLine(4, DataCell()), QStringLiteral("00005\t|\t000 00:00:00\t|\t\t|\t\t|\t000000"));
+}
+
+void TestReportRows::humidityAlarmRows()
+{
+    P1LcdConfigBlock header {};
+    const auto c = header.Channel();
+    c.SetAlarm(ChannelConfigBlock::H, 7550);
+    c.SetDelay(ChannelConfigBlock::H, 3);
+    c.SetAlarmConfig(0x02);
+    const QStringList rows = ReportRows::AlarmRows(c, 60, false, true, true);
+    QCOMPARE(rows.at(0), QStringLiteral("[B]Type:\t|\tHum.\t|\tConsecutive\t\t|\tTotal\t\t\t|\tOut of Spec."));
+    // A humidity level is no temperature: "%" whatever the unit of the temperatures.
+    QCOMPARE(rows.at(2), QStringLiteral("H:\t|\t+75.50%\t|\t    00:03:00\t|\t    00:00:00\t|\t    00:00:00"));
+}
+
+void TestReportRows::f0Text_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ten minutes") << 600.0 << "+10.0000 min";
+    QTest::newRow("none") << 0.0 << "+0.0000 min";
+    QTest::newRow("negative") << -30.0 << "-0.5000 min";
+    QTest::newRow("long") << 6000000.0 << "+100000.0000 min";
+}
+
+void TestReportRows::f0Text()
+{
+    QFETCH(double, seconds);
+    QFETCH(QString, text);
+    QCOMPARE(ReportRows::F0Text(seconds), text);
+}
+
+void TestReportRows::monthDatesInEnglish()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    DataCell row;
+    row.time = QDateTime(QDate(2024, 3, 5), QTime(10, 0));
+    row.elapsed = QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+    const QString line = ReportRows::ListingLine(0, row, nullptr, ReportRows::MonthListingFormat());
+    const QString time = ReportRows::ListingTime(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59)),
+                                                 ReportRows::MonthListingFormat());
+    QLocale::setDefault(before);
+    QCOMPARE(line, QStringLiteral("00001\t|\t000 00:00:00\t|\t05-Mar-2024 10:00:00\t|\t\t|\t000000"));
+    QCOMPARE(time, QStringLiteral("31-Dec-2024 23:59:59"));
 }
 
 QTEST_GUILESS_MAIN(TestReportRows)

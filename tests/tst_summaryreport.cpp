@@ -9,13 +9,13 @@
 #include "pdf/reportgraphframe.h"
 #include "tests/fixtures/pdfprobe.h"
 #include "tests/openloggers.h"
+#include "tests/summaryreportprobe.h"
 
-#include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
 using PdfProbe::TextRun;
+using namespace SummaryReportProbe;
 
 namespace {
 
@@ -41,44 +41,6 @@ CDataFileBuilder P1Lcd(int count, const QString& name = QString())
     builder.P1Lcd().SetCalDue(QDate(2026, 1, 1));
     builder.P1Lcd().SetVBatt(300);
     return builder;
-}
-
-// The text run of the exact text; fails the test when there is not exactly one.
-TextRun OneRun(const QString& path, const QString& text)
-{
-    const QList<TextRun> runs = PdfProbe::FindRuns(path, text);
-    if (runs.size() != 1) {
-        qWarning() << "runs of" << text << ":" << runs.size();
-        return {};
-    }
-    return runs.first();
-}
-
-// Page 1 rendered at 72 dpi: one pixel per point, row 612 - y.
-QImage Render(const QString& path)
-{
-    const QString stem = path + QStringLiteral(".page");
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      { QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"), QStringLiteral("1"),
-                        QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"),
-                        QStringLiteral("-singlefile"), path, stem });
-    return QImage(stem + QStringLiteral(".png"));
-}
-
-bool Near(QRgb pixel, int r, int g, int b)
-{
-    return qAbs(qRed(pixel) - r) <= 2 && qAbs(qGreen(pixel) - g) <= 2 && qAbs(qBlue(pixel) - b) <= 2;
-}
-
-// Filled rectangles drawn right after the first setting of the fill colour.
-int RectanglesInFill(const QByteArray& raw, const QByteArray& fill)
-{
-    const int at = raw.indexOf(fill);
-    if (at < 0)
-        return 0;
-    const int end = raw.indexOf(" rg", at + fill.size());
-    const QByteArray part = raw.mid(at, end < 0 ? -1 : end - at);
-    return int(part.count(" re\n"));
 }
 
 } // namespace

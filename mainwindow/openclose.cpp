@@ -1,0 +1,221 @@
+// Opening data files (command line, Open dialog, drop) and closing records.
+#include "mainwindow/mainwindow.h"
+
+#include "app/cdialogservice.h"
+#include "app/cfile.h"
+#include "app/cmainapp.h"
+#include "app/datafilenames.h"
+#include "app/programtitle.h"
+#include "app/settingsrules.h"
+#include "loggers/cp1lcd.h"
+#include "loggers/cp1lcdri.h"
+#include "loggers/cp1ri.h"
+#include "loggers/cp2.h"
+#include "loggers/ctuvo.h"
+#include "mainwindow/cwindowloophost.h"
+#include "presentation/ctable.h"
+#include "ui_mainwindow.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+#include <type_traits>
+
+namespace {
+using Op = UserRights::Operation;
+
+void Attach(LoggerEntry& e, Cp1Lcd* model) { e.m_p1Lcd = model; }
+void Attach(LoggerEntry& e, Cp1LcdRi* model) { e.m_p1LcdRi = model; }
+void Attach(LoggerEntry& e, Cp1Ri* model) { e.m_p1Ri = model; }
+void Attach(LoggerEntry& e, CTuvo* model) { e.m_Tuvo = model; }
+} // namespace
+
+void MainWindow::OpenFileFromArgument(const QString& path)
+{
+    m_pendingOpenPath = path;
+    if (!IsAllowed(Op::OpenClose))
+        return;
+    LoadFiles({ path });
+}
+
+void MainWindow::LoadFiles(const QStringList& paths)
+{
+    const bool whole = ui->m_actionReassessment->isChecked();
+    for (const QString& path : paths) {
+        if (path.isEmpty() || !CDataFileNames::IsDataFileName(path))
+            continue;
+        switch (CFile::GetFileModelCode(path)) {
+        case Cp1Lcd::kModelCode: OpenModelFile(new Cp1Lcd(m_app), path, whole); break;
+        case Cp1LcdRi::kModelCode: OpenModelFile(new Cp1LcdRi(m_app), path, whole); break;
+        case Cp1Ri::kModelCode: OpenModelFile(new Cp1Ri(m_app), path, whole); break;
+        case CTuvo::kModelCode: OpenModelFile(new CTuvo(m_app), path, whole); break;
+        case CP2::kModelCode: OpenP2File(path); break;
+        default: break; // not a file the program opens (15 is the plain "p1")
+        }
+    }
+}
+
+template <class Model>
+void MainWindow::OpenModelFile(Model* model, const QString& path, bool wholeRecording)
+{
+    LoggerEntry entry;
+    Attach(entry, model);
+    // The header's own code switches the record from now on; a file whose header names
+    // another model than the class that read it is not taken.
+    if (!model->LoadPmdFile(path, wholeRecording) || model->Pemto.raw[1] != Model::kModelCode) {
+        m_app->ReleaseModels({ model });
+        return;
+    }
+    model->FillLoggerEntry(entry);
+    entry.m_filePath = path;
+    entry.m_modelCode = model->Pemto.raw[1];
+    // A file, not a logger: never reloaded from or written to a drive.
+    entry.m_connected = false;
+
+    m_app->m_loggers.append(entry);
+    const int index = int(m_app->m_loggers.size()) - 1;
+    m_app->m_currentIndex = index;
+    m_requestRefresh = true;
+    if constexpr (std::is_same_v<Model, Cp1Lcd>)
+        m_requestPasswordPrompt = false;
+
+    LoggerEntry& record = m_app->m_loggers[index];
+    if constexpr (std::is_same_v<Model, CTuvo>) {
+        model->DecodeSamples(record);
+    } else {
+        model->DecodeSamples(record, wholeRecording);
+    }
+    if constexpr (std::is_same_v<Model, Cp1LcdRi>)
+        model->FillAlarmInfo(record);
+    else
+        ShowSelection(m_app->m_selection, true);
+    RefreshDataTable(index, false);
+    ShowPageAfterOpening();
+}
+
+// p2 files carry only a configuration block. No open record is matched against them: each
+// file becomes a record of its own, as the other models' files do.
+void MainWindow::OpenP2File(const QString& path)
+{
+    LoggerEntry entry;
+    entry.m_P2 = new CP2(m_app);
+    entry.m_modelCode = CP2::kModelCode;
+    entry.m_filePath = path;
+    entry.m_connected = false;
+    CP2::ReadConfigFile(path, entry.m_loggerInternalStruct);
+    m_app->m_loggers.append(entry);
+    m_app->m_currentIndex = int(m_app->m_loggers.size()) - 1;
+
+    m_filling = true;
+    CP2::Config2Ui(*ui, m_app->m_loggers.last());
+    m_filling = false;
+    UpdateWindow();
+    UpdateLoggerTree(m_app->m_currentIndex);
+}
+
+void MainWindow::ShowPageAfterOpening()
+{
+    const AppSettings& settings = m_app->m_settings;
+    if (!(settings.automtion & SettingsRules::AutoSetTab) || ui->m_checkBoxCalReportEnable->isChecked()
+        || ui->m_checkBoxProdStressTestEnable->isChecked() || m_app->m_templateIndex != -1)
+        return;
+    m_loopHost->ShowPage(settings.autoSetTab);
+}
+
+void MainWindow::on_m_actionOpen_triggered()
+{
+    if (!IsAllowed(Op::OpenClose))
+        return;
+    CDialogService::FileRequest request;
+    request.caption = tr("%1 File Open").arg(QLatin1String(PemtoProgramName));
+    request.directory = m_app->GetDataFolder();
+    request.filter = QStringLiteral("*.pmd");
+    LoadFiles(CDialogService::Get().ChooseOpenFiles(request));
+}
+
+void MainWindow::on_m_actionDebug_triggered()
+{
+    LoadFiles({});
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    AppSettings& settings = m_app->m_settings;
+    QStringList collected;
+    const QList<QUrl> urls = event->mimeData()->urls();
+    for (const QUrl& url : urls) {
+        const QString path = url.isLocalFile() ? url.toLocalFile() : QString();
+        if (ui->m_lineEditCalReportRefFile->underMouse()) {
+            ui->m_lineEditCalReportRefFile->setText(path);
+            settings.calRepRefFile = path;
+            const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')));
+            ui->m_lineEditCalReportLoggerPath->setText(folder);
+            settings.calRepLoggerPath = folder;
+            m_app->m_file->SaveSettings(settings);
+        } else if (ui->m_lineEditCalReportRefFileHum->underMouse()) {
+            ui->m_lineEditCalReportRefFileHum->setText(path);
+            settings.calRepRefFileHum = path;
+            m_app->m_file->SaveSettings(settings);
+        } else {
+            collected.append(path);
+        }
+    }
+    if (!collected.isEmpty() && ui->m_actionOpen->isEnabled() && IsAllowed(Op::OpenClose))
+        LoadFiles(collected);
+}
+
+void MainWindow::on_m_actionCloseCurrentFile_triggered()
+{
+    const int index = m_app->m_currentIndex;
+    if (index < 0 || index >= m_app->m_loggers.size() || !IsAllowed(Op::OpenClose))
+        return;
+    QObject* model = CMainApp::ModelObjectOf(m_app->m_loggers.at(index));
+    m_app->m_loggers.removeAt(index);
+    m_app->m_selection.clear();
+    if (m_app->m_loggers.isEmpty()) {
+        m_app->m_currentIndex = -1;
+    } else {
+        m_app->m_currentIndex = 0;
+        m_app->m_selection = { 0 };
+    }
+    RefreshAfterClosing({ model });
+}
+
+void MainWindow::on_m_actionCloseAllFiles_triggered()
+{
+    if (!IsAllowed(Op::OpenClose))
+        return;
+    QList<QObject*> models;
+    for (const LoggerEntry& record : std::as_const(m_app->m_loggers))
+        models.append(CMainApp::ModelObjectOf(record));
+    m_app->m_loggers.clear();
+    m_app->m_currentIndex = -1;
+    m_app->m_childIndex = 0;
+    m_app->m_selection.clear();
+    RefreshAfterClosing(models);
+}
+
+void MainWindow::RefreshAfterClosing(const QList<QObject*>& closedModels)
+{
+    UpdateWindow();
+    RebuildGraph();
+    m_app->m_table->PrepareTable(ui->m_tableWidgetTable, m_app->m_selection);
+    m_app->m_table->FillTable(ui->m_tableWidgetTable, m_app->m_selection);
+    // Once nothing shows them, the closed records' model objects go; marks that name one are
+    // forgotten, so a later object at the same address is never taken for it.
+    for (const QObject* model : closedModels) {
+        if (m_passwordOwner == model)
+            m_passwordOwner = nullptr;
+        if (m_configuredModel == model)
+            m_configuredModel = nullptr;
+    }
+    m_app->ReleaseModels(closedModels);
+}

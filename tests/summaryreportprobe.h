@@ -1,0 +1,49 @@
+#pragma once
+
+#include "tests/fixtures/pdfprobe.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QtDebug>
+
+// Read-back helpers shared by the summary report tests.
+namespace SummaryReportProbe {
+
+// The text run of the exact text; an empty run (and a warning) when there is not exactly one.
+inline PdfProbe::TextRun OneRun(const QString& path, const QString& text)
+{
+    const QList<PdfProbe::TextRun> runs = PdfProbe::FindRuns(path, text);
+    if (runs.size() != 1) {
+        qWarning() << "runs of" << text << ":" << runs.size();
+        return {};
+    }
+    return runs.first();
+}
+
+// A page rendered at 72 dpi: one pixel per point, row 612 - y.
+inline QImage Render(const QString& path, int page = 1)
+{
+    const QString stem = path + QStringLiteral(".p%1").arg(page);
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      { QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"), QString::number(page),
+                        QStringLiteral("-l"), QString::number(page), QStringLiteral("-png"),
+                        QStringLiteral("-singlefile"), path, stem });
+    return QImage(stem + QStringLiteral(".png"));
+}
+
+inline bool Near(QRgb pixel, int r, int g, int b)
+{
+    return qAbs(qRed(pixel) - r) <= 2 && qAbs(qGreen(pixel) - g) <= 2 && qAbs(qBlue(pixel) - b) <= 2;
+}
+
+// Filled rectangles drawn right after the first setting of the fill colour.
+inline int RectanglesInFill(const QByteArray& raw, const QByteArray& fill)
+{
+    const int at = raw.indexOf(fill);
+    if (at < 0)
+        return 0;
+    const int end = raw.indexOf(" rg", at + fill.size());
+    return int(raw.mid(at, end < 0 ? -1 : end - at).count(" re\n"));
+}
+
+} // namespace SummaryReportProbe
