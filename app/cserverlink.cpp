@@ -10,6 +10,7 @@
 #include "app/creportlink.h"
 #include "app/cserverlinkhost.h"
 #include "app/cstringcipher.h"
+#include "app/firmwarelists.h"
 #include "app/loggerentry.h"
 #include "app/programtitle.h"
 #include "platform/cprivatefolder.h"
@@ -17,6 +18,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -196,6 +198,7 @@ bool CServerLink::Send(int kind, const QUrl& address, ReplyCase replyCase, quint
     pending.flags = flags;
     pending.forLogger = forLogger;
     pending.serial = serial;
+    pending.firmwareSession = m_state.m_firmwareSession;
     m_pending.insert(reply, pending);
     return true;
 }
@@ -338,6 +341,14 @@ void CServerLink::OnFailed(int httpStatus, const QString& error)
 
 void CServerLink::Deliver(const Pending& pending, const QByteArray& data)
 {
+    if (IsFirmwareKind(pending.kind)
+        && (pending.firmwareSession == 0 || pending.firmwareSession != m_state.m_firmwareSession)) {
+        // Asked by a firmware dialog that has closed: nobody waits for it.
+        m_state.m_serverFlags &= ~pending.flags;
+        qInfo().noquote() << QStringLiteral("Firmware reply of kind %1 dropped: its dialog is closed").arg(pending.kind);
+        emit RequestFinished(pending.kind, false);
+        return;
+    }
     if (pending.forLogger && pending.serial != CurrentSerial()) {
         // The answer is about a logger that is no longer the current one: it must not land on
         // the record that is current now.
@@ -530,7 +541,53 @@ void CServerLink::CaseText(const QString& text)
 void CServerLink::CaseFile(const QByteArray& data)
 {
     m_state.m_serverFlags &= ~quint32(ServerFilePending);
+    // Downloads are firmware images: a page or an oversized answer is not one.
+    if (data.size() > FirmwareLists::kMaxImageBytes) {
+        CDialogService::Status(tr("The file from the server is too large: not saved."), 10);
+        return;
+    }
+    const QByteArray start = data.left(512).trimmed().toLower();
+    if (start.startsWith("<!doctype") || start.startsWith("<html") || start.contains("<body")) {
+        CDialogService::Status(tr("The server sent a page instead of a file: not saved."), 10);
+        return;
+    }
     SaveDownload(data);
+}
+
+bool CServerLink::IsFirmwareKind(int kind)
+{
+    switch (kind) {
+    case 5: case 6: case 10: case 11: case 12: case 13: case 14:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int CServerLink::OpenFirmwareSession()
+{
+    static int sessions = 0;
+    DiscardFirmwareDownload();
+    m_state.m_firmwareSession = ++sessions;
+    return m_state.m_firmwareSession;
+}
+
+void CServerLink::CloseFirmwareSession(int session)
+{
+    if (session == 0 || session != m_state.m_firmwareSession)
+        return;
+    m_state.m_firmwareSession = 0;
+    DiscardFirmwareDownload();
+}
+
+void CServerLink::DiscardFirmwareDownload()
+{
+    m_state.m_serverText.clear();
+    m_state.m_fileName.clear();
+    if ((m_state.m_serverFlags & ServerFileSaved) && !m_state.m_savedFilePath.isEmpty()
+        && CFileNameSanitizer::IsInside(DownloadFolder(), m_state.m_savedFilePath))
+        QFile::remove(m_state.m_savedFilePath);
+    m_state.m_serverFlags &= ~quint32(ServerFileSaved | ServerTextPending | ServerFilePending);
 }
 
 void CServerLink::CaseUpgrade()

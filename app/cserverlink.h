@@ -83,6 +83,13 @@ public:
     // a plain identifier.
     static QUrl CalibrationCertificateUrl(const QString& serial);
 
+    // The firmware dialog's claim on firmware replies: opening starts clean (no kept list text,
+    // no downloaded image left from an earlier dialog); closing drops what arrives later and
+    // removes an image nobody took.
+    int OpenFirmwareSession();
+    void CloseFirmwareSession(int session);
+    static bool IsFirmwareKind(int kind);
+
     CDownloader* Downloader() const { return m_downloader; }
     // Serial of the logger whose calibration file arrived last; empty before one did.
     QString ReceivedCalibrationSerial() const { return m_calibrationSerial; }
@@ -115,6 +122,7 @@ private:
         quint32 flags = 0;       // the flags this request set
         bool forLogger = false;  // the answer is about the logger named by serial
         QString serial;
+        int firmwareSession = 0; // the firmware dialog that asked
     };
 
     bool Send(int kind, const QUrl& address, ReplyCase replyCase, quint32 flags, bool forLogger,
@@ -140,6 +148,7 @@ private:
     void CaseFile(const QByteArray& data);
     void CaseUpgrade();
     void SaveDownload(const QByteArray& data);
+    void DiscardFirmwareDownload();
 
     ServerLinkState& m_state;
     CServerLinkHost& m_host;

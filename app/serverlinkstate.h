@@ -40,4 +40,7 @@ struct ServerLinkState
     int m_ownVersion = 0;
     int m_serverVersion = 0;
     bool m_manualUpdateCheck = false;
+    // The firmware dialog that firmware lists and images are for; 0 while none is open. A reply
+    // to a request of another (closed) dialog is dropped.
+    int m_firmwareSession = 0;
 };

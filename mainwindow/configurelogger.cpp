@@ -160,6 +160,70 @@ void MainWindow::SetProgressColour(const QString& colour)
     QCoreApplication::processEvents();
 }
 
+bool MainWindow::PrepareConfiguration(const std::function<LoggerEntry*()>& find, const QString& templatePath,
+                                      QString* error, bool fromForm)
+{
+    const AppSettings& settings = m_app->m_settings;
+    const bool soaChecked = ui->m_checkBoxConfStatementOfAccuracy->isChecked();
+    LoggerEntry* entry = find();
+    if (!entry)
+        return false;
+    if (fromForm) {
+        const quint8 zone = quint8(settings.GMT & 0xFF);
+        With(*entry, [&](auto& m) {
+            m.Ui2Config(*ui);
+            m.Pemto.template SetU8<std::decay_t<decltype(m.Pemto)>::kGmtCode>(zone);
+        });
+    }
+    QString reason;
+    if (!TemplateWriter()(m_app, *entry, templatePath, &reason)) {
+        *error = tr("The logger's PDF template could not be made: nothing was written to the logger.");
+        if (!reason.isEmpty())
+            *error += QLatin1Char('\n') + reason;
+        return false;
+    }
+    entry = find();
+    if (!entry)
+        return false;
+    bool prepared = false;
+    With(*entry, [&](auto& m) {
+        using Model = std::decay_t<decltype(m)>;
+        m.SetPdfTemplateFile(templatePath);
+        QString why;
+        if (!m.CreatePdfTemplate(templatePath, &why)) {
+            *error = tr("The logger's PDF template could not be prepared: nothing was written to the logger.");
+            return;
+        }
+        if constexpr (!std::is_same_v<Model, CTuvo>)
+            m.SetPdfTemplateFile(templatePath);
+        m.PrepareConfig(*entry);
+        if constexpr (std::is_same_v<Model, Cp1LcdRi>) {
+            // The calibration is cleared only to be replaced by one received for this logger.
+            if (soaChecked && (m.Pemto.template U8<119>() & 0x80)
+                && ConfigureRules::HasCalibrationFor(settings.calibrationData, entry->m_serial)) {
+                m.ClearCalibration();
+                CloudSetCalibration();
+            }
+        } else if constexpr (std::is_same_v<Model, Cp1Ri>) {
+            quint8 byte119 = m.Pemto.template U8<119>();
+            quint8 byte11 = m.Pemto.template U8<11>();
+            ConfigureRules::ApplyP1RiSwitches(&byte119, &byte11, m.Pemto.VersionWord(),
+                                              settings.rawDataMode, settings.forceLcdOn);
+            m.Pemto.template SetU8<119>(byte119);
+            m.Pemto.template SetU8<11>(byte11);
+        } else if constexpr (std::is_same_v<Model, CTuvo>) {
+            quint8 byte119 = m.Pemto.template U8<119>();
+            quint8 byte299 = m.Pemto.template U8<299>();
+            ConfigureRules::ApplyTuvoSwitches(&byte119, &byte299, settings.rawDataMode,
+                                              settings.extBrute);
+            m.Pemto.template SetU8<119>(byte119);
+            m.Pemto.template SetU8<299>(byte299);
+        }
+        prepared = true;
+    });
+    return prepared;
+}
+
 void MainWindow::ConfigureLogger(bool removeTemplate)
 {
     LoggerEntry* record = CurrentRecord();
@@ -236,7 +300,6 @@ void MainWindow::ConfigureLogger(bool removeTemplate)
     const QString templatePath = LoggerTemplatePath();
     QFile::remove(templatePath);
     QString prepareError;
-    const bool soaChecked = ui->m_checkBoxConfStatementOfAccuracy->isChecked();
 
     CConfigWriter::Options options;
     options.referencePdf = templatePath;
@@ -258,58 +321,7 @@ void MainWindow::ConfigureLogger(bool removeTemplate)
         }
     };
     callbacks.colour = [this](const QString& colour) { SetProgressColour(colour); };
-    callbacks.prepare = [&]() -> bool {
-        LoggerEntry* entry = find();
-        if (!entry)
-            return false;
-        QString reason;
-        if (!TemplateWriter()(m_app, *entry, templatePath, &reason)) {
-            prepareError = tr("The logger's PDF template could not be made: nothing was written to the logger.");
-            if (!reason.isEmpty())
-                prepareError += QLatin1Char('\n') + reason;
-            return false;
-        }
-        entry = find();
-        if (!entry)
-            return false;
-        bool prepared = false;
-        With(*entry, [&](auto& m) {
-            using Model = std::decay_t<decltype(m)>;
-            m.SetPdfTemplateFile(templatePath);
-            QString error;
-            if (!m.CreatePdfTemplate(templatePath, &error)) {
-                prepareError = tr("The logger's PDF template could not be prepared: nothing was written to the logger.");
-                return;
-            }
-            if constexpr (!std::is_same_v<Model, CTuvo>)
-                m.SetPdfTemplateFile(templatePath);
-            m.PrepareConfig(*entry);
-            if constexpr (std::is_same_v<Model, Cp1LcdRi>) {
-                // The calibration is cleared only to be replaced by one received for this logger.
-                if (soaChecked && (m.Pemto.template U8<119>() & 0x80)
-                    && ConfigureRules::HasCalibrationFor(settings.calibrationData, entry->m_serial)) {
-                    m.ClearCalibration();
-                    CloudSetCalibration();
-                }
-            } else if constexpr (std::is_same_v<Model, Cp1Ri>) {
-                quint8 byte119 = m.Pemto.template U8<119>();
-                quint8 byte11 = m.Pemto.template U8<11>();
-                ConfigureRules::ApplyP1RiSwitches(&byte119, &byte11, m.Pemto.VersionWord(),
-                                                  settings.rawDataMode, settings.forceLcdOn);
-                m.Pemto.template SetU8<119>(byte119);
-                m.Pemto.template SetU8<11>(byte11);
-            } else if constexpr (std::is_same_v<Model, CTuvo>) {
-                quint8 byte119 = m.Pemto.template U8<119>();
-                quint8 byte299 = m.Pemto.template U8<299>();
-                ConfigureRules::ApplyTuvoSwitches(&byte119, &byte299, settings.rawDataMode,
-                                                  settings.extBrute);
-                m.Pemto.template SetU8<119>(byte119);
-                m.Pemto.template SetU8<299>(byte299);
-            }
-            prepared = true;
-        });
-        return prepared;
-    };
+    callbacks.prepare = [&]() -> bool { return PrepareConfiguration(find, templatePath, &prepareError, false); };
 
     const CConfigWriter::Result result = CConfigWriter::Run(find, options, callbacks);
     m_configuring = false;

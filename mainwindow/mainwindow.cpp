@@ -451,10 +451,6 @@ void MainWindow::on_m_actionSavePdfFile_triggered()
 {
 }
 
-void MainWindow::on_m_actionFirmware_triggered()
-{
-}
-
 void MainWindow::on_m_actionNew_Tuvo_triggered()
 {
 }

@@ -133,6 +133,11 @@ public:
     // Where a configuration builds the template (a private folder of ours); a run that keeps
     // the template (production) finds it there.
     static QString LoggerTemplatePath();
+    // The header made ready to be written, as "Configure Logger" does it: (with fromForm the
+    // configuration tab into the header first,) the logger PDF template at templatePath and its
+    // field table, the model's preparation. False, with the reason, before anything is written.
+    bool PrepareConfiguration(const std::function<LoggerEntry*()>& record, const QString& templatePath,
+                              QString* error, bool fromForm);
     // Template page (templatepage.cpp).
     void UpdateTemplateTab(int index);
     // Calibration from the server (calibrationpage.cpp).

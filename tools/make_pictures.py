@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the main window's pictures (tool-bar icons, status and configuration pictures) and those
-of the small dialogs (check mark, About logos) as PNG files into resources/Pictures/. Plain Python:
+of the dialogs (check mark, About logos, the loggers of the firmware dialog) as PNG files into resources/Pictures/. Plain Python:
 a small anti-aliased rasteriser and the PNG writer of tools/pngdraw.py, so the pictures can be
 regenerated anywhere without image libraries.
 
@@ -501,6 +501,80 @@ def draw_profile_remove():
     return c
 
 
+# Logger pictures of the firmware dialog (270 x 130): the body of each model seen from above.
+BODY = (232, 236, 240)
+BODY_EDGE = (150, 156, 166)
+LCD = (196, 214, 170)
+STEEL = (176, 182, 190)
+
+
+def usb_plug(c, x, y):
+    """The logger's USB plug pointing right, its left end at x, centred on y."""
+    c.rect(x, y - 14, x + 26, y + 14, STEEL, 2)
+    c.rect(x + 8, y - 8, x + 22, y - 3, INK)
+    c.rect(x + 8, y + 3, x + 22, y + 8, INK)
+
+
+def lcd_digits(c, x0, y0, x1, y1):
+    """An LCD window with three segment-style bars per digit and a degree mark."""
+    c.rect(x0, y0, x1, y1, LCD, 4)
+    c.frame(x0, y0, x1, y1, 2, BODY_EDGE, 4)
+    w = (x1 - x0 - 30) / 3.0
+    for i in range(3):
+        dx = x0 + 10 + i * w
+        c.rect(dx + 3, y0 + 8, dx + w - 6, y0 + 12, INK)
+        c.rect(dx + 3, (y0 + y1) / 2 - 2, dx + w - 6, (y0 + y1) / 2 + 2, INK)
+        c.rect(dx + 3, y1 - 12, dx + w - 6, y1 - 8, INK)
+        c.rect(dx + w - 9, y0 + 8, dx + w - 6, y1 - 8, INK)
+    c.ring(x1 - 12, y0 + 12, 3, 5, INK)
+
+
+def draw_logger_lcd():
+    """The display logger: a rounded body with its LCD and two keys, the plug at the right."""
+    c = Canvas(270, 130)
+    c.rect(14, 22, 226, 108, BODY, 18)
+    c.frame(14, 22, 226, 108, 3, BODY_EDGE, 18)
+    lcd_digits(c, 36, 38, 156, 92)
+    c.ellipse(186, 50, 11, 11, BLUE)
+    c.ellipse(186, 82, 11, 11, GREEN)
+    usb_plug(c, 226, 65)
+    return c
+
+
+def draw_logger_ht():
+    """The high-temperature logger: a short body with a long steel probe."""
+    c = Canvas(270, 130)
+    c.rect(8, 38, 120, 92, BODY, 14)
+    c.frame(8, 38, 120, 92, 3, BODY_EDGE, 14)
+    c.rect(22, 54, 92, 76, RED, 4)
+    c.rect(120, 58, 136, 72, BODY_EDGE, 2)
+    c.rect(136, 61, 262, 69, STEEL, 4)
+    c.ellipse(258, 65, 4, 4, STEEL)
+    return c
+
+
+def draw_logger_stick():
+    """The small stick logger: a slim body with a blue band, the plug at the right."""
+    c = Canvas(270, 130)
+    c.rect(20, 40, 218, 90, BODY, 24)
+    c.frame(20, 40, 218, 90, 3, BODY_EDGE, 24)
+    c.rect(70, 41.5, 100, 88.5, BLUE)
+    c.ellipse(44, 65, 7, 7, GREEN)
+    usb_plug(c, 218, 65)
+    return c
+
+
+def draw_logger_box():
+    """The box logger: a square case with a wide display and a row of keys."""
+    c = Canvas(270, 130)
+    c.rect(40, 6, 230, 124, BODY, 12)
+    c.frame(40, 6, 230, 124, 3, BODY_EDGE, 12)
+    lcd_digits(c, 58, 20, 212, 78)
+    for i, colour in enumerate((BLUE, GREY, GREEN)):
+        c.rect(70 + i * 50, 92, 100 + i * 50, 110, colour, 5)
+    return c
+
+
 JPEG_PICTURES = {
     "CalvirexLogoSquare_2024.jpg": draw_customer_logo,
 }
@@ -545,6 +619,10 @@ PICTURES = {
     "alarmFill.png": draw_alarm_fill,
     "profileAdd.png": draw_profile_add,
     "profileRemove.png": draw_profile_remove,
+    "p1Lcd.png": draw_logger_lcd,
+    "p1HT.png": draw_logger_ht,
+    "p1RibanSmall.png": draw_logger_stick,
+    "Tuvo.png": draw_logger_box,
 }
 for _start in ("H", "M", "T", "HM", "HT", "MT", "HMT"):
     for _stop in ("H", "M"):

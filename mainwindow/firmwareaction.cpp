@@ -1,0 +1,26 @@
+// The Firmware action: the firmware dialog for the current logger.
+#include "mainwindow/mainwindow.h"
+
+#include "app/cdialogservice.h"
+#include "app/cmainapp.h"
+#include "app/programtitle.h"
+#include "dialogs/cfirmware.h"
+
+void MainWindow::on_m_actionFirmware_triggered()
+{
+    LoggerEntry* record = CurrentRecord();
+    if (!record || m_app->m_loggers.isEmpty())
+        return;
+    // An upgrade rewrites the logger: the same right as configuring it.
+    if (!IsAllowed(UserRights::Operation::Configure)) {
+        CDialogService::WarningBox(ProgramTitle(), tr("You are not allowed to configure loggers."));
+        return;
+    }
+    if (!record->m_connected) {
+        CDialogService::WarningBox(ProgramTitle(), tr("The firmware can only be upgraded on a connected logger."));
+        return;
+    }
+    m_app->m_fileName.clear();
+    CFirmware dialog(this, *record, m_app->m_savedFilePath);
+    CDialogService::Exec(&dialog);
+}
