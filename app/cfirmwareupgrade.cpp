@@ -163,6 +163,10 @@ void CFirmwareUpgrade::Reset()
 
 void CFirmwareUpgrade::Go(int state)
 {
+    if (state == SaveCopy)
+        m_trace.clear();
+    if (state != Idle)
+        m_trace << state;
     m_state = state;
     m_stateSince = CClock::NowUtc();
 }
@@ -273,13 +277,16 @@ void CFirmwareUpgrade::Step()
             Go(WaitUploadGone);
         break;
     case WaitUploadGone:
-        if (m_currentIndex < 0 || !Record()) {
+        if (m_currentIndex < 0) {
+            // No logger left at all: the next state has nothing to wait for.
             Go(WaitReboot);
             m_running = false;
             Step();
             return;
         }
-        if (TimedOut())
+        if (!Record())
+            Go(WaitReboot);
+        else if (TimedOut())
             Fail(timeout);
         break;
     case WaitReboot:

@@ -82,6 +82,8 @@ public:
     QString FirmwareFile() const { return m_firmwareFile; }
     QString Serial() const { return m_serial; }
     const FirmwareInfo& Image() const { return m_image; }
+    // The states the run went through, in order (for the dialog's debug line and the tests).
+    QList<int> Trace() const { return m_trace; }
 
     // The connected record this procedure works on, or null: the one with its serial, or one
     // with an empty serial (a header the upgrade wiped) of its model.
@@ -126,6 +128,7 @@ private:
     bool m_failed = false;
     bool m_running = false;
     QDateTime m_stateSince;
+    QList<int> m_trace;
 
     QString m_serial;
     quint16 m_modelCode = 0;

@@ -13,7 +13,7 @@ constexpr quint16 kTuvo = 33;
 
 QString InFolder(const char* name)
 {
-    return QLatin1String(FirmwareLists::kFolder) + QLatin1String(name);
+    return QString::fromLatin1(FirmwareLists::kFolder) + QLatin1String(name);
 }
 } // namespace
 
@@ -101,7 +101,7 @@ bool FirmwareLists::ImageRequestFor(const QString& reply, quint16 modelCode, Req
     }
     if (fits != modelCode)
         return refuse(tr("The server's firmware file %1 is not for this logger.").arg(reply));
-    request->path = QLatin1String(kFolder) + reply;
+    request->path = QString::fromLatin1(kFolder) + reply;
     request->kind = kind;
     return true;
 }
