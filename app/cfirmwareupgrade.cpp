@@ -11,6 +11,7 @@
 #include "loggers/cp1lcdri.h"
 #include "loggers/cp1ri.h"
 #include "loggers/ctuvo.h"
+#include "loggers/recordmodel.h"
 #include "platform/cprivatefolder.h"
 
 #include <QDebug>
@@ -20,25 +21,13 @@
 #include <type_traits>
 
 namespace {
+using RecordModel::With;
+
 // Bit 0x40 of header byte 11: the logger restarts into its upgrade mode.
 constexpr quint32 kRebootRequest = P1LcdConfigBlock::kStatusRebootRequest;
 
 template <class Model>
 constexpr bool IsTuvo = std::is_same_v<Model, CTuvo>;
-
-// Calls f with the record's model object; false when the record has none of the four.
-template <class F>
-bool WithModel(LoggerEntry& record, F&& f)
-{
-    switch (record.m_modelCode) {
-    case Cp1Lcd::kModelCode: if (record.m_p1Lcd) { f(*record.m_p1Lcd); return true; } break;
-    case Cp1LcdRi::kModelCode: if (record.m_p1LcdRi) { f(*record.m_p1LcdRi); return true; } break;
-    case Cp1Ri::kModelCode: if (record.m_p1Ri) { f(*record.m_p1Ri); return true; } break;
-    case CTuvo::kModelCode: if (record.m_Tuvo) { f(*record.m_Tuvo); return true; } break;
-    default: break;
-    }
-    return false;
-}
 
 // Keeps the model busy for the one-second loop while the procedure writes to its logger.
 class BusyMark
@@ -104,7 +93,7 @@ void CFirmwareUpgrade::SetLogger(const QString& serial, quint16 modelCode)
 
 bool CFirmwareUpgrade::HeaderVersion(LoggerEntry& record, FirmwareInfo* version)
 {
-    return WithModel(record, [&](auto& m) {
+    return With(record, [&](auto& m) {
         version->hardwareVersion = m.Pemto.HardwareVersion();
         version->firmwareVersion = m.Pemto.FirmwareVersion();
         version->revisionLetter = m.Pemto.FirmwareRevision();
@@ -116,7 +105,7 @@ bool CFirmwareUpgrade::ReadImageVersion(LoggerEntry& record, const QString& path
 {
     bool loaded = false;
     QString why;
-    const bool known = WithModel(record, [&](auto& m) {
+    const bool known = With(record, [&](auto& m) {
         using Model = std::decay_t<decltype(m)>;
         if constexpr (IsTuvo<Model>)
             loaded = m.LoadFirmwareFile(path, info, &why);
@@ -339,7 +328,7 @@ bool CFirmwareUpgrade::DoSaveCopy()
     const bool loaded = ReadImageVersion(*record, m_firmwareFile, &m_image, &error);
     bool requestBit = false;
     QString serial;
-    WithModel(*record, [&](auto& m) {
+    With(*record, [&](auto& m) {
         using Model = std::decay_t<decltype(m)>;
         if constexpr (!IsTuvo<Model>)
             requestBit = m.Pemto.StatusBit(kRebootRequest);
@@ -363,7 +352,7 @@ bool CFirmwareUpgrade::DoSaveCopy()
     }
 
     bool saved = false;
-    WithModel(*record, [&](auto& m) {
+    With(*record, [&](auto& m) {
         using Model = std::decay_t<decltype(m)>;
         m.Pemto.SetHardwareVersion(quint8(m_image.hardwareVersion));
         m.Pemto.SetFirmwareVersion(quint8(m_image.firmwareVersion));
@@ -409,7 +398,7 @@ bool CFirmwareUpgrade::DoRequestReboot()
         return false;
     }
     bool written = true;
-    WithModel(*record, [&](auto& m) {
+    With(*record, [&](auto& m) {
         using Model = std::decay_t<decltype(m)>;
         if constexpr (!IsTuvo<Model>) {
             BusyMark busy(m);
@@ -432,7 +421,7 @@ bool CFirmwareUpgrade::DoUpload()
     }
     QString error;
     bool uploaded = false;
-    WithModel(*record, [&](auto& m) {
+    With(*record, [&](auto& m) {
         using Model = std::decay_t<decltype(m)>;
         BusyMark busy(m);
         if (CFirmwareImage::IsHexPath(m_firmwareFile)) {
@@ -473,7 +462,7 @@ bool CFirmwareUpgrade::DoReconfigure(LoggerEntry& record)
 {
     bool taken = false;
     bool loaded = false;
-    WithModel(record, [&](auto& m) {
+    With(record, [&](auto& m) {
         // The logger is back: it must run the image it was given.
         taken = m.Pemto.HardwareVersion() == quint8(m_image.hardwareVersion)
             && m.Pemto.FirmwareVersion() == quint8(m_image.firmwareVersion);
@@ -518,7 +507,7 @@ bool CFirmwareUpgrade::DoWriteConfig()
         if (!record)
             return false;
         // The configuration that goes back onto the logger ends its upgrade mode.
-        WithModel(*record, [](auto& m) {
+        With(*record, [](auto& m) {
             using Model = std::decay_t<decltype(m)>;
             if constexpr (!IsTuvo<Model>)
                 m.Pemto.SetStatusBit(kRebootRequest, false);

@@ -7,8 +7,8 @@
 #include "app/datafilenames.h"
 #include "app/settingsrules.h"
 #include "loggers/cp2.h"
+#include "loggers/recordmodel.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/recordmodel.h"
 #include "platform/curlopener.h"
 #include "presentation/ctable.h"
 

@@ -13,7 +13,7 @@
 #include "app/programtitle.h"
 #include "app/serverlinkstate.h"
 #include "calibration/ccalreport.h"
-#include "mainwindow/recordmodel.h"
+#include "loggers/recordmodel.h"
 #include "platform/cprivatefolder.h"
 #include "platform/curlopener.h"
 #include "ui_mainwindow.h"

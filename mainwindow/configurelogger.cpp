@@ -11,11 +11,11 @@
 #include "loggers/ccommandfile.h"
 #include "loggers/cconfigwriter.h"
 #include "loggers/cp2.h"
-#include "mainwindow/recordmodel.h"
+#include "loggers/recordmodel.h"
 #include "pdf/cpdf.h"
 #include "platform/cprivatefolder.h"
-#include "ui_mainwindow.h"
 #include "useradmin/cuseradmin.h"
+#include "ui_mainwindow.h"
 
 #include <QCoreApplication>
 #include <QDebug>

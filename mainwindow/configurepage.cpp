@@ -11,10 +11,10 @@
 #include "dialogs/clcdmenu.h"
 #include "dialogs/cpass.h"
 #include "loggers/configconversions.h"
-#include "loggers/cp2.h"
 #include "loggers/configform_ui.h"
 #include "loggers/configheader.h"
-#include "mainwindow/recordmodel.h"
+#include "loggers/cp2.h"
+#include "loggers/recordmodel.h"
 #include "ui_mainwindow.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "app/cmainapp.h"
-#include "mainwindow/recordmodel.h"
+#include "loggers/recordmodel.h"
 #include "ui_mainwindow.h"
 
 #include <type_traits>

@@ -9,10 +9,10 @@
 #include "app/datafilenames.h"
 #include "app/programtitle.h"
 #include "app/settingsrules.h"
-#include "mainwindow/recordmodel.h"
+#include "loggers/recordmodel.h"
 #include "presentation/ctable.h"
-#include "ui_mainwindow.h"
 #include "useradmin/cuseradmin.h"
+#include "ui_mainwindow.h"
 
 #include <QPointer>
 

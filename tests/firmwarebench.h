@@ -4,7 +4,7 @@
 #include "app/cfirmwareupgrade.h"
 #include "app/cloophost.h"
 #include "app/cmainapp.h"
-#include "mainwindow/recordmodel.h"
+#include "loggers/recordmodel.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/hexbuilder.h"
 #include "tests/fixtures/simloggerdrive.h"

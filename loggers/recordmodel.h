@@ -8,7 +8,7 @@
 
 #include <QString>
 
-// Header work of the configure page that is the same for every model with a header block
+// Header work that is the same for every model with a header block
 // (p1Lcd, p1LcdRi, p1Ri, Tuvo): f is called with the record's model object.
 namespace RecordModel {
 
