@@ -1,5 +1,6 @@
 #include "../dialogs/ui_cfirmware.h"
 #include "app/cclock.h"
+#include "app/cfilenamesanitizer.h"
 #include "app/cserverlink.h"
 #include "app/firmwarelists.h"
 #include "dialogs/cfirmware.h"
@@ -78,7 +79,7 @@ private slots:
         CFakeDialogService dialogs;
         Bench bench;
         auto drive = std::make_unique<CSimLoggerDrive>(QLatin1String(LabelOf(Model(model))));
-        CDataFileBuilder builder(Model(model));
+        CDataFileBuilder builder { Model(model) };
         builder.SetSerial(QStringLiteral("D-1")).SetVersion(quint8(major), 7).SetValues({ 20.0, 21.0 });
         if (!name.isEmpty())
             builder.SetDeviceName(name);
@@ -409,10 +410,12 @@ private slots:
         entry.m_connected = true;
         app->m_loggers.append(entry);
         app->m_currentIndex = 0;
+        window.UpdateWindow();
+        QVERIFY(window.Form()->m_actionFirmware->isEnabled());
         window.Form()->m_actionFirmware->trigger();
         QCOMPARE(opened, 1);
 
-        // User administration on and nobody logged in: refused.
+        // User administration on and nobody logged in: refused by the slot itself.
         app->m_settings.modeUAEnable = 1;
         window.Form()->m_actionFirmware->trigger();
         QCOMPARE(opened, 1);
