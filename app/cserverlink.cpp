@@ -341,8 +341,8 @@ void CServerLink::OnFailed(int httpStatus, const QString& error)
 
 void CServerLink::Deliver(const Pending& pending, const QByteArray& data)
 {
-    if (IsFirmwareKind(pending.kind)
-        && (pending.firmwareSession == 0 || pending.firmwareSession != m_state.m_firmwareSession)) {
+    if (IsFirmwareKind(pending.kind) && pending.firmwareSession != 0
+        && pending.firmwareSession != m_state.m_firmwareSession) {
         // Asked by a firmware dialog that has closed: nobody waits for it.
         m_state.m_serverFlags &= ~pending.flags;
         qInfo().noquote() << QStringLiteral("Firmware reply of kind %1 dropped: its dialog is closed").arg(pending.kind);

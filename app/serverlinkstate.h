@@ -41,6 +41,6 @@ struct ServerLinkState
     int m_serverVersion = 0;
     bool m_manualUpdateCheck = false;
     // The firmware dialog that firmware lists and images are for; 0 while none is open. A reply
-    // to a request of another (closed) dialog is dropped.
+    // to a request that a dialog made is dropped once that dialog has closed.
     int m_firmwareSession = 0;
 };

@@ -169,6 +169,11 @@ bool MainWindow::PrepareConfiguration(const std::function<LoggerEntry*()>& find,
     if (!entry)
         return false;
     if (fromForm) {
+        // The tab shows the current record: it must be the one being written.
+        if (entry != CurrentRecord()) {
+            *error = tr("The configuration tab shows another logger: nothing was written.");
+            return false;
+        }
         const quint8 zone = quint8(settings.GMT & 0xFF);
         With(*entry, [&](auto& m) {
             m.Ui2Config(*ui);

@@ -32,6 +32,16 @@ class TestFirmwareDialog : public QObject
 
     CTestHttpsServer* m_server = nullptr;
 
+    // The server's list for the model and the image it may name.
+    void Serve(const QString& list, const QByteArray& listText, const QString& image, const QByteArray& body)
+    {
+        m_server->SetText(QStringLiteral("/Pemto/firmware/") + list, listText);
+        CTestHttpsServer::Reply reply;
+        reply.body = body;
+        reply.contentType = "application/octet-stream";
+        m_server->SetReply(QStringLiteral("/Pemto/firmware/") + image, reply);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -176,11 +186,8 @@ private slots:
         CFakeDialogService dialogs;
         Bench bench;
         bench.Plug(Model::P1LcdRi, QStringLiteral("R-5"), 5, 1);
-        m_server->SetText(QStringLiteral("/Pemto/firmware/p1LcdRiFirmware.txt"), "p1LcdRi_5_03a.pmf\r\n");
-        CTestHttpsServer::Reply image;
-        image.body = CHexBuilder::MakeImage(Layout::Large, 5, 3, 'a');
-        image.contentType = "application/octet-stream";
-        m_server->SetReply(QStringLiteral("/Pemto/firmware/p1LcdRi_5_03a.pmf"), image);
+        Serve(QStringLiteral("p1LcdRiFirmware.txt"), "p1LcdRi_5_03a.pmf\r\n", QStringLiteral("p1LcdRi_5_03a.pmf"),
+              CHexBuilder::MakeImage(Layout::Large, 5, 3, 'a'));
         const int before = int(m_server->Requests().size());
 
         CFirmware dialog(bench.app.get(), &bench.host, *bench.Find(QStringLiteral("R-5")), QString());
@@ -215,10 +222,7 @@ private slots:
         CFakeDialogService dialogs;
         Bench bench;
         bench.Plug(Model::P1Lcd, QStringLiteral("L-5"), 5, 1);
-        m_server->SetText(QStringLiteral("/Pemto/firmware/p1LcdFirmware.txt"), list);
-        CTestHttpsServer::Reply image;
-        image.body = body;
-        m_server->SetReply(QStringLiteral("/Pemto/firmware/p1Lcd_5_04a.pmf"), image);
+        Serve(QStringLiteral("p1LcdFirmware.txt"), list, QStringLiteral("p1Lcd_5_04a.pmf"), body);
         QDir(CServerLink::DownloadFolder()).removeRecursively();
         const int before = int(m_server->Requests().size());
 
@@ -239,10 +243,8 @@ private slots:
         CFakeDialogService dialogs;
         Bench bench;
         bench.Plug(Model::P1Lcd, QStringLiteral("L-6"), 5, 1);
-        m_server->SetText(QStringLiteral("/Pemto/firmware/p1LcdFirmware.txt"), "p1Lcd_5_05a.pmf");
-        CTestHttpsServer::Reply image;
-        image.body = CHexBuilder::MakeImage(Layout::Large, 5, 5, 'a');
-        m_server->SetReply(QStringLiteral("/Pemto/firmware/p1Lcd_5_05a.pmf"), image);
+        Serve(QStringLiteral("p1LcdFirmware.txt"), "p1Lcd_5_05a.pmf", QStringLiteral("p1Lcd_5_05a.pmf"),
+              CHexBuilder::MakeImage(Layout::Large, 5, 5, 'a'));
         QDir(CServerLink::DownloadFolder()).removeRecursively();
         QSignalSpy finished(bench.app->m_serverLink, &CServerLink::RequestFinished);
         const int before = int(m_server->Requests().size());
@@ -382,6 +384,51 @@ private slots:
         QCOMPARE(dialog.Form()->m_labelInfo->text(), QStringLiteral("Upgrade done..."));
         QVERIFY(!dialog.Form()->m_pushButtonUpgrade->isEnabled());
         QCOMPARE(dialog.Form()->m_lineEditCurrentFirmwareVersion->text(), QStringLiteral("5.04c"));
+    }
+
+    // From the window: its loop finds the logger again and its configuration tab goes back onto
+    // the upgraded logger, read back and verified.
+    void upgradeFromTheWindow()
+    {
+        CFakeDialogService dialogs;
+        MainWindow::SetLoggerTemplateWriter([](CMainApp*, LoggerEntry&, const QString& path, QString*) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(kTemplate) == kTemplate.size();
+        });
+        QTemporaryDir home;
+        MainWindow window;
+        CMainApp* app = window.App();
+        app->m_settings.HomePath = home.path();
+        app->m_settings.automtion = 0;
+        CSimLoggerDrive drive(QStringLiteral("p1Lcd"));
+        drive.SetDataFile(CDataFileBuilder(Model::P1Lcd).SetSerial(QStringLiteral("W-5")).SetVersion(5, 1).SetValues({ 20.0, 21.0 }).Build());
+        drive.SetPdf(kTemplate + QByteArray(64, ' '));
+        drive.PlayFirmware(Firmware::P1, Bench::Slow());
+        QTRY_COMPARE_WITH_TIMEOUT(app->m_loggers.size(), 1, 5000);
+        window.UpdateWindow();
+        const QString file = home.filePath(QStringLiteral("w.pmf"));
+        QVERIFY(CHexBuilder::WriteFile(file, CHexBuilder::MakeImage(Layout::Large, 5, 6, 'e')));
+        app->m_savedFilePath = file;
+
+        bool failed = true;
+        QString status;
+        dialogs.dialogHandler = [&](QObject* object) {
+            auto* dialog = qobject_cast<CFirmware*>(object);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            dialog->show();
+            dialog->Form()->m_pushButtonUpgrade->click();
+            QTest::qWaitFor([dialog] { return dialog->Upgrade().State() == 0; }, 30000);
+            failed = dialog->Upgrade().Failed();
+            status = dialog->Upgrade().StatusText() + QLatin1Char(' ') + dialog->Upgrade().ErrorText();
+            return int(QDialog::Accepted);
+        };
+        window.Form()->m_actionFirmware->trigger();
+        MainWindow::SetLoggerTemplateWriter(nullptr);
+        QVERIFY2(!failed, qPrintable(status));
+        QCOMPARE(drive.Upgrades(), 1);
+        QVERIFY(drive.Pdf().startsWith(kTemplate));
+        QVERIFY(!QFile::exists(CFirmwareUpgrade::TemplatePath()));
     }
 
     // The Firmware action opens the dialog only for a current, connected logger and with the
