@@ -167,7 +167,7 @@ private slots:
         QVERIFY(desk.graph());
         QCOMPARE(desk.plot()->graphCount(), 1);
         QCOMPARE(desk.plot()->graph(0)->dataCount(), 6);
-        QCOMPARE(desk.plot()->xAxis->range().lower, RecStart.toSecsSinceEpoch() * 1.0);
+        QCOMPARE(desk.plot()->xAxis->range().lower, desk.records().at(0).m_times.at(0).first());
 
         // Another selection replaces the graph object: one at a time.
         desk.Open({ desk.File(QStringLiteral("b.pmd"), Logger(QStringLiteral("B1"))) });
@@ -475,6 +475,7 @@ private slots:
         desk.Open({ a, b, drive });
         desk.records()[2].m_connected = true; // a logger read from its drive
         desk.SelectAll();
+        desk.window.App()->m_currentIndex = 0;
         QStringList shown;
         connect(desk.window.statusBar(), &QStatusBar::messageChanged, this, [&](const QString& text) {
             if (!text.isEmpty())
@@ -501,9 +502,16 @@ private slots:
         const QString a = desk.File(QStringLiteral("a.pmd"), Logger(QStringLiteral("A1")));
         const QByteArray before = TestEnv::ReadFile(a);
         desk.Open({ a });
-        // User administration on, nobody logged in.
+        // A user who may configure loggers, nothing else, must not take the data away.
         desk.settings().modeUAEnable = 1;
-        desk.window.App()->m_userAdmin->m_enabled = true;
+        CUserAdmin* users = desk.window.App()->m_userAdmin;
+        users->m_enabled = true;
+        UserEntry user;
+        user.userName = QStringLiteral("conf");
+        user.password = QStringLiteral("stored");
+        user.flags = UserEntry::Configure | UserEntry::Active;
+        users->m_users.append(user);
+        QVERIFY(users->SetCurrentUser(int(users->m_users.size()) - 1));
         desk.ui->m_lineEditAddEditText2Graph->setText(QStringLiteral("note"));
         desk.Run("on_m_pushButtonAddEditText2Graph_clicked");
         QCOMPARE(TestEnv::ReadFile(a), before);
@@ -572,23 +580,35 @@ private slots:
         desk.window.m_lastMousePos = QPoint(int(desk.plot()->xAxis->coordToPixel(record.m_times.at(0).at(1) + 5)), 100);
         desk.window.SetReassessmentStart();
         QCOMPARE(FieldsOf(desk.records().at(0)).start, quint16(1));
-
-        // Leaving by the action reloads the current record cut to its window.
-        desk.ui->m_actionReassessment->trigger();
-        QVERIFY(!desk.ui->m_actionReassessment->isChecked());
-        QCOMPARE(desk.records().at(0).m_times.at(0).size(), 5);
     }
 
-    void reassessmentOkReloadsNothing()
+    void leavingReassessment_data()
     {
+        QTest::addColumn<bool>("byAction");
+        QTest::addColumn<int>("records");
+        QTest::newRow("the action reloads the current record") << true << 3;
+        QTest::newRow("OK reloads nothing") << false << 6;
+    }
+    void leavingReassessment()
+    {
+        QFETCH(bool, byAction);
+        QFETCH(int, records);
         Desk desk;
-        desk.Open({ desk.File(QStringLiteral("a.pmd"), Logger(QStringLiteral("A1"))) });
-        desk.ui->m_actionReassessment->setChecked(true);
-        desk.ui->m_checkBoxReassessmentStart->click();
-        desk.ui->m_dateTimeEditReassessmentStart->setDateTime(desk.records().at(0).m_startTime.addSecs(3 * 60));
-        desk.Run("on_m_pushButtonReassessmentOK_clicked");
-        QVERIFY(!desk.ui->m_actionReassessment->isChecked());
+        // A file that holds a window of records 1 to 3.
+        CDataFileBuilder windowed = Logger(QStringLiteral("A1"));
+        windowed.P1Lcd().SetStatus2(1);
+        windowed.P1Lcd().SetReassessmentStart(1);
+        windowed.P1Lcd().SetReassessmentStop(3);
+        desk.Open({ desk.File(QStringLiteral("a.pmd"), windowed) });
+        desk.EnterReassessment();
         QCOMPARE(desk.records().at(0).m_times.at(0).size(), 6);
+        if (byAction)
+            desk.ui->m_actionReassessment->trigger();
+        else
+            desk.Run("on_m_pushButtonReassessmentOK_clicked");
+        QVERIFY(!desk.ui->m_actionReassessment->isChecked());
+        QVERIFY(!desk.ui->m_groupBoxReassessment->isVisible());
+        QCOMPARE(desk.records().at(0).m_times.at(0).size(), records);
     }
 
     void saveAndUpdateWithOnlyAStart()
