@@ -88,13 +88,7 @@ bool MainWindow::ReloadRecord(LoggerEntry& record, bool whole)
         record.m_modelCode = code;
         // Read from a file now: never reloaded from a drive again.
         record.m_connected = false;
-        using Model = std::decay_t<decltype(model)>;
-        if constexpr (std::is_same_v<Model, CTuvo>)
-            model.DecodeSamples(record);
-        else
-            model.DecodeSamples(record, whole);
-        if constexpr (std::is_same_v<Model, Cp1LcdRi>)
-            model.FillAlarmInfo(record);
+        RecordModel::DecodeFilled(model, record, whole);
         if (!whole)
             model.Reassessment(record);
         loaded = true;

@@ -330,6 +330,33 @@ private slots:
         QVERIFY(model.m_humGraphTimeFrom < record.m_startTime);
     }
 
+    void zoomStatistics()
+    {
+        Desk desk;
+        desk.settings().showStatistics = true;
+        desk.Open({ desk.File(QStringLiteral("a.pmd"), Logger(QStringLiteral("A1"))) });
+        const LoggerEntry& record = desk.records().at(0);
+        const double first = record.m_times.at(0).first();
+        // Records 1 to 3 in view.
+        desk.plot()->xAxis->setRange(first + 50, first + 190);
+        desk.window.Timer();
+        QCOMPARE(desk.window.m_viewRect, desk.graph()->m_viewRect);
+        QCOMPARE(record.m_extremeIndex[0].maximum, 2);
+        QCOMPARE(record.m_extremeIndex[0].minimum, 1);
+        QVERIFY(desk.graph()->m_maxText && desk.graph()->m_avgText);
+        const double average = record.m_stats[0].average;
+        QCOMPARE(average, (22.0 + 23.45 + 22.5) / 3);
+
+        // A view without samples: indices -1, no items, and the figures keep a number.
+        desk.plot()->xAxis->setRange(first + 100000, first + 200000);
+        desk.window.Timer();
+        QCOMPARE(record.m_extremeIndex[0].maximum, -1);
+        QCOMPARE(record.m_extremeIndex[0].minimum, -1);
+        QVERIFY(!std::isnan(record.m_stats[0].average));
+        QVERIFY(!std::isnan(record.m_stats[0].mkt));
+        QVERIFY(!desk.graph()->m_maxText && !desk.graph()->m_avgText && !desk.graph()->m_avgLine);
+    }
+
     void tracerOneLogger_data()
     {
         QTest::addColumn<bool>("celsius");
@@ -637,6 +664,23 @@ private slots:
         QVERIFY(!desk.ui->m_actionReassessment->isChecked());
         QCOMPARE(desk.window.ProgressBar()->format(), QStringLiteral("Reassessment: 1/1"));
         QCOMPARE(desk.Status(), "Saved:" + record.m_filePath);
+    }
+
+    void saveAndUpdateSkipsARecordNotSaved()
+    {
+        Desk desk;
+        const QString a = desk.File(QStringLiteral("a.pmd"), Logger(QStringLiteral("A1")));
+        desk.Open({ a });
+        desk.EnterReassessment();
+        desk.ui->m_checkBoxReassessmentStart->click();
+        // The data folder cannot be made: nothing is saved, so nothing is reloaded either.
+        TestEnv::WriteFile(desk.home.filePath(QStringLiteral("file")), "x");
+        desk.settings().HomePath = desk.home.filePath(QStringLiteral("file/data"));
+        desk.Run("on_m_pushButtonReassessmentUpdateData_clicked");
+        QCOMPARE(desk.records().at(0).m_filePath, a);
+        QVERIFY(desk.ui->m_actionReassessment->isChecked());
+        QCOMPARE(desk.records().at(0).m_times.at(0).size(), 6);
+        QCOMPARE(desk.window.ProgressBar()->format(), QStringLiteral("Reassessment: 1/1"));
     }
 
     void applyToAll()
