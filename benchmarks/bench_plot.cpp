@@ -150,9 +150,10 @@ void BM_BareReplot(benchmark::State& state)
 BENCHMARK(BM_BareReplot)->Unit(benchmark::kMillisecond);
 
 // One mouse move over the ten loggers: the tracer with its text and the statistics table beside
-// the graph. The moves alternate between two heights so that the nearest curve changes every
-// time, which also recomputes the visible range's statistics of every logger (the worst case).
-// The tracer only queues its replot; compare with BM_Replot for the drawing itself.
+// the graph. With "nearestChanges" the moves alternate between two heights so that the nearest
+// curve changes every time, which also recomputes the visible range's statistics of every
+// logger (the worst case); otherwise the mouse stays over one curve. The tracer only queues its
+// replot; compare with BM_Replot for the drawing itself.
 void BM_MouseMove(benchmark::State& state)
 {
     QList<LoggerEntry> loggers = MakeLoggers();
@@ -169,7 +170,7 @@ void BM_MouseMove(benchmark::State& state)
     CTable statistics(&settings, &loggers);
     const QRect area = widget->axisRect()->rect();
     const QPoint low(area.center().x(), int(widget->yAxis->coordToPixel(4.0)));
-    const QPoint high(area.center().x() + 1, int(widget->yAxis->coordToPixel(13.0)));
+    const QPoint high = state.range(0) ? QPoint(area.center().x() + 1, int(widget->yAxis->coordToPixel(13.0))) : low;
     bool flip = false;
     for (auto _ : state) {
         plot.ShowTracer(flip ? high : low, widget.get(), &loggers, &selection, settings);
@@ -178,7 +179,7 @@ void BM_MouseMove(benchmark::State& state)
     }
     QCoreApplication::processEvents(); // the one queued replot
 }
-BENCHMARK(BM_MouseMove)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MouseMove)->ArgName("nearestChanges")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
