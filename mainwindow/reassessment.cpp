@@ -202,20 +202,20 @@ void MainWindow::ReassessmentBoxClicked(bool stop)
             continue;
         if (models.size() > 1)
             m_app->m_currentIndex = index;
+        LoggerEntry& record = m_app->m_loggers[index];
         Window window;
-        if (!ReadWindow(m_app->m_loggers[index], &window))
+        if (!ReadWindow(record, &window))
             continue;
-        const LoggerEntry& record = m_app->m_loggers.at(index);
         const quint16 last = GraphInteraction::LastRecordIndex(record.m_recordCount, record.m_channelCount);
         if (checked) {
             if (stop && window.stop == 0) {
                 window.stop = last;
-                EditWindow(m_app->m_loggers[index], [&](auto& header) { header.SetReassessmentStop(last); });
+                EditWindow(record, [&](auto& header) { header.SetReassessmentStop(last); });
             }
             // The edit's own slot takes the time into the header.
             edit->setDateTime(RecordTime(record, stop ? window.stop : window.start));
         } else {
-            EditWindow(m_app->m_loggers[index], [&](auto& header) {
+            EditWindow(record, [&](auto& header) {
                 if (stop)
                     header.SetReassessmentStop(0);
                 else
