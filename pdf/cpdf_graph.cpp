@@ -132,7 +132,7 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
     const int pitch = m_linePitch;
     const int size = m_tableTextSize;
 
-    DrawTextTable(x, y, w, h, g.title, {}, 0, 0, 0, 0, g.modelCode);
+    DrawTextTable(x, y, w, h, g.title, {}, 0, 0, 0, 0, g.modelCode, g.channelLegend);
 
     const auto centred = [page](float centre, float baseLine, const QByteArray& bytes, bool whole = false) {
         float left = centre - HPDF_Page_TextWidth(page, bytes.constData()) / 2;

@@ -31,6 +31,8 @@ struct ReportGraphFrame
     int height = 0;
     QString title;
     int modelCode = 17;
+    // Legend of the internal and external curves in the title band (box loggers).
+    bool channelLegend = false;
 
     // Value axis in whole units shown: 12 divisions from axisMin by axisStep; the caption is
     // written upwards beside it ("Temperature °C").
