@@ -135,37 +135,14 @@ void CPdf::DrawGraphTuvo(const LoggerEntry& record, int x, int y, int width, int
     if (g.hasData) {
         columns = qBound(0, columns, 1024);
         // Internal sensor first, the external one over it; the buffer keeps the last curve.
-        const struct
-        {
-            int channel;
-            const QColor& colour;
-            int width;
-        } sensors[2] = {
-            { 0, s.curveLogPdfColor, s.curveLogPdfWidth },
-            { 1, s.curveLog2PdfColor, s.curveLog2PdfWidth },
-        };
-        for (const auto& sensor : sensors) {
-            ReportGraphFrame::Curve curve;
-            curve.colour = PdfColor(sensor.colour);
-            curve.width = LineWidth(sensor.width);
-            curve.points.reserve(columns);
-            for (int i = 0; i < columns; ++i) {
-                const qint32 point = model->GetGraphPointY(record, i, sensor.channel);
-                if (points)
-                    points[i] = point;
-                curve.points.append(point);
-            }
-            g.curves.append(curve);
-        }
+        g.curves.append(ReportGraphFrame::LineThrough(PdfColor(s.curveLogPdfColor), LineWidth(s.curveLogPdfWidth),
+                                                      columns, points,
+                                                      [&](int i) { return model->GetGraphPointY(record, i, 0); }));
+        g.curves.append(ReportGraphFrame::LineThrough(PdfColor(s.curveLog2PdfColor), LineWidth(s.curveLog2PdfWidth),
+                                                      columns, points,
+                                                      [&](int i) { return model->GetGraphPointY(record, i, 1); }));
         std::copy(std::begin(model->m_histogram), std::end(model->m_histogram), std::begin(g.histogram));
-
-        const PdfFieldRecord fields(header.Pdf(), Block::kPdfSize, PdfFieldRecord::Layout::Tuvo);
-        const qint64 perRecord = record.m_channelCount;
-        QList<qint64> indices;
-        for (int j = 0; j < qMin<int>(header.NbBookmarks(), Block::kBookmarkCount); ++j)
-            indices.append(header.Bookmark(j));
-        g.AddBookmarks(indices, record.m_values.value(0), perRecord != 0 ? n / perRecord : 0, header.GraphHeight(),
-                       fields.U16(PdfFieldRecord::kGraphX), fields.U8(PdfFieldRecord::kMarkerSize));
+        g.AddHeaderBookmarks(header, record, PdfFieldRecord(header.Pdf(), Block::kPdfSize, PdfFieldRecord::Layout::Tuvo));
     }
     g.histogramMaxText = model->m_histogramMaxText;
     g.histogramRangeText = model->m_histogramRangeText;

@@ -400,8 +400,12 @@ QString ReportRows::ListingLine(int index, const DataCell& row, const DataCell* 
 
 QString ReportRows::ListingHeading(bool celsius)
 {
-    QString heading = QStringLiteral(" #    ") + tr("Elapsed") + QStringLiteral("         ") + tr("Time")
-        + QStringLiteral("      T\u00b0C");
+    return ListingHeading(celsius, QStringLiteral("      T\u00b0C"));
+}
+
+QString ReportRows::ListingHeading(bool celsius, const QString& valueColumns)
+{
+    QString heading = QStringLiteral(" #    ") + tr("Elapsed") + QStringLiteral("         ") + tr("Time") + valueColumns;
     if (!celsius)
         heading.replace(QStringLiteral("\u00b0C"), QStringLiteral("\u00b0F"));
     return heading;
@@ -436,11 +440,7 @@ QString ReportRows::SensorListingPageLine(const QString& deviceName, const QStri
 
 QString ReportRows::SensorListingHeading(bool celsius)
 {
-    QString heading = QStringLiteral(" #    ") + tr("Elapsed") + QStringLiteral("         ") + tr("Time")
-        + QStringLiteral("     iT\u00b0C  eT\u00b0C");
-    if (!celsius)
-        heading.replace(QStringLiteral("\u00b0C"), QStringLiteral("\u00b0F"));
-    return heading;
+    return ListingHeading(celsius, QStringLiteral("     iT\u00b0C  eT\u00b0C"));
 }
 
 QString ReportRows::ListingPageLine(const QString& deviceName, const QString& serial, const QString& description,

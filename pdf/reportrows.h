@@ -114,6 +114,8 @@ public:
 
     // Column heading of the listings: " #    Elapsed         Time      T°C", °F when not celsius.
     static QString ListingHeading(bool celsius);
+    // The same with the given value columns after "Time" ("°C" in them becomes "°F").
+    static QString ListingHeading(bool celsius, const QString& valueColumns);
     // The two-channel listings' heading: narrow (" #   Elapsed       Time", Dutch), and
     // "  %RH" appended for a humidity column.
     static QString ListingHeading(bool celsius, bool narrow, bool humidity);

@@ -108,14 +108,7 @@ private slots:
 private:
     QString Write(OpenLoggers& loggers, int index, const QString& name)
     {
-        ReportTable table(loggers.settings, loggers.records, { index });
-        QList<DataSeries> series = table.Series();
-        table.CollectCells(series);
-        const QString path = m_dir->filePath(name);
-        CPdf pdf(&loggers.settings, nullptr);
-        if (!pdf.CreateSummaryReport(loggers.records.at(index), series.value(0), path))
-            return QString();
-        return path;
+        return WriteReport(loggers, index, m_dir->filePath(name));
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -472,11 +465,7 @@ void TestSummaryReportTuvo::listingPages()
     QVERIFY(PdfProbe::Text(path, 2, 2).contains(QStringLiteral("(p.2)")));
     QVERIFY(PdfProbe::Text(path, pages, pages).contains(QStringLiteral("(p.%1)").arg(pages)));
 
-    QList<int> headings;
-    for (const TextRun& run : PdfProbe::TextRuns(path))
-        if (run.page == pages && run.Text().startsWith(QStringLiteral(" #")))
-            headings.append(int(run.x) - 4);
-    QCOMPARE(headings, lastBlockX);
+    QCOMPARE(BlockHeadings(path, pages), lastBlockX);
     const TextRun last = OneRun(path, QStringLiteral("%1").arg(records, 5, 10, QLatin1Char('0')));
     QCOMPARE(last.page, pages);
     QCOMPARE(int(last.x) - 4, lastBlockX.last());
