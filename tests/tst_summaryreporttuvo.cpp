@@ -47,6 +47,9 @@ CDataFileBuilder Tuvo(int records, const QString& name = QString())
     h.SetSensorSerialHigh(0x12AB);
     h.SetSensorSerialLow(0xCD01);
     h.SetVBatt(300);
+    // What the template's post-processing leaves in the header: plot height and longest bar.
+    h.SetGraphHeight(312);
+    h.SetHistogramWidth(60);
     return builder;
 }
 
@@ -117,6 +120,7 @@ private:
 void TestSummaryReportTuvo::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
+    m_dir->setAutoRemove(qEnvironmentVariableIsEmpty("KEEP_PDF"));
     QVERIFY(m_dir->isValid());
     CClock::SetNow(ReportClock);
     TestEnv::WriteServerConfig(ServerBase);
@@ -367,14 +371,21 @@ void TestSummaryReportTuvo::graph()
     const QByteArray raw = PdfProbe::Raw(path);
     QVERIFY(raw.contains("0 1 0 RG\n1 w\n545 417 m\n585 417 l"));
     QVERIFY(raw.contains("1 0 1 RG\n2 w\n695 417 m\n735 417 l"));
-    // Both curves, the external over the internal, each in its colour; bars of the histogram.
-    const int internalCurve = raw.indexOf("0 1 0 RG", raw.indexOf("735 417 l"));
-    const int externalCurve = raw.indexOf("1 0 1 RG", internalCurve);
+    // Both curves, the external over the internal, each in its colour at its own values; bars
+    // of the histogram.
+    const CTuvo* model = loggers.records[index].m_Tuvo;
+    const auto height = [model](int hundredths) {
+        return 92 + (hundredths - model->m_graphMin * 100) * 312 / ((model->m_graphMax - model->m_graphMin) * 100);
+    };
+    const int internalCurve = raw.indexOf("0 1 0 RG\n1 w\n135 " + QByteArray::number(height(2150)) + " m",
+                                          raw.indexOf("735 417 l"));
+    const int externalCurve = raw.indexOf("1 0 1 RG\n2 w\n135 " + QByteArray::number(height(500)) + " m",
+                                          internalCurve);
     QVERIFY(internalCurve > 0);
     QVERIFY(externalCurve > internalCurve);
     QVERIFY(raw.contains("0.61 0.61 0.99 rg"));
     // Value labels at x 115.
-    const int low = loggers.records[index].m_Tuvo->m_graphMin;
+    const int low = model->m_graphMin;
     const QString label = low >= 1 && low <= 99 ? QStringLiteral("+%1").arg(low)
                                                 : QString::number(low).rightJustified(2, QLatin1Char(' '));
     QCOMPARE(OneRun(path, label).x, 115.0);
