@@ -129,6 +129,9 @@ struct ReportGraphFrame
     int AxisX() const { return x + kAxisOffset; }
     int BaseY() const { return y - height + kBaseOffset; }
     int AxisHeight() const { return axisDivisions * tickSpacing; }
+    // Height of the axis lines and of the time grid above the time axis; 0: the value axis's.
+    int axisLineHeight = 0;
+    int AxisLineHeight() const { return axisLineHeight > 0 ? axisLineHeight : AxisHeight(); }
 
     // Level lines of a channel's enabled alarms (EH, H, L, EL) whose level, in whole units
     // (converted to Fahrenheit when asked), lies on the axis; toY gives the height of a level in
@@ -140,7 +143,8 @@ struct ReportGraphFrame
     // Bookmark squares of side size at their samples: column index * 600 / samples plus half a
     // sample's columns from startX, height from the sample's value (of values, already in the
     // unit shown) scaled like the curve over plotHeight. None where the sample lies beyond the
-    // values or its value is not a number, the samples are none, or the axis has no span.
+    // values (unless beyondAtZero: then at the value 0) or its value is not a number, the samples
+    // are none, or the axis has no span.
     void AddBookmarks(const QList<qint64>& indices, const QList<double>& values, qint64 samples,
-                      int plotHeight, int startX, int size);
+                      int plotHeight, int startX, int size, bool beyondAtZero = false);
 };

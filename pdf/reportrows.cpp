@@ -388,12 +388,14 @@ QString ReportRows::MonthListingFormat()
     return MonthTimeFormat();
 }
 
-QString ReportRows::ListingHeading(bool celsius, bool narrow, bool humidity)
+QString ReportRows::ListingHeading(bool celsius, bool narrow, bool humidity, bool secondTemperature)
 {
     QString heading = (narrow ? QStringLiteral(" #   ") : QStringLiteral(" #    ")) + tr("Elapsed")
         + (narrow ? QStringLiteral("       ") : QStringLiteral("         ")) + tr("Time")
         + QStringLiteral("      T\u00b0C");
-    if (humidity)
+    if (secondTemperature)
+        heading += QStringLiteral("  T\u00b0C");
+    else if (humidity)
         heading += QStringLiteral("  %RH");
     if (!celsius)
         heading.replace(QStringLiteral("\u00b0C"), QStringLiteral("\u00b0F"));
@@ -462,13 +464,13 @@ const QList<ReportRows::BatteryStep>& ReportRows::P1LcdRiBatterySteps()
 }
 
 QString ReportRows::AccuracySentence(const char* sentence, const QString& deviceName, bool createdBy,
-                                     bool translated)
+                                     bool translated, const QString& modelWord)
 {
     const char* created = QT_TR_NOOP("File Created by:");
     QString text = translated ? tr(sentence) : QString::fromUtf8(sentence);
     if (createdBy)
         text += QLatin1Char(' ') + (translated ? tr(created) : QString::fromLatin1(created))
             + QLatin1String(PemtoProgramName);
-    text.replace(QLatin1String("p1Lcd"), deviceName);
+    text.replace(modelWord, deviceName);
     return text;
 }
