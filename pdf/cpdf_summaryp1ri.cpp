@@ -117,8 +117,10 @@ QStringList CPdf::StatisticsRowsP1Ri(const LoggerEntry& record, bool secondPage)
     const QString min = temperature(c.MinValue());
     const QString avg = temperature(c.AvgValue());
     const QString mkt = temperature(c.MktValue());
+    // "dd/MM/yyyy" in every language.
+    constexpr int dayFirst = 0;
     const ReportRows::DueDate due = ReportRows::CalibrationDue(
-        h.U8<Block::kCalDue>(), h.U8<Block::kCalDue + 1>(), h.U8<Block::kCalDue + 2>(), 0, CClock::Today());
+        h.U8<Block::kCalDue>(), h.U8<Block::kCalDue + 1>(), h.U8<Block::kCalDue + 2>(), dayFirst, CClock::Today());
     const auto SpacedRow4 = &ReportRows::SpacedRow4;
 
     if (!variant.highTemperature) {
@@ -145,7 +147,7 @@ void CPdf::DrawGraphP1Ri(const LoggerEntry& record, int x, int y, int width, int
         return;
     model->SetGraphTempRange(channel);
     model->ComputeHistogram(record, channel);
-    const Block& header = model->Pemto;
+    Block& header = model->Pemto;
     const AppSettings& s = *m_settings;
     const bool hot = header.IsHighTemperature();
     const bool second = channel == 1;

@@ -44,7 +44,7 @@ bool IsHumidity(const QString& name)
 CDataFileBuilder Ri(int samples, const QString& name = QStringLiteral("p1Ri"))
 {
     CDataFileBuilder builder(CDataFileBuilder::Model::P1Ri, name);
-    builder.SetSerial(QStringLiteral("LSB30001"));
+    builder.SetSerial(QStringLiteral("1MB30001"));
     builder.SetDescription(QStringLiteral("Oven 2"));
     builder.SetRecStop(FirstSample.addSecs(60LL * qMax(samples - 1, 0)));
     Block& h = builder.P1Ri();
@@ -205,8 +205,8 @@ void TestSummaryReportP1Ri::variants()
     LoggerEntry& record = loggers.records[index];
     if (!recordName.isEmpty())
         record.m_deviceName = recordName;
-    QCOMPARE(record.m_serial, QStringLiteral("LSB30001"));
-    const QString statementLink = ServerBase + "/Pemto/2021/PemtoStatementOfAccuracy_LSB30001.pdf";
+    QCOMPARE(record.m_serial, QStringLiteral("1MB30001"));
+    const QString statementLink = ServerBase + "/Pemto/2021/PemtoStatementOfAccuracy_1MB30001.pdf";
     if (statement)
         QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("<<<< ") + statementLink));
     const QString path = Write(loggers, index, QStringLiteral("variant.pdf"));
@@ -221,7 +221,7 @@ void TestSummaryReportP1Ri::variants()
 
     const QStringList links = PdfProbe::Links(path);
     QCOMPARE(links.contains(statementLink), statement);
-    QCOMPARE(links.contains(ServerBase + "/Pemto/calCert/CalCert_LSB30001_Latest.pdf"), reference != 0);
+    QCOMPARE(links.contains(ServerBase + "/Pemto/calCert/CalCert_1MB30001_Latest.pdf"), reference != 0);
     const QList<TextRun> statementRuns = PdfProbe::FindRuns(path, QStringLiteral("Statement of accuracy: "));
     QCOMPARE(statementRuns.size(), statement ? pages : 0);
     if (statement) {
@@ -239,9 +239,9 @@ void TestSummaryReportP1Ri::variants()
         QCOMPARE(referenceRuns.first().blue, reference == 2 ? 1.0 : 0.0);
     }
     // The linked serial in blue, once per link.
-    for (const TextRun& run : PdfProbe::FindRuns(path, QStringLiteral("#LSB30001")))
+    for (const TextRun& run : PdfProbe::FindRuns(path, QStringLiteral("#1MB30001")))
         QCOMPARE(run.blue, 1.0);
-    QCOMPARE(PdfProbe::FindRuns(path, QStringLiteral("#LSB30001")).size(),
+    QCOMPARE(PdfProbe::FindRuns(path, QStringLiteral("#1MB30001")).size(),
              pages * (int(statement) + int(reference != 0)));
 
     // The calibration due date only for a chamber-calibrated logger.
@@ -283,6 +283,7 @@ void TestSummaryReportP1Ri::statisticsRows()
     loggers.settings.language = English;
     CDataFileBuilder builder = Ri(500, QStringLiteral("p1RiH"));
     builder.P1Ri().SetNbRecordsMax(32000);
+    builder.P1Ri().SetCalDue(QDate(2025, 6, 15)); // due today
     const int index = AddRi(loggers, builder, 500, QStringLiteral("p1RiH"));
     QCOMPARE(loggers.records.at(index).m_channelCount, 2u);
     CPdf pdf(&loggers.settings, nullptr);
@@ -293,7 +294,7 @@ void TestSummaryReportP1Ri::statisticsRows()
     QCOMPARE(rows.at(1), QStringLiteral("Minimum Temperature:\t|\t+21.50\u00b0C\t|\tTrip Duration:\t\t\t|\t    08:19:00"));
     QCOMPARE(rows.at(4).left(17), QStringLiteral("Active Bookmarks:"));
     QCOMPARE(rows.at(5), QStringLiteral("Started by:\t\t\t\t|\t\t|\tMemory Used:\t\t\t|\t3% 1000/32000"));
-    QCOMPARE(rows.at(6), QStringLiteral("Stopped by:\t\t\t\t|\t\t|\t[R][B]Calibration due:\t|\t[R][B]01/01/2026"));
+    QCOMPARE(rows.at(6), QStringLiteral("Stopped by:\t\t\t\t|\t\t|\t[R][B]Calibration due:\t|\t[R][B]15/06/2025"));
 
     // High temperature: no bookmarks; the due date on a row of its own, in columns 3 and 4.
     OpenLoggers hot;
@@ -365,6 +366,7 @@ void TestSummaryReportP1Ri::secondPage()
     loggers.settings.pdfstatus = 0; // no listing: the logo on both report pages still
     CDataFileBuilder builder = Ri(10, name);
     builder.P1Ri().SetIntHumSensorType(quint8(sensorByte));
+    builder.P1Ri().IntHum().SetAlarmConfig(0x0F);
     builder.P1Ri().SetHardwareVersion(5);
     const int index = AddRi(loggers, builder, 10, name);
     if (IsHighTemperature(name) && sensorByte == 0) {
@@ -390,8 +392,7 @@ void TestSummaryReportP1Ri::secondPage()
     // The page-2 tables are in the regular face again, not in the closing lines' italic.
     bool courier = false;
     for (const TextRun& run : RunsOn(path, 2))
-        courier = courier || (run.Text() == QLatin1String("Device Name:") && run.font == QLatin1String("Courier-Bold"))
-            || (run.Text().startsWith(QLatin1String("Oven 2")) && run.font == QLatin1String("Courier"));
+        courier = courier || (run.Text() == QLatin1String("Device Name:") && run.font == QLatin1String("Courier"));
     QVERIFY(courier);
 }
 
@@ -426,7 +427,7 @@ void TestSummaryReportP1Ri::chineseText()
         if (run.x == 39 && run.y == 32) {
             sentence = true;
             QCOMPARE(run.font.section(QLatin1Char(','), 0, 0), QStringLiteral("SimSun"));
-            QCOMPARE(run.bytes.toHex(' '), QStringEncoder("GBK")(english).toHex(' '));
+            QCOMPARE(run.bytes.toHex(' '), QByteArray(QStringEncoder("GBK")(english)).toHex(' '));
         }
         QVERIFY2(!run.bytes.contains('?'), run.bytes.constData());
     }
@@ -441,7 +442,7 @@ void TestSummaryReportP1Ri::graphAxes_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("labels");  // value labels at x + 80
     QTest::addColumn<int>("spacing");
-    QTest::addColumn<bool>("signed"); // every label with its sign
+    QTest::addColumn<bool>("withSign"); // every label with its sign
     QTest::addColumn<int>("bars");
     QTest::addColumn<double>("pitch");
     QTest::newRow("temperature") << "p1Ri" << 1 << "Temperature \u00b0C" << 13 << 26 << false << 24 << 13.0;
@@ -457,7 +458,7 @@ void TestSummaryReportP1Ri::graphAxes()
     QFETCH(QString, caption);
     QFETCH(int, labels);
     QFETCH(int, spacing);
-    QFETCH(bool, signed);
+    QFETCH(bool, withSign);
     QFETCH(int, bars);
     QFETCH(double, pitch);
     OpenLoggers loggers;
@@ -475,7 +476,7 @@ void TestSummaryReportP1Ri::graphAxes()
         if (run.x != 35 + 80 || run.size != 8)
             continue;
         const int v = run.Text().trimmed().toInt();
-        QCOMPARE(run.Text(), signed || (v >= 1 && v <= 99) ? QStringLiteral("+%1").arg(v)
+        QCOMPARE(run.Text(), withSign || (v >= 1 && v <= 99) ? QStringLiteral("+%1").arg(v)
                                                            : QString::number(v).rightJustified(2));
         heights.append(run.y);
     }
@@ -499,6 +500,7 @@ void TestSummaryReportP1Ri::graphAlarmLinesInFahrenheit()
     OpenLoggers loggers;
     loggers.settings.language = English;
     loggers.settings.modeCelsius = false;
+    loggers.settings.logPdfAlarmWidthH = 1;
     const QString name = QStringLiteral("p1HT");
     CDataFileBuilder builder = Ri(30, name);
     builder.P1Ri().SetGraphHeight(312);
@@ -632,7 +634,7 @@ void TestSummaryReportP1Ri::listingPages()
     QCOMPARE(OneRun(path, QStringLiteral("(p.%1)").arg(reportPages + listingPages)).page, reportPages + listingPages);
     const QString text = PdfProbe::Text(path, reportPages + 1, reportPages + 1);
     QVERIFY(PdfProbe::ContainsPhrase(text, QStringLiteral("00001 000 00:00:00 05-Mar-2024 10:00:00 21.50")));
-    QVERIFY(text.contains(QStringLiteral(" #LSB30001 Description:Oven 2")));
+    QVERIFY(text.contains(QStringLiteral(" #1MB30001 Description:Oven 2")));
     QVERIFY(text.contains(QStringLiteral("File Created at:15/06/25 09:30:05")));
 }
 
