@@ -119,6 +119,42 @@ void ReportGraphFrame::AddBookmarks(const QList<qint64>& indices, const QList<do
     }
 }
 
+ReportGraphFrame::SquarePlace ReportGraphFrame::TemplateSquarePlace(quint8* firstRecord, int firstSize,
+                                                                    quint8* secondRecord, int secondSize,
+                                                                    bool secondPage)
+{
+    const PdfFieldRecord first(firstRecord, firstSize, PdfFieldRecord::Layout::Standard);
+    SquarePlace place;
+    place.side = first.U8(PdfFieldRecord::kMarkerSize);
+    place.startX = first.U16(PdfFieldRecord::kGraphX);
+    if (secondPage) {
+        const PdfFieldRecord second(secondRecord, secondSize, PdfFieldRecord::Layout::Standard);
+        place.startX = second.U16(PdfFieldRecord::kGraphX) + place.side / 2 - second.U8(PdfFieldRecord::kMarkerSize) / 2;
+    }
+    return place;
+}
+
+ReportGraphFrame::Curve ReportGraphFrame::BandCurve(HPDF_RGBColor colour, float width, Curve::Style style,
+                                                    int columns,
+                                                    const std::function<void(int, qint32&, qint32&)>& point)
+{
+    Curve curve;
+    curve.colour = colour;
+    curve.width = width;
+    curve.style = style;
+    columns = qBound(0, columns, 1024);
+    curve.points.reserve(columns);
+    curve.highs.reserve(columns);
+    for (int i = 0; i < columns; ++i) {
+        qint32 low = style == Curve::Style::BandGapsBelowZero ? -1 : 0;
+        qint32 high = low;
+        point(i, low, high);
+        curve.points.append(low);
+        curve.highs.append(high);
+    }
+    return curve;
+}
+
 void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
 {
     HPDF_Page page = m_page;
@@ -347,11 +383,9 @@ void CPdf::DrawGraphP1Lcd(const LoggerEntry& record, int x, int y, int width, in
         // values or the record holds fewer samples than values per record.
         const PdfFieldRecord fields(header.Pdf(), P1LcdConfigBlock::kPdfSize, PdfFieldRecord::Layout::Standard);
         const qint64 perRecord = record.m_channelCount;
-        QList<qint64> indices;
-        for (int j = 0; j < qMin<int>(header.NbBookmarks(), P1LcdConfigBlock::kBookmarkCount); ++j)
-            indices.append(header.Bookmark(j));
-        g.AddBookmarks(indices, record.m_values.value(0), perRecord != 0 ? n / perRecord : 0, header.GraphHeight(),
-                       fields.U16(PdfFieldRecord::kGraphX), fields.U8(PdfFieldRecord::kMarkerSize));
+        g.AddBookmarks(ReportGraphFrame::BookmarkIndices(header), record.m_values.value(0),
+                       perRecord != 0 ? n / perRecord : 0, header.GraphHeight(), fields.U16(PdfFieldRecord::kGraphX),
+                       fields.U8(PdfFieldRecord::kMarkerSize));
     }
     g.histogramMaxText = model->m_histogramMaxText;
     g.histogramRangeText = model->m_histogramRangeText;

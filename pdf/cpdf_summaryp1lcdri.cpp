@@ -13,7 +13,6 @@
 #include "loggers/cbcddatetime.h"
 #include "loggers/cp1lcdri.h"
 #include "loggers/documentlinks.h"
-#include "loggers/pdffieldrecord.h"
 #include "pdf/datalistinglayout.h"
 #include "pdf/dualchannelrows.h"
 #include "pdf/reportgraphframe.h"
@@ -145,55 +144,25 @@ void CPdf::DrawGraphP1LcdRi(const LoggerEntry& record, int x, int y, int width, 
 
     g.hasData = header.NbRecords() != 0;
     if (g.hasData) {
-        columns = qBound(0, columns, 1024);
-        const auto curveOf = [&](const QColor& colour, int lineWidth, ReportGraphFrame::Curve::Style style) {
-            ReportGraphFrame::Curve curve;
-            curve.colour = PdfColor(colour);
-            curve.width = LineWidth(lineWidth);
-            curve.style = style;
-            curve.points.reserve(columns);
-            curve.highs.reserve(columns);
-            return curve;
-        };
         using Style = ReportGraphFrame::Curve::Style;
         if (!humidity && light) {
             // The light band first, under the temperature; a column without light values stays
             // empty (negative offsets).
-            ReportGraphFrame::Curve band = curveOf(s.curveLog2PdfColor, s.curveLog2PdfWidth, Style::BandGapsBelowZero);
-            for (int i = 0; i < columns; ++i) {
-                qint32 low = -1;
-                qint32 high = -1;
-                model->GetGraphPointYAll(record, i, 1, low, high);
-                band.points.append(low);
-                band.highs.append(high);
-            }
-            g.curves.append(band);
+            g.curves.append(ReportGraphFrame::BandCurve(
+                PdfColor(s.curveLog2PdfColor), LineWidth(s.curveLog2PdfWidth), Style::BandGapsBelowZero, columns,
+                [&](int i, qint32& low, qint32& high) { model->GetGraphPointYAll(record, i, 1, low, high); }));
         }
-        ReportGraphFrame::Curve curve = humidity ? curveOf(s.curveLog2PdfColor, s.curveLog2PdfWidth, Style::Band)
-                                                 : curveOf(s.curveLogPdfColor, s.curveLogPdfWidth, Style::GapsAtZero);
-        for (int i = 0; i < columns; ++i) {
-            qint32 low = 0;
-            qint32 high = 0;
-            model->GetGraphPointY(record, i, channel, low, high);
-            curve.points.append(low);
-            curve.highs.append(high);
-        }
-        g.curves.append(curve);
+        g.curves.append(ReportGraphFrame::BandCurve(
+            PdfColor(humidity ? s.curveLog2PdfColor : s.curveLogPdfColor),
+            LineWidth(humidity ? s.curveLog2PdfWidth : s.curveLogPdfWidth), humidity ? Style::Band : Style::GapsAtZero,
+            columns, [&](int i, qint32& low, qint32& high) { model->GetGraphPointY(record, i, channel, low, high); }));
         std::copy(std::begin(model->m_histogram), std::end(model->m_histogram), std::begin(g.histogram));
 
-        // Bookmarks on the channel's values. The humidity page's squares are placed by the second
-        // template graph, shifted by the difference of the two square sides.
-        const PdfFieldRecord first(header.Pdf(), Block::kPdfSize, PdfFieldRecord::Layout::Standard);
-        const PdfFieldRecord second(header.Pdf2(), Block::kPdf2Size, PdfFieldRecord::Layout::Standard);
-        const int side = first.U8(PdfFieldRecord::kMarkerSize);
-        const int startX = humidity ? second.U16(PdfFieldRecord::kGraphX) + side / 2
-                - second.U8(PdfFieldRecord::kMarkerSize) / 2
-                                    : first.U16(PdfFieldRecord::kGraphX);
-        QList<qint64> indices;
-        for (int j = 0; j < qMin<int>(header.NbBookmarks(), Block::kBookmarkCount); ++j)
-            indices.append(header.Bookmark(j));
-        g.AddBookmarks(indices, record.m_values.value(channel), Samples(record, header), header.GraphHeight(), startX,
-                       side);
+        // Bookmarks on the channel's values, placed by the template graph of the page.
+        const ReportGraphFrame::SquarePlace place = ReportGraphFrame::TemplateSquarePlace(
+            header.Pdf(), Block::kPdfSize, header.Pdf2(), Block::kPdf2Size, humidity);
+        g.AddBookmarks(ReportGraphFrame::BookmarkIndices(header), record.m_values.value(channel),
+                       Samples(record, header), header.GraphHeight(), place.startX, place.side);
     }
     g.histogramMaxText = model->m_histogramMaxText;
     g.histogramRangeText = model->m_histogramRangeText;

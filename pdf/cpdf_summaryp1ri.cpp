@@ -9,7 +9,6 @@
 #include "app/reporttablerecords.h"
 #include "loggers/cp1ri.h"
 #include "loggers/documentlinks.h"
-#include "loggers/pdffieldrecord.h"
 #include "pdf/datalistinglayout.h"
 #include "pdf/dualchannelrows.h"
 #include "pdf/reportgraphframe.h"
@@ -184,37 +183,18 @@ void CPdf::DrawGraphP1Ri(const LoggerEntry& record, int x, int y, int width, int
 
     g.hasData = header.NbRecords() != 0;
     if (g.hasData) {
-        columns = qBound(0, columns, 1024);
-        ReportGraphFrame::Curve curve;
-        curve.colour = PdfColor(second ? s.curveLog2PdfColor : s.curveLogPdfColor);
-        curve.width = LineWidth(second ? s.curveLog2PdfWidth : s.curveLogPdfWidth);
-        curve.style = ReportGraphFrame::Curve::Style::Band;
-        curve.points.reserve(columns);
-        curve.highs.reserve(columns);
-        for (int i = 0; i < columns; ++i) {
-            qint32 low = 0;
-            qint32 high = 0;
-            model->GetGraphPointY(record, i, channel, low, high);
-            curve.points.append(low);
-            curve.highs.append(high);
-        }
-        g.curves.append(curve);
+        g.curves.append(ReportGraphFrame::BandCurve(
+            PdfColor(second ? s.curveLog2PdfColor : s.curveLogPdfColor),
+            LineWidth(second ? s.curveLog2PdfWidth : s.curveLogPdfWidth), ReportGraphFrame::Curve::Style::Band,
+            columns, [&](int i, qint32& low, qint32& high) { model->GetGraphPointY(record, i, channel, low, high); }));
         std::copy(std::begin(model->m_histogram), std::end(model->m_histogram), std::begin(g.histogram));
 
-        // Squares placed by the template graph of the channel's page; the second page's are
-        // shifted by the difference of the two square sides. A sample beyond the channel's list
-        // sits at the value 0.
-        const PdfFieldRecord first(header.Pdf(), Block::kPdfSize, PdfFieldRecord::Layout::Standard);
-        const PdfFieldRecord page2(header.Pdf2(), Block::kPdf2Size, PdfFieldRecord::Layout::Standard);
-        const int side = first.U8(PdfFieldRecord::kMarkerSize);
-        const int startX = second ? page2.U16(PdfFieldRecord::kGraphX) + side / 2
-                - page2.U8(PdfFieldRecord::kMarkerSize) / 2
-                                  : first.U16(PdfFieldRecord::kGraphX);
-        QList<qint64> indices;
-        for (int j = 0; j < qMin<int>(header.NbBookmarks(), Block::kBookmarkCount); ++j)
-            indices.append(header.Bookmark(j));
-        g.AddBookmarks(indices, record.m_values.value(channel), Samples(record, header), header.GraphHeight(), startX,
-                       side, true);
+        // Squares placed by the template graph of the channel's page; a sample beyond the
+        // channel's list sits at the value 0.
+        const ReportGraphFrame::SquarePlace place = ReportGraphFrame::TemplateSquarePlace(
+            header.Pdf(), Block::kPdfSize, header.Pdf2(), Block::kPdf2Size, second);
+        g.AddBookmarks(ReportGraphFrame::BookmarkIndices(header), record.m_values.value(channel),
+                       Samples(record, header), header.GraphHeight(), place.startX, place.side, true);
     }
     g.histogramMaxText = model->m_histogramMaxText;
     g.histogramRangeText = model->m_histogramRangeText;

@@ -147,4 +147,27 @@ struct ReportGraphFrame
     // are none, or the axis has no span.
     void AddBookmarks(const QList<qint64>& indices, const QList<double>& values, qint64 samples,
                       int plotHeight, int startX, int size, bool beyondAtZero = false);
+
+    // The sample indices of a header's bookmark slots, as far as its count reaches.
+    template <class Block>
+    static QList<qint64> BookmarkIndices(const Block& header)
+    {
+        QList<qint64> indices;
+        for (int j = 0; j < qMin<int>(header.NbBookmarks(), Block::kBookmarkCount); ++j)
+            indices.append(header.Bookmark(j));
+        return indices;
+    }
+    // Where the squares of a two-page report go: the first page's template graph start and
+    // square side; on the second page its own start, shifted by the difference of the halves of
+    // the two sides (the side stays the first page's).
+    struct SquarePlace
+    {
+        int startX = 0;
+        int side = 0;
+    };
+    static SquarePlace TemplateSquarePlace(quint8* firstRecord, int firstSize, quint8* secondRecord, int secondSize,
+                                           bool secondPage);
+    // A curve through columns 0 .. columns - 1 whose lowest and highest heights point gives.
+    static Curve BandCurve(HPDF_RGBColor colour, float width, Curve::Style style, int columns,
+                           const std::function<void(int column, qint32& low, qint32& high)>& point);
 };

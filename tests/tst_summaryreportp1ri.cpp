@@ -70,14 +70,7 @@ int AddRi(OpenLoggers& loggers, CDataFileBuilder builder, int samples, const QSt
     else if (IsHighTemperature(name))
         channels.append(Ramp(samples, 25.0));
     const int index = loggers.Add(std::move(builder), channels);
-    LoggerEntry& record = loggers.records[index];
-    record.m_times.clear();
-    for (const QList<double>& values : record.m_values) {
-        QList<double> times;
-        for (int i = 0; i < values.size(); ++i)
-            times.append(double(FirstSample.toSecsSinceEpoch() + 60LL * i));
-        record.m_times.append(times);
-    }
+    SetSampleTimes(loggers.records[index], FirstSample);
     return index;
 }
 
@@ -131,14 +124,7 @@ private slots:
 private:
     QString Write(OpenLoggers& loggers, int index, const QString& name)
     {
-        ReportTable table(loggers.settings, loggers.records, { index });
-        QList<DataSeries> series = table.Series();
-        table.CollectCells(series);
-        const QString path = m_dir->filePath(name);
-        CPdf pdf(&loggers.settings, nullptr);
-        if (!pdf.CreateSummaryReport(loggers.records.at(index), series.value(0), path))
-            return QString();
-        return path;
+        return WriteSummaryReport(loggers, index, m_dir->filePath(name));
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -148,14 +134,12 @@ void TestSummaryReportP1Ri::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    CClock::SetNow(ReportClock);
-    TestEnv::WriteServerConfig(ServerBase);
+    BeginReportTest(ReportClock, ServerBase);
 }
 
 void TestSummaryReportP1Ri::cleanup()
 {
-    CClock::Reset();
-    TestEnv::ResetSettings();
+    EndReportTest();
 }
 
 void TestSummaryReportP1Ri::variants_data()
