@@ -429,10 +429,15 @@ void TestSummaryReportP1Ri::graphAxes_data()
     QTest::addColumn<bool>("withSign"); // every label with its sign
     QTest::addColumn<int>("bars");
     QTest::addColumn<double>("pitch");
-    QTest::newRow("temperature") << "p1Ri" << 1 << "Temperature \u00b0C" << 13 << 26 << false << 24 << 13.0;
-    QTest::newRow("humidity") << "p1RiH" << 2 << "Humidity %R.H." << 11 << 31 << true << 20 << 15.5;
-    QTest::newRow("external") << "p1HT" << 1 << "External Temperature \u00b0C" << 13 << 26 << false << 24 << 13.0;
-    QTest::newRow("ambient") << "p1HT" << 2 << "Ambient Temperature \u00b0C" << 13 << 26 << true << 20 << 15.6;
+    QTest::addColumn<int>("firstChannel"); // hundredths of the first channel's statistics
+    QTest::addColumn<QString>("label");    // a value label that must be shown
+    QTest::newRow("temperature") << "p1Ri" << 1 << "Temperature \u00b0C" << 13 << 26 << false << 24 << 13.0 << 2150
+                                 << "+21";
+    QTest::newRow("humidity") << "p1RiH" << 2 << "Humidity %R.H." << 11 << 31 << true << 20 << 15.5 << 2150 << "+45";
+    QTest::newRow("external") << "p1HT" << 1 << "External Temperature \u00b0C" << 13 << 26 << false << 24 << 13.0
+                              << 10000 << "100";
+    QTest::newRow("ambient") << "p1HT" << 2 << "Ambient Temperature \u00b0C" << 13 << 26 << true << 20 << 15.6 << 2150
+                             << "+25";
 }
 
 void TestSummaryReportP1Ri::graphAxes()
@@ -445,9 +450,14 @@ void TestSummaryReportP1Ri::graphAxes()
     QFETCH(bool, withSign);
     QFETCH(int, bars);
     QFETCH(double, pitch);
+    QFETCH(int, firstChannel);
+    QFETCH(QString, label);
     OpenLoggers loggers;
     loggers.settings.language = English;
-    const int index = AddRi(loggers, Ri(30, name), 30, name);
+    CDataFileBuilder builder = Ri(30, name);
+    builder.P1Ri().Channel().SetMinValue(qint16(firstChannel));
+    builder.P1Ri().Channel().SetMaxValue(qint16(firstChannel));
+    const int index = AddRi(loggers, builder, 30, name, firstChannel / 100.0);
     if (IsHighTemperature(name))
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^<<<< ")));
     const QString path = Write(loggers, index, QStringLiteral("graph.pdf"));
@@ -456,15 +466,18 @@ void TestSummaryReportP1Ri::graphAxes()
     QCOMPARE(PdfProbe::FindRuns(path, caption).first().page, page);
 
     QList<double> heights;
+    QStringList shown;
     for (const TextRun& run : RunsOn(path, page)) {
         if (run.x != 35 + 80 || run.size != 8)
             continue;
+        shown << run.Text();
         const int v = run.Text().trimmed().toInt();
         QCOMPARE(run.Text(), withSign || (v >= 1 && v <= 99) ? QStringLiteral("+%1").arg(v)
                                                            : QString::number(v).rightJustified(2));
         heights.append(run.y);
     }
     QCOMPARE(heights.size(), labels);
+    QVERIFY2(shown.contains(label), qPrintable(shown.join(QLatin1Char(' '))));
     for (int k = 0; k < heights.size(); ++k)
         QCOMPARE(heights.at(k), double(GraphBase + spacing * k - 2));
 
