@@ -63,9 +63,9 @@ inline void EndReportTest()
     TestEnv::ResetSettings();
 }
 
-// The summary report of a record as its callers write it, from the report table's first series;
-// the path, or empty when the report was not saved.
-inline QString WriteSummaryReport(OpenLoggers& loggers, int index, const QString& path)
+// Writes the summary report of loggers' record index to path through the model-code dispatch, with
+// the report table's first series; the path, or empty when it was not saved.
+inline QString WriteReport(OpenLoggers& loggers, int index, const QString& path)
 {
     ReportTable table(loggers.settings, loggers.records, { index });
     QList<DataSeries> series = table.Series();
@@ -85,6 +85,16 @@ inline void SetSampleTimes(LoggerEntry& record, const QDateTime& first)
             times.append(double(first.toSecsSinceEpoch() + 60LL * i));
         record.m_times.append(times);
     }
+}
+
+// Left edges of the listing blocks on a page, by their headings (" #...").
+inline QList<int> BlockHeadings(const QString& path, int page)
+{
+    QList<int> headings;
+    for (const PdfProbe::TextRun& run : PdfProbe::TextRuns(path))
+        if (run.page == page && run.Text().startsWith(QStringLiteral(" #")))
+            headings.append(int(run.x) - 4);
+    return headings;
 }
 
 } // namespace SummaryReportProbe

@@ -124,7 +124,7 @@ private slots:
 private:
     QString Write(OpenLoggers& loggers, int index, const QString& name)
     {
-        return WriteSummaryReport(loggers, index, m_dir->filePath(name));
+        return WriteReport(loggers, index, m_dir->filePath(name));
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
