@@ -3,12 +3,14 @@
 // post-processed, against the PDF library drawing the same strings at the same places and saving.
 // The p1Lcd listing pages (lines formatted from the report table's cells, block by block) against
 // the library drawing the same cells, ready-made, in place; the same for the humidity listing of
-// the two-channel loggers (32,767 rows of seven cells, two of them colours).
+// the two-channel loggers (32,767 rows of seven cells, two of them colours), and for the box
+// loggers' listing of both sensors (65,535 rows of five cells, no colours).
 #include "app/appsettings.h"
 #include "app/loggerentry.h"
 #include "app/reporttablerecords.h"
 #include "loggers/cp1lcd.h"
 #include "loggers/cp1lcdri.h"
+#include "loggers/ctuvo.h"
 #include "pdf/cpdf.h"
 #include "pdf/datalistinglayout.h"
 #include "pdf/reportrows.h"
@@ -168,7 +170,7 @@ void BareLibrary(benchmark::State& state)
 using BareRow = std::function<void(HPDF_Page page, int x, float y, size_t index, HPDF_Font bold, HPDF_Font regular)>;
 
 void BareListing(benchmark::State& state, const DataListingLayout& layout, const int* stops, const QByteArray& heading,
-                 const char* pageLine, size_t count, const BareRow& row)
+                 const char* pageLine, size_t count, const BareRow& row, int columns = 4)
 {
     QTemporaryDir dir;
     const QByteArray path = dir.filePath(QStringLiteral("bare.pdf")).toLocal8Bit();
@@ -185,12 +187,12 @@ void BareListing(benchmark::State& state, const DataListingLayout& layout, const
             const QByteArray number = "(p." + QByteArray::number(++pageNumber) + ")";
             HPDF_Page_BeginText(page);
             HPDF_Page_SetFontAndSize(page, regular, 7);
-            HPDF_Page_TextOut(page, 25, 14, pageLine);
+            HPDF_Page_TextOut(page, layout.firstX, 14, pageLine);
             HPDF_Page_TextOut(page, 735, 14, number.constData());
             HPDF_Page_EndText(page);
             for (int k = 0; k < layout.blocksPerPage && next < count; ++k) {
                 const int x = layout.BlockX(k);
-                BareFrame(page, x, top, layout.blockWidth, layout.blockHeight, stops + 1, 4);
+                BareFrame(page, x, top, layout.blockWidth, layout.blockHeight, stops + 1, columns);
                 HPDF_Page_SetRGBFill(page, 0, 0, 0);
                 HPDF_Page_BeginText(page);
                 HPDF_Page_SetFontAndSize(page, bold, Pitch);
@@ -379,8 +381,85 @@ void P1LcdRiListingBare(benchmark::State& state)
                 });
 }
 
+// The box loggers' internal and external cells of a full recording.
+const DataSeries& SensorSeries()
+{
+    static const DataSeries series = [] {
+        DataSeries both;
+        both.channel0.reserve(RowCount);
+        both.channel3.reserve(RowCount);
+        for (const DataCell& cell : ListingCells()) {
+            DataCell internal = cell;
+            internal.texts = QStringList { QString::number(21.0 + (both.channel0.size() % 400) / 100.0, 'f', 2) };
+            internal.colours.clear();
+            DataCell external = internal;
+            external.texts = QStringList { QString::number(4.0 + (both.channel3.size() % 300) / 100.0, 'f', 2) };
+            both.channel0.append(internal);
+            both.channel3.append(external);
+        }
+        return both;
+    }();
+    return series;
+}
+
+void TuvoListing(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tuvo.pdf"));
+    AppSettings settings;
+    CTuvo model(nullptr);
+    model.Pemto.SetNbRecords(RowCount);
+    model.Pemto.SetDeviceName(QStringLiteral("Tuvo"));
+    model.Pemto.SetSerial(QStringLiteral("T7654321"));
+    LoggerEntry record;
+    record.m_Tuvo = &model;
+    const DataSeries& series = SensorSeries();
+    for (auto _ : state) {
+        CPdf pdf(&settings, nullptr);
+        pdf.BeginDocument(CPdf::FontSet::Latin);
+        pdf.AddDataPagesTuvo(record, series.channel0, series.channel3);
+        if (!pdf.SaveDocument(path, true))
+            state.SkipWithError("not saved");
+    }
+}
+
+// The same five cells a line, split beforehand, drawn in place by the library.
+void TuvoListingBare(benchmark::State& state)
+{
+    static const std::vector<QList<QByteArray>> rows = [] {
+        std::vector<QList<QByteArray>> all;
+        const DataSeries& series = SensorSeries();
+        for (int i = 0; i < RowCount; ++i) {
+            QList<QByteArray> texts;
+            for (const QString& part :
+                 ReportRows::PlainListingLine(i, series.channel0.at(i), series.channel3.at(i)).split(QLatin1Char('|')))
+                texts.append(part.trimmed().toLatin1());
+            all.push_back(texts);
+        }
+        return all;
+    }();
+    DataListingLayout layout;
+    layout.blocksPerPage = 3;
+    layout.firstX = 35;
+    layout.blockWidth = 210;
+    layout.gap = 42;
+    const int stops[6] = { 0, 25, 75, 150, 180, 210 };
+    BareListing(
+        state, layout, stops, ReportRows::SensorListingHeading(true).toLatin1(),
+        "Tuvo#T7654321 Sensor Serial:#0000000000000000 Description:\t\tFile Created at:01/03/24 12:00:00", rows.size(),
+        [&stops](HPDF_Page page, int x, float y, size_t index, HPDF_Font, HPDF_Font regular) {
+            const QList<QByteArray>& row = rows[index];
+            HPDF_Page_SetFontAndSize(page, regular, TextSize);
+            for (int i = 0; i < 5; ++i)
+                HPDF_Page_TextOut(page, x + stops[i] + 4, y, row.at(i).constData());
+        },
+        5);
+}
+
 } // namespace
 
+BENCHMARK(TuvoListingBare)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(TuvoListing)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(P1LcdRiListingBare)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(P1LcdRiListing)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(P1LcdListingBare)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -83,9 +83,11 @@ public:
     QByteArray EncodeText(QStringView text) const;
 
     // Framed box with a grey title band and up to five columns of marked-up cells: rows split at
-    // "|"; "[R]" red cell, "[B]" bold from this cell on, "[RGBr,g,b]" fill colour (0..1).
+    // "|"; "[R]" red cell, "[B]" bold from this cell on, "[RGBr,g,b]" fill colour (0..1). The box
+    // loggers' "Description:" title band, or any band whose caller asks for it, carries the
+    // legend of the internal and external curves.
     void DrawTextTable(int x, int y, int width, int height, QString title, QStringList rows,
-                       int c1, int c2, int c3, int c4, int modelCode);
+                       int c1, int c2, int c3, int c4, int modelCode, bool channelLegend = false);
     // "(p.N)" with the number of pages so far, at the bottom right of the current page.
     void DrawPageNumber();
     // The maker's vector logo, the server's host under it and a link to the server's home page.
@@ -213,8 +215,25 @@ public:
     // Listing pages of both channels, and one of their lines (index from 0).
     void AddDataPagesP1LcdRi(const LoggerEntry& record, const DataSeries& series);
     QString FormatDataRowP1LcdRi(const LoggerEntry& record, const DataSeries& series, int index) const;
-    // The summary report of a record by its model code (p1Lcd, p1LcdRi); false for a model that
-    // has none here.
+    // Summary report of the box loggers (Tuvo, Rilo: internal and external sensor) ------------
+    // One page with both curves on the graph, the customer's logo, and the listing of both
+    // sensors when the settings ask for it. internalRows, externalRows: the report table's first
+    // series' internal and external temperature cells. True when the file was saved.
+    bool CreateSummaryReportTuvo(const LoggerEntry& record, QList<DataCell> internalRows,
+                                 QList<DataCell> externalRows, const QString& path);
+    QStringList SpecificationRowsTuvo(const LoggerEntry& record) const;
+    QStringList StatisticsRowsTuvo(const LoggerEntry& record) const;
+    // The graph of both sensors with their legend; points receives the last curve's column
+    // heights (at least columns of them).
+    void DrawGraphTuvo(const LoggerEntry& record, int x, int y, int width, int height, const QString& title,
+                       qint32* points, int columns);
+    // Listing pages of both sensors, and one of their lines (index from 0).
+    void AddDataPagesTuvo(const LoggerEntry& record, QList<DataCell> internalRows, QList<DataCell> externalRows);
+    QString FormatDataRowTuvo(const LoggerEntry& record, const DataCell& internalRow, const DataCell& externalRow,
+                              int index) const;
+
+    // The summary report of a record by its model code (p1Lcd, p1LcdRi, box loggers); false for
+    // a model that has none here.
     bool CreateSummaryReport(const LoggerEntry& record, const DataSeries& series, const QString& path);
 
     const AppSettings& Settings() const { return *m_settings; }

@@ -116,6 +116,22 @@ void ReportGraphFrame::AddBookmarks(const QList<qint64>& indices, const QList<do
     }
 }
 
+ReportGraphFrame::Curve ReportGraphFrame::LineThrough(const HPDF_RGBColor& colour, float width, int columns,
+                                                      qint32* buffer, const std::function<qint32(int)>& pointY)
+{
+    Curve curve;
+    curve.colour = colour;
+    curve.width = width;
+    curve.points.reserve(qMax(columns, 0));
+    for (int i = 0; i < columns; ++i) {
+        const qint32 point = pointY(i);
+        if (buffer)
+            buffer[i] = point;
+        curve.points.append(point);
+    }
+    return curve;
+}
+
 void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
 {
     HPDF_Page page = m_page;
@@ -132,7 +148,7 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
     const int pitch = m_linePitch;
     const int size = m_tableTextSize;
 
-    DrawTextTable(x, y, w, h, g.title, {}, 0, 0, 0, 0, g.modelCode);
+    DrawTextTable(x, y, w, h, g.title, {}, 0, 0, 0, 0, g.modelCode, g.channelLegend);
 
     const auto centred = [page](float centre, float baseLine, const QByteArray& bytes, bool whole = false) {
         float left = centre - HPDF_Page_TextWidth(page, bytes.constData()) / 2;
@@ -326,28 +342,15 @@ void CPdf::DrawGraphP1Lcd(const LoggerEntry& record, int x, int y, int width, in
     const qint64 n = header.NbRecords();
     g.hasData = n > 0;
     if (g.hasData) {
-        ReportGraphFrame::Curve curve;
-        curve.colour = PdfColor(s.curveLogPdfColor);
-        curve.width = LineWidth(s.curveLogPdfWidth);
-        curve.points.reserve(columns);
-        for (int i = 0; i < columns; ++i) {
-            const qint32 point = model->GetGraphPointY(record, i);
-            if (points)
-                points[i] = point;
-            curve.points.append(point);
-        }
-        g.curves.append(curve);
+        g.curves.append(ReportGraphFrame::LineThrough(PdfColor(s.curveLogPdfColor), LineWidth(s.curveLogPdfWidth),
+                                                      columns, points,
+                                                      [&](int i) { return model->GetGraphPointY(record, i); }));
         std::copy(std::begin(model->m_histogram), std::end(model->m_histogram), std::begin(g.histogram));
 
         // Bookmarks at their sample's column and value; none where the sample lies beyond the
         // values or the record holds fewer samples than values per record.
-        const PdfFieldRecord fields(header.Pdf(), P1LcdConfigBlock::kPdfSize, PdfFieldRecord::Layout::Standard);
-        const qint64 perRecord = record.m_channelCount;
-        QList<qint64> indices;
-        for (int j = 0; j < qMin<int>(header.NbBookmarks(), P1LcdConfigBlock::kBookmarkCount); ++j)
-            indices.append(header.Bookmark(j));
-        g.AddBookmarks(indices, record.m_values.value(0), perRecord != 0 ? n / perRecord : 0, header.GraphHeight(),
-                       fields.U16(PdfFieldRecord::kGraphX), fields.U8(PdfFieldRecord::kMarkerSize));
+        g.AddHeaderBookmarks(header, record,
+                             PdfFieldRecord(header.Pdf(), P1LcdConfigBlock::kPdfSize, PdfFieldRecord::Layout::Standard));
     }
     g.histogramMaxText = model->m_histogramMaxText;
     g.histogramRangeText = model->m_histogramRangeText;

@@ -170,31 +170,50 @@ void CPdf::DrawDataListingRgb(int x, int y, int height, const QString& title, co
         ShowText(page, heading);
     }
 
+    // The rows share one text object and one byte buffer: a listing draws hundreds of thousands
+    // of cells, and the picture is the same as with one object per cell.
+    PdfTextObject text(page, 0, 0);
+    if (!text.IsOpen())
+        return;
+    QByteArray bytes;
+    QString cell;
     for (int t = 0; t < rows.size(); ++t) {
         bool bold = false;
         int i = 0;
         for (const QStringView part : QStringTokenizer(rows.at(t), u'|')) {
-            QString cell = part.trimmed().toString();
-            if (cell.startsWith(QLatin1String("[B]")))
-                bold = true;
-            if (bold) {
-                cell.remove(QLatin1String("[B]"));
+            QStringView view = part.trimmed();
+            HPDF_Font font = nullptr;
+            if (view.contains(u'[')) {
+                cell = view.toString();
+                if (cell.startsWith(QLatin1String("[B]")))
+                    bold = true;
+                if (bold) {
+                    cell.remove(QLatin1String("[B]"));
+                } else {
+                    SetFill(page, 0.0f, 0.0f, 0.0f);
+                }
+                font = bold ? m_fontBold : m_fontRegular;
+                if (cell.startsWith(QLatin1String("[RGB")) && cell.contains(QLatin1Char(']'))) {
+                    const HPDF_RGBColor colour = PdfMarkup::RgbMark(cell);
+                    SetFill(page, colour.r, colour.g, colour.b);
+                    cell.remove(0, cell.indexOf(QLatin1Char(']')) + 1);
+                    for (int blank = 0; blank < 3 && cell.startsWith(QLatin1Char(' ')); ++blank)
+                        cell.remove(0, 1);
+                    bold = false;
+                }
+                view = cell;
             } else {
-                SetFill(page, 0.0f, 0.0f, 0.0f);
+                if (!bold)
+                    SetFill(page, 0.0f, 0.0f, 0.0f);
+                font = bold ? m_fontBold : m_fontRegular;
             }
-            HPDF_Font font = bold ? m_fontBold : m_fontRegular;
-            if (cell.startsWith(QLatin1String("[RGB")) && cell.contains(QLatin1Char(']'))) {
-                const HPDF_RGBColor colour = PdfMarkup::RgbMark(cell);
-                SetFill(page, colour.r, colour.g, colour.b);
-                cell.remove(0, cell.indexOf(QLatin1Char(']')) + 1);
-                for (int blank = 0; blank < 3 && cell.startsWith(QLatin1Char(' ')); ++blank)
-                    cell.remove(0, 1);
-                bold = false;
-            }
-            const int offset = offsets[size_t(qMin(i, n))];
-            PdfTextObject text(page, x + offset + 4, y - 2 * pitch - t * m_tableTextSize + 2);
+            bytes.resize(view.size());
+            char* out = bytes.data();
+            for (const QChar c : view)
+                *out++ = c.unicode() < 0x100 ? char(c.unicode()) : '?';
             SetFont(font, m_tableTextSize);
-            HPDF_Page_ShowText(page, cell.toLatin1().constData());
+            const int offset = offsets[size_t(qMin(i, n))];
+            HPDF_Page_TextOut(page, x + offset + 4, y - 2 * pitch - t * m_tableTextSize + 2, bytes.constData());
             ++i;
         }
     }
@@ -226,9 +245,14 @@ void CPdf::AddDataPages(const DataListingLayout& layout, const QString& pageLine
         lines.clear();
         for (int i = b; i < count && lines.size() < layout.rowsPerBlock; ++i)
             lines.append(line(i));
-        DrawDataListing(layout.BlockX(block), m_pageHeight - layout.topMargin, layout.blockWidth,
-                        layout.blockHeight, layout.heading, lines, layout.columns[0], layout.columns[1],
-                        layout.columns[2], layout.columns[3], layout.modelCode);
+        if (layout.markedCells)
+            DrawDataListingRgb(layout.BlockX(block), m_pageHeight - layout.topMargin, layout.blockHeight,
+                               layout.heading, lines, layout.columns, qBound(0, layout.columnCount, 5),
+                               layout.modelCode);
+        else
+            DrawDataListing(layout.BlockX(block), m_pageHeight - layout.topMargin, layout.blockWidth,
+                            layout.blockHeight, layout.heading, lines, layout.columns[0], layout.columns[1],
+                            layout.columns[2], layout.columns[3], layout.modelCode);
         ++block;
     }
 }

@@ -409,6 +409,8 @@ bool CPdf::CreateSummaryReport(const LoggerEntry& record, const DataSeries& seri
         return CreateSummaryReportP1Lcd(record, series.channel0, path);
     case 18:
         return CreateSummaryReportP1LcdRi(record, series, path);
+    case 33:
+        return CreateSummaryReportTuvo(record, series.channel0, series.channel3, path);
     default:
         return false;
     }

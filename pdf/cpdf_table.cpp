@@ -9,7 +9,7 @@
 #include <QStringTokenizer>
 
 void CPdf::DrawTextTable(int x, int y, int width, int height, QString title, QStringList rows,
-                         int c1, int c2, int c3, int c4, int modelCode)
+                         int c1, int c2, int c3, int c4, int modelCode, bool channelLegend)
 {
     HPDF_Page page = m_page;
     if (!m_pdf || !page)
@@ -24,7 +24,8 @@ void CPdf::DrawTextTable(int x, int y, int width, int height, QString title, QSt
         ShowText(page, title);
     }
 
-    if (title.startsWith(QLatin1String("Description:")) && modelCode == 33) {
+    // A translated title does not start with the English word: the graph asks for the legend.
+    if (channelLegend || (title.startsWith(QLatin1String("Description:")) && modelCode == 33)) {
         // Legend of the two channels of the box logger.
         {
             PdfTextObject text(page, x + 450, y - pitch + 1);

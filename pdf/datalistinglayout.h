@@ -3,7 +3,7 @@
 #include <QString>
 
 // Where the data listing pages put their blocks: rows per block, blocks per page, the first
-// block's left edge, block width, gap and height, the four column widths, the heading and the
+// block's left edge, block width, gap and height, the column widths, the heading and the
 // date format of the lines. The
 // listings of the logger families differ only in these.
 struct DataListingLayout
@@ -15,7 +15,11 @@ struct DataListingLayout
     int gap = 5;
     int blockHeight = 562;
     int topMargin = 30; // block tops lie this far below the page's top edge
-    int columns[4] = { 25, 50, 75, 30 };
+    int columns[5] = { 25, 50, 75, 30, 0 };
+    // Blocks whose cells carry their own marks and no colour parts (DrawDataListingRgb), with
+    // this many of the columns.
+    bool markedCells = false;
+    int columnCount = 4;
     int modelCode = 17;
     QString heading;
     QString dateFormat = QStringLiteral("dd/MM/yyyy hh:mm:ss"); // of the sample times

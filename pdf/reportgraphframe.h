@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/loggerentry.h"
 #include "loggers/channelconfigblock.h"
+#include "loggers/pdffieldrecord.h"
 
 #include <hpdf.h>
 
@@ -31,6 +33,8 @@ struct ReportGraphFrame
     int height = 0;
     QString title;
     int modelCode = 17;
+    // Legend of the internal and external curves in the title band (box loggers).
+    bool channelLegend = false;
 
     // Value axis in whole units shown: 12 divisions from axisMin by axisStep; the caption is
     // written upwards beside it ("Temperature °C").
@@ -143,4 +147,20 @@ struct ReportGraphFrame
     // values or its value is not a number, the samples are none, or the axis has no span.
     void AddBookmarks(const QList<qint64>& indices, const QList<double>& values, qint64 samples,
                       int plotHeight, int startX, int size);
+    // The same for the up to eight bookmarks of a single-list header (p1Lcd, box loggers) on the
+    // record's first value list: samples = count / values per record, start x and square size
+    // from the header's template field record.
+    template <typename Block>
+    void AddHeaderBookmarks(const Block& header, const LoggerEntry& record, const PdfFieldRecord& fields)
+    {
+        const qint64 perRecord = record.m_channelCount;
+        QList<qint64> indices;
+        for (int j = 0; j < qMin<int>(header.NbBookmarks(), Block::kBookmarkCount); ++j)
+            indices.append(header.Bookmark(j));
+        AddBookmarks(indices, record.m_values.value(0), perRecord != 0 ? qint64(header.NbRecords()) / perRecord : 0,
+                     header.GraphHeight(), fields.U16(PdfFieldRecord::kGraphX), fields.U8(PdfFieldRecord::kMarkerSize));
+    }
+    // A curve through pointY(0) ... pointY(columns - 1), also written into buffer when given.
+    static Curve LineThrough(const HPDF_RGBColor& colour, float width, int columns, qint32* buffer,
+                             const std::function<qint32(int)>& pointY);
 };

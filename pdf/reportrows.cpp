@@ -76,6 +76,12 @@ QString ReportRows::BatteryText(quint16 v, const QList<BatteryStep>& steps)
     return QString::asprintf("%d.%02dV - %3d%%", v / 100, v % 100, percent);
 }
 
+QString ReportRows::LinearBatteryText(quint16 v, quint16 full)
+{
+    const int level = qMin<int>(v, full);
+    return QString::asprintf("%d.%02dV - %3d%%", level / 100, level % 100, full ? level * 100 / full : 0);
+}
+
 const QList<ReportRows::BatteryStep>& ReportRows::P1LcdBatterySteps()
 {
     static const QList<BatteryStep> steps { { 290, 100 }, { 280, 75 }, { 270, 50 }, { 260, 25 } };
@@ -335,8 +341,10 @@ QString ReportRows::ListingTime(const QDateTime& time, const QString& format)
     return QLocale::c().toString(time, format.isEmpty() ? StandardTimeFormat() : format);
 }
 
-QString ReportRows::ListingLine(int index, const DataCell& row, const DataCell* second,
-                                const QString& dateFormat)
+namespace {
+
+// "%05d\t|\telapsed\t|\ttime\t|\tvalue" of a listing line.
+QString LineStart(int index, const DataCell& row, const QString& dateFormat)
 {
     // Thousands of lines a report: the fixed parts are written into one buffer.
     char head[96];
@@ -352,13 +360,31 @@ QString ReportRows::ListingLine(int index, const DataCell& row, const DataCell* 
         line = QString::fromLatin1(head, int(end - head));
     } else {
         line = QString::fromLatin1(head, int(p - head));
-        line += ListingTime(row.time, dateFormat);
+        line += ReportRows::ListingTime(row.time, dateFormat);
     }
     line += kCellBreak;
     if (!row.texts.isEmpty())
         line += row.texts.first();
+    return line;
+}
+
+} // namespace
+
+QString ReportRows::PlainListingLine(int index, const DataCell& row, const DataCell& second)
+{
+    QString line = LineStart(index, row, QString());
+    line += kCellBreak;
+    if (!second.texts.isEmpty())
+        line += second.texts.first();
+    return line;
+}
+
+QString ReportRows::ListingLine(int index, const DataCell& row, const DataCell* second,
+                                const QString& dateFormat)
+{
+    QString line = LineStart(index, row, dateFormat);
     char tail[32];
-    p = PutBreak(tail);
+    char* p = PutBreak(tail);
     p = PutColour(p, row.colours.isEmpty() ? QColor(Qt::black) : row.colours.first());
     line += QLatin1String(tail, int(p - tail));
     if (second) {
@@ -374,8 +400,12 @@ QString ReportRows::ListingLine(int index, const DataCell& row, const DataCell* 
 
 QString ReportRows::ListingHeading(bool celsius)
 {
-    QString heading = QStringLiteral(" #    ") + tr("Elapsed") + QStringLiteral("         ") + tr("Time")
-        + QStringLiteral("      T\u00b0C");
+    return ListingHeading(celsius, QStringLiteral("      T\u00b0C"));
+}
+
+QString ReportRows::ListingHeading(bool celsius, const QString& valueColumns)
+{
+    QString heading = QStringLiteral(" #    ") + tr("Elapsed") + QStringLiteral("         ") + tr("Time") + valueColumns;
     if (!celsius)
         heading.replace(QStringLiteral("\u00b0C"), QStringLiteral("\u00b0F"));
     return heading;
@@ -398,6 +428,19 @@ QString ReportRows::ListingHeading(bool celsius, bool narrow, bool humidity)
     if (!celsius)
         heading.replace(QStringLiteral("\u00b0C"), QStringLiteral("\u00b0F"));
     return heading;
+}
+
+QString ReportRows::SensorListingPageLine(const QString& deviceName, const QString& serial,
+                                          const QString& sensorSerial, const QString& description)
+{
+    return QStringLiteral("%1#%2 %3#%4 %5%6\t\t%7%8")
+        .arg(deviceName, serial, tr("Sensor Serial:"), sensorSerial, tr("Description:"), description,
+             tr("File Created at:"), QLocale::c().toString(CClock::Now(), QStringLiteral("dd/MM/yy hh:mm:ss")));
+}
+
+QString ReportRows::SensorListingHeading(bool celsius)
+{
+    return ListingHeading(celsius, QStringLiteral("     iT\u00b0C  eT\u00b0C"));
 }
 
 QString ReportRows::ListingPageLine(const QString& deviceName, const QString& serial, const QString& description,

@@ -39,6 +39,9 @@ public:
     // "2.65V -  25%" of v hundredths of a volt.
     static QString BatteryText(quint16 hundredthsOfVolt, const QList<BatteryStep>& steps);
     static const QList<BatteryStep>& P1LcdBatterySteps();
+    // The box loggers' linear level: "3.00V - 100%" of a reading limited to full, the percentage
+    // of full.
+    static QString LinearBatteryText(quint16 hundredthsOfVolt, quint16 full);
 
     // Status word of header byte 8 (the last matching bit wins: ready, in start delay,
     // recording, stopped), start and stop cause of byte 10.
@@ -102,12 +105,17 @@ public:
     // and colour appended ("\t|\tvalue2\t|\tRRGGBB") when second is given.
     static QString ListingLine(int index, const DataCell& row, const DataCell* second = nullptr,
                                const QString& dateFormat = QString());
+    // The same line without colours: "%05d\t|\telapsed\t|\ttime\t|\tvalue\t|\tvalue2" (the box
+    // loggers' listing, internal and external sensor).
+    static QString PlainListingLine(int index, const DataCell& row, const DataCell& second);
     // Sample times of the two-channel listings, with English month abbreviations whatever the
     // locale; written by hand like the usual format.
     static QString MonthListingFormat();
 
     // Column heading of the listings: " #    Elapsed         Time      T°C", °F when not celsius.
     static QString ListingHeading(bool celsius);
+    // The same with the given value columns after "Time" ("°C" in them becomes "°F").
+    static QString ListingHeading(bool celsius, const QString& valueColumns);
     // The two-channel listings' heading: narrow (" #   Elapsed       Time", Dutch), and
     // "  %RH" appended for a humidity column.
     static QString ListingHeading(bool celsius, bool narrow, bool humidity);
@@ -115,6 +123,12 @@ public:
     // Created at:time", the time in the given format (C locale).
     static QString ListingPageLine(const QString& deviceName, const QString& serial,
                                    const QString& description, const QString& timeFormat);
+    // The box loggers' page line, with the external sensor's serial: "name#serial Sensor
+    // Serial:#sensor Description:text\t\tFile Created at:dd/MM/yy hh:mm:ss".
+    static QString SensorListingPageLine(const QString& deviceName, const QString& serial,
+                                         const QString& sensorSerial, const QString& description);
+    // The box loggers' heading: " #    Elapsed         Time     iT°C  eT°C", °F when not celsius.
+    static QString SensorListingHeading(bool celsius);
 
     // Rows of the two-channel reports, whose label and value cells are parted by separators of
     // one to five tabs before the "|" (the text table trims them; the stored strings keep them).

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/reporttable.h"
+#include "pdf/cpdf.h"
 #include "tests/fixtures/pdfprobe.h"
+#include "tests/openloggers.h"
 
 #include <QImage>
 #include <QProcess>
@@ -44,6 +47,27 @@ inline int RectanglesInFill(const QByteArray& raw, const QByteArray& fill)
         return 0;
     const int end = raw.indexOf(" rg", at + fill.size());
     return int(raw.mid(at, end < 0 ? -1 : end - at).count(" re\n"));
+}
+
+// Writes the summary report of loggers' record index to path through the model-code dispatch, with
+// the report table's first series; the path, or empty when it was not saved.
+inline QString WriteReport(OpenLoggers& loggers, int index, const QString& path)
+{
+    ReportTable table(loggers.settings, loggers.records, { index });
+    QList<DataSeries> series = table.Series();
+    table.CollectCells(series);
+    CPdf pdf(&loggers.settings, nullptr);
+    return pdf.CreateSummaryReport(loggers.records.at(index), series.value(0), path) ? path : QString();
+}
+
+// Left edges of the listing blocks on a page, by their headings (" #...").
+inline QList<int> BlockHeadings(const QString& path, int page)
+{
+    QList<int> headings;
+    for (const PdfProbe::TextRun& run : PdfProbe::TextRuns(path))
+        if (run.page == page && run.Text().startsWith(QStringLiteral(" #")))
+            headings.append(int(run.x) - 4);
+    return headings;
 }
 
 } // namespace SummaryReportProbe

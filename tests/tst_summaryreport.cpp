@@ -544,11 +544,7 @@ void TestSummaryReport::listingPages()
     QVERIFY(PdfProbe::Text(path, pages, pages).contains(QStringLiteral("(p.%1)").arg(pages)));
 
     // Block headings of the last page at their x; the last line in the last block.
-    QList<int> headings;
-    for (const TextRun& run : PdfProbe::TextRuns(path))
-        if (run.page == pages && run.Text().startsWith(QStringLiteral(" #")))
-            headings.append(int(run.x) - 4);
-    QCOMPARE(headings, lastBlockX);
+    QCOMPARE(BlockHeadings(path, pages), lastBlockX);
     const TextRun last = OneRun(path, QStringLiteral("%1").arg(samples, 5, 10, QLatin1Char('0')));
     QCOMPARE(last.page, pages);
     QCOMPARE(int(last.x) - 4, lastBlockX.last());

@@ -138,14 +138,7 @@ private slots:
 private:
     QString Write(OpenLoggers& loggers, int index, const QString& name)
     {
-        ReportTable table(loggers.settings, loggers.records, { index });
-        QList<DataSeries> series = table.Series();
-        table.CollectCells(series);
-        const QString path = m_dir->filePath(name);
-        CPdf pdf(&loggers.settings, nullptr);
-        if (!pdf.CreateSummaryReport(loggers.records.at(index), series.value(0), path))
-            return QString();
-        return path;
+        return WriteReport(loggers, index, m_dir->filePath(name));
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
