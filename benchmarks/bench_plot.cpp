@@ -3,10 +3,12 @@
 #include "app/appsettings.h"
 #include "app/loggerentry.h"
 #include "presentation/cplot.h"
+#include "presentation/ctable.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTableWidget>
 
 #include <cmath>
 #include <memory>
@@ -146,6 +148,38 @@ void BM_BareReplot(benchmark::State& state)
         widget->replot();
 }
 BENCHMARK(BM_BareReplot)->Unit(benchmark::kMillisecond);
+
+// One mouse move over the ten loggers: the tracer with its text and the statistics table beside
+// the graph. With "nearestChanges" the moves alternate between two heights so that the nearest
+// curve changes every time, which also recomputes the visible range's statistics of every
+// logger (the worst case); otherwise the mouse stays over one curve. The tracer only queues its
+// replot; compare with BM_Replot for the drawing itself.
+void BM_MouseMove(benchmark::State& state)
+{
+    QList<LoggerEntry> loggers = MakeLoggers();
+    QList<int> selection;
+    for (int i = 0; i < kLoggers; ++i)
+        selection.append(i);
+    AppSettings settings = MakeSettings();
+    settings.showStatisticsTable = true;
+    auto widget = MakeWidget();
+    CPlot plot;
+    plot.BuildPlot(&loggers, &selection, widget.get(), settings, true, false);
+    widget->replot();
+    QTableWidget table;
+    CTable statistics(&settings, &loggers);
+    const QRect area = widget->axisRect()->rect();
+    const QPoint low(area.center().x(), int(widget->yAxis->coordToPixel(4.0)));
+    const QPoint high = state.range(0) ? QPoint(area.center().x() + 1, int(widget->yAxis->coordToPixel(13.0))) : low;
+    bool flip = false;
+    for (auto _ : state) {
+        plot.ShowTracer(flip ? high : low, widget.get(), &loggers, &selection, settings);
+        statistics.FillStatisticsTable(&table, selection);
+        flip = !flip;
+    }
+    QCoreApplication::processEvents(); // the one queued replot
+}
+BENCHMARK(BM_MouseMove)->ArgName("nearestChanges")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -5,8 +5,6 @@
 #include "mainwindow/recordmodel.h"
 #include "ui_mainwindow.h"
 
-#include <type_traits>
-
 // The models convert while they fill and decode: the record is filled again from the bytes its
 // model holds, keeping what belongs to the record rather than to the file.
 void MainWindow::DecodeRecordAgain(int index)
@@ -26,12 +24,6 @@ void MainWindow::DecodeRecordAgain(int index)
         record.m_modelCode = code;
         if (!record.m_downloadTime.isValid())
             record.m_downloadTime = downloadTime;
-        using Model = std::decay_t<decltype(model)>;
-        if constexpr (std::is_same_v<Model, CTuvo>)
-            model.DecodeSamples(record);
-        else
-            model.DecodeSamples(record, whole);
-        if constexpr (std::is_same_v<Model, Cp1LcdRi>)
-            model.FillAlarmInfo(record);
+        RecordModel::DecodeFilled(model, record, whole);
     });
 }

@@ -1,12 +1,32 @@
-// The graph and data pages: showing the selection, the report table and the graph's follow-ups
-// that the fast timer runs once the plot widget has finished its own event handling.
+// The graph and data pages: showing the selection, the report table, the graph's mouse, key
+// and menu handling, its view options and exports, and the graph's follow-ups that the fast
+// timer runs once the plot widget has finished its own event handling.
 #include "mainwindow/mainwindow.h"
 
+#include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "app/graphdata.h"
+#include "app/settingsrules.h"
+#include "loggers/cp1lcdri.h"
+#include "mainwindow/recordmodel.h"
+#include "presentation/cplot.h"
 #include "presentation/ctable.h"
 #include "ui_mainwindow.h"
 
+#include <QKeyEvent>
+#include <QMenu>
+
 #include <qcustomplot.h>
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+
+namespace {
+constexpr int MessageSeconds = 10;
+// dataStatus bit 4: several loggers are lined up from their first record.
+constexpr quint16 kLineUpLoggers = 0x10;
+} // namespace
 
 void MainWindow::ConnectGraph()
 {
@@ -44,68 +64,462 @@ bool MainWindow::DeferredHasGraph() const
     return m_plot != nullptr;
 }
 
-// The graph of the selection and its interaction come with the graph page; until then these
-// do nothing.
-void MainWindow::ShowSelection(const QList<int>&, bool)
+// --- the graph object -----------------------------------------------------------------------
+
+void MainWindow::FillStatisticsTable(const QList<int>& selection)
 {
+    if (m_app->m_table)
+        m_app->m_table->FillStatisticsTable(ui->m_tableWidgetMultiStat, selection);
 }
 
-bool MainWindow::DeferredTakeStatisticsDue()
+void MainWindow::TearDownGraph(bool withLists)
 {
-    return false;
+    if (!m_plot)
+        return;
+    QCustomPlot* plot = ui->m_widgetGraph;
+    m_plot->BuildPlot(nullptr, nullptr, plot, m_app->m_settings, true, false);
+    if (withLists)
+        m_plot->ShowTracer(QPoint(0, 0), plot, &m_app->m_loggers, &m_app->m_selection, m_app->m_settings);
+    delete m_plot;
+    m_plot = nullptr;
 }
 
-void MainWindow::DeferredZoomStatistics()
+void MainWindow::NewGraph(const QList<int>& selection, bool setRanges)
 {
-}
-
-void MainWindow::DeferredTracerClear()
-{
-}
-
-void MainWindow::DeferredAnnotationCheck()
-{
-}
-
-void MainWindow::DeferredNotesCopy()
-{
-}
-
-void MainWindow::on_mousePressSignal(QMouseEvent*)
-{
-}
-
-void MainWindow::on_mouseRelease(QMouseEvent*)
-{
-}
-
-void MainWindow::on_beforeReplot()
-{
-}
-
-void MainWindow::on_mouseMove(QMouseEvent*)
-{
-}
-
-void MainWindow::on_mouseWheel()
-{
-}
-
-void MainWindow::on_contextMenuRequest(const QPoint&)
-{
+    if (!CurrentRecord() || m_app->m_loggers.isEmpty())
+        return;
+    m_plot = new CPlot;
+    m_plot->m_viewRect = m_viewRect;
+    m_plot->BuildPlot(&m_app->m_loggers, &selection, ui->m_widgetGraph, m_app->m_settings, setRanges,
+                      ui->m_actionReassessment->isChecked());
 }
 
 void MainWindow::RebuildGraph()
 {
+    if (m_plot) {
+        TearDownGraph(CurrentRecord() != nullptr);
+        FillStatisticsTable(m_app->m_selection);
+    }
+    NewGraph(m_app->m_selection, true);
 }
 
-// The graph's picture comes with the graph page's export; until then nothing is written.
-bool MainWindow::SaveGraphJpg(const QString&)
+void MainWindow::ShowSelection(const QList<int>& selection, bool fitRanges)
 {
-    return false;
+    if (selection.isEmpty())
+        return;
+    // The list is the caller's: a copy, since the application's own may change underneath.
+    const QList<int> shown = selection;
+    const int first = shown.first();
+    if (first >= 0 && first < m_app->m_loggers.size()) {
+        LoggerEntry& record = m_app->m_loggers[first];
+        record.m_selectedChild = m_app->m_childIndex;
+        Cp1LcdRi* model = record.m_modelCode == Cp1LcdRi::kModelCode ? record.m_p1LcdRi : nullptr;
+        if (model && GraphData::ReadGraphHeader(record).tripMode && !model->m_trips.isEmpty())
+            model->SelectTrip(record, m_app->m_currentIndex, m_app->m_childIndex);
+    }
+    TearDownGraph(true);
+    NewGraph(shown, fitRanges);
+    FillStatisticsTable(shown);
 }
 
-bool MainWindow::VisibleRecordRange(const LoggerEntry&, QRect*) const
+bool MainWindow::SaveGraphJpg(const QString& path)
 {
-    return false;
+    if (m_app->m_loggers.isEmpty() || !m_plot)
+        return false;
+    return CPlot::SaveJpg(ui->m_widgetGraph, path);
+}
+
+bool MainWindow::VisibleRecordRange(const LoggerEntry& record, QRect* range) const
+{
+    if (!m_plot || !range)
+        return false;
+    const GraphInteraction::RecordRange r = m_plot->ZoomRectToRecordRange(record);
+    const auto toInt = [](qint64 v) { return int(std::clamp<qint64>(v, INT_MIN, INT_MAX)); };
+    range->setCoords(toInt(r.left), r.lower, toInt(r.right), r.upper);
+    return true;
+}
+
+// --- mouse, wheel, keys ---------------------------------------------------------------------
+
+void MainWindow::on_mousePressSignal(QMouseEvent* event)
+{
+    QCustomPlot* plot = ui->m_widgetGraph;
+    const QPointF pos = event->position();
+    QCPLayoutInset* inset = plot->axisRect()->insetLayout();
+    if (plot->legend->realVisibility() && inset->elementCount() > 0 && plot->legend->selectTest(pos, false) > 0) {
+        if (!m_legendDragging)
+            CPlot::SetDragZoom(plot, false);
+        m_legendDragging = true;
+        const QRect area = plot->axisRect()->rect();
+        const double fx = (pos.x() - area.left()) / double(std::max(area.width(), 1));
+        const double fy = (pos.y() - area.top()) / double(std::max(area.height(), 1));
+        const QRectF legend = inset->insetRect(0);
+        m_legendDragOffsetX = fx - legend.left();
+        m_legendDragOffsetY = fy - legend.top();
+    } else if (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::ShiftModifier) && m_plot) {
+        m_plot->AddTextAnnotation(pos.toPoint(), plot, m_app->m_settings);
+        m_annotationSelected = true;
+        CPlot::SetDragZoom(plot, false);
+    }
+    if (m_plot)
+        m_annotationSelected = m_plot->SelectAnnotation(plot);
+}
+
+void MainWindow::on_mouseMove(QMouseEvent* event)
+{
+    QCustomPlot* plot = ui->m_widgetGraph;
+    const QPoint pos = event->position().toPoint();
+    if (m_legendDragging) {
+        QCPLayoutInset* inset = plot->axisRect()->insetLayout();
+        if (inset->elementCount() == 0)
+            return;
+        const QRect area = plot->axisRect()->rect();
+        QRectF legend = inset->insetRect(0);
+        legend.moveTopLeft(QPointF((pos.x() - area.left()) / double(std::max(area.width(), 1)) - m_legendDragOffsetX,
+                                   (pos.y() - area.top()) / double(std::max(area.height(), 1)) - m_legendDragOffsetY));
+        m_app->m_settings.plotLegendPositionLive = legend;
+        inset->setInsetRect(0, legend);
+        plot->replot();
+        return;
+    }
+    LoggerEntry* record = CurrentRecord();
+    if (record && m_plot) {
+        const bool selected = m_plot->SelectAnnotation(plot);
+        if (m_annotationSelected && !selected)
+            CPlot::SetDragZoom(plot, true);
+        m_annotationSelected = selected;
+    }
+    if (!m_annotationSelected) {
+        if (record && m_plot && !m_app->m_loggers.isEmpty() && record->m_recordCount > 0) {
+            m_plot->ShowTracer(pos, plot, &m_app->m_loggers, &m_app->m_selection, m_app->m_settings);
+            FillStatisticsTable(m_app->m_selection);
+            m_lastMousePos = pos;
+            m_requestTracerClear = true;
+        }
+    } else if (m_plot && (event->buttons() & Qt::LeftButton)) {
+        if (m_plot->DragAnnotation(pos, plot))
+            m_plot->ShowTracer(QPoint(0, 0), plot, &m_app->m_loggers, &m_app->m_selection, m_app->m_settings);
+    }
+}
+
+void MainWindow::on_mouseRelease(QMouseEvent*)
+{
+    QCustomPlot* plot = ui->m_widgetGraph;
+    if (m_legendDragging) {
+        CPlot::SetDragZoom(plot, true);
+        m_legendDragging = false;
+    }
+    if (m_plot)
+        m_annotationSelected = m_plot->SelectAnnotation(plot);
+    m_requestAnnotationCheck = true;
+}
+
+void MainWindow::on_mouseWheel()
+{
+    if (m_plot)
+        CPlot::WheelZoomAxis(ui->m_widgetGraph);
+}
+
+void MainWindow::on_mouseWheelCalReport()
+{
+    if (m_plot)
+        CPlot::WheelZoomAxis(ui->m_widgetGraphCal);
+}
+
+void MainWindow::on_beforeReplot()
+{
+    // The legend box stays as small as its entries.
+    QCPLegend* legend = ui->m_widgetGraph->legend;
+    legend->setMaximumSize(legend->minimumOuterSizeHint());
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_annotationSelected || !m_plot)
+        return;
+    m_annotationSelected = m_plot->EditAnnotation(m_annotationSelected, ui->m_widgetGraph, event);
+    if (m_plot->m_notesChanged)
+        m_requestNotesCopy = true;
+}
+
+// --- context menus and view options ---------------------------------------------------------
+
+QMenu* MainWindow::GraphContextMenu()
+{
+    const LoggerEntry* record = CurrentRecord();
+    if (!record || !m_plot)
+        return nullptr;
+    const AppSettings& settings = m_app->m_settings;
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's texts are fixed English texts.
+    const auto add = [menu](const char* text, std::function<void()> slot, int checked = -1) {
+        QAction* action = menu->addAction(QString::fromLatin1(text));
+        if (checked >= 0) {
+            action->setCheckable(true);
+            action->setChecked(checked == 1);
+        }
+        QObject::connect(action, &QAction::triggered, menu, [slot]() { slot(); });
+    };
+    add("Zoom Fit to Screen", [this] { on_fitToScreen(); }, settings.zoomFitToScreen);
+    add("Reset Zoom", [this] { on_resetZoom(); });
+    add("Show Title", [this] { on_showTitle(); }, settings.showTitle);
+    add("Show Statistics", [this] { on_showStatistics(); }, settings.showStatistics);
+    add("Show Legends", [this] { on_showLegends(); }, settings.showLegends);
+    add("Show Statistics Table", [this] { on_showStatisticsTable(); }, settings.showStatisticsTable);
+    add("Capture Graph", [this] { ScreenShot(); });
+    if (!record->m_connected)
+        add("Add / Edit Text", [this] { AddEditText2Graph(); }, m_textEditMode);
+    if (record->m_modelCode == Cp1LcdRi::kModelCode) {
+        add("Set Graph's range to Temperature PDF", [this] { SetGraphTempRange2PDF(); });
+        if (GraphData::ReadGraphHeader(*record).detectIntHum)
+            add("Set Graph's range to Humidity PDF", [this] { SetGraphHumRange2PDF(); });
+    }
+    if (ui->m_actionReassessment->isChecked()) {
+        add("Set Report Start", [this] { SetReassessmentStart(); });
+        add("Set Report Stop", [this] { SetReassessmentStop(); });
+    }
+    return menu;
+}
+
+void MainWindow::on_contextMenuRequest(const QPoint& pos)
+{
+    if (QMenu* menu = GraphContextMenu())
+        menu->popup(ui->m_widgetGraph->mapToGlobal(pos));
+}
+
+void MainWindow::on_contextMenuRequestCalReport(const QPoint& pos)
+{
+    if (!CurrentRecord() || !m_plot)
+        return;
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* reset = menu->addAction(QStringLiteral("Reset Zoom"));
+    connect(reset, &QAction::triggered, this, [this] { on_resetZoom(); });
+    menu->popup(ui->m_widgetGraphCal->mapToGlobal(pos));
+}
+
+bool MainWindow::ReplotGraph()
+{
+    if (!m_plot)
+        return false;
+    QCustomPlot* plot = ui->m_widgetGraph;
+    m_plot->BuildPlot(&m_app->m_loggers, &m_app->m_selection, plot, m_app->m_settings, true,
+                      ui->m_actionReassessment->isChecked());
+    m_plot->ShowTracer(m_lastMousePos, plot, &m_app->m_loggers, &m_app->m_selection, m_app->m_settings);
+    return true;
+}
+
+void MainWindow::ToggleViewOption(bool AppSettings::*option)
+{
+    if (!m_plot)
+        return;
+    AppSettings& settings = m_app->m_settings;
+    settings.*option = !(settings.*option);
+    ReplotGraph();
+    m_app->m_file->SaveSettings(settings);
+}
+
+void MainWindow::on_fitToScreen()
+{
+    if (!m_plot)
+        return;
+    // Not saved here: the changed setting goes with the next save of the settings.
+    m_app->m_settings.zoomFitToScreen = !m_app->m_settings.zoomFitToScreen;
+    ReplotGraph();
+    FillStatisticsTable(m_app->m_selection);
+}
+
+void MainWindow::on_resetZoom()
+{
+    if (ReplotGraph())
+        FillStatisticsTable(m_app->m_selection);
+}
+
+void MainWindow::on_showTitle()
+{
+    ToggleViewOption(&AppSettings::showTitle);
+}
+
+void MainWindow::on_showStatistics()
+{
+    ToggleViewOption(&AppSettings::showStatistics);
+}
+
+void MainWindow::on_showLegends()
+{
+    ToggleViewOption(&AppSettings::showLegends);
+}
+
+void MainWindow::on_showStatisticsTable()
+{
+    if (!m_plot)
+        return;
+    AppSettings& settings = m_app->m_settings;
+    settings.showStatisticsTable = !settings.showStatisticsTable;
+    ReplotGraph();
+    FillStatisticsTable(m_app->m_selection);
+    m_app->m_file->SaveSettings(settings);
+    UpdateWindow();
+}
+
+void MainWindow::ScreenShot()
+{
+    if (!CurrentRecord() || !m_plot)
+        return;
+    CPlot::CopyToClipboard(ui->m_widgetGraph);
+    ShowStatusMessage(tr("Copy Graph to Clipboard."), MessageSeconds);
+}
+
+void MainWindow::SetGraphRange2Pdf(bool humidity)
+{
+    LoggerEntry* record = CurrentRecord();
+    if (!record || !m_plot || record->m_modelCode != Cp1LcdRi::kModelCode || !record->m_p1LcdRi)
+        return;
+    Cp1LcdRi& model = *record->m_p1LcdRi;
+    const GraphInteraction::RecordRange r = m_plot->ZoomRectToRecordRange(*record);
+    const GraphData::GraphHeader header = GraphData::ReadGraphHeader(*record);
+    const bool celsius = m_app->m_settings.modeCelsius;
+    // The report keeps temperatures in degrees Celsius; the view shows the display unit.
+    const double upper = humidity ? r.upper : SettingsRules::FromShownTemperature(r.upper, celsius);
+    const double lower = humidity ? r.lower : SettingsRules::FromShownTemperature(r.lower, celsius);
+    const double high = humidity ? header.secondRangeHigh : record->m_rangeHigh;
+    const double low = humidity ? header.secondRangeLow : record->m_rangeLow;
+    const qint64 interval = record->m_interval;
+    const QDateTime from = record->m_startTime.addSecs(r.left * interval);
+    const QDateTime to = record->m_startTime.addSecs(r.right * interval);
+    if (humidity) {
+        model.m_humGraphRangeOn = 1;
+        model.m_humGraphRangeMax = std::min(upper, high);
+        model.m_humGraphRangeMin = std::max(lower, low);
+        model.m_humGraphTimeFrom = from;
+        model.m_humGraphTimeTo = to;
+    } else {
+        model.m_graphRangeOn = 1;
+        model.m_graphRangeMax = std::min(upper, high);
+        model.m_graphRangeMin = std::max(lower, low);
+        model.m_graphTimeFrom = from;
+        model.m_graphTimeTo = to;
+    }
+}
+
+void MainWindow::SetGraphTempRange2PDF()
+{
+    SetGraphRange2Pdf(false);
+}
+
+void MainWindow::SetGraphHumRange2PDF()
+{
+    SetGraphRange2Pdf(true);
+}
+
+// --- deferred graph steps -------------------------------------------------------------------
+
+bool MainWindow::DeferredTakeStatisticsDue()
+{
+    if (!m_plot || !m_plot->m_statisticsDue)
+        return false;
+    m_plot->m_statisticsDue = false;
+    return true;
+}
+
+void MainWindow::DeferredZoomStatistics()
+{
+    LoggerEntry* record = CurrentRecord();
+    if (!m_plot)
+        return;
+    // The view is kept for the next graph object whatever is shown.
+    m_viewRect = m_plot->m_viewRect;
+    if (record && m_app->m_settings.showStatistics && m_app->m_selection.size() == 1)
+        m_plot->ShowZoomStatistics(*record, ui->m_widgetGraph, m_app->m_settings);
+}
+
+void MainWindow::DeferredTracerClear()
+{
+    if (CurrentRecord() && m_plot)
+        m_plot->ShowTracer(QPoint(0, 0), ui->m_widgetGraph, &m_app->m_loggers, &m_app->m_selection,
+                           m_app->m_settings);
+}
+
+void MainWindow::DeferredAnnotationCheck()
+{
+    if (!m_plot)
+        return;
+    QCustomPlot* plot = ui->m_widgetGraph;
+    const bool selected = m_plot->SelectAnnotation(plot);
+    if (m_annotationSelected && !selected) {
+        // A click elsewhere before Return gives the annotation its old text back.
+        m_plot->RestoreAnnotationText(plot);
+        CPlot::SetDragZoom(plot, true);
+        m_annotationSelected = false;
+        return;
+    }
+    m_annotationSelected = selected;
+    if (selected)
+        m_plot->ShowTracer(QPoint(0, 0), plot, &m_app->m_loggers, &m_app->m_selection, m_app->m_settings);
+}
+
+void MainWindow::DeferredNotesCopy()
+{
+    LoggerEntry* record = CurrentRecord();
+    if (!record || !m_plot || record->m_modelCode != Cp1LcdRi::kModelCode || !record->m_p1LcdRi)
+        return;
+    Cp1LcdRi& model = *record->m_p1LcdRi;
+    model.m_graphNoteTexts.clear();
+    model.m_graphNoteX.clear();
+    model.m_graphNoteY.clear();
+    for (const QCPItemText* note : std::as_const(m_plot->m_annotations)) {
+        // The cursor mark of an edit in progress is no part of the note.
+        model.m_graphNoteTexts.append(note->text().remove(QLatin1Char('|')));
+        model.m_graphNoteX.append(note->position->key());
+        model.m_graphNoteY.append(note->position->value());
+    }
+    model.m_graphNoteCount = qint32(m_plot->m_annotations.size());
+}
+
+// --- the record's note ----------------------------------------------------------------------
+
+void MainWindow::AddEditText2Graph()
+{
+    if (!CurrentRecord())
+        return;
+    m_textEditMode = !m_textEditMode;
+    UpdateWindow();
+    if (m_textEditMode)
+        ui->m_lineEditAddEditText2Graph->setFocus();
+}
+
+void MainWindow::on_m_pushButtonAddEditText2Graph_clicked()
+{
+    if (!SaveAllowed(UserRights::Operation::Save))
+        return;
+    m_textEditMode = false;
+    if (!CurrentRecord()) {
+        UpdateWindow();
+        return;
+    }
+    const QString note = ui->m_lineEditAddEditText2Graph->text();
+    const QList<int> selection = m_app->m_selection;
+    for (int index : selection) {
+        if (index < 0 || index >= m_app->m_loggers.size())
+            continue;
+        LoggerEntry& record = m_app->m_loggers[index];
+        // A connected logger's data file lies on its drive: the note goes only into files.
+        if (record.m_connected || record.m_filePath.isEmpty())
+            continue;
+        const QString path = record.m_filePath;
+        bool saved = false;
+        const bool handled = RecordModel::With(record, [&](auto& model) {
+            model.m_note = note;
+            saved = model.SaveLoggerFile(path);
+        });
+        if (!handled)
+            continue;
+        if (saved)
+            ReportSaved(path, true);
+        else
+            ShowStatusMessage(tr("Not saved: ") + path, MessageSeconds);
+    }
+    UpdateWindow();
+    RebuildGraph();
 }

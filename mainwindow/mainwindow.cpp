@@ -10,6 +10,7 @@
 #include "dialogs/csettings.h"
 #include "loggers/loggerinternalstruct.h"
 #include "mainwindow/cwindowloophost.h"
+#include "presentation/cplot.h"
 #include "ui_mainwindow.h"
 
 #include <QProgressBar>
@@ -305,6 +306,8 @@ MainWindow::~MainWindow()
         }
         ui->m_widgetWebHome = nullptr;
     }
+    delete m_plot;
+    m_plot = nullptr;
     delete ui;
     ui = nullptr;
 }
@@ -531,10 +534,6 @@ void MainWindow::on_m_actionExportBatchPdf_triggered()
 {
 }
 
-void MainWindow::on_m_actionReassessment_triggered()
-{
-}
-
 void MainWindow::on_m_actionHelpVintorRiTH_triggered()
 {
 }
@@ -591,47 +590,11 @@ void MainWindow::on_m_tableWidgetRecoverMode_cellChanged(int, int)
 {
 }
 
-void MainWindow::on_m_pushButtonRecoverModeReassess_clicked()
-{
-}
-
 void MainWindow::on_m_pushButtonRecoverMode_clicked()
 {
 }
 
 void MainWindow::on_m_pushButtonSensor_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonAddEditText2Graph_clicked()
-{
-}
-
-void MainWindow::on_m_checkBoxReassessmentStart_clicked()
-{
-}
-
-void MainWindow::on_m_dateTimeEditReassessmentStart_dateTimeChanged(const QDateTime&)
-{
-}
-
-void MainWindow::on_m_checkBoxReassessmentStop_clicked()
-{
-}
-
-void MainWindow::on_m_dateTimeEditReassessmentStop_dateTimeChanged(const QDateTime&)
-{
-}
-
-void MainWindow::on_m_pushButtonReassessmentApplyToAll_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonReassessmentOK_clicked()
 {
 }
 

@@ -23,7 +23,9 @@ class CWindowLoopHost;
 class QAction;
 class QDragEnterEvent;
 class QDropEvent;
+class QKeyEvent;
 class QLineEdit;
+class QMenu;
 class QMouseEvent;
 class QProgressBar;
 class QTableWidgetItem;
@@ -113,6 +115,27 @@ public:
     // The graph's visible range for a record: left and right record indexes, top the lower and
     // bottom the upper value (QRect::setCoords order). False while there is no graph.
     bool VisibleRecordRange(const LoggerEntry& record, QRect* range) const;
+    // The graph page's menu entries and view options (graphview.cpp): each acts on the graph
+    // shown and does nothing without one.
+    QMenu* GraphContextMenu();
+    void on_fitToScreen();
+    void on_resetZoom();
+    void on_showTitle();
+    void on_showStatistics();
+    void on_showLegends();
+    void on_showStatisticsTable();
+    void ScreenShot();
+    void SetGraphTempRange2PDF();
+    void SetGraphHumRange2PDF();
+    void AddEditText2Graph();
+    void on_contextMenuRequestCalReport(const QPoint& pos);
+    void on_mouseWheelCalReport();
+    // The reassessment window from the mouse position of the last tracer (reassessment.cpp).
+    void SetReassessmentStart();
+    void SetReassessmentStop();
+    // Saves the current record as a new data file in its data folder (Save); the path written,
+    // empty when nothing was written (the reason was shown).
+    QString SaveCurrentRecord();
     // Configure page (configurepage.cpp).
     void ConfClear();
     void FillProfileCombo();
@@ -197,6 +220,7 @@ public:
     bool m_annotationSelected = false;
     double m_legendDragOffsetX = 0;
     double m_legendDragOffsetY = 0;
+    bool m_reassessing = false; // "Save and Update Data" runs: a second click is ignored
 
 public slots:
     void Timer();
@@ -636,6 +660,8 @@ protected:
     void DeferredApplyCalibration() override;
     bool DeferredTakeLogoutRequest(bool* automatic) override;
     void DeferredLogout(bool automatic) override;
+    // Key presses edit the selected graph annotation (graphview.cpp).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void LinkFocusChain();
@@ -650,6 +676,23 @@ private:
     void on_mouseMove(QMouseEvent* event);
     void on_mouseWheel();
     void on_contextMenuRequest(const QPoint& pos);
+    // The graph object: the statistics table of a selection; the graph cleared and its object
+    // deleted (withLists: the tracer removal gets the lists); a new object for the selection
+    // starting from the kept view; a re-plot on the same object; a view option inverted,
+    // re-plotted and saved; the p1LcdRi report graph range from the view.
+    void FillStatisticsTable(const QList<int>& selection);
+    void TearDownGraph(bool withLists);
+    void NewGraph(const QList<int>& selection, bool setRanges);
+    bool ReplotGraph();
+    void ToggleViewOption(bool AppSettings::*option);
+    void SetGraphRange2Pdf(bool humidity);
+    // Reassessment (reassessment.cpp): a record read again from its data file, whole or cut
+    // to its window (then reassessed); the window set from the graph; the check boxes' work.
+    bool ReloadRecord(LoggerEntry& record, bool whole);
+    void SetReassessmentIndex(bool stop);
+    void ReassessmentBoxClicked(bool stop);
+    void ReassessmentTimeChanged(bool stop, const QDateTime& time);
+    void ReassessmentLeave();
     // Decodes the file record at index again, in the unit the settings now choose
     // (fileactions.cpp).
     void DecodeRecordAgain(int index);

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <type_traits>
+
 // Header work of the configure page that is the same for every model with a header block
 // (p1Lcd, p1LcdRi, p1Ri, Tuvo): f is called with the record's model object.
 namespace RecordModel {
@@ -25,6 +27,20 @@ bool With(LoggerEntry& record, F&& f)
     default: break;
     }
     return false;
+}
+
+// Decodes the samples of a record its model has just filled: whole ignores the reassessment
+// window (the Tuvo decoder always reads the samples the model holds); a p1LcdRi record gets its
+// alarm details as well.
+template <class Model>
+void DecodeFilled(Model& model, LoggerEntry& record, bool whole)
+{
+    if constexpr (std::is_same_v<Model, CTuvo>)
+        model.DecodeSamples(record);
+    else
+        model.DecodeSamples(record, whole);
+    if constexpr (std::is_same_v<Model, Cp1LcdRi>)
+        model.FillAlarmInfo(record);
 }
 
 // The name every message about a logger ends with: the configuration serial, else the serial.

@@ -79,11 +79,16 @@ bool MainWindow::ExportFreshTable(const QString& path, const QList<int>& selecti
 
 void MainWindow::on_m_actionSave_triggered()
 {
+    SaveCurrentRecord();
+}
+
+QString MainWindow::SaveCurrentRecord()
+{
     LoggerEntry* record = CurrentRecord();
     QString serial;
     quint16 trip = 0;
     if (!record || !HeaderIdentity(*record, &serial, &trip) || !SaveAllowed(Op::Save))
-        return;
+        return QString();
     const bool withTime = m_app->m_settings.automtion & SettingsRules::AutoDateTimeInName;
     QString reason;
     const QString path = m_app->SavePath(CDataFileNames::TripName(serial, trip, withTime, CClock::Now()),
@@ -91,10 +96,12 @@ void MainWindow::on_m_actionSave_triggered()
     // The copy carries what the configuration tab shows.
     Ui2CurrentLogger();
     record = CurrentRecord();
-    if (record && !path.isEmpty() && SaveCopy(*record, path))
+    if (record && !path.isEmpty() && SaveCopy(*record, path)) {
         ReportSaved(path, true);
-    else
-        ReportSaveFailed(path, reason);
+        return path;
+    }
+    ReportSaveFailed(path, reason);
+    return QString();
 }
 
 void MainWindow::on_m_actionSaveExcelFile_triggered()

@@ -472,6 +472,7 @@ void CPlot::ClearPlot(QCustomPlot* plot)
 
     const auto remove = [&](auto*& item) { DropItem(plot, item); };
     remove(m_tracer);
+    remove(m_tracerText);
     remove(m_maxText);
     remove(m_minText);
     remove(m_avgText);

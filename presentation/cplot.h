@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/graphdata.h"
+#include "app/graphinteraction.h"
 
 #include <QColor>
 #include <QList>
@@ -10,6 +11,7 @@
 
 #include <qcustomplot.h>
 
+class QKeyEvent;
 struct AppSettings;
 struct LoggerEntry;
 
@@ -46,6 +48,36 @@ public:
     // removeFirst drops the previous ones first.
     void AddStatisticsItems(const LoggerEntry& record, QCustomPlot* plot, const AppSettings& settings,
                             int channel, bool removeFirst);
+
+    // Working with the graph (cplot_interaction.cpp).
+    // Draws the tracer at the mouse position and its text listing the selected loggers' values,
+    // or removes both when pos lies outside the axis rectangle. Nothing for more than 10 loggers.
+    void ShowTracer(const QPoint& pos, QCustomPlot* plot, QList<LoggerEntry>* loggers,
+                    const QList<int>* selection, const AppSettings& settings);
+    // Statistics of the record over the visible time range (m_viewRect), written into the
+    // record. A window without samples sets the indices to -1 and keeps the other figures.
+    void ComputeZoomStatistics(LoggerEntry& record, const AppSettings& settings) const;
+    // The zoom statistics of the record and its statistics items for the tracer's channel; a
+    // window without samples shows none.
+    void ShowZoomStatistics(LoggerEntry& record, QCustomPlot* plot, const AppSettings& settings);
+    // Annotations: a new one at the click (selected, placeholder text); the first selected one;
+    // moving it; a key of its editing (returns the new annotation mode); the text from before
+    // the edit given back.
+    void AddTextAnnotation(const QPoint& pos, QCustomPlot* plot, const AppSettings& settings);
+    bool SelectAnnotation(QCustomPlot* plot);
+    bool DragAnnotation(const QPoint& pos, QCustomPlot* plot);
+    bool EditAnnotation(bool mode, QCustomPlot* plot, QKeyEvent* event);
+    void RestoreAnnotationText(QCustomPlot* plot);
+    // Export: JPG of 1024 x 768 at 96 dpi whatever the widget's size (true when written); the
+    // widget as a picture on the clipboard, on a white background.
+    static bool SaveJpg(QCustomPlot* plot, const QString& path);
+    static void CopyToClipboard(QCustomPlot* plot);
+    // Range drag and range zoom together; the wheel zooms the axis whose line is selected.
+    static void SetDragZoom(QCustomPlot* plot, bool on);
+    static void WheelZoomAxis(QCustomPlot* plot);
+    // The visible range as record indices and values; the record under an x pixel (clamped).
+    GraphInteraction::RecordRange ZoomRectToRecordRange(const LoggerEntry& record) const;
+    int PixelToRecordIndex(int x, QCustomPlot* plot, const LoggerEntry& record, bool commonBase) const;
 
 public slots:
     void PlotxAxisChanged(QCPRange range);

@@ -347,8 +347,8 @@ private slots:
         QTest::newRow("data copy") << 0x0002 << 0 << "" << QStringList { "A1B2C3_0007.pmd" } << QStringList {};
         QTest::newRow("everything") << 0x00BE << 0 << ""
                                     << QStringList { "A1B2C3_0007" + Stamp + ".pmd", "A1B2C3_0007" + Stamp + ".txt",
-                                                     "A1B2C3_0007" + Stamp + ".csv" }
-                                    << QStringList { "A1B2C3_0007" + Stamp + ".pdf", "A1B2C3_0007" + Stamp + ".jpg" };
+                                                     "A1B2C3_0007" + Stamp + ".csv", "A1B2C3_0007" + Stamp + ".jpg" }
+                                    << QStringList { "A1B2C3_0007" + Stamp + ".pdf" };
         QTest::newRow("description") << 0x000E << 0x18 << "Line4|Freezer2"
                                      << QStringList { "Line4/Freezer2.pmd", "Line4/Freezer2.txt", "Line4/Freezer2.csv" }
                                      << QStringList {};
@@ -387,8 +387,12 @@ private slots:
         for (const QString& name : notSaved) {
             QVERIFY2(desk.Status().contains(desk.Home(name)), qPrintable(desk.Status()));
         }
-        if (!notSaved.isEmpty())
+        if (notSaved.size() > 1)
             QVERIFY(desk.Status().indexOf(QLatin1String(".pdf")) < desk.Status().indexOf(QLatin1String(".jpg")));
+        // The graph's picture of the downloaded logger.
+        for (const QString& name : expected)
+            if (name.endsWith(QLatin1String(".jpg")))
+                QCOMPARE(QImage(desk.Home(name)).size(), QSize(1024, 768));
         if (expected.size() > 1)
             QVERIFY(TestEnv::ReadFile(desk.Home(expected.at(1))).startsWith("File Created at:\t02/03/26 14:05:09\r\n"));
         // The logger's drive is left as it was.
