@@ -471,11 +471,7 @@ QString ReportRows::SpacedRow4(const QString& label1, int first, const QString& 
 
 QString ReportRows::FirmwareText(int major, int minor, char letter)
 {
-    QString text = QString::asprintf("%d.%02d", major, minor);
-    const uchar u = uchar(letter);
-    if (u >= 0x20 && u < 0x7F)
-        text += QLatin1Char(char(u));
-    return text;
+    return ValueFormat::FirmwareText(major, minor, letter);
 }
 
 QString ReportRows::RangeText(int low, int high, bool celsius)
