@@ -52,8 +52,10 @@ public:
     static bool WriteTextFile(const QString& path, const QString& text);
     // The files of folder matching the wildcard pattern and, recursively, those of every
     // readable sub-folder (symbolic links left out), in the order the file system lists them.
-    // A folder that cannot be read is skipped. depth is only passed on.
-    static QStringList ListFilesRecursive(const QString& folder, const QString& pattern, int depth = 0);
+    // A folder that cannot be read is skipped. depth is only passed on; a maxFiles of 0 or more
+    // stops the search once that many files are found.
+    static QStringList ListFilesRecursive(const QString& folder, const QString& pattern, int depth = 0,
+                                          int maxFiles = -1);
 
     // The model code of a data file by its header: byte 1 after the marker 0xAA, else by the
     // model name (15 for exactly "p1", which is not opened). 0 when the file cannot be read.

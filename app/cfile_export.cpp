@@ -174,7 +174,7 @@ bool CFile::WriteTextFile(const QString& path, const QString& text)
     return file.commit() && !bytes.isEmpty();
 }
 
-QStringList CFile::ListFilesRecursive(const QString& folder, const QString& pattern, int depth)
+QStringList CFile::ListFilesRecursive(const QString& folder, const QString& pattern, int depth, int maxFiles)
 {
     QStringList result;
     const QDir dir(folder);
@@ -183,10 +183,13 @@ QStringList CFile::ListFilesRecursive(const QString& folder, const QString& patt
             | QDir::Hidden | QDir::System,
         QDir::Unsorted);
     for (const QFileInfo& entry : entries) {
+        if (maxFiles >= 0 && result.size() >= maxFiles)
+            break;
         if (entry.isDir()) {
             // A folder we may not list is left out: it is no data file.
             if (entry.isReadable() && entry.isExecutable())
-                result += ListFilesRecursive(entry.filePath(), pattern, depth + 1);
+                result += ListFilesRecursive(entry.filePath(), pattern, depth + 1,
+                                             maxFiles < 0 ? -1 : maxFiles - int(result.size()));
         } else {
             result.append(entry.filePath());
         }

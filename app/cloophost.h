@@ -35,8 +35,8 @@ public:
     virtual void ClearCalibration() = 0;
     virtual void SetCalibration() = 0;
 
-    // One step of the production procedure.
-    virtual void ProductionStep(int step) = 0;
+    // One tick of the production procedure; 1 starts a run for the logger just found.
+    virtual void ProductionStep(int start) = 0;
 
     // Plays one of the program's sounds (a resource path); whether sounds are on is decided
     // before this is called.

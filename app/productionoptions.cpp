@@ -32,6 +32,7 @@ const QList<ProductionOptions::Option>& ProductionOptions::Options()
         { 23, "m_checkBoxProdCheckNbRecMin", { "m_lineEditProdNbRecMin", "m_pushButtonProdGetNbRec" } },
         { 24, "m_checkBoxProdCheckNbReset", { "m_lineEditNbResetMax" } },
         { 25, "m_checkBoxProdCheckBattMin", { "m_lineEditProdBatt", "m_pushButtonProdGetBatt" } },
+        { CalPos, "m_checkBoxProdCalPos", {} },
         { 27, "m_checkBoxProdDescription", { "m_lineEditProdDescription" } },
     };
     return options;
@@ -68,4 +69,19 @@ bool ProductionOptions::ApplyDeviceTypeRule(AppSettings& settings)
         return true;
     settings.prodStatus &= ~(1u << TurnOffLoggerBit);
     return false;
+}
+
+bool ProductionOptions::DeviceTypeMatches(int modelCode, const QString& type, bool wide)
+{
+    switch (modelCode) {
+    case 17:
+        return type == QLatin1String("p1LcdKi") || type == QLatin1String("Vintor")
+            || (wide && type == QLatin1String("p1Lcd"));
+    case 18:
+        return type == QLatin1String("p1LcdRi");
+    case 16:
+        return type.startsWith(QLatin1String("p1")) || type == QLatin1String("VintorRi");
+    default:
+        return false;
+    }
 }

@@ -12,8 +12,45 @@ struct AppSettings;
 class ProductionOptions
 {
 public:
-    static constexpr int TurnOffLoggerBit = 12;
-    static constexpr int BarcodeReaderBit = 14;
+    // The options, by bit number.
+    enum Bit : int {
+        StressTestEnable = 0, // production mode
+        StopLogger = 1,
+        SavePmd = 2,
+        SaveTxt = 3,
+        SaveCsv = 4,
+        SavePdf = 5,
+        SaveLoggerPdf = 6,
+        SaveJpg = 7,
+        Configure = 8,
+        UpgradeFirmware = 9,
+        SerialNumber = 10,
+        ReadSensor = 11,
+        TurnOffLogger = 12,
+        CheckVersion = 13,
+        BarcodeReader = 14,
+        CleanCalibration = 15,
+        StatementOfAccuracy = 16,
+        DoubleCheck = 17,
+        GetCalibration = 18,
+        CreateStatementOfAccuracy = 19,
+        CheckTime = 20,
+        CheckHistory = 21,
+        IncDescriptionNumber = 22,
+        CheckNbRecMin = 23,
+        CheckNbReset = 24,
+        CheckBattMin = 25,
+        CalPos = 26,
+        Description = 27,
+    };
+    static constexpr int TurnOffLoggerBit = TurnOffLogger;
+    static constexpr int BarcodeReaderBit = BarcodeReader;
+    static constexpr quint32 Mask(int bit) { return 1u << bit; }
+    static constexpr bool IsSet(quint32 status, int bit) { return (status >> bit) & 1u; }
+    // The options a run uses once: every run starts with them cleared.
+    static constexpr quint32 OneRunOptions = (1u << SavePmd) | (1u << SaveTxt) | (1u << SaveCsv) | (1u << SavePdf)
+        | (1u << SaveLoggerPdf) | (1u << SaveJpg) | (1u << CheckVersion) | (1u << CheckTime) | (1u << CheckHistory)
+        | (1u << CheckNbRecMin) | (1u << CheckNbReset) | (1u << CheckBattMin);
 
     struct Option
     {
@@ -21,7 +58,7 @@ public:
         const char* checkBox;     // object name of the check box that shows the bit
         QStringList enables;      // object names of the widgets the bit enables
     };
-    // Bits 0 to 25 and 27, in bit order; the other bits drive no widget.
+    // Bits 0 to 27, in bit order; bits 28 to 31 have no check box.
     static const QList<Option>& Options();
 
     // The device types of the production page, in the order of its combo box.
@@ -37,4 +74,8 @@ public:
     // Applies the device-type rule to the record: the name is normalised in place, and a device
     // that cannot be turned off loses the turn-off option. Returns whether it can be turned off.
     static bool ApplyDeviceTypeRule(AppSettings& settings);
+
+    // Whether a logger of a model code is one of the device type being produced (the name
+    // normalised). The wide form lets a p1Lcd logger match "p1Lcd" too, as a template sets it.
+    static bool DeviceTypeMatches(int modelCode, const QString& normalisedType, bool wide = false);
 };

@@ -103,6 +103,15 @@ QString FormatCount(quint16 count)
     return QString::asprintf("%5u", unsigned(count));
 }
 
+QString FirmwareText(int major, int minor, char letter)
+{
+    QString text = QString::asprintf("%d.%02d", major, minor);
+    const uchar u = uchar(letter);
+    if (u >= 0x20 && u < 0x7F)
+        text += QLatin1Char(char(u));
+    return text;
+}
+
 QString FormatTemperature(qint16 hundredthsCelsius, bool modeCelsius)
 {
     return Signed("+%3.2f", ToDisplayTemp(hundredthsCelsius / 100.0, modeCelsius));

@@ -36,6 +36,9 @@ QString FormatValue4Dec(double celsius, bool modeCelsius);
 QString FormatHundredths(qint16 hundredths);
 // "%5u": right-aligned in five positions.
 QString FormatCount(quint16 count);
+// Firmware version "%d.%02d" and its revision letter ("5.03b"); a letter that is no printable
+// character is left out.
+QString FirmwareText(int major, int minor, char letter);
 // Hundredths of a degree Celsius in the display unit, signed, two decimals ("+25.50").
 QString FormatTemperature(qint16 hundredthsCelsius, bool modeCelsius);
 

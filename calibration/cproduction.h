@@ -1,11 +1,36 @@
 #pragma once
 
+#include "app/productionprocedure.h"
+
 #include <QObject>
 
-// The production procedure that prepares and tests new loggers.
-class CProduction : public QObject
+class CMainApp;
+class QTimer;
+
+// The production procedure of the application: steps itself on its own 100 ms timer and
+// reaches the open loggers through the application object and the status line, the template
+// tab and the calibration position through the main window.
+class CProduction : public QObject, public ProductionProcedure
 {
     Q_OBJECT
 public:
-    explicit CProduction(QObject* parent = nullptr) : QObject(parent) {}
+    explicit CProduction(CMainApp* app);
+    ~CProduction() override;
+
+    QTimer* m_timer = nullptr;
+    CMainApp* m_app = nullptr;
+
+public slots:
+    void Timer();
+
+protected:
+    int LoggerCount() const override;
+    LoggerEntry* CurrentRecord() override;
+    int SelectedTemplate() const override;
+    void SetProdInfo(const QString& text) override;
+    void UpdateTemplateTab(int index) override;
+    void NextProdCalPosition() override;
+    void ConfigurationDone(bool now) override;
+    void RequestRefresh() override;
+    void SaveSettings() override;
 };

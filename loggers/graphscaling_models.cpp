@@ -323,6 +323,15 @@ void Cp1Ri::SetGraphTempRange(int channel)
         StoreAxis(*this, NoDataAxis(Pemto));
         return;
     }
+    if (channel == 1 && Pemto.IsHighTemperature()) {
+        // The second channel of the high-temperature kind is the ambient temperature: an axis of
+        // twelve divisions in the unit shown, as its values are.
+        const auto a = Pemto.IntHum();
+        StoreAxis(*this, GraphScaling::TemperatureAxis(a.MinValue(), a.MaxValue(), m_humGraphRangeOn,
+                                                       m_humGraphRangeMin, m_humGraphRangeMax,
+                                                       !Settings().modeCelsius));
+        return;
+    }
     if (channel == 1) {
         const auto h = Pemto.IntHum();
         Axis axis = GraphScaling::HumidityAxis(h.MinValue(), h.MaxValue(), m_humGraphRangeOn,
@@ -347,7 +356,8 @@ void Cp1Ri::ComputeHistogram(const LoggerEntry& record, int channel)
                               ListOf(record, channel), 0,
                               int(PerChannel(Pemto.NbRecords(), quint32(ChannelCount()))),
                               AxisOf(*this), Pemto.HistogramWidth(),
-                              channel == 1 ? kPercent : kDegreeC, Pemto.NbRecords() != 0));
+                              channel == 1 && !Pemto.IsHighTemperature() ? kPercent : kDegreeC,
+                              Pemto.NbRecords() != 0));
 }
 
 void Cp1Ri::GetGraphPointY(const LoggerEntry& record, int column, int channel, qint32& yMin,

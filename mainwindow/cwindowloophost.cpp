@@ -2,6 +2,7 @@
 #include "mainwindow/cwindowloophost.h"
 
 #include "app/cmainapp.h"
+#include "calibration/cproduction.h"
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 #include "useradmin/cuseradmin.h"
@@ -71,9 +72,10 @@ void CWindowLoopHost::SetCalibration()
     m_window.CloudSetCalibration();
 }
 
-void CWindowLoopHost::ProductionStep(int)
+void CWindowLoopHost::ProductionStep(int start)
 {
-    // The production procedure's steps come with the production page.
+    if (m_window.App() && m_window.App()->m_production)
+        m_window.App()->m_production->Process(start);
 }
 
 void CWindowLoopHost::PlaySound(const QString& resourcePath)

@@ -163,6 +163,15 @@ public:
                               QString* error, bool fromForm);
     // Template page (templatepage.cpp).
     void UpdateTemplateTab(int index);
+    // Production page (productionpage.cpp): the production status line (red with "ERROR",
+    // green with "Done"), the firmware-version check, the calibration position and the two
+    // configuration fields the production steps fill.
+    void SetProdInfo(const QString& text);
+    bool ProdCheckFirmwareVersion() const;
+    void GetProdCalPosition(int& row, int& column, int& level) const;
+    void NextProdCalPosition();
+    void SetConfPassword(const QString& text);
+    void SetConfSerial(const QString& text);
     // Calibration from the server (calibrationpage.cpp).
     void CloudGetCalibration();
     // True when the calibration went into the current logger's header (a refused or
@@ -719,6 +728,11 @@ private:
     void ApplyRights();
     void ShowStartStopOptions();
     void ShowProductionOptions();
+    // Production page handlers (productionpage.cpp): the configure right, one option bit and
+    // one production text.
+    bool ProdChangeAllowed();
+    void ProdOptionClicked(int bit, bool checked);
+    void ProdTextEdited(QString AppSettings::*field, const QString& text, bool refresh);
     void ShowCalibrationReportFields();
     // Calibration page (calibrationpage.cpp).
     void StoreCalReportNumber(double AppSettings::*field, const QLineEdit* edit);

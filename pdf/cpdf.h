@@ -171,6 +171,10 @@ public:
         Link kind = Link::Reference;
         QString serial;
         QByteArray link;
+        // A reference line with its own link after a statement (drawn in the fill the statement
+        // leaves: blue).
+        bool referenceAfterStatement = false;
+        QByteArray referenceLink;
         // Base lines of the sentence and of the reference line.
         int sentenceY = 33;
         int referenceY = 26;
@@ -215,6 +219,21 @@ public:
     // Listing pages of both channels, and one of their lines (index from 0).
     void AddDataPagesP1LcdRi(const LoggerEntry& record, const DataSeries& series);
     QString FormatDataRowP1LcdRi(const LoggerEntry& record, const DataSeries& series, int index) const;
+
+    // Summary report of the p1Ri family ------------------------------------------------------
+    // Page 1 the first channel; page 2 the second (humidity, or the ambient temperature of a
+    // high-temperature logger) for those variants; Chinese or Latin faces by the interface
+    // language; the listing of one or two values when the settings ask for it. series: the
+    // report table's first series. True when the file was saved.
+    bool CreateSummaryReportP1Ri(const LoggerEntry& record, const DataSeries& series, const QString& path);
+    QStringList SpecificationRowsP1Ri(const LoggerEntry& record, bool secondPage) const;
+    QStringList StatisticsRowsP1Ri(const LoggerEntry& record, bool secondPage) const;
+    // Report graph of channel 0 or 1 as a band of each column's lowest and highest value.
+    void DrawGraphP1Ri(const LoggerEntry& record, int x, int y, int width, int height, const QString& title,
+                       int columns, int channel);
+    void AddDataPagesP1Ri(const LoggerEntry& record, const DataSeries& series);
+    QString FormatDataRowP1Ri(const LoggerEntry& record, const DataSeries& series, int index) const;
+
     // Summary report of the box loggers (Tuvo, Rilo: internal and external sensor) ------------
     // One page with both curves on the graph, the customer's logo, and the listing of both
     // sensors when the settings ask for it. internalRows, externalRows: the report table's first
@@ -232,8 +251,8 @@ public:
     QString FormatDataRowTuvo(const LoggerEntry& record, const DataCell& internalRow, const DataCell& externalRow,
                               int index) const;
 
-    // The summary report of a record by its model code (p1Lcd, p1LcdRi, box loggers); false for
-    // a model that has none here.
+    // The summary report of a record by its model code (p1Lcd, p1LcdRi, p1Ri, box loggers); false
+    // for a model that has none here.
     bool CreateSummaryReport(const LoggerEntry& record, const DataSeries& series, const QString& path);
 
     const AppSettings& Settings() const { return *m_settings; }

@@ -99,21 +99,60 @@ void ReportGraphFrame::AddLevels(const AppSettings& s, ConstChannelConfigBlock c
 }
 
 void ReportGraphFrame::AddBookmarks(const QList<qint64>& indices, const QList<double>& values, qint64 samples,
-                                    int plotHeight, int startX, int size)
+                                    int plotHeight, int startX, int size, bool beyondAtZero)
 {
     const qint64 span = (qint64(axisMax) - axisMin) * 100;
     if (samples <= 0 || span <= 0)
         return;
     const qint64 half = samples < 600 ? (600 / samples) / 2 : 0;
     for (const qint64 index : indices) {
+        if (index < 0 || (index >= values.size() && !beyondAtZero))
+            continue;
+        const double v = index < values.size() ? values.at(index) : 0.0;
         // A value far outside any sensor's range is no place on the graph.
-        if (index < 0 || index >= values.size() || !(std::fabs(values.at(index)) < 1e9))
+        if (!(std::fabs(v) < 1e9))
             continue;
         const qint64 px = index * 600 / samples;
-        const qint64 value = qint64(values.at(index) * 100);
+        const qint64 value = qint64(v * 100);
         const qint64 rise = (value - qint64(axisMin) * 100) * plotHeight / span;
         bookmarks.append({ int(px + startX + half), int(BaseY() + rise), size });
     }
+}
+
+ReportGraphFrame::SquarePlace ReportGraphFrame::TemplateSquarePlace(quint8* firstRecord, int firstSize,
+                                                                    quint8* secondRecord, int secondSize,
+                                                                    bool secondPage)
+{
+    const PdfFieldRecord first(firstRecord, firstSize, PdfFieldRecord::Layout::Standard);
+    SquarePlace place;
+    place.side = first.U8(PdfFieldRecord::kMarkerSize);
+    place.startX = first.U16(PdfFieldRecord::kGraphX);
+    if (secondPage) {
+        const PdfFieldRecord second(secondRecord, secondSize, PdfFieldRecord::Layout::Standard);
+        place.startX = second.U16(PdfFieldRecord::kGraphX) + place.side / 2 - second.U8(PdfFieldRecord::kMarkerSize) / 2;
+    }
+    return place;
+}
+
+ReportGraphFrame::Curve ReportGraphFrame::BandCurve(HPDF_RGBColor colour, float width, Curve::Style style,
+                                                    int columns,
+                                                    const std::function<void(int, qint32&, qint32&)>& point)
+{
+    Curve curve;
+    curve.colour = colour;
+    curve.width = width;
+    curve.style = style;
+    columns = qBound(0, columns, 1024);
+    curve.points.reserve(columns);
+    curve.highs.reserve(columns);
+    for (int i = 0; i < columns; ++i) {
+        qint32 low = style == Curve::Style::BandGapsBelowZero ? -1 : 0;
+        qint32 high = low;
+        point(i, low, high);
+        curve.points.append(low);
+        curve.highs.append(high);
+    }
+    return curve;
 }
 
 ReportGraphFrame::Curve ReportGraphFrame::LineThrough(const HPDF_RGBColor& colour, float width, int columns,
@@ -145,6 +184,7 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
     const int yb = g.BaseY();
     const int xEnd = x0 + ReportGraphFrame::kPlotWidth;
     const int top = yb + g.AxisHeight();
+    const int lineTop = yb + g.AxisLineHeight();
     const int pitch = m_linePitch;
     const int size = m_tableTextSize;
 
@@ -198,11 +238,11 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
     // Axes.
     HPDF_Page_SetLineWidth(page, 1);
     HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
-    HPDF_Page_MoveTo(page, x0, top);
+    HPDF_Page_MoveTo(page, x0, lineTop);
     HPDF_Page_LineTo(page, x0, yb);
     HPDF_Page_LineTo(page, xEnd, yb);
     if (g.lightAxis)
-        HPDF_Page_LineTo(page, xEnd, top);
+        HPDF_Page_LineTo(page, xEnd, lineTop);
     HPDF_Page_Stroke(page);
 
     // Value ticks and labels.
@@ -245,7 +285,7 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
     HPDF_Page_SetRGBStroke(page, 0.5f, 0.5f, 0.5f);
     HPDF_Page_SetLineWidth(page, 0.1f);
     for (int k = 1; k <= 12; ++k)
-        Line(page, x0 + 50 * k, yb, x0 + 50 * k, top);
+        Line(page, x0 + 50 * k, yb, x0 + 50 * k, lineTop);
 
     // Level lines; a width of 0 shows nothing.
     for (const ReportGraphFrame::Line& level : g.levels) {

@@ -168,15 +168,15 @@ void CPdf::DrawClosingLines(const ClosingLines& lines)
     };
     const QString serial = QStringLiteral("#") + lines.serial;
     // "#serial" in blue with the link over it.
-    const auto showSerial = [&]() {
+    const auto showSerial = [&](const QByteArray& link) {
         SetFill(page, 0.0f, 0.0f, 1.0f);
         const HPDF_Point from = HPDF_Page_GetCurrentTextPos(page);
         show(serial, serial);
         const HPDF_Point to = HPDF_Page_GetCurrentTextPos(page);
-        if (lines.link.isEmpty())
+        if (link.isEmpty())
             return;
         const HPDF_Rect rect { float(int(from.x)), float(int(from.y - 2)), float(int(to.x)), float(int(from.y + 6)) };
-        HPDF_Annotation annotation = HPDF_Page_CreateURILinkAnnot(page, rect, lines.link.constData());
+        HPDF_Annotation annotation = HPDF_Page_CreateURILinkAnnot(page, rect, link.constData());
         if (annotation)
             HPDF_LinkAnnot_SetBorderStyle(annotation, 0, 0, 0);
     };
@@ -191,19 +191,26 @@ void CPdf::DrawClosingLines(const ClosingLines& lines)
     const char* reference = QT_TR_NOOP("The reference equipment used is traceable to National Institute of "
                                        "Standards and Technology. Device:");
     const char* statement = QT_TR_NOOP("Statement of accuracy: ");
-    switch (lines.kind) {
-    case ClosingLines::Link::Reference: {
+    // The reference line in the fill in effect.
+    const auto showReference = [&](const QByteArray& link) {
         PdfTextObject text(page, 39, lines.referenceY);
         show(tr(reference), QString::fromLatin1(reference));
-        showSerial();
+        showSerial(link);
+    };
+    switch (lines.kind) {
+    case ClosingLines::Link::Reference:
+        showReference(lines.link);
         break;
-    }
     case ClosingLines::Link::Statement: {
-        PdfTextObject text(page, end.x + 10, end.y);
-        show(tr(statement), QString::fromLatin1(statement));
-        showSerial();
-        if (!lines.link.isEmpty())
-            qDebug().noquote() << "<<<<" << QString::fromLatin1(lines.link);
+        {
+            PdfTextObject text(page, end.x + 10, end.y);
+            show(tr(statement), QString::fromLatin1(statement));
+            showSerial(lines.link);
+            if (!lines.link.isEmpty())
+                qDebug().noquote() << "<<<<" << QString::fromLatin1(lines.link);
+        }
+        if (lines.referenceAfterStatement)
+            showReference(lines.referenceLink);
         break;
     }
     case ClosingLines::Link::None:

@@ -13,8 +13,8 @@
 #include "loggers/cbcddatetime.h"
 #include "loggers/cp1lcdri.h"
 #include "loggers/documentlinks.h"
-#include "loggers/pdffieldrecord.h"
 #include "pdf/datalistinglayout.h"
+#include "pdf/dualchannelrows.h"
 #include "pdf/reportgraphframe.h"
 #include "pdf/reportrows.h"
 
@@ -45,11 +45,6 @@ qint64 Samples(const LoggerEntry& record, const Block& h)
     return record.m_channelCount != 0 ? qint64(h.NbRecords()) / qint64(record.m_channelCount) : 0;
 }
 
-QString ClockText(BcdDateTime bcd, const QString& format)
-{
-    return CBcdDateTime::Bcd2DateTime(bcd).toString(format);
-}
-
 } // namespace
 
 QStringList CPdf::SpecificationRowsP1LcdRi(const LoggerEntry& record, bool humidityPage) const
@@ -57,63 +52,25 @@ QStringList CPdf::SpecificationRowsP1LcdRi(const LoggerEntry& record, bool humid
     const Cp1LcdRi* model = record.m_p1LcdRi;
     if (!model)
         return {};
-    const auto SpacedRow = &ReportRows::SpacedRow;
     const Block& h = model->Pemto;
-    const auto c = h.Channel();
-    const bool userAdmin = m_settings->modeUAEnable != 0;
-    const bool celsius = m_settings->modeCelsius;
-    const bool japanese = m_settings->language == kJapanese;
-    const QString notSet = tr("Parameter not set");
-
-    QStringList rows;
-    rows << SpacedRow(tr("Device Name:"), 2, h.DeviceName());
-    if (!userAdmin) {
-        const QString name = h.DeviceName();
-        QString type;
-        if (humidityPage || HasHumidity(h))
-            type = tr("Multi-use Temp/Hum");
-        else if (name.endsWith(QLatin1String("RiE")) || name.endsWith(QLatin1String("KE"))
-                 || name.endsWith(QLatin1String("K1")))
-            type = tr("Multi-use Ext.Temp.");
-        else
-            type = tr("Multi-use Int.Temp.");
-        rows << SpacedRow(tr("Device Type:"), 2, type);
-    }
-    rows << SpacedRow(tr("Serial Number:"), 2, h.Serial());
-    rows << SpacedRow(tr("Time Zone"), 3, ReportRows::ZoneText(h.GmtCode()));
-    rows << SpacedRow(tr("Firmware Version:"), 1,
-                      ReportRows::FirmwareText(h.HardwareVersion(), h.FirmwareVersion(), h.FirmwareRevision()));
-    rows << SpacedRow(tr("Software Version:"), 1, QString::fromLatin1(PemtoVersion));
-    rows << SpacedRow(tr("Trip Number:"), 2, QString::number(h.CurrentTrip()));
-    if (h.MaxTrip() != Block::kUnlimitedTrips)
-        rows << SpacedRow(tr("Trips Remaining:"), 2, ReportRows::TripsRemainingText(h.MaxTrip(), h.CurrentTrip()));
-    else if (humidityPage)
-        rows << tr("Trips Remaining:") + QStringLiteral("\t\t|\tMultiple");
+    DualChannelRows::Specification s;
+    s.userAdmin = m_settings->modeUAEnable != 0;
+    s.celsius = m_settings->modeCelsius;
+    s.secondPage = humidityPage;
+    const QString name = h.DeviceName();
+    if (humidityPage || HasHumidity(h))
+        s.deviceType = tr("Multi-use Temp/Hum");
+    else if (name.endsWith(QLatin1String("RiE")) || name.endsWith(QLatin1String("KE"))
+             || name.endsWith(QLatin1String("K1")))
+        s.deviceType = tr("Multi-use Ext.Temp.");
     else
-        rows << SpacedRow(tr("Conf. Trip Dur.:"), 2, model->m_tripDurationText);
-    rows << SpacedRow(tr("Temp. Unit:"), 3, celsius ? tr("Celsius") : tr("Fahrenheit"));
-    if (!userAdmin)
-        rows << SpacedRow(tr("Temp. Range:"), 2, ReportRows::RangeText(c.RangeMin(), c.RangeMax(), celsius));
-    rows << SpacedRow(tr("Battery:"), 3, ReportRows::BatteryText(h.VBatt(), ReportRows::P1LcdRiBatterySteps()));
-    rows << SpacedRow(tr("Total Records:"), 2,
-                      record.m_channelCount != 0 ? QString::number(Samples(record, h)) : QString());
-    rows << SpacedRow(tr("Sampling Rate:"), 2, ValueFormat::FormatElapsedSeconds(h.Interval()));
-    rows << SpacedRow(tr("Start Delay:"), 2, ValueFormat::FormatElapsedSeconds(h.StartDelay()));
-    const QString minutes = japanese ? QStringLiteral("yy/MM/dd hh:mm") : QStringLiteral("dd/MM/yy hh:mm");
-    rows << SpacedRow(tr("Start Time:"), 3,
-                      h.StatusBit(Block::kStatusStartTimeMode) ? ClockText(h.StartTime(), minutes) : notSet);
-    rows << SpacedRow(tr("Stop Time:"), 3,
-                      h.StatusBit(Block::kStatusStopTimeMode) ? ClockText(h.StopTime(), minutes) : notSet);
-    if (userAdmin) {
-        const QString date = ReportRows::ConfigDateText(qint8(h.U8<Block::kConfigDate>()),
-                                                        qint8(h.U8<Block::kConfigDate + 1>()),
-                                                        qint8(h.U8<Block::kConfigDate + 2>()));
-        if (!date.isEmpty()) {
-            rows << SpacedRow(tr("Configured by:"), 1, h.Name1());
-            rows << SpacedRow(tr("Configured on:"), 1, date);
-        }
-    }
-    return rows;
+        s.deviceType = tr("Multi-use Int.Temp.");
+    s.tripDurationText = model->m_tripDurationText;
+    s.battery = &ReportRows::P1LcdRiBatterySteps();
+    if (m_settings->language == kJapanese)
+        s.minutesFormat = QStringLiteral("yy/MM/dd hh:mm");
+    s.samplesText = record.m_channelCount != 0 ? QString::number(Samples(record, h)) : QString();
+    return DualChannelRows::SpecificationRows(h, s);
 }
 
 QStringList CPdf::StatisticsRowsP1LcdRi(const LoggerEntry& record, bool humidityPage) const
@@ -121,59 +78,24 @@ QStringList CPdf::StatisticsRowsP1LcdRi(const LoggerEntry& record, bool humidity
     const Cp1LcdRi* model = record.m_p1LcdRi;
     if (!model)
         return {};
-    const auto SpacedRow4 = &ReportRows::SpacedRow4;
     const Block& h = model->Pemto;
     const auto c = humidityPage ? h.IntHum() : h.Channel();
-    const qint64 n = h.NbRecords();
-    const qint64 samples = Samples(record, h);
-    const qint64 interval = h.Interval();
     const QString clock = m_settings->language == kJapanese ? QStringLiteral("yy/MM/dd hh:mm:ss")
                                                              : QStringLiteral("dd/MM/yy hh:mm:ss");
-
-    const QString tripDuration = ReportRows::TripDurationText(samples, interval);
-    const QString withinSpec = ReportRows::WithinSpecText(samples, c, interval);
-    QString started;
-    QString stopped;
-    if (n != 0) {
-        started = ClockText(h.RecStartTime(), clock);
-        stopped = ClockText(h.RecStopTime(), clock);
-    }
-    const QString memory = ReportRows::MemoryText(n, h.NbRecordsMax());
-    const quint8 status = h.StatusByte(0);
-    const quint8 causes = h.StatusByte(2);
-    const QString statusText = ReportRows::StatusText(status);
-    const QString startCause = ReportRows::StartCauseText(causes);
-    const QString stopCause = ReportRows::StopCauseText(status, causes);
-    const QString bookmarks = QString::number(h.NbBookmarks());
-
-    if (humidityPage) {
-        const auto humidity = [](qint16 hundredths) { return ValueFormat::FormatHundredths(hundredths) + QLatin1Char('%'); };
-        return {
-            SpacedRow4(tr("Maximum Humidity:"), 1, humidity(c.MaxValue()), tr("Status:"), 5, statusText),
-            SpacedRow4(tr("Minimum Humidity:"), 1, humidity(c.MinValue()), tr("Trip Duration:"), 3, tripDuration),
-            SpacedRow4(tr("Average Humidity:"), 1, humidity(c.AvgValue()), tr("Time within Spec:"), 2, withinSpec),
-            SpacedRow4(tr("Active Bookmarks:"), 1, bookmarks, tr("Started Time:"), 3, started),
-            SpacedRow4(tr("Started by:"), 2, startCause, tr("Stopped Time:"), 3, stopped),
-            SpacedRow4(tr("Stopped by:"), 4, stopCause, tr("Memory Used:"), 3, memory),
-        };
-    }
+    const DualChannelRows::Statistics t = DualChannelRows::StatisticsTexts(h, c, Samples(record, h), clock);
+    if (humidityPage)
+        return DualChannelRows::HumidityRows(t, c);
 
     const auto temperature = [this](qint16 hundredths) { return FormatTemperature(hundredths) + m_unit; };
-    QStringList rows {
-        SpacedRow4(tr("Maximum Temperature:"), 1, temperature(c.MaxValue()), tr("Status:"), 5, statusText),
-        SpacedRow4(tr("Minimum Temperature:"), 1, temperature(c.MinValue()), tr("Trip Duration:"), 3, tripDuration),
-        SpacedRow4(tr("Average Temperature:"), 1, temperature(c.AvgValue()), tr("Time within Spec:"), 2, withinSpec),
-        SpacedRow4(tr("Mean Kinetic Temp:"), 2, temperature(c.MktValue()), tr("Started Time:"), 3, started),
-        SpacedRow4(tr("Active Bookmarks:"), 2, bookmarks, tr("Stopped Time:"), 3, stopped),
-        SpacedRow4(tr("Started by:"), 4, startCause, tr("Memory Used:"), 3, memory),
-    };
+    QStringList rows = DualChannelRows::TemperatureRowsWithBookmarks(
+        t, temperature(c.MaxValue()), temperature(c.MinValue()), temperature(c.AvgValue()), temperature(c.MktValue()));
     if (c.AlarmConfig() & ChannelConfigBlock::kConfigAccuracyStatement) {
-        rows << ReportRows::SpacedRow(tr("Stopped by:"), 4, stopCause);
+        rows << ReportRows::SpacedRow(tr("Stopped by:"), 4, t.stopCause);
     } else {
         const ReportRows::DueDate dueDate
             = ReportRows::CalibrationDue(h.U8<Block::kCalDue>(), h.U8<Block::kCalDue + 1>(),
                                          h.U8<Block::kCalDue + 2>(), m_settings->language, CClock::Today());
-        rows << ReportRows::CalibrationDueRow(tr("Stopped by:"), stopCause, dueDate, 4);
+        rows << ReportRows::CalibrationDueRow(tr("Stopped by:"), t.stopCause, dueDate, 4);
     }
     // F0 is held in seconds at 121.0 °C; it is a time, never converted to Fahrenheit.
     rows << QStringLiteral("F0\t|\t") + ReportRows::F0Text(model->m_f0Value);
@@ -222,55 +144,25 @@ void CPdf::DrawGraphP1LcdRi(const LoggerEntry& record, int x, int y, int width, 
 
     g.hasData = header.NbRecords() != 0;
     if (g.hasData) {
-        columns = qBound(0, columns, 1024);
-        const auto curveOf = [&](const QColor& colour, int lineWidth, ReportGraphFrame::Curve::Style style) {
-            ReportGraphFrame::Curve curve;
-            curve.colour = PdfColor(colour);
-            curve.width = LineWidth(lineWidth);
-            curve.style = style;
-            curve.points.reserve(columns);
-            curve.highs.reserve(columns);
-            return curve;
-        };
         using Style = ReportGraphFrame::Curve::Style;
         if (!humidity && light) {
             // The light band first, under the temperature; a column without light values stays
             // empty (negative offsets).
-            ReportGraphFrame::Curve band = curveOf(s.curveLog2PdfColor, s.curveLog2PdfWidth, Style::BandGapsBelowZero);
-            for (int i = 0; i < columns; ++i) {
-                qint32 low = -1;
-                qint32 high = -1;
-                model->GetGraphPointYAll(record, i, 1, low, high);
-                band.points.append(low);
-                band.highs.append(high);
-            }
-            g.curves.append(band);
+            g.curves.append(ReportGraphFrame::BandCurve(
+                PdfColor(s.curveLog2PdfColor), LineWidth(s.curveLog2PdfWidth), Style::BandGapsBelowZero, columns,
+                [&](int i, qint32& low, qint32& high) { model->GetGraphPointYAll(record, i, 1, low, high); }));
         }
-        ReportGraphFrame::Curve curve = humidity ? curveOf(s.curveLog2PdfColor, s.curveLog2PdfWidth, Style::Band)
-                                                 : curveOf(s.curveLogPdfColor, s.curveLogPdfWidth, Style::GapsAtZero);
-        for (int i = 0; i < columns; ++i) {
-            qint32 low = 0;
-            qint32 high = 0;
-            model->GetGraphPointY(record, i, channel, low, high);
-            curve.points.append(low);
-            curve.highs.append(high);
-        }
-        g.curves.append(curve);
+        g.curves.append(ReportGraphFrame::BandCurve(
+            PdfColor(humidity ? s.curveLog2PdfColor : s.curveLogPdfColor),
+            LineWidth(humidity ? s.curveLog2PdfWidth : s.curveLogPdfWidth), humidity ? Style::Band : Style::GapsAtZero,
+            columns, [&](int i, qint32& low, qint32& high) { model->GetGraphPointY(record, i, channel, low, high); }));
         std::copy(std::begin(model->m_histogram), std::end(model->m_histogram), std::begin(g.histogram));
 
-        // Bookmarks on the channel's values. The humidity page's squares are placed by the second
-        // template graph, shifted by the difference of the two square sides.
-        const PdfFieldRecord first(header.Pdf(), Block::kPdfSize, PdfFieldRecord::Layout::Standard);
-        const PdfFieldRecord second(header.Pdf2(), Block::kPdf2Size, PdfFieldRecord::Layout::Standard);
-        const int side = first.U8(PdfFieldRecord::kMarkerSize);
-        const int startX = humidity ? second.U16(PdfFieldRecord::kGraphX) + side / 2
-                - second.U8(PdfFieldRecord::kMarkerSize) / 2
-                                    : first.U16(PdfFieldRecord::kGraphX);
-        QList<qint64> indices;
-        for (int j = 0; j < qMin<int>(header.NbBookmarks(), Block::kBookmarkCount); ++j)
-            indices.append(header.Bookmark(j));
-        g.AddBookmarks(indices, record.m_values.value(channel), Samples(record, header), header.GraphHeight(), startX,
-                       side);
+        // Bookmarks on the channel's values, placed by the template graph of the page.
+        const ReportGraphFrame::SquarePlace place = ReportGraphFrame::TemplateSquarePlace(
+            header.Pdf(), Block::kPdfSize, header.Pdf2(), Block::kPdf2Size, humidity);
+        g.AddBookmarks(ReportGraphFrame::BookmarkIndices(header), record.m_values.value(channel),
+                       Samples(record, header), header.GraphHeight(), place.startX, place.side);
     }
     g.histogramMaxText = model->m_histogramMaxText;
     g.histogramRangeText = model->m_histogramRangeText;
@@ -405,6 +297,8 @@ bool CPdf::CreateSummaryReportP1LcdRi(const LoggerEntry& record, const DataSerie
 bool CPdf::CreateSummaryReport(const LoggerEntry& record, const DataSeries& series, const QString& path)
 {
     switch (record.m_modelCode) {
+    case 16:
+        return CreateSummaryReportP1Ri(record, series, path);
     case 17:
         return CreateSummaryReportP1Lcd(record, series.channel0, path);
     case 18:

@@ -133,6 +133,9 @@ struct ReportGraphFrame
     int AxisX() const { return x + kAxisOffset; }
     int BaseY() const { return y - height + kBaseOffset; }
     int AxisHeight() const { return axisDivisions * tickSpacing; }
+    // Height of the axis lines and of the time grid above the time axis; 0: the value axis's.
+    int axisLineHeight = 0;
+    int AxisLineHeight() const { return axisLineHeight > 0 ? axisLineHeight : AxisHeight(); }
 
     // Level lines of a channel's enabled alarms (EH, H, L, EL) whose level, in whole units
     // (converted to Fahrenheit when asked), lies on the axis; toY gives the height of a level in
@@ -144,9 +147,33 @@ struct ReportGraphFrame
     // Bookmark squares of side size at their samples: column index * 600 / samples plus half a
     // sample's columns from startX, height from the sample's value (of values, already in the
     // unit shown) scaled like the curve over plotHeight. None where the sample lies beyond the
-    // values or its value is not a number, the samples are none, or the axis has no span.
+    // values (unless beyondAtZero: then at the value 0) or its value is not a number, the samples
+    // are none, or the axis has no span.
     void AddBookmarks(const QList<qint64>& indices, const QList<double>& values, qint64 samples,
-                      int plotHeight, int startX, int size);
+                      int plotHeight, int startX, int size, bool beyondAtZero = false);
+
+    // The sample indices of a header's bookmark slots, as far as its count reaches.
+    template <class Block>
+    static QList<qint64> BookmarkIndices(const Block& header)
+    {
+        QList<qint64> indices;
+        for (int j = 0; j < qMin<int>(header.NbBookmarks(), Block::kBookmarkCount); ++j)
+            indices.append(header.Bookmark(j));
+        return indices;
+    }
+    // Where the squares of a two-page report go: the first page's template graph start and
+    // square side; on the second page its own start, shifted by the difference of the halves of
+    // the two sides (the side stays the first page's).
+    struct SquarePlace
+    {
+        int startX = 0;
+        int side = 0;
+    };
+    static SquarePlace TemplateSquarePlace(quint8* firstRecord, int firstSize, quint8* secondRecord, int secondSize,
+                                           bool secondPage);
+    // A curve through columns 0 .. columns - 1 whose lowest and highest heights point gives.
+    static Curve BandCurve(HPDF_RGBColor colour, float width, Curve::Style style, int columns,
+                           const std::function<void(int column, qint32& low, qint32& high)>& point);
     // The same for the up to eight bookmarks of a single-list header (p1Lcd, box loggers) on the
     // record's first value list: samples = count / values per record, start x and square size
     // from the header's template field record.
@@ -154,10 +181,7 @@ struct ReportGraphFrame
     void AddHeaderBookmarks(const Block& header, const LoggerEntry& record, const PdfFieldRecord& fields)
     {
         const qint64 perRecord = record.m_channelCount;
-        QList<qint64> indices;
-        for (int j = 0; j < qMin<int>(header.NbBookmarks(), Block::kBookmarkCount); ++j)
-            indices.append(header.Bookmark(j));
-        AddBookmarks(indices, record.m_values.value(0), perRecord != 0 ? qint64(header.NbRecords()) / perRecord : 0,
+        AddBookmarks(BookmarkIndices(header), record.m_values.value(0), perRecord != 0 ? qint64(header.NbRecords()) / perRecord : 0,
                      header.GraphHeight(), fields.U16(PdfFieldRecord::kGraphX), fields.U8(PdfFieldRecord::kMarkerSize));
     }
     // A curve through pointY(0) ... pointY(columns - 1), also written into buffer when given.

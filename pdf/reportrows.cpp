@@ -418,12 +418,14 @@ QString ReportRows::MonthListingFormat()
     return MonthTimeFormat();
 }
 
-QString ReportRows::ListingHeading(bool celsius, bool narrow, bool humidity)
+QString ReportRows::ListingHeading(bool celsius, bool narrow, bool humidity, bool secondTemperature)
 {
     QString heading = (narrow ? QStringLiteral(" #   ") : QStringLiteral(" #    ")) + tr("Elapsed")
         + (narrow ? QStringLiteral("       ") : QStringLiteral("         ")) + tr("Time")
         + QStringLiteral("      T\u00b0C");
-    if (humidity)
+    if (secondTemperature)
+        heading += QStringLiteral("  T\u00b0C");
+    else if (humidity)
         heading += QStringLiteral("  %RH");
     if (!celsius)
         heading.replace(QStringLiteral("\u00b0C"), QStringLiteral("\u00b0F"));
@@ -469,11 +471,7 @@ QString ReportRows::SpacedRow4(const QString& label1, int first, const QString& 
 
 QString ReportRows::FirmwareText(int major, int minor, char letter)
 {
-    QString text = QString::asprintf("%d.%02d", major, minor);
-    const uchar u = uchar(letter);
-    if (u >= 0x20 && u < 0x7F)
-        text += QLatin1Char(char(u));
-    return text;
+    return ValueFormat::FirmwareText(major, minor, letter);
 }
 
 QString ReportRows::RangeText(int low, int high, bool celsius)
@@ -505,13 +503,13 @@ const QList<ReportRows::BatteryStep>& ReportRows::P1LcdRiBatterySteps()
 }
 
 QString ReportRows::AccuracySentence(const char* sentence, const QString& deviceName, bool createdBy,
-                                     bool translated)
+                                     bool translated, const QString& modelWord)
 {
     const char* created = QT_TR_NOOP("File Created by:");
     QString text = translated ? tr(sentence) : QString::fromUtf8(sentence);
     if (createdBy)
         text += QLatin1Char(' ') + (translated ? tr(created) : QString::fromLatin1(created))
             + QLatin1String(PemtoProgramName);
-    text.replace(QLatin1String("p1Lcd"), deviceName);
+    text.replace(modelWord, deviceName);
     return text;
 }

@@ -117,8 +117,8 @@ public:
     // The same with the given value columns after "Time" ("°C" in them becomes "°F").
     static QString ListingHeading(bool celsius, const QString& valueColumns);
     // The two-channel listings' heading: narrow (" #   Elapsed       Time", Dutch), and
-    // "  %RH" appended for a humidity column.
-    static QString ListingHeading(bool celsius, bool narrow, bool humidity);
+    // "  T°C" appended for a second temperature column, else "  %RH" for a humidity column.
+    static QString ListingHeading(bool celsius, bool narrow, bool humidity, bool secondTemperature = false);
     // The line at the foot of every listing page: "name #serial Description:text\t\tFile
     // Created at:time", the time in the given format (C locale).
     static QString ListingPageLine(const QString& deviceName, const QString& serial,
@@ -149,8 +149,8 @@ public:
     static QString F0Text(double seconds);
     static const QList<BatteryStep>& P1LcdRiBatterySteps();
     // An accuracy sentence of the closing lines (a source text), translated or in English, with
-    // " File Created by:" and the program's name when createdBy is set; every "p1Lcd" in it
-    // becomes the device name.
+    // " File Created by:" and the program's name when createdBy is set; every model word
+    // ("p1Lcd" unless another is given) in it becomes the device name.
     static QString AccuracySentence(const char* sentence, const QString& deviceName, bool createdBy,
-                                    bool translated);
+                                    bool translated, const QString& modelWord = QStringLiteral("p1Lcd"));
 };

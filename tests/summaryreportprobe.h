@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/cclock.h"
 #include "app/reporttable.h"
 #include "pdf/cpdf.h"
 #include "tests/fixtures/pdfprobe.h"
@@ -49,6 +50,19 @@ inline int RectanglesInFill(const QByteArray& raw, const QByteArray& fill)
     return int(raw.mid(at, end < 0 ? -1 : end - at).count(" re\n"));
 }
 
+// A report test's pinned clock and configured server, and their reset.
+inline void BeginReportTest(const QDateTime& now, const QString& server)
+{
+    CClock::SetNow(now);
+    TestEnv::WriteServerConfig(server);
+}
+
+inline void EndReportTest()
+{
+    CClock::Reset();
+    TestEnv::ResetSettings();
+}
+
 // Writes the summary report of loggers' record index to path through the model-code dispatch, with
 // the report table's first series; the path, or empty when it was not saved.
 inline QString WriteReport(OpenLoggers& loggers, int index, const QString& path)
@@ -58,6 +72,19 @@ inline QString WriteReport(OpenLoggers& loggers, int index, const QString& path)
     table.CollectCells(series);
     CPdf pdf(&loggers.settings, nullptr);
     return pdf.CreateSummaryReport(loggers.records.at(index), series.value(0), path) ? path : QString();
+}
+
+// The sample times decoding gives each channel's list, a minute apart from first (the graph's
+// columns are laid over them).
+inline void SetSampleTimes(LoggerEntry& record, const QDateTime& first)
+{
+    record.m_times.clear();
+    for (const QList<double>& values : record.m_values) {
+        QList<double> times;
+        for (int i = 0; i < values.size(); ++i)
+            times.append(double(first.toSecsSinceEpoch() + 60LL * i));
+        record.m_times.append(times);
+    }
 }
 
 // Left edges of the listing blocks on a page, by their headings (" #...").

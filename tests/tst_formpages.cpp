@@ -2,6 +2,7 @@
 // checked object by object against their layout table, plus the form-wide counts and the
 // keyboard focus chain.
 #include "../mainwindow/ui_mainwindow.h"
+#include "app/cclock.h"
 #include "loggers/loggerinternalstruct.h"
 #include "mainwindow/mainwindow.h"
 #include "tests/fixtures/testenv.h"
@@ -1275,8 +1276,10 @@ private slots:
         for (int i = 0; i < ui->m_comboBoxProdDeviceType->count(); ++i)
             types << ui->m_comboBoxProdDeviceType->itemText(i);
         QCOMPARE(types, QStringList({ "p1", "p1Ri", "p1LcdKi", "p1LcdRi", "p2" }));
-        const QDate today = QDate::currentDate();
-        QCOMPARE(ui->m_dateEditUserAdminDate->date(), today);
+        const QDate today = CClock::Today();
+        // The user-admin edit shows the present moment in its own time spec, so its date
+        // differs from the local one for part of the day.
+        QVERIFY(qAbs(ui->m_dateEditUserAdminDate->dateTime().secsTo(CClock::Now())) < 60);
         QCOMPARE(ui->m_dateEditCalDate->date(), today);
         QCOMPARE(ui->m_dateEditCalRepDate->date(), today);
         QCOMPARE(ui->m_dateEditCalDue->date(), today.addYears(1));

@@ -96,14 +96,12 @@ void TestSummaryReport::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    CClock::SetNow(ReportClock);
-    TestEnv::WriteServerConfig(ServerBase);
+    BeginReportTest(ReportClock, ServerBase);
 }
 
 void TestSummaryReport::cleanup()
 {
-    CClock::Reset();
-    TestEnv::ResetSettings();
+    EndReportTest();
 }
 
 void TestSummaryReport::emptyRecording()

@@ -68,18 +68,6 @@ int AddRi(OpenLoggers& loggers, CDataFileBuilder builder, int samples, bool humi
     return loggers.Add(std::move(builder), channels);
 }
 
-// The sample times decoding gives each channel's list (the graph's columns are laid over them).
-void AddTimes(LoggerEntry& record)
-{
-    record.m_times.clear();
-    for (const QList<double>& values : record.m_values) {
-        QList<double> times;
-        for (int i = 0; i < values.size(); ++i)
-            times.append(double(FirstSample.toSecsSinceEpoch() + 60LL * i));
-        record.m_times.append(times);
-    }
-}
-
 // Translations of the closing lines into one language, as a translation file would give them.
 class ClosingTranslator : public QTranslator
 {
@@ -148,14 +136,12 @@ void TestSummaryReportRi::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    CClock::SetNow(ReportClock);
-    TestEnv::WriteServerConfig(ServerBase);
+    BeginReportTest(ReportClock, ServerBase);
 }
 
 void TestSummaryReportRi::cleanup()
 {
-    CClock::Reset();
-    TestEnv::ResetSettings();
+    EndReportTest();
 }
 
 void TestSummaryReportRi::reportPages_data()
@@ -621,7 +607,7 @@ void TestSummaryReportRi::graphGapsAndBookmarks()
         values[10] = -300.0; // no reading: a gap in the curve
     const int index = loggers.Add(builder, { values });
     loggers.records[index].m_channelCount = quint32(perRecord);
-    AddTimes(loggers.records[index]);
+    SetSampleTimes(loggers.records[index], FirstSample);
     const QString path = Write(loggers, index, QStringLiteral("gaps.pdf"));
     QVERIFY(!path.isEmpty());
     QCOMPARE(RectanglesInFill(PdfProbe::Raw(path), "0.6 0.1 0.6 rg"), squares);
