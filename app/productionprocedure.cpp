@@ -19,8 +19,7 @@
 namespace {
 using PO = ProductionOptions;
 
-// A step of the run between its start and its end: the option that makes it act (or none)
-// and where the run goes when it does not act.
+// Where the run goes from a step whose options ask for no work.
 struct StepRule
 {
     int state;

@@ -72,5 +72,5 @@ void CProduction::RequestRefresh()
 
 void CProduction::SaveSettings()
 {
-    m_app->m_file->SaveSettings(m_settings ? *m_settings : m_app->m_settings);
+    m_app->m_file->SaveSettings(*m_settings);
 }
