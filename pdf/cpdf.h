@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -254,6 +255,34 @@ public:
     // The summary report of a record by its model code (p1Lcd, p1LcdRi, p1Ri, box loggers); false
     // for a model that has none here.
     bool CreateSummaryReport(const LoggerEntry& record, const DataSeries& series, const QString& path);
+
+    // Multi-selection validation report ------------------------------------------------------
+    // One report over the p1LcdRi loggers of the selection (indexes into loggers, in selection
+    // order; the first valid one is the reference). Records of other models are left out and
+    // counted. progress, when set, is told (done, total) as the data pages grow.
+    struct MultiSelectionOutcome
+    {
+        bool saved = false;
+        int leftOut = 0;  // selected records of another model, or without values
+        QString reason;   // why nothing was saved
+    };
+    using ProgressCallback = std::function<void(int done, int total)>;
+    MultiSelectionOutcome CreateMultiSelectionReport(const QList<int>& selection, const QList<LoggerEntry>& loggers,
+                                                     const QString& path, const ProgressCallback& progress = {});
+    // The raw data behind that report; false with reason when the file could not be written.
+    bool SaveMultiSelectionCsv(const QList<int>& selection, const QList<LoggerEntry>& loggers, const QString& path,
+                               int sepIndex, int decIndex, QString* reason = nullptr);
+    // Where the CSV of a report saved at pdfPath goes: its folder, its complete base name, ".csv".
+    static QString MultiSelectionCsvPath(const QString& pdfPath);
+
+    // Production documents ------------------------------------------------------------------
+    // Each returns whether the document was saved at path.
+    bool CreateHeatTreatProtocol(const LoggerEntry& record, const QString& productionRecord, const QString& path);
+    bool CreateQualityReport(const LoggerEntry& record, const QString& productionRecord, const QString& path);
+    bool CreateStatementOfAccuracy(const QString& deviceName, const QString& serial, const QString& date,
+                                   const QString& path, quint16 version);
+    bool CreateStatementOfAccuracyForSeries(const QString& deviceName, const QString& serials, const QString& date,
+                                            const QString& path);
 
     const AppSettings& Settings() const { return *m_settings; }
     // Calls into the library that failed during this object's documents (reported to the debug
