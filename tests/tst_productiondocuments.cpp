@@ -246,7 +246,7 @@ void TestProductionDocuments::configurationRows_data()
                                    << "-40 to +80\u00b0C";
     QTest::newRow("range Fahrenheit cut toward zero") << lcd << "p1Lcd" << QVariantMap { { "rangeLow", -1 } } << -1 << 3
                                                       << false << "Temp. Range:" << "30 to +176\u00b0F";
-    QTest::newRow("serial") << ri << "p1Ri" << QVariantMap() << -1 << 3 << true << "Serial Number:" << "LSG26001";
+    QTest::newRow("serial") << lcdRi << "p1LcdRi" << QVariantMap() << -1 << 3 << true << "Serial Number:" << "LSG26001";
     QTest::newRow("Tuvo has no rows") << int(Model::Tuvo) << "Tuvo" << QVariantMap() << -1 << 3 << true << ""
                                       << QString();
 }
