@@ -322,10 +322,11 @@ private:
     // line that leads to the cleaning document.
     bool WriteProductionPage(const LoggerEntry& record, const QString& boxTitle, const QStringList& boxRows,
                              const int (&widths)[4], bool cleaningLink, const QString& path);
-    // The statements' frame: set-up and title; then the device-name line and the sentences from
-    // base line y with the certificate link of serial (returns the last base line); then table,
-    // footer, logo and saving.
-    bool BeginStatement();
+    // The statements' frame: set-up, title and the three heading lines ("Device Name: ..." and the
+    // two given), returning the third line's base line (-1 without a document); then the
+    // device-name line and the sentences from base line y with the certificate link of serial
+    // (returns the last base line); then table, footer, logo and saving.
+    int BeginStatement(const QString& deviceName, const QString& second, const QString& third);
     int DrawStatementSentences(const QString& deviceName, const QString& serial, int y);
     bool FinishStatement(const QStringList& rows, const int* widths, int x, int height, bool withoutProbe, int top,
                          const QString& path);

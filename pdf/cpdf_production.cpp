@@ -7,6 +7,9 @@
 #include "app/cclock.h"
 #include "app/creportlink.h"
 #include "app/loggerentry.h"
+#include "loggers/p1lcdconfigblock.h"
+#include "loggers/p1lcdriconfigblock.h"
+#include "loggers/p1riconfigblock.h"
 #include "pdf/pdftextobject.h"
 #include "pdf/productionrows.h"
 #include "pdf/reportrows.h"
@@ -14,11 +17,8 @@
 namespace {
 
 constexpr int kGraphColumns = 600;
-constexpr quint16 kP1Ri = 16;
-constexpr quint16 kP1Lcd = 17;
-constexpr quint16 kP1LcdRi = 18;
 // The text table draws every box of these documents as the p1LcdRi's.
-constexpr int kTableModel = 18;
+constexpr int kTableModel = P1LcdRiConfigBlock::kModelCode;
 
 const QString kCreatedFormat = QStringLiteral("yy/MM/dd hh:mm:ss");
 
@@ -63,15 +63,15 @@ bool CPdf::WriteProductionPage(const LoggerEntry& record, const QString& boxTitl
 
     const QString caption = tr("Description:") + QLatin1Char(' ') + record.m_description;
     switch (record.m_modelCode) {
-    case kP1Lcd: {
+    case P1LcdConfigBlock::kModelCode: {
         qint32 points[kGraphColumns] = {};
         DrawGraphP1Lcd(record, 35, H - 190, W - 70, 380, caption, points, kGraphColumns);
         break;
     }
-    case kP1LcdRi:
+    case P1LcdRiConfigBlock::kModelCode:
         DrawGraphP1LcdRi(record, 35, H - 190, W - 70, 380, caption, kGraphColumns, 0);
         break;
-    case kP1Ri:
+    case P1RiConfigBlock::kModelCode:
         DrawGraphP1Ri(record, 35, H - 190, W - 70, 380, caption, kGraphColumns, 0);
         break;
     default:
@@ -136,16 +136,23 @@ void CPdf::ShowTextAt(HPDF_Font font, float size, float x, float y, const QStrin
     ShowText(m_page, text);
 }
 
-bool CPdf::BeginStatement()
+int CPdf::BeginStatement(const QString& deviceName, const QString& second, const QString& third)
 {
     if (!BeginDocument(FontSet::Statements, true, false))
-        return false;
+        return -1;
     m_linePitch = 48;
     m_tableTextSize = 12;
     m_headingSize = 24;
     SetFill(m_page, 0.0f, 0.0f, 0.0f);
     ShowTextAt(m_fontBold, m_linePitch, 205, 530, QStringLiteral("Statement of Accuracy"));
-    return true;
+    int y = 430;
+    int last = y;
+    for (const QString& line : { QStringLiteral("Device Name: %1").arg(deviceName), second, third }) {
+        last = y;
+        ShowTextAt(m_fontFixed, m_headingSize, 35, y, line);
+        y = int(y - m_headingSize * 1.2f);
+    }
+    return last;
 }
 
 int CPdf::DrawStatementSentences(const QString& deviceName, const QString& serial, int y)
@@ -208,49 +215,34 @@ bool CPdf::FinishStatement(const QStringList& rows, const int* widths, int x, in
 bool CPdf::CreateStatementOfAccuracy(const QString& deviceName, const QString& serial, const QString& date,
                                      const QString& path, quint16 version)
 {
-    if (!BeginStatement())
+    const int y = BeginStatement(deviceName, QStringLiteral("Serial:      %1").arg(serial),
+                                 QStringLiteral("Date:        %1").arg(date));
+    if (y < 0)
         return false;
-    const float step = m_headingSize * 1.2f;
-    int y = 430;
-    ShowTextAt(m_fontFixed, m_headingSize, 35, y, QStringLiteral("Device Name: %1").arg(deviceName));
-    y = int(y - step);
-    ShowTextAt(m_fontFixed, m_headingSize, 35, y, QStringLiteral("Serial:      %1").arg(serial));
-    y = int(y - step);
-    ShowTextAt(m_fontFixed, m_headingSize, 35, y, QStringLiteral("Date:        %1").arg(date));
-    y = DrawStatementSentences(deviceName, serial, int(y - step));
+    const int last = DrawStatementSentences(deviceName, serial, int(y - m_headingSize * 1.2f));
 
     const ProductionRows::StatementTable table = ProductionRows::SingleStatementTable(deviceName, version);
     return FinishStatement(table.rows, table.widths, table.x, table.height, table.withoutProbe,
-                           int(y - m_tableTextSize * 1.2) - 20, path);
+                           int(last - m_tableTextSize * 1.2) - 20, path);
 }
 
 bool CPdf::CreateStatementOfAccuracyForSeries(const QString& deviceName, const QString& serials, const QString& date,
                                               const QString& path)
 {
-    if (!BeginStatement())
+    const QString serialLabel = QStringLiteral("Serial:      ");
+    int y = BeginStatement(deviceName, QStringLiteral("Date:        %1").arg(date), serialLabel);
+    if (y < 0)
         return false;
-    HPDF_Page page = m_page;
-    const float step = m_headingSize * 1.2f;
-    int y = 430;
-    ShowTextAt(m_fontFixed, m_headingSize, 35, y, QStringLiteral("Device Name: %1").arg(deviceName));
-    y = int(y - step);
-    ShowTextAt(m_fontFixed, m_headingSize, 35, y, QStringLiteral("Date:        %1").arg(date));
-    y = int(y - step);
-    HPDF_Point end {};
-    {
-        PdfTextObject text(page, 35, y);
-        SetFont(m_fontFixed, m_headingSize);
-        ShowText(page, QStringLiteral("Serial:      "));
-        end = HPDF_Page_GetCurrentTextPos(page);
-    }
+    // The first serials follow the label on its line.
+    const float labelEnd = 35 + HPDF_Page_TextWidth(m_page, serialLabel.toLatin1().constData());
     constexpr float serialSize = 8;
-    float x = end.x;
+    float x = labelEnd;
     for (const QString& line : ProductionRows::SerialLines(serials)) {
         ShowTextAt(m_fontFixed, serialSize, x, y, line);
         x = 35;
         y = int(y - serialSize * 1.2f);
     }
-    y = DrawStatementSentences(deviceName, serials, int(y - step));
+    y = DrawStatementSentences(deviceName, serials, int(y - m_headingSize * 1.2f));
 
     const ProductionRows::StatementTable table = ProductionRows::SeriesStatementTable(deviceName);
     return FinishStatement(table.rows, table.widths, table.x, table.height, table.withoutProbe,
