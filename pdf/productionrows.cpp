@@ -11,9 +11,10 @@
 
 namespace {
 
-constexpr quint16 kP1Ri = 16;
-constexpr quint16 kP1Lcd = 17;
-constexpr quint16 kP1LcdRi = 18;
+constexpr quint16 kP1Ri = P1RiConfigBlock::kModelCode;
+constexpr quint16 kP1Lcd = P1LcdConfigBlock::kModelCode;
+constexpr quint16 kP1LcdRi = P1LcdRiConfigBlock::kModelCode;
+// Interface language whose dates read year first.
 constexpr int kJapanese = 9;
 constexpr quint16 kNoTripLimit = 0xFFFF;
 
