@@ -17,10 +17,10 @@ namespace CalibrationExchange {
 
 namespace {
 
-QString Tr(const char* text)
+struct Texts
 {
-    return QCoreApplication::translate("CalibrationExchange", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CalibrationExchange)
+};
 
 // A date the box-type header can hold (day, month, year minus 2000 in one byte each).
 bool FitsShortDate(const QDate& date)
@@ -85,7 +85,7 @@ bool SetP1LcdRi(P1LcdRiConfigBlock& h, const CalibrationData& cal, QString* erro
     for (int i = 0; i < tableCount; ++i) {
         if (!TableWord(table.ref[i], 100.0, &refs[i]) || !TableWord(table.logg[i], 1.0, &raws[i])) {
             if (error)
-                *error = Tr("RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).")
+                *error = Texts::tr("RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).")
                              .arg(i + 1);
             return false;
         }
@@ -131,7 +131,7 @@ bool SetTuvo(TuvoConfigBlock& h, const CalibrationData& cal, QString* error)
 {
     if (!FitsShortDate(cal.calDate) || !FitsShortDate(cal.calDue)) {
         if (error)
-            *error = Tr("The calibration dates must lie between 2000 and 2255.");
+            *error = Texts::tr("The calibration dates must lie between 2000 and 2255.");
         return false;
     }
     const int n = CoefficientCount(cal.temperature.nbPoint);

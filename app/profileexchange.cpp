@@ -15,10 +15,11 @@ const QLatin1String IdKey("id");
 const QLatin1String ColorKey("color");
 const QLatin1String TemplateKey("templateFile");
 
-QString Tr(const char* text)
+// Shown by the preferences dialog: its translation context.
+struct Texts
 {
-    return QCoreApplication::translate("CSettings", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CSettings)
+};
 
 bool HasControlCharacter(const QString& text)
 {
@@ -66,16 +67,16 @@ bool Parse(const QByteArray& document, QList<ProfileEntry>* profiles, QString* e
         return false;
     };
     if (document.size() > MaxFileSize)
-        return fail(Tr("The file is larger than 1 MiB."));
+        return fail(Texts::tr("The file is larger than 1 MiB."));
     QJsonParseError parseError;
     const QJsonDocument json = QJsonDocument::fromJson(document, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return fail(Tr("The file holds no valid JSON: %1.").arg(parseError.errorString()));
+        return fail(Texts::tr("The file holds no valid JSON: %1.").arg(parseError.errorString()));
     if (!json.isArray())
-        return fail(Tr("The file holds no list of profiles."));
+        return fail(Texts::tr("The file holds no list of profiles."));
     const QJsonArray array = json.array();
     if (array.size() > MaxProfiles)
-        return fail(Tr("The file holds more than %1 profiles.").arg(MaxProfiles));
+        return fail(Texts::tr("The file holds more than %1 profiles.").arg(MaxProfiles));
 
     QList<ProfileEntry> read;
     for (qsizetype i = 0; i < array.size(); ++i) {
@@ -84,11 +85,11 @@ bool Parse(const QByteArray& document, QList<ProfileEntry>* profiles, QString* e
         const QJsonObject object = array.at(i).toObject();
         for (const QLatin1String key : { NameKey, IdKey, ColorKey, TemplateKey }) {
             if (object.contains(key) && !object.value(key).isString())
-                return fail(Tr("Profile %1: \"%2\" is not a text.").arg(i + 1).arg(key));
+                return fail(Texts::tr("Profile %1: \"%2\" is not a text.").arg(i + 1).arg(key));
         }
         const ProfileEntry profile = FromJson(object);
         if (profile.id.size() > MaxIdLength || HasControlCharacter(profile.id))
-            return fail(Tr("Profile %1: the ID must be at most %2 printable characters.")
+            return fail(Texts::tr("Profile %1: the ID must be at most %2 printable characters.")
                             .arg(i + 1)
                             .arg(MaxIdLength));
         read.append(profile);
@@ -102,14 +103,14 @@ bool ReadFile(const QString& path, QList<ProfileEntry>* profiles, QString* error
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = Tr("The file cannot be read: %1").arg(file.errorString());
+            *error = Texts::tr("The file cannot be read: %1").arg(file.errorString());
         return false;
     }
     // One byte past the limit tells an over-long file without reading all of it.
     const QByteArray bytes = file.read(MaxFileSize + 1);
     if (file.error() != QFileDevice::NoError) {
         if (error)
-            *error = Tr("The file cannot be read: %1").arg(file.errorString());
+            *error = Texts::tr("The file cannot be read: %1").arg(file.errorString());
         return false;
     }
     return Parse(bytes, profiles, error);
@@ -122,7 +123,7 @@ bool WriteFile(const QString& path, const QList<ProfileEntry>& profiles, QString
     if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size()
         || !file.commit()) {
         if (error)
-            *error = Tr("The file cannot be written: %1").arg(file.errorString());
+            *error = Texts::tr("The file cannot be written: %1").arg(file.errorString());
         return false;
     }
     return true;

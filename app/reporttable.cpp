@@ -64,7 +64,7 @@ QStringList ReportTable::ChannelLabels(int logger) const
     const QString name = l.DeviceName();
     switch (l.ModelCode()) {
     case ReportLogger::P1Lcd:
-        return { one ? UnitLabel(tr("Internal T.\u00b0C")) : serial };
+        return { one ? UnitLabel(tr("Internal T.°C")) : serial };
     case ReportLogger::P1LcdRi: {
         if (!one) {
             if (l.SecondGroup() == 1)
@@ -77,7 +77,7 @@ QStringList ReportTable::ChannelLabels(int logger) const
         bool external = false;
         for (const char* ending : externalEndings)
             external = external || name.endsWith(QLatin1String(ending));
-        QStringList labels { UnitLabel(external ? tr("External T.\u00b0C") : tr("Internal T.\u00b0C")) };
+        QStringList labels { UnitLabel(external ? tr("External T.°C") : tr("Internal T.°C")) };
         if (l.SecondGroup() == 1)
             labels << tr("Internal R.H.%");
         else if (l.SecondGroup() == 2)
@@ -94,12 +94,12 @@ QStringList ReportTable::ChannelLabels(int logger) const
             return { serial };
         }
         if (l.HasHumidity())
-            return { UnitLabel(tr("Internal T.\u00b0C")), tr("Internal R.H.%") };
+            return { UnitLabel(tr("Internal T.°C")), tr("Internal R.H.%") };
         if (l.SecondSensorOn())
-            return { UnitLabel(tr("External T.\u00b0C")), UnitLabel(tr("Ambient T.\u00b0C")) };
-        return { UnitLabel(tr("Internal T.\u00b0C")) };
+            return { UnitLabel(tr("External T.°C")), UnitLabel(tr("Ambient T.°C")) };
+        return { UnitLabel(tr("Internal T.°C")) };
     case ReportLogger::Tuvo:
-        return { UnitLabel(tr("Internal T.\u00b0C")), UnitLabel(tr("External T.\u00b0C")) };
+        return { UnitLabel(tr("Internal T.°C")), UnitLabel(tr("External T.°C")) };
     default:
         return {};
     }

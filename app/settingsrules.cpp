@@ -9,11 +9,11 @@
 namespace SettingsRules {
 
 namespace {
-QString Tr(const char* text)
+// The texts belong to the preferences dialog's translation context.
+struct Texts
 {
-    // The texts belong to the preferences dialog's translation context.
-    return QCoreApplication::translate("CSettings", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CSettings)
+};
 } // namespace
 
 quint8 WithSubFolderKind(quint8 subFolder, quint8 kind)
@@ -53,25 +53,25 @@ GmtInfo Gmt(const QTimeZone& zone, const QDateTime& atUtc)
                           .arg(hours)
                           .arg(quarters * 15, 2, 10, QLatin1Char('0'));
     if (info.daylight)
-        info.offsetText += QLatin1Char(' ') + Tr("Daylight");
+        info.offsetText += QLatin1Char(' ') + Texts::tr("Daylight");
     return info;
 }
 
 QString ZoneDescription(const QTimeZone& zone, const QDateTime& atUtc)
 {
     const GmtInfo gmt = Gmt(zone, atUtc);
-    return Tr("Location:")
+    return Texts::tr("Location:")
         + QStringLiteral(" %1 %2 %3 %4")
               .arg(QString::fromUtf8(zone.id()), QLocale::territoryToString(zone.territory()),
                    QStringLiteral("GMT:%1 ").arg(gmt.offsetText),
-                   gmt.daylight ? Tr("Daylight time") : QString());
+                   gmt.daylight ? Texts::tr("Daylight time") : QString());
 }
 
 QString ZoneClockText(const QTimeZone& zone, const QDateTime& atUtc)
 {
     const QDateTime utc = atUtc.toUTC();
     const QDateTime wall = utc.addSecs(zone.offsetFromUtc(utc));
-    return Tr("Current Time at specified location: ")
+    return Texts::tr("Current Time at specified location: ")
         + wall.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
 }
 

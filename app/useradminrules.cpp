@@ -11,10 +11,11 @@ namespace UserAdminRules {
 namespace {
 const QString Admin = QStringLiteral("admin");
 
-QString Tr(const char* text)
+// The rules' texts are shown by the main window and share its translations.
+struct Texts
 {
-    return QCoreApplication::translate("MainWindow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
 } // namespace
 
 Renewal RenewPassword(UserEntry& entry, const QString& newPassword, const QDate& today)
@@ -35,7 +36,7 @@ Renewal RenewPassword(UserEntry& entry, const QString& newPassword, const QDate&
 
 QString PasswordRuleMessage()
 {
-    return Tr("Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.");
+    return Texts::tr("Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.");
 }
 
 QString RenewalMessage(Renewal result)
@@ -44,7 +45,7 @@ QString RenewalMessage(Renewal result)
     case Renewal::RuleRefused:
         return PasswordRuleMessage();
     case Renewal::Reused:
-        return Tr("The new password must differ from the previous passwords.");
+        return Texts::tr("The new password must differ from the previous passwords.");
     case Renewal::Accepted:
     case Renewal::Empty:
         break;
@@ -160,7 +161,7 @@ QString EmployeeNumberChangeText(const QString& oldNumber, int newNumber)
 
 QString TimeOutChangeText(int minutes)
 {
-    return Tr("Change time out: %1 min").arg(minutes);
+    return Texts::tr("Change time out: %1 min").arg(minutes);
 }
 
 QString RemoveText(const UserEntry& entry, bool removedEntry)

@@ -65,11 +65,6 @@ bool NameContainsAny(const QString& name, std::initializer_list<const char*> par
                        [&](const char* p) { return name.contains(QLatin1String(p)); });
 }
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 qint16 ToHeader(double shown, Scale scale)
 {
     switch (scale) {
@@ -137,7 +132,7 @@ qint64 TripEditorSeconds(const QDateTime& editorValue)
 
 QString DurationFormat()
 {
-    return Tr("yyyy'd' hh'h'mm'm'ss's'");
+    return ConfigTexts::tr("yyyy'd' hh'h'mm'm'ss's'");
 }
 
 QString NormaliseDurationLetters(const QString& formatted, int language)
@@ -172,7 +167,7 @@ QString MaxDurationText(quint32 capacity, quint32 interval, int channels, int la
 
 QString MemoryText(quint32 used, quint32 capacity, bool figuresWithoutCapacity)
 {
-    const QString label = Tr("Memory Used:");
+    const QString label = ConfigTexts::tr("Memory Used:");
     if (capacity == 0 && !figuresWithoutCapacity)
         return label;
     return label
@@ -207,13 +202,13 @@ QString ConfigureText(ConfigureState state)
 {
     switch (state) {
     case ConfigureState::Configure:
-        return Tr("Configure");
+        return ConfigTexts::tr("Configure");
     case ConfigureState::NoTripLeft:
-        return Tr("No more trip available.");
+        return ConfigTexts::tr("No more trip available.");
     case ConfigureState::LowBattery:
         break;
     }
-    return Tr("Low Batt.");
+    return ConfigTexts::tr("Low Batt.");
 }
 
 char SeparatorChar(int csvSepIndex)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 
@@ -104,7 +105,10 @@ bool ScrambledPassword(const QString& password, int fieldWidth, QByteArray* scra
 bool NameEndsWithAny(const QString& name, std::initializer_list<const char*> endings);
 bool NameContainsAny(const QString& name, std::initializer_list<const char*> parts);
 
-// Text of the translation files of the main window, where the tab's texts live.
-QString Tr(const char* text);
+// The tab's texts live in the main window's translations.
+struct ConfigTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
 
 } // namespace ConfigConversions

@@ -167,7 +167,7 @@ void RestoreExternalPage(Ui_MainWindow& form)
         return;
     const QVariant title = page->property(kPageTitle);
     const int index = std::min(2, form.m_tabWidgetAlarm->count());
-    form.m_tabWidgetAlarm->insertTab(index, page, title.isValid() ? title.toString() : Tr("Ext. Temp."));
+    form.m_tabWidgetAlarm->insertTab(index, page, title.isValid() ? title.toString() : ConfigTexts::tr("Ext. Temp."));
 }
 
 void SetAlarmPageTitle(Ui_MainWindow& form, QWidget* page, const QString& title)

@@ -52,7 +52,7 @@ void Cp1Lcd::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     ConfigForm::EnableAlarmPage(form, form.m_tabIntHum, Pemto.StatusBit(Block::kStatusIntHum));
     ConfigForm::EnableAlarmPage(form, form.m_tabExtTemp, Pemto.StatusBit(Block::kStatusExtTemp));
     form.m_labelConfDurationMax->setText(GetMaxDurationText(Pemto.Interval(), int(entry.m_channelCount)));
-    ConfigForm::SetAlarmPageTitle(form, form.m_tabIntTemp, Tr("Int. Temp."));
+    ConfigForm::SetAlarmPageTitle(form, form.m_tabIntTemp, ConfigTexts::tr("Int. Temp."));
 
     form.m_checkBoxConfStartDelay->setEnabled(true);
     form.m_dateTimeEditConfStartDelay->setEnabled(true);

@@ -113,9 +113,9 @@ void Cp1LcdRi::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     if (NameEndsWithAny(entry.m_deviceName,
                         { "E", "ET", "T1", "EL", "EC", "RiC", "-D", "nano KC", "nano KB" })) {
         ConfigForm::RemoveAlarmPage(form, form.m_tabExtTemp);
-        ConfigForm::SetAlarmPageTitle(form, form.m_tabIntTemp, Tr("Ext. Temp."));
+        ConfigForm::SetAlarmPageTitle(form, form.m_tabIntTemp, ConfigTexts::tr("Ext. Temp."));
     } else {
-        ConfigForm::SetAlarmPageTitle(form, form.m_tabIntTemp, Tr("Int. Temp."));
+        ConfigForm::SetAlarmPageTitle(form, form.m_tabIntTemp, ConfigTexts::tr("Int. Temp."));
     }
     form.m_labelConfDurationMax->setText(GetMaxDurationText(Pemto.Interval(), int(entry.m_channelCount)));
 

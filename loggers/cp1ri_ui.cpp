@@ -91,9 +91,9 @@ void Cp1Ri::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     ConfigForm::ShowAlarmPage(form, form.m_tabIntHum, !headerHighTemperature);
     // The external page's title goes back for the other loggers, so no "Ambient" stays behind.
     ConfigForm::SetAlarmPageTitle(form, form.m_tabExtTemp,
-                                  Tr(headerHighTemperature ? "Ambient Temp." : "Ext. Temp."));
+                                  headerHighTemperature ? ConfigTexts::tr("Ambient Temp.") : ConfigTexts::tr("Ext. Temp."));
     ConfigForm::SetAlarmPageTitle(form, form.m_tabIntTemp,
-                                  Tr(headerHighTemperature ? "Ext. Temp." : "Int. Temp."));
+                                  headerHighTemperature ? ConfigTexts::tr("Ext. Temp.") : ConfigTexts::tr("Int. Temp."));
     // The high-temperature kind starts on its button or at a time, never after a delay.
     if (headerHighTemperature)
         Pemto.SetStatusBit(Block::kStatusStartDelayMode, false);

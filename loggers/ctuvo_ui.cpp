@@ -50,8 +50,8 @@ void CTuvo::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     // Pages and widgets that a p1 logger shown before may have changed.
     ConfigForm::RestoreExternalPage(form);
     ConfigForm::ShowAlarmPage(form, form.m_tabIntHum, true);
-    ConfigForm::SetAlarmPageTitle(form, form.m_tabIntTemp, Tr("Int. Temp."));
-    ConfigForm::SetAlarmPageTitle(form, form.m_tabExtTemp, Tr("Ext. Temp."));
+    ConfigForm::SetAlarmPageTitle(form, form.m_tabIntTemp, ConfigTexts::tr("Int. Temp."));
+    ConfigForm::SetAlarmPageTitle(form, form.m_tabExtTemp, ConfigTexts::tr("Ext. Temp."));
     ConfigForm::EnableAlarmPage(form, form.m_tabIntTemp, Pemto.StatusBit(Block::kStatusIntTemp));
     ConfigForm::EnableAlarmPage(form, form.m_tabIntHum, Pemto.Status() & Block::kStatusHumidityBits);
     ConfigForm::EnableAlarmPage(form, form.m_tabExtTemp, false);

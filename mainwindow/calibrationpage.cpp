@@ -14,6 +14,7 @@
 #include "app/serverlinkstate.h"
 #include "calibration/ccalreport.h"
 #include "loggers/recordmodel.h"
+#include "mainwindow/programcaption.h"
 #include "platform/cprivatefolder.h"
 #include "platform/curlopener.h"
 #include "ui_mainwindow.h"
@@ -30,10 +31,6 @@ namespace Cal = CalibrationExchange;
 namespace {
 const QString CalibrationFilter = QStringLiteral("*.ini");
 
-QString Caption(const char* text)
-{
-    return QCoreApplication::translate("MainWindow", text).arg(QLatin1String(PemtoProgramName));
-}
 
 // The name a calibration is known by: the file name without its folder and without ".ini".
 QString CalibrationName(const QString& path)
@@ -254,7 +251,7 @@ void MainWindow::on_m_actionOpenCalibrationFile_triggered()
     if (!IsAllowed(UserRights::Operation::Configure))
         return;
     const QString path = CDialogService::Get().ChooseOpenFile(
-        { Caption("%1 Calibration Files Open"), m_app->m_settings.HomePath, CalibrationFilter });
+        { ProgramCaption(QT_TR_NOOP("%1 Calibration Files Open")), m_app->m_settings.HomePath, CalibrationFilter });
     if (path.isEmpty())
         return;
     AppSettings& settings = m_app->m_settings;
@@ -305,7 +302,7 @@ void MainWindow::on_m_pushButtonCalOpen_clicked()
 {
     ui->m_pushButtonCalSet->setChecked(false);
     const QString path = CDialogService::Get().ChooseOpenFile(
-        { Caption("%1 Calibration Files Open"), m_app->m_settings.CalHomePath, CalibrationFilter });
+        { ProgramCaption(QT_TR_NOOP("%1 Calibration Files Open")), m_app->m_settings.CalHomePath, CalibrationFilter });
     if (path.isEmpty())
         return;
     m_app->m_file->ReadCalibrationFile(path, m_app->m_settings);
@@ -461,7 +458,7 @@ void MainWindow::on_m_lineEditCalReportRefFileHum_editingFinished()
 void MainWindow::ChooseCalReportPath(QString AppSettings::*field, bool folder, const char* caption, const QString& filter)
 {
     AppSettings& settings = m_app->m_settings;
-    const CDialogService::FileRequest request { Caption(caption), settings.*field, filter };
+    const CDialogService::FileRequest request { ProgramCaption(caption), settings.*field, filter };
     const QString chosen = folder ? CDialogService::Get().ChooseFolder(request) : CDialogService::Get().ChooseOpenFile(request);
     if (chosen.isEmpty())
         return;
@@ -472,23 +469,23 @@ void MainWindow::ChooseCalReportPath(QString AppSettings::*field, bool folder, c
 
 void MainWindow::on_m_pushButtonCalReportLoggerPath_clicked()
 {
-    ChooseCalReportPath(&AppSettings::calRepLoggerPath, true, "%1 Logger Calibration Path", QString());
+    ChooseCalReportPath(&AppSettings::calRepLoggerPath, true, QT_TR_NOOP("%1 Logger Calibration Path"), QString());
 }
 
 void MainWindow::on_m_pushButtonCalReportPdfPath_clicked()
 {
-    ChooseCalReportPath(&AppSettings::calRepPdfPath, true, "%1 Calibration Report Pdf Path", QString());
+    ChooseCalReportPath(&AppSettings::calRepPdfPath, true, QT_TR_NOOP("%1 Calibration Report Pdf Path"), QString());
 }
 
 void MainWindow::on_m_pushButtonCalReportRefFile_clicked()
 {
-    ChooseCalReportPath(&AppSettings::calRepRefFile, false, "%1 Reference Calibration File Open",
+    ChooseCalReportPath(&AppSettings::calRepRefFile, false, QT_TR_NOOP("%1 Reference Calibration File Open"),
                         QStringLiteral("*%1;;*.txt").arg(QStringLiteral(".txt")));
 }
 
 void MainWindow::on_m_pushButtonCalReportRefFileHum_clicked()
 {
-    ChooseCalReportPath(&AppSettings::calRepRefFileHum, false, "%1 Reference Calibration File Open",
+    ChooseCalReportPath(&AppSettings::calRepRefFileHum, false, QT_TR_NOOP("%1 Reference Calibration File Open"),
                         QStringLiteral("*.txt"));
 }
 

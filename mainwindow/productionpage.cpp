@@ -13,16 +13,12 @@
 #include "app/programtitle.h"
 #include "app/version.h"
 #include "calibration/cproduction.h"
+#include "mainwindow/programcaption.h"
 
 #include <QCoreApplication>
 
 namespace {
 using PO = ProductionOptions;
-
-QString Caption(const char* text)
-{
-    return QCoreApplication::translate("MainWindow", text).arg(QLatin1String(PemtoProgramName));
-}
 } // namespace
 
 // Status line and the operations the production steps use
@@ -276,7 +272,7 @@ void MainWindow::on_m_lineEditProdBarcodeSerial_textChanged(const QString&) {}
 void MainWindow::on_m_pushButtonProdPath_clicked()
 {
     AppSettings& settings = m_app->m_settings;
-    const QString chosen = CDialogService::Get().ChooseFolder({ Caption("%1 Home Path"), settings.prodPath, QString() });
+    const QString chosen = CDialogService::Get().ChooseFolder({ ProgramCaption(QT_TR_NOOP("%1 Home Path")), settings.prodPath, QString() });
     if (chosen.isEmpty())
         return;
     settings.prodPath = chosen;
@@ -289,7 +285,7 @@ void MainWindow::on_m_pushButtonProdTemplatePath_clicked()
     AppSettings& settings = m_app->m_settings;
     const QString filter = QStringLiteral("%1 (*%2);;").arg(QLatin1String(PemtoProgramName), QStringLiteral(".pmd"));
     const QString chosen =
-        CDialogService::Get().ChooseOpenFile({ Caption("%1 Template File Open"), m_app->GetDataFolder(), filter });
+        CDialogService::Get().ChooseOpenFile({ ProgramCaption(QT_TR_NOOP("%1 Template File Open")), m_app->GetDataFolder(), filter });
     if (chosen.isEmpty())
         return;
     settings.prodTemplate = chosen;
@@ -303,7 +299,7 @@ void MainWindow::on_m_pushButtonFirmwareFilePath_clicked()
     const QString name = QLatin1String(PemtoProgramName);
     const QString filter = QStringLiteral("%1 (*.hex);;%2 (*.pmf)").arg(name, name);
     const QString chosen =
-        CDialogService::Get().ChooseOpenFile({ Caption("%1 File Open"), settings.prodFirmwarePath, filter });
+        CDialogService::Get().ChooseOpenFile({ ProgramCaption(QT_TR_NOOP("%1 File Open")), settings.prodFirmwarePath, filter });
     if (chosen.isEmpty())
         return;
     settings.prodFirmwarePath = chosen;

@@ -227,10 +227,10 @@ QString CPdf::CreateLoggerPdfP1Lcd(LoggerEntry& record, const QString& path)
     if (m_fontThird)
         m_fontRegular = m_fontThird;
     QString accuracy = statement
-        ? text(QT_TR_NOOP("This p1Lcd with an accuracy of +/-0.3\u00b0C from -40\u00b0C to +80\u00b0C (+/-0.6\u00b0F "
-                          "from -40\u00b0F to +176\u00b0F) and a resolution of 0.01\u00b0C (\u00b0F)."))
-        : text(QT_TR_NOOP("This p1Lcd with an accuracy of +/-0.3\u00b0C from -40\u00b0C to +80\u00b0C (+/-0.6\u00b0F "
-                          "from -40\u00b0F to +176\u00b0F) and a resolution of 0.01\u00b0C (\u00b0F) has been "
+        ? text(QT_TR_NOOP("This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F "
+                          "from -40°F to +176°F) and a resolution of 0.01°C (°F)."))
+        : text(QT_TR_NOOP("This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F "
+                          "from -40°F to +176°F) and a resolution of 0.01°C (°F) has been "
                           "calibrated in the calibration chamber of Pemto."));
     accuracy.replace(QLatin1String("p1Lcd"), h.DeviceName());
     const QStringList document = ReportRows::CalibrationDocument(

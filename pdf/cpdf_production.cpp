@@ -81,9 +81,9 @@ bool CPdf::WriteProductionPage(const LoggerEntry& record, const QString& boxTitl
     // The closing sentence in italics; its English form where the face cannot show the translation.
     if (m_fontThird)
         m_fontRegular = m_fontThird;
-    const char* sentence = QT_TR_NOOP("This p1Lcd with an accuracy of +/-0.3\u00b0C from -40\u00b0C to +80\u00b0C "
-                                      "(+/-0.6\u00b0F from -40\u00b0F to +176\u00b0F) and a resolution of 0.01\u00b0C "
-                                      "(\u00b0F) has been tested in the environmental chamber of Pemto.");
+    const char* sentence = QT_TR_NOOP("This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C "
+                                      "(+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C "
+                                      "(°F) has been tested in the environmental chamber of Pemto.");
     QByteArray bytes;
     if (!EncodeForFace(m_fontRegular, ReportRows::AccuracySentence(sentence, record.m_deviceName, false, true), &bytes))
         bytes = ReportRows::AccuracySentence(sentence, record.m_deviceName, false, false).toLatin1();

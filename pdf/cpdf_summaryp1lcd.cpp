@@ -258,9 +258,9 @@ bool CPdf::CreateSummaryReportP1Lcd(const LoggerEntry& record, QList<DataCell> r
     if (m_fontThird)
         m_fontRegular = m_fontThird;
     ClosingLines closing;
-    const char* sentence = QT_TR_NOOP("This p1Lcd has an accuracy of +/-0.3\u00b0C from -40\u00b0C to +80\u00b0C "
-                                      "(+/-0.6\u00b0F from -40\u00b0F to +176\u00b0F) and a resolution of 0.01\u00b0C "
-                                      "(\u00b0F).");
+    const char* sentence = QT_TR_NOOP("This p1Lcd has an accuracy of +/-0.3°C from -40°C to +80°C "
+                                      "(+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C "
+                                      "(°F).");
     closing.accuracy = ReportRows::AccuracySentence(sentence, h.DeviceName(), true, true);
     closing.accuracyEnglish = ReportRows::AccuracySentence(sentence, h.DeviceName(), true, false);
     // The certificate is the header's serial's; the statement is chosen by the record's names.

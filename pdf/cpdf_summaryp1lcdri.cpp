@@ -263,17 +263,17 @@ bool CPdf::CreateSummaryReportP1LcdRi(const LoggerEntry& record, const DataSerie
         const char* sentence = nullptr;
         bool createdBy = true;
         if (humidityPage) {
-            sentence = accurateSensor ? QT_TR_NOOP("This p1Lcd has an accuracy of \u00b12.0%RH from 0%RH to 90%RH.")
-                                      : QT_TR_NOOP("This p1Lcd has an accuracy of \u00b10.3\u00b0C from -40\u00b0C to +80\u00b0C.");
+            sentence = accurateSensor ? QT_TR_NOOP("This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.")
+                                      : QT_TR_NOOP("This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.");
             createdBy = !accurateSensor;
         } else if (accurateSensor) {
-            sentence = QT_TR_NOOP("This p1Lcd has an accuracy of \u00b10.2\u00b0C from -40\u00b0C to +80\u00b0C and a "
-                                  "resolution of 0.01\u00b0C (\u00b0F).");
+            sentence = QT_TR_NOOP("This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a "
+                                  "resolution of 0.01°C (°F).");
             createdBy = false;
         } else if (h.SensorType() & 0x02) {
-            sentence = QT_TR_NOOP("This p1Lcd has an accuracy of \u00b10.3\u00b0C from -40\u00b0C to +130\u00b0C.");
+            sentence = QT_TR_NOOP("This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.");
         } else {
-            sentence = QT_TR_NOOP("This p1Lcd has an accuracy of \u00b10.3\u00b0C from -40\u00b0C to +80\u00b0C.");
+            sentence = QT_TR_NOOP("This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.");
         }
         closing.accuracy = ReportRows::AccuracySentence(sentence, h.DeviceName(), createdBy, true);
         closing.accuracyEnglish = ReportRows::AccuracySentence(sentence, h.DeviceName(), createdBy, false);

@@ -301,28 +301,28 @@ bool CPdf::CreateSummaryReportP1Ri(const LoggerEntry& record, const DataSeries& 
         const QString* word = &model1;
         if (!secondPage) {
             if (variant.newerSensor) {
-                sentence = QT_TR_NOOP("This p1Ri with a Typ. temperature accuracy +/-0.2\u00b0C from -40\u00b0C to "
-                                      "+80\u00b0C (-40\u00b0F to +176\u00b0F), Response time (T63%) 2s and a "
-                                      "resolution of 0.01\u00b0C (\u00b0F).");
+                sentence = QT_TR_NOOP("This p1Ri with a Typ. temperature accuracy +/-0.2°C from -40°C to "
+                                      "+80°C (-40°F to +176°F), Response time (T63%) 2s and a "
+                                      "resolution of 0.01°C (°F).");
             } else {
-                sentence = QT_TR_NOOP("This p1Ri has an accuracy of +/-0.3\u00b0C from -40\u00b0C to +80\u00b0C "
-                                      "(+/-0.6\u00b0F from -40\u00b0F to +176\u00b0F) and a resolution of 0.01\u00b0C "
-                                      "(\u00b0F).");
+                sentence = QT_TR_NOOP("This p1Ri has an accuracy of +/-0.3°C from -40°C to +80°C "
+                                      "(+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C "
+                                      "(°F).");
                 createdBy = true;
             }
         } else {
             word = &model2;
             if (variant.chamberCalibrated)
-                sentence = QT_TR_NOOP("This p1Lcd with an accuracy of +/-0.3\u00b0C from -40\u00b0C to +80\u00b0C "
-                                      "(+/-0.6\u00b0F from -40\u00b0F to +176\u00b0F) and a resolution of 0.01\u00b0C "
-                                      "(\u00b0F) has been calibrated in the calibration chamber of Pemto.");
+                sentence = QT_TR_NOOP("This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C "
+                                      "(+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C "
+                                      "(°F) has been calibrated in the calibration chamber of Pemto.");
             else if (variant.newerSensor)
                 sentence = QT_TR_NOOP("This p1Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to "
                                       "100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.");
             else
-                sentence = QT_TR_NOOP("This p1Lcd has an accuracy of +/-0.3\u00b0C from -40\u00b0C to +80\u00b0C "
-                                      "(+/-0.6\u00b0F from -40\u00b0F to +176\u00b0F) and a resolution of 0.01\u00b0C "
-                                      "(\u00b0F).");
+                sentence = QT_TR_NOOP("This p1Lcd has an accuracy of +/-0.3°C from -40°C to +80°C "
+                                      "(+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C "
+                                      "(°F).");
         }
         closing.accuracy = ReportRows::AccuracySentence(sentence, h.DeviceName(), createdBy, true, *word);
         closing.accuracyEnglish = ReportRows::AccuracySentence(sentence, h.DeviceName(), createdBy, false, *word);

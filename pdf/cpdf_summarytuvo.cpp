@@ -212,9 +212,9 @@ bool CPdf::CreateSummaryReportTuvo(const LoggerEntry& record, QList<DataCell> in
     if (m_fontThird)
         m_fontRegular = m_fontThird;
     const char* sentence = QT_TR_NOOP(
-        "This Rilo with an accuracy of +/-0.5\u00b0C at -40\u00b0C to -10\u00b0C, +/-0.3\u00b0C at -10\u00b0C to "
-        "80\u00b0C (+/-0.9\u00b0F at -40\u00b0F to 14\u00b0F, +/-0.6\u00b0F at 14\u00b0F to 176\u00b0F) and a "
-        "resolution of 0.01\u00b0C (\u00b0F) has been calibrated for temperature in Calvirex Recorders Calibration "
+        "This Rilo with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to "
+        "80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a "
+        "resolution of 0.01°C (°F) has been calibrated for temperature in Calvirex Recorders Calibration "
         "Chamber.");
     ClosingLines closing;
     closing.accuracy = tr(sentence);

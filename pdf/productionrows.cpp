@@ -45,7 +45,6 @@ QString DeviceType(quint16 model, const QString& name, bool humidity)
 template <class Block>
 QStringList HeaderRows(const Block& h, const LoggerEntry& record, bool celsius, int language)
 {
-    using R = ProductionRows;
     const quint16 model = record.m_modelCode;
     const QString name = h.DeviceName();
     const bool humidity = model != kP1Lcd && h.StatusBit(Block::kStatusIntHum);
@@ -54,7 +53,7 @@ QStringList HeaderRows(const Block& h, const LoggerEntry& record, bool celsius, 
     if (h.MaxTrip() != kNoTripLimit)
         remaining = ReportRows::TripsRemainingText(h.MaxTrip(), h.CurrentTrip());
     else
-        remaining = model == kP1Ri ? QStringLiteral("Multiple") : R::tr("Multiple");
+        remaining = model == kP1Ri ? QStringLiteral("Multiple") : ProductionRows::tr("Multiple");
 
     QString total;
     if (model == kP1Lcd)
@@ -65,29 +64,29 @@ QStringList HeaderRows(const Block& h, const LoggerEntry& record, bool celsius, 
     const QString minutes = model == kP1LcdRi && language == kJapanese ? QStringLiteral("yy/MM/dd hh:mm")
                                                                        : QStringLiteral("dd/MM/yy hh:mm");
     const auto clock = [&](bool set, BcdDateTime bcd) {
-        return set ? CBcdDateTime::Bcd2DateTime(bcd).toString(minutes) : R::tr("Parameter not set");
+        return set ? CBcdDateTime::Bcd2DateTime(bcd).toString(minutes) : ProductionRows::tr("Parameter not set");
     };
     const auto c = h.Channel();
 
     return {
-        ReportRows::SpacedRow(R::tr("Device Name:"), 2, name),
-        ReportRows::SpacedRow(R::tr("Device Type:"), 2, DeviceType(model, name, humidity)),
-        ReportRows::SpacedRow(R::tr("Serial Number:"), 2, h.Serial()),
-        ReportRows::SpacedRow(R::tr("Time Zone"), 3, ReportRows::ZoneText(h.GmtCode())),
-        ReportRows::SpacedRow(R::tr("Firmware Version:"), 1,
+        ReportRows::SpacedRow(ProductionRows::tr("Device Name:"), 2, name),
+        ReportRows::SpacedRow(ProductionRows::tr("Device Type:"), 2, DeviceType(model, name, humidity)),
+        ReportRows::SpacedRow(ProductionRows::tr("Serial Number:"), 2, h.Serial()),
+        ReportRows::SpacedRow(ProductionRows::tr("Time Zone"), 3, ReportRows::ZoneText(h.GmtCode())),
+        ReportRows::SpacedRow(ProductionRows::tr("Firmware Version:"), 1,
                               ReportRows::FirmwareText(h.HardwareVersion(), h.FirmwareVersion(),
                                                        h.FirmwareRevision())),
-        ReportRows::SpacedRow(R::tr("Software Version:"), 1, QString::fromLatin1(PemtoVersion)),
-        ReportRows::SpacedRow(R::tr("Trip Number:"), 2, QString::number(h.CurrentTrip())),
-        ReportRows::SpacedRow(R::tr("Trips Remaining:"), 2, remaining),
-        ReportRows::SpacedRow(R::tr("Temp. Unit:"), 3, celsius ? R::tr("Celsius") : R::tr("Fahrenheit")),
-        ReportRows::SpacedRow(R::tr("Temp. Range:"), 2, RangeText(c.RangeMin(), c.RangeMax(), celsius)),
-        ReportRows::SpacedRow(R::tr("Battery:"), 3, R::BatteryText(h.VBatt(), model)),
-        ReportRows::SpacedRow(R::tr("Total Records:"), 2, total),
-        ReportRows::SpacedRow(R::tr("Sampling Rate:"), 2, ValueFormat::FormatElapsedSeconds(h.Interval())),
-        ReportRows::SpacedRow(R::tr("Start Delay:"), 2, ValueFormat::FormatElapsedSeconds(h.StartDelay())),
-        ReportRows::SpacedRow(R::tr("Start Time:"), 3, clock(h.StatusBit(Block::kStatusStartTimeMode), h.StartTime())),
-        ReportRows::SpacedRow(R::tr("Stop Time:"), 3, clock(h.StatusBit(Block::kStatusStopTimeMode), h.StopTime())),
+        ReportRows::SpacedRow(ProductionRows::tr("Software Version:"), 1, QString::fromLatin1(PemtoVersion)),
+        ReportRows::SpacedRow(ProductionRows::tr("Trip Number:"), 2, QString::number(h.CurrentTrip())),
+        ReportRows::SpacedRow(ProductionRows::tr("Trips Remaining:"), 2, remaining),
+        ReportRows::SpacedRow(ProductionRows::tr("Temp. Unit:"), 3, celsius ? ProductionRows::tr("Celsius") : ProductionRows::tr("Fahrenheit")),
+        ReportRows::SpacedRow(ProductionRows::tr("Temp. Range:"), 2, RangeText(c.RangeMin(), c.RangeMax(), celsius)),
+        ReportRows::SpacedRow(ProductionRows::tr("Battery:"), 3, ProductionRows::BatteryText(h.VBatt(), model)),
+        ReportRows::SpacedRow(ProductionRows::tr("Total Records:"), 2, total),
+        ReportRows::SpacedRow(ProductionRows::tr("Sampling Rate:"), 2, ValueFormat::FormatElapsedSeconds(h.Interval())),
+        ReportRows::SpacedRow(ProductionRows::tr("Start Delay:"), 2, ValueFormat::FormatElapsedSeconds(h.StartDelay())),
+        ReportRows::SpacedRow(ProductionRows::tr("Start Time:"), 3, clock(h.StatusBit(Block::kStatusStartTimeMode), h.StartTime())),
+        ReportRows::SpacedRow(ProductionRows::tr("Stop Time:"), 3, clock(h.StatusBit(Block::kStatusStopTimeMode), h.StopTime())),
     };
 }
 

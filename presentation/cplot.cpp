@@ -346,7 +346,7 @@ QString CPlot::YAxisLabel(const LoggerEntry& record, const GraphHeader& header) 
     const quint16 model = record.m_modelCode;
     const bool second = record.m_channelPresent[1];
     const bool ext = model == P1Ri && IsHighTemperatureName(record.m_deviceName) && header.externalSensorOn;
-    QString label = ext ? tr("External Temperature (\u00b0C)") : tr("Temperature (\u00b0C)");
+    QString label = ext ? tr("External Temperature (°C)") : tr("Temperature (°C)");
     const QString separator = QStringLiteral(" / ");
     if (model == P1LcdRi && second && record.m_channelKinds.size() >= 2) {
         if (record.m_channelKinds.at(1) == KindHumidity)
@@ -354,7 +354,7 @@ QString CPlot::YAxisLabel(const LoggerEntry& record, const GraphHeader& header) 
         else if (record.m_channelKinds.at(1) == KindLight)
             label += separator + tr("Light (Lux)");
     } else if (ext) {
-        label += separator + tr("Ambient Temperature (\u00b0C)");
+        label += separator + tr("Ambient Temperature (°C)");
     } else if (model == P1Ri && second) {
         label += separator + tr("Humidity (%RH)");
     }
