@@ -39,7 +39,7 @@ void NewCommon(Block& h, const AppSettings& settings, quint16 maxTrip, quint32 s
     h.SetMktActivationEnergy(float(settings.mktActivationEvergy));
     h.SetNbRecordsMax(capacity);
     h.SetSerial(QStringLiteral("00000000"));
-    h.SetDescription(ConfigConversions::Tr("New file..."));
+    h.SetDescription(ConfigConversions::ConfigTexts::tr("New file..."));
     h.SetVBatt(290);
 }
 

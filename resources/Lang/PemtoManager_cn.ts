@@ -6,24 +6,24 @@
     <message>
         <location filename="../../dialogs/cabout.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>对话框</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.ui" line="60"/>
         <source>Company Name</source>
-        <translation type="unfinished"></translation>
+        <translation>公司名称</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.ui" line="82"/>
         <source>App Name</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序名称</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.ui" line="98"/>
         <location filename="../../dialogs/cabout.ui" line="114"/>
         <location filename="../../dialogs/cabout.ui" line="124"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.ui" line="136"/>
@@ -170,17 +170,159 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.25 - 10/29/2017: PDF range choice for p1LcdRi loggers&lt;/p&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.24 - 10/7/2017: LCD menu settings for p1Lcd loggers + firmware 1.23 support&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot;font-family:&apos;Courier New&apos;; font-size:9pt;&quot;&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.26.02 - 2026/3/12：Linux 版 + LCD 菜单默认设置保留所选项目 + 修正密码长度检查&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.26.01 - 2026/2/18：支持固件 4.24 + 支持固件 5.21 + 修正湿度坐标轴&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.06 - 2026/1/26：多选验证报告&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.05 - 2026/1/4：支持固件 4.06 + 支持固件 1.07 + MKT 活化能设置&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.04 - 2025/12/13：支持固件 3.07 + 修正开始时间中的夏令时&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.03 - 2025/11/20：修正时钟检查 + 用户数据的备份与恢复 + 报告中的 F0 致死值&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.02 - 2025/10/29：带图片的模板按钮 + 带审计追踪的用户管理 + 自动注销&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.01 - 2025/10/7：配置模板&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.06 - 2025/9/15：p1LcdRi 记录仪的 PDF 范围选择 + 配置方案&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.05 - 2025/8/23：修正超过一天的启动延时&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.04 - 2025/8/1：PDF 中的描述 + p1Lcd 记录仪的 LCD 菜单设置 + 修正时钟检查&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.03 - 2025/7/10：支持固件 5.17 + 修正开始时间中的夏令时 + LCD 启动按钮延时&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.02 - 2025/6/17：修正读取过程中拔出记录仪的问题 + 支持固件 3.29 + 记录仪密码&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.01 - 2025/5/26：限值内时间&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.07 - 2025/5/4：统计中的报警持续时间&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.06 - 2025/4/11：支持固件 6.10&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.05 - 2025/3/20：含数据列表的 PDF 报告&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.04 - 2025/2/26：修正读取过程中拔出记录仪的问题 + 主页 + TXT 导出&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.03 - 2025/2/4：支持固件 4.28&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.02 - 2025/1/12：修正读取过程中拔出记录仪的问题 + 更新检查 + 修正曲线图图例位置&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.01 - 2024/12/21：修正空记录 + 下载后自动保存&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.06 - 2024/11/29：修正空记录&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.05 - 2024/11/6：支持固件 1.19 + 时区选择 + 支持固件 5.27&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.04 - 2024/10/15：葡萄牙语翻译 + 支持固件 2.28&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.03 - 2024/9/23：支持固件 1.13 + 荷兰语翻译&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.02 - 2024/8/31：修正导出中的小数点 + 支持固件 2.08 + 修正时钟检查&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.01 - 2024/8/9：波兰语翻译 + 丹麦语翻译 + 修正 PDF 中的长描述&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.07 - 2024/7/18：支持固件 1.13&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.06 - 2024/6/25：PDF 中文和日文标签 + 修正报警延时显示&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.05 - 2024/6/3：支持固件 5.05&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.04 - 2024/5/12：nanoK 记录仪&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.03 - 2024/4/20：支持固件 1.07&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.02 - 2024/3/28：修正最大时长 + Vintor 记录仪&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.01 - 2024/3/6：支持固件 4.24 + 修正报告表格分页 + 支持固件 5.13&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.06 - 2024/2/13：修正湿度坐标轴&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.05 - 2024/1/21：Wd1 系列 + 支持固件 5.11&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.04 - 2023/12/30：Rilo 记录仪 + p2 记录仪&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.03 - 2023/12/8：修正单个采样点的统计&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.02 - 2023/11/15：支持固件 3.13 + 支持固件 4.28 + Tuvo 箱式记录仪&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.01 - 2023/10/24：光照通道 + 支持固件 1.29 + 深冷量程&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.07 - 2023/10/2：修正校准到期日 + 支持固件 4.18 + 支持固件 3.17&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.06 - 2023/9/10：RTD 探头表&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.05 - 2023/8/18：外部探头型号 + 修正报告表格分页 + 修正已保存文件提示&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.04 - 2023/7/27：LCD 常亮选项 + 支持固件 6.02 + 支持固件 1.01&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.03 - 2023/7/5：修正曲线图图例位置 + 修正 PDF 中的长描述 + 报警蜂鸣选项&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.02 - 2023/6/12：手动重启选项 + 修正单个采样点的统计&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.01 - 2023/5/21：支持固件 3.15 + 停止按钮选项 + 修正报警延时显示&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.07 - 2023/4/29：支持固件 1.25 + 按温度启动&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.06 - 2023/4/6：行程模式 + 循环记录&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.05 - 2023/3/15：支持固件 6.08 + 修正 CSV 分隔符&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.04 - 2023/2/21：修正 CSV 分隔符 + 按所选时间段重新评估&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.03 - 2023/1/29：修正单个采样点的统计 + 曲线图配色主题&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.02 - 2023/1/7：曲线图导出为 JPG + 支持固件 3.11&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.01 - 2022/12/16：支持固件 3.13 + 曲线图追踪与缩放 + 支持固件 5.13&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.06 - 2022/11/24：修正配置后的验证 + 曲线图标记 + 修正旧固件的电池电量&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.05 - 2022/11/1：曲线图注释 + 支持固件 5.27&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.04 - 2022/10/10：年度生产日志 + 从服务器升级固件 + 固件历史&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.03 - 2022/9/18：修正旧固件的电池电量 + 修正密码提示&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.02 - 2022/8/26：修正曲线图图例位置 + 支持固件 4.18 + 修正 CSV 分隔符&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.01 - 2022/8/4：修正空记录&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.07 - 2022/7/13：最多七点校准 + 湿度校准 + 支持固件 3.13&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.06 - 2022/6/20：校准合并 + 从服务器获取校准日期&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.05 - 2022/5/29：质量报告&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.04 - 2022/5/7：支持固件 5.29&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.03 - 2022/4/15：修正报警延时显示 + 批次精度声明 + 热处理规程&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.02 - 2022/3/23：修正时钟检查&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.01 - 2022/3/1：验证报告附带原始数据 CSV 文件&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.06 - 2022/2/7：报告中的 F0 致死值 + MKT 活化能设置 + 多选验证报告&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.05 - 2022/1/15：修正超过一天的启动延时 + 用户数据的备份与恢复 + 支持固件 6.00&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.04 - 2021/12/24：支持固件 4.24 + 修正超过一天的启动延时&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.03 - 2021/12/2：修正 PDF 中的长描述 + 修正单个采样点的统计&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.02 - 2021/11/9：自动注销&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.01 - 2021/10/18：带图片的模板按钮 + 带审计追踪的用户管理&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.07 - 2021/9/26：支持固件 1.21 + 配置模板&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.06 - 2021/9/3：配置方案 + 修正报告表格分页&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.05 - 2021/8/12：p1LcdRi 记录仪的 PDF 范围选择 + 修正最大时长&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.04 - 2021/7/21：p1Lcd 记录仪的 LCD 菜单设置&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.03 - 2021/6/29：PDF 中的描述 + 修正华氏度限值 + 支持固件 5.13&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.02 - 2021/6/6：LCD 启动按钮延时 + 支持固件 3.07 + 修正单个采样点的统计&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.01 - 2021/5/15：修正报警延时显示 + 记录仪密码&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.06 - 2021/4/23：修正校准到期日 + 限值内时间&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.05 - 2021/3/31：修正曲线图图例位置 + 修正校准到期日&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.04 - 2021/3/9：统计中的报警持续时间&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.03 - 2021/2/15：TXT 导出 + 含数据列表的 PDF 报告&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.02 - 2021/1/23：修正时钟检查 + 支持固件 3.13 + 支持固件 2.16&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.01 - 2021/1/1：主页 + 支持固件 2.28&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.07 - 2020/12/10：支持固件 4.00 + 修正密码提示 + 修正报告表格分页&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.06 - 2020/11/18：支持固件 5.05 + 支持固件 6.14 + 更新检查&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.05 - 2020/10/26：修正旧固件的电池电量 + 时区选择 + 下载后自动保存&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.04 - 2020/10/4：荷兰语翻译 + 葡萄牙语翻译&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.03 - 2020/9/12：丹麦语翻译 + 修正读取过程中拔出记录仪的问题&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.02 - 2020/8/20：PDF 中文和日文标签 + 波兰语翻译 + 支持固件 3.23&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.01 - 2020/7/29：Vintor 记录仪 + nanoK 记录仪&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.07 - 2020/7/7：支持固件 4.10&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.06 - 2020/6/14：修正密码提示 + Wd1 系列&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.05 - 2020/5/23：p2 记录仪&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.04 - 2020/5/1：修正 PDF 中的长描述 + 修正开始时间中的夏令时&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.03 - 2020/4/8：Rilo 记录仪&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.02 - 2020/3/17：深冷量程 + Tuvo 箱式记录仪&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.01 - 2020/2/24：光照通道 + 修正报警延时显示&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.06 - 2020/2/2：修正旧固件的电池电量 + 支持固件 1.21 + 修正导出中的小数点&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.05 - 2020/1/10：修正华氏度限值 + RTD 探头表 + 支持固件 4.16&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.04 - 2019/12/19：外部探头型号 + 修正 CSV 分隔符&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.03 - 2019/11/27：LCD 常亮选项&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.02 - 2019/11/4：修正报告表格分页&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.01 - 2019/10/13：报警蜂鸣选项&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.07 - 2019/9/21：修正报告表格分页 + 修正时钟检查 + 支持固件 5.21&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.06 - 2019/8/29：修正 PDF 中的长描述 + 手动重启选项 + 修正报告表格分页&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.05 - 2019/8/7：按温度启动 + 支持固件 4.12 + 停止按钮选项&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.04 - 2019/7/16：修正密码提示&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.03 - 2019/6/24：循环记录&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.02 - 2019/6/1：行程模式 + 支持固件 3.07&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.01 - 2019/5/10：按所选时间段重新评估&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.06 - 2019/4/18：修正时钟检查&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.05 - 2019/3/26：曲线图导出为 JPG + 曲线图配色主题&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.04 - 2019/3/4：曲线图追踪与缩放&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.03 - 2019/2/10：固件历史 + 曲线图注释 + 曲线图标记&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.02 - 2019/1/18：从服务器升级固件 + 支持固件 6.04&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.01 - 2018/12/27：年度生产日志&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.07 - 2018/12/5：修正配置后的验证&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.06 - 2018/11/12：从服务器获取校准日期 + 最多七点校准 + 湿度校准&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.05 - 2018/10/21：校准合并 + 修正旧固件的电池电量&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.04 - 2018/9/29：质量报告 + 修正导出中的小数点 + 修正最大时长&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.03 - 2018/9/7：批次精度声明 + 支持固件 5.27 + 热处理规程&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.02 - 2018/8/15：支持固件 2.04 + 验证报告附带原始数据 CSV 文件&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.01 - 2018/7/24：修正 PDF 中的长描述 + 修正最大时长&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.06 - 2018/7/2：多选验证报告&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.05 - 2018/6/9：修正密码提示 + 支持固件 3.07 + MKT 活化能设置&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.04 - 2018/5/18：修正已保存文件提示&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.03 - 2018/4/26：报告中的 F0 致死值&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.02 - 2018/4/3：自动注销 + 用户数据的备份与恢复&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.01 - 2018/3/12：带审计追踪的用户管理&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.30 - 2018/2/18：修正读取过程中拔出记录仪的问题&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.29 - 2018/1/27：支持固件 5.13 + 带图片的模板按钮 + 修正读取过程中拔出记录仪的问题&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.28 - 2018/1/4：配置模板 + 修正读取过程中拔出记录仪的问题&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.27 - 2017/12/13：修正密码提示 + 配置方案&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.26 - 2017/11/21：修正旧固件的电池电量 + 修正报警延时显示&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.25 - 2017/10/29：p1LcdRi 记录仪的 PDF 范围选择&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.24 - 2017/10/7：p1Lcd 记录仪的 LCD 菜单设置 + 支持固件 1.23&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.cpp" line="20"/>
         <source>Written and maintained by the PemtoManager development team</source>
-        <translation type="unfinished"></translation>
+        <translation>由 PemtoManager 开发团队编写和维护</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.cpp" line="44"/>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>版本:</translation>
     </message>
 </context>
 <context>
@@ -188,17 +330,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../loggers/cconfigwriter.cpp" line="73"/>
         <source>Verification Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>验证失败，记录仪: </translation>
     </message>
     <message>
         <location filename="../../loggers/cconfigwriter.cpp" line="74"/>
         <source>Configuration Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>配置失败，记录仪: </translation>
     </message>
     <message>
         <location filename="../../loggers/cconfigwriter.cpp" line="118"/>
         <source>Verifying Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>正在验证记录仪: </translation>
     </message>
 </context>
 <context>
@@ -206,12 +348,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../app/cdownloader.cpp" line="41"/>
         <source>The server did not answer within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器在 %1 秒内未响应。</translation>
     </message>
     <message>
         <location filename="../../app/cdownloader.cpp" line="43"/>
         <source>The server answered %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器返回 %1 %2。</translation>
     </message>
 </context>
 <context>
@@ -219,7 +361,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../app/cfile_export.cpp" line="84"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
 </context>
 <context>
@@ -227,22 +369,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="14"/>
         <source>Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>固件升级</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="22"/>
         <source>Logger Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>记录仪型号:</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="84"/>
         <source>Current Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>当前固件版本:</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="108"/>
         <source>New Firmware File:</source>
-        <translation type="unfinished"></translation>
+        <translation>新固件文件:</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="125"/>
@@ -250,85 +392,85 @@ p, li { white-space: pre-wrap; }
         <location filename="../../dialogs/cfirmware.ui" line="229"/>
         <location filename="../../dialogs/cfirmware.ui" line="262"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="149"/>
         <source>New Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>新固件版本:</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="185"/>
         <source>Check Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>检查固件</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="215"/>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>升级</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="249"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>重新启动</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="116"/>
         <source>This logger takes no firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>此记录仪不接受固件文件。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="118"/>
         <source>The firmware file cannot be used for this logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>该固件文件不能用于此记录仪。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="199"/>
         <source>The logger&apos;s data are kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>记录仪的数据已保存在 %1</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="201"/>
         <location filename="../../app/cfirmwareupgrade.cpp" line="254"/>
         <location filename="../../app/cfirmwareupgrade.cpp" line="378"/>
         <source>Prepare Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>准备固件升级</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="215"/>
         <source>Upgrade done...</source>
-        <translation type="unfinished"></translation>
+        <translation>升级完成...</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="234"/>
         <source>The logger did not answer within %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>记录仪在 %1 秒内未响应。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="246"/>
         <location filename="../../app/cfirmwareupgrade.cpp" line="284"/>
         <source>Wait for Logger to reboot...</source>
-        <translation type="unfinished"></translation>
+        <translation>等待记录仪重新启动...</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="257"/>
         <source>Another logger was connected in its place: nothing was written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>连接的已换成另一台记录仪：未向其写入任何内容。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="264"/>
         <source>Upload Firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在上传固件...</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="293"/>
         <source>Reconfigure the logger...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新配置记录仪...</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="297"/>
         <source>Another logger was connected in its place: nothing was configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>连接的已换成另一台记录仪：未进行任何配置。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="323"/>
@@ -337,97 +479,97 @@ p, li { white-space: pre-wrap; }
         <location filename="../../dialogs/cfirmware.cpp" line="156"/>
         <location filename="../../dialogs/cfirmware.cpp" line="241"/>
         <source>The logger is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>记录仪未连接。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="342"/>
         <source>The firmware file carries no version.</source>
-        <translation type="unfinished"></translation>
+        <translation>固件文件中没有版本信息。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="350"/>
         <source>The logger&apos;s serial gives no file name for the safety copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法根据记录仪的序列号生成备份副本的文件名。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="371"/>
         <source>The logger&apos;s data could not be saved to %1: nothing was written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将记录仪的数据保存到 %1：未向记录仪写入任何内容。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="382"/>
         <source>Upload Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>上传固件</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="387"/>
         <source>Reboot Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>重启记录仪</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="411"/>
         <source>The upgrade request could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将升级请求写入记录仪。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="450"/>
         <source>The clock command could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将时钟命令写入记录仪。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="457"/>
         <source>The firmware could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将固件写入记录仪。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="478"/>
         <source>The logger came back without the new firmware: nothing was configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>记录仪重启后未运行新固件：未进行任何配置。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="482"/>
         <source>The safety copy could not be read: nothing was configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取备份副本：未进行任何配置。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="523"/>
         <source>The logger does not hold the configuration that was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>记录仪中的配置与写入的配置不一致。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="524"/>
         <source>The configuration could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将配置写入记录仪。</translation>
     </message>
     <message>
         <location filename="../../app/firmwarelists.cpp" line="84"/>
         <source>The server&apos;s firmware list names no firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器的固件列表中未指定固件文件。</translation>
     </message>
     <message>
         <location filename="../../app/firmwarelists.cpp" line="103"/>
         <source>The server&apos;s firmware file %1 is not for this logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器上的固件文件 %1 不适用于此记录仪。</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.cpp" line="98"/>
         <source>Firmware Upgrade... %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>固件升级中... %1 %2</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.cpp" line="160"/>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 %1 不存在。</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.cpp" line="321"/>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 打开文件</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.cpp" line="322"/>
         <source>%1 (*.hex);;%2 (*.pmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*.hex);;%2 (*.pmf)</translation>
     </message>
 </context>
 <context>
@@ -435,102 +577,102 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="119"/>
         <source>no record mark &apos;:&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少记录起始符 &apos;:&apos;</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="125"/>
         <source>not a hexadecimal digit</source>
-        <translation type="unfinished"></translation>
+        <translation>不是十六进制数字</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="130"/>
         <source>record too short</source>
-        <translation type="unfinished"></translation>
+        <translation>记录过短</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="136"/>
         <source>record length does not match its byte count</source>
-        <translation type="unfinished"></translation>
+        <translation>记录长度与其字节数不符</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="143"/>
         <source>record checksum wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>记录校验和错误</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="261"/>
         <source>Firmware file, line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>固件文件，第 %1 行: %2</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="267"/>
         <source>data after the end record</source>
-        <translation type="unfinished"></translation>
+        <translation>结束记录之后还有数据</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="281"/>
         <source>extended address record without two data bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展地址记录不含两个数据字节</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="289"/>
         <source>Firmware file: the end record is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>固件文件: 缺少结束记录</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="293"/>
         <source>Firmware file: the last line is not the end record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>固件文件: 最后一行不是结束记录 %1</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="306"/>
         <source>Cannot open the firmware file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开固件文件 %1: %2</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="311"/>
         <source>Cannot read the firmware file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取固件文件 %1: %2</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="324"/>
         <source>The firmware file %1 is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>固件文件 %1 过大</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="332"/>
         <source>Cannot write the firmware image %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入固件映像 %1: %2</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="342"/>
         <source>The firmware image has %1 bytes; this logger needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>固件映像为 %1 字节；此记录仪需要 %2 字节</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="350"/>
         <source>The firmware image is damaged (check word at %1 wrong)</source>
-        <translation type="unfinished"></translation>
+        <translation>固件映像已损坏（%1 处的校验字错误）</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="409"/>
         <source>This logger model takes no firmware image</source>
-        <translation type="unfinished"></translation>
+        <translation>此型号记录仪不接受固件映像</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="415"/>
         <source>The firmware file %1 is too large for this logger</source>
-        <translation type="unfinished"></translation>
+        <translation>固件文件 %1 对此记录仪而言过大</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="427"/>
         <source>%1 is no firmware file (*.hex, *.pmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是固件文件 (*.hex, *.pmf)</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="432"/>
         <source>The firmware is for hardware version %1; this logger has hardware version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>该固件适用于硬件版本 %1；此记录仪的硬件版本为 %2</translation>
     </message>
 </context>
 <context>
@@ -538,34 +680,34 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="43"/>
         <source>Writing the firmware to the logger failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>向记录仪写入固件失败: %1</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="60"/>
         <location filename="../../loggers/cfirmwareupload.cpp" line="98"/>
         <source>%1 is not the data file of this logger</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是此记录仪的数据文件</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="64"/>
         <source>Firmware for hardware version %1 does not fit this logger (hardware version %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>适用于硬件版本 %1 的固件与此记录仪（硬件版本 %2）不匹配</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="74"/>
         <source>The firmware image is for hardware version %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>该固件映像适用于硬件版本 %1，而非 %2</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="79"/>
         <location filename="../../loggers/cfirmwareupload.cpp" line="107"/>
         <source>The firmware upload could not be announced to the logger</source>
-        <translation type="unfinished"></translation>
+        <translation>无法通知记录仪准备接收固件上传</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="113"/>
         <source>The logger was not told to take the new firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>未能通知记录仪启用新固件</translation>
     </message>
 </context>
 <context>
@@ -573,17 +715,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/citaliantimezone.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>对话框</translation>
     </message>
     <message>
         <location filename="../../dialogs/citaliantimezone.ui" line="20"/>
         <source>Make sure to choose the correct local time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>请务必选择正确的本地时区。</translation>
     </message>
     <message>
         <location filename="../../dialogs/citaliantimezone.ui" line="27"/>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>如需更改时区，请前往“首选项”</translation>
     </message>
 </context>
 <context>
@@ -591,108 +733,108 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>对话框</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="20"/>
         <source>LCD Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD 菜单</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="28"/>
         <source>Current Value</source>
-        <translation type="unfinished"></translation>
+        <translation>当前值</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="35"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>统计</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="42"/>
         <source>MKT</source>
-        <translation type="unfinished"></translation>
+        <translation>MKT</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="49"/>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>报警</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="56"/>
         <source># Records</source>
-        <translation type="unfinished"></translation>
+        <translation>记录数</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="63"/>
         <source>Date / Time</source>
-        <translation type="unfinished"></translation>
+        <translation>日期 / 时间</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="70"/>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>电池</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="77"/>
         <source>Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>序列号</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="84"/>
         <source>Start / Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>启动 / 停止</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="93"/>
         <location filename="../../dialogs/clcdmenu.ui" line="154"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="116"/>
         <source>LCD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD 选项</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="124"/>
         <source>Show Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>显示报警</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="131"/>
         <source>Alternate Temp./Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>温度/湿度交替显示</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="138"/>
         <source>Hum. big / Temp. small</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度大字 / 温度小字</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="145"/>
         <source>Show Temp./30s</source>
-        <translation type="unfinished"></translation>
+        <translation>每 30 秒显示温度</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="177"/>
         <source>PDF Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 范围</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="185"/>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>全量程</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="192"/>
         <source>Auto.</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="199"/>
         <source>Set Max / Min</source>
-        <translation type="unfinished"></translation>
+        <translation>设置最大 / 最小值</translation>
     </message>
 </context>
 <context>
@@ -701,27 +843,27 @@ p, li { white-space: pre-wrap; }
         <location filename="../../loggers/loggerpdftemplate.cpp" line="420"/>
         <location filename="../../loggers/loggerpdftemplate.cpp" line="425"/>
         <source>Cannot read the logger PDF template %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取记录仪 PDF 模板 %1: %2</translation>
     </message>
     <message>
         <location filename="../../loggers/loggerpdftemplate.cpp" line="429"/>
         <source>%1 is not a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是 PDF 文件。</translation>
     </message>
     <message>
         <location filename="../../loggers/loggerpdftemplate.cpp" line="438"/>
         <source>The logger PDF template %1 is too large: the logger cannot address all of its fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>记录仪 PDF 模板 %1 过大：记录仪无法寻址其全部字段。</translation>
     </message>
     <message>
         <location filename="../../loggers/loggerpdftemplate.cpp" line="446"/>
         <source>The logger PDF template %1 holds letters that are not escaped; it cannot keep its size.</source>
-        <translation type="unfinished"></translation>
+        <translation>记录仪 PDF 模板 %1 含有未转义的字符，无法保持其大小。</translation>
     </message>
     <message>
         <location filename="../../loggers/loggerpdftemplate.cpp" line="455"/>
         <source>Cannot write the logger PDF template %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入记录仪 PDF 模板 %1: %2</translation>
     </message>
 </context>
 <context>
@@ -729,32 +871,32 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../app/cmainapp_files.cpp" line="35"/>
         <source>The folder could not be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹: %1</translation>
     </message>
     <message>
         <location filename="../../app/cmainapp_files.cpp" line="51"/>
         <source>No file name inside the home path could be formed.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在主路径下生成文件名。</translation>
     </message>
     <message>
         <location filename="../../app/cmainapp_files.cpp" line="121"/>
         <source>Files have successfully been saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>文件已成功保存:</translation>
     </message>
     <message>
         <location filename="../../app/cmainapp_files.cpp" line="157"/>
         <source>Not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>未保存: </translation>
     </message>
     <message>
         <location filename="../../app/cmainapp_loop.cpp" line="172"/>
         <source>The logger&apos;s data file cannot be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取记录仪的数据文件: </translation>
     </message>
     <message>
         <location filename="../../app/cmainapp_loop.cpp" line="375"/>
         <source>Reload Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>重新载入记录仪: </translation>
     </message>
 </context>
 <context>
@@ -762,12 +904,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/cmessage.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>对话框</translation>
     </message>
     <message>
         <location filename="../../dialogs/cmessage.ui" line="29"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>文本标签</translation>
     </message>
 </context>
 <context>
@@ -775,42 +917,42 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/cpass.ui" line="20"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>对话框</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.ui" line="26"/>
         <source>No Password</source>
-        <translation type="unfinished"></translation>
+        <translation>无密码</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.ui" line="33"/>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>设置密码</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.ui" line="40"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.ui" line="48"/>
         <source>Enter new Password</source>
-        <translation type="unfinished"></translation>
+        <translation>输入新密码</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.ui" line="94"/>
         <source>Enter new Password again</source>
-        <translation type="unfinished"></translation>
+        <translation>再次输入新密码</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.cpp" line="70"/>
         <source>The logger cannot store this password: use Latin-1 characters other than ÿ</source>
-        <translation type="unfinished"></translation>
+        <translation>记录仪无法存储此密码：请使用 ÿ 以外的 Latin-1 字符</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.cpp" line="89"/>
         <source>Maximum password length: 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>密码最大长度：16 个字符</translation>
     </message>
 </context>
 <context>
@@ -818,22 +960,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/cpassask.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>对话框</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpassask.ui" line="29"/>
         <source>This logger / file is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>此记录仪 / 文件受密码保护。</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpassask.ui" line="38"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>密码:</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpassask.ui" line="86"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -841,52 +983,52 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>EL</source>
-        <translation type="unfinished"></translation>
+        <translation>超低</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>正常</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>EH</source>
-        <translation type="unfinished"></translation>
+        <translation>超高</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="71"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>正常</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="71"/>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>报警</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_graph.cpp" line="206"/>
         <source>Time/Date (dd/mm/yy)</source>
-        <translation type="unfinished"></translation>
+        <translation>时间/日期 (dd/mm/yy)</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_graph.cpp" line="208"/>
         <source>#Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>读数个数</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_graph.cpp" line="211"/>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>备注:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_graph.cpp" line="376"/>
@@ -896,22 +1038,22 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_templategraph.cpp" line="34"/>
         <location filename="../../pdf/reportrows.cpp" line="113"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="48"/>
         <source>The logger&apos;s PDF template was not written: %1 &quot;%2&quot; holds &quot;%3&quot;, which the logger would take for one of its own fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>未写入记录仪的 PDF 模板：%1“%2”包含“%3”，记录仪会将其误认为自身的字段。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="90"/>
         <source>The logger&apos;s PDF template was not written: %1 cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>未写入记录仪的 PDF 模板：无法替换 %1。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="93"/>
         <source>The logger&apos;s PDF template was not written: no p1Lcd logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>未写入记录仪的 PDF 模板：不是 p1Lcd 记录仪。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="116"/>
@@ -920,7 +1062,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="46"/>
         <location filename="../../pdf/productionrows.cpp" line="72"/>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="118"/>
@@ -929,7 +1071,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="48"/>
         <location filename="../../pdf/productionrows.cpp" line="73"/>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>设备类型:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="118"/>
@@ -937,7 +1079,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="94"/>
         <location filename="../../pdf/productionrows.cpp" line="42"/>
         <source>Single use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>一次性 内部温度</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="119"/>
@@ -946,7 +1088,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="49"/>
         <location filename="../../pdf/productionrows.cpp" line="74"/>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>序列号:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="120"/>
@@ -955,7 +1097,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="50"/>
         <location filename="../../pdf/productionrows.cpp" line="75"/>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>时区</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="121"/>
@@ -964,7 +1106,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="51"/>
         <location filename="../../pdf/productionrows.cpp" line="76"/>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>固件版本:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="124"/>
@@ -972,14 +1114,14 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="53"/>
         <location filename="../../pdf/productionrows.cpp" line="79"/>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>软件版本:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="129"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="55"/>
         <location filename="../../pdf/dualchannelrows.h" line="60"/>
         <source>Conf. Trip Dur.:</source>
-        <translation type="unfinished"></translation>
+        <translation>配置行程时长:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="130"/>
@@ -988,7 +1130,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="61"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>温度单位:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="131"/>
@@ -997,7 +1139,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="61"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>摄氏度</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="131"/>
@@ -1006,7 +1148,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="61"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>华氏度</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="139"/>
@@ -1015,7 +1157,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="63"/>
         <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>温度范围:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="146"/>
@@ -1024,7 +1166,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="67"/>
         <location filename="../../pdf/productionrows.cpp" line="86"/>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>采样间隔:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="147"/>
@@ -1033,7 +1175,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="68"/>
         <location filename="../../pdf/productionrows.cpp" line="87"/>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>启动延时:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="149"/>
@@ -1042,7 +1184,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="44"/>
         <location filename="../../pdf/productionrows.cpp" line="67"/>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>未设置参数</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="150"/>
@@ -1051,7 +1193,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="69"/>
         <location filename="../../pdf/productionrows.cpp" line="88"/>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="153"/>
@@ -1060,26 +1202,26 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="71"/>
         <location filename="../../pdf/productionrows.cpp" line="89"/>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>停止时间:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="157"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="75"/>
         <location filename="../../pdf/dualchannelrows.h" line="78"/>
         <source>Configured by:</source>
-        <translation type="unfinished"></translation>
+        <translation>配置人:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="158"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="76"/>
         <location filename="../../pdf/dualchannelrows.h" line="79"/>
         <source>Configured on:</source>
-        <translation type="unfinished"></translation>
+        <translation>配置日期:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="196"/>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>摘要 / 统计</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="198"/>
@@ -1092,12 +1234,12 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/reportrows.cpp" line="439"/>
         <location filename="../../pdf/reportrows.cpp" line="452"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>描述:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="209"/>
         <source>The logger&apos;s PDF template was not written: the PDF library could not start a document.</source>
-        <translation type="unfinished"></translation>
+        <translation>未写入记录仪的 PDF 模板：PDF 库无法创建文档。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="215"/>
@@ -1107,7 +1249,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="280"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="197"/>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>规格 &amp; 配置</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="217"/>
@@ -1115,54 +1257,54 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="245"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="284"/>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>报警（高于 / 低于报警限值的时间）</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="230"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>本 p1Lcd 在 -40°C 至 +80°C 范围内精度为 +/-0.3°C（-40°F 至 +176°F 范围内为 +/-0.6°F），分辨率为 0.01°C (°F)。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="232"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="316"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
-        <translation type="unfinished"></translation>
+        <translation>本 p1Lcd 在 -40°C 至 +80°C 范围内精度为 +/-0.3°C（-40°F 至 +176°F 范围内为 +/-0.6°F），分辨率为 0.01°C (°F)，已在 Pemto 的校准箱中完成校准。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="251"/>
         <source>The logger&apos;s PDF template was not written: %1 could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>未写入记录仪的 PDF 模板：无法保存 %1。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="263"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="268"/>
         <source>The logger&apos;s PDF template of this model cannot be drawn yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂时无法生成此型号记录仪的 PDF 模板。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="18"/>
         <source>The multi-selection report cannot be written yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂时无法生成多选报告。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="26"/>
         <source>The raw-data file cannot be written yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂时无法写入原始数据文件。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_production.cpp" line="84"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Pemto.</source>
-        <translation type="unfinished"></translation>
+        <translation>本 p1Lcd 在 -40°C 至 +80°C 范围内精度为 +/-0.3°C（-40°F 至 +176°F 范围内为 +/-0.6°F），分辨率为 0.01°C (°F)，已在 Pemto 的环境试验箱中完成测试。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_production.cpp" line="102"/>
         <source>Pemto Virus Heat Treat Protocol    File Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pemto 病毒热处理规程    文件创建时间:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_production.cpp" line="126"/>
         <source>Quality Report                 File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>质量报告                 文件创建时间:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="53"/>
@@ -1170,7 +1312,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="54"/>
         <location filename="../../pdf/productionrows.cpp" line="80"/>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>行程编号:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="57"/>
@@ -1179,7 +1321,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="58"/>
         <location filename="../../pdf/productionrows.cpp" line="81"/>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余行程数:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="61"/>
@@ -1187,7 +1329,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="64"/>
         <location filename="../../pdf/productionrows.cpp" line="84"/>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>电池:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="62"/>
@@ -1195,14 +1337,14 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="66"/>
         <location filename="../../pdf/productionrows.cpp" line="85"/>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>总记录数:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
         <location filename="../../pdf/dualchannelrows.h" line="129"/>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>最高温度:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
@@ -1210,14 +1352,14 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="129"/>
         <location filename="../../pdf/dualchannelrows.h" line="152"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>状态:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="95"/>
         <location filename="../../pdf/dualchannelrows.h" line="130"/>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>最低温度:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
@@ -1225,14 +1367,14 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="130"/>
         <location filename="../../pdf/dualchannelrows.h" line="153"/>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>行程时长:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="97"/>
         <location filename="../../pdf/dualchannelrows.h" line="131"/>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>平均温度:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
@@ -1240,14 +1382,14 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="131"/>
         <location filename="../../pdf/dualchannelrows.h" line="154"/>
         <source>Time within Spec:</source>
-        <translation type="unfinished"></translation>
+        <translation>限值内时间:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
         <location filename="../../pdf/dualchannelrows.h" line="132"/>
         <source>Mean Kinetic Temp:</source>
-        <translation type="unfinished"></translation>
+        <translation>平均动力学温度:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
@@ -1255,7 +1397,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="132"/>
         <location filename="../../pdf/dualchannelrows.h" line="155"/>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>启动时间:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="112"/>
@@ -1263,7 +1405,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="142"/>
         <location filename="../../pdf/dualchannelrows.h" line="155"/>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>有效标记:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="112"/>
@@ -1272,7 +1414,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="142"/>
         <location filename="../../pdf/dualchannelrows.h" line="156"/>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>停止时间:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="113"/>
@@ -1281,7 +1423,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="143"/>
         <location filename="../../pdf/dualchannelrows.h" line="156"/>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>启动方式:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="113"/>
@@ -1290,7 +1432,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="143"/>
         <location filename="../../pdf/dualchannelrows.h" line="157"/>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>已用存储:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="117"/>
@@ -1303,17 +1445,17 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="104"/>
         <location filename="../../pdf/dualchannelrows.h" line="157"/>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>停止方式:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="191"/>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>所用参考设备可溯源至美国国家标准与技术研究院 (NIST)。设备:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="193"/>
         <source>Statement of accuracy: </source>
-        <translation type="unfinished"></translation>
+        <translation>精度声明: </translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="247"/>
@@ -1321,25 +1463,25 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="287"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="203"/>
         <source>Summary / Statistics         File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>摘要 / 统计         文件创建时间:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="261"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="323"/>
         <source>This p1Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>本 p1Lcd 在 -40°C 至 +80°C 范围内精度为 +/-0.3°C（-40°F 至 +176°F 范围内为 +/-0.6°F），分辨率为 0.01°C (°F)。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="62"/>
         <location filename="../../pdf/productionrows.cpp" line="32"/>
         <source>Multi-use Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>多次使用 温度/湿度</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="65"/>
         <location filename="../../pdf/productionrows.cpp" line="33"/>
         <source>Multi-use Ext.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>多次使用 外部温度</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="67"/>
@@ -1347,270 +1489,270 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/productionrows.cpp" line="34"/>
         <location filename="../../pdf/productionrows.cpp" line="40"/>
         <source>Multi-use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>多次使用 内部温度</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="129"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="171"/>
         <source>Humidity %R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度 %R.H.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="133"/>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>光照 (Lux)</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="266"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>本 p1Lcd 在 0%RH 至 90%RH 范围内精度为 ±2.0%RH。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="267"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="276"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>本 p1Lcd 在 -40°C 至 +80°C 范围内精度为 ±0.3°C。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="270"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>本 p1Lcd 在 -40°C 至 +80°C 范围内精度为 ±0.2°C，分辨率为 0.01°C (°F)。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="274"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>本 p1Lcd 在 -40°C 至 +130°C 范围内精度为 ±0.3°C。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="90"/>
         <location filename="../../pdf/productionrows.cpp" line="38"/>
         <source>Multi-use High Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>多次使用 高温</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="92"/>
         <location filename="../../pdf/productionrows.cpp" line="40"/>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>多次使用 内部温度/湿度</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="167"/>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>外部温度</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="169"/>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>环境温度</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="304"/>
         <source>This p1Ri with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>本 p1Ri 在 -40°C 至 +80°C（-40°F 至 +176°F）范围内典型温度精度为 +/-0.2°C，响应时间 (T63%) 2s，分辨率为 0.01°C (°F)。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="308"/>
         <source>This p1Ri has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>本 p1Ri 在 -40°C 至 +80°C 范围内精度为 +/-0.3°C（-40°F 至 +176°F 范围内为 +/-0.6°F），分辨率为 0.01°C (°F)。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="320"/>
         <source>This p1Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>本 p1Lcd 在 0 至 100%RH 范围内典型相对湿度精度为 1.8 %RH，响应时间 (T63%) 4s，分辨率为 0.01 %RH。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
         <source>Multi-use Smart Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>多次使用 智能记录仪</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="104"/>
         <location filename="../../pdf/reportrows.cpp" line="439"/>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>传感器序列号:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="108"/>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>校准日期:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="199"/>
         <source>Alarm Status/Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>报警状态/统计</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="214"/>
         <source>This Rilo with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Calvirex Recorders Calibration Chamber.</source>
-        <translation type="unfinished"></translation>
+        <translation>本 Rilo 在 -40°C 至 -10°C 范围内精度为 +/-0.5°C，在 -10°C 至 80°C 范围内为 +/-0.3°C（-40°F 至 14°F 范围内为 +/-0.9°F，14°F 至 176°F 范围内为 +/-0.6°F），分辨率为 0.01°C (°F)，已在 Calvirex Recorders 校准箱中完成温度校准。</translation>
     </message>
     <message>
         <location filename="../../pdf/dualchannelrows.h" line="152"/>
         <source>Maximum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>最高湿度:</translation>
     </message>
     <message>
         <location filename="../../pdf/dualchannelrows.h" line="153"/>
         <source>Minimum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>最低湿度:</translation>
     </message>
     <message>
         <location filename="../../pdf/dualchannelrows.h" line="154"/>
         <source>Average Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>平均湿度:</translation>
     </message>
     <message>
         <location filename="../../pdf/productionrows.cpp" line="56"/>
         <source>Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>多次使用</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="63"/>
         <source>DST</source>
-        <translation type="unfinished"></translation>
+        <translation>夏令时</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="95"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>就绪</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="97"/>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>启动延时中</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="99"/>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>记录中</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="101"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>已停止</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="109"/>
         <location filename="../../pdf/reportrows.cpp" line="122"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手动</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="111"/>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>定时启动</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="122"/>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>电量低</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="124"/>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>存储已满</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="126"/>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>达到记录数</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="128"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>复位</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="130"/>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>定时停止</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="148"/>
         <source>Calibration due:</source>
-        <translation type="unfinished"></translation>
+        <translation>校准到期日:</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="184"/>
         <source>Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="184"/>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="186"/>
         <location filename="../../pdf/reportrows.cpp" line="188"/>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>类型:</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="186"/>
         <location filename="../../pdf/reportrows.cpp" line="188"/>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>连续</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="187"/>
         <location filename="../../pdf/reportrows.cpp" line="188"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>累计</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="187"/>
         <location filename="../../pdf/reportrows.cpp" line="189"/>
         <source>Out of Spec.</source>
-        <translation type="unfinished"></translation>
+        <translation>超限</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="190"/>
         <source>EH:</source>
-        <translation type="unfinished"></translation>
+        <translation>超高:</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="190"/>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>高:</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="190"/>
         <source>L:</source>
-        <translation type="unfinished"></translation>
+        <translation>低:</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="190"/>
         <source>EL:</source>
-        <translation type="unfinished"></translation>
+        <translation>超低:</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="199"/>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>未设置</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="408"/>
         <location filename="../../pdf/reportrows.cpp" line="423"/>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>已用时间</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="408"/>
         <location filename="../../pdf/reportrows.cpp" line="424"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="440"/>
         <location filename="../../pdf/reportrows.cpp" line="452"/>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>文件创建时间:</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="508"/>
         <source>File Created by:</source>
-        <translation type="unfinished"></translation>
+        <translation>文件创建者:</translation>
     </message>
 </context>
 <context>
@@ -1619,64 +1761,64 @@ p, li { white-space: pre-wrap; }
         <location filename="../../presentation/cplot.cpp" line="132"/>
         <location filename="../../presentation/cplot.cpp" line="155"/>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>外部温度</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="133"/>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>内部温度</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="138"/>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="162"/>
         <location filename="../../presentation/cplot.cpp" line="175"/>
         <source>Internal Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>内部湿度 (%RH)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="164"/>
         <source>Internal Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>内部光照 (Lux)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="174"/>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>环境温度</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="209"/>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>日期 &amp; 时间</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="349"/>
         <source>External Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>外部温度 (°C)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="349"/>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>温度 (°C)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="353"/>
         <location filename="../../presentation/cplot.cpp" line="359"/>
         <source>Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度 (%RH)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="355"/>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>光照 (Lux)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="357"/>
         <source>Ambient Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>环境温度 (°C)</translation>
     </message>
 </context>
 <context>
@@ -1687,87 +1829,89 @@ p, li { white-space: pre-wrap; }
         <location filename="../../app/cserverlink.cpp" line="231"/>
         <location filename="../../app/cserverlink.cpp" line="262"/>
         <source>No server is configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>未配置服务器。</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="174"/>
         <location filename="../../app/cserverlink.cpp" line="192"/>
         <source>The address is not on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器上不存在该地址。</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="267"/>
         <source>The query could not be enciphered.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法对查询进行加密。</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="292"/>
         <location filename="../../app/cserverlink.cpp" line="640"/>
         <source>Upgrade information not found on the server:</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器上未找到升级信息:</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="294"/>
         <location filename="../../app/cserverlink.cpp" line="318"/>
         <source>Server request failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器请求失败: %1</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="467"/>
         <source>New calibration coeficient have been downloaded and will be transfered into the Rilo during the next configuration.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>新的校准系数已下载，将在下次配置时写入 Rilo。
+</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="468"/>
         <source>The new calibration date is: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>新的校准日期为: %1
+</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="469"/>
         <source>The due calibration date is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>校准到期日为: %1</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="507"/>
         <source>Calibration file not found on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器上未找到校准文件。</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="516"/>
         <source>The calibration file from the server is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>来自服务器的校准文件过大。</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="546"/>
         <source>The file from the server is too large: not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>来自服务器的文件过大：未保存。</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="551"/>
         <source>The server sent a page instead of a file: not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器返回的是网页而不是文件：未保存。</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="650"/>
         <source>This new version is available: </source>
-        <translation type="unfinished"></translation>
+        <translation>有新版本可用: </translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="650"/>
         <source>Do you want this upgrade ?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否进行此升级？</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="656"/>
         <source>The download page could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开下载页面。</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="660"/>
         <source>This application is up to date: </source>
-        <translation type="unfinished"></translation>
+        <translation>本应用程序已是最新版本: </translation>
     </message>
 </context>
 <context>
@@ -1775,23 +1919,23 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/csettings.ui" line="32"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>对话框</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="60"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>常规</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="66"/>
         <source>Defaults Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>默认设置</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="84"/>
         <location filename="../../dialogs/csettings.ui" line="2119"/>
         <source>Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>主路径</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="102"/>
@@ -1799,426 +1943,426 @@ p, li { white-space: pre-wrap; }
         <location filename="../../dialogs/csettings.ui" line="2223"/>
         <location filename="../../dialogs/csettings.ui" line="2403"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="111"/>
         <source>Create sub-folder by:</source>
-        <translation type="unfinished"></translation>
+        <translation>子文件夹依据:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="124"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="131"/>
         <source>Date (yyyymmdd)</source>
-        <translation type="unfinished"></translation>
+        <translation>日期 (yyyymmdd)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="138"/>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="145"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>序列号</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="152"/>
         <location filename="../../dialogs/csettings.ui" line="1094"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>描述</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="159"/>
         <source>Set file name after separator &apos;|&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名取 &apos;|&apos; 之后的内容</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="166"/>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>时区:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="195"/>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>语言:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="215"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;东部时间 - 安大略省 &amp;amp; 魁北克省 - 大部分地区&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="222"/>
         <source>Current Time at specified location:</source>
-        <translation type="unfinished"></translation>
+        <translation>所选地点的当前时间:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="229"/>
         <source>Temperature Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>温度单位:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="252"/>
         <source>Excel CSV Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel CSV 分隔符:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="268"/>
         <source>Excel Decimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel 小数点:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="281"/>
         <source>MKT Activation Energy (kJ/mol):</source>
-        <translation type="unfinished"></translation>
+        <translation>MKT 活化能 (kJ/mol):</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="310"/>
         <source>Start Button Delay (sec.)</source>
-        <translation type="unfinished"></translation>
+        <translation>启动按钮延时 (秒)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="320"/>
         <source>Sound Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用声音</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="327"/>
         <source>Auto. Upgrade Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用自动升级</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="336"/>
         <source>Template Button Module</source>
-        <translation type="unfinished"></translation>
+        <translation>模板按钮模块</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="343"/>
         <location filename="../../dialogs/csettings.ui" line="2319"/>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>配置方案</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="350"/>
         <source>Calibration Update Module</source>
-        <translation type="unfinished"></translation>
+        <translation>校准更新模块</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="357"/>
         <source>Calibration Date Update Module</source>
-        <translation type="unfinished"></translation>
+        <translation>校准日期更新模块</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="364"/>
         <source>User Offset Module</source>
-        <translation type="unfinished"></translation>
+        <translation>用户偏移模块</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="371"/>
         <source>WYN mode</source>
-        <translation type="unfinished"></translation>
+        <translation>WYN 模式</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="378"/>
         <source>21CFR part 11</source>
-        <translation type="unfinished"></translation>
+        <translation>21CFR Part 11</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="385"/>
         <source>User Maintenance Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>用户维护模式</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="397"/>
         <source>On Logger Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>检测到记录仪时</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="403"/>
         <source>Set Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>切换选项卡</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="420"/>
         <source>Add date and time to file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>在文件名中添加日期和时间。</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="437"/>
         <source>Save PMD</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 PMD</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="444"/>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 TXT</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="451"/>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 CSV</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="458"/>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 PDF</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="465"/>
         <source>Open PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 PDF</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="472"/>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 JPG</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="482"/>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>记录仪</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="497"/>
         <source>Auto Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>自动重新载入</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="504"/>
         <source>Beep Button</source>
-        <translation type="unfinished"></translation>
+        <translation>按键蜂鸣</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="511"/>
         <source>Beep Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>报警蜂鸣</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="518"/>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>双重检查</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="555"/>
         <location filename="../../dialogs/csettings.cpp" line="170"/>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>曲线图</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="561"/>
         <source>Color / Width / Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色 / 线宽 / 主题</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="569"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="604"/>
         <location filename="../../dialogs/csettings.ui" line="1434"/>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>曲线</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="655"/>
         <location filename="../../dialogs/csettings.ui" line="1485"/>
         <source>Curve #2</source>
-        <translation type="unfinished"></translation>
+        <translation>曲线 #2</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="706"/>
         <location filename="../../dialogs/csettings.ui" line="1536"/>
         <source>Very high alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>超高报警</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="757"/>
         <location filename="../../dialogs/csettings.ui" line="1587"/>
         <source>High alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>高报警</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="808"/>
         <location filename="../../dialogs/csettings.ui" line="1638"/>
         <source>Low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>低报警</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="859"/>
         <location filename="../../dialogs/csettings.ui" line="1689"/>
         <source>Very low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>超低报警</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="910"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文本</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="964"/>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>网格</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1015"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>主题</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1050"/>
         <source>Zoom fit to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放以适应屏幕</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1057"/>
         <source>Show Title</source>
-        <translation type="unfinished"></translation>
+        <translation>显示标题</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1064"/>
         <source>Show Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>显示统计</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1071"/>
         <source>Show Statistics Table</source>
-        <translation type="unfinished"></translation>
+        <translation>显示统计表</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1080"/>
         <source>Show legends</source>
-        <translation type="unfinished"></translation>
+        <translation>显示图例</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1087"/>
         <source>Serial Number (multi-link)</source>
-        <translation type="unfinished"></translation>
+        <translation>序列号 (多文件叠加)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1149"/>
         <source>border-image: url(:/Pictures/alarmLine.png);</source>
-        <translation type="unfinished"></translation>
+        <translation>border-image: url(:/Pictures/alarmLine.png);</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1177"/>
         <source>border-image: url(:/Pictures/alarmFill.png);</source>
-        <translation type="unfinished"></translation>
+        <translation>border-image: url(:/Pictures/alarmFill.png);</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1203"/>
         <source>Style Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>线条样式</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1216"/>
         <source>Style Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>填充样式</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1245"/>
         <location filename="../../dialogs/csettings.cpp" line="170"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>数据</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1251"/>
         <source>Data Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>数据选项:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1257"/>
         <source>Add Specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>添加规格参数</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1264"/>
         <source>Add Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>添加报警</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1271"/>
         <source>Add Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>添加统计</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1278"/>
         <source>Add Data</source>
-        <translation type="unfinished"></translation>
+        <translation>添加数据</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1310"/>
         <source>Colors Off</source>
-        <translation type="unfinished"></translation>
+        <translation>不着色</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1342"/>
         <source>Colored text</source>
-        <translation type="unfinished"></translation>
+        <translation>彩色文本</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1374"/>
         <source>Colored background</source>
-        <translation type="unfinished"></translation>
+        <translation>彩色背景</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1391"/>
         <source>Multi-link sync. on date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>多文件叠加：按日期时间同步</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1398"/>
         <source>Multi-link sync. from first record</source>
-        <translation type="unfinished"></translation>
+        <translation>多文件叠加：从第一条记录同步</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1422"/>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1428"/>
         <source>PDF Color / Width</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 颜色 / 线宽</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1742"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1767"/>
         <source>PDF X &amp;&amp; Y ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF X &amp;&amp; Y 范围</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1777"/>
         <location filename="../../dialogs/csettings.cpp" line="485"/>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>内部温度</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1783"/>
         <location filename="../../dialogs/csettings.ui" line="1920"/>
         <source>Manual Range</source>
-        <translation type="unfinished"></translation>
+        <translation>手动范围</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1790"/>
         <location filename="../../dialogs/csettings.ui" line="1927"/>
         <source>Get Range from Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>从曲线图获取范围</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1797"/>
         <location filename="../../dialogs/csettings.ui" line="1934"/>
         <source>X Start</source>
-        <translation type="unfinished"></translation>
+        <translation>X 起点</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1816"/>
@@ -2226,287 +2370,289 @@ p, li { white-space: pre-wrap; }
         <location filename="../../dialogs/csettings.ui" line="1953"/>
         <location filename="../../dialogs/csettings.ui" line="1979"/>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1823"/>
         <location filename="../../dialogs/csettings.ui" line="1960"/>
         <source>X End</source>
-        <translation type="unfinished"></translation>
+        <translation>X 终点</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1849"/>
         <source>Y Max (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 最大 (°C)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1881"/>
         <source>Y Min (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 最小 (°C)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1914"/>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1986"/>
         <source>Y Max (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 最大 (%R.H.)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2018"/>
         <source>Y Min (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 最小 (%R.H.)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2057"/>
         <source>PDF Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 选项。</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2063"/>
         <source>Add data into the PDF generated by this application</source>
-        <translation type="unfinished"></translation>
+        <translation>在本应用程序生成的 PDF 中添加数据</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2070"/>
         <source>Add MKT in Multi-selection Report</source>
-        <translation type="unfinished"></translation>
+        <translation>在多选报告中添加 MKT</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2077"/>
         <source>Open PDF when created</source>
-        <translation type="unfinished"></translation>
+        <translation>创建后打开 PDF</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2101"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>校准</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2107"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2142"/>
         <source>Raw Data Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>原始数据模式</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2149"/>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
-        <translation type="unfinished"></translation>
+        <translation>内部 T=校正值 / 外部 T=原始值</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2156"/>
         <source>Force LCD ON</source>
-        <translation type="unfinished"></translation>
+        <translation>强制 LCD 常亮</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2163"/>
         <source>Calibration As Found (save calibration file in vMD Path)</source>
-        <translation type="unfinished"></translation>
+        <translation>调整前校准（将校准文件保存到 vMD 路径）</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2187"/>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>用户 / 管理员</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2193"/>
         <source>User / Admin settings path</source>
-        <translation type="unfinished"></translation>
+        <translation>用户 / 管理员设置路径</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2199"/>
         <source>Local machine</source>
-        <translation type="unfinished"></translation>
+        <translation>本机</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2206"/>
         <source>Remote path</source>
-        <translation type="unfinished"></translation>
+        <translation>远程路径</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2213"/>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>路径:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2247"/>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>管理员</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2253"/>
         <source>CalCert Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>CalCert 服务器地址</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2269"/>
         <source>CalCert FTP user name</source>
-        <translation type="unfinished"></translation>
+        <translation>CalCert FTP 用户名</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2285"/>
         <source>CalCert FTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>CalCert FTP 密码</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2325"/>
         <source>Profiles Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑配置方案</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2347"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名称:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2379"/>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2393"/>
         <source>Template file:</source>
-        <translation type="unfinished"></translation>
+        <translation>模板文件:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2412"/>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部导出</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2419"/>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部导入</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="70"/>
         <source>The file is larger than 1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件大于 1 MiB。</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="74"/>
         <source>The file holds no valid JSON: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件不包含有效的 JSON: %1。</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="76"/>
         <source>The file holds no list of profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件不包含配置方案列表。</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="79"/>
         <source>The file holds more than %1 profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件包含的配置方案超过 %1 个。</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="88"/>
         <source>Profile %1: &quot;%2&quot; is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置方案 %1: &quot;%2&quot; 不是文本。</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="92"/>
         <source>Profile %1: the ID must be at most %2 printable characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置方案 %1: ID 最多只能有 %2 个可打印字符。</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="106"/>
         <location filename="../../app/profileexchange.cpp" line="113"/>
         <source>The file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取文件: %1</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="126"/>
         <source>The file cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件: %1</translation>
     </message>
     <message>
         <location filename="../../app/settingsrules.cpp" line="56"/>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>夏令时</translation>
     </message>
     <message>
         <location filename="../../app/settingsrules.cpp" line="63"/>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>地点:</translation>
     </message>
     <message>
         <location filename="../../app/settingsrules.cpp" line="67"/>
         <source>Daylight time</source>
-        <translation type="unfinished"></translation>
+        <translation>夏令时</translation>
     </message>
     <message>
         <location filename="../../app/settingsrules.cpp" line="74"/>
         <source>Current Time at specified location: </source>
-        <translation type="unfinished"></translation>
+        <translation>所选地点的当前时间: </translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="170"/>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="486"/>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>外部温度</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="708"/>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 主路径</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="736"/>
         <source>Please, restart the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>请重新启动应用程序。</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1018"/>
         <source>%1 Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 校准路径</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1058"/>
         <source>%1 User / Admin Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 用户 / 管理员路径</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1180"/>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 打开模板文件</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1219"/>
         <source>Save Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>保存配置方案</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1219"/>
         <location filename="../../dialogs/csettings.cpp" line="1231"/>
         <source>JSON Files (*.json);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 文件 (*.json);;所有文件 (*)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1224"/>
         <source>The profiles were not exported to %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>配置方案未导出到 %1。
+%2</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1231"/>
         <source>Open Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>打开配置方案</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1238"/>
         <source>The profiles of %1 were not imported; the list is unchanged.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>未导入 %1 中的配置方案；列表保持不变。
+%2</translation>
     </message>
 </context>
 <context>
@@ -2515,7 +2661,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../app/cfile_export.cpp" line="83"/>
         <location filename="../../app/reporttable.cpp" line="115"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="67"/>
@@ -2524,431 +2670,431 @@ p, li { white-space: pre-wrap; }
         <location filename="../../app/reporttable.cpp" line="100"/>
         <location filename="../../app/reporttable.cpp" line="102"/>
         <source>Internal T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>内部温度 °C</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="80"/>
         <location filename="../../app/reporttable.cpp" line="99"/>
         <location filename="../../app/reporttable.cpp" line="102"/>
         <source>External T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>外部温度 °C</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="82"/>
         <location filename="../../app/reporttable.cpp" line="97"/>
         <source>Internal R.H.%</source>
-        <translation type="unfinished"></translation>
+        <translation>内部相对湿度 %</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="84"/>
         <source>Internal Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>内部光照 Lux</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="99"/>
         <source>Ambient T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>环境温度 °C</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="115"/>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>已用时间</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="162"/>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>夏令时</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="95"/>
         <source>Extra High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>超高报警:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="96"/>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>超高报警连续延时:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="97"/>
         <source>Extra High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>超高报警累计延时:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="98"/>
         <source>Extra High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>超高超限时间:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="99"/>
         <source>High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>高报警:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="100"/>
         <source>High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>高报警连续延时:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="101"/>
         <source>High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>高报警累计延时:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="102"/>
         <source>High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>高超限时间:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="103"/>
         <source>Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>低报警:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="104"/>
         <source>Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>低报警连续延时:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="105"/>
         <source>Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>低报警累计延时:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="106"/>
         <source>Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>低超限时间:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="107"/>
         <source>Extra Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>超低报警:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="108"/>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>超低报警连续延时:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="109"/>
         <source>Extra Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>超低报警累计延时:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="110"/>
         <source>Extra Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>超低超限时间:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="218"/>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>报警（高于 / 低于报警限值的时间）</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="143"/>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>未设置参数</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="160"/>
         <source>Multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>多次使用:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="162"/>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>华氏度</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="162"/>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>摄氏度</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="190"/>
         <source>%R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>%R.H.</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="193"/>
         <source>Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="209"/>
         <source>Hum. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度单位:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="210"/>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度范围:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="212"/>
         <source>Lux Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>光照单位:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="213"/>
         <source>Light Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>光照范围:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="220"/>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="221"/>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>序列号:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="222"/>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>时区:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="223"/>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>固件版本:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="224"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>描述:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="225"/>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>行程编号:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="226"/>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余行程数:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="227"/>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>温度单位:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="228"/>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>温度范围:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="229"/>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>电池:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="230"/>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>总记录数:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="231"/>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>采样间隔:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="232"/>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>启动延时:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="233"/>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="234"/>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>停止时间:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="235"/>
         <source>Recording Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>记录时长:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="236"/>
         <location filename="../../app/reporttablesummary.cpp" line="48"/>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>校准到期日:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="270"/>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>规格 &amp; 配置</translation>
     </message>
     <message>
         <location filename="../../app/reporttabledata.cpp" line="495"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>数据</translation>
     </message>
     <message>
         <location filename="../../app/reporttablestatistics.cpp" line="148"/>
         <location filename="../../app/reporttablesummary.cpp" line="31"/>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>最高温度:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablestatistics.cpp" line="149"/>
         <location filename="../../app/reporttablesummary.cpp" line="32"/>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>最低温度:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablestatistics.cpp" line="150"/>
         <location filename="../../app/reporttablesummary.cpp" line="33"/>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>平均温度:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablestatistics.cpp" line="151"/>
         <location filename="../../app/reporttablesummary.cpp" line="34"/>
         <source>Mean Kinetic Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>平均动力学温度:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="35"/>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>有效标记:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="36"/>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>启动方式:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="37"/>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>停止方式:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="38"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>状态:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="39"/>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>行程时长:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="40"/>
         <source>Time within Specifications:</source>
-        <translation type="unfinished"></translation>
+        <translation>限值内时间:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="41"/>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>启动时间:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="42"/>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>停止时间:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="43"/>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>已用存储:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="44"/>
         <source>Downloaded at:</source>
-        <translation type="unfinished"></translation>
+        <translation>下载时间:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="45"/>
         <source>F0:</source>
-        <translation type="unfinished"></translation>
+        <translation>F0:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="46"/>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>传感器序列号:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="47"/>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>校准日期:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="49"/>
         <source>Odometer:</source>
-        <translation type="unfinished"></translation>
+        <translation>累计计数:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="104"/>
         <location filename="../../app/reporttablesummary.cpp" line="110"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手动</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="104"/>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>定时启动</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="104"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="109"/>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>电量低</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="111"/>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>存储已满</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="112"/>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>达到记录数</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="113"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>复位</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="114"/>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>定时停止</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="119"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>就绪</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="119"/>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>启动延时中</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="119"/>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>记录中</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="120"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>已停止</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="260"/>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>摘要 / 统计</translation>
     </message>
 </context>
 <context>
@@ -2956,29 +3102,30 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>对话框</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="22"/>
         <source>User Admin New Password.
 Enter old password and two times the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户管理 - 新密码。
+请输入旧密码，并输入两次新密码。</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="39"/>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名:</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="68"/>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>旧密码:</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="94"/>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="120"/>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>新密码:</translation>
     </message>
 </context>
 <context>
@@ -2986,32 +3133,32 @@ Enter old password and two times the new one.</source>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>对话框</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="22"/>
         <source>User Admin Login</source>
-        <translation type="unfinished"></translation>
+        <translation>用户管理登录</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="38"/>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名:</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="54"/>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="67"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>密码:</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="77"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
 </context>
 <context>
@@ -3019,27 +3166,27 @@ Enter old password and two times the new one.</source>
     <message>
         <location filename="../../app/cuserstore.cpp" line="55"/>
         <source>User administration is set to a shared folder, but no folder is chosen. Logins are refused until one is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户管理设置为使用共享文件夹，但尚未选择文件夹。设置文件夹之前将拒绝登录。</translation>
     </message>
     <message>
         <location filename="../../app/cuserstore.cpp" line="86"/>
         <source>The user administration folder %1 cannot be created. Logins are refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建用户管理文件夹 %1。将拒绝登录。</translation>
     </message>
     <message>
         <location filename="../../app/cuserstore.cpp" line="94"/>
         <source>The users file %1 is missing, but the folder holds an audit trail. Logins are refused until the users file is restored from a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户文件 %1 缺失，但该文件夹中存在审计追踪。从备份恢复用户文件之前将拒绝登录。</translation>
     </message>
     <message>
         <location filename="../../app/cuserstore.cpp" line="105"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取用户文件 %1。在该文件可以读取或从备份恢复之前将拒绝登录。</translation>
     </message>
     <message>
         <location filename="../../app/cuserstore.cpp" line="110"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户文件 %1 已损坏。从备份恢复之前将拒绝登录。</translation>
     </message>
 </context>
 <context>
@@ -3047,12 +3194,12 @@ Enter old password and two times the new one.</source>
     <message>
         <location filename="../../app/calibrationexchange.cpp" line="88"/>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
-        <translation type="unfinished"></translation>
+        <translation>RTD 表第 %1 点超出范围 (参考值 0 至 655.35, 记录仪值 0 至 65535)。</translation>
     </message>
     <message>
         <location filename="../../app/calibrationexchange.cpp" line="134"/>
         <source>The calibration dates must lie between 2000 and 2255.</source>
-        <translation type="unfinished"></translation>
+        <translation>校准日期必须在 2000 至 2255 年之间。</translation>
     </message>
 </context>
 <context>
@@ -3061,112 +3208,112 @@ Enter old password and two times the new one.</source>
         <location filename="../../loggers/loggerpdftime.cpp" line="45"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="197"/>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>文件创建时间:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="125"/>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>行程编号:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="127"/>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余行程数:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="144"/>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>电池:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="145"/>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>总记录数:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="163"/>
         <source>EH:</source>
-        <translation type="unfinished"></translation>
+        <translation>超高:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="163"/>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>高:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="164"/>
         <source>L:</source>
-        <translation type="unfinished"></translation>
+        <translation>低:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="164"/>
         <source>EL:</source>
-        <translation type="unfinished"></translation>
+        <translation>超低:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="172"/>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>最高温度:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="173"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>状态:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="174"/>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>最低温度:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="175"/>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>行程时长:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="176"/>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>平均温度:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="177"/>
         <source>Time within Spec:</source>
-        <translation type="unfinished"></translation>
+        <translation>限值内时间:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="178"/>
         <source>Mean Kinetic Temp:</source>
-        <translation type="unfinished"></translation>
+        <translation>平均动力学温度:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="179"/>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>启动时间:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="180"/>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>有效标记:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="181"/>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>停止时间:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="182"/>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>启动方式:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="183"/>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>已用存储:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="185"/>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>停止方式:</translation>
     </message>
 </context>
 <context>
@@ -3174,12 +3321,12 @@ Enter old password and two times the new one.</source>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="14"/>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>主窗口</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="36"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>主页</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="53"/>
@@ -3189,118 +3336,118 @@ Enter old password and two times the new one.</source>
         <location filename="../../loggers/configconversions.cpp" line="205"/>
         <location filename="../../mainwindow/configurepage.cpp" line="581"/>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="59"/>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>常规设置</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="79"/>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="128"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8177"/>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>质量报告</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="169"/>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>固件版本</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="192"/>
         <location filename="../../mainwindow/mainwindow.ui" line="5187"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>序列号</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="209"/>
         <source>Calibration Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>校准证书</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="222"/>
         <source>Update Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>更新校准日期</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="232"/>
         <source>Current Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>当前行程</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="255"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6002"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>描述</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="269"/>
         <source>Max. Trip (65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>最大行程数 (65535)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="286"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4697"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="309"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8356"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="318"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6288"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6764"/>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>校准日期:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="325"/>
         <source>Offset Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>温度偏移</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="336"/>
         <location filename="../../mainwindow/mainwindow.ui" line="391"/>
         <location filename="../../mainwindow/mainwindow.ui" line="5016"/>
         <source>dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="361"/>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>配置方案</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="373"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6320"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6802"/>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>校准到期日:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="380"/>
         <source>Offset Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度偏移</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="416"/>
         <source># Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>复位次数</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="435"/>
         <source>Configuration / Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>配置 / 报警</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="469"/>
@@ -3309,35 +3456,35 @@ Enter old password and two times the new one.</source>
         <location filename="../../loggers/cp1ri_ui.cpp" line="96"/>
         <location filename="../../loggers/ctuvo_ui.cpp" line="53"/>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>内部温度</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="477"/>
         <location filename="../../mainwindow/mainwindow.ui" line="820"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1127"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>值</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="484"/>
         <location filename="../../mainwindow/mainwindow.ui" line="827"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1134"/>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>连续</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="491"/>
         <location filename="../../mainwindow/mainwindow.ui" line="834"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1141"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>累计</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="507"/>
         <location filename="../../mainwindow/mainwindow.ui" line="850"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1157"/>
         <source>Extra high</source>
-        <translation type="unfinished"></translation>
+        <translation>超高</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="564"/>
@@ -3366,33 +3513,33 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.ui" line="1416"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1471"/>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="590"/>
         <location filename="../../mainwindow/mainwindow.ui" line="924"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1231"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="664"/>
         <location filename="../../mainwindow/mainwindow.ui" line="989"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1296"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="738"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1054"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1361"/>
         <source>Extra low</source>
-        <translation type="unfinished"></translation>
+        <translation>超低</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="812"/>
         <source>Int. Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>内部湿度</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1119"/>
@@ -3402,191 +3549,191 @@ Enter old password and two times the new one.</source>
         <location filename="../../loggers/cp1ri_ui.cpp" line="96"/>
         <location filename="../../loggers/ctuvo_ui.cpp" line="54"/>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>外部温度</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1461"/>
         <source>Sampling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>采样间隔</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1517"/>
         <source>Auto Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>定时启动</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1554"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1610"/>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1629"/>
         <source>Auto Stop Time</source>
-        <translation type="unfinished"></translation>
+        <translation>定时停止</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1651"/>
         <source>Manual Start with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>延时手动启动</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1679"/>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1717"/>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1733"/>
         <source>Recording Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>记录时长</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1758"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1825"/>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1780"/>
         <source>Auto Start with Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>按温度自动启动</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1832"/>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>循环</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1848"/>
         <source>with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>带延时</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1876"/>
         <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1883"/>
         <source>Stop Button Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用停止按钮</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1890"/>
         <source>Turn OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>关机</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1897"/>
         <source>Manual Restart Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用手动重启</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1906"/>
         <source>LED on demand</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 按需点亮</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1913"/>
         <source>LCD / PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD / PDF</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1920"/>
         <source>LCD always on</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD 常亮</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1929"/>
         <location filename="../../mainwindow/mainwindow.ui" line="5777"/>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>精度声明</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1936"/>
         <source>WYN Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 WYN</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1968"/>
         <source>Manual Reset Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>手动复位报警</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2028"/>
         <location filename="../../mainwindow/mainwindow.ui" line="2277"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7953"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2116"/>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>曲线图</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2124"/>
         <source>Add / Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>添加 / 编辑文本</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2134"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2153"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>统计</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2213"/>
         <location filename="../../mainwindow/mainwindow.ui" line="9105"/>
         <location filename="../../mainwindow/mainwindow.ui" line="9108"/>
         <source>Reassessment</source>
-        <translation type="unfinished"></translation>
+        <translation>重新评估</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2238"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2257"/>
         <location filename="../../mainwindow/mainwindow.ui" line="2296"/>
         <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2316"/>
         <source>Apply to all</source>
-        <translation type="unfinished"></translation>
+        <translation>应用于全部</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2323"/>
         <source>Save and Update Data</source>
-        <translation type="unfinished"></translation>
+        <translation>保存并更新数据</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2330"/>
         <location filename="../../mainwindow/loggertree.cpp" line="178"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2341"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>数据</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2367"/>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>模板</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2417"/>
@@ -3637,249 +3784,249 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.ui" line="7727"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7763"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2456"/>
         <location filename="../../mainwindow/mainwindow.ui" line="2495"/>
         <location filename="../../mainwindow/mainwindow.ui" line="2534"/>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>输入</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2557"/>
         <source>No Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>不提示</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2564"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7587"/>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>管理员</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4559"/>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>用户 / 管理员</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4580"/>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>用户</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4612"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8319"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新建</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4625"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4655"/>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4669"/>
         <source>First name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4683"/>
         <source>Last name:</source>
-        <translation type="unfinished"></translation>
+        <translation>姓:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4710"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4730"/>
         <location filename="../../app/useradminrules.cpp" line="39"/>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>密码至少应包含 6 个字符，其中至少 1 个数字和 1 个大写字母。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4717"/>
         <source>Re-enter passworrd:</source>
-        <translation type="unfinished"></translation>
+        <translation>再次输入密码:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4737"/>
         <source>Employee ID:(1-99)</source>
-        <translation type="unfinished"></translation>
+        <translation>员工编号:(1-99)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4744"/>
         <source>Account expires:</source>
-        <translation type="unfinished"></translation>
+        <translation>账户到期:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4751"/>
         <source>hh:mm dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm dd/MM/yyyy</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4758"/>
         <source>Access level:</source>
-        <translation type="unfinished"></translation>
+        <translation>访问级别:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4765"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4873"/>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>管理员</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4772"/>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>查看者</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4779"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>下载</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4793"/>
         <source>Active ?</source>
-        <translation type="unfinished"></translation>
+        <translation>已启用？</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4803"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4813"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4823"/>
         <source>Pass. expires (days):</source>
-        <translation type="unfinished"></translation>
+        <translation>密码有效期 (天):</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4853"/>
         <source>After the password expires, the account can be unblocked by:</source>
-        <translation type="unfinished"></translation>
+        <translation>密码过期后，可由以下人员解锁账户:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4863"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7597"/>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>用户</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4891"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>常规</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4912"/>
         <source>Add message in audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>在审计追踪中添加消息</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4922"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4940"/>
         <source>Time out before logout (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>自动注销前的空闲时间 (分钟)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4977"/>
         <source>Audit Trail</source>
-        <translation type="unfinished"></translation>
+        <translation>审计追踪</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5009"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8266"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>日期:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5039"/>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>生产</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5066"/>
         <source>Batch Production</source>
-        <translation type="unfinished"></translation>
+        <translation>批量生产</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5087"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6491"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5121"/>
         <source>Production Path</source>
-        <translation type="unfinished"></translation>
+        <translation>生产路径</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5151"/>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>设备类型:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5210"/>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>生成</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5217"/>
         <source>Barcode Reader Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用条码阅读器</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5230"/>
         <source>Stop Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>停止记录仪</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5237"/>
         <source>Save PMD</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 PMD</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5244"/>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 TXT</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5251"/>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 CSV</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5258"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8253"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8935"/>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 PDF</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5265"/>
         <source>Save Logger&apos;s PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>保存记录仪的 PDF</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5272"/>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 JPG</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5279"/>
         <source>Check Firm. Version</source>
-        <translation type="unfinished"></translation>
+        <translation>检查固件版本</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5310"/>
@@ -3888,7 +4035,7 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.ui" line="5577"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6635"/>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5343"/>
@@ -3898,155 +4045,155 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.ui" line="6189"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7171"/>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>读取</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5368"/>
         <source>Nb. Rec. Min</source>
-        <translation type="unfinished"></translation>
+        <translation>最少记录数</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5457"/>
         <source>vBatt</source>
-        <translation type="unfinished"></translation>
+        <translation>电池电压</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5546"/>
         <source>Check # Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>检查复位次数</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5596"/>
         <source>Read Sensor (Min/Max, T/H)</source>
-        <translation type="unfinished"></translation>
+        <translation>读取传感器 (最小/最大, T/H)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5681"/>
         <source>Check Date and Time &lt;60s</source>
-        <translation type="unfinished"></translation>
+        <translation>检查日期和时间 &lt;60s</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5714"/>
         <source>Turn Off the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭记录仪</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5735"/>
         <source>Clean Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>清除校准</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5756"/>
         <source>Get Calibration from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>从服务器获取校准</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5798"/>
         <source>Inc. Desc #</source>
-        <translation type="unfinished"></translation>
+        <translation>描述编号递增</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5844"/>
         <source>Cal. Position</source>
-        <translation type="unfinished"></translation>
+        <translation>校准位置</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5868"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7051"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7233"/>
         <source>Col:</source>
-        <translation type="unfinished"></translation>
+        <translation>列:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5890"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7073"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7252"/>
         <source>Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>行:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5912"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7095"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7271"/>
         <source>Lvl:</source>
-        <translation type="unfinished"></translation>
+        <translation>层:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5924"/>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>双重检查</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5931"/>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>检查历史</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5938"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>创建</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5958"/>
         <source>Configure the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>配置记录仪</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5981"/>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>升级固件</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6060"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>校准</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6103"/>
         <source>Active Adj.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用调整</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6136"/>
         <source>Calibration Points (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>校准点 (°C)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6162"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8792"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6169"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8805"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6176"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6205"/>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6218"/>
         <source>Clr</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6231"/>
         <source>Get, Set &amp; Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>读取、设置 &amp; 配置</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6266"/>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6301"/>
@@ -4055,1130 +4202,1144 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.ui" line="6815"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7883"/>
         <source>MM/dd/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/dd/yyyy</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6352"/>
         <source># Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>点数:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6369"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7505"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7557"/>
         <source>Calc.</source>
-        <translation type="unfinished"></translation>
+        <translation>计算</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6376"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7015"/>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6386"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7183"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7344"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6393"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7190"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7370"/>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6427"/>
         <source>Calibration Information</source>
-        <translation type="unfinished"></translation>
+        <translation>校准信息</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6462"/>
         <source>PDF Report</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 报告</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6488"/>
         <source>Start the Calibration process</source>
-        <translation type="unfinished"></translation>
+        <translation>开始校准过程</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6498"/>
         <source>Sync Ref. and Logger traces</source>
-        <translation type="unfinished"></translation>
+        <translation>同步参考曲线与记录仪曲线</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6501"/>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>同步</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6508"/>
         <source>First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>首次校准</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6511"/>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>首次</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6518"/>
         <source>As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>调整前</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6521"/>
         <source>AF</source>
-        <translation type="unfinished"></translation>
+        <translation>AF</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6528"/>
         <source>As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>调整后</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6531"/>
         <source>AL</source>
-        <translation type="unfinished"></translation>
+        <translation>AL</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6557"/>
         <source>vMD Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>vMD 路径:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6599"/>
         <source>T.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>温度参考文件:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6622"/>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6667"/>
         <source>H.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度参考文件:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6709"/>
         <source>Pdf Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 路径:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6840"/>
         <source>Stability +/-(°C):</source>
-        <translation type="unfinished"></translation>
+        <translation>稳定度 +/-(°C):</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6885"/>
         <source>#Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>点数:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6930"/>
         <source>Accuracy +/-(°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>精度 +/-(°C)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6957"/>
         <source>Hum. Tmin/tMax</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度 Tmin/tMax</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6991"/>
         <source>Def.</source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6998"/>
         <source>Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>计算</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7008"/>
         <source>Adj</source>
-        <translation type="unfinished"></translation>
+        <translation>调整</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7025"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7121"/>
         <source>Chamber</source>
-        <translation type="unfinished"></translation>
+        <translation>试验箱</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7142"/>
         <source>Chamber Lookup Table</source>
-        <translation type="unfinished"></translation>
+        <translation>试验箱查找表</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7284"/>
         <source>Reference Location</source>
-        <translation type="unfinished"></translation>
+        <translation>参考位置</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7297"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7318"/>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7438"/>
         <source>RTD / PT100</source>
-        <translation type="unfinished"></translation>
+        <translation>RTD / PT100</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7464"/>
         <source>Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>参考</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7518"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7570"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7525"/>
         <source>Cur.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7584"/>
         <source>Set the logger in Admin mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>将记录仪设为管理员模式。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7594"/>
         <source>Set the logger in User mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>将记录仪设为用户模式。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7606"/>
         <source>Reconnect the logger to refresh the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>重新连接记录仪以刷新数据。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7609"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8761"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7636"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7772"/>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>合并</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7691"/>
         <source>Hum. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度路径:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7710"/>
         <source>Temp. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>温度路径:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7746"/>
         <source>Final Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>最终路径:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7797"/>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>调试</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7851"/>
         <source>Statement from PMD</source>
-        <translation type="unfinished"></translation>
+        <translation>由 PMD 生成声明</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7870"/>
         <source>Statement for Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>批次声明</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7896"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名称:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7915"/>
         <source>Statement Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>批量声明</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7934"/>
         <source>Create PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>创建 PDF</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7966"/>
         <source>Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>序列号:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7995"/>
         <source>Read CMD.TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>读取 CMD.TXT</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8014"/>
         <source>SyncTime</source>
-        <translation type="unfinished"></translation>
+        <translation>同步时间</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8037"/>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8082"/>
         <source>Get from Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>从配置获取</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8101"/>
         <source>Check CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>检查 CSV</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8120"/>
         <source>Create Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>创建声明</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8139"/>
         <source>Heat Report</source>
-        <translation type="unfinished"></translation>
+        <translation>热处理报告</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8158"/>
         <source>Save All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>保存所有文件</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8196"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>复位</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8215"/>
         <source>Refresh PMD</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新 PMD</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8234"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8285"/>
         <source>Check Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>检查升级</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8292"/>
         <source>Sync RTC</source>
-        <translation type="unfinished"></translation>
+        <translation>同步 RTC</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8315"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8362"/>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>记录仪</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8387"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8466"/>
         <source>Data Loggers / Files</source>
-        <translation type="unfinished"></translation>
+        <translation>数据记录仪 / 文件</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8485"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8490"/>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>序列号</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8504"/>
         <location filename="../../mainwindow/mainwindow.ui" line="9184"/>
         <source>Recover Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复模式</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8510"/>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8564"/>
         <source>Reassess</source>
-        <translation type="unfinished"></translation>
+        <translation>重新评估</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8586"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8605"/>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8620"/>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8697"/>
         <location filename="../../mainwindow/loggertree.cpp" line="175"/>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>报警</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8713"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8723"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8739"/>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8795"/>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8808"/>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8818"/>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为...</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8823"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8828"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8833"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8849"/>
         <source>Device list</source>
-        <translation type="unfinished"></translation>
+        <translation>设备列表</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8859"/>
         <source>debug</source>
-        <translation type="unfinished"></translation>
+        <translation>调试</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8864"/>
         <source>p1Lcd</source>
-        <translation type="unfinished"></translation>
+        <translation>p1Lcd</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8867"/>
         <source>Create new p1Lcd file</source>
-        <translation type="unfinished"></translation>
+        <translation>新建 p1Lcd 文件</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8872"/>
         <source>p2</source>
-        <translation type="unfinished"></translation>
+        <translation>p2</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8875"/>
         <source>Create new p2 file</source>
-        <translation type="unfinished"></translation>
+        <translation>新建 p2 文件</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8883"/>
         <source>Load Template</source>
-        <translation type="unfinished"></translation>
+        <translation>载入模板</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8893"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8896"/>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>首选项...</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8899"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8979"/>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8909"/>
         <source>Save Text</source>
-        <translation type="unfinished"></translation>
+        <translation>保存文本</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8912"/>
         <source>Save Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>保存文本文件</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8922"/>
         <source>Save Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 Excel</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8925"/>
         <source>Save Excel File</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 Excel 文件</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8938"/>
         <source>Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 PDF 文件</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8943"/>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>固件</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8948"/>
         <source>Rilo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilo</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8953"/>
         <source>Close this file</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭此文件</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8958"/>
         <source>Close All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭所有文件</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8963"/>
         <source>User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>用户指南</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8973"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8976"/>
         <source>Program Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>编程记录仪</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8984"/>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>校准报告</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8989"/>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>获取校准日期</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8994"/>
         <source>p1LcdRi</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRi</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8999"/>
         <source>p1Ri</source>
-        <translation type="unfinished"></translation>
+        <translation>p1Ri</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9004"/>
         <source>p1LcdRiH</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRiH</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9009"/>
         <source>p1RiH</source>
-        <translation type="unfinished"></translation>
+        <translation>p1RiH</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9014"/>
         <source>p1</source>
-        <translation type="unfinished"></translation>
+        <translation>p1</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9017"/>
         <source>Create new p1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>新建 p1 文件</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9022"/>
         <source>Set all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>全部设置校准调整</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9027"/>
         <source>Reset all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>全部重置校准调整</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9032"/>
         <source>Set all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>全部设置首次校准</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9037"/>
         <source>Reset all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>全部重置首次校准</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9042"/>
         <source>p1LcdRiE</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRiE</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9047"/>
         <source>p1LcdRiEL</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRiEL</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9052"/>
         <source>VintorSu</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorSu</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9057"/>
         <source>VintorRi</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorRi</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9062"/>
         <source>Rilo11</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilo11</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9067"/>
         <source>Rilo36</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilo36</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9072"/>
         <source>Get Calibration from Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>从云端获取校准</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9077"/>
         <source>Open Calibration File</source>
-        <translation type="unfinished"></translation>
+        <translation>打开校准文件</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9082"/>
         <source>Production Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>生产选项卡</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9087"/>
         <source>Export Batch Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>批量导出 Excel</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9092"/>
         <source>Export Batch Text</source>
-        <translation type="unfinished"></translation>
+        <translation>批量导出文本</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9097"/>
         <source>Export Batch PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>批量导出 PDF</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9113"/>
         <source>VintorRiTH</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorRiTH</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9118"/>
         <source>VintorR</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorR</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9123"/>
         <source>VintorRTH</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorRTH</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9128"/>
         <source>User / Admin Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>用户 / 管理员备份</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9133"/>
         <source>User / Admin Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>用户 / 管理员恢复</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9143"/>
         <location filename="../../mainwindow/mainwindow.ui" line="9146"/>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>注销</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9151"/>
         <source>p1LcdRiC</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRiC</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9156"/>
         <source>Set all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>全部设置调整前</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9161"/>
         <source>Reset all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>全部重置调整前</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9166"/>
         <source>Set all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>全部设置调整后</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9171"/>
         <source>Reset all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>全部重置调整后</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9176"/>
         <source>VintorRE</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorRE</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9189"/>
         <source>p1RiV5</source>
-        <translation type="unfinished"></translation>
+        <translation>p1RiV5</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9194"/>
         <source>p1RiHV5</source>
-        <translation type="unfinished"></translation>
+        <translation>p1RiHV5</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9199"/>
         <source>p1LcdRiC RTD</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRiC RTD</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9204"/>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新</translation>
     </message>
     <message>
         <location filename="../../app/useradminrules.cpp" line="48"/>
         <source>The new password must differ from the previous passwords.</source>
-        <translation type="unfinished"></translation>
+        <translation>新密码必须不同于以前的密码。</translation>
     </message>
     <message>
         <location filename="../../app/useradminrules.cpp" line="164"/>
         <source>Change time out: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>更改自动注销时间: %1 分钟</translation>
     </message>
     <message>
         <location filename="../../loggers/configconversions.cpp" line="135"/>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <location filename="../../loggers/configconversions.cpp" line="170"/>
         <location filename="../../mainwindow/configurepage.cpp" line="565"/>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>已用存储:</translation>
     </message>
     <message>
         <location filename="../../loggers/configconversions.cpp" line="207"/>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的行程。</translation>
     </message>
     <message>
         <location filename="../../loggers/configconversions.cpp" line="211"/>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>电量低</translation>
     </message>
     <message>
         <location filename="../../loggers/cp1ri_ui.cpp" line="94"/>
         <source>Ambient Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>环境温度</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="93"/>
         <source>Clear Calibration from the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>清除记录仪中的校准: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="111"/>
         <source>Data Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>数据记录仪</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="112"/>
         <location filename="../../mainwindow/calibrationpage.cpp" line="124"/>
         <source>Get Calibration file from the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>从服务器获取校准文件: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="152"/>
         <source>The calibration file could not be stored for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法存储校准文件以供读取。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="195"/>
         <source>Calibration not set: </source>
-        <translation type="unfinished"></translation>
+        <translation>未设置校准: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="198"/>
         <source>Set Calibration to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>将校准写入记录仪: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="213"/>
         <source>Get Calibration Dates: </source>
-        <translation type="unfinished"></translation>
+        <translation>获取校准日期: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="254"/>
         <location filename="../../mainwindow/calibrationpage.cpp" line="305"/>
         <source>%1 Calibration Files Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 打开校准文件</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="265"/>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>新的校准系数将在下次配置时写入记录仪。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="321"/>
         <source>Calibration saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>校准已保存: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="323"/>
         <source>The calibration file could not be written into &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将校准文件写入“%1”。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="472"/>
         <source>%1 Logger Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 记录仪校准路径</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="477"/>
         <source>%1 Calibration Report Pdf Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 校准报告 PDF 路径</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="482"/>
         <location filename="../../mainwindow/calibrationpage.cpp" line="488"/>
         <source>%1 Reference Calibration File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 打开参考校准文件</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="509"/>
         <source>CalReport Auto: Stoped !</source>
-        <translation type="unfinished"></translation>
+        <translation>CalReport 自动: 已停止！</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="522"/>
         <location filename="../../mainwindow/configurelogger.cpp" line="434"/>
         <source>The command could not be written to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>无法将命令写入记录仪: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="35"/>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>此操作将配置记录仪。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="125"/>
         <location filename="../../mainwindow/firmwareaction.cpp" line="16"/>
         <source>You are not allowed to configure loggers.</source>
-        <translation type="unfinished"></translation>
+        <translation>您无权配置记录仪。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="130"/>
         <source>Enter the logger&apos;s password first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先输入记录仪的密码。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="140"/>
         <source>This record is not a connected logger: nothing is written. </source>
-        <translation type="unfinished"></translation>
+        <translation>此记录不是已连接的记录仪：未写入任何内容。 </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="150"/>
         <source>Configuration Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>配置失败，记录仪: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="174"/>
         <source>The configuration tab shows another logger: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置选项卡显示的是另一台记录仪：未写入任何内容。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="185"/>
         <source>The logger&apos;s PDF template could not be made: nothing was written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法生成记录仪的 PDF 模板：未向记录仪写入任何内容。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="199"/>
         <source>The logger&apos;s PDF template could not be prepared: nothing was written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法准备记录仪的 PDF 模板：未向记录仪写入任何内容。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="241"/>
         <source>The autostart timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>自动启动时间已过。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="247"/>
         <source>The autostop timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>自动停止时间已过。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="261"/>
         <source>Configure Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>配置记录仪: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="378"/>
         <source>Configuration stored, nothing written to a logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>配置已存储，未写入任何记录仪: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="388"/>
         <source>Ready, please disconnect logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>已就绪，请断开记录仪: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="407"/>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>请注意：您选择的启动选项可能在达到定时停止时间之后才触发，而定时停止会结束记录。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="462"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="499"/>
         <source>The selected template doesn&apos;t match the curent device: </source>
-        <translation type="unfinished"></translation>
+        <translation>所选模板与当前设备不匹配: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="508"/>
         <source>The template could not be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取模板: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/deferredactions.cpp" line="113"/>
         <location filename="../../mainwindow/saveexport.cpp" line="59"/>
         <source>This home path doesn&apos;t exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>此主路径不存在: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/firmwareaction.cpp" line="20"/>
         <source>The firmware can only be upgraded on a connected logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能对已连接的记录仪升级固件。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/graphview.cpp" line="371"/>
         <source>Copy Graph to Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>将曲线图复制到剪贴板。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/graphview.cpp" line="521"/>
         <source>Not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>未保存: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.cpp" line="208"/>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今天</translation>
     </message>
     <message>
         <location filename="../../mainwindow/openclose.cpp" line="132"/>
         <location filename="../../mainwindow/productionpage.cpp" line="302"/>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 打开文件</translation>
     </message>
     <message>
         <location filename="../../mainwindow/pdfreports.cpp" line="9"/>
         <source>PDF reports cannot be written by this version yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本暂时无法生成 PDF 报告。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/productionpage.cpp" line="92"/>
         <source>You are not allowed to change the production settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>您无权更改生产设置。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/productionpage.cpp" line="275"/>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 主路径</translation>
     </message>
     <message>
         <location filename="../../mainwindow/productionpage.cpp" line="288"/>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 打开模板文件</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="45"/>
         <source>You are not allowed to save or export data files.</source>
-        <translation type="unfinished"></translation>
+        <translation>您无权保存或导出数据文件。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="51"/>
         <location filename="../../mainwindow/saveexport.cpp" line="230"/>
         <source>Saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="144"/>
         <source>%1 File Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 文件另存为...</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="146"/>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*%2);;文本文件 (*.txt);;Excel 文件 (*.csv);;PDF 文件 (*.pdf)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="154"/>
         <source>The record was closed meanwhile; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>该记录在此期间已关闭；未写入任何内容。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="166"/>
         <source>Nothing written: the name must end in .pmd, .txt, .csv or .pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>未写入任何内容：文件名必须以 .pmd、.txt、.csv 或 .pdf 结尾。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="224"/>
         <source>%1: no data file to write beside</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 没有可在其旁边写入的数据文件</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="239"/>
         <source>These files could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入以下文件:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminlogin.cpp" line="49"/>
         <source>Too many failed logins. Please wait %1 s before the next try.</source>
-        <translation type="unfinished"></translation>
+        <translation>登录失败次数过多。请等待 %1 秒后再试。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminlogin.cpp" line="80"/>
         <source>%1 %2 User: %3 (#%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 用户: %3 (#%4)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminlogin.cpp" line="123"/>
         <source>The users file %1 could not be written. The new password holds only until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入用户文件 %1。新密码仅在程序退出前有效。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="163"/>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation type="unfinished"></translation>
+        <translation>警告！
+
+密码错误，请重试...</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="193"/>
         <source>The users file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入用户文件 %1。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="298"/>
         <source>This user name is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>此用户名已被使用: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="469"/>
         <source>This employee number is taken: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>此员工编号已被使用: %1</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="562"/>
         <source>%1 Restore Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 恢复路径</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="562"/>
         <source>%1 Backup Destination Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 备份目标路径</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="568"/>
         <source>Backup done.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>备份完成。
+</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="568"/>
         <source>
 Success</source>
-        <translation type="unfinished"></translation>
+        <translation>
+成功</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="570"/>
         <source>Backup Failed.
 Error</source>
-        <translation type="unfinished"></translation>
+        <translation>备份失败。
+错误</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="574"/>
         <source>Restore Failed.
 Error</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复失败。
+错误</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="578"/>
         <source>Restore done.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>恢复完成。
+</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="578"/>
         <source>
 Success
 Restart the Application...</source>
-        <translation type="unfinished"></translation>
+        <translation>
+成功
+请重新启动应用程序...</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configheader.h" line="42"/>
+        <source>New file...</source>
+        <translation>新文件...</translation>
     </message>
 </context>
 </TS>

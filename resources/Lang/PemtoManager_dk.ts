@@ -6,24 +6,24 @@
     <message>
         <location filename="../../dialogs/cabout.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.ui" line="60"/>
         <source>Company Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmanavn</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.ui" line="82"/>
         <source>App Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Programnavn</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.ui" line="98"/>
         <location filename="../../dialogs/cabout.ui" line="114"/>
         <location filename="../../dialogs/cabout.ui" line="124"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.ui" line="136"/>
@@ -170,17 +170,159 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.25 - 10/29/2017: PDF range choice for p1LcdRi loggers&lt;/p&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.24 - 10/7/2017: LCD menu settings for p1Lcd loggers + firmware 1.23 support&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot;font-family:&apos;Courier New&apos;; font-size:9pt;&quot;&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.26.02 - 12.3.2026: Linux-udgave + LCD-menuens standardværdier bevarer de valgte punkter + rettelse af kontrol af adgangskodens længde&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.26.01 - 18.2.2026: Understøttelse af firmware 4.24 + understøttelse af firmware 5.21 + rettelse af fugtighedsaksen&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.06 - 26.1.2026: Valideringsrapport med flervalg&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.05 - 4.1.2026: Understøttelse af firmware 4.06 + understøttelse af firmware 1.07 + indstilling af MKT-aktiveringsenergi&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.04 - 13.12.2025: Understøttelse af firmware 3.07 + rettelse af sommertid i starttidspunktet&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.03 - 20.11.2025: Rettelse af urkontrol + sikkerhedskopi og gendannelse af brugerdata + F0-letalitet i rapporten&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.02 - 29.10.2025: Skabelonknapper med billeder + brugeradministration med revisionsspor + automatisk logout&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.01 - 7.10.2025: Konfigurationsskabeloner&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.06 - 15.9.2025: Valg af PDF-områder for p1LcdRi-loggere + konfigurationsprofiler&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.05 - 23.8.2025: Rettelse af startforsinkelse over en dag&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.04 - 1.8.2025: Beskrivelse i PDF&apos;en + LCD-menuindstillinger for p1Lcd-loggere + rettelse af urkontrol&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.03 - 10.7.2025: Understøttelse af firmware 5.17 + rettelse af sommertid i starttidspunktet + forsinkelse for LCD-startknap&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.02 - 17.6.2025: Rettelse for loggere, der fjernes under udlæsning + understøttelse af firmware 3.29 + adgangskode til loggeren&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.01 - 26.5.2025: Tid inden for grænser&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.07 - 4.5.2025: Alarmvarigheder i statistikken&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.06 - 11.4.2025: Understøttelse af firmware 6.10&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.05 - 20.3.2025: PDF-rapport med dataliste&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.04 - 26.2.2025: Rettelse for loggere, der fjernes under udlæsning + startside + TXT-eksport&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.03 - 4.2.2025: Understøttelse af firmware 4.28&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.02 - 12.1.2025: Rettelse for loggere, der fjernes under udlæsning + søgning efter opdateringer + rettelse af placering af grafens signaturforklaring&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.01 - 21.12.2024: Rettelse af tomme registreringer + automatisk gemning efter udlæsning&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.06 - 29.11.2024: Rettelse af tomme registreringer&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.05 - 6.11.2024: Understøttelse af firmware 1.19 + valg af tidszone + understøttelse af firmware 5.27&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.04 - 15.10.2024: Portugisisk oversættelse + understøttelse af firmware 2.28&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.03 - 23.9.2024: Understøttelse af firmware 1.13 + nederlandsk oversættelse&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.02 - 31.8.2024: Rettelse af decimaltegn i eksporter + understøttelse af firmware 2.08 + rettelse af urkontrol&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.01 - 9.8.2024: Polsk oversættelse + dansk oversættelse + rettelse af lange beskrivelser i PDF&apos;en&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.07 - 18.7.2024: Understøttelse af firmware 1.13&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.06 - 25.6.2024: Kinesiske og japanske PDF-etiketter + rettelse af visning af alarmforsinkelse&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.05 - 3.6.2024: Understøttelse af firmware 5.05&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.04 - 12.5.2024: NanoK-loggere&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.03 - 20.4.2024: Understøttelse af firmware 1.07&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.02 - 28.3.2024: Rettelse af maksimal varighed + Vintor-loggere&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.01 - 6.3.2024: Understøttelse af firmware 4.24 + rettelse af sideskift i rapporttabellen + understøttelse af firmware 5.13&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.06 - 13.2.2024: Rettelse af fugtighedsaksen&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.05 - 21.1.2024: Wd1-serien + understøttelse af firmware 5.11&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.04 - 30.12.2023: Rilo-loggere + p2-loggere&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.03 - 8.12.2023: Rettelse af statistik for en enkelt måling&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.02 - 15.11.2023: Understøttelse af firmware 3.13 + understøttelse af firmware 4.28 + Tuvo-boksloggere&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.01 - 24.10.2023: Lyskanal + understøttelse af firmware 1.29 + kryogent område&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.07 - 2.10.2023: Rettelse af kalibreringens forfaldsdato + understøttelse af firmware 4.18 + understøttelse af firmware 3.17&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.06 - 10.9.2023: Tabel for RTD-følere&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.05 - 18.8.2023: Varianter med ekstern føler + rettelse af sideskift i rapporttabellen + rettelse af besked om gemt fil&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.04 - 27.7.2023: Indstilling for LCD altid tændt + understøttelse af firmware 6.02 + understøttelse af firmware 1.01&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.03 - 5.7.2023: Rettelse af placering af grafens signaturforklaring + rettelse af lange beskrivelser i PDF&apos;en + indstilling for alarmbip&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.02 - 12.6.2023: Indstilling for manuel genstart + rettelse af statistik for en enkelt måling&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.01 - 21.5.2023: Understøttelse af firmware 3.15 + indstilling for stopknap + rettelse af visning af alarmforsinkelse&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.07 - 29.4.2023: Understøttelse af firmware 1.25 + start ved temperatur&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.06 - 6.4.2023: Turtilstand + registrering i ringbuffer&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.05 - 15.3.2023: Understøttelse af firmware 6.08 + rettelse af CSV-separator&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.04 - 21.2.2023: Rettelse af CSV-separator + genvurdering over et valgt tidsrum&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.03 - 29.1.2023: Rettelse af statistik for en enkelt måling + farvetemaer for grafen&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.02 - 7.1.2023: JPG-eksport af grafen + understøttelse af firmware 3.11&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.01 - 16.12.2022: Understøttelse af firmware 3.13 + trådkors og zoom i grafen + understøttelse af firmware 5.13&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.06 - 24.11.2022: Rettelse af verifikation efter konfiguration + markører i grafen + rettelse af batteriniveau med ældre firmware&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.05 - 1.11.2022: Kommentarer i grafen + understøttelse af firmware 5.27&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.04 - 10.10.2022: Årlig produktionslog + firmwareopdatering fra serveren + firmwarehistorik&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.03 - 18.9.2022: Rettelse af batteriniveau med ældre firmware + rettelse af forespørgsel om adgangskode&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.02 - 26.8.2022: Rettelse af placering af grafens signaturforklaring + understøttelse af firmware 4.18 + rettelse af CSV-separator&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.01 - 4.8.2022: Rettelse af tomme registreringer&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.07 - 13.7.2022: Kalibrering med op til syv punkter + fugtighedskalibrering + understøttelse af firmware 3.13&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.06 - 20.6.2022: Sammenfletning af kalibreringer + kalibreringsdatoer fra serveren&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.05 - 29.5.2022: Kvalitetsrapport&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.04 - 7.5.2022: Understøttelse af firmware 5.29&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.03 - 15.4.2022: Rettelse af visning af alarmforsinkelse + nøjagtighedserklæring for et parti + varmebehandlingsprotokol&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.02 - 23.3.2022: Rettelse af urkontrol&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.01 - 1.3.2022: CSV-fil med rådata til valideringsrapporten&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.06 - 7.2.2022: F0-letalitet i rapporten + indstilling af MKT-aktiveringsenergi + valideringsrapport med flervalg&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.05 - 15.1.2022: Rettelse af startforsinkelse over en dag + sikkerhedskopi og gendannelse af brugerdata + understøttelse af firmware 6.00&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.04 - 24.12.2021: Understøttelse af firmware 4.24 + rettelse af startforsinkelse over en dag&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.03 - 2.12.2021: Rettelse af lange beskrivelser i PDF&apos;en + rettelse af statistik for en enkelt måling&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.02 - 9.11.2021: Automatisk logout&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.01 - 18.10.2021: Skabelonknapper med billeder + brugeradministration med revisionsspor&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.07 - 26.9.2021: Understøttelse af firmware 1.21 + konfigurationsskabeloner&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.06 - 3.9.2021: Konfigurationsprofiler + rettelse af sideskift i rapporttabellen&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.05 - 12.8.2021: Valg af PDF-områder for p1LcdRi-loggere + rettelse af maksimal varighed&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.04 - 21.7.2021: LCD-menuindstillinger for p1Lcd-loggere&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.03 - 29.6.2021: Beskrivelse i PDF&apos;en + rettelse af Fahrenheit-grænser + understøttelse af firmware 5.13&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.02 - 6.6.2021: Forsinkelse for LCD-startknap + understøttelse af firmware 3.07 + rettelse af statistik for en enkelt måling&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.01 - 15.5.2021: Rettelse af visning af alarmforsinkelse + adgangskode til loggeren&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.06 - 23.4.2021: Rettelse af kalibreringens forfaldsdato + tid inden for grænser&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.05 - 31.3.2021: Rettelse af placering af grafens signaturforklaring + rettelse af kalibreringens forfaldsdato&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.04 - 9.3.2021: Alarmvarigheder i statistikken&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.03 - 15.2.2021: TXT-eksport + PDF-rapport med dataliste&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.02 - 23.1.2021: Rettelse af urkontrol + understøttelse af firmware 3.13 + understøttelse af firmware 2.16&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.01 - 1.1.2021: Startside + understøttelse af firmware 2.28&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.07 - 10.12.2020: Understøttelse af firmware 4.00 + rettelse af forespørgsel om adgangskode + rettelse af sideskift i rapporttabellen&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.06 - 18.11.2020: Understøttelse af firmware 5.05 + understøttelse af firmware 6.14 + søgning efter opdateringer&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.05 - 26.10.2020: Rettelse af batteriniveau med ældre firmware + valg af tidszone + automatisk gemning efter udlæsning&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.04 - 4.10.2020: Nederlandsk oversættelse + portugisisk oversættelse&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.03 - 12.9.2020: Dansk oversættelse + rettelse for loggere, der fjernes under udlæsning&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.02 - 20.8.2020: Kinesiske og japanske PDF-etiketter + polsk oversættelse + understøttelse af firmware 3.23&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.01 - 29.7.2020: Vintor-loggere + nanoK-loggere&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.07 - 7.7.2020: Understøttelse af firmware 4.10&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.06 - 14.6.2020: Rettelse af forespørgsel om adgangskode + Wd1-serien&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.05 - 23.5.2020: P2-loggere&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.04 - 1.5.2020: Rettelse af lange beskrivelser i PDF&apos;en + rettelse af sommertid i starttidspunktet&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.03 - 8.4.2020: Rilo-loggere&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.02 - 17.3.2020: Kryogent område + Tuvo-boksloggere&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.01 - 24.2.2020: Lyskanal + rettelse af visning af alarmforsinkelse&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.06 - 2.2.2020: Rettelse af batteriniveau med ældre firmware + understøttelse af firmware 1.21 + rettelse af decimaltegn i eksporter&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.05 - 10.1.2020: Rettelse af Fahrenheit-grænser + tabel for RTD-følere + understøttelse af firmware 4.16&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.04 - 19.12.2019: Varianter med ekstern føler + rettelse af CSV-separator&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.03 - 27.11.2019: Indstilling for LCD altid tændt&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.02 - 4.11.2019: Rettelse af sideskift i rapporttabellen&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.01 - 13.10.2019: Indstilling for alarmbip&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.07 - 21.9.2019: Rettelse af sideskift i rapporttabellen + rettelse af urkontrol + understøttelse af firmware 5.21&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.06 - 29.8.2019: Rettelse af lange beskrivelser i PDF&apos;en + indstilling for manuel genstart + rettelse af sideskift i rapporttabellen&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.05 - 7.8.2019: Start ved temperatur + understøttelse af firmware 4.12 + indstilling for stopknap&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.04 - 16.7.2019: Rettelse af forespørgsel om adgangskode&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.03 - 24.6.2019: Registrering i ringbuffer&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.02 - 1.6.2019: Turtilstand + understøttelse af firmware 3.07&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.01 - 10.5.2019: Genvurdering over et valgt tidsrum&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.06 - 18.4.2019: Rettelse af urkontrol&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.05 - 26.3.2019: JPG-eksport af grafen + farvetemaer for grafen&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.04 - 4.3.2019: Trådkors og zoom i grafen&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.03 - 10.2.2019: Firmwarehistorik + kommentarer i grafen + markører i grafen&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.02 - 18.1.2019: Firmwareopdatering fra serveren + understøttelse af firmware 6.04&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.01 - 27.12.2018: Årlig produktionslog&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.07 - 5.12.2018: Rettelse af verifikation efter konfiguration&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.06 - 12.11.2018: Kalibreringsdatoer fra serveren + kalibrering med op til syv punkter + fugtighedskalibrering&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.05 - 21.10.2018: Sammenfletning af kalibreringer + rettelse af batteriniveau med ældre firmware&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.04 - 29.9.2018: Kvalitetsrapport + rettelse af decimaltegn i eksporter + rettelse af maksimal varighed&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.03 - 7.9.2018: Nøjagtighedserklæring for et parti + understøttelse af firmware 5.27 + varmebehandlingsprotokol&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.02 - 15.8.2018: Understøttelse af firmware 2.04 + CSV-fil med rådata til valideringsrapporten&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.01 - 24.7.2018: Rettelse af lange beskrivelser i PDF&apos;en + rettelse af maksimal varighed&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.06 - 2.7.2018: Valideringsrapport med flervalg&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.05 - 9.6.2018: Rettelse af forespørgsel om adgangskode + understøttelse af firmware 3.07 + indstilling af MKT-aktiveringsenergi&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.04 - 18.5.2018: Rettelse af besked om gemt fil&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.03 - 26.4.2018: F0-letalitet i rapporten&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.02 - 3.4.2018: Automatisk logout + sikkerhedskopi og gendannelse af brugerdata&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.01 - 12.3.2018: Brugeradministration med revisionsspor&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.30 - 18.2.2018: Rettelse for loggere, der fjernes under udlæsning&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.29 - 27.1.2018: Understøttelse af firmware 5.13 + skabelonknapper med billeder + rettelse for loggere, der fjernes under udlæsning&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.28 - 4.1.2018: Konfigurationsskabeloner + rettelse for loggere, der fjernes under udlæsning&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.27 - 13.12.2017: Rettelse af forespørgsel om adgangskode + konfigurationsprofiler&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.26 - 21.11.2017: Rettelse af batteriniveau med ældre firmware + rettelse af visning af alarmforsinkelse&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.25 - 29.10.2017: Valg af PDF-områder for p1LcdRi-loggere&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.24 - 7.10.2017: LCD-menuindstillinger for p1Lcd-loggere + understøttelse af firmware 1.23&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.cpp" line="20"/>
         <source>Written and maintained by the PemtoManager development team</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrevet og vedligeholdt af PemtoManager-udviklingsteamet</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.cpp" line="44"/>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
 </context>
 <context>
@@ -188,17 +330,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../loggers/cconfigwriter.cpp" line="73"/>
         <source>Verification Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verifikation mislykkedes, logger: </translation>
     </message>
     <message>
         <location filename="../../loggers/cconfigwriter.cpp" line="74"/>
         <source>Configuration Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration mislykkedes, logger: </translation>
     </message>
     <message>
         <location filename="../../loggers/cconfigwriter.cpp" line="118"/>
         <source>Verifying Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verificerer logger: </translation>
     </message>
 </context>
 <context>
@@ -206,12 +348,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../app/cdownloader.cpp" line="41"/>
         <source>The server did not answer within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveren svarede ikke inden for %1 sekunder.</translation>
     </message>
     <message>
         <location filename="../../app/cdownloader.cpp" line="43"/>
         <source>The server answered %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveren svarede: %1 %2.</translation>
     </message>
 </context>
 <context>
@@ -219,7 +361,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../app/cfile_export.cpp" line="84"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato</translation>
     </message>
 </context>
 <context>
@@ -227,22 +369,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="14"/>
         <source>Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareopdatering</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="22"/>
         <source>Logger Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggertype:</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="84"/>
         <source>Current Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuværende firmwareversion:</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="108"/>
         <source>New Firmware File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny firmwarefil:</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="125"/>
@@ -250,85 +392,85 @@ p, li { white-space: pre-wrap; }
         <location filename="../../dialogs/cfirmware.ui" line="229"/>
         <location filename="../../dialogs/cfirmware.ui" line="262"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="149"/>
         <source>New Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny firmwareversion:</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="185"/>
         <source>Check Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér firmware</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="215"/>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="249"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Genstart</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="116"/>
         <source>This logger takes no firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne logger tager ikke imod en firmwarefil.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="118"/>
         <source>The firmware file cannot be used for this logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarefilen kan ikke bruges til denne logger.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="199"/>
         <source>The logger&apos;s data are kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerens data gemmes i %1</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="201"/>
         <location filename="../../app/cfirmwareupgrade.cpp" line="254"/>
         <location filename="../../app/cfirmwareupgrade.cpp" line="378"/>
         <source>Prepare Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbered firmwareopdatering</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="215"/>
         <source>Upgrade done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatering færdig...</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="234"/>
         <source>The logger did not answer within %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggeren svarede ikke inden for %1 s.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="246"/>
         <location filename="../../app/cfirmwareupgrade.cpp" line="284"/>
         <source>Wait for Logger to reboot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Venter på, at loggeren genstarter...</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="257"/>
         <source>Another logger was connected in its place: nothing was written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>En anden logger blev tilsluttet i stedet: intet blev skrevet til den.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="264"/>
         <source>Upload Firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Overfører firmware...</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="293"/>
         <source>Reconfigure the logger...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurerer loggeren igen...</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="297"/>
         <source>Another logger was connected in its place: nothing was configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>En anden logger blev tilsluttet i stedet: intet blev konfigureret.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="323"/>
@@ -337,97 +479,97 @@ p, li { white-space: pre-wrap; }
         <location filename="../../dialogs/cfirmware.cpp" line="156"/>
         <location filename="../../dialogs/cfirmware.cpp" line="241"/>
         <source>The logger is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggeren er ikke tilsluttet.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="342"/>
         <source>The firmware file carries no version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarefilen indeholder ingen version.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="350"/>
         <source>The logger&apos;s serial gives no file name for the safety copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerens serienummer giver intet filnavn til sikkerhedskopien.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="371"/>
         <source>The logger&apos;s data could not be saved to %1: nothing was written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerens data kunne ikke gemmes i %1: intet blev skrevet til loggeren.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="382"/>
         <source>Upload Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Overfør firmware</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="387"/>
         <source>Reboot Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Genstart logger</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="411"/>
         <source>The upgrade request could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringsanmodningen kunne ikke skrives til loggeren.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="450"/>
         <source>The clock command could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Urkommandoen kunne ikke skrives til loggeren.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="457"/>
         <source>The firmware could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwaren kunne ikke skrives til loggeren.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="478"/>
         <source>The logger came back without the new firmware: nothing was configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggeren kom tilbage uden den nye firmware: intet blev konfigureret.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="482"/>
         <source>The safety copy could not be read: nothing was configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikkerhedskopien kunne ikke læses: intet blev konfigureret.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="523"/>
         <source>The logger does not hold the configuration that was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggeren indeholder ikke den konfiguration, der blev skrevet.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="524"/>
         <source>The configuration could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationen kunne ikke skrives til loggeren.</translation>
     </message>
     <message>
         <location filename="../../app/firmwarelists.cpp" line="84"/>
         <source>The server&apos;s firmware list names no firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverens firmwareliste angiver ingen firmwarefil.</translation>
     </message>
     <message>
         <location filename="../../app/firmwarelists.cpp" line="103"/>
         <source>The server&apos;s firmware file %1 is not for this logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverens firmwarefil %1 er ikke til denne logger.</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.cpp" line="98"/>
         <source>Firmware Upgrade... %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareopdatering... %1 %2</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.cpp" line="160"/>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 findes ikke.</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.cpp" line="321"/>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Åbn fil</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.cpp" line="322"/>
         <source>%1 (*.hex);;%2 (*.pmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*.hex);;%2 (*.pmf)</translation>
     </message>
 </context>
 <context>
@@ -435,102 +577,102 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="119"/>
         <source>no record mark &apos;:&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>intet postmærke &apos;:&apos;</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="125"/>
         <source>not a hexadecimal digit</source>
-        <translation type="unfinished"></translation>
+        <translation>ikke et hexadecimalt ciffer</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="130"/>
         <source>record too short</source>
-        <translation type="unfinished"></translation>
+        <translation>posten er for kort</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="136"/>
         <source>record length does not match its byte count</source>
-        <translation type="unfinished"></translation>
+        <translation>postens længde svarer ikke til dens antal bytes</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="143"/>
         <source>record checksum wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>postens kontrolsum er forkert</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="261"/>
         <source>Firmware file, line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarefil, linje %1: %2</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="267"/>
         <source>data after the end record</source>
-        <translation type="unfinished"></translation>
+        <translation>data efter slutposten</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="281"/>
         <source>extended address record without two data bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>udvidet adressepost uden to databytes</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="289"/>
         <source>Firmware file: the end record is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarefil: slutposten mangler</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="293"/>
         <source>Firmware file: the last line is not the end record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarefil: den sidste linje er ikke slutposten %1</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="306"/>
         <source>Cannot open the firmware file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarefilen %1 kan ikke åbnes: %2</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="311"/>
         <source>Cannot read the firmware file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarefilen %1 kan ikke læses: %2</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="324"/>
         <source>The firmware file %1 is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarefilen %1 er for stor</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="332"/>
         <source>Cannot write the firmware image %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarebilledet %1 kan ikke skrives: %2</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="342"/>
         <source>The firmware image has %1 bytes; this logger needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarebilledet har %1 bytes; denne logger kræver %2</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="350"/>
         <source>The firmware image is damaged (check word at %1 wrong)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarebilledet er beskadiget (kontrolord ved %1 forkert)</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="409"/>
         <source>This logger model takes no firmware image</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne loggermodel tager ikke imod et firmwarebillede</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="415"/>
         <source>The firmware file %1 is too large for this logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarefilen %1 er for stor til denne logger</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="427"/>
         <source>%1 is no firmware file (*.hex, *.pmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er ikke en firmwarefil (*.hex, *.pmf)</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="432"/>
         <source>The firmware is for hardware version %1; this logger has hardware version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwaren er til hardwareversion %1; denne logger har hardwareversion %2</translation>
     </message>
 </context>
 <context>
@@ -538,34 +680,34 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="43"/>
         <source>Writing the firmware to the logger failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivning af firmwaren til loggeren mislykkedes: %1</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="60"/>
         <location filename="../../loggers/cfirmwareupload.cpp" line="98"/>
         <source>%1 is not the data file of this logger</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er ikke denne loggers datafil</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="64"/>
         <source>Firmware for hardware version %1 does not fit this logger (hardware version %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware til hardwareversion %1 passer ikke til denne logger (hardwareversion %2)</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="74"/>
         <source>The firmware image is for hardware version %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarebilledet er til hardwareversion %1, ikke %2</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="79"/>
         <location filename="../../loggers/cfirmwareupload.cpp" line="107"/>
         <source>The firmware upload could not be announced to the logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareoverførslen kunne ikke meddeles loggeren</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="113"/>
         <source>The logger was not told to take the new firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggeren fik ikke besked om at tage den nye firmware i brug</translation>
     </message>
 </context>
 <context>
@@ -573,17 +715,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/citaliantimezone.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location filename="../../dialogs/citaliantimezone.ui" line="20"/>
         <source>Make sure to choose the correct local time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sørg for at vælge den korrekte lokale tidszone.</translation>
     </message>
     <message>
         <location filename="../../dialogs/citaliantimezone.ui" line="27"/>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidszonen ændres under &quot;Indstillinger&quot;</translation>
     </message>
 </context>
 <context>
@@ -591,108 +733,108 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="20"/>
         <source>LCD Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-menu</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="28"/>
         <source>Current Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuel værdi</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="35"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="42"/>
         <source>MKT</source>
-        <translation type="unfinished"></translation>
+        <translation>MKT</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="49"/>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmer</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="56"/>
         <source># Records</source>
-        <translation type="unfinished"></translation>
+        <translation># Målinger</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="63"/>
         <source>Date / Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato / tid</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="70"/>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteri</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="77"/>
         <source>Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr.</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="84"/>
         <source>Start / Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Start / stop</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="93"/>
         <location filename="../../dialogs/clcdmenu.ui" line="154"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="116"/>
         <source>LCD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-indstillinger</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="124"/>
         <source>Show Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis alarmer</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="131"/>
         <source>Alternate Temp./Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift temp./fugt.</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="138"/>
         <source>Hum. big / Temp. small</source>
-        <translation type="unfinished"></translation>
+        <translation>Fugt. stor / temp. lille</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="145"/>
         <source>Show Temp./30s</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis temp./30s</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="177"/>
         <source>PDF Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-områder</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="185"/>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuld</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="192"/>
         <source>Auto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto.</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="199"/>
         <source>Set Max / Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv maks. / min.</translation>
     </message>
 </context>
 <context>
@@ -701,27 +843,27 @@ p, li { white-space: pre-wrap; }
         <location filename="../../loggers/loggerpdftemplate.cpp" line="420"/>
         <location filename="../../loggers/loggerpdftemplate.cpp" line="425"/>
         <source>Cannot read the logger PDF template %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerens PDF-skabelon %1 kan ikke læses: %2</translation>
     </message>
     <message>
         <location filename="../../loggers/loggerpdftemplate.cpp" line="429"/>
         <source>%1 is not a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er ikke en PDF-fil.</translation>
     </message>
     <message>
         <location filename="../../loggers/loggerpdftemplate.cpp" line="438"/>
         <source>The logger PDF template %1 is too large: the logger cannot address all of its fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerens PDF-skabelon %1 er for stor: loggeren kan ikke adressere alle dens felter.</translation>
     </message>
     <message>
         <location filename="../../loggers/loggerpdftemplate.cpp" line="446"/>
         <source>The logger PDF template %1 holds letters that are not escaped; it cannot keep its size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerens PDF-skabelon %1 indeholder tegn, der ikke er escapet; den kan ikke bevare sin størrelse.</translation>
     </message>
     <message>
         <location filename="../../loggers/loggerpdftemplate.cpp" line="455"/>
         <source>Cannot write the logger PDF template %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerens PDF-skabelon %1 kan ikke skrives: %2</translation>
     </message>
 </context>
 <context>
@@ -729,32 +871,32 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../app/cmainapp_files.cpp" line="35"/>
         <source>The folder could not be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen kunne ikke oprettes: %1</translation>
     </message>
     <message>
         <location filename="../../app/cmainapp_files.cpp" line="51"/>
         <source>No file name inside the home path could be formed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kunne ikke dannes et filnavn i hjemmemappen.</translation>
     </message>
     <message>
         <location filename="../../app/cmainapp_files.cpp" line="121"/>
         <source>Files have successfully been saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filerne er gemt:</translation>
     </message>
     <message>
         <location filename="../../app/cmainapp_files.cpp" line="157"/>
         <source>Not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke gemt: </translation>
     </message>
     <message>
         <location filename="../../app/cmainapp_loop.cpp" line="172"/>
         <source>The logger&apos;s data file cannot be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerens datafil kan ikke læses: </translation>
     </message>
     <message>
         <location filename="../../app/cmainapp_loop.cpp" line="375"/>
         <source>Reload Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Genindlæs logger: </translation>
     </message>
 </context>
 <context>
@@ -762,12 +904,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/cmessage.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location filename="../../dialogs/cmessage.ui" line="29"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
@@ -775,42 +917,42 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/cpass.ui" line="20"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.ui" line="26"/>
         <source>No Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen adgangskode</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.ui" line="33"/>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv adgangskode</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.ui" line="40"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.ui" line="48"/>
         <source>Enter new Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast ny adgangskode</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.ui" line="94"/>
         <source>Enter new Password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Gentag ny adgangskode</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.cpp" line="70"/>
         <source>The logger cannot store this password: use Latin-1 characters other than ÿ</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggeren kan ikke gemme denne adgangskode: brug Latin-1-tegn bortset fra ÿ</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.cpp" line="89"/>
         <source>Maximum password length: 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimal længde på adgangskode: 16 tegn</translation>
     </message>
 </context>
 <context>
@@ -818,22 +960,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/cpassask.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpassask.ui" line="29"/>
         <source>This logger / file is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne logger / fil er beskyttet med adgangskode.</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpassask.ui" line="38"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode:</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpassask.ui" line="86"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -841,52 +983,52 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>EL</source>
-        <translation type="unfinished"></translation>
+        <translation>EL</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>EH</source>
-        <translation type="unfinished"></translation>
+        <translation>EH</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="71"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="71"/>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARM</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_graph.cpp" line="206"/>
         <source>Time/Date (dd/mm/yy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid/dato (dd/mm/yy)</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_graph.cpp" line="208"/>
         <source>#Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>#Målinger</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_graph.cpp" line="211"/>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_graph.cpp" line="376"/>
@@ -896,22 +1038,22 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_templategraph.cpp" line="34"/>
         <location filename="../../pdf/reportrows.cpp" line="113"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="48"/>
         <source>The logger&apos;s PDF template was not written: %1 &quot;%2&quot; holds &quot;%3&quot;, which the logger would take for one of its own fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerens PDF-skabelon blev ikke skrevet: %1 &quot;%2&quot; indeholder &quot;%3&quot;, som loggeren ville opfatte som et af sine egne felter.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="90"/>
         <source>The logger&apos;s PDF template was not written: %1 cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerens PDF-skabelon blev ikke skrevet: %1 kan ikke erstattes.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="93"/>
         <source>The logger&apos;s PDF template was not written: no p1Lcd logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerens PDF-skabelon blev ikke skrevet: ingen p1Lcd-logger.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="116"/>
@@ -920,7 +1062,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="46"/>
         <location filename="../../pdf/productionrows.cpp" line="72"/>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedsnavn:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="118"/>
@@ -929,7 +1071,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="48"/>
         <location filename="../../pdf/productionrows.cpp" line="73"/>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedstype:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="118"/>
@@ -937,7 +1079,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="94"/>
         <location filename="../../pdf/productionrows.cpp" line="42"/>
         <source>Single use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Engangs int.temp.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="119"/>
@@ -946,7 +1088,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="49"/>
         <location filename="../../pdf/productionrows.cpp" line="74"/>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="120"/>
@@ -955,7 +1097,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="50"/>
         <location filename="../../pdf/productionrows.cpp" line="75"/>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidszone</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="121"/>
@@ -964,7 +1106,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="51"/>
         <location filename="../../pdf/productionrows.cpp" line="76"/>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversion:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="124"/>
@@ -972,14 +1114,14 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="53"/>
         <location filename="../../pdf/productionrows.cpp" line="79"/>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversion:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="129"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="55"/>
         <location filename="../../pdf/dualchannelrows.h" line="60"/>
         <source>Conf. Trip Dur.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konf. turvarighed:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="130"/>
@@ -988,7 +1130,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="61"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-enhed:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="131"/>
@@ -997,7 +1139,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="61"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="131"/>
@@ -1006,7 +1148,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="61"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="139"/>
@@ -1015,7 +1157,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="63"/>
         <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-område:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="146"/>
@@ -1024,7 +1166,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="67"/>
         <location filename="../../pdf/productionrows.cpp" line="86"/>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Måleinterval:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="147"/>
@@ -1033,7 +1175,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="68"/>
         <location filename="../../pdf/productionrows.cpp" line="87"/>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startforsinkelse:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="149"/>
@@ -1042,7 +1184,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="44"/>
         <location filename="../../pdf/productionrows.cpp" line="67"/>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter ikke angivet</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="150"/>
@@ -1051,7 +1193,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="69"/>
         <location filename="../../pdf/productionrows.cpp" line="88"/>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttid:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="153"/>
@@ -1060,26 +1202,26 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="71"/>
         <location filename="../../pdf/productionrows.cpp" line="89"/>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoptid:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="157"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="75"/>
         <location filename="../../pdf/dualchannelrows.h" line="78"/>
         <source>Configured by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigureret af:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="158"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="76"/>
         <location filename="../../pdf/dualchannelrows.h" line="79"/>
         <source>Configured on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigureret den:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="196"/>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Oversigt / statistik</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="198"/>
@@ -1092,12 +1234,12 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/reportrows.cpp" line="439"/>
         <location filename="../../pdf/reportrows.cpp" line="452"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="209"/>
         <source>The logger&apos;s PDF template was not written: the PDF library could not start a document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerens PDF-skabelon blev ikke skrevet: PDF-biblioteket kunne ikke starte et dokument.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="215"/>
@@ -1107,7 +1249,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="280"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="197"/>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekniske data &amp; konfiguration</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="217"/>
@@ -1115,54 +1257,54 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="245"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="284"/>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmer (tid over / under alarmgrænser)</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="230"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne p1Lcd med en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F).</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="232"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="316"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne p1Lcd med en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F) er kalibreret i Pemtos kalibreringskammer.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="251"/>
         <source>The logger&apos;s PDF template was not written: %1 could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerens PDF-skabelon blev ikke skrevet: %1 kunne ikke gemmes.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="263"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="268"/>
         <source>The logger&apos;s PDF template of this model cannot be drawn yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerens PDF-skabelon for denne model kan endnu ikke tegnes.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="18"/>
         <source>The multi-selection report cannot be written yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flervalgsrapporten kan endnu ikke skrives.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="26"/>
         <source>The raw-data file cannot be written yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rådatafilen kan endnu ikke skrives.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_production.cpp" line="84"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Pemto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne p1Lcd med en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F) er testet i Pemtos klimakammer.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_production.cpp" line="102"/>
         <source>Pemto Virus Heat Treat Protocol    File Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pemto virus-varmebehandlingsprotokol    Fil oprettet:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_production.cpp" line="126"/>
         <source>Quality Report                 File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitetsrapport                 Fil oprettet:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="53"/>
@@ -1170,7 +1312,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="54"/>
         <location filename="../../pdf/productionrows.cpp" line="80"/>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnummer:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="57"/>
@@ -1179,7 +1321,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="58"/>
         <location filename="../../pdf/productionrows.cpp" line="81"/>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende ture:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="61"/>
@@ -1187,7 +1329,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="64"/>
         <location filename="../../pdf/productionrows.cpp" line="84"/>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteri:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="62"/>
@@ -1195,14 +1337,14 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="66"/>
         <location filename="../../pdf/productionrows.cpp" line="85"/>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Målinger i alt:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
         <location filename="../../pdf/dualchannelrows.h" line="129"/>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimal temperatur:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
@@ -1210,14 +1352,14 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="129"/>
         <location filename="../../pdf/dualchannelrows.h" line="152"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="95"/>
         <location filename="../../pdf/dualchannelrows.h" line="130"/>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimal temperatur:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
@@ -1225,14 +1367,14 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="130"/>
         <location filename="../../pdf/dualchannelrows.h" line="153"/>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Turvarighed:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="97"/>
         <location filename="../../pdf/dualchannelrows.h" line="131"/>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemsnitstemperatur:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
@@ -1240,14 +1382,14 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="131"/>
         <location filename="../../pdf/dualchannelrows.h" line="154"/>
         <source>Time within Spec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid inden for grænser:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
         <location filename="../../pdf/dualchannelrows.h" line="132"/>
         <source>Mean Kinetic Temp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Middel kinetisk temp.:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
@@ -1255,7 +1397,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="132"/>
         <location filename="../../pdf/dualchannelrows.h" line="155"/>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="112"/>
@@ -1263,7 +1405,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="142"/>
         <location filename="../../pdf/dualchannelrows.h" line="155"/>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive bogmærker:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="112"/>
@@ -1272,7 +1414,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="142"/>
         <location filename="../../pdf/dualchannelrows.h" line="156"/>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppet:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="113"/>
@@ -1281,7 +1423,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="143"/>
         <location filename="../../pdf/dualchannelrows.h" line="156"/>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet af:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="113"/>
@@ -1290,7 +1432,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="143"/>
         <location filename="../../pdf/dualchannelrows.h" line="157"/>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugt hukommelse:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="117"/>
@@ -1303,17 +1445,17 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="104"/>
         <location filename="../../pdf/dualchannelrows.h" line="157"/>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppet af:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="191"/>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Det anvendte referenceudstyr er sporbart til National Institute of Standards and Technology. Enhed:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="193"/>
         <source>Statement of accuracy: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nøjagtighedserklæring: </translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="247"/>
@@ -1321,25 +1463,25 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="287"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="203"/>
         <source>Summary / Statistics         File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oversigt / statistik         Fil oprettet:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="261"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="323"/>
         <source>This p1Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne p1Lcd har en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F).</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="62"/>
         <location filename="../../pdf/productionrows.cpp" line="32"/>
         <source>Multi-use Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Flergangs temp./fugt.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="65"/>
         <location filename="../../pdf/productionrows.cpp" line="33"/>
         <source>Multi-use Ext.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flergangs ekst.temp.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="67"/>
@@ -1347,270 +1489,270 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/productionrows.cpp" line="34"/>
         <location filename="../../pdf/productionrows.cpp" line="40"/>
         <source>Multi-use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flergangs int.temp.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="129"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="171"/>
         <source>Humidity %R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fugtighed %R.H.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="133"/>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lys (lux)</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="266"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne p1Lcd har en nøjagtighed på ±2,0%RH fra 0%RH til 90%RH.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="267"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="276"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne p1Lcd har en nøjagtighed på ±0,3°C fra -40°C til +80°C.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="270"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne p1Lcd har en nøjagtighed på ±0,2°C fra -40°C til +80°C og en opløsning på 0,01°C (°F).</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="274"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne p1Lcd har en nøjagtighed på ±0,3°C fra -40°C til +130°C.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="90"/>
         <location filename="../../pdf/productionrows.cpp" line="38"/>
         <source>Multi-use High Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flergangs høj temp.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="92"/>
         <location filename="../../pdf/productionrows.cpp" line="40"/>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Flergangs int.temp./fugt.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="167"/>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstern temperatur</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="169"/>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgivelsestemperatur</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="304"/>
         <source>This p1Ri with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne p1Ri med en typ. temperaturnøjagtighed på +/-0,2°C fra -40°C til +80°C (-40°F til +176°F), en responstid (T63%) på 2 s og en opløsning på 0,01°C (°F).</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="308"/>
         <source>This p1Ri has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne p1Ri har en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F).</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="320"/>
         <source>This p1Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne p1Lcd med en typ. nøjagtighed for relativ fugtighed på 1,8 %RH fra 0 til 100%RH, en responstid (T63%) på 4 s og en opløsning på 0,01 %RH.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
         <source>Multi-use Smart Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Flergangs smart logger</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="104"/>
         <location filename="../../pdf/reportrows.cpp" line="439"/>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorserienr.:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="108"/>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsdato:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="199"/>
         <source>Alarm Status/Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmstatus/statistik</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="214"/>
         <source>This Rilo with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Calvirex Recorders Calibration Chamber.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne Rilo med en nøjagtighed på +/-0,5°C ved -40°C til -10°C, +/-0,3°C ved -10°C til 80°C (+/-0,9°F ved -40°F til 14°F, +/-0,6°F ved 14°F til 176°F) og en opløsning på 0,01°C (°F) er kalibreret for temperatur i Calvirex Recorders&apos; kalibreringskammer.</translation>
     </message>
     <message>
         <location filename="../../pdf/dualchannelrows.h" line="152"/>
         <source>Maximum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimal fugtighed:</translation>
     </message>
     <message>
         <location filename="../../pdf/dualchannelrows.h" line="153"/>
         <source>Minimum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimal fugtighed:</translation>
     </message>
     <message>
         <location filename="../../pdf/dualchannelrows.h" line="154"/>
         <source>Average Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemsnitlig fugtighed:</translation>
     </message>
     <message>
         <location filename="../../pdf/productionrows.cpp" line="56"/>
         <source>Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>Flere</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="63"/>
         <source>DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommertid</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="95"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Klar</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="97"/>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>I startforsinkelse</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="99"/>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrerer</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="101"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppet</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="109"/>
         <location filename="../../pdf/reportrows.cpp" line="122"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="111"/>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttimer</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="122"/>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavt batteri</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="124"/>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Hukommelse fuld</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="126"/>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>#Målinger nået</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="128"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="130"/>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoptimer</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="148"/>
         <source>Calibration due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrering forfalder:</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="184"/>
         <source>Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fugt.</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="184"/>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="186"/>
         <location filename="../../pdf/reportrows.cpp" line="188"/>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="186"/>
         <location filename="../../pdf/reportrows.cpp" line="188"/>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortløbende</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="187"/>
         <location filename="../../pdf/reportrows.cpp" line="188"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Samlet</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="187"/>
         <location filename="../../pdf/reportrows.cpp" line="189"/>
         <source>Out of Spec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uden for grænser</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="190"/>
         <source>EH:</source>
-        <translation type="unfinished"></translation>
+        <translation>EH:</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="190"/>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>H:</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="190"/>
         <source>L:</source>
-        <translation type="unfinished"></translation>
+        <translation>L:</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="190"/>
         <source>EL:</source>
-        <translation type="unfinished"></translation>
+        <translation>EL:</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="199"/>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>ikke angivet</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="408"/>
         <location filename="../../pdf/reportrows.cpp" line="423"/>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Forløbet</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="408"/>
         <location filename="../../pdf/reportrows.cpp" line="424"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="440"/>
         <location filename="../../pdf/reportrows.cpp" line="452"/>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil oprettet:</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="508"/>
         <source>File Created by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil oprettet af:</translation>
     </message>
 </context>
 <context>
@@ -1619,64 +1761,64 @@ p, li { white-space: pre-wrap; }
         <location filename="../../presentation/cplot.cpp" line="132"/>
         <location filename="../../presentation/cplot.cpp" line="155"/>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstern temperatur</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="133"/>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern temperatur</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="138"/>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="162"/>
         <location filename="../../presentation/cplot.cpp" line="175"/>
         <source>Internal Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern fugtighed (%RH)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="164"/>
         <source>Internal Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Internt lys (lux)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="174"/>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgivelsestemperatur</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="209"/>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato &amp; tid</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="349"/>
         <source>External Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstern temperatur (°C)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="349"/>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur (°C)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="353"/>
         <location filename="../../presentation/cplot.cpp" line="359"/>
         <source>Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fugtighed (%RH)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="355"/>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lys (lux)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="357"/>
         <source>Ambient Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgivelsestemperatur (°C)</translation>
     </message>
 </context>
 <context>
@@ -1687,87 +1829,89 @@ p, li { white-space: pre-wrap; }
         <location filename="../../app/cserverlink.cpp" line="231"/>
         <location filename="../../app/cserverlink.cpp" line="262"/>
         <source>No server is configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ikke konfigureret nogen server.</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="174"/>
         <location filename="../../app/cserverlink.cpp" line="192"/>
         <source>The address is not on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen findes ikke på serveren.</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="267"/>
         <source>The query could not be enciphered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forespørgslen kunne ikke krypteres.</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="292"/>
         <location filename="../../app/cserverlink.cpp" line="640"/>
         <source>Upgrade information not found on the server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringsoplysninger blev ikke fundet på serveren:</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="294"/>
         <location filename="../../app/cserverlink.cpp" line="318"/>
         <source>Server request failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverforespørgsel mislykkedes: %1</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="467"/>
         <source>New calibration coeficient have been downloaded and will be transfered into the Rilo during the next configuration.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nye kalibreringskoefficienter er hentet og overføres til Rilo&apos;en ved næste konfiguration.
+</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="468"/>
         <source>The new calibration date is: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Den nye kalibreringsdato er: %1
+</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="469"/>
         <source>The due calibration date is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste kalibrering forfalder: %1</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="507"/>
         <source>Calibration file not found on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsfilen blev ikke fundet på serveren.</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="516"/>
         <source>The calibration file from the server is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsfilen fra serveren er for stor.</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="546"/>
         <source>The file from the server is too large: not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen fra serveren er for stor: ikke gemt.</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="551"/>
         <source>The server sent a page instead of a file: not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveren sendte en side i stedet for en fil: ikke gemt.</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="650"/>
         <source>This new version is available: </source>
-        <translation type="unfinished"></translation>
+        <translation>Denne nye version er tilgængelig: </translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="650"/>
         <source>Do you want this upgrade ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du installere denne opdatering?</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="656"/>
         <source>The download page could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadsiden kunne ikke åbnes.</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="660"/>
         <source>This application is up to date: </source>
-        <translation type="unfinished"></translation>
+        <translation>Programmet er opdateret: </translation>
     </message>
 </context>
 <context>
@@ -1775,23 +1919,23 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/csettings.ui" line="32"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="60"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="66"/>
         <source>Defaults Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardindstillinger</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="84"/>
         <location filename="../../dialogs/csettings.ui" line="2119"/>
         <source>Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjemmemappe</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="102"/>
@@ -1799,426 +1943,426 @@ p, li { white-space: pre-wrap; }
         <location filename="../../dialogs/csettings.ui" line="2223"/>
         <location filename="../../dialogs/csettings.ui" line="2403"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="111"/>
         <source>Create sub-folder by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret undermappe efter:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="124"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="131"/>
         <source>Date (yyyymmdd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato (yyyymmdd)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="138"/>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedsnavn</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="145"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="152"/>
         <location filename="../../dialogs/csettings.ui" line="1094"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="159"/>
         <source>Set file name after separator &apos;|&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnavn efter skilletegn &apos;|&apos;</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="166"/>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidszone:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="195"/>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprog:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="215"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - de fleste steder&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="222"/>
         <source>Current Time at specified location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuel tid på det valgte sted:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="229"/>
         <source>Temperature Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturenhed:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="252"/>
         <source>Excel CSV Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel CSV-skilletegn:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="268"/>
         <source>Excel Decimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-decimaltegn:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="281"/>
         <source>MKT Activation Energy (kJ/mol):</source>
-        <translation type="unfinished"></translation>
+        <translation>MKT-aktiveringsenergi (kJ/mol):</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="310"/>
         <source>Start Button Delay (sec.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Startknapforsinkelse (s)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="320"/>
         <source>Sound Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyd til</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="327"/>
         <source>Auto. Upgrade Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-opdatering fra</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="336"/>
         <source>Template Button Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Skabelonknapper</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="343"/>
         <location filename="../../dialogs/csettings.ui" line="2319"/>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiler</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="350"/>
         <source>Calibration Update Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsopdatering</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="357"/>
         <source>Calibration Date Update Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatering af kal.-dato</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="364"/>
         <source>User Offset Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugeroffset</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="371"/>
         <source>WYN mode</source>
-        <translation type="unfinished"></translation>
+        <translation>WYN-tilstand</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="378"/>
         <source>21CFR part 11</source>
-        <translation type="unfinished"></translation>
+        <translation>21 CFR Part 11</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="385"/>
         <source>User Maintenance Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugervedligeholdelse</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="397"/>
         <source>On Logger Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ved registrering af logger</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="403"/>
         <source>Set Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg fane</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="420"/>
         <source>Add date and time to file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj dato og tid til filnavnet.</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="437"/>
         <source>Save PMD</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem PMD</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="444"/>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem TXT</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="451"/>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem CSV</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="458"/>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem PDF</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="465"/>
         <source>Open PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn PDF</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="472"/>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem JPG</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="482"/>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="497"/>
         <source>Auto Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-genindlæs</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="504"/>
         <source>Beep Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Knapbip</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="511"/>
         <source>Beep Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmbip</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="518"/>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobbeltkontrol</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="555"/>
         <location filename="../../dialogs/csettings.cpp" line="170"/>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graf</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="561"/>
         <source>Color / Width / Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Farve / bredde / temaer</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="569"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Baggrund</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="604"/>
         <location filename="../../dialogs/csettings.ui" line="1434"/>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="655"/>
         <location filename="../../dialogs/csettings.ui" line="1485"/>
         <source>Curve #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve #2</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="706"/>
         <location filename="../../dialogs/csettings.ui" line="1536"/>
         <source>Very high alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Meget høj alarm</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="757"/>
         <location filename="../../dialogs/csettings.ui" line="1587"/>
         <source>High alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Høj alarm</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="808"/>
         <location filename="../../dialogs/csettings.ui" line="1638"/>
         <source>Low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Lav alarm</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="859"/>
         <location filename="../../dialogs/csettings.ui" line="1689"/>
         <source>Very low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Meget lav alarm</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="910"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="964"/>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitter</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1015"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1050"/>
         <source>Zoom fit to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilpas til skærm</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1057"/>
         <source>Show Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis titel</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1064"/>
         <source>Show Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis statistik</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1071"/>
         <source>Show Statistics Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis statistiktabel</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1080"/>
         <source>Show legends</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis forklaringer</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1087"/>
         <source>Serial Number (multi-link)</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer (multi-link)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1149"/>
         <source>border-image: url(:/Pictures/alarmLine.png);</source>
-        <translation type="unfinished"></translation>
+        <translation>border-image: url(:/Pictures/alarmLine.png);</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1177"/>
         <source>border-image: url(:/Pictures/alarmFill.png);</source>
-        <translation type="unfinished"></translation>
+        <translation>border-image: url(:/Pictures/alarmFill.png);</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1203"/>
         <source>Style Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil: linjer</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1216"/>
         <source>Style Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil: udfyldt</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1245"/>
         <location filename="../../dialogs/csettings.cpp" line="170"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1251"/>
         <source>Data Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dataindstillinger:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1257"/>
         <source>Add Specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekniske data</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1264"/>
         <source>Add Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmer</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1271"/>
         <source>Add Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1278"/>
         <source>Add Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1310"/>
         <source>Colors Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen farver</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1342"/>
         <source>Colored text</source>
-        <translation type="unfinished"></translation>
+        <translation>Farvet tekst</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1374"/>
         <source>Colored background</source>
-        <translation type="unfinished"></translation>
+        <translation>Farvet baggrund</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1391"/>
         <source>Multi-link sync. on date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-link: synk. efter dato og tid</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1398"/>
         <source>Multi-link sync. from first record</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-link: synk. fra første måling</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1422"/>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1428"/>
         <source>PDF Color / Width</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-farve / bredde</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1742"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1767"/>
         <source>PDF X &amp;&amp; Y ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF X- &amp;&amp; Y-områder</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1777"/>
         <location filename="../../dialogs/csettings.cpp" line="485"/>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern temperatur</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1783"/>
         <location filename="../../dialogs/csettings.ui" line="1920"/>
         <source>Manual Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelt område</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1790"/>
         <location filename="../../dialogs/csettings.ui" line="1927"/>
         <source>Get Range from Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent område fra graf</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1797"/>
         <location filename="../../dialogs/csettings.ui" line="1934"/>
         <source>X Start</source>
-        <translation type="unfinished"></translation>
+        <translation>X start</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1816"/>
@@ -2226,287 +2370,289 @@ p, li { white-space: pre-wrap; }
         <location filename="../../dialogs/csettings.ui" line="1953"/>
         <location filename="../../dialogs/csettings.ui" line="1979"/>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1823"/>
         <location filename="../../dialogs/csettings.ui" line="1960"/>
         <source>X End</source>
-        <translation type="unfinished"></translation>
+        <translation>X slut</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1849"/>
         <source>Y Max (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y maks. (°C)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1881"/>
         <source>Y Min (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y min. (°C)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1914"/>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Fugtighed</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1986"/>
         <source>Y Max (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y maks. (%R.H.)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2018"/>
         <source>Y Min (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y min. (%R.H.)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2057"/>
         <source>PDF Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-indstillinger.</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2063"/>
         <source>Add data into the PDF generated by this application</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj data til de PDF-filer, som programmet opretter</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2070"/>
         <source>Add MKT in Multi-selection Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj MKT i flervalgsrapport</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2077"/>
         <source>Open PDF when created</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn PDF, når den er oprettet</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2101"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrering</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2107"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2142"/>
         <source>Raw Data Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Rådatatilstand</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2149"/>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. T=justeret / ekst. T=rå</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2156"/>
         <source>Force LCD ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Tving LCD tændt</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2163"/>
         <source>Calibration As Found (save calibration file in vMD Path)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrering før justering (gem kalibreringsfil i vMD-sti)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2187"/>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruger / admin</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2193"/>
         <source>User / Admin settings path</source>
-        <translation type="unfinished"></translation>
+        <translation>Sti til bruger-/admin-indstillinger</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2199"/>
         <source>Local machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal computer</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2206"/>
         <source>Remote path</source>
-        <translation type="unfinished"></translation>
+        <translation>Netværkssti</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2213"/>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sti:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2247"/>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2253"/>
         <source>CalCert Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>CalCert-serveradresse</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2269"/>
         <source>CalCert FTP user name</source>
-        <translation type="unfinished"></translation>
+        <translation>CalCert FTP-brugernavn</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2285"/>
         <source>CalCert FTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>CalCert FTP-adgangskode</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2325"/>
         <source>Profiles Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger profiler</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2347"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2379"/>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2393"/>
         <source>Template file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skabelonfil:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2412"/>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter alle</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2419"/>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer alle</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="70"/>
         <source>The file is larger than 1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen er større end 1 MiB.</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="74"/>
         <source>The file holds no valid JSON: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen indeholder ikke gyldig JSON: %1.</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="76"/>
         <source>The file holds no list of profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen indeholder ingen liste over profiler.</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="79"/>
         <source>The file holds more than %1 profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen indeholder mere end %1 profiler.</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="88"/>
         <source>Profile %1: &quot;%2&quot; is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1: &quot;%2&quot; er ikke en tekst.</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="92"/>
         <source>Profile %1: the ID must be at most %2 printable characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1: ID&apos;et må højst have %2 udskrivbare tegn.</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="106"/>
         <location filename="../../app/profileexchange.cpp" line="113"/>
         <source>The file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kan ikke læses: %1</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="126"/>
         <source>The file cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kan ikke skrives: %1</translation>
     </message>
     <message>
         <location filename="../../app/settingsrules.cpp" line="56"/>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommertid</translation>
     </message>
     <message>
         <location filename="../../app/settingsrules.cpp" line="63"/>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Placering:</translation>
     </message>
     <message>
         <location filename="../../app/settingsrules.cpp" line="67"/>
         <source>Daylight time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommertid</translation>
     </message>
     <message>
         <location filename="../../app/settingsrules.cpp" line="74"/>
         <source>Current Time at specified location: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuel tid på det valgte sted: </translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="170"/>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurer</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="486"/>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstern temperatur</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="708"/>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hjemmemappe</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="736"/>
         <source>Please, restart the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genstart venligst programmet.</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1018"/>
         <source>%1 Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kalibreringssti</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1058"/>
         <source>%1 User / Admin Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bruger-/admin-sti</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1180"/>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Åbn skabelonfil</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1219"/>
         <source>Save Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem profiler</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1219"/>
         <location filename="../../dialogs/csettings.cpp" line="1231"/>
         <source>JSON Files (*.json);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-filer (*.json);;Alle filer (*)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1224"/>
         <source>The profiles were not exported to %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilerne blev ikke eksporteret til %1.
+%2</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1231"/>
         <source>Open Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn profiler</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1238"/>
         <source>The profiles of %1 were not imported; the list is unchanged.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilerne fra %1 blev ikke importeret; listen er uændret.
+%2</translation>
     </message>
 </context>
 <context>
@@ -2515,7 +2661,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../app/cfile_export.cpp" line="83"/>
         <location filename="../../app/reporttable.cpp" line="115"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="67"/>
@@ -2524,431 +2670,431 @@ p, li { white-space: pre-wrap; }
         <location filename="../../app/reporttable.cpp" line="100"/>
         <location filename="../../app/reporttable.cpp" line="102"/>
         <source>Internal T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern T.°C</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="80"/>
         <location filename="../../app/reporttable.cpp" line="99"/>
         <location filename="../../app/reporttable.cpp" line="102"/>
         <source>External T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstern T.°C</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="82"/>
         <location filename="../../app/reporttable.cpp" line="97"/>
         <source>Internal R.H.%</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern R.H.%</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="84"/>
         <source>Internal Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern lux</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="99"/>
         <source>Ambient T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgivelse T.°C</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="115"/>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Forløbet</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="162"/>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommertid</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="95"/>
         <source>Extra High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meget høj alarm:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="96"/>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meget høj – fortløbende forsinkelse før alarm:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="97"/>
         <source>Extra High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meget høj – samlet forsinkelse før alarm:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="98"/>
         <source>Extra High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meget høj – uden for grænser:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="99"/>
         <source>High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Høj alarm:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="100"/>
         <source>High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Høj – fortløbende forsinkelse før alarm:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="101"/>
         <source>High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Høj – samlet forsinkelse før alarm:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="102"/>
         <source>High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Høj – uden for grænser:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="103"/>
         <source>Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lav alarm:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="104"/>
         <source>Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lav – fortløbende forsinkelse før alarm:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="105"/>
         <source>Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lav – samlet forsinkelse før alarm:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="106"/>
         <source>Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lav – uden for grænser:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="107"/>
         <source>Extra Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meget lav alarm:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="108"/>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meget lav – fortløbende forsinkelse før alarm:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="109"/>
         <source>Extra Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meget lav – samlet forsinkelse før alarm:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="110"/>
         <source>Extra Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meget lav – uden for grænser:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="218"/>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmer (tid over / under alarmgrænser)</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="143"/>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter ikke angivet</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="160"/>
         <source>Multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>Flere:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="162"/>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="162"/>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="190"/>
         <source>%R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>%R.H.</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="193"/>
         <source>Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="209"/>
         <source>Hum. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fugt.-enhed:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="210"/>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fugt.-område:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="212"/>
         <source>Lux Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux-enhed:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="213"/>
         <source>Light Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lysområde:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="220"/>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedsnavn:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="221"/>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="222"/>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidszone:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="223"/>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversion:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="224"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="225"/>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnummer:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="226"/>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende ture:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="227"/>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-enhed:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="228"/>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-område:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="229"/>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteri:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="230"/>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Målinger i alt:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="231"/>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Måleinterval:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="232"/>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startforsinkelse:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="233"/>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttid:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="234"/>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoptid:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="235"/>
         <source>Recording Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreringsvarighed:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="236"/>
         <location filename="../../app/reporttablesummary.cpp" line="48"/>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrering forfalder:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="270"/>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekniske data &amp; konfiguration</translation>
     </message>
     <message>
         <location filename="../../app/reporttabledata.cpp" line="495"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <location filename="../../app/reporttablestatistics.cpp" line="148"/>
         <location filename="../../app/reporttablesummary.cpp" line="31"/>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimal temperatur:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablestatistics.cpp" line="149"/>
         <location filename="../../app/reporttablesummary.cpp" line="32"/>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimal temperatur:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablestatistics.cpp" line="150"/>
         <location filename="../../app/reporttablesummary.cpp" line="33"/>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemsnitstemperatur:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablestatistics.cpp" line="151"/>
         <location filename="../../app/reporttablesummary.cpp" line="34"/>
         <source>Mean Kinetic Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Middel kinetisk temperatur:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="35"/>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive bogmærker:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="36"/>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet af:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="37"/>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppet af:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="38"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="39"/>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Turvarighed:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="40"/>
         <source>Time within Specifications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid inden for grænser:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="41"/>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="42"/>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppet:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="43"/>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugt hukommelse:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="44"/>
         <source>Downloaded at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Udlæst:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="45"/>
         <source>F0:</source>
-        <translation type="unfinished"></translation>
+        <translation>F0:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="46"/>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorserienr.:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="47"/>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsdato:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="49"/>
         <source>Odometer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tæller:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="104"/>
         <location filename="../../app/reporttablesummary.cpp" line="110"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="104"/>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttimer</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="104"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="109"/>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavt batteri</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="111"/>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Hukommelse fuld</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="112"/>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>#Målinger nået</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="113"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="114"/>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoptimer</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="119"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Klar</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="119"/>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>I startforsinkelse</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="119"/>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrerer</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="120"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppet</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="260"/>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Oversigt / statistik</translation>
     </message>
 </context>
 <context>
@@ -2956,29 +3102,30 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="22"/>
         <source>User Admin New Password.
 Enter old password and two times the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugeradministration: ny adgangskode.
+Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="39"/>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugernavn:</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="68"/>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gammel adgangskode:</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="94"/>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="120"/>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny adgangskode:</translation>
     </message>
 </context>
 <context>
@@ -2986,32 +3133,32 @@ Enter old password and two times the new one.</source>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="22"/>
         <source>User Admin Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Login til brugeradministration</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="38"/>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugernavn:</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="54"/>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugernavn</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="67"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode:</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="77"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode</translation>
     </message>
 </context>
 <context>
@@ -3019,27 +3166,27 @@ Enter old password and two times the new one.</source>
     <message>
         <location filename="../../app/cuserstore.cpp" line="55"/>
         <source>User administration is set to a shared folder, but no folder is chosen. Logins are refused until one is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugeradministrationen er sat til en delt mappe, men der er ikke valgt nogen mappe. Login afvises, indtil en mappe er angivet.</translation>
     </message>
     <message>
         <location filename="../../app/cuserstore.cpp" line="86"/>
         <source>The user administration folder %1 cannot be created. Logins are refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugeradministrationens mappe %1 kan ikke oprettes. Login afvises.</translation>
     </message>
     <message>
         <location filename="../../app/cuserstore.cpp" line="94"/>
         <source>The users file %1 is missing, but the folder holds an audit trail. Logins are refused until the users file is restored from a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerfilen %1 mangler, men mappen indeholder et revisionsspor. Login afvises, indtil brugerfilen er gendannet fra en sikkerhedskopi.</translation>
     </message>
     <message>
         <location filename="../../app/cuserstore.cpp" line="105"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerfilen %1 kan ikke læses. Login afvises, indtil den kan læses eller er gendannet fra en sikkerhedskopi.</translation>
     </message>
     <message>
         <location filename="../../app/cuserstore.cpp" line="110"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerfilen %1 er beskadiget. Login afvises, indtil den er gendannet fra en sikkerhedskopi.</translation>
     </message>
 </context>
 <context>
@@ -3047,12 +3194,12 @@ Enter old password and two times the new one.</source>
     <message>
         <location filename="../../app/calibrationexchange.cpp" line="88"/>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
-        <translation type="unfinished"></translation>
+        <translation>RTD-tabelpunkt %1 er uden for området (reference 0 til 655.35, loggerværdi 0 til 65535).</translation>
     </message>
     <message>
         <location filename="../../app/calibrationexchange.cpp" line="134"/>
         <source>The calibration dates must lie between 2000 and 2255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsdatoerne skal ligge mellem 2000 og 2255.</translation>
     </message>
 </context>
 <context>
@@ -3061,112 +3208,112 @@ Enter old password and two times the new one.</source>
         <location filename="../../loggers/loggerpdftime.cpp" line="45"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="197"/>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil oprettet:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="125"/>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnummer:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="127"/>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende ture:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="144"/>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteri:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="145"/>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Målinger i alt:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="163"/>
         <source>EH:</source>
-        <translation type="unfinished"></translation>
+        <translation>EH:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="163"/>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>H:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="164"/>
         <source>L:</source>
-        <translation type="unfinished"></translation>
+        <translation>L:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="164"/>
         <source>EL:</source>
-        <translation type="unfinished"></translation>
+        <translation>EL:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="172"/>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimal temperatur:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="173"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="174"/>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimal temperatur:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="175"/>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Turvarighed:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="176"/>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemsnitstemperatur:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="177"/>
         <source>Time within Spec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid inden for grænser:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="178"/>
         <source>Mean Kinetic Temp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Middel kinetisk temp.:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="179"/>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="180"/>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive bogmærker:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="181"/>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppet:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="182"/>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet af:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="183"/>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugt hukommelse:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="185"/>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppet af:</translation>
     </message>
 </context>
 <context>
@@ -3174,12 +3321,12 @@ Enter old password and two times the new one.</source>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="14"/>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Hovedvindue</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="36"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="53"/>
@@ -3189,118 +3336,118 @@ Enter old password and two times the new one.</source>
         <location filename="../../loggers/configconversions.cpp" line="205"/>
         <location filename="../../mainwindow/configurepage.cpp" line="581"/>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="59"/>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="79"/>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedsnavn</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="128"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8177"/>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitetsrapport</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="169"/>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversion</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="192"/>
         <location filename="../../mainwindow/mainwindow.ui" line="5187"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="209"/>
         <source>Calibration Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringscertifikat</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="222"/>
         <source>Update Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater kal.-datoer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="232"/>
         <source>Current Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuel tur</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="255"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6002"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="269"/>
         <source>Max. Trip (65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. ture (65535)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="286"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4697"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="309"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8356"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="318"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6288"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6764"/>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsdato:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="325"/>
         <source>Offset Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset temp.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="336"/>
         <location filename="../../mainwindow/mainwindow.ui" line="391"/>
         <location filename="../../mainwindow/mainwindow.ui" line="5016"/>
         <source>dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="361"/>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="373"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6320"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6802"/>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrering forfalder:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="380"/>
         <source>Offset Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset fugt.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="416"/>
         <source># Reset</source>
-        <translation type="unfinished"></translation>
+        <translation># Nulstil.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="435"/>
         <source>Configuration / Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration / alarmer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="469"/>
@@ -3309,35 +3456,35 @@ Enter old password and two times the new one.</source>
         <location filename="../../loggers/cp1ri_ui.cpp" line="96"/>
         <location filename="../../loggers/ctuvo_ui.cpp" line="53"/>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. temp.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="477"/>
         <location filename="../../mainwindow/mainwindow.ui" line="820"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1127"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Værdi</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="484"/>
         <location filename="../../mainwindow/mainwindow.ui" line="827"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1134"/>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortløbende</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="491"/>
         <location filename="../../mainwindow/mainwindow.ui" line="834"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1141"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Samlet</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="507"/>
         <location filename="../../mainwindow/mainwindow.ui" line="850"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1157"/>
         <source>Extra high</source>
-        <translation type="unfinished"></translation>
+        <translation>Meget høj</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="564"/>
@@ -3366,33 +3513,33 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.ui" line="1416"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1471"/>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="590"/>
         <location filename="../../mainwindow/mainwindow.ui" line="924"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1231"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Høj</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="664"/>
         <location filename="../../mainwindow/mainwindow.ui" line="989"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1296"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Lav</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="738"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1054"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1361"/>
         <source>Extra low</source>
-        <translation type="unfinished"></translation>
+        <translation>Meget lav</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="812"/>
         <source>Int. Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. fugt.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1119"/>
@@ -3402,191 +3549,191 @@ Enter old password and two times the new one.</source>
         <location filename="../../loggers/cp1ri_ui.cpp" line="96"/>
         <location filename="../../loggers/ctuvo_ui.cpp" line="54"/>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekst. temp.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1461"/>
         <source>Sampling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Måleinterval</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1517"/>
         <source>Auto Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-starttid</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1554"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1610"/>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1629"/>
         <source>Auto Stop Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-stoptid</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1651"/>
         <source>Manual Start with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel start med forsink.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1679"/>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1717"/>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1733"/>
         <source>Recording Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreringsvarighed</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1758"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1825"/>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1780"/>
         <source>Auto Start with Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-start ved temp.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1832"/>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringbuffer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1848"/>
         <source>with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>med forsinkelse</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1876"/>
         <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1883"/>
         <source>Stop Button Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopknap aktiv</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1890"/>
         <source>Turn OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluk</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1897"/>
         <source>Manual Restart Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel genstart aktiv</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1906"/>
         <source>LED on demand</source>
-        <translation type="unfinished"></translation>
+        <translation>LED ved behov</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1913"/>
         <source>LCD / PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD / PDF</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1920"/>
         <source>LCD always on</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD altid tændt</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1929"/>
         <location filename="../../mainwindow/mainwindow.ui" line="5777"/>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nøjagtighedserklæring</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1936"/>
         <source>WYN Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>WYN aktiv</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1968"/>
         <source>Manual Reset Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel nulstilling af alarmer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2028"/>
         <location filename="../../mainwindow/mainwindow.ui" line="2277"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7953"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2116"/>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graf</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2124"/>
         <source>Add / Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj / rediger tekst</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2134"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Færdig</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2153"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2213"/>
         <location filename="../../mainwindow/mainwindow.ui" line="9105"/>
         <location filename="../../mainwindow/mainwindow.ui" line="9108"/>
         <source>Reassessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Genvurdering</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2238"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2257"/>
         <location filename="../../mainwindow/mainwindow.ui" line="2296"/>
         <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2316"/>
         <source>Apply to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend på alle</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2323"/>
         <source>Save and Update Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem og opdater data</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2330"/>
         <location filename="../../mainwindow/loggertree.cpp" line="178"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2341"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2367"/>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Skabelon</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2417"/>
@@ -3637,249 +3784,249 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.ui" line="7727"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7763"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2456"/>
         <location filename="../../mainwindow/mainwindow.ui" line="2495"/>
         <location filename="../../mainwindow/mainwindow.ui" line="2534"/>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2557"/>
         <source>No Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen forespørgsel</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2564"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7587"/>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4559"/>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruger / admin</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4580"/>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugere</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4612"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8319"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4625"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4655"/>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugernavn:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4669"/>
         <source>First name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornavn:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4683"/>
         <source>Last name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Efternavn:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4710"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4730"/>
         <location filename="../../app/useradminrules.cpp" line="39"/>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskoden skal have mindst 6 tegn, heraf mindst 1 ciffer og 1 stort bogstav.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4717"/>
         <source>Re-enter passworrd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gentag adgangskode:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4737"/>
         <source>Employee ID:(1-99)</source>
-        <translation type="unfinished"></translation>
+        <translation>Medarbejder-ID:(1-99)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4744"/>
         <source>Account expires:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoen udløber:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4751"/>
         <source>hh:mm dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm dd/MM/yyyy</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4758"/>
         <source>Access level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangsniveau:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4765"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4873"/>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrator</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4772"/>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Læser</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4779"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Udlæsning</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4793"/>
         <source>Active ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv?</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4803"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4813"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nej</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4823"/>
         <source>Pass. expires (days):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kode udløber (dage):</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4853"/>
         <source>After the password expires, the account can be unblocked by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Når adgangskoden er udløbet, kan kontoen låses op af:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4863"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7597"/>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruger</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4891"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4912"/>
         <source>Add message in audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj besked i revisionsspor</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4922"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4940"/>
         <source>Time out before logout (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid før logout (min)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4977"/>
         <source>Audit Trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisionsspor</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5009"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8266"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5039"/>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktion</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5066"/>
         <source>Batch Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Batchproduktion</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5087"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6491"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivér</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5121"/>
         <source>Production Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionssti</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5151"/>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedstype:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5210"/>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Generer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5217"/>
         <source>Barcode Reader Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stregkodelæser aktiv</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5230"/>
         <source>Stop Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop logger</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5237"/>
         <source>Save PMD</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem PMD</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5244"/>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem TXT</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5251"/>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem CSV</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5258"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8253"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8935"/>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem PDF</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5265"/>
         <source>Save Logger&apos;s PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem loggerens PDF</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5272"/>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem JPG</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5279"/>
         <source>Check Firm. Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér firmwareversion</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5310"/>
@@ -3888,7 +4035,7 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.ui" line="5577"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6635"/>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5343"/>
@@ -3898,155 +4045,155 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.ui" line="6189"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7171"/>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5368"/>
         <source>Nb. Rec. Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. antal målinger</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5457"/>
         <source>vBatt</source>
-        <translation type="unfinished"></translation>
+        <translation>vBatt</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5546"/>
         <source>Check # Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér # nulstil.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5596"/>
         <source>Read Sensor (Min/Max, T/H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Læs sensor (min/maks, T/H)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5681"/>
         <source>Check Date and Time &lt;60s</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér dato og tid &lt;60s</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5714"/>
         <source>Turn Off the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluk loggeren</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5735"/>
         <source>Clean Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd kalibrering</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5756"/>
         <source>Get Calibration from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent kalibrering fra server</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5798"/>
         <source>Inc. Desc #</source>
-        <translation type="unfinished"></translation>
+        <translation>Øg beskr.-nr.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5844"/>
         <source>Cal. Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Kal.-position</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5868"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7051"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7233"/>
         <source>Col:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kol.:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5890"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7073"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7252"/>
         <source>Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Række:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5912"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7095"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7271"/>
         <source>Lvl:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niv.:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5924"/>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobbeltkontrol</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5931"/>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér historik</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5938"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5958"/>
         <source>Configure the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurer loggeren</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5981"/>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater firmware</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6060"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrering</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6103"/>
         <source>Active Adj.</source>
-        <translation type="unfinished"></translation>
+        <translation>Justering aktiv</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6136"/>
         <source>Calibration Points (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringspunkter (°C)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6162"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8792"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6169"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8805"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6176"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6205"/>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6218"/>
         <source>Clr</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6231"/>
         <source>Get, Set &amp; Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent, angiv &amp; konfigurer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6266"/>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6301"/>
@@ -4055,1130 +4202,1144 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.ui" line="6815"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7883"/>
         <source>MM/dd/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/dd/yyyy</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6352"/>
         <source># Points:</source>
-        <translation type="unfinished"></translation>
+        <translation># Punkter:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6369"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7505"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7557"/>
         <source>Calc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregn</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6376"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7015"/>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6386"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7183"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7344"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6393"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7190"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7370"/>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Fugtighed</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6427"/>
         <source>Calibration Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsoplysninger</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6462"/>
         <source>PDF Report</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-rapport</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6488"/>
         <source>Start the Calibration process</source>
-        <translation type="unfinished"></translation>
+        <translation>Start kalibreringsprocessen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6498"/>
         <source>Sync Ref. and Logger traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniser reference- og loggerkurver</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6501"/>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synk.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6508"/>
         <source>First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Første kalibrering</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6511"/>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6518"/>
         <source>As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Før justering</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6521"/>
         <source>AF</source>
-        <translation type="unfinished"></translation>
+        <translation>FJ</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6528"/>
         <source>As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Efter justering</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6531"/>
         <source>AL</source>
-        <translation type="unfinished"></translation>
+        <translation>EJ</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6557"/>
         <source>vMD Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>vMD-sti:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6599"/>
         <source>T.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>T-ref.-fil:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6622"/>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6667"/>
         <source>H.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>H-ref.-fil:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6709"/>
         <source>Pdf Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-sti:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6840"/>
         <source>Stability +/-(°C):</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilitet +/-(°C):</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6885"/>
         <source>#Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>#Punkter:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6930"/>
         <source>Accuracy +/-(°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nøjagtighed +/-(°C)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6957"/>
         <source>Hum. Tmin/tMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fugt. Tmin/Tmaks</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6991"/>
         <source>Def.</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6998"/>
         <source>Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregn</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7008"/>
         <source>Adj</source>
-        <translation type="unfinished"></translation>
+        <translation>Just.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7025"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7121"/>
         <source>Chamber</source>
-        <translation type="unfinished"></translation>
+        <translation>Kammer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7142"/>
         <source>Chamber Lookup Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Kammerets opslagstabel</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7284"/>
         <source>Reference Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenceplacering</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7297"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7318"/>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7438"/>
         <source>RTD / PT100</source>
-        <translation type="unfinished"></translation>
+        <translation>RTD / PT100</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7464"/>
         <source>Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7518"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7570"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7525"/>
         <source>Cur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Akt.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7584"/>
         <source>Set the logger in Admin mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt loggeren i admin-tilstand.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7594"/>
         <source>Set the logger in User mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt loggeren i brugertilstand.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7606"/>
         <source>Reconnect the logger to refresh the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilslut loggeren igen for at opdatere dataene.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7609"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8761"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7636"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7772"/>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Flet</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7691"/>
         <source>Hum. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fugt.-sti:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7710"/>
         <source>Temp. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-sti:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7746"/>
         <source>Final Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Endelig sti:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7797"/>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejlfinding</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7851"/>
         <source>Statement from PMD</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklæring fra PMD</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7870"/>
         <source>Statement for Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklæring for parti</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7896"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7915"/>
         <source>Statement Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklæring for batch</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7934"/>
         <source>Create PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret PDF</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7966"/>
         <source>Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr.:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7995"/>
         <source>Read CMD.TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Læs CMD.TXT</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8014"/>
         <source>SyncTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Synk. tid</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8037"/>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8082"/>
         <source>Get from Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent fra konfig.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8101"/>
         <source>Check CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér CSV</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8120"/>
         <source>Create Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret erklæring</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8139"/>
         <source>Heat Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Varmerapport</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8158"/>
         <source>Save All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem alle filer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8196"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8215"/>
         <source>Refresh PMD</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater PMD</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8234"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8285"/>
         <source>Check Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg efter opdatering</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8292"/>
         <source>Sync RTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniser RTC</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8315"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Filer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8362"/>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8387"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælp</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8466"/>
         <source>Data Loggers / Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dataloggere / filer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8485"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8490"/>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8504"/>
         <location filename="../../mainwindow/mainwindow.ui" line="9184"/>
         <source>Recover Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendannelsestilstand</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8510"/>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendan</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8564"/>
         <source>Reassess</source>
-        <translation type="unfinished"></translation>
+        <translation>Genvurder</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8586"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8605"/>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8620"/>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8697"/>
         <location filename="../../mainwindow/loggertree.cpp" line="175"/>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARM</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8713"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8723"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8739"/>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8795"/>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8808"/>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8818"/>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem som...</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8823"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8828"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8833"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8849"/>
         <source>Device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedsliste</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8859"/>
         <source>debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejlfinding</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8864"/>
         <source>p1Lcd</source>
-        <translation type="unfinished"></translation>
+        <translation>p1Lcd</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8867"/>
         <source>Create new p1Lcd file</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret ny p1Lcd-fil</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8872"/>
         <source>p2</source>
-        <translation type="unfinished"></translation>
+        <translation>p2</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8875"/>
         <source>Create new p2 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret ny p2-fil</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8883"/>
         <source>Load Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs skabelon</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8893"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8896"/>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger...</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8899"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8979"/>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8909"/>
         <source>Save Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem tekst</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8912"/>
         <source>Save Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem tekstfil</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8922"/>
         <source>Save Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem Excel</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8925"/>
         <source>Save Excel File</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem Excel-fil</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8938"/>
         <source>Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem PDF-fil</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8943"/>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8948"/>
         <source>Rilo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilo</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8953"/>
         <source>Close this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk denne fil</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8958"/>
         <source>Close All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk alle filer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8963"/>
         <source>User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugervejledning</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8973"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8976"/>
         <source>Program Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmer logger</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8984"/>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsrapport</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8989"/>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent kalibreringsdatoer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8994"/>
         <source>p1LcdRi</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRi</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8999"/>
         <source>p1Ri</source>
-        <translation type="unfinished"></translation>
+        <translation>p1Ri</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9004"/>
         <source>p1LcdRiH</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRiH</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9009"/>
         <source>p1RiH</source>
-        <translation type="unfinished"></translation>
+        <translation>p1RiH</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9014"/>
         <source>p1</source>
-        <translation type="unfinished"></translation>
+        <translation>p1</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9017"/>
         <source>Create new p1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret ny p1-fil</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9022"/>
         <source>Set all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv alle kalibreringsjusteringer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9027"/>
         <source>Reset all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil alle kalibreringsjusteringer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9032"/>
         <source>Set all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv alle som første kalibrering</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9037"/>
         <source>Reset all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil alle første kalibreringer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9042"/>
         <source>p1LcdRiE</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRiE</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9047"/>
         <source>p1LcdRiEL</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRiEL</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9052"/>
         <source>VintorSu</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorSu</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9057"/>
         <source>VintorRi</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorRi</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9062"/>
         <source>Rilo11</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilo11</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9067"/>
         <source>Rilo36</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilo36</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9072"/>
         <source>Get Calibration from Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent kalibrering fra skyen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9077"/>
         <source>Open Calibration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn kalibreringsfil</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9082"/>
         <source>Production Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Fanen Produktion</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9087"/>
         <source>Export Batch Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter batch som Excel</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9092"/>
         <source>Export Batch Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter batch som tekst</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9097"/>
         <source>Export Batch PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter batch som PDF</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9113"/>
         <source>VintorRiTH</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorRiTH</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9118"/>
         <source>VintorR</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorR</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9123"/>
         <source>VintorRTH</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorRTH</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9128"/>
         <source>User / Admin Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikkerhedskopi af bruger / admin</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9133"/>
         <source>User / Admin Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendan bruger / admin</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9143"/>
         <location filename="../../mainwindow/mainwindow.ui" line="9146"/>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Log ud</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9151"/>
         <source>p1LcdRiC</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRiC</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9156"/>
         <source>Set all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv alle &quot;Før justering&quot;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9161"/>
         <source>Reset all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil alle &quot;Før justering&quot;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9166"/>
         <source>Set all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv alle &quot;Efter justering&quot;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9171"/>
         <source>Reset all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil alle &quot;Efter justering&quot;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9176"/>
         <source>VintorRE</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorRE</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9189"/>
         <source>p1RiV5</source>
-        <translation type="unfinished"></translation>
+        <translation>p1RiV5</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9194"/>
         <source>p1RiHV5</source>
-        <translation type="unfinished"></translation>
+        <translation>p1RiHV5</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9199"/>
         <source>p1LcdRiC RTD</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRiC RTD</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9204"/>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg efter opdateringer</translation>
     </message>
     <message>
         <location filename="../../app/useradminrules.cpp" line="48"/>
         <source>The new password must differ from the previous passwords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den nye adgangskode skal være forskellig fra de tidligere adgangskoder.</translation>
     </message>
     <message>
         <location filename="../../app/useradminrules.cpp" line="164"/>
         <source>Change time out: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid før logout ændret: %1 min</translation>
     </message>
     <message>
         <location filename="../../loggers/configconversions.cpp" line="135"/>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <location filename="../../loggers/configconversions.cpp" line="170"/>
         <location filename="../../mainwindow/configurepage.cpp" line="565"/>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugt hukommelse:</translation>
     </message>
     <message>
         <location filename="../../loggers/configconversions.cpp" line="207"/>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen flere ture tilbage.</translation>
     </message>
     <message>
         <location filename="../../loggers/configconversions.cpp" line="211"/>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavt batteri</translation>
     </message>
     <message>
         <location filename="../../loggers/cp1ri_ui.cpp" line="94"/>
         <source>Ambient Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omg. temp.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="93"/>
         <source>Clear Calibration from the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd kalibrering fra loggeren: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="111"/>
         <source>Data Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Datalogger</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="112"/>
         <location filename="../../mainwindow/calibrationpage.cpp" line="124"/>
         <source>Get Calibration file from the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hent kalibreringsfil fra serveren: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="152"/>
         <source>The calibration file could not be stored for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsfilen kunne ikke gemmes til læsning.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="195"/>
         <source>Calibration not set: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrering ikke angivet: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="198"/>
         <source>Set Calibration to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv kalibrering til loggeren: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="213"/>
         <source>Get Calibration Dates: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hent kalibreringsdatoer: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="254"/>
         <location filename="../../mainwindow/calibrationpage.cpp" line="305"/>
         <source>%1 Calibration Files Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Åbn kalibreringsfiler</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="265"/>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nye kalibreringskoefficienter overføres til loggeren ved næste konfiguration.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="321"/>
         <source>Calibration saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrering gemt: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="323"/>
         <source>The calibration file could not be written into &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsfilen kunne ikke skrives til &quot;%1&quot;.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="472"/>
         <source>%1 Logger Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Loggerens kalibreringsmappe</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="477"/>
         <source>%1 Calibration Report Pdf Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 PDF-mappe til kalibreringsrapport</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="482"/>
         <location filename="../../mainwindow/calibrationpage.cpp" line="488"/>
         <source>%1 Reference Calibration File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Åbn referencekalibreringsfil</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="509"/>
         <source>CalReport Auto: Stoped !</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk kalibreringsrapport: stoppet!</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="522"/>
         <location filename="../../mainwindow/configurelogger.cpp" line="434"/>
         <source>The command could not be written to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kommandoen kunne ikke skrives til loggeren: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="35"/>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette konfigurerer loggeren.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="125"/>
         <location filename="../../mainwindow/firmwareaction.cpp" line="16"/>
         <source>You are not allowed to configure loggers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har ikke tilladelse til at konfigurere loggere.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="130"/>
         <source>Enter the logger&apos;s password first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast først loggerens adgangskode.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="140"/>
         <source>This record is not a connected logger: nothing is written. </source>
-        <translation type="unfinished"></translation>
+        <translation>Dette datasæt er ikke en tilsluttet logger: intet skrives. </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="150"/>
         <source>Configuration Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration mislykkedes, logger: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="174"/>
         <source>The configuration tab shows another logger: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsfanen viser en anden logger: intet blev skrevet.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="185"/>
         <source>The logger&apos;s PDF template could not be made: nothing was written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerens PDF-skabelon kunne ikke oprettes: intet blev skrevet til loggeren.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="199"/>
         <source>The logger&apos;s PDF template could not be prepared: nothing was written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerens PDF-skabelon kunne ikke forberedes: intet blev skrevet til loggeren.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="241"/>
         <source>The autostart timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidspunktet for autostart er overskredet.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="247"/>
         <source>The autostop timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidspunktet for autostop er overskredet.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="261"/>
         <source>Configure Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurer logger: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="378"/>
         <source>Configuration stored, nothing written to a logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration gemt, intet skrevet til en logger: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="388"/>
         <source>Ready, please disconnect logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Klar, frakobl venligst loggeren: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="407"/>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemærk, at du har valgt startindstillinger, der kan indtræffe, efter at auto-stoptiden er nået, hvilket afslutter registreringen.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="462"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="499"/>
         <source>The selected template doesn&apos;t match the curent device: </source>
-        <translation type="unfinished"></translation>
+        <translation>Den valgte skabelon passer ikke til den aktuelle enhed: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="508"/>
         <source>The template could not be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Skabelonen kunne ikke læses: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/deferredactions.cpp" line="113"/>
         <location filename="../../mainwindow/saveexport.cpp" line="59"/>
         <source>This home path doesn&apos;t exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>Denne hjemmemappe findes ikke: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/firmwareaction.cpp" line="20"/>
         <source>The firmware can only be upgraded on a connected logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwaren kan kun opdateres på en tilsluttet logger.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/graphview.cpp" line="371"/>
         <source>Copy Graph to Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér graf til udklipsholderen.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/graphview.cpp" line="521"/>
         <source>Not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke gemt: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.cpp" line="208"/>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>I dag</translation>
     </message>
     <message>
         <location filename="../../mainwindow/openclose.cpp" line="132"/>
         <location filename="../../mainwindow/productionpage.cpp" line="302"/>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Åbn fil</translation>
     </message>
     <message>
         <location filename="../../mainwindow/pdfreports.cpp" line="9"/>
         <source>PDF reports cannot be written by this version yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-rapporter kan endnu ikke skrives af denne version.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/productionpage.cpp" line="92"/>
         <source>You are not allowed to change the production settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har ikke tilladelse til at ændre produktionsindstillingerne.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/productionpage.cpp" line="275"/>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hjemmemappe</translation>
     </message>
     <message>
         <location filename="../../mainwindow/productionpage.cpp" line="288"/>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Åbn skabelonfil</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="45"/>
         <source>You are not allowed to save or export data files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har ikke tilladelse til at gemme eller eksportere datafiler.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="51"/>
         <location filename="../../mainwindow/saveexport.cpp" line="230"/>
         <source>Saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemt:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="144"/>
         <source>%1 File Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Gem fil som...</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="146"/>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*%2);;Tekstfiler (*.txt);;Excel-filer (*.csv);;PDF-filer (*.pdf)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="154"/>
         <source>The record was closed meanwhile; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datasættet blev lukket i mellemtiden; intet blev skrevet.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="166"/>
         <source>Nothing written: the name must end in .pmd, .txt, .csv or .pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet skrevet: navnet skal ende på .pmd, .txt, .csv eller .pdf.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="224"/>
         <source>%1: no data file to write beside</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ingen datafil at skrive ved siden af</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="239"/>
         <source>These files could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Disse filer kunne ikke skrives:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminlogin.cpp" line="49"/>
         <source>Too many failed logins. Please wait %1 s before the next try.</source>
-        <translation type="unfinished"></translation>
+        <translation>For mange mislykkede login. Vent %1 s før næste forsøg.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminlogin.cpp" line="80"/>
         <source>%1 %2 User: %3 (#%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Bruger: %3 (#%4)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminlogin.cpp" line="123"/>
         <source>The users file %1 could not be written. The new password holds only until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerfilen %1 kunne ikke skrives. Den nye adgangskode gælder kun, indtil programmet afsluttes.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="163"/>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel!
+
+Forkert adgangskode, prøv igen...</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="193"/>
         <source>The users file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerfilen %1 kunne ikke skrives.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="298"/>
         <source>This user name is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dette brugernavn er optaget: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="469"/>
         <source>This employee number is taken: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette medarbejdernummer er optaget: %1</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="562"/>
         <source>%1 Restore Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sti til gendannelse</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="562"/>
         <source>%1 Backup Destination Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Destinationssti til sikkerhedskopi</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="568"/>
         <source>Backup done.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Sikkerhedskopi færdig.
+</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="568"/>
         <source>
 Success</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Gennemført</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="570"/>
         <source>Backup Failed.
 Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikkerhedskopi mislykkedes.
+Fejl</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="574"/>
         <source>Restore Failed.
 Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendannelse mislykkedes.
+Fejl</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="578"/>
         <source>Restore done.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gendannelse færdig.
+</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="578"/>
         <source>
 Success
 Restart the Application...</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Gennemført
+Genstart programmet...</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configheader.h" line="42"/>
+        <source>New file...</source>
+        <translation>Ny fil...</translation>
     </message>
 </context>
 </TS>

@@ -6,24 +6,24 @@
     <message>
         <location filename="../../dialogs/cabout.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.ui" line="60"/>
         <source>Company Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la société</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.ui" line="82"/>
         <source>App Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;application</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.ui" line="98"/>
         <location filename="../../dialogs/cabout.ui" line="114"/>
         <location filename="../../dialogs/cabout.ui" line="124"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.ui" line="136"/>
@@ -170,17 +170,159 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.25 - 10/29/2017: PDF range choice for p1LcdRi loggers&lt;/p&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.24 - 10/7/2017: LCD menu settings for p1Lcd loggers + firmware 1.23 support&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot;font-family:&apos;Courier New&apos;; font-size:9pt;&quot;&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.26.02 - 3/12/2026: édition Linux + les valeurs par défaut du menu LCD conservent les éléments choisis + correction du contrôle de longueur du mot de passe&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.26.01 - 2/18/2026: prise en charge du firmware 4.24 + prise en charge du firmware 5.21 + correction de l&apos;axe d&apos;humidité&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.06 - 1/26/2026, rapport de validation multi-sélection&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.05 - 1/4/2026: prise en charge du firmware 4.06 + prise en charge du firmware 1.07 + réglage de l&apos;énergie d&apos;activation MKT&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.04 - 12/13/2025, prise en charge du firmware 3.07 + correction de l&apos;heure d&apos;été dans l&apos;heure de démarrage&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.03 - 11/20/2025: correction de la vérification de l&apos;horloge + sauvegarde et restauration des données utilisateur + létalité F0 dans le rapport&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.02 - 10/29/2025: boutons de modèle avec images + gestion des utilisateurs avec piste d&apos;audit + déconnexion automatique&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.01 - 10/7/2025: modèles de configuration&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.06 - 9/15/2025: choix des plages PDF pour les enregistreurs p1LcdRi + profils de configuration&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.05 - 8/23/2025: correction du délai de démarrage supérieur à un jour&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.04 - 8/1/2025: description dans le PDF + réglages du menu LCD pour les enregistreurs p1Lcd + correction de la vérification de l&apos;horloge&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.03 - 7/10/2025: prise en charge du firmware 5.17 + correction de l&apos;heure d&apos;été dans l&apos;heure de démarrage + délai du bouton de démarrage LCD&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.02 - 6/17/2025: correction des enregistreurs retirés pendant la lecture + prise en charge du firmware 3.29 + mot de passe de l&apos;enregistreur&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.01 - 5/26/2025: temps dans les limites&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.07 - 5/4/2025: durées d&apos;alarme dans les statistiques&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.06 - 4/11/2025: prise en charge du firmware 6.10&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.05 - 3/20/2025: rapport PDF avec liste des données&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.04 - 2/26/2025: correction des enregistreurs retirés pendant la lecture + page d&apos;accueil + export TXT&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.03 - 2/4/2025: prise en charge du firmware 4.28&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.02 - 1/12/2025, correction des enregistreurs retirés pendant la lecture + recherche de mises à jour + correction de la position de la légende du graphique&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.01 - 12/21/2024: correction des enregistrements vides + enregistrement automatique après téléchargement&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.06 - 11/29/2024, correction des enregistrements vides&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.05 - 11/6/2024, prise en charge du firmware 1.19 + choix du fuseau horaire + prise en charge du firmware 5.27&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.04 - 10/15/2024: traduction portugaise + prise en charge du firmware 2.28&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.03 - 9/23/2024: prise en charge du firmware 1.13 + traduction néerlandaise&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.02 - 8/31/2024: correction du séparateur décimal dans les exports + prise en charge du firmware 2.08 + correction de la vérification de l&apos;horloge&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.01 - 8/9/2024: traduction polonaise + traduction danoise + correction des descriptions longues dans le PDF&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.07 - 7/18/2024, prise en charge du firmware 1.13&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.06 - 6/25/2024: libellés PDF en chinois et en japonais + correction de l&apos;affichage du délai d&apos;alarme&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.05 - 6/3/2024: prise en charge du firmware 5.05&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.04 - 5/12/2024: enregistreurs nanoK&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.03 - 4/20/2024: prise en charge du firmware 1.07&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.02 - 3/28/2024: correction de la durée maximale + enregistreurs Vintor&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.01 - 3/6/2024, prise en charge du firmware 4.24 + correction de la pagination du tableau du rapport + prise en charge du firmware 5.13&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.06 - 2/13/2024: correction de l&apos;axe d&apos;humidité&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.05 - 1/21/2024: série Wd1 + prise en charge du firmware 5.11&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.04 - 12/30/2023, enregistreurs Rilo + enregistreurs p2&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.03 - 12/8/2023, correction des statistiques d&apos;une seule mesure&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.02 - 11/15/2023, prise en charge du firmware 3.13 + prise en charge du firmware 4.28 + enregistreurs Tuvo box&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.01 - 10/24/2023: canal lumière + prise en charge du firmware 1.29 + plage cryogénique&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.07 - 10/2/2023, correction de la date du prochain étalonnage + prise en charge du firmware 4.18 + prise en charge du firmware 3.17&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.06 - 9/10/2023: table des sondes RTD&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.05 - 8/18/2023: variantes à sonde externe + correction de la pagination du tableau du rapport + correction de la note du fichier enregistré&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.04 - 7/27/2023, option LCD toujours allumé + prise en charge du firmware 6.02 + prise en charge du firmware 1.01&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.03 - 7/5/2023: correction de la position de la légende du graphique + correction des descriptions longues dans le PDF + option de bip d&apos;alarme&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.02 - 6/12/2023, option de redémarrage manuel + correction des statistiques d&apos;une seule mesure&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.01 - 5/21/2023: prise en charge du firmware 3.15 + option bouton d&apos;arrêt + correction de l&apos;affichage du délai d&apos;alarme&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.07 - 4/29/2023: prise en charge du firmware 1.25 + démarrage par température&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.06 - 4/6/2023: mode mission + enregistrement en boucle&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.05 - 3/15/2023: prise en charge du firmware 6.08 + correction du séparateur CSV&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.04 - 2/21/2023: correction du séparateur CSV + réévaluation sur une période choisie&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.03 - 1/29/2023: correction des statistiques d&apos;une seule mesure + thèmes de couleurs du graphique&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.02 - 1/7/2023, export JPG du graphique + prise en charge du firmware 3.11&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.01 - 12/16/2022: prise en charge du firmware 3.13 + curseur et zoom sur le graphique + prise en charge du firmware 5.13&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.06 - 11/24/2022: correction de la vérification après configuration + marqueurs du graphique + correction du niveau de batterie des anciens firmwares&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.05 - 11/1/2022: annotations du graphique + prise en charge du firmware 5.27&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.04 - 10/10/2022, journal de production annuel + mise à jour du firmware depuis le serveur + historique des firmwares&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.03 - 9/18/2022: correction du niveau de batterie des anciens firmwares + correction de la demande de mot de passe&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.02 - 8/26/2022: correction de la position de la légende du graphique + prise en charge du firmware 4.18 + correction du séparateur CSV&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.01 - 8/4/2022, correction des enregistrements vides&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.07 - 7/13/2022, étalonnage jusqu&apos;à sept points + étalonnage de l&apos;humidité + prise en charge du firmware 3.13&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.06 - 6/20/2022: fusion des étalonnages + dates d&apos;étalonnage depuis le serveur&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.05 - 5/29/2022: rapport qualité&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.04 - 5/7/2022: prise en charge du firmware 5.29&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.03 - 4/15/2022: correction de l&apos;affichage du délai d&apos;alarme + déclaration d&apos;exactitude pour un lot + protocole de traitement thermique&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.02 - 3/23/2022: correction de la vérification de l&apos;horloge&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.01 - 3/1/2022: fichier CSV de données brutes avec le rapport de validation&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.06 - 2/7/2022, létalité F0 dans le rapport + réglage de l&apos;énergie d&apos;activation MKT + rapport de validation multi-sélection&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.05 - 1/15/2022: correction du délai de démarrage supérieur à un jour + sauvegarde et restauration des données utilisateur + prise en charge du firmware 6.00&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.04 - 12/24/2021: prise en charge du firmware 4.24 + correction du délai de démarrage supérieur à un jour&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.03 - 12/2/2021, correction des descriptions longues dans le PDF + correction des statistiques d&apos;une seule mesure&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.02 - 11/9/2021: déconnexion automatique&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.01 - 10/18/2021: boutons de modèle avec images + gestion des utilisateurs avec piste d&apos;audit&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.07 - 9/26/2021: prise en charge du firmware 1.21 + modèles de configuration&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.06 - 9/3/2021: profils de configuration + correction de la pagination du tableau du rapport&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.05 - 8/12/2021, choix des plages PDF pour les enregistreurs p1LcdRi + correction de la durée maximale&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.04 - 7/21/2021: réglages du menu LCD pour les enregistreurs p1Lcd&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.03 - 6/29/2021, description dans le PDF + correction des seuils en Fahrenheit + prise en charge du firmware 5.13&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.02 - 6/6/2021, délai du bouton de démarrage LCD + prise en charge du firmware 3.07 + correction des statistiques d&apos;une seule mesure&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.01 - 5/15/2021, correction de l&apos;affichage du délai d&apos;alarme + mot de passe de l&apos;enregistreur&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.06 - 4/23/2021: correction de la date du prochain étalonnage + temps dans les limites&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.05 - 3/31/2021: correction de la position de la légende du graphique + correction de la date du prochain étalonnage&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.04 - 3/9/2021, durées d&apos;alarme dans les statistiques&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.03 - 2/15/2021: export TXT + rapport PDF avec liste des données&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.02 - 1/23/2021: correction de la vérification de l&apos;horloge + prise en charge du firmware 3.13 + prise en charge du firmware 2.16&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.01 - 1/1/2021: page d&apos;accueil + prise en charge du firmware 2.28&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.07 - 12/10/2020: prise en charge du firmware 4.00 + correction de la demande de mot de passe + correction de la pagination du tableau du rapport&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.06 - 11/18/2020, prise en charge du firmware 5.05 + prise en charge du firmware 6.14 + recherche de mises à jour&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.05 - 10/26/2020: correction du niveau de batterie des anciens firmwares + choix du fuseau horaire + enregistrement automatique après téléchargement&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.04 - 10/4/2020: traduction néerlandaise + traduction portugaise&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.03 - 9/12/2020: traduction danoise + correction des enregistreurs retirés pendant la lecture&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.02 - 8/20/2020, libellés PDF en chinois et en japonais + traduction polonaise + prise en charge du firmware 3.23&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.01 - 7/29/2020: enregistreurs Vintor + enregistreurs nanoK&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.07 - 7/7/2020: prise en charge du firmware 4.10&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.06 - 6/14/2020, correction de la demande de mot de passe + série Wd1&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.05 - 5/23/2020: enregistreurs p2&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.04 - 5/1/2020, correction des descriptions longues dans le PDF + correction de l&apos;heure d&apos;été dans l&apos;heure de démarrage&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.03 - 4/8/2020: enregistreurs Rilo&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.02 - 3/17/2020: plage cryogénique + enregistreurs Tuvo box&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.01 - 2/24/2020: canal lumière + correction de l&apos;affichage du délai d&apos;alarme&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.06 - 2/2/2020: correction du niveau de batterie des anciens firmwares + prise en charge du firmware 1.21 + correction du séparateur décimal dans les exports&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.05 - 1/10/2020: correction des seuils en Fahrenheit + table des sondes RTD + prise en charge du firmware 4.16&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.04 - 12/19/2019: variantes à sonde externe + correction du séparateur CSV&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.03 - 11/27/2019, option LCD toujours allumé&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.02 - 11/4/2019: correction de la pagination du tableau du rapport&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.01 - 10/13/2019: option de bip d&apos;alarme&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.07 - 9/21/2019: correction de la pagination du tableau du rapport + correction de la vérification de l&apos;horloge + prise en charge du firmware 5.21&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.06 - 8/29/2019: correction des descriptions longues dans le PDF + option de redémarrage manuel + correction de la pagination du tableau du rapport&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.05 - 8/7/2019: démarrage par température + prise en charge du firmware 4.12 + option bouton d&apos;arrêt&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.04 - 7/16/2019: correction de la demande de mot de passe&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.03 - 6/24/2019: enregistrement en boucle&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.02 - 6/1/2019, mode mission + prise en charge du firmware 3.07&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.01 - 5/10/2019: réévaluation sur une période choisie&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.06 - 4/18/2019: correction de la vérification de l&apos;horloge&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.05 - 3/26/2019: export JPG du graphique + thèmes de couleurs du graphique&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.04 - 3/4/2019: curseur et zoom sur le graphique&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.03 - 2/10/2019, historique des firmwares + annotations du graphique + marqueurs du graphique&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.02 - 1/18/2019: mise à jour du firmware depuis le serveur + prise en charge du firmware 6.04&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.01 - 12/27/2018: journal de production annuel&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.07 - 12/5/2018: correction de la vérification après configuration&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.06 - 11/12/2018: dates d&apos;étalonnage depuis le serveur + étalonnage jusqu&apos;à sept points + étalonnage de l&apos;humidité&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.05 - 10/21/2018: fusion des étalonnages + correction du niveau de batterie des anciens firmwares&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.04 - 9/29/2018, rapport qualité + correction du séparateur décimal dans les exports + correction de la durée maximale&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.03 - 9/7/2018: déclaration d&apos;exactitude pour un lot + prise en charge du firmware 5.27 + protocole de traitement thermique&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.02 - 8/15/2018: prise en charge du firmware 2.04 + fichier CSV de données brutes avec le rapport de validation&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.01 - 7/24/2018, correction des descriptions longues dans le PDF + correction de la durée maximale&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.06 - 7/2/2018: rapport de validation multi-sélection&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.05 - 6/9/2018: correction de la demande de mot de passe + prise en charge du firmware 3.07 + réglage de l&apos;énergie d&apos;activation MKT&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.04 - 5/18/2018: correction de la note du fichier enregistré&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.03 - 4/26/2018: létalité F0 dans le rapport&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.02 - 4/3/2018, déconnexion automatique + sauvegarde et restauration des données utilisateur&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.01 - 3/12/2018, gestion des utilisateurs avec piste d&apos;audit&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.30 - 2/18/2018: correction des enregistreurs retirés pendant la lecture&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.29 - 1/27/2018: prise en charge du firmware 5.13 + boutons de modèle avec images + correction des enregistreurs retirés pendant la lecture&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.28 - 1/4/2018: modèles de configuration + correction des enregistreurs retirés pendant la lecture&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.27 - 12/13/2017, correction de la demande de mot de passe + profils de configuration&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.26 - 11/21/2017: correction du niveau de batterie des anciens firmwares + correction de l&apos;affichage du délai d&apos;alarme&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.25 - 10/29/2017: choix des plages PDF pour les enregistreurs p1LcdRi&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.24 - 10/7/2017: réglages du menu LCD pour les enregistreurs p1Lcd + prise en charge du firmware 1.23&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.cpp" line="20"/>
         <source>Written and maintained by the PemtoManager development team</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit et maintenu par l&apos;équipe de développement de PemtoManager</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.cpp" line="44"/>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version :</translation>
     </message>
 </context>
 <context>
@@ -188,17 +330,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../loggers/cconfigwriter.cpp" line="73"/>
         <source>Verification Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la vérification, enregistreur : </translation>
     </message>
     <message>
         <location filename="../../loggers/cconfigwriter.cpp" line="74"/>
         <source>Configuration Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la configuration, enregistreur : </translation>
     </message>
     <message>
         <location filename="../../loggers/cconfigwriter.cpp" line="118"/>
         <source>Verifying Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de l&apos;enregistreur : </translation>
     </message>
 </context>
 <context>
@@ -206,12 +348,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../app/cdownloader.cpp" line="41"/>
         <source>The server did not answer within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n&apos;a pas répondu dans un délai de %1 secondes.</translation>
     </message>
     <message>
         <location filename="../../app/cdownloader.cpp" line="43"/>
         <source>The server answered %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a répondu %1 %2.</translation>
     </message>
 </context>
 <context>
@@ -219,7 +361,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../app/cfile_export.cpp" line="84"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
 </context>
 <context>
@@ -227,22 +369,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="14"/>
         <source>Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du firmware</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="22"/>
         <source>Logger Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;enregistreur :</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="84"/>
         <source>Current Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version actuelle du firmware :</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="108"/>
         <source>New Firmware File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau fichier firmware :</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="125"/>
@@ -250,85 +392,85 @@ p, li { white-space: pre-wrap; }
         <location filename="../../dialogs/cfirmware.ui" line="229"/>
         <location filename="../../dialogs/cfirmware.ui" line="262"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="149"/>
         <source>New Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle version du firmware :</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="185"/>
         <source>Check Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier le firmware</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="215"/>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="249"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="116"/>
         <source>This logger takes no firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet enregistreur n&apos;accepte pas de fichier firmware.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="118"/>
         <source>The firmware file cannot be used for this logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier firmware ne peut pas être utilisé pour cet enregistreur.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="199"/>
         <source>The logger&apos;s data are kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données de l&apos;enregistreur sont conservées dans %1</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="201"/>
         <location filename="../../app/cfirmwareupgrade.cpp" line="254"/>
         <location filename="../../app/cfirmwareupgrade.cpp" line="378"/>
         <source>Prepare Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de la mise à jour du firmware</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="215"/>
         <source>Upgrade done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour terminée...</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="234"/>
         <source>The logger did not answer within %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistreur n&apos;a pas répondu dans un délai de %1 s.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="246"/>
         <location filename="../../app/cfirmwareupgrade.cpp" line="284"/>
         <source>Wait for Logger to reboot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente du redémarrage de l&apos;enregistreur...</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="257"/>
         <source>Another logger was connected in its place: nothing was written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre enregistreur a été connecté à sa place : rien n&apos;y a été écrit.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="264"/>
         <source>Upload Firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert du firmware...</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="293"/>
         <source>Reconfigure the logger...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconfiguration de l&apos;enregistreur...</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="297"/>
         <source>Another logger was connected in its place: nothing was configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre enregistreur a été connecté à sa place : rien n&apos;a été configuré.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="323"/>
@@ -337,97 +479,97 @@ p, li { white-space: pre-wrap; }
         <location filename="../../dialogs/cfirmware.cpp" line="156"/>
         <location filename="../../dialogs/cfirmware.cpp" line="241"/>
         <source>The logger is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistreur n&apos;est pas connecté.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="342"/>
         <source>The firmware file carries no version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier firmware ne contient aucune version.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="350"/>
         <source>The logger&apos;s serial gives no file name for the safety copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de série de l&apos;enregistreur ne permet pas de former un nom de fichier pour la copie de sécurité.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="371"/>
         <source>The logger&apos;s data could not be saved to %1: nothing was written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données de l&apos;enregistreur n&apos;ont pas pu être enregistrées dans %1 : rien n&apos;a été écrit dans l&apos;enregistreur.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="382"/>
         <source>Upload Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Transférer le firmware</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="387"/>
         <source>Reboot Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer l&apos;enregistreur</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="411"/>
         <source>The upgrade request could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>La demande de mise à jour n&apos;a pas pu être écrite dans l&apos;enregistreur.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="450"/>
         <source>The clock command could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>La commande d&apos;horloge n&apos;a pas pu être écrite dans l&apos;enregistreur.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="457"/>
         <source>The firmware could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le firmware n&apos;a pas pu être écrit dans l&apos;enregistreur.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="478"/>
         <source>The logger came back without the new firmware: nothing was configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistreur a redémarré sans le nouveau firmware : rien n&apos;a été configuré.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="482"/>
         <source>The safety copy could not be read: nothing was configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie de sécurité n&apos;a pas pu être lue : rien n&apos;a été configuré.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="523"/>
         <source>The logger does not hold the configuration that was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistreur ne contient pas la configuration qui a été écrite.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="524"/>
         <source>The configuration could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration n&apos;a pas pu être écrite dans l&apos;enregistreur.</translation>
     </message>
     <message>
         <location filename="../../app/firmwarelists.cpp" line="84"/>
         <source>The server&apos;s firmware list names no firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des firmwares du serveur n&apos;indique aucun fichier firmware.</translation>
     </message>
     <message>
         <location filename="../../app/firmwarelists.cpp" line="103"/>
         <source>The server&apos;s firmware file %1 is not for this logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier firmware %1 du serveur n&apos;est pas destiné à cet enregistreur.</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.cpp" line="98"/>
         <source>Firmware Upgrade... %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du firmware... %1 %2</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.cpp" line="160"/>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.cpp" line="321"/>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ouvrir un fichier</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.cpp" line="322"/>
         <source>%1 (*.hex);;%2 (*.pmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*.hex);;%2 (*.pmf)</translation>
     </message>
 </context>
 <context>
@@ -435,102 +577,102 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="119"/>
         <source>no record mark &apos;:&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>marque de début d&apos;enregistrement &apos;:&apos; absente</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="125"/>
         <source>not a hexadecimal digit</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un chiffre hexadécimal</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="130"/>
         <source>record too short</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement trop court</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="136"/>
         <source>record length does not match its byte count</source>
-        <translation type="unfinished"></translation>
+        <translation>la longueur de l&apos;enregistrement ne correspond pas à son nombre d&apos;octets</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="143"/>
         <source>record checksum wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>somme de contrôle de l&apos;enregistrement incorrecte</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="261"/>
         <source>Firmware file, line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier firmware, ligne %1 : %2</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="267"/>
         <source>data after the end record</source>
-        <translation type="unfinished"></translation>
+        <translation>données après l&apos;enregistrement de fin</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="281"/>
         <source>extended address record without two data bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement d&apos;adresse étendue sans deux octets de données</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="289"/>
         <source>Firmware file: the end record is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier firmware : l&apos;enregistrement de fin est absent</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="293"/>
         <source>Firmware file: the last line is not the end record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier firmware : la dernière ligne n&apos;est pas l&apos;enregistrement de fin %1</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="306"/>
         <source>Cannot open the firmware file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier firmware %1 : %2</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="311"/>
         <source>Cannot read the firmware file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier firmware %1 : %2</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="324"/>
         <source>The firmware file %1 is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier firmware %1 est trop volumineux</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="332"/>
         <source>Cannot write the firmware image %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire l&apos;image firmware %1 : %2</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="342"/>
         <source>The firmware image has %1 bytes; this logger needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image firmware fait %1 octets ; cet enregistreur en attend %2</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="350"/>
         <source>The firmware image is damaged (check word at %1 wrong)</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image firmware est endommagée (mot de contrôle incorrect à %1)</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="409"/>
         <source>This logger model takes no firmware image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce type d&apos;enregistreur n&apos;accepte pas d&apos;image firmware</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="415"/>
         <source>The firmware file %1 is too large for this logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier firmware %1 est trop volumineux pour cet enregistreur</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="427"/>
         <source>%1 is no firmware file (*.hex, *.pmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier firmware (*.hex, *.pmf)</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="432"/>
         <source>The firmware is for hardware version %1; this logger has hardware version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le firmware est destiné à la version matérielle %1 ; cet enregistreur a la version matérielle %2</translation>
     </message>
 </context>
 <context>
@@ -538,34 +680,34 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="43"/>
         <source>Writing the firmware to the logger failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écriture du firmware dans l&apos;enregistreur a échoué : %1</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="60"/>
         <location filename="../../loggers/cfirmwareupload.cpp" line="98"/>
         <source>%1 is not the data file of this logger</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas le fichier de données de cet enregistreur</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="64"/>
         <source>Firmware for hardware version %1 does not fit this logger (hardware version %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le firmware pour la version matérielle %1 ne convient pas à cet enregistreur (version matérielle %2)</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="74"/>
         <source>The firmware image is for hardware version %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image firmware est destinée à la version matérielle %1, pas %2</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="79"/>
         <location filename="../../loggers/cfirmwareupload.cpp" line="107"/>
         <source>The firmware upload could not be announced to the logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Le transfert du firmware n&apos;a pas pu être annoncé à l&apos;enregistreur</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="113"/>
         <source>The logger was not told to take the new firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistreur n&apos;a pas reçu l&apos;ordre d&apos;accepter le nouveau firmware</translation>
     </message>
 </context>
 <context>
@@ -573,17 +715,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/citaliantimezone.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <location filename="../../dialogs/citaliantimezone.ui" line="20"/>
         <source>Make sure to choose the correct local time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veillez à choisir le bon fuseau horaire local.</translation>
     </message>
     <message>
         <location filename="../../dialogs/citaliantimezone.ui" line="27"/>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour changer le fuseau horaire, allez dans « Préférences »</translation>
     </message>
 </context>
 <context>
@@ -591,108 +733,108 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="20"/>
         <source>LCD Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu LCD</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="28"/>
         <source>Current Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur actuelle</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="35"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="42"/>
         <source>MKT</source>
-        <translation type="unfinished"></translation>
+        <translation>MKT</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="49"/>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="56"/>
         <source># Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb mesures</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="63"/>
         <source>Date / Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date / Heure</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="70"/>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="77"/>
         <source>Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="84"/>
         <source>Start / Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage / Arrêt</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="93"/>
         <location filename="../../dialogs/clcdmenu.ui" line="154"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="116"/>
         <source>LCD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options LCD</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="124"/>
         <source>Show Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les alarmes</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="131"/>
         <source>Alternate Temp./Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterner temp./hum.</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="138"/>
         <source>Hum. big / Temp. small</source>
-        <translation type="unfinished"></translation>
+        <translation>Hum. grand / Temp. petit</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="145"/>
         <source>Show Temp./30s</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher temp./30s</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="177"/>
         <source>PDF Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Plages PDF</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="185"/>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Complète</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="192"/>
         <source>Auto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto.</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="199"/>
         <source>Set Max / Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir max / min</translation>
     </message>
 </context>
 <context>
@@ -701,27 +843,27 @@ p, li { white-space: pre-wrap; }
         <location filename="../../loggers/loggerpdftemplate.cpp" line="420"/>
         <location filename="../../loggers/loggerpdftemplate.cpp" line="425"/>
         <source>Cannot read the logger PDF template %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le modèle PDF de l&apos;enregistreur %1 : %2</translation>
     </message>
     <message>
         <location filename="../../loggers/loggerpdftemplate.cpp" line="429"/>
         <source>%1 is not a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier PDF.</translation>
     </message>
     <message>
         <location filename="../../loggers/loggerpdftemplate.cpp" line="438"/>
         <source>The logger PDF template %1 is too large: the logger cannot address all of its fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle PDF de l&apos;enregistreur %1 est trop volumineux : l&apos;enregistreur ne peut pas adresser tous ses champs.</translation>
     </message>
     <message>
         <location filename="../../loggers/loggerpdftemplate.cpp" line="446"/>
         <source>The logger PDF template %1 holds letters that are not escaped; it cannot keep its size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle PDF de l&apos;enregistreur %1 contient des caractères non échappés ; sa taille ne peut pas être conservée.</translation>
     </message>
     <message>
         <location filename="../../loggers/loggerpdftemplate.cpp" line="455"/>
         <source>Cannot write the logger PDF template %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le modèle PDF de l&apos;enregistreur %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -729,32 +871,32 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../app/cmainapp_files.cpp" line="35"/>
         <source>The folder could not be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier n&apos;a pas pu être créé : %1</translation>
     </message>
     <message>
         <location filename="../../app/cmainapp_files.cpp" line="51"/>
         <source>No file name inside the home path could be formed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de former un nom de fichier dans le dossier principal.</translation>
     </message>
     <message>
         <location filename="../../app/cmainapp_files.cpp" line="121"/>
         <source>Files have successfully been saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers ont été enregistrés avec succès :</translation>
     </message>
     <message>
         <location filename="../../app/cmainapp_files.cpp" line="157"/>
         <source>Not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré : </translation>
     </message>
     <message>
         <location filename="../../app/cmainapp_loop.cpp" line="172"/>
         <source>The logger&apos;s data file cannot be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de données de l&apos;enregistreur ne peut pas être lu : </translation>
     </message>
     <message>
         <location filename="../../app/cmainapp_loop.cpp" line="375"/>
         <source>Reload Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Rechargement de l&apos;enregistreur : </translation>
     </message>
 </context>
 <context>
@@ -762,12 +904,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/cmessage.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <location filename="../../dialogs/cmessage.ui" line="29"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquette</translation>
     </message>
 </context>
 <context>
@@ -775,42 +917,42 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/cpass.ui" line="20"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.ui" line="26"/>
         <source>No Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans mot de passe</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.ui" line="33"/>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir un mot de passe</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.ui" line="40"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.ui" line="48"/>
         <source>Enter new Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le nouveau mot de passe</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.ui" line="94"/>
         <source>Enter new Password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le nouveau mot de passe</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.cpp" line="70"/>
         <source>The logger cannot store this password: use Latin-1 characters other than ÿ</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistreur ne peut pas mémoriser ce mot de passe : utilisez des caractères Latin-1 autres que ÿ</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.cpp" line="89"/>
         <source>Maximum password length: 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur maximale du mot de passe : 16 caractères</translation>
     </message>
 </context>
 <context>
@@ -818,22 +960,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/cpassask.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpassask.ui" line="29"/>
         <source>This logger / file is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet enregistreur / fichier est protégé par mot de passe.</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpassask.ui" line="38"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpassask.ui" line="86"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -841,52 +983,52 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>EL</source>
-        <translation type="unfinished"></translation>
+        <translation>TB</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>EH</source>
-        <translation type="unfinished"></translation>
+        <translation>TH</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="71"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="71"/>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARME</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_graph.cpp" line="206"/>
         <source>Time/Date (dd/mm/yy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure/Date (jj/mm/aa)</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_graph.cpp" line="208"/>
         <source>#Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb mesures</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_graph.cpp" line="211"/>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarques :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_graph.cpp" line="376"/>
@@ -896,22 +1038,22 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_templategraph.cpp" line="34"/>
         <location filename="../../pdf/reportrows.cpp" line="113"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="48"/>
         <source>The logger&apos;s PDF template was not written: %1 &quot;%2&quot; holds &quot;%3&quot;, which the logger would take for one of its own fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas été écrit : %1 « %2 » contient « %3 », que l&apos;enregistreur prendrait pour l&apos;un de ses propres champs.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="90"/>
         <source>The logger&apos;s PDF template was not written: %1 cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas été écrit : %1 ne peut pas être remplacé.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="93"/>
         <source>The logger&apos;s PDF template was not written: no p1Lcd logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas été écrit : ce n&apos;est pas un enregistreur p1Lcd.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="116"/>
@@ -920,7 +1062,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="46"/>
         <location filename="../../pdf/productionrows.cpp" line="72"/>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;appareil :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="118"/>
@@ -929,7 +1071,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="48"/>
         <location filename="../../pdf/productionrows.cpp" line="73"/>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;appareil :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="118"/>
@@ -937,7 +1079,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="94"/>
         <location filename="../../pdf/productionrows.cpp" line="42"/>
         <source>Single use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage unique temp. int.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="119"/>
@@ -946,7 +1088,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="49"/>
         <location filename="../../pdf/productionrows.cpp" line="74"/>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="120"/>
@@ -955,7 +1097,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="50"/>
         <location filename="../../pdf/productionrows.cpp" line="75"/>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau horaire</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="121"/>
@@ -964,7 +1106,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="51"/>
         <location filename="../../pdf/productionrows.cpp" line="76"/>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du firmware :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="124"/>
@@ -972,14 +1114,14 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="53"/>
         <location filename="../../pdf/productionrows.cpp" line="79"/>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du logiciel :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="129"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="55"/>
         <location filename="../../pdf/dualchannelrows.h" line="60"/>
         <source>Conf. Trip Dur.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée mission conf. :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="130"/>
@@ -988,7 +1130,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="61"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité temp. :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="131"/>
@@ -997,7 +1139,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="61"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="131"/>
@@ -1006,7 +1148,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="61"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="139"/>
@@ -1015,7 +1157,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="63"/>
         <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage temp. :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="146"/>
@@ -1024,7 +1166,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="67"/>
         <location filename="../../pdf/productionrows.cpp" line="86"/>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de mesure :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="147"/>
@@ -1033,7 +1175,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="68"/>
         <location filename="../../pdf/productionrows.cpp" line="87"/>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de démarrage :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="149"/>
@@ -1042,7 +1184,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="44"/>
         <location filename="../../pdf/productionrows.cpp" line="67"/>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre non défini</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="150"/>
@@ -1051,7 +1193,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="69"/>
         <location filename="../../pdf/productionrows.cpp" line="88"/>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de démarrage :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="153"/>
@@ -1060,26 +1202,26 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="71"/>
         <location filename="../../pdf/productionrows.cpp" line="89"/>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d&apos;arrêt :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="157"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="75"/>
         <location filename="../../pdf/dualchannelrows.h" line="78"/>
         <source>Configured by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuré par :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="158"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="76"/>
         <location filename="../../pdf/dualchannelrows.h" line="79"/>
         <source>Configured on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuré le :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="196"/>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé / Statistiques</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="198"/>
@@ -1092,12 +1234,12 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/reportrows.cpp" line="439"/>
         <location filename="../../pdf/reportrows.cpp" line="452"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="209"/>
         <source>The logger&apos;s PDF template was not written: the PDF library could not start a document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas été écrit : la bibliothèque PDF n&apos;a pas pu créer de document.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="215"/>
@@ -1107,7 +1249,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="280"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="197"/>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractéristiques &amp; configuration</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="217"/>
@@ -1115,54 +1257,54 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="245"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="284"/>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes (temps au-dessus / au-dessous des seuils)</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="230"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce p1Lcd, d&apos;une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et d&apos;une résolution de 0,01°C (°F).</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="232"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="316"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce p1Lcd, d&apos;une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et d&apos;une résolution de 0,01°C (°F), a été étalonné dans l&apos;enceinte d&apos;étalonnage de Pemto.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="251"/>
         <source>The logger&apos;s PDF template was not written: %1 could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas été écrit : %1 n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="263"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="268"/>
         <source>The logger&apos;s PDF template of this model cannot be drawn yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle PDF de ce type d&apos;enregistreur ne peut pas encore être généré.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="18"/>
         <source>The multi-selection report cannot be written yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport multi-sélection ne peut pas encore être créé.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="26"/>
         <source>The raw-data file cannot be written yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de données brutes ne peut pas encore être écrit.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_production.cpp" line="84"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Pemto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce p1Lcd, d&apos;une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et d&apos;une résolution de 0,01°C (°F), a été testé dans l&apos;enceinte climatique de Pemto.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_production.cpp" line="102"/>
         <source>Pemto Virus Heat Treat Protocol    File Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole Pemto de traitement thermique antiviral    Fichier créé :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_production.cpp" line="126"/>
         <source>Quality Report                 File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport qualité                 Fichier créé le :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="53"/>
@@ -1170,7 +1312,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="54"/>
         <location filename="../../pdf/productionrows.cpp" line="80"/>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de mission :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="57"/>
@@ -1179,7 +1321,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="58"/>
         <location filename="../../pdf/productionrows.cpp" line="81"/>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Missions restantes :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="61"/>
@@ -1187,7 +1329,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="64"/>
         <location filename="../../pdf/productionrows.cpp" line="84"/>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="62"/>
@@ -1195,14 +1337,14 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="66"/>
         <location filename="../../pdf/productionrows.cpp" line="85"/>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de mesures :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
         <location filename="../../pdf/dualchannelrows.h" line="129"/>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température maximale :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
@@ -1210,14 +1352,14 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="129"/>
         <location filename="../../pdf/dualchannelrows.h" line="152"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>État :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="95"/>
         <location filename="../../pdf/dualchannelrows.h" line="130"/>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température minimale :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
@@ -1225,14 +1367,14 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="130"/>
         <location filename="../../pdf/dualchannelrows.h" line="153"/>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de la mission :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="97"/>
         <location filename="../../pdf/dualchannelrows.h" line="131"/>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température moyenne :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
@@ -1240,14 +1382,14 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="131"/>
         <location filename="../../pdf/dualchannelrows.h" line="154"/>
         <source>Time within Spec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps dans les limites :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
         <location filename="../../pdf/dualchannelrows.h" line="132"/>
         <source>Mean Kinetic Temp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. cinétique moyenne :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
@@ -1255,7 +1397,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="132"/>
         <location filename="../../pdf/dualchannelrows.h" line="155"/>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarré le :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="112"/>
@@ -1263,7 +1405,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="142"/>
         <location filename="../../pdf/dualchannelrows.h" line="155"/>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marqueurs actifs :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="112"/>
@@ -1272,7 +1414,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="142"/>
         <location filename="../../pdf/dualchannelrows.h" line="156"/>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté le :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="113"/>
@@ -1281,7 +1423,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="143"/>
         <location filename="../../pdf/dualchannelrows.h" line="156"/>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarré par :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="113"/>
@@ -1290,7 +1432,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="143"/>
         <location filename="../../pdf/dualchannelrows.h" line="157"/>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire utilisée :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="117"/>
@@ -1303,17 +1445,17 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="104"/>
         <location filename="../../pdf/dualchannelrows.h" line="157"/>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté par :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="191"/>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;équipement de référence utilisé est raccordé au National Institute of Standards and Technology. Appareil :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="193"/>
         <source>Statement of accuracy: </source>
-        <translation type="unfinished"></translation>
+        <translation>Déclaration d&apos;exactitude : </translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="247"/>
@@ -1321,25 +1463,25 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="287"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="203"/>
         <source>Summary / Statistics         File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé / Statistiques         Fichier créé le :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="261"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="323"/>
         <source>This p1Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce p1Lcd a une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et une résolution de 0,01°C (°F).</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="62"/>
         <location filename="../../pdf/productionrows.cpp" line="32"/>
         <source>Multi-use Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-usage temp./hum.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="65"/>
         <location filename="../../pdf/productionrows.cpp" line="33"/>
         <source>Multi-use Ext.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-usage temp. ext.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="67"/>
@@ -1347,270 +1489,270 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/productionrows.cpp" line="34"/>
         <location filename="../../pdf/productionrows.cpp" line="40"/>
         <source>Multi-use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-usage temp. int.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="129"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="171"/>
         <source>Humidity %R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité %R.H.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="133"/>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière (Lux)</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="266"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce p1Lcd a une exactitude de ±2,0%RH de 0%RH à 90%RH.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="267"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="276"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce p1Lcd a une exactitude de ±0,3°C de -40°C à +80°C.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="270"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce p1Lcd a une exactitude de ±0,2°C de -40°C à +80°C et une résolution de 0,01°C (°F).</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="274"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce p1Lcd a une exactitude de ±0,3°C de -40°C à +130°C.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="90"/>
         <location filename="../../pdf/productionrows.cpp" line="38"/>
         <source>Multi-use High Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-usage haute temp.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="92"/>
         <location filename="../../pdf/productionrows.cpp" line="40"/>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-usage temp./hum. int.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="167"/>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température externe</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="169"/>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température ambiante</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="304"/>
         <source>This p1Ri with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce p1Ri, d&apos;une exactitude typique en température de +/-0,2°C de -40°C à +80°C (-40°F à +176°F), d&apos;un temps de réponse (T63%) de 2 s et d&apos;une résolution de 0,01°C (°F).</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="308"/>
         <source>This p1Ri has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce p1Ri a une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et une résolution de 0,01°C (°F).</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="320"/>
         <source>This p1Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce p1Lcd, d&apos;une exactitude typique en humidité relative de 1,8 %RH de 0 à 100%RH, d&apos;un temps de réponse (T63%) de 4 s et d&apos;une résolution de 0,01 %RH.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
         <source>Multi-use Smart Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreur intelligent multi-usage</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="104"/>
         <location filename="../../pdf/reportrows.cpp" line="439"/>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série capteur :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="108"/>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d&apos;étalonnage :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="199"/>
         <source>Alarm Status/Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>État des alarmes/Statistiques</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="214"/>
         <source>This Rilo with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Calvirex Recorders Calibration Chamber.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce Rilo, d&apos;une exactitude de +/-0,5°C de -40°C à -10°C, +/-0,3°C de -10°C à 80°C (+/-0,9°F de -40°F à 14°F, +/-0,6°F de 14°F à 176°F) et d&apos;une résolution de 0,01°C (°F), a été étalonné en température dans l&apos;enceinte d&apos;étalonnage Calvirex Recorders.</translation>
     </message>
     <message>
         <location filename="../../pdf/dualchannelrows.h" line="152"/>
         <source>Maximum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité maximale :</translation>
     </message>
     <message>
         <location filename="../../pdf/dualchannelrows.h" line="153"/>
         <source>Minimum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité minimale :</translation>
     </message>
     <message>
         <location filename="../../pdf/dualchannelrows.h" line="154"/>
         <source>Average Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité moyenne :</translation>
     </message>
     <message>
         <location filename="../../pdf/productionrows.cpp" line="56"/>
         <source>Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiple</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="63"/>
         <source>DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d&apos;été</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="95"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="97"/>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>En délai de démarrage</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="99"/>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>En enregistrement</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="101"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="109"/>
         <location filename="../../pdf/reportrows.cpp" line="122"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="111"/>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage programmé</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="122"/>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie faible</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="124"/>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire pleine</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="126"/>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb de mesures atteint</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="128"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="130"/>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt programmé</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="148"/>
         <source>Calibration due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochain étalonnage :</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="184"/>
         <source>Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hum.</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="184"/>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="186"/>
         <location filename="../../pdf/reportrows.cpp" line="188"/>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type :</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="186"/>
         <location filename="../../pdf/reportrows.cpp" line="188"/>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Consécutif</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="187"/>
         <location filename="../../pdf/reportrows.cpp" line="188"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="187"/>
         <location filename="../../pdf/reportrows.cpp" line="189"/>
         <source>Out of Spec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors limites</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="190"/>
         <source>EH:</source>
-        <translation type="unfinished"></translation>
+        <translation>TH :</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="190"/>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>H :</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="190"/>
         <source>L:</source>
-        <translation type="unfinished"></translation>
+        <translation>B :</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="190"/>
         <source>EL:</source>
-        <translation type="unfinished"></translation>
+        <translation>TB :</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="199"/>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>non défini</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="408"/>
         <location filename="../../pdf/reportrows.cpp" line="423"/>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoulé</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="408"/>
         <location filename="../../pdf/reportrows.cpp" line="424"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="440"/>
         <location filename="../../pdf/reportrows.cpp" line="452"/>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier créé le :</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="508"/>
         <source>File Created by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier créé par :</translation>
     </message>
 </context>
 <context>
@@ -1619,64 +1761,64 @@ p, li { white-space: pre-wrap; }
         <location filename="../../presentation/cplot.cpp" line="132"/>
         <location filename="../../presentation/cplot.cpp" line="155"/>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température externe</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="133"/>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température interne</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="138"/>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="162"/>
         <location filename="../../presentation/cplot.cpp" line="175"/>
         <source>Internal Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité interne (%RH)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="164"/>
         <source>Internal Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière interne (Lux)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="174"/>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température ambiante</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="209"/>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date &amp; heure</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="349"/>
         <source>External Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Température externe (°C)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="349"/>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Température (°C)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="353"/>
         <location filename="../../presentation/cplot.cpp" line="359"/>
         <source>Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité (%RH)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="355"/>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière (Lux)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="357"/>
         <source>Ambient Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Température ambiante (°C)</translation>
     </message>
 </context>
 <context>
@@ -1687,87 +1829,89 @@ p, li { white-space: pre-wrap; }
         <location filename="../../app/cserverlink.cpp" line="231"/>
         <location filename="../../app/cserverlink.cpp" line="262"/>
         <source>No server is configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur n&apos;est configuré.</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="174"/>
         <location filename="../../app/cserverlink.cpp" line="192"/>
         <source>The address is not on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse n&apos;existe pas sur le serveur.</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="267"/>
         <source>The query could not be enciphered.</source>
-        <translation type="unfinished"></translation>
+        <translation>La requête n&apos;a pas pu être chiffrée.</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="292"/>
         <location filename="../../app/cserverlink.cpp" line="640"/>
         <source>Upgrade information not found on the server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations de mise à jour introuvables sur le serveur :</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="294"/>
         <location filename="../../app/cserverlink.cpp" line="318"/>
         <source>Server request failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la requête au serveur : %1</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="467"/>
         <source>New calibration coeficient have been downloaded and will be transfered into the Rilo during the next configuration.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>De nouveaux coefficients d&apos;étalonnage ont été téléchargés et seront transférés dans le Rilo lors de la prochaine configuration.
+</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="468"/>
         <source>The new calibration date is: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La nouvelle date d&apos;étalonnage est : %1
+</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="469"/>
         <source>The due calibration date is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La date du prochain étalonnage est : %1</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="507"/>
         <source>Calibration file not found on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d&apos;étalonnage introuvable sur le serveur.</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="516"/>
         <source>The calibration file from the server is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;étalonnage du serveur est trop volumineux.</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="546"/>
         <source>The file from the server is too large: not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du serveur est trop volumineux : non enregistré.</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="551"/>
         <source>The server sent a page instead of a file: not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a envoyé une page au lieu d&apos;un fichier : non enregistré.</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="650"/>
         <source>This new version is available: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cette nouvelle version est disponible : </translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="650"/>
         <source>Do you want this upgrade ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous effectuer cette mise à jour ?</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="656"/>
         <source>The download page could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page de téléchargement n&apos;a pas pu être ouverte.</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="660"/>
         <source>This application is up to date: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cette application est à jour : </translation>
     </message>
 </context>
 <context>
@@ -1775,23 +1919,23 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/csettings.ui" line="32"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="60"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="66"/>
         <source>Defaults Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres par défaut</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="84"/>
         <location filename="../../dialogs/csettings.ui" line="2119"/>
         <source>Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier principal</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="102"/>
@@ -1799,426 +1943,426 @@ p, li { white-space: pre-wrap; }
         <location filename="../../dialogs/csettings.ui" line="2223"/>
         <location filename="../../dialogs/csettings.ui" line="2403"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="111"/>
         <source>Create sub-folder by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un sous-dossier par :</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="124"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="131"/>
         <source>Date (yyyymmdd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Date (aaaammjj)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="138"/>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;appareil</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="145"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="152"/>
         <location filename="../../dialogs/csettings.ui" line="1094"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="159"/>
         <source>Set file name after separator &apos;|&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier après le séparateur &apos;|&apos;</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="166"/>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau horaire :</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="195"/>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue :</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="215"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Heure de l&apos;Est - Ontario &amp;amp; Québec - la plupart des lieux&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="222"/>
         <source>Current Time at specified location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure actuelle à l&apos;emplacement indiqué :</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="229"/>
         <source>Temperature Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de température :</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="252"/>
         <source>Excel CSV Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur CSV Excel :</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="268"/>
         <source>Excel Decimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Décimale Excel :</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="281"/>
         <source>MKT Activation Energy (kJ/mol):</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie d&apos;activation MKT (kJ/mol) :</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="310"/>
         <source>Start Button Delay (sec.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai bouton démarrage (s)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="320"/>
         <source>Sound Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Son activé</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="327"/>
         <source>Auto. Upgrade Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour auto. désactivée</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="336"/>
         <source>Template Button Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Module boutons de modèle</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="343"/>
         <location filename="../../dialogs/csettings.ui" line="2319"/>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="350"/>
         <source>Calibration Update Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Module mise à jour étalonnage</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="357"/>
         <source>Calibration Date Update Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Module mise à jour dates d&apos;étalonnage</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="364"/>
         <source>User Offset Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Module décalage utilisateur</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="371"/>
         <source>WYN mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode WYN</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="378"/>
         <source>21CFR part 11</source>
-        <translation type="unfinished"></translation>
+        <translation>21CFR partie 11</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="385"/>
         <source>User Maintenance Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode maintenance utilisateur</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="397"/>
         <source>On Logger Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>À la détection d&apos;un enregistreur</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="403"/>
         <source>Set Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;onglet</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="420"/>
         <source>Add date and time to file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la date et l&apos;heure au nom de fichier.</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="437"/>
         <source>Save PMD</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer PMD</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="444"/>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer TXT</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="451"/>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer CSV</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="458"/>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer PDF</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="465"/>
         <source>Open PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir PDF</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="472"/>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer JPG</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="482"/>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreur</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="497"/>
         <source>Auto Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechargement auto</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="504"/>
         <source>Beep Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bip bouton</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="511"/>
         <source>Beep Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bip alarme</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="518"/>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Double vérification</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="555"/>
         <location filename="../../dialogs/csettings.cpp" line="170"/>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="561"/>
         <source>Color / Width / Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur / Épaisseur / Thèmes</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="569"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="604"/>
         <location filename="../../dialogs/csettings.ui" line="1434"/>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="655"/>
         <location filename="../../dialogs/csettings.ui" line="1485"/>
         <source>Curve #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe n°2</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="706"/>
         <location filename="../../dialogs/csettings.ui" line="1536"/>
         <source>Very high alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme très haute</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="757"/>
         <location filename="../../dialogs/csettings.ui" line="1587"/>
         <source>High alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme haute</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="808"/>
         <location filename="../../dialogs/csettings.ui" line="1638"/>
         <source>Low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme basse</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="859"/>
         <location filename="../../dialogs/csettings.ui" line="1689"/>
         <source>Very low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme très basse</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="910"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="964"/>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1015"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1050"/>
         <source>Zoom fit to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom ajusté à l&apos;écran</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1057"/>
         <source>Show Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le titre</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1064"/>
         <source>Show Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les statistiques</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1071"/>
         <source>Show Statistics Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le tableau des statistiques</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1080"/>
         <source>Show legends</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les légendes</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1087"/>
         <source>Serial Number (multi-link)</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série (multi-liaison)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1149"/>
         <source>border-image: url(:/Pictures/alarmLine.png);</source>
-        <translation type="unfinished"></translation>
+        <translation>border-image: url(:/Pictures/alarmLine.png);</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1177"/>
         <source>border-image: url(:/Pictures/alarmFill.png);</source>
-        <translation type="unfinished"></translation>
+        <translation>border-image: url(:/Pictures/alarmFill.png);</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1203"/>
         <source>Style Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Style lignes</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1216"/>
         <source>Style Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Style rempli</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1245"/>
         <location filename="../../dialogs/csettings.cpp" line="170"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1251"/>
         <source>Data Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options des données :</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1257"/>
         <source>Add Specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les caractéristiques</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1264"/>
         <source>Add Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les alarmes</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1271"/>
         <source>Add Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les statistiques</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1278"/>
         <source>Add Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les données</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1310"/>
         <source>Colors Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans couleurs</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1342"/>
         <source>Colored text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte en couleur</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1374"/>
         <source>Colored background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond en couleur</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1391"/>
         <source>Multi-link sync. on date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro multi-liaison sur date et heure</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1398"/>
         <source>Multi-link sync. from first record</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro multi-liaison depuis la première mesure</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1422"/>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1428"/>
         <source>PDF Color / Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur / Épaisseur PDF</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1742"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1767"/>
         <source>PDF X &amp;&amp; Y ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Plages X &amp;&amp; Y du PDF</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1777"/>
         <location filename="../../dialogs/csettings.cpp" line="485"/>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température interne</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1783"/>
         <location filename="../../dialogs/csettings.ui" line="1920"/>
         <source>Manual Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage manuelle</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1790"/>
         <location filename="../../dialogs/csettings.ui" line="1927"/>
         <source>Get Range from Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre la plage du graphique</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1797"/>
         <location filename="../../dialogs/csettings.ui" line="1934"/>
         <source>X Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début X</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1816"/>
@@ -2226,287 +2370,289 @@ p, li { white-space: pre-wrap; }
         <location filename="../../dialogs/csettings.ui" line="1953"/>
         <location filename="../../dialogs/csettings.ui" line="1979"/>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1823"/>
         <location filename="../../dialogs/csettings.ui" line="1960"/>
         <source>X End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin X</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1849"/>
         <source>Y Max (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y max (°C)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1881"/>
         <source>Y Min (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y min (°C)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1914"/>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1986"/>
         <source>Y Max (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y max (%R.H.)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2018"/>
         <source>Y Min (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y min (%R.H.)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2057"/>
         <source>PDF Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Options PDF.</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2063"/>
         <source>Add data into the PDF generated by this application</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les données dans le PDF généré par cette application</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2070"/>
         <source>Add MKT in Multi-selection Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la MKT au rapport multi-sélection</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2077"/>
         <source>Open PDF when created</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le PDF après création</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2101"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2107"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2142"/>
         <source>Raw Data Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode données brutes</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2149"/>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
-        <translation type="unfinished"></translation>
+        <translation>T int.=Ajustée / T ext.=Brute</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2156"/>
         <source>Force LCD ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer LCD allumé</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2163"/>
         <source>Calibration As Found (save calibration file in vMD Path)</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage état initial (enregistrer le fichier d&apos;étalonnage dans le dossier vMD)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2187"/>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur / Admin</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2193"/>
         <source>User / Admin settings path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin des paramètres utilisateur / admin</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2199"/>
         <source>Local machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine locale</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2206"/>
         <source>Remote path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin distant</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2213"/>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin :</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2247"/>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2253"/>
         <source>CalCert Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse du serveur CalCert</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2269"/>
         <source>CalCert FTP user name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur FTP CalCert</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2285"/>
         <source>CalCert FTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe FTP CalCert</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2325"/>
         <source>Profiles Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les profils</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2347"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2379"/>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID :</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2393"/>
         <source>Template file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier modèle :</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2412"/>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout exporter</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2419"/>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout importer</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="70"/>
         <source>The file is larger than 1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier dépasse 1 Mio.</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="74"/>
         <source>The file holds no valid JSON: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient pas de JSON valide : %1.</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="76"/>
         <source>The file holds no list of profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient pas de liste de profils.</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="79"/>
         <source>The file holds more than %1 profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient plus de %1 profils.</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="88"/>
         <source>Profile %1: &quot;%2&quot; is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 : « %2 » n&apos;est pas un texte.</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="92"/>
         <source>Profile %1: the ID must be at most %2 printable characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 : l&apos;ID doit compter au plus %2 caractères imprimables.</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="106"/>
         <location filename="../../app/profileexchange.cpp" line="113"/>
         <source>The file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier : %1</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="126"/>
         <source>The file cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier : %1</translation>
     </message>
     <message>
         <location filename="../../app/settingsrules.cpp" line="56"/>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d&apos;été</translation>
     </message>
     <message>
         <location filename="../../app/settingsrules.cpp" line="63"/>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement :</translation>
     </message>
     <message>
         <location filename="../../app/settingsrules.cpp" line="67"/>
         <source>Daylight time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d&apos;été</translation>
     </message>
     <message>
         <location filename="../../app/settingsrules.cpp" line="74"/>
         <source>Current Time at specified location: </source>
-        <translation type="unfinished"></translation>
+        <translation>Heure actuelle à l&apos;emplacement indiqué : </translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="170"/>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="486"/>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température externe</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="708"/>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dossier principal</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="736"/>
         <source>Please, restart the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez redémarrer l&apos;application.</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1018"/>
         <source>%1 Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dossier d&apos;étalonnage</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1058"/>
         <source>%1 User / Admin Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dossier utilisateur / admin</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1180"/>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ouvrir un fichier modèle</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1219"/>
         <source>Save Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les profils</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1219"/>
         <location filename="../../dialogs/csettings.cpp" line="1231"/>
         <source>JSON Files (*.json);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1224"/>
         <source>The profiles were not exported to %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les profils n&apos;ont pas été exportés vers %1.
+%2</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1231"/>
         <source>Open Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir des profils</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1238"/>
         <source>The profiles of %1 were not imported; the list is unchanged.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les profils de %1 n&apos;ont pas été importés ; la liste est inchangée.
+%2</translation>
     </message>
 </context>
 <context>
@@ -2515,7 +2661,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../app/cfile_export.cpp" line="83"/>
         <location filename="../../app/reporttable.cpp" line="115"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="67"/>
@@ -2524,431 +2670,431 @@ p, li { white-space: pre-wrap; }
         <location filename="../../app/reporttable.cpp" line="100"/>
         <location filename="../../app/reporttable.cpp" line="102"/>
         <source>Internal T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>T. interne °C</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="80"/>
         <location filename="../../app/reporttable.cpp" line="99"/>
         <location filename="../../app/reporttable.cpp" line="102"/>
         <source>External T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>T. externe °C</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="82"/>
         <location filename="../../app/reporttable.cpp" line="97"/>
         <source>Internal R.H.%</source>
-        <translation type="unfinished"></translation>
+        <translation>H.R. interne %</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="84"/>
         <source>Internal Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux interne</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="99"/>
         <source>Ambient T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>T. ambiante °C</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="115"/>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoulé</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="162"/>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d&apos;été</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="95"/>
         <source>Extra High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme très haute :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="96"/>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai consécutif avant alarme très haute :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="97"/>
         <source>Extra High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai total avant alarme très haute :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="98"/>
         <source>Extra High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors limites très haut :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="99"/>
         <source>High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme haute :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="100"/>
         <source>High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai consécutif avant alarme haute :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="101"/>
         <source>High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai total avant alarme haute :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="102"/>
         <source>High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors limites haut :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="103"/>
         <source>Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme basse :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="104"/>
         <source>Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai consécutif avant alarme basse :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="105"/>
         <source>Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai total avant alarme basse :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="106"/>
         <source>Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors limites bas :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="107"/>
         <source>Extra Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme très basse :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="108"/>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai consécutif avant alarme très basse :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="109"/>
         <source>Extra Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai total avant alarme très basse :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="110"/>
         <source>Extra Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors limites très bas :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="218"/>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes (temps au-dessus / au-dessous des seuils)</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="143"/>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre non défini</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="160"/>
         <source>Multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiple :</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="162"/>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="162"/>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="190"/>
         <source>%R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>%R.H.</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="193"/>
         <source>Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="209"/>
         <source>Hum. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité hum. :</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="210"/>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage hum. :</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="212"/>
         <source>Lux Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité lux :</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="213"/>
         <source>Light Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage lumière :</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="220"/>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;appareil :</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="221"/>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série :</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="222"/>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau horaire :</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="223"/>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du firmware :</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="224"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="225"/>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de mission :</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="226"/>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Missions restantes :</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="227"/>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité temp. :</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="228"/>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage temp. :</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="229"/>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie :</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="230"/>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de mesures :</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="231"/>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de mesure :</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="232"/>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de démarrage :</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="233"/>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de démarrage :</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="234"/>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d&apos;arrêt :</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="235"/>
         <source>Recording Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée d&apos;enregistrement :</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="236"/>
         <location filename="../../app/reporttablesummary.cpp" line="48"/>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochain étalonnage :</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="270"/>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractéristiques &amp; configuration</translation>
     </message>
     <message>
         <location filename="../../app/reporttabledata.cpp" line="495"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message>
         <location filename="../../app/reporttablestatistics.cpp" line="148"/>
         <location filename="../../app/reporttablesummary.cpp" line="31"/>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température maximale :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablestatistics.cpp" line="149"/>
         <location filename="../../app/reporttablesummary.cpp" line="32"/>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température minimale :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablestatistics.cpp" line="150"/>
         <location filename="../../app/reporttablesummary.cpp" line="33"/>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température moyenne :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablestatistics.cpp" line="151"/>
         <location filename="../../app/reporttablesummary.cpp" line="34"/>
         <source>Mean Kinetic Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température cinétique moyenne :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="35"/>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marqueurs actifs :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="36"/>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarré par :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="37"/>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté par :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="38"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>État :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="39"/>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de la mission :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="40"/>
         <source>Time within Specifications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps dans les limites :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="41"/>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarré le :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="42"/>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté le :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="43"/>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire utilisée :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="44"/>
         <source>Downloaded at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargé le :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="45"/>
         <source>F0:</source>
-        <translation type="unfinished"></translation>
+        <translation>F0 :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="46"/>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série capteur :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="47"/>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d&apos;étalonnage :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="49"/>
         <source>Odometer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur :</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="104"/>
         <location filename="../../app/reporttablesummary.cpp" line="110"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="104"/>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage programmé</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="104"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="109"/>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie faible</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="111"/>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire pleine</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="112"/>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb de mesures atteint</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="113"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="114"/>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt programmé</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="119"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="119"/>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>En délai de démarrage</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="119"/>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>En enregistrement</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="120"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="260"/>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé / Statistiques</translation>
     </message>
 </context>
 <context>
@@ -2956,29 +3102,30 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="22"/>
         <source>User Admin New Password.
 Enter old password and two times the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau mot de passe (gestion des utilisateurs).
+Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="39"/>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="68"/>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien mot de passe :</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="94"/>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="120"/>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau mot de passe :</translation>
     </message>
 </context>
 <context>
@@ -2986,32 +3133,32 @@ Enter old password and two times the new one.</source>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="22"/>
         <source>User Admin Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion (gestion des utilisateurs)</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="38"/>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="54"/>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="67"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="77"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
 </context>
 <context>
@@ -3019,27 +3166,27 @@ Enter old password and two times the new one.</source>
     <message>
         <location filename="../../app/cuserstore.cpp" line="55"/>
         <source>User administration is set to a shared folder, but no folder is chosen. Logins are refused until one is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gestion des utilisateurs est configurée sur un dossier partagé, mais aucun dossier n&apos;est choisi. Les connexions sont refusées jusqu&apos;à ce qu&apos;un dossier soit défini.</translation>
     </message>
     <message>
         <location filename="../../app/cuserstore.cpp" line="86"/>
         <source>The user administration folder %1 cannot be created. Logins are refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de gestion des utilisateurs %1 ne peut pas être créé. Les connexions sont refusées.</translation>
     </message>
     <message>
         <location filename="../../app/cuserstore.cpp" line="94"/>
         <source>The users file %1 is missing, but the folder holds an audit trail. Logins are refused until the users file is restored from a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des utilisateurs %1 est absent, mais le dossier contient une piste d&apos;audit. Les connexions sont refusées jusqu&apos;à la restauration du fichier des utilisateurs depuis une sauvegarde.</translation>
     </message>
     <message>
         <location filename="../../app/cuserstore.cpp" line="105"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des utilisateurs %1 ne peut pas être lu. Les connexions sont refusées jusqu&apos;à ce qu&apos;il puisse être lu ou soit restauré depuis une sauvegarde.</translation>
     </message>
     <message>
         <location filename="../../app/cuserstore.cpp" line="110"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des utilisateurs %1 est endommagé. Les connexions sont refusées jusqu&apos;à sa restauration depuis une sauvegarde.</translation>
     </message>
 </context>
 <context>
@@ -3047,12 +3194,12 @@ Enter old password and two times the new one.</source>
     <message>
         <location filename="../../app/calibrationexchange.cpp" line="88"/>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le point %1 de la table RTD est hors plage (référence 0 à 655.35, valeur de l&apos;enregistreur 0 à 65535).</translation>
     </message>
     <message>
         <location filename="../../app/calibrationexchange.cpp" line="134"/>
         <source>The calibration dates must lie between 2000 and 2255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dates d&apos;étalonnage doivent être comprises entre 2000 et 2255.</translation>
     </message>
 </context>
 <context>
@@ -3061,112 +3208,112 @@ Enter old password and two times the new one.</source>
         <location filename="../../loggers/loggerpdftime.cpp" line="45"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="197"/>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier créé le :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="125"/>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de mission :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="127"/>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Missions restantes :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="144"/>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="145"/>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de mesures :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="163"/>
         <source>EH:</source>
-        <translation type="unfinished"></translation>
+        <translation>TH :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="163"/>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>H :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="164"/>
         <source>L:</source>
-        <translation type="unfinished"></translation>
+        <translation>B :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="164"/>
         <source>EL:</source>
-        <translation type="unfinished"></translation>
+        <translation>TB :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="172"/>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température maximale :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="173"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>État :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="174"/>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température minimale :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="175"/>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de la mission :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="176"/>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température moyenne :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="177"/>
         <source>Time within Spec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps dans les limites :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="178"/>
         <source>Mean Kinetic Temp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. cinétique moyenne :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="179"/>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarré le :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="180"/>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marqueurs actifs :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="181"/>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté le :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="182"/>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarré par :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="183"/>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire utilisée :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="185"/>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté par :</translation>
     </message>
 </context>
 <context>
@@ -3174,12 +3321,12 @@ Enter old password and two times the new one.</source>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="14"/>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre principale</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="36"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="53"/>
@@ -3189,118 +3336,118 @@ Enter old password and two times the new one.</source>
         <location filename="../../loggers/configconversions.cpp" line="205"/>
         <location filename="../../mainwindow/configurepage.cpp" line="581"/>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="59"/>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres généraux</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="79"/>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;appareil</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="128"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8177"/>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport qualité</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="169"/>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="192"/>
         <location filename="../../mainwindow/mainwindow.ui" line="5187"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="209"/>
         <source>Calibration Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificat d&apos;étalonnage</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="222"/>
         <source>Update Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour les dates d&apos;étalonnage</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="232"/>
         <source>Current Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Mission en cours</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="255"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6002"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="269"/>
         <source>Max. Trip (65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>Missions max. (65535)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="286"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4697"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="309"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8356"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="318"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6288"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6764"/>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d&apos;étalonnage :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="325"/>
         <source>Offset Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage temp.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="336"/>
         <location filename="../../mainwindow/mainwindow.ui" line="391"/>
         <location filename="../../mainwindow/mainwindow.ui" line="5016"/>
         <source>dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="361"/>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="373"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6320"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6802"/>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochain étalonnage :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="380"/>
         <source>Offset Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage hum.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="416"/>
         <source># Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb réinit.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="435"/>
         <source>Configuration / Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration / Alarmes</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="469"/>
@@ -3309,35 +3456,35 @@ Enter old password and two times the new one.</source>
         <location filename="../../loggers/cp1ri_ui.cpp" line="96"/>
         <location filename="../../loggers/ctuvo_ui.cpp" line="53"/>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. int.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="477"/>
         <location filename="../../mainwindow/mainwindow.ui" line="820"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1127"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="484"/>
         <location filename="../../mainwindow/mainwindow.ui" line="827"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1134"/>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Consécutif</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="491"/>
         <location filename="../../mainwindow/mainwindow.ui" line="834"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1141"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="507"/>
         <location filename="../../mainwindow/mainwindow.ui" line="850"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1157"/>
         <source>Extra high</source>
-        <translation type="unfinished"></translation>
+        <translation>Très haut</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="564"/>
@@ -3366,33 +3513,33 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.ui" line="1416"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1471"/>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="590"/>
         <location filename="../../mainwindow/mainwindow.ui" line="924"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1231"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="664"/>
         <location filename="../../mainwindow/mainwindow.ui" line="989"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1296"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="738"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1054"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1361"/>
         <source>Extra low</source>
-        <translation type="unfinished"></translation>
+        <translation>Très bas</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="812"/>
         <source>Int. Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hum. int.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1119"/>
@@ -3402,191 +3549,191 @@ Enter old password and two times the new one.</source>
         <location filename="../../loggers/cp1ri_ui.cpp" line="96"/>
         <location filename="../../loggers/ctuvo_ui.cpp" line="54"/>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. ext.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1461"/>
         <source>Sampling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de mesure</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1517"/>
         <source>Auto Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage auto</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1554"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1610"/>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1629"/>
         <source>Auto Stop Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt auto</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1651"/>
         <source>Manual Start with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage manuel avec délai</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1679"/>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1717"/>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1733"/>
         <source>Recording Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée d&apos;enregistrement</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1758"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1825"/>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1780"/>
         <source>Auto Start with Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage auto par temp.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1832"/>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>En boucle</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1848"/>
         <source>with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>avec délai</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1876"/>
         <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1883"/>
         <source>Stop Button Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton d&apos;arrêt actif</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1890"/>
         <source>Turn OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteindre</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1897"/>
         <source>Manual Restart Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrage manuel actif</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1906"/>
         <source>LED on demand</source>
-        <translation type="unfinished"></translation>
+        <translation>LED à la demande</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1913"/>
         <source>LCD / PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD / PDF</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1920"/>
         <source>LCD always on</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD toujours allumé</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1929"/>
         <location filename="../../mainwindow/mainwindow.ui" line="5777"/>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclaration d&apos;exactitude</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1936"/>
         <source>WYN Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>WYN actif</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1968"/>
         <source>Manual Reset Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinit. manuelle des alarmes</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2028"/>
         <location filename="../../mainwindow/mainwindow.ui" line="2277"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7953"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2116"/>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2124"/>
         <source>Add / Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter / modifier texte</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2134"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2153"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2213"/>
         <location filename="../../mainwindow/mainwindow.ui" line="9105"/>
         <location filename="../../mainwindow/mainwindow.ui" line="9108"/>
         <source>Reassessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Réévaluation</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2238"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2257"/>
         <location filename="../../mainwindow/mainwindow.ui" line="2296"/>
         <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2316"/>
         <source>Apply to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer à tous</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2323"/>
         <source>Save and Update Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer et actualiser les données</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2330"/>
         <location filename="../../mainwindow/loggertree.cpp" line="178"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2341"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2367"/>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2417"/>
@@ -3637,249 +3784,249 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.ui" line="7727"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7763"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2456"/>
         <location filename="../../mainwindow/mainwindow.ui" line="2495"/>
         <location filename="../../mainwindow/mainwindow.ui" line="2534"/>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2557"/>
         <source>No Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans confirmation</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2564"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7587"/>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4559"/>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur / Admin</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4580"/>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateurs</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4612"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8319"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4625"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4655"/>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4669"/>
         <source>First name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénom :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4683"/>
         <source>Last name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4710"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4730"/>
         <location filename="../../app/useradminrules.cpp" line="39"/>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe doit comporter au moins 6 caractères, dont au moins 1 chiffre et 1 majuscule.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4717"/>
         <source>Re-enter passworrd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le mot de passe :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4737"/>
         <source>Employee ID:(1-99)</source>
-        <translation type="unfinished"></translation>
+        <translation>Matricule (1-99)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4744"/>
         <source>Account expires:</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiration du compte :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4751"/>
         <source>hh:mm dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm dd/MM/yyyy</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4758"/>
         <source>Access level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau d&apos;accès :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4765"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4873"/>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrateur</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4772"/>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultation</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4779"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4793"/>
         <source>Active ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif ?</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4803"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4813"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4823"/>
         <source>Pass. expires (days):</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiration mot de passe (jours) :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4853"/>
         <source>After the password expires, the account can be unblocked by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Après expiration du mot de passe, le compte peut être débloqué par :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4863"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7597"/>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4891"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4912"/>
         <source>Add message in audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un message à la piste d&apos;audit</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4922"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4940"/>
         <source>Time out before logout (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai avant déconnexion (min)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4977"/>
         <source>Audit Trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste d&apos;audit</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5009"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8266"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5039"/>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Production</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5066"/>
         <source>Batch Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Production par lot</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5087"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6491"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5121"/>
         <source>Production Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de production</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5151"/>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;appareil :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5210"/>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5217"/>
         <source>Barcode Reader Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur de codes-barres actif</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5230"/>
         <source>Stop Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l&apos;enregistreur</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5237"/>
         <source>Save PMD</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer PMD</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5244"/>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer TXT</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5251"/>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer CSV</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5258"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8253"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8935"/>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer PDF</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5265"/>
         <source>Save Logger&apos;s PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le PDF de l&apos;enregistreur</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5272"/>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer JPG</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5279"/>
         <source>Check Firm. Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier version firmware</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5310"/>
@@ -3888,7 +4035,7 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.ui" line="5577"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6635"/>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5343"/>
@@ -3898,155 +4045,155 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.ui" line="6189"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7171"/>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5368"/>
         <source>Nb. Rec. Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb mes. min</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5457"/>
         <source>vBatt</source>
-        <translation type="unfinished"></translation>
+        <translation>vBatt</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5546"/>
         <source>Check # Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier nb réinit.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5596"/>
         <source>Read Sensor (Min/Max, T/H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire capteur (min/max, T/H)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5681"/>
         <source>Check Date and Time &lt;60s</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier date et heure &lt;60s</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5714"/>
         <source>Turn Off the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteindre l&apos;enregistreur</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5735"/>
         <source>Clean Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l&apos;étalonnage</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5756"/>
         <source>Get Calibration from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer l&apos;étalonnage du serveur</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5798"/>
         <source>Inc. Desc #</source>
-        <translation type="unfinished"></translation>
+        <translation>Incr. desc. #</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5844"/>
         <source>Cal. Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position étal.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5868"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7051"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7233"/>
         <source>Col:</source>
-        <translation type="unfinished"></translation>
+        <translation>Col :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5890"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7073"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7252"/>
         <source>Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5912"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7095"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7271"/>
         <source>Lvl:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niv. :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5924"/>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Double vérification</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5931"/>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier l&apos;historique</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5938"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5958"/>
         <source>Configure the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer l&apos;enregistreur</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5981"/>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour le firmware</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6060"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6103"/>
         <source>Active Adj.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajust. actif</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6136"/>
         <source>Calibration Points (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Points d&apos;étalonnage (°C)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6162"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8792"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6169"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8805"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6176"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6205"/>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6218"/>
         <source>Clr</source>
-        <translation type="unfinished"></translation>
+        <translation>Eff.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6231"/>
         <source>Get, Set &amp; Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire, définir &amp; configurer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6266"/>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6301"/>
@@ -4055,1130 +4202,1144 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.ui" line="6815"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7883"/>
         <source>MM/dd/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/dd/yyyy</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6352"/>
         <source># Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb points :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6369"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7505"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7557"/>
         <source>Calc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calc.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6376"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7015"/>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6386"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7183"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7344"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6393"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7190"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7370"/>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6427"/>
         <source>Calibration Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations d&apos;étalonnage</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6462"/>
         <source>PDF Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport PDF</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6488"/>
         <source>Start the Calibration process</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le processus d&apos;étalonnage</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6498"/>
         <source>Sync Ref. and Logger traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser les courbes réf. et enregistreur</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6501"/>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6508"/>
         <source>First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier étalonnage</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6511"/>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1er</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6518"/>
         <source>As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>État initial</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6521"/>
         <source>AF</source>
-        <translation type="unfinished"></translation>
+        <translation>EI</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6528"/>
         <source>As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>État final</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6531"/>
         <source>AL</source>
-        <translation type="unfinished"></translation>
+        <translation>EF</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6557"/>
         <source>vMD Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier vMD :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6599"/>
         <source>T.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier réf. T :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6622"/>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6667"/>
         <source>H.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier réf. H :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6709"/>
         <source>Pdf Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier PDF :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6840"/>
         <source>Stability +/-(°C):</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilité +/-(°C) :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6885"/>
         <source>#Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb points :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6930"/>
         <source>Accuracy +/-(°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exactitude +/-(°C)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6957"/>
         <source>Hum. Tmin/tMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Hum. Tmin/Tmax</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6991"/>
         <source>Def.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déf.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6998"/>
         <source>Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Calc</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7008"/>
         <source>Adj</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajust</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7025"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7121"/>
         <source>Chamber</source>
-        <translation type="unfinished"></translation>
+        <translation>Enceinte</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7142"/>
         <source>Chamber Lookup Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Table de correction de l&apos;enceinte</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7284"/>
         <source>Reference Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement de référence</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7297"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7318"/>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7438"/>
         <source>RTD / PT100</source>
-        <translation type="unfinished"></translation>
+        <translation>RTD / PT100</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7464"/>
         <source>Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réf.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7518"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7570"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7525"/>
         <source>Cur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Act.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7584"/>
         <source>Set the logger in Admin mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer l&apos;enregistreur en mode admin.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7594"/>
         <source>Set the logger in User mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer l&apos;enregistreur en mode utilisateur.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7606"/>
         <source>Reconnect the logger to refresh the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnectez l&apos;enregistreur pour actualiser les données.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7609"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8761"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7636"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7772"/>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7691"/>
         <source>Hum. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier hum. :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7710"/>
         <source>Temp. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier temp. :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7746"/>
         <source>Final Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier final :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7797"/>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Débogage</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7851"/>
         <source>Statement from PMD</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclaration depuis PMD</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7870"/>
         <source>Statement for Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclaration pour un lot</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7896"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7915"/>
         <source>Statement Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclarations par lot</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7934"/>
         <source>Create PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer le PDF</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7966"/>
         <source>Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7995"/>
         <source>Read CMD.TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire CMD.TXT</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8014"/>
         <source>SyncTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro heure</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8037"/>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8082"/>
         <source>Get from Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire depuis config.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8101"/>
         <source>Check CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier CSV</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8120"/>
         <source>Create Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer la déclaration</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8139"/>
         <source>Heat Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport thermique</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8158"/>
         <source>Save All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer tous les fichiers</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8196"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8215"/>
         <source>Refresh PMD</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser PMD</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8234"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8285"/>
         <source>Check Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier mise à jour</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8292"/>
         <source>Sync RTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro RTC</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8315"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8362"/>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreur</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8387"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8466"/>
         <source>Data Loggers / Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreurs / Fichiers</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8485"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8490"/>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8504"/>
         <location filename="../../mainwindow/mainwindow.ui" line="9184"/>
         <source>Recover Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode récupération</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8510"/>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8564"/>
         <source>Reassess</source>
-        <translation type="unfinished"></translation>
+        <translation>Réévaluer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8586"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8605"/>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8620"/>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8697"/>
         <location filename="../../mainwindow/loggertree.cpp" line="175"/>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARME</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8713"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8723"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8739"/>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8795"/>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8808"/>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8818"/>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous...</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8823"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8828"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8833"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8849"/>
         <source>Device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des appareils</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8859"/>
         <source>debug</source>
-        <translation type="unfinished"></translation>
+        <translation>débogage</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8864"/>
         <source>p1Lcd</source>
-        <translation type="unfinished"></translation>
+        <translation>p1Lcd</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8867"/>
         <source>Create new p1Lcd file</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau fichier p1Lcd</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8872"/>
         <source>p2</source>
-        <translation type="unfinished"></translation>
+        <translation>p2</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8875"/>
         <source>Create new p2 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau fichier p2</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8883"/>
         <source>Load Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un modèle</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8893"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8896"/>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences...</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8899"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8979"/>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8909"/>
         <source>Save Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en texte</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8912"/>
         <source>Save Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier texte</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8922"/>
         <source>Save Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en Excel</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8925"/>
         <source>Save Excel File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier Excel</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8938"/>
         <source>Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier PDF</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8943"/>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8948"/>
         <source>Rilo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilo</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8953"/>
         <source>Close this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer ce fichier</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8958"/>
         <source>Close All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer tous les fichiers</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8963"/>
         <source>User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide de l&apos;utilisateur</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8973"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8976"/>
         <source>Program Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmer l&apos;enregistreur</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8984"/>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d&apos;étalonnage</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8989"/>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer les dates d&apos;étalonnage</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8994"/>
         <source>p1LcdRi</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRi</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8999"/>
         <source>p1Ri</source>
-        <translation type="unfinished"></translation>
+        <translation>p1Ri</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9004"/>
         <source>p1LcdRiH</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRiH</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9009"/>
         <source>p1RiH</source>
-        <translation type="unfinished"></translation>
+        <translation>p1RiH</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9014"/>
         <source>p1</source>
-        <translation type="unfinished"></translation>
+        <translation>p1</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9017"/>
         <source>Create new p1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau fichier p1</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9022"/>
         <source>Set all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer tous les ajustements d&apos;étalonnage</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9027"/>
         <source>Reset all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver tous les ajustements d&apos;étalonnage</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9032"/>
         <source>Set all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer « Premier étalonnage » pour tous</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9037"/>
         <source>Reset all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver « Premier étalonnage » pour tous</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9042"/>
         <source>p1LcdRiE</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRiE</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9047"/>
         <source>p1LcdRiEL</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRiEL</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9052"/>
         <source>VintorSu</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorSu</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9057"/>
         <source>VintorRi</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorRi</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9062"/>
         <source>Rilo11</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilo11</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9067"/>
         <source>Rilo36</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilo36</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9072"/>
         <source>Get Calibration from Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer l&apos;étalonnage depuis le cloud</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9077"/>
         <source>Open Calibration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier d&apos;étalonnage</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9082"/>
         <source>Production Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglet Production</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9087"/>
         <source>Export Batch Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le lot en Excel</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9092"/>
         <source>Export Batch Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le lot en texte</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9097"/>
         <source>Export Batch PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le lot en PDF</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9113"/>
         <source>VintorRiTH</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorRiTH</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9118"/>
         <source>VintorR</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorR</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9123"/>
         <source>VintorRTH</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorRTH</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9128"/>
         <source>User / Admin Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde utilisateurs / admin</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9133"/>
         <source>User / Admin Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauration utilisateurs / admin</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9143"/>
         <location filename="../../mainwindow/mainwindow.ui" line="9146"/>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnexion</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9151"/>
         <source>p1LcdRiC</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRiC</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9156"/>
         <source>Set all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer « État initial » pour tous</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9161"/>
         <source>Reset all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver « État initial » pour tous</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9166"/>
         <source>Set all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer « État final » pour tous</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9171"/>
         <source>Reset all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver « État final » pour tous</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9176"/>
         <source>VintorRE</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorRE</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9189"/>
         <source>p1RiV5</source>
-        <translation type="unfinished"></translation>
+        <translation>p1RiV5</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9194"/>
         <source>p1RiHV5</source>
-        <translation type="unfinished"></translation>
+        <translation>p1RiHV5</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9199"/>
         <source>p1LcdRiC RTD</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRiC RTD</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9204"/>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <location filename="../../app/useradminrules.cpp" line="48"/>
         <source>The new password must differ from the previous passwords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau mot de passe doit différer des mots de passe précédents.</translation>
     </message>
     <message>
         <location filename="../../app/useradminrules.cpp" line="164"/>
         <source>Change time out: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de déconnexion modifié : %1 min</translation>
     </message>
     <message>
         <location filename="../../loggers/configconversions.cpp" line="135"/>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <location filename="../../loggers/configconversions.cpp" line="170"/>
         <location filename="../../mainwindow/configurepage.cpp" line="565"/>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire utilisée :</translation>
     </message>
     <message>
         <location filename="../../loggers/configconversions.cpp" line="207"/>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aucun trajet disponible.</translation>
     </message>
     <message>
         <location filename="../../loggers/configconversions.cpp" line="211"/>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie faible</translation>
     </message>
     <message>
         <location filename="../../loggers/cp1ri_ui.cpp" line="94"/>
         <source>Ambient Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. amb.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="93"/>
         <source>Clear Calibration from the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement de l&apos;étalonnage de l&apos;enregistreur : </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="111"/>
         <source>Data Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreur de données</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="112"/>
         <location filename="../../mainwindow/calibrationpage.cpp" line="124"/>
         <source>Get Calibration file from the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération du fichier d&apos;étalonnage depuis le serveur : </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="152"/>
         <source>The calibration file could not be stored for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;étalonnage n&apos;a pas pu être stocké pour lecture.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="195"/>
         <source>Calibration not set: </source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage non défini : </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="198"/>
         <source>Set Calibration to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de l&apos;étalonnage dans l&apos;enregistreur : </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="213"/>
         <source>Get Calibration Dates: </source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération des dates d&apos;étalonnage : </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="254"/>
         <location filename="../../mainwindow/calibrationpage.cpp" line="305"/>
         <source>%1 Calibration Files Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ouvrir des fichiers d&apos;étalonnage</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="265"/>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nouveaux coefficients d&apos;étalonnage seront transférés dans l&apos;enregistreur lors de la prochaine configuration.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="321"/>
         <source>Calibration saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage enregistré : </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="323"/>
         <source>The calibration file could not be written into &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;étalonnage n&apos;a pas pu être écrit dans « %1 ».</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="472"/>
         <source>%1 Logger Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dossier d&apos;étalonnage de l&apos;enregistreur</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="477"/>
         <source>%1 Calibration Report Pdf Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dossier PDF du rapport d&apos;étalonnage</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="482"/>
         <location filename="../../mainwindow/calibrationpage.cpp" line="488"/>
         <source>%1 Reference Calibration File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ouvrir un fichier d&apos;étalonnage de référence</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="509"/>
         <source>CalReport Auto: Stoped !</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d&apos;étalonnage auto : arrêté !</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="522"/>
         <location filename="../../mainwindow/configurelogger.cpp" line="434"/>
         <source>The command could not be written to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>La commande n&apos;a pas pu être écrite dans l&apos;enregistreur : </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="35"/>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistreur va être configuré.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="125"/>
         <location filename="../../mainwindow/firmwareaction.cpp" line="16"/>
         <source>You are not allowed to configure loggers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas autorisé à configurer des enregistreurs.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="130"/>
         <source>Enter the logger&apos;s password first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez d&apos;abord le mot de passe de l&apos;enregistreur.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="140"/>
         <source>This record is not a connected logger: nothing is written. </source>
-        <translation type="unfinished"></translation>
+        <translation>Cet enregistrement n&apos;est pas un enregistreur connecté : rien n&apos;est écrit. </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="150"/>
         <source>Configuration Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la configuration, enregistreur : </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="174"/>
         <source>The configuration tab shows another logger: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;onglet de configuration affiche un autre enregistreur : rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="185"/>
         <source>The logger&apos;s PDF template could not be made: nothing was written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas pu être créé : rien n&apos;a été écrit dans l&apos;enregistreur.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="199"/>
         <source>The logger&apos;s PDF template could not be prepared: nothing was written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas pu être préparé : rien n&apos;a été écrit dans l&apos;enregistreur.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="241"/>
         <source>The autostart timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure de démarrage automatique est dépassée.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="247"/>
         <source>The autostop timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure d&apos;arrêt automatique est dépassée.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="261"/>
         <source>Configure Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;enregistreur : </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="378"/>
         <source>Configuration stored, nothing written to a logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration mémorisée, rien n&apos;a été écrit dans un enregistreur : </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="388"/>
         <source>Ready, please disconnect logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt, veuillez déconnecter l&apos;enregistreur : </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="407"/>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : vous avez choisi des options de démarrage qui peuvent intervenir après l&apos;heure d&apos;arrêt automatique, laquelle met fin à l&apos;enregistrement.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="462"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="499"/>
         <source>The selected template doesn&apos;t match the curent device: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle sélectionné ne correspond pas à l&apos;appareil actuel : </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="508"/>
         <source>The template could not be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle n&apos;a pas pu être lu : </translation>
     </message>
     <message>
         <location filename="../../mainwindow/deferredactions.cpp" line="113"/>
         <location filename="../../mainwindow/saveexport.cpp" line="59"/>
         <source>This home path doesn&apos;t exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier principal n&apos;existe pas : </translation>
     </message>
     <message>
         <location filename="../../mainwindow/firmwareaction.cpp" line="20"/>
         <source>The firmware can only be upgraded on a connected logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le firmware ne peut être mis à jour que sur un enregistreur connecté.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/graphview.cpp" line="371"/>
         <source>Copy Graph to Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le graphique dans le presse-papiers.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/graphview.cpp" line="521"/>
         <source>Not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré : </translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.cpp" line="208"/>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <location filename="../../mainwindow/openclose.cpp" line="132"/>
         <location filename="../../mainwindow/productionpage.cpp" line="302"/>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ouvrir un fichier</translation>
     </message>
     <message>
         <location filename="../../mainwindow/pdfreports.cpp" line="9"/>
         <source>PDF reports cannot be written by this version yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version ne peut pas encore créer de rapports PDF.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/productionpage.cpp" line="92"/>
         <source>You are not allowed to change the production settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas autorisé à modifier les paramètres de production.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/productionpage.cpp" line="275"/>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dossier principal</translation>
     </message>
     <message>
         <location filename="../../mainwindow/productionpage.cpp" line="288"/>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ouvrir un fichier modèle</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="45"/>
         <source>You are not allowed to save or export data files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas autorisé à enregistrer ou exporter des fichiers de données.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="51"/>
         <location filename="../../mainwindow/saveexport.cpp" line="230"/>
         <source>Saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="144"/>
         <source>%1 File Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Enregistrer le fichier sous...</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="146"/>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*%2);;Fichiers texte (*.txt);;Fichiers Excel (*.csv);;Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="154"/>
         <source>The record was closed meanwhile; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement a été fermé entre-temps ; rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="166"/>
         <source>Nothing written: the name must end in .pmd, .txt, .csv or .pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été écrit : le nom doit se terminer par .pmd, .txt, .csv ou .pdf.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="224"/>
         <source>%1: no data file to write beside</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : aucun fichier de données à côté duquel écrire</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="239"/>
         <source>These files could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers n&apos;ont pas pu être écrits :</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminlogin.cpp" line="49"/>
         <source>Too many failed logins. Please wait %1 s before the next try.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop d&apos;échecs de connexion. Veuillez patienter %1 s avant le prochain essai.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminlogin.cpp" line="80"/>
         <source>%1 %2 User: %3 (#%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Utilisateur : %3 (#%4)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminlogin.cpp" line="123"/>
         <source>The users file %1 could not be written. The new password holds only until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des utilisateurs %1 n&apos;a pas pu être écrit. Le nouveau mot de passe n&apos;est valable que jusqu&apos;à la fermeture du programme.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="163"/>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention !
+
+Mot de passe incorrect, veuillez réessayer...</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="193"/>
         <source>The users file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des utilisateurs %1 n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="298"/>
         <source>This user name is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom d&apos;utilisateur est déjà pris : </translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="469"/>
         <source>This employee number is taken: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce matricule est déjà attribué : %1</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="562"/>
         <source>%1 Restore Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dossier de restauration</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="562"/>
         <source>%1 Backup Destination Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dossier de destination de la sauvegarde</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="568"/>
         <source>Backup done.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde effectuée.
+</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="568"/>
         <source>
 Success</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Succès</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="570"/>
         <source>Backup Failed.
 Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la sauvegarde.
+Erreur</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="574"/>
         <source>Restore Failed.
 Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la restauration.
+Erreur</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="578"/>
         <source>Restore done.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Restauration effectuée.
+</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="578"/>
         <source>
 Success
 Restart the Application...</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Succès
+Redémarrez l&apos;application...</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configheader.h" line="42"/>
+        <source>New file...</source>
+        <translation>Nouveau fichier...</translation>
     </message>
 </context>
 </TS>

@@ -6,24 +6,24 @@
     <message>
         <location filename="../../dialogs/cabout.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.ui" line="60"/>
         <source>Company Name</source>
-        <translation type="unfinished"></translation>
+        <translation>会社名</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.ui" line="82"/>
         <source>App Name</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーション名</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.ui" line="98"/>
         <location filename="../../dialogs/cabout.ui" line="114"/>
         <location filename="../../dialogs/cabout.ui" line="124"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.ui" line="136"/>
@@ -170,17 +170,159 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.25 - 10/29/2017: PDF range choice for p1LcdRi loggers&lt;/p&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.24 - 10/7/2017: LCD menu settings for p1Lcd loggers + firmware 1.23 support&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot;font-family:&apos;Courier New&apos;; font-size:9pt;&quot;&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.26.02 - 2026/3/12: Linux 版 + LCD メニューのデフォルトで選択項目を保持 + パスワード長のチェックを修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.26.01 - 2026/2/18: ファームウェア 4.24 対応 + ファームウェア 5.21 対応 + 湿度軸を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.06 - 2026/1/26: マルチセレクションバリデーションレポート&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.05 - 2026/1/4: ファームウェア 4.06 対応 + ファームウェア 1.07 対応 + MKT 活性化エネルギー設定&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.04 - 2025/12/13: ファームウェア 3.07 対応 + 開始時刻の夏時間を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.03 - 2025/11/20: 時計チェックを修正 + ユーザーデータのバックアップと復元 + レポートに F0 値 (致死率)&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.02 - 2025/10/29: 画像付きテンプレートボタン + 監査証跡付きユーザー管理 + 自動ログアウト&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.01 - 2025/10/7: 設定テンプレート&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.06 - 2025/9/15: p1LcdRi ロガーの PDF 範囲選択 + 設定プロファイル&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.05 - 2025/8/23: 1 日を超える開始遅延を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.04 - 2025/8/1: PDF に説明を表示 + p1Lcd ロガーの LCD メニュー設定 + 時計チェックを修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.03 - 2025/7/10: ファームウェア 5.17 対応 + 開始時刻の夏時間を修正 + LCD 開始ボタンの遅延&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.02 - 2025/6/17: 読み込み中に取り外されたロガーの問題を修正 + ファームウェア 3.29 対応 + ロガーパスワード&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.01 - 2025/5/26: 範囲内時間&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.07 - 2025/5/4: 統計にアラーム継続時間&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.06 - 2025/4/11: ファームウェア 6.10 対応&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.05 - 2025/3/20: データ一覧付き PDF レポート&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.04 - 2025/2/26: 読み込み中に取り外されたロガーの問題を修正 + ホーム画面 + TXT エクスポート&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.03 - 2025/2/4: ファームウェア 4.28 対応&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.02 - 2025/1/12: 読み込み中に取り外されたロガーの問題を修正 + アップデートの確認 + グラフ凡例の位置を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.01 - 2024/12/21: 空の記録を修正 + ダウンロード後の自動保存&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.06 - 2024/11/29: 空の記録を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.05 - 2024/11/6: ファームウェア 1.19 対応 + タイムゾーン選択 + ファームウェア 5.27 対応&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.04 - 2024/10/15: ポルトガル語翻訳 + ファームウェア 2.28 対応&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.03 - 2024/9/23: ファームウェア 1.13 対応 + オランダ語翻訳&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.02 - 2024/8/31: エクスポートの小数点記号を修正 + ファームウェア 2.08 対応 + 時計チェックを修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.01 - 2024/8/9: ポーランド語翻訳 + デンマーク語翻訳 + PDF の長い説明を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.07 - 2024/7/18: ファームウェア 1.13 対応&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.06 - 2024/6/25: PDF の中国語・日本語ラベル + アラーム遅延の表示を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.05 - 2024/6/3: ファームウェア 5.05 対応&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.04 - 2024/5/12: nanoK ロガー&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.03 - 2024/4/20: ファームウェア 1.07 対応&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.02 - 2024/3/28: 最大期間を修正 + Vintor ロガー&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.01 - 2024/3/6: ファームウェア 4.24 対応 + レポート表のページ分割を修正 + ファームウェア 5.13 対応&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.06 - 2024/2/13: 湿度軸を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.05 - 2024/1/21: Wd1 シリーズ + ファームウェア 5.11 対応&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.04 - 2023/12/30: Rilo ロガー + p2 ロガー&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.03 - 2023/12/8: 単一サンプルの統計を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.02 - 2023/11/15: ファームウェア 3.13 対応 + ファームウェア 4.28 対応 + Tuvo ボックスロガー&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.01 - 2023/10/24: 照度チャンネル + ファームウェア 1.29 対応 + 超低温範囲&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.07 - 2023/10/2: 校正期限を修正 + ファームウェア 4.18 対応 + ファームウェア 3.17 対応&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.06 - 2023/9/10: RTD プローブテーブル&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.05 - 2023/8/18: 外部プローブのバリエーション + レポート表のページ分割を修正 + 保存ファイルの通知を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.04 - 2023/7/27: LCD 常時点灯オプション + ファームウェア 6.02 対応 + ファームウェア 1.01 対応&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.03 - 2023/7/5: グラフ凡例の位置を修正 + PDF の長い説明を修正 + アラームビープ音オプション&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.02 - 2023/6/12: 手動再開オプション + 単一サンプルの統計を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.01 - 2023/5/21: ファームウェア 3.15 対応 + 停止ボタンオプション + アラーム遅延の表示を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.07 - 2023/4/29: ファームウェア 1.25 対応 + 温度による開始&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.06 - 2023/4/6: トリップモード + ループ記録&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.05 - 2023/3/15: ファームウェア 6.08 対応 + CSV 区切り文字を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.04 - 2023/2/21: CSV 区切り文字を修正 + 選択期間での再評価&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.03 - 2023/1/29: 単一サンプルの統計を修正 + グラフのカラーテーマ&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.02 - 2023/1/7: グラフの JPG エクスポート + ファームウェア 3.11 対応&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.01 - 2022/12/16: ファームウェア 3.13 対応 + グラフのトレーサーとズーム + ファームウェア 5.13 対応&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.06 - 2022/11/24: 設定後の検証を修正 + グラフマーカー + 旧ファームウェアのバッテリー残量を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.05 - 2022/11/1: グラフ注釈 + ファームウェア 5.27 対応&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.04 - 2022/10/10: 年間生産ログ + サーバーからのファームウェアアップグレード + ファームウェア履歴&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.03 - 2022/9/18: 旧ファームウェアのバッテリー残量を修正 + パスワード入力画面を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.02 - 2022/8/26: グラフ凡例の位置を修正 + ファームウェア 4.18 対応 + CSV 区切り文字を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.01 - 2022/8/4: 空の記録を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.07 - 2022/7/13: 最大 7 点校正 + 湿度校正 + ファームウェア 3.13 対応&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.06 - 2022/6/20: 校正データの統合 + サーバーからの校正日取得&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.05 - 2022/5/29: 品質レポート&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.04 - 2022/5/7: ファームウェア 5.29 対応&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.03 - 2022/4/15: アラーム遅延の表示を修正 + ロット単位の精度証明 + 熱処理プロトコル&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.02 - 2022/3/23: 時計チェックを修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.01 - 2022/3/1: バリデーションレポートに生データ CSV ファイルを添付&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.06 - 2022/2/7: レポートに F0 値 (致死率) + MKT 活性化エネルギー設定 + マルチセレクションバリデーションレポート&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.05 - 2022/1/15: 1 日を超える開始遅延を修正 + ユーザーデータのバックアップと復元 + ファームウェア 6.00 対応&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.04 - 2021/12/24: ファームウェア 4.24 対応 + 1 日を超える開始遅延を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.03 - 2021/12/2: PDF の長い説明を修正 + 単一サンプルの統計を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.02 - 2021/11/9: 自動ログアウト&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.01 - 2021/10/18: 画像付きテンプレートボタン + 監査証跡付きユーザー管理&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.07 - 2021/9/26: ファームウェア 1.21 対応 + 設定テンプレート&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.06 - 2021/9/3: 設定プロファイル + レポート表のページ分割を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.05 - 2021/8/12: p1LcdRi ロガーの PDF 範囲選択 + 最大期間を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.04 - 2021/7/21: p1Lcd ロガーの LCD メニュー設定&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.03 - 2021/6/29: PDF に説明を表示 + 華氏の閾値を修正 + ファームウェア 5.13 対応&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.02 - 2021/6/6: LCD 開始ボタンの遅延 + ファームウェア 3.07 対応 + 単一サンプルの統計を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.01 - 2021/5/15: アラーム遅延の表示を修正 + ロガーパスワード&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.06 - 2021/4/23: 校正期限を修正 + 範囲内時間&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.05 - 2021/3/31: グラフ凡例の位置を修正 + 校正期限を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.04 - 2021/3/9: 統計にアラーム継続時間&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.03 - 2021/2/15: TXT エクスポート + データ一覧付き PDF レポート&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.02 - 2021/1/23: 時計チェックを修正 + ファームウェア 3.13 対応 + ファームウェア 2.16 対応&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.01 - 2021/1/1: ホーム画面 + ファームウェア 2.28 対応&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.07 - 2020/12/10: ファームウェア 4.00 対応 + パスワード入力画面を修正 + レポート表のページ分割を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.06 - 2020/11/18: ファームウェア 5.05 対応 + ファームウェア 6.14 対応 + アップデートの確認&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.05 - 2020/10/26: 旧ファームウェアのバッテリー残量を修正 + タイムゾーン選択 + ダウンロード後の自動保存&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.04 - 2020/10/4: オランダ語翻訳 + ポルトガル語翻訳&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.03 - 2020/9/12: デンマーク語翻訳 + 読み込み中に取り外されたロガーの問題を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.02 - 2020/8/20: PDF の中国語・日本語ラベル + ポーランド語翻訳 + ファームウェア 3.23 対応&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.01 - 2020/7/29: Vintor ロガー + nanoK ロガー&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.07 - 2020/7/7: ファームウェア 4.10 対応&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.06 - 2020/6/14: パスワード入力画面を修正 + Wd1 シリーズ&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.05 - 2020/5/23: p2 ロガー&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.04 - 2020/5/1: PDF の長い説明を修正 + 開始時刻の夏時間を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.03 - 2020/4/8: Rilo ロガー&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.02 - 2020/3/17: 超低温範囲 + Tuvo ボックスロガー&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.01 - 2020/2/24: 照度チャンネル + アラーム遅延の表示を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.06 - 2020/2/2: 旧ファームウェアのバッテリー残量を修正 + ファームウェア 1.21 対応 + エクスポートの小数点記号を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.05 - 2020/1/10: 華氏の閾値を修正 + RTD プローブテーブル + ファームウェア 4.16 対応&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.04 - 2019/12/19: 外部プローブのバリエーション + CSV 区切り文字を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.03 - 2019/11/27: LCD 常時点灯オプション&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.02 - 2019/11/4: レポート表のページ分割を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.01 - 2019/10/13: アラームビープ音オプション&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.07 - 2019/9/21: レポート表のページ分割を修正 + 時計チェックを修正 + ファームウェア 5.21 対応&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.06 - 2019/8/29: PDF の長い説明を修正 + 手動再開オプション + レポート表のページ分割を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.05 - 2019/8/7: 温度による開始 + ファームウェア 4.12 対応 + 停止ボタンオプション&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.04 - 2019/7/16: パスワード入力画面を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.03 - 2019/6/24: ループ記録&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.02 - 2019/6/1: トリップモード + ファームウェア 3.07 対応&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.01 - 2019/5/10: 選択期間での再評価&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.06 - 2019/4/18: 時計チェックを修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.05 - 2019/3/26: グラフの JPG エクスポート + グラフのカラーテーマ&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.04 - 2019/3/4: グラフのトレーサーとズーム&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.03 - 2019/2/10: ファームウェア履歴 + グラフ注釈 + グラフマーカー&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.02 - 2019/1/18: サーバーからのファームウェアアップグレード + ファームウェア 6.04 対応&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.01 - 2018/12/27: 年間生産ログ&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.07 - 2018/12/5: 設定後の検証を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.06 - 2018/11/12: サーバーからの校正日取得 + 最大 7 点校正 + 湿度校正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.05 - 2018/10/21: 校正データの統合 + 旧ファームウェアのバッテリー残量を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.04 - 2018/9/29: 品質レポート + エクスポートの小数点記号を修正 + 最大期間を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.03 - 2018/9/7: ロット単位の精度証明 + ファームウェア 5.27 対応 + 熱処理プロトコル&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.02 - 2018/8/15: ファームウェア 2.04 対応 + バリデーションレポートに生データ CSV ファイルを添付&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.01 - 2018/7/24: PDF の長い説明を修正 + 最大期間を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.06 - 2018/7/2: マルチセレクションバリデーションレポート&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.05 - 2018/6/9: パスワード入力画面を修正 + ファームウェア 3.07 対応 + MKT 活性化エネルギー設定&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.04 - 2018/5/18: 保存ファイルの通知を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.03 - 2018/4/26: レポートに F0 値 (致死率)&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.02 - 2018/4/3: 自動ログアウト + ユーザーデータのバックアップと復元&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.01 - 2018/3/12: 監査証跡付きユーザー管理&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.30 - 2018/2/18: 読み込み中に取り外されたロガーの問題を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.29 - 2018/1/27: ファームウェア 5.13 対応 + 画像付きテンプレートボタン + 読み込み中に取り外されたロガーの問題を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.28 - 2018/1/4: 設定テンプレート + 読み込み中に取り外されたロガーの問題を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.27 - 2017/12/13: パスワード入力画面を修正 + 設定プロファイル&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.26 - 2017/11/21: 旧ファームウェアのバッテリー残量を修正 + アラーム遅延の表示を修正&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.25 - 2017/10/29: p1LcdRi ロガーの PDF 範囲選択&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.24 - 2017/10/7: p1Lcd ロガーの LCD メニュー設定 + ファームウェア 1.23 対応&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.cpp" line="20"/>
         <source>Written and maintained by the PemtoManager development team</source>
-        <translation type="unfinished"></translation>
+        <translation>PemtoManager 開発チームが作成・保守しています</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.cpp" line="44"/>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン:</translation>
     </message>
 </context>
 <context>
@@ -188,17 +330,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../loggers/cconfigwriter.cpp" line="73"/>
         <source>Verification Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>検証に失敗しました。ロガー: </translation>
     </message>
     <message>
         <location filename="../../loggers/cconfigwriter.cpp" line="74"/>
         <source>Configuration Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>設定に失敗しました。ロガー: </translation>
     </message>
     <message>
         <location filename="../../loggers/cconfigwriter.cpp" line="118"/>
         <source>Verifying Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーを検証中: </translation>
     </message>
 </context>
 <context>
@@ -206,12 +348,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../app/cdownloader.cpp" line="41"/>
         <source>The server did not answer within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーが %1 秒以内に応答しませんでした。</translation>
     </message>
     <message>
         <location filename="../../app/cdownloader.cpp" line="43"/>
         <source>The server answered %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの応答: %1 %2</translation>
     </message>
 </context>
 <context>
@@ -219,7 +361,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../app/cfile_export.cpp" line="84"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
 </context>
 <context>
@@ -227,22 +369,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="14"/>
         <source>Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアアップグレード</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="22"/>
         <source>Logger Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガータイプ:</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="84"/>
         <source>Current Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のファームウェアバージョン:</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="108"/>
         <source>New Firmware File:</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいファームウェアファイル:</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="125"/>
@@ -250,85 +392,85 @@ p, li { white-space: pre-wrap; }
         <location filename="../../dialogs/cfirmware.ui" line="229"/>
         <location filename="../../dialogs/cfirmware.ui" line="262"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="149"/>
         <source>New Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいファームウェアバージョン:</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="185"/>
         <source>Check Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアを確認</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="215"/>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>アップグレード</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="249"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>再起動</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="116"/>
         <source>This logger takes no firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>このロガーはファームウェアファイルを受け付けません。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="118"/>
         <source>The firmware file cannot be used for this logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファームウェアファイルはこのロガーには使用できません。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="199"/>
         <source>The logger&apos;s data are kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーのデータは %1 に保存されています</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="201"/>
         <location filename="../../app/cfirmwareupgrade.cpp" line="254"/>
         <location filename="../../app/cfirmwareupgrade.cpp" line="378"/>
         <source>Prepare Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアアップグレードの準備</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="215"/>
         <source>Upgrade done...</source>
-        <translation type="unfinished"></translation>
+        <translation>アップグレード完了...</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="234"/>
         <source>The logger did not answer within %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーが %1 秒以内に応答しませんでした。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="246"/>
         <location filename="../../app/cfirmwareupgrade.cpp" line="284"/>
         <source>Wait for Logger to reboot...</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの再起動を待っています...</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="257"/>
         <source>Another logger was connected in its place: nothing was written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>別のロガーが代わりに接続されました。このロガーには何も書き込まれていません。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="264"/>
         <source>Upload Firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアをアップロード中...</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="293"/>
         <source>Reconfigure the logger...</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーを再設定中...</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="297"/>
         <source>Another logger was connected in its place: nothing was configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>別のロガーが代わりに接続されました。何も設定されていません。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="323"/>
@@ -337,97 +479,97 @@ p, li { white-space: pre-wrap; }
         <location filename="../../dialogs/cfirmware.cpp" line="156"/>
         <location filename="../../dialogs/cfirmware.cpp" line="241"/>
         <source>The logger is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーが接続されていません。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="342"/>
         <source>The firmware file carries no version.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアファイルにバージョン情報がありません。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="350"/>
         <source>The logger&apos;s serial gives no file name for the safety copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーのシリアル番号から予備コピーのファイル名を作成できません。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="371"/>
         <source>The logger&apos;s data could not be saved to %1: nothing was written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーのデータを %1 に保存できませんでした。ロガーには何も書き込まれていません。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="382"/>
         <source>Upload Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアのアップロード</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="387"/>
         <source>Reboot Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの再起動</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="411"/>
         <source>The upgrade request could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップグレード要求をロガーに書き込めませんでした。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="450"/>
         <source>The clock command could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>時計コマンドをロガーに書き込めませんでした。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="457"/>
         <source>The firmware could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアをロガーに書き込めませんでした。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="478"/>
         <source>The logger came back without the new firmware: nothing was configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーは新しいファームウェアなしで再起動しました。何も設定されていません。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="482"/>
         <source>The safety copy could not be read: nothing was configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>予備コピーを読み込めませんでした。何も設定されていません。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="523"/>
         <source>The logger does not hold the configuration that was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの設定が書き込んだ設定と一致しません。</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="524"/>
         <source>The configuration could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定をロガーに書き込めませんでした。</translation>
     </message>
     <message>
         <location filename="../../app/firmwarelists.cpp" line="84"/>
         <source>The server&apos;s firmware list names no firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーのファームウェア一覧にファームウェアファイルが指定されていません。</translation>
     </message>
     <message>
         <location filename="../../app/firmwarelists.cpp" line="103"/>
         <source>The server&apos;s firmware file %1 is not for this logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーのファームウェアファイル %1 はこのロガー用ではありません。</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.cpp" line="98"/>
         <source>Firmware Upgrade... %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアをアップグレード中... %1 %2</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.cpp" line="160"/>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 が存在しません。</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.cpp" line="321"/>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ファイルを開く</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.cpp" line="322"/>
         <source>%1 (*.hex);;%2 (*.pmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*.hex);;%2 (*.pmf)</translation>
     </message>
 </context>
 <context>
@@ -435,102 +577,102 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="119"/>
         <source>no record mark &apos;:&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>レコードマーク &apos;:&apos; がありません</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="125"/>
         <source>not a hexadecimal digit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 進数字ではありません</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="130"/>
         <source>record too short</source>
-        <translation type="unfinished"></translation>
+        <translation>レコードが短すぎます</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="136"/>
         <source>record length does not match its byte count</source>
-        <translation type="unfinished"></translation>
+        <translation>レコード長がバイト数と一致しません</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="143"/>
         <source>record checksum wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>レコードのチェックサムが不正です</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="261"/>
         <source>Firmware file, line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアファイル、%1 行目: %2</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="267"/>
         <source>data after the end record</source>
-        <translation type="unfinished"></translation>
+        <translation>エンドレコードの後にデータがあります</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="281"/>
         <source>extended address record without two data bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>拡張アドレスレコードに 2 バイトのデータがありません</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="289"/>
         <source>Firmware file: the end record is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアファイル: エンドレコードがありません</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="293"/>
         <source>Firmware file: the last line is not the end record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアファイル: 最終行がエンドレコード %1 ではありません</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="306"/>
         <source>Cannot open the firmware file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアファイル %1 を開けません: %2</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="311"/>
         <source>Cannot read the firmware file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアファイル %1 を読み込めません: %2</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="324"/>
         <source>The firmware file %1 is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアファイル %1 が大きすぎます</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="332"/>
         <source>Cannot write the firmware image %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアイメージ %1 を書き込めません: %2</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="342"/>
         <source>The firmware image has %1 bytes; this logger needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアイメージは %1 バイトですが、このロガーには %2 バイトが必要です</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="350"/>
         <source>The firmware image is damaged (check word at %1 wrong)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアイメージが破損しています (%1 のチェックワードが不正)</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="409"/>
         <source>This logger model takes no firmware image</source>
-        <translation type="unfinished"></translation>
+        <translation>このロガー機種はファームウェアイメージを受け付けません</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="415"/>
         <source>The firmware file %1 is too large for this logger</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアファイル %1 はこのロガーには大きすぎます</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="427"/>
         <source>%1 is no firmware file (*.hex, *.pmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はファームウェアファイル (*.hex, *.pmf) ではありません</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="432"/>
         <source>The firmware is for hardware version %1; this logger has hardware version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>このファームウェアはハードウェアバージョン %1 用ですが、このロガーのハードウェアバージョンは %2 です</translation>
     </message>
 </context>
 <context>
@@ -538,34 +680,34 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="43"/>
         <source>Writing the firmware to the logger failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーへのファームウェアの書き込みに失敗しました: %1</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="60"/>
         <location filename="../../loggers/cfirmwareupload.cpp" line="98"/>
         <source>%1 is not the data file of this logger</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はこのロガーのデータファイルではありません</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="64"/>
         <source>Firmware for hardware version %1 does not fit this logger (hardware version %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ハードウェアバージョン %1 用のファームウェアはこのロガー (ハードウェアバージョン %2) に適合しません</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="74"/>
         <source>The firmware image is for hardware version %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>このファームウェアイメージはハードウェアバージョン %1 用で、%2 用ではありません</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="79"/>
         <location filename="../../loggers/cfirmwareupload.cpp" line="107"/>
         <source>The firmware upload could not be announced to the logger</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアのアップロードをロガーに通知できませんでした</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="113"/>
         <source>The logger was not told to take the new firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいファームウェアの適用をロガーに指示できませんでした</translation>
     </message>
 </context>
 <context>
@@ -573,17 +715,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/citaliantimezone.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <location filename="../../dialogs/citaliantimezone.ui" line="20"/>
         <source>Make sure to choose the correct local time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>正しいローカルタイムゾーンを選択してください。</translation>
     </message>
     <message>
         <location filename="../../dialogs/citaliantimezone.ui" line="27"/>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムゾーンを変更するには「環境設定」を開いてください</translation>
     </message>
 </context>
 <context>
@@ -591,108 +733,108 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="20"/>
         <source>LCD Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD メニュー</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="28"/>
         <source>Current Value</source>
-        <translation type="unfinished"></translation>
+        <translation>現在値</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="35"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>統計</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="42"/>
         <source>MKT</source>
-        <translation type="unfinished"></translation>
+        <translation>MKT</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="49"/>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>アラーム</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="56"/>
         <source># Records</source>
-        <translation type="unfinished"></translation>
+        <translation>記録数</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="63"/>
         <source>Date / Time</source>
-        <translation type="unfinished"></translation>
+        <translation>日付 / 時刻</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="70"/>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>バッテリー</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="77"/>
         <source>Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアル番号</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="84"/>
         <source>Start / Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>開始 / 停止</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="93"/>
         <location filename="../../dialogs/clcdmenu.ui" line="154"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルト</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="116"/>
         <source>LCD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD オプション</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="124"/>
         <source>Show Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>アラーム表示</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="131"/>
         <source>Alternate Temp./Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>温度/湿度を交互表示</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="138"/>
         <source>Hum. big / Temp. small</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度大 / 温度小</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="145"/>
         <source>Show Temp./30s</source>
-        <translation type="unfinished"></translation>
+        <translation>温度表示/30秒</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="177"/>
         <source>PDF Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 範囲</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="185"/>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>全範囲</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="192"/>
         <source>Auto.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="199"/>
         <source>Set Max / Min</source>
-        <translation type="unfinished"></translation>
+        <translation>最大 / 最小を設定</translation>
     </message>
 </context>
 <context>
@@ -701,27 +843,27 @@ p, li { white-space: pre-wrap; }
         <location filename="../../loggers/loggerpdftemplate.cpp" line="420"/>
         <location filename="../../loggers/loggerpdftemplate.cpp" line="425"/>
         <source>Cannot read the logger PDF template %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガー PDF テンプレート %1 を読み込めません: %2</translation>
     </message>
     <message>
         <location filename="../../loggers/loggerpdftemplate.cpp" line="429"/>
         <source>%1 is not a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は PDF ファイルではありません。</translation>
     </message>
     <message>
         <location filename="../../loggers/loggerpdftemplate.cpp" line="438"/>
         <source>The logger PDF template %1 is too large: the logger cannot address all of its fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガー PDF テンプレート %1 が大きすぎます。ロガーはすべてのフィールドを参照できません。</translation>
     </message>
     <message>
         <location filename="../../loggers/loggerpdftemplate.cpp" line="446"/>
         <source>The logger PDF template %1 holds letters that are not escaped; it cannot keep its size.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガー PDF テンプレート %1 にエスケープされていない文字が含まれています。サイズを維持できません。</translation>
     </message>
     <message>
         <location filename="../../loggers/loggerpdftemplate.cpp" line="455"/>
         <source>Cannot write the logger PDF template %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガー PDF テンプレート %1 を書き込めません: %2</translation>
     </message>
 </context>
 <context>
@@ -729,32 +871,32 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../app/cmainapp_files.cpp" line="35"/>
         <source>The folder could not be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを作成できませんでした: %1</translation>
     </message>
     <message>
         <location filename="../../app/cmainapp_files.cpp" line="51"/>
         <source>No file name inside the home path could be formed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホームパス内にファイル名を作成できませんでした。</translation>
     </message>
     <message>
         <location filename="../../app/cmainapp_files.cpp" line="121"/>
         <source>Files have successfully been saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルは正常に保存されました:</translation>
     </message>
     <message>
         <location filename="../../app/cmainapp_files.cpp" line="157"/>
         <source>Not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>保存されていません: </translation>
     </message>
     <message>
         <location filename="../../app/cmainapp_loop.cpp" line="172"/>
         <source>The logger&apos;s data file cannot be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーのデータファイルを読み込めません: </translation>
     </message>
     <message>
         <location filename="../../app/cmainapp_loop.cpp" line="375"/>
         <source>Reload Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの再読み込み: </translation>
     </message>
 </context>
 <context>
@@ -762,12 +904,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/cmessage.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <location filename="../../dialogs/cmessage.ui" line="29"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストラベル</translation>
     </message>
 </context>
 <context>
@@ -775,42 +917,42 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/cpass.ui" line="20"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.ui" line="26"/>
         <source>No Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードなし</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.ui" line="33"/>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを設定</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.ui" line="40"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.ui" line="48"/>
         <source>Enter new Password</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワードを入力</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.ui" line="94"/>
         <source>Enter new Password again</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワードを再入力</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.cpp" line="70"/>
         <source>The logger cannot store this password: use Latin-1 characters other than ÿ</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーはこのパスワードを保存できません。ÿ 以外の Latin-1 文字を使用してください</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.cpp" line="89"/>
         <source>Maximum password length: 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの最大長: 16 文字</translation>
     </message>
 </context>
 <context>
@@ -818,22 +960,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/cpassask.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpassask.ui" line="29"/>
         <source>This logger / file is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>このロガー / ファイルはパスワードで保護されています。</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpassask.ui" line="38"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード:</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpassask.ui" line="86"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -841,52 +983,52 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>EL</source>
-        <translation type="unfinished"></translation>
+        <translation>EL</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>EH</source>
-        <translation type="unfinished"></translation>
+        <translation>EH</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="71"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>正常</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="71"/>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>アラーム</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_graph.cpp" line="206"/>
         <source>Time/Date (dd/mm/yy)</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻/日付 (dd/mm/yy)</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_graph.cpp" line="208"/>
         <source>#Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>測定値数</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_graph.cpp" line="211"/>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>メモ:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_graph.cpp" line="376"/>
@@ -896,22 +1038,22 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_templategraph.cpp" line="34"/>
         <location filename="../../pdf/reportrows.cpp" line="113"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="48"/>
         <source>The logger&apos;s PDF template was not written: %1 &quot;%2&quot; holds &quot;%3&quot;, which the logger would take for one of its own fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの PDF テンプレートは書き込まれませんでした: %1「%2」に「%3」が含まれており、ロガーが自身のフィールドと誤認します。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="90"/>
         <source>The logger&apos;s PDF template was not written: %1 cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの PDF テンプレートは書き込まれませんでした: %1 を置き換えられません。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="93"/>
         <source>The logger&apos;s PDF template was not written: no p1Lcd logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの PDF テンプレートは書き込まれませんでした: p1Lcd ロガーではありません。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="116"/>
@@ -920,7 +1062,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="46"/>
         <location filename="../../pdf/productionrows.cpp" line="72"/>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス名:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="118"/>
@@ -929,7 +1071,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="48"/>
         <location filename="../../pdf/productionrows.cpp" line="73"/>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスタイプ:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="118"/>
@@ -937,7 +1079,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="94"/>
         <location filename="../../pdf/productionrows.cpp" line="42"/>
         <source>Single use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>シングルユース 内部温度</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="119"/>
@@ -946,7 +1088,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="49"/>
         <location filename="../../pdf/productionrows.cpp" line="74"/>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアル番号:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="120"/>
@@ -955,7 +1097,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="50"/>
         <location filename="../../pdf/productionrows.cpp" line="75"/>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムゾーン</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="121"/>
@@ -964,7 +1106,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="51"/>
         <location filename="../../pdf/productionrows.cpp" line="76"/>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアバージョン:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="124"/>
@@ -972,14 +1114,14 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="53"/>
         <location filename="../../pdf/productionrows.cpp" line="79"/>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>ソフトウェアバージョン:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="129"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="55"/>
         <location filename="../../pdf/dualchannelrows.h" line="60"/>
         <source>Conf. Trip Dur.:</source>
-        <translation type="unfinished"></translation>
+        <translation>設定トリップ期間:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="130"/>
@@ -988,7 +1130,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="61"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>温度単位:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="131"/>
@@ -997,7 +1139,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="61"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>摂氏</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="131"/>
@@ -1006,7 +1148,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="61"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>華氏</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="139"/>
@@ -1015,7 +1157,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="63"/>
         <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>温度範囲:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="146"/>
@@ -1024,7 +1166,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="67"/>
         <location filename="../../pdf/productionrows.cpp" line="86"/>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプリング間隔:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="147"/>
@@ -1033,7 +1175,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="68"/>
         <location filename="../../pdf/productionrows.cpp" line="87"/>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始遅延:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="149"/>
@@ -1042,7 +1184,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="44"/>
         <location filename="../../pdf/productionrows.cpp" line="67"/>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメータ未設定</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="150"/>
@@ -1051,7 +1193,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="69"/>
         <location filename="../../pdf/productionrows.cpp" line="88"/>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時刻:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="153"/>
@@ -1060,26 +1202,26 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="71"/>
         <location filename="../../pdf/productionrows.cpp" line="89"/>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>停止時刻:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="157"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="75"/>
         <location filename="../../pdf/dualchannelrows.h" line="78"/>
         <source>Configured by:</source>
-        <translation type="unfinished"></translation>
+        <translation>設定者:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="158"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="76"/>
         <location filename="../../pdf/dualchannelrows.h" line="79"/>
         <source>Configured on:</source>
-        <translation type="unfinished"></translation>
+        <translation>設定日:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="196"/>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>概要 / 統計</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="198"/>
@@ -1092,12 +1234,12 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/reportrows.cpp" line="439"/>
         <location filename="../../pdf/reportrows.cpp" line="452"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>説明:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="209"/>
         <source>The logger&apos;s PDF template was not written: the PDF library could not start a document.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの PDF テンプレートは書き込まれませんでした: PDF ライブラリがドキュメントを開始できませんでした。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="215"/>
@@ -1107,7 +1249,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="280"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="197"/>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>仕様 &amp; 設定</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="217"/>
@@ -1115,54 +1257,54 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="245"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="284"/>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>アラーム (アラーム閾値の上 / 下にあった時間)</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="230"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>この p1Lcd の精度は -40°C～+80°C で +/-0.3°C (-40°F～+176°F で +/-0.6°F)、分解能は 0.01°C (°F) です。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="232"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="316"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
-        <translation type="unfinished"></translation>
+        <translation>この p1Lcd (精度: -40°C～+80°C で +/-0.3°C (-40°F～+176°F で +/-0.6°F)、分解能: 0.01°C (°F)) は Pemto の校正チャンバーで校正されています。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="251"/>
         <source>The logger&apos;s PDF template was not written: %1 could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの PDF テンプレートは書き込まれませんでした: %1 を保存できませんでした。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="263"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="268"/>
         <source>The logger&apos;s PDF template of this model cannot be drawn yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>この機種のロガー PDF テンプレートはまだ作成できません。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="18"/>
         <source>The multi-selection report cannot be written yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチセレクションレポートはまだ作成できません。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="26"/>
         <source>The raw-data file cannot be written yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>生データファイルはまだ書き込めません。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_production.cpp" line="84"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Pemto.</source>
-        <translation type="unfinished"></translation>
+        <translation>この p1Lcd (精度: -40°C～+80°C で +/-0.3°C (-40°F～+176°F で +/-0.6°F)、分解能: 0.01°C (°F)) は Pemto の環境試験チャンバーで試験されています。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_production.cpp" line="102"/>
         <source>Pemto Virus Heat Treat Protocol    File Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pemto ウイルス熱処理プロトコル    ファイル作成日時:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_production.cpp" line="126"/>
         <source>Quality Report                 File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>品質レポート                 ファイル作成日時:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="53"/>
@@ -1170,7 +1312,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="54"/>
         <location filename="../../pdf/productionrows.cpp" line="80"/>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>トリップ番号:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="57"/>
@@ -1179,7 +1321,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="58"/>
         <location filename="../../pdf/productionrows.cpp" line="81"/>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>残りトリップ数:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="61"/>
@@ -1187,7 +1329,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="64"/>
         <location filename="../../pdf/productionrows.cpp" line="84"/>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>バッテリー:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="62"/>
@@ -1195,14 +1337,14 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="66"/>
         <location filename="../../pdf/productionrows.cpp" line="85"/>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>総記録数:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
         <location filename="../../pdf/dualchannelrows.h" line="129"/>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>最高温度:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
@@ -1210,14 +1352,14 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="129"/>
         <location filename="../../pdf/dualchannelrows.h" line="152"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータス:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="95"/>
         <location filename="../../pdf/dualchannelrows.h" line="130"/>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>最低温度:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
@@ -1225,14 +1367,14 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="130"/>
         <location filename="../../pdf/dualchannelrows.h" line="153"/>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>トリップ期間:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="97"/>
         <location filename="../../pdf/dualchannelrows.h" line="131"/>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>平均温度:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
@@ -1240,14 +1382,14 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="131"/>
         <location filename="../../pdf/dualchannelrows.h" line="154"/>
         <source>Time within Spec:</source>
-        <translation type="unfinished"></translation>
+        <translation>範囲内時間:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
         <location filename="../../pdf/dualchannelrows.h" line="132"/>
         <source>Mean Kinetic Temp:</source>
-        <translation type="unfinished"></translation>
+        <translation>平均キネティック温度:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
@@ -1255,7 +1397,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="132"/>
         <location filename="../../pdf/dualchannelrows.h" line="155"/>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時刻:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="112"/>
@@ -1263,7 +1405,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="142"/>
         <location filename="../../pdf/dualchannelrows.h" line="155"/>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>有効なブックマーク:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="112"/>
@@ -1272,7 +1414,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="142"/>
         <location filename="../../pdf/dualchannelrows.h" line="156"/>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>停止時刻:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="113"/>
@@ -1281,7 +1423,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="143"/>
         <location filename="../../pdf/dualchannelrows.h" line="156"/>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始方法:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="113"/>
@@ -1290,7 +1432,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="143"/>
         <location filename="../../pdf/dualchannelrows.h" line="157"/>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>使用メモリ:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="117"/>
@@ -1303,17 +1445,17 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="104"/>
         <location filename="../../pdf/dualchannelrows.h" line="157"/>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>停止方法:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="191"/>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>使用した標準器は米国国立標準技術研究所 (NIST) にトレーサブルです。機器:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="193"/>
         <source>Statement of accuracy: </source>
-        <translation type="unfinished"></translation>
+        <translation>精度証明: </translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="247"/>
@@ -1321,25 +1463,25 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="287"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="203"/>
         <source>Summary / Statistics         File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>概要 / 統計         ファイル作成日時:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="261"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="323"/>
         <source>This p1Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>この p1Lcd の精度は -40°C～+80°C で +/-0.3°C (-40°F～+176°F で +/-0.6°F)、分解能は 0.01°C (°F) です。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="62"/>
         <location filename="../../pdf/productionrows.cpp" line="32"/>
         <source>Multi-use Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチユース 温度/湿度</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="65"/>
         <location filename="../../pdf/productionrows.cpp" line="33"/>
         <source>Multi-use Ext.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチユース 外部温度</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="67"/>
@@ -1347,270 +1489,270 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/productionrows.cpp" line="34"/>
         <location filename="../../pdf/productionrows.cpp" line="40"/>
         <source>Multi-use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチユース 内部温度</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="129"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="171"/>
         <source>Humidity %R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度 %R.H.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="133"/>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>照度 (Lux)</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="266"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>この p1Lcd の精度は 0%RH～90%RH で ±2.0%RH です。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="267"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="276"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>この p1Lcd の精度は -40°C～+80°C で ±0.3°C です。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="270"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>この p1Lcd の精度は -40°C～+80°C で ±0.2°C、分解能は 0.01°C (°F) です。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="274"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>この p1Lcd の精度は -40°C～+130°C で ±0.3°C です。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="90"/>
         <location filename="../../pdf/productionrows.cpp" line="38"/>
         <source>Multi-use High Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチユース 高温</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="92"/>
         <location filename="../../pdf/productionrows.cpp" line="40"/>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチユース 内部温度/湿度</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="167"/>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>外部温度</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="169"/>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>周囲温度</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="304"/>
         <source>This p1Ri with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>この p1Ri の温度精度は -40°C～+80°C (-40°F～+176°F) で標準 +/-0.2°C、応答時間 (T63%) は 2s、分解能は 0.01°C (°F) です。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="308"/>
         <source>This p1Ri has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>この p1Ri の精度は -40°C～+80°C で +/-0.3°C (-40°F～+176°F で +/-0.6°F)、分解能は 0.01°C (°F) です。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="320"/>
         <source>This p1Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>この p1Lcd の相対湿度精度は 0～100%RH で標準 1.8 %RH、応答時間 (T63%) は 4s、分解能は 0.01 %RH です。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
         <source>Multi-use Smart Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチユース スマートロガー</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="104"/>
         <location filename="../../pdf/reportrows.cpp" line="439"/>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>センサーシリアル番号:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="108"/>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>校正日:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="199"/>
         <source>Alarm Status/Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>アラームステータス/統計</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="214"/>
         <source>This Rilo with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Calvirex Recorders Calibration Chamber.</source>
-        <translation type="unfinished"></translation>
+        <translation>この Rilo (精度: -40°C～-10°C で +/-0.5°C、-10°C～80°C で +/-0.3°C (-40°F～14°F で +/-0.9°F、14°F～176°F で +/-0.6°F)、分解能: 0.01°C (°F)) は Calvirex Recorders の校正チャンバーで温度校正されています。</translation>
     </message>
     <message>
         <location filename="../../pdf/dualchannelrows.h" line="152"/>
         <source>Maximum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>最高湿度:</translation>
     </message>
     <message>
         <location filename="../../pdf/dualchannelrows.h" line="153"/>
         <source>Minimum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>最低湿度:</translation>
     </message>
     <message>
         <location filename="../../pdf/dualchannelrows.h" line="154"/>
         <source>Average Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>平均湿度:</translation>
     </message>
     <message>
         <location filename="../../pdf/productionrows.cpp" line="56"/>
         <source>Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチユース</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="63"/>
         <source>DST</source>
-        <translation type="unfinished"></translation>
+        <translation>夏時間</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="95"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>準備完了</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="97"/>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>開始遅延中</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="99"/>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>記録中</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="101"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>停止済み</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="109"/>
         <location filename="../../pdf/reportrows.cpp" line="122"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手動</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="111"/>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>タイマー開始</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="122"/>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>電池残量低下</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="124"/>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリフル</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="126"/>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>記録数に到達</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="128"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="130"/>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>タイマー停止</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="148"/>
         <source>Calibration due:</source>
-        <translation type="unfinished"></translation>
+        <translation>校正期限:</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="184"/>
         <source>Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="184"/>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="186"/>
         <location filename="../../pdf/reportrows.cpp" line="188"/>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>タイプ:</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="186"/>
         <location filename="../../pdf/reportrows.cpp" line="188"/>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>連続</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="187"/>
         <location filename="../../pdf/reportrows.cpp" line="188"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>累積</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="187"/>
         <location filename="../../pdf/reportrows.cpp" line="189"/>
         <source>Out of Spec.</source>
-        <translation type="unfinished"></translation>
+        <translation>範囲外</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="190"/>
         <source>EH:</source>
-        <translation type="unfinished"></translation>
+        <translation>上上限:</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="190"/>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>上限:</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="190"/>
         <source>L:</source>
-        <translation type="unfinished"></translation>
+        <translation>下限:</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="190"/>
         <source>EL:</source>
-        <translation type="unfinished"></translation>
+        <translation>下下限:</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="199"/>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>未設定</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="408"/>
         <location filename="../../pdf/reportrows.cpp" line="423"/>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>経過時間</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="408"/>
         <location filename="../../pdf/reportrows.cpp" line="424"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="440"/>
         <location filename="../../pdf/reportrows.cpp" line="452"/>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル作成日時:</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="508"/>
         <source>File Created by:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル作成者:</translation>
     </message>
 </context>
 <context>
@@ -1619,64 +1761,64 @@ p, li { white-space: pre-wrap; }
         <location filename="../../presentation/cplot.cpp" line="132"/>
         <location filename="../../presentation/cplot.cpp" line="155"/>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>外部温度</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="133"/>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>内部温度</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="138"/>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="162"/>
         <location filename="../../presentation/cplot.cpp" line="175"/>
         <source>Internal Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>内部湿度 (%RH)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="164"/>
         <source>Internal Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>内部照度 (Lux)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="174"/>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>周囲温度</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="209"/>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>日付 &amp; 時刻</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="349"/>
         <source>External Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>外部温度 (°C)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="349"/>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>温度 (°C)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="353"/>
         <location filename="../../presentation/cplot.cpp" line="359"/>
         <source>Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度 (%RH)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="355"/>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>照度 (Lux)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="357"/>
         <source>Ambient Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>周囲温度 (°C)</translation>
     </message>
 </context>
 <context>
@@ -1687,87 +1829,89 @@ p, li { white-space: pre-wrap; }
         <location filename="../../app/cserverlink.cpp" line="231"/>
         <location filename="../../app/cserverlink.cpp" line="262"/>
         <source>No server is configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーが設定されていません。</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="174"/>
         <location filename="../../app/cserverlink.cpp" line="192"/>
         <source>The address is not on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアドレスはサーバー上にありません。</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="267"/>
         <source>The query could not be enciphered.</source>
-        <translation type="unfinished"></translation>
+        <translation>クエリを暗号化できませんでした。</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="292"/>
         <location filename="../../app/cserverlink.cpp" line="640"/>
         <source>Upgrade information not found on the server:</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー上にアップグレード情報が見つかりません:</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="294"/>
         <location filename="../../app/cserverlink.cpp" line="318"/>
         <source>Server request failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーへの要求に失敗しました: %1</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="467"/>
         <source>New calibration coeficient have been downloaded and will be transfered into the Rilo during the next configuration.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>新しい校正係数をダウンロードしました。次回の設定時に Rilo へ転送されます。
+</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="468"/>
         <source>The new calibration date is: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>新しい校正日: %1
+</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="469"/>
         <source>The due calibration date is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>校正期限: %1</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="507"/>
         <source>Calibration file not found on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー上に校正ファイルが見つかりません。</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="516"/>
         <source>The calibration file from the server is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーからの校正ファイルが大きすぎます。</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="546"/>
         <source>The file from the server is too large: not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーからのファイルが大きすぎるため、保存されませんでした。</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="551"/>
         <source>The server sent a page instead of a file: not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーがファイルではなくページを返したため、保存されませんでした。</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="650"/>
         <source>This new version is available: </source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンが利用可能です: </translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="650"/>
         <source>Do you want this upgrade ?</source>
-        <translation type="unfinished"></translation>
+        <translation>アップグレードしますか？</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="656"/>
         <source>The download page could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードページを開けませんでした。</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="660"/>
         <source>This application is up to date: </source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリケーションは最新です: </translation>
     </message>
 </context>
 <context>
@@ -1775,23 +1919,23 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/csettings.ui" line="32"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="60"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="66"/>
         <source>Defaults Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルト設定</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="84"/>
         <location filename="../../dialogs/csettings.ui" line="2119"/>
         <source>Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>ホームパス</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="102"/>
@@ -1799,426 +1943,426 @@ p, li { white-space: pre-wrap; }
         <location filename="../../dialogs/csettings.ui" line="2223"/>
         <location filename="../../dialogs/csettings.ui" line="2403"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="111"/>
         <source>Create sub-folder by:</source>
-        <translation type="unfinished"></translation>
+        <translation>サブフォルダーの作成基準:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="124"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="131"/>
         <source>Date (yyyymmdd)</source>
-        <translation type="unfinished"></translation>
+        <translation>日付 (yyyymmdd)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="138"/>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス名</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="145"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアル番号</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="152"/>
         <location filename="../../dialogs/csettings.ui" line="1094"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>説明</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="159"/>
         <source>Set file name after separator &apos;|&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>区切り文字 &apos;|&apos; の後をファイル名に使用</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="166"/>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムゾーン:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="195"/>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>言語:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="215"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;東部時間 - オンタリオ州 &amp;amp; ケベック州 - ほとんどの地域&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="222"/>
         <source>Current Time at specified location:</source>
-        <translation type="unfinished"></translation>
+        <translation>指定地点の現在時刻:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="229"/>
         <source>Temperature Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>温度単位:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="252"/>
         <source>Excel CSV Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel CSV 区切り文字:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="268"/>
         <source>Excel Decimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel 小数点:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="281"/>
         <source>MKT Activation Energy (kJ/mol):</source>
-        <translation type="unfinished"></translation>
+        <translation>MKT 活性化エネルギー (kJ/mol):</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="310"/>
         <source>Start Button Delay (sec.)</source>
-        <translation type="unfinished"></translation>
+        <translation>開始ボタン遅延 (秒)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="320"/>
         <source>Sound Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンド有効</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="327"/>
         <source>Auto. Upgrade Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>自動更新を無効化</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="336"/>
         <source>Template Button Module</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレートボタン機能</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="343"/>
         <location filename="../../dialogs/csettings.ui" line="2319"/>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="350"/>
         <source>Calibration Update Module</source>
-        <translation type="unfinished"></translation>
+        <translation>校正更新機能</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="357"/>
         <source>Calibration Date Update Module</source>
-        <translation type="unfinished"></translation>
+        <translation>校正日更新機能</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="364"/>
         <source>User Offset Module</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーオフセット機能</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="371"/>
         <source>WYN mode</source>
-        <translation type="unfinished"></translation>
+        <translation>WYN モード</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="378"/>
         <source>21CFR part 11</source>
-        <translation type="unfinished"></translation>
+        <translation>21CFR Part 11</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="385"/>
         <source>User Maintenance Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー保守モード</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="397"/>
         <source>On Logger Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガー検出時</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="403"/>
         <source>Set Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>タブを切替</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="420"/>
         <source>Add date and time to file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名に日時を追加します。</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="437"/>
         <source>Save PMD</source>
-        <translation type="unfinished"></translation>
+        <translation>PMD 保存</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="444"/>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT 保存</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="451"/>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 保存</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="458"/>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 保存</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="465"/>
         <source>Open PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF を開く</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="472"/>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPG 保存</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="482"/>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガー</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="497"/>
         <source>Auto Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>自動再読込</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="504"/>
         <source>Beep Button</source>
-        <translation type="unfinished"></translation>
+        <translation>ボタン音</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="511"/>
         <source>Beep Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>アラーム音</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="518"/>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>ダブルチェック</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="555"/>
         <location filename="../../dialogs/csettings.cpp" line="170"/>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフ</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="561"/>
         <source>Color / Width / Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>色 / 線幅 / テーマ</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="569"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="604"/>
         <location filename="../../dialogs/csettings.ui" line="1434"/>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>曲線</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="655"/>
         <location filename="../../dialogs/csettings.ui" line="1485"/>
         <source>Curve #2</source>
-        <translation type="unfinished"></translation>
+        <translation>曲線 #2</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="706"/>
         <location filename="../../dialogs/csettings.ui" line="1536"/>
         <source>Very high alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>上上限アラーム</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="757"/>
         <location filename="../../dialogs/csettings.ui" line="1587"/>
         <source>High alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>上限アラーム</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="808"/>
         <location filename="../../dialogs/csettings.ui" line="1638"/>
         <source>Low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>下限アラーム</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="859"/>
         <location filename="../../dialogs/csettings.ui" line="1689"/>
         <source>Very low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>下下限アラーム</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="910"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="964"/>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>グリッド</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1015"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>テーマ</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1050"/>
         <source>Zoom fit to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>画面に合わせてズーム</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1057"/>
         <source>Show Title</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル表示</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1064"/>
         <source>Show Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>統計表示</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1071"/>
         <source>Show Statistics Table</source>
-        <translation type="unfinished"></translation>
+        <translation>統計表を表示</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1080"/>
         <source>Show legends</source>
-        <translation type="unfinished"></translation>
+        <translation>凡例を表示</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1087"/>
         <source>Serial Number (multi-link)</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアル番号 (マルチリンク)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1149"/>
         <source>border-image: url(:/Pictures/alarmLine.png);</source>
-        <translation type="unfinished"></translation>
+        <translation>border-image: url(:/Pictures/alarmLine.png);</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1177"/>
         <source>border-image: url(:/Pictures/alarmFill.png);</source>
-        <translation type="unfinished"></translation>
+        <translation>border-image: url(:/Pictures/alarmFill.png);</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1203"/>
         <source>Style Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>線スタイル</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1216"/>
         <source>Style Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>塗りつぶしスタイル</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1245"/>
         <location filename="../../dialogs/csettings.cpp" line="170"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>データ</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1251"/>
         <source>Data Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>データオプション:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1257"/>
         <source>Add Specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>仕様を追加</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1264"/>
         <source>Add Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>アラームを追加</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1271"/>
         <source>Add Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>統計を追加</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1278"/>
         <source>Add Data</source>
-        <translation type="unfinished"></translation>
+        <translation>データを追加</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1310"/>
         <source>Colors Off</source>
-        <translation type="unfinished"></translation>
+        <translation>色なし</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1342"/>
         <source>Colored text</source>
-        <translation type="unfinished"></translation>
+        <translation>色付き文字</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1374"/>
         <source>Colored background</source>
-        <translation type="unfinished"></translation>
+        <translation>色付き背景</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1391"/>
         <source>Multi-link sync. on date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチリンク: 日時で同期</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1398"/>
         <source>Multi-link sync. from first record</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチリンク: 最初の記録から同期</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1422"/>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1428"/>
         <source>PDF Color / Width</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 色 / 線幅</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1742"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルト</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1767"/>
         <source>PDF X &amp;&amp; Y ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF X &amp;&amp; Y 範囲</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1777"/>
         <location filename="../../dialogs/csettings.cpp" line="485"/>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>内部温度</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1783"/>
         <location filename="../../dialogs/csettings.ui" line="1920"/>
         <source>Manual Range</source>
-        <translation type="unfinished"></translation>
+        <translation>手動範囲</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1790"/>
         <location filename="../../dialogs/csettings.ui" line="1927"/>
         <source>Get Range from Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフから範囲を取得</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1797"/>
         <location filename="../../dialogs/csettings.ui" line="1934"/>
         <source>X Start</source>
-        <translation type="unfinished"></translation>
+        <translation>X 開始</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1816"/>
@@ -2226,287 +2370,289 @@ p, li { white-space: pre-wrap; }
         <location filename="../../dialogs/csettings.ui" line="1953"/>
         <location filename="../../dialogs/csettings.ui" line="1979"/>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1823"/>
         <location filename="../../dialogs/csettings.ui" line="1960"/>
         <source>X End</source>
-        <translation type="unfinished"></translation>
+        <translation>X 終了</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1849"/>
         <source>Y Max (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 最大 (°C)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1881"/>
         <source>Y Min (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 最小 (°C)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1914"/>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1986"/>
         <source>Y Max (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 最大 (%R.H.)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2018"/>
         <source>Y Min (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 最小 (%R.H.)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2057"/>
         <source>PDF Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF オプション。</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2063"/>
         <source>Add data into the PDF generated by this application</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリケーションで作成する PDF にデータを追加</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2070"/>
         <source>Add MKT in Multi-selection Report</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチセレクションレポートに MKT を追加</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2077"/>
         <source>Open PDF when created</source>
-        <translation type="unfinished"></translation>
+        <translation>作成時に PDF を開く</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2101"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>校正</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2107"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2142"/>
         <source>Raw Data Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>生データモード</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2149"/>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
-        <translation type="unfinished"></translation>
+        <translation>内部 T=補正値 / 外部 T=生値</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2156"/>
         <source>Force LCD ON</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD 強制点灯</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2163"/>
         <source>Calibration As Found (save calibration file in vMD Path)</source>
-        <translation type="unfinished"></translation>
+        <translation>調整前校正 (校正ファイルを vMD パスに保存)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2187"/>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー / 管理者</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2193"/>
         <source>User / Admin settings path</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー / 管理者設定のパス</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2199"/>
         <source>Local machine</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルマシン</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2206"/>
         <source>Remote path</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートパス</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2213"/>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>パス:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2247"/>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>管理者</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2253"/>
         <source>CalCert Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>CalCert サーバーアドレス</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2269"/>
         <source>CalCert FTP user name</source>
-        <translation type="unfinished"></translation>
+        <translation>CalCert FTP ユーザー名</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2285"/>
         <source>CalCert FTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>CalCert FTP パスワード</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2325"/>
         <source>Profiles Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル編集</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2347"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名前:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2379"/>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2393"/>
         <source>Template file:</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレートファイル:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2412"/>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてエクスポート</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2419"/>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてインポート</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="70"/>
         <source>The file is larger than 1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが 1 MiB を超えています。</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="74"/>
         <source>The file holds no valid JSON: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルに有効な JSON がありません: %1。</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="76"/>
         <source>The file holds no list of profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルにプロファイルの一覧がありません。</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="79"/>
         <source>The file holds more than %1 profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのプロファイルが %1 個を超えています。</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="88"/>
         <source>Profile %1: &quot;%2&quot; is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル %1: &quot;%2&quot; はテキストではありません。</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="92"/>
         <source>Profile %1: the ID must be at most %2 printable characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル %1: ID は印字可能な文字で %2 文字以内にしてください。</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="106"/>
         <location filename="../../app/profileexchange.cpp" line="113"/>
         <source>The file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込めません: %1</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="126"/>
         <source>The file cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルに書き込めません: %1</translation>
     </message>
     <message>
         <location filename="../../app/settingsrules.cpp" line="56"/>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>夏時間</translation>
     </message>
     <message>
         <location filename="../../app/settingsrules.cpp" line="63"/>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>場所:</translation>
     </message>
     <message>
         <location filename="../../app/settingsrules.cpp" line="67"/>
         <source>Daylight time</source>
-        <translation type="unfinished"></translation>
+        <translation>夏時間</translation>
     </message>
     <message>
         <location filename="../../app/settingsrules.cpp" line="74"/>
         <source>Current Time at specified location: </source>
-        <translation type="unfinished"></translation>
+        <translation>指定地点の現在時刻: </translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="170"/>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="486"/>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>外部温度</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="708"/>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ホームパス</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="736"/>
         <source>Please, restart the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションを再起動してください。</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1018"/>
         <source>%1 Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 校正パス</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1058"/>
         <source>%1 User / Admin Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ユーザー / 管理者パス</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1180"/>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 テンプレートファイルを開く</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1219"/>
         <source>Save Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを保存</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1219"/>
         <location filename="../../dialogs/csettings.cpp" line="1231"/>
         <source>JSON Files (*.json);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON ファイル (*.json);;すべてのファイル (*)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1224"/>
         <source>The profiles were not exported to %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを %1 にエクスポートできませんでした。
+%2</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1231"/>
         <source>Open Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを開く</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1238"/>
         <source>The profiles of %1 were not imported; the list is unchanged.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のプロファイルはインポートされませんでした。一覧は変更されていません。
+%2</translation>
     </message>
 </context>
 <context>
@@ -2515,7 +2661,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../app/cfile_export.cpp" line="83"/>
         <location filename="../../app/reporttable.cpp" line="115"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="67"/>
@@ -2524,431 +2670,431 @@ p, li { white-space: pre-wrap; }
         <location filename="../../app/reporttable.cpp" line="100"/>
         <location filename="../../app/reporttable.cpp" line="102"/>
         <source>Internal T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>内部温度 °C</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="80"/>
         <location filename="../../app/reporttable.cpp" line="99"/>
         <location filename="../../app/reporttable.cpp" line="102"/>
         <source>External T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>外部温度 °C</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="82"/>
         <location filename="../../app/reporttable.cpp" line="97"/>
         <source>Internal R.H.%</source>
-        <translation type="unfinished"></translation>
+        <translation>内部湿度 %RH</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="84"/>
         <source>Internal Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>内部照度 Lux</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="99"/>
         <source>Ambient T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>周囲温度 °C</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="115"/>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>経過時間</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="162"/>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>夏時間</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="95"/>
         <source>Extra High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>上上限アラーム:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="96"/>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>上上限 アラームまでの連続遅延:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="97"/>
         <source>Extra High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>上上限 アラームまでの累積遅延:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="98"/>
         <source>Extra High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>上上限 範囲外時間:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="99"/>
         <source>High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>上限アラーム:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="100"/>
         <source>High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>上限 アラームまでの連続遅延:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="101"/>
         <source>High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>上限 アラームまでの累積遅延:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="102"/>
         <source>High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>上限 範囲外時間:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="103"/>
         <source>Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>下限アラーム:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="104"/>
         <source>Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>下限 アラームまでの連続遅延:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="105"/>
         <source>Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>下限 アラームまでの累積遅延:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="106"/>
         <source>Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>下限 範囲外時間:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="107"/>
         <source>Extra Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>下下限アラーム:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="108"/>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>下下限 アラームまでの連続遅延:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="109"/>
         <source>Extra Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>下下限 アラームまでの累積遅延:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="110"/>
         <source>Extra Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>下下限 範囲外時間:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="218"/>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>アラーム (アラーム閾値の上 / 下にあった時間)</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="143"/>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメータ未設定</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="160"/>
         <source>Multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチユース:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="162"/>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>華氏</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="162"/>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>摂氏</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="190"/>
         <source>%R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>%R.H.</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="193"/>
         <source>Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="209"/>
         <source>Hum. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度単位:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="210"/>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度範囲:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="212"/>
         <source>Lux Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>照度単位:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="213"/>
         <source>Light Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>照度範囲:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="220"/>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス名:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="221"/>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアル番号:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="222"/>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムゾーン:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="223"/>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアバージョン:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="224"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>説明:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="225"/>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>トリップ番号:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="226"/>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>残りトリップ数:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="227"/>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>温度単位:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="228"/>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>温度範囲:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="229"/>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>バッテリー:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="230"/>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>総記録数:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="231"/>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプリング間隔:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="232"/>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始遅延:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="233"/>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時刻:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="234"/>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>停止時刻:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="235"/>
         <source>Recording Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>記録期間:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="236"/>
         <location filename="../../app/reporttablesummary.cpp" line="48"/>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>校正期限:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="270"/>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>仕様 &amp; 設定</translation>
     </message>
     <message>
         <location filename="../../app/reporttabledata.cpp" line="495"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>データ</translation>
     </message>
     <message>
         <location filename="../../app/reporttablestatistics.cpp" line="148"/>
         <location filename="../../app/reporttablesummary.cpp" line="31"/>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>最高温度:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablestatistics.cpp" line="149"/>
         <location filename="../../app/reporttablesummary.cpp" line="32"/>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>最低温度:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablestatistics.cpp" line="150"/>
         <location filename="../../app/reporttablesummary.cpp" line="33"/>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>平均温度:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablestatistics.cpp" line="151"/>
         <location filename="../../app/reporttablesummary.cpp" line="34"/>
         <source>Mean Kinetic Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>平均キネティック温度:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="35"/>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>有効なブックマーク:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="36"/>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始方法:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="37"/>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>停止方法:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="38"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータス:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="39"/>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>トリップ期間:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="40"/>
         <source>Time within Specifications:</source>
-        <translation type="unfinished"></translation>
+        <translation>範囲内時間:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="41"/>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時刻:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="42"/>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>停止時刻:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="43"/>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>使用メモリ:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="44"/>
         <source>Downloaded at:</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード日時:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="45"/>
         <source>F0:</source>
-        <translation type="unfinished"></translation>
+        <translation>F0:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="46"/>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>センサーシリアル番号:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="47"/>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>校正日:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="49"/>
         <source>Odometer:</source>
-        <translation type="unfinished"></translation>
+        <translation>積算カウンター:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="104"/>
         <location filename="../../app/reporttablesummary.cpp" line="110"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手動</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="104"/>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>タイマー開始</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="104"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="109"/>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>電池残量低下</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="111"/>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリフル</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="112"/>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>記録数に到達</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="113"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="114"/>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>タイマー停止</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="119"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>準備完了</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="119"/>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>開始遅延中</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="119"/>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>記録中</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="120"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>停止済み</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="260"/>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>概要 / 統計</translation>
     </message>
 </context>
 <context>
@@ -2956,29 +3102,30 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="22"/>
         <source>User Admin New Password.
 Enter old password and two times the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー管理 新しいパスワード。
+現在のパスワードと、新しいパスワードを 2 回入力してください。</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="39"/>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名:</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="68"/>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のパスワード:</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="94"/>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="120"/>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワード:</translation>
     </message>
 </context>
 <context>
@@ -2986,32 +3133,32 @@ Enter old password and two times the new one.</source>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="22"/>
         <source>User Admin Login</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー管理ログイン</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="38"/>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名:</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="54"/>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="67"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード:</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="77"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
 </context>
 <context>
@@ -3019,27 +3166,27 @@ Enter old password and two times the new one.</source>
     <message>
         <location filename="../../app/cuserstore.cpp" line="55"/>
         <source>User administration is set to a shared folder, but no folder is chosen. Logins are refused until one is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー管理が共有フォルダーに設定されていますが、フォルダーが選択されていません。設定されるまでログインは拒否されます。</translation>
     </message>
     <message>
         <location filename="../../app/cuserstore.cpp" line="86"/>
         <source>The user administration folder %1 cannot be created. Logins are refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー管理フォルダー %1 を作成できません。ログインは拒否されます。</translation>
     </message>
     <message>
         <location filename="../../app/cuserstore.cpp" line="94"/>
         <source>The users file %1 is missing, but the folder holds an audit trail. Logins are refused until the users file is restored from a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーファイル %1 がありませんが、フォルダーには監査証跡があります。ユーザーファイルをバックアップから復元するまでログインは拒否されます。</translation>
     </message>
     <message>
         <location filename="../../app/cuserstore.cpp" line="105"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーファイル %1 を読み込めません。読み込めるようになるか、バックアップから復元されるまでログインは拒否されます。</translation>
     </message>
     <message>
         <location filename="../../app/cuserstore.cpp" line="110"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーファイル %1 が破損しています。バックアップから復元するまでログインは拒否されます。</translation>
     </message>
 </context>
 <context>
@@ -3047,12 +3194,12 @@ Enter old password and two times the new one.</source>
     <message>
         <location filename="../../app/calibrationexchange.cpp" line="88"/>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
-        <translation type="unfinished"></translation>
+        <translation>RTD テーブルの点 %1 が範囲外です (基準 0～655.35、ロガー値 0～65535)。</translation>
     </message>
     <message>
         <location filename="../../app/calibrationexchange.cpp" line="134"/>
         <source>The calibration dates must lie between 2000 and 2255.</source>
-        <translation type="unfinished"></translation>
+        <translation>校正日は 2000 年から 2255 年の間にしてください。</translation>
     </message>
 </context>
 <context>
@@ -3061,112 +3208,112 @@ Enter old password and two times the new one.</source>
         <location filename="../../loggers/loggerpdftime.cpp" line="45"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="197"/>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル作成日時:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="125"/>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>トリップ番号:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="127"/>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>残りトリップ数:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="144"/>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>バッテリー:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="145"/>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>総記録数:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="163"/>
         <source>EH:</source>
-        <translation type="unfinished"></translation>
+        <translation>上上限:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="163"/>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>上限:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="164"/>
         <source>L:</source>
-        <translation type="unfinished"></translation>
+        <translation>下限:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="164"/>
         <source>EL:</source>
-        <translation type="unfinished"></translation>
+        <translation>下下限:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="172"/>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>最高温度:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="173"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータス:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="174"/>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>最低温度:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="175"/>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>トリップ期間:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="176"/>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>平均温度:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="177"/>
         <source>Time within Spec:</source>
-        <translation type="unfinished"></translation>
+        <translation>範囲内時間:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="178"/>
         <source>Mean Kinetic Temp:</source>
-        <translation type="unfinished"></translation>
+        <translation>平均キネティック温度:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="179"/>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時刻:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="180"/>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>有効なブックマーク:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="181"/>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>停止時刻:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="182"/>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始方法:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="183"/>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>使用メモリ:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="185"/>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>停止方法:</translation>
     </message>
 </context>
 <context>
@@ -3174,12 +3321,12 @@ Enter old password and two times the new one.</source>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="14"/>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>メインウィンドウ</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="36"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>ホーム</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="53"/>
@@ -3189,118 +3336,118 @@ Enter old password and two times the new one.</source>
         <location filename="../../loggers/configconversions.cpp" line="205"/>
         <location filename="../../mainwindow/configurepage.cpp" line="581"/>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="59"/>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>一般設定</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="79"/>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス名</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="128"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8177"/>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>品質レポート</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="169"/>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアバージョン</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="192"/>
         <location filename="../../mainwindow/mainwindow.ui" line="5187"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアル番号</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="209"/>
         <source>Calibration Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>校正証明書</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="222"/>
         <source>Update Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>校正日を更新</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="232"/>
         <source>Current Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のトリップ</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="255"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6002"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>説明</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="269"/>
         <source>Max. Trip (65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>最大トリップ (65535)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="286"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4697"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="309"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8356"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="318"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6288"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6764"/>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>校正日:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="325"/>
         <source>Offset Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>温度オフセット</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="336"/>
         <location filename="../../mainwindow/mainwindow.ui" line="391"/>
         <location filename="../../mainwindow/mainwindow.ui" line="5016"/>
         <source>dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="361"/>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="373"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6320"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6802"/>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>校正期限:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="380"/>
         <source>Offset Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度オフセット</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="416"/>
         <source># Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット回数</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="435"/>
         <source>Configuration / Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>設定 / アラーム</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="469"/>
@@ -3309,35 +3456,35 @@ Enter old password and two times the new one.</source>
         <location filename="../../loggers/cp1ri_ui.cpp" line="96"/>
         <location filename="../../loggers/ctuvo_ui.cpp" line="53"/>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>内部温度</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="477"/>
         <location filename="../../mainwindow/mainwindow.ui" line="820"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1127"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>値</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="484"/>
         <location filename="../../mainwindow/mainwindow.ui" line="827"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1134"/>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>連続</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="491"/>
         <location filename="../../mainwindow/mainwindow.ui" line="834"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1141"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>累積</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="507"/>
         <location filename="../../mainwindow/mainwindow.ui" line="850"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1157"/>
         <source>Extra high</source>
-        <translation type="unfinished"></translation>
+        <translation>上上限</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="564"/>
@@ -3366,33 +3513,33 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.ui" line="1416"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1471"/>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="590"/>
         <location filename="../../mainwindow/mainwindow.ui" line="924"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1231"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>上限</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="664"/>
         <location filename="../../mainwindow/mainwindow.ui" line="989"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1296"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>下限</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="738"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1054"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1361"/>
         <source>Extra low</source>
-        <translation type="unfinished"></translation>
+        <translation>下下限</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="812"/>
         <source>Int. Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>内部湿度</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1119"/>
@@ -3402,191 +3549,191 @@ Enter old password and two times the new one.</source>
         <location filename="../../loggers/cp1ri_ui.cpp" line="96"/>
         <location filename="../../loggers/ctuvo_ui.cpp" line="54"/>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>外部温度</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1461"/>
         <source>Sampling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプリング間隔</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1517"/>
         <source>Auto Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>自動開始時刻</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1554"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1610"/>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1629"/>
         <source>Auto Stop Time</source>
-        <translation type="unfinished"></translation>
+        <translation>自動停止時刻</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1651"/>
         <source>Manual Start with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>遅延付き手動開始</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1679"/>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1717"/>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1733"/>
         <source>Recording Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>記録期間</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1758"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1825"/>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1780"/>
         <source>Auto Start with Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>温度で自動開始</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1832"/>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>ループ</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1848"/>
         <source>with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>遅延あり</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1876"/>
         <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1883"/>
         <source>Stop Button Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>停止ボタン有効</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1890"/>
         <source>Turn OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>電源オフ</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1897"/>
         <source>Manual Restart Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>手動再開有効</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1906"/>
         <source>LED on demand</source>
-        <translation type="unfinished"></translation>
+        <translation>LED オンデマンド</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1913"/>
         <source>LCD / PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD / PDF</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1920"/>
         <source>LCD always on</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD 常時点灯</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1929"/>
         <location filename="../../mainwindow/mainwindow.ui" line="5777"/>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>精度証明</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1936"/>
         <source>WYN Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>WYN 有効</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1968"/>
         <source>Manual Reset Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>アラーム手動リセット</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2028"/>
         <location filename="../../mainwindow/mainwindow.ui" line="2277"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7953"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2116"/>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフ</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2124"/>
         <source>Add / Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストの追加 / 編集</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2134"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2153"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>統計</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2213"/>
         <location filename="../../mainwindow/mainwindow.ui" line="9105"/>
         <location filename="../../mainwindow/mainwindow.ui" line="9108"/>
         <source>Reassessment</source>
-        <translation type="unfinished"></translation>
+        <translation>再評価</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2238"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2257"/>
         <location filename="../../mainwindow/mainwindow.ui" line="2296"/>
         <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2316"/>
         <source>Apply to all</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてに適用</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2323"/>
         <source>Save and Update Data</source>
-        <translation type="unfinished"></translation>
+        <translation>保存してデータを更新</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2330"/>
         <location filename="../../mainwindow/loggertree.cpp" line="178"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2341"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>データ</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2367"/>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレート</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2417"/>
@@ -3637,249 +3784,249 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.ui" line="7727"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7763"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2456"/>
         <location filename="../../mainwindow/mainwindow.ui" line="2495"/>
         <location filename="../../mainwindow/mainwindow.ui" line="2534"/>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>入力</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2557"/>
         <source>No Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>確認なし</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2564"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7587"/>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>管理者</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4559"/>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー / 管理者</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4580"/>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4612"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8319"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新規</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4625"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4655"/>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4669"/>
         <source>First name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4683"/>
         <source>Last name:</source>
-        <translation type="unfinished"></translation>
+        <translation>姓:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4710"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4730"/>
         <location filename="../../app/useradminrules.cpp" line="39"/>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードは 6 文字以上で、数字と大文字をそれぞれ 1 文字以上含める必要があります。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4717"/>
         <source>Re-enter passworrd:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの再入力:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4737"/>
         <source>Employee ID:(1-99)</source>
-        <translation type="unfinished"></translation>
+        <translation>社員番号:(1-99)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4744"/>
         <source>Account expires:</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウント有効期限:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4751"/>
         <source>hh:mm dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm dd/MM/yyyy</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4758"/>
         <source>Access level:</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスレベル:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4765"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4873"/>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>管理者</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4772"/>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>閲覧者</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4779"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4793"/>
         <source>Active ?</source>
-        <translation type="unfinished"></translation>
+        <translation>有効？</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4803"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4813"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4823"/>
         <source>Pass. expires (days):</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード有効期間 (日):</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4853"/>
         <source>After the password expires, the account can be unblocked by:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード期限切れ後にアカウントのロックを解除できるのは:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4863"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7597"/>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4891"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4912"/>
         <source>Add message in audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>監査証跡にメッセージを追加</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4922"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4940"/>
         <source>Time out before logout (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>自動ログアウトまでの時間 (分)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4977"/>
         <source>Audit Trail</source>
-        <translation type="unfinished"></translation>
+        <translation>監査証跡</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5009"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8266"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>日付:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5039"/>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>生産</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5066"/>
         <source>Batch Production</source>
-        <translation type="unfinished"></translation>
+        <translation>一括生産</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5087"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6491"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>有効</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5121"/>
         <source>Production Path</source>
-        <translation type="unfinished"></translation>
+        <translation>生産パス</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5151"/>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスタイプ:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5210"/>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>生成</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5217"/>
         <source>Barcode Reader Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>バーコードリーダー有効</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5230"/>
         <source>Stop Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーを停止</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5237"/>
         <source>Save PMD</source>
-        <translation type="unfinished"></translation>
+        <translation>PMD 保存</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5244"/>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT 保存</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5251"/>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 保存</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5258"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8253"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8935"/>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 保存</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5265"/>
         <source>Save Logger&apos;s PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの PDF を保存</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5272"/>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPG 保存</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5279"/>
         <source>Check Firm. Version</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアバージョン確認</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5310"/>
@@ -3888,7 +4035,7 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.ui" line="5577"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6635"/>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5343"/>
@@ -3898,155 +4045,155 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.ui" line="6189"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7171"/>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>取得</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5368"/>
         <source>Nb. Rec. Min</source>
-        <translation type="unfinished"></translation>
+        <translation>最小記録数</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5457"/>
         <source>vBatt</source>
-        <translation type="unfinished"></translation>
+        <translation>電池電圧</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5546"/>
         <source>Check # Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット回数を確認</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5596"/>
         <source>Read Sensor (Min/Max, T/H)</source>
-        <translation type="unfinished"></translation>
+        <translation>センサー読み取り (最小/最大, T/H)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5681"/>
         <source>Check Date and Time &lt;60s</source>
-        <translation type="unfinished"></translation>
+        <translation>日付と時刻を確認 &lt;60s</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5714"/>
         <source>Turn Off the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの電源をオフ</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5735"/>
         <source>Clean Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>校正をクリア</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5756"/>
         <source>Get Calibration from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーから校正を取得</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5798"/>
         <source>Inc. Desc #</source>
-        <translation type="unfinished"></translation>
+        <translation>説明番号を加算</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5844"/>
         <source>Cal. Position</source>
-        <translation type="unfinished"></translation>
+        <translation>校正位置</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5868"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7051"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7233"/>
         <source>Col:</source>
-        <translation type="unfinished"></translation>
+        <translation>列:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5890"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7073"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7252"/>
         <source>Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>行:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5912"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7095"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7271"/>
         <source>Lvl:</source>
-        <translation type="unfinished"></translation>
+        <translation>段:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5924"/>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>ダブルチェック</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5931"/>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を確認</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5938"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>作成</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5958"/>
         <source>Configure the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーを設定</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5981"/>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアをアップグレード</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6060"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>校正</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6103"/>
         <source>Active Adj.</source>
-        <translation type="unfinished"></translation>
+        <translation>調整有効</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6136"/>
         <source>Calibration Points (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>校正点 (°C)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6162"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8792"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6169"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8805"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6176"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6205"/>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6218"/>
         <source>Clr</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6231"/>
         <source>Get, Set &amp; Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>取得、設定 &amp; 構成</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6266"/>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6301"/>
@@ -4055,1130 +4202,1144 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.ui" line="6815"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7883"/>
         <source>MM/dd/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/dd/yyyy</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6352"/>
         <source># Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>点数:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6369"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7505"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7557"/>
         <source>Calc.</source>
-        <translation type="unfinished"></translation>
+        <translation>計算</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6376"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7015"/>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6386"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7183"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7344"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6393"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7190"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7370"/>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6427"/>
         <source>Calibration Information</source>
-        <translation type="unfinished"></translation>
+        <translation>校正情報</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6462"/>
         <source>PDF Report</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF レポート</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6488"/>
         <source>Start the Calibration process</source>
-        <translation type="unfinished"></translation>
+        <translation>校正プロセスを開始</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6498"/>
         <source>Sync Ref. and Logger traces</source>
-        <translation type="unfinished"></translation>
+        <translation>基準とロガーのトレースを同期</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6501"/>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>同期</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6508"/>
         <source>First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>初回校正</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6511"/>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>初回</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6518"/>
         <source>As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>調整前</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6521"/>
         <source>AF</source>
-        <translation type="unfinished"></translation>
+        <translation>AF</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6528"/>
         <source>As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>調整後</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6531"/>
         <source>AL</source>
-        <translation type="unfinished"></translation>
+        <translation>AL</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6557"/>
         <source>vMD Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>vMD パス:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6599"/>
         <source>T.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>温度基準ファイル:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6622"/>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6667"/>
         <source>H.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度基準ファイル:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6709"/>
         <source>Pdf Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF パス:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6840"/>
         <source>Stability +/-(°C):</source>
-        <translation type="unfinished"></translation>
+        <translation>安定度 +/-(°C):</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6885"/>
         <source>#Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>点数:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6930"/>
         <source>Accuracy +/-(°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>精度 +/-(°C)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6957"/>
         <source>Hum. Tmin/tMax</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度 Tmin/tMax</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6991"/>
         <source>Def.</source>
-        <translation type="unfinished"></translation>
+        <translation>既定</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6998"/>
         <source>Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>計算</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7008"/>
         <source>Adj</source>
-        <translation type="unfinished"></translation>
+        <translation>調整</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7025"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7121"/>
         <source>Chamber</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンバー</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7142"/>
         <source>Chamber Lookup Table</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンバー参照テーブル</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7284"/>
         <source>Reference Location</source>
-        <translation type="unfinished"></translation>
+        <translation>基準位置</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7297"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7318"/>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>オフセット</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7438"/>
         <source>RTD / PT100</source>
-        <translation type="unfinished"></translation>
+        <translation>RTD / PT100</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7464"/>
         <source>Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>基準</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7518"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7570"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7525"/>
         <source>Cur.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7584"/>
         <source>Set the logger in Admin mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーを管理者モードにします。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7594"/>
         <source>Set the logger in User mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーをユーザーモードにします。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7606"/>
         <source>Reconnect the logger to refresh the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>データを更新するにはロガーを再接続してください。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7609"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8761"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7636"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7772"/>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>統合</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7691"/>
         <source>Hum. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度パス:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7710"/>
         <source>Temp. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>温度パス:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7746"/>
         <source>Final Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>最終パス:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7797"/>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグ</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7851"/>
         <source>Statement from PMD</source>
-        <translation type="unfinished"></translation>
+        <translation>PMD から証明書</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7870"/>
         <source>Statement for Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>ロット用証明書</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7896"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名前:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7915"/>
         <source>Statement Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>一括証明書</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7934"/>
         <source>Create PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 作成</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7966"/>
         <source>Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアル番号:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7995"/>
         <source>Read CMD.TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>CMD.TXT 読み込み</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8014"/>
         <source>SyncTime</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻同期</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8037"/>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8082"/>
         <source>Get from Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定から取得</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8101"/>
         <source>Check CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 確認</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8120"/>
         <source>Create Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書作成</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8139"/>
         <source>Heat Report</source>
-        <translation type="unfinished"></translation>
+        <translation>熱処理レポート</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8158"/>
         <source>Save All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>全ファイル保存</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8196"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8215"/>
         <source>Refresh PMD</source>
-        <translation type="unfinished"></translation>
+        <translation>PMD 更新</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8234"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8285"/>
         <source>Check Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>アップグレード確認</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8292"/>
         <source>Sync RTC</source>
-        <translation type="unfinished"></translation>
+        <translation>RTC 同期</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8315"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8362"/>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガー</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8387"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8466"/>
         <source>Data Loggers / Files</source>
-        <translation type="unfinished"></translation>
+        <translation>データロガー / ファイル</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8485"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8490"/>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアル番号</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8504"/>
         <location filename="../../mainwindow/mainwindow.ui" line="9184"/>
         <source>Recover Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>リカバリーモード</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8510"/>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>リカバリー</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8564"/>
         <source>Reassess</source>
-        <translation type="unfinished"></translation>
+        <translation>再評価</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8586"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータス</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8605"/>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8620"/>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8697"/>
         <location filename="../../mainwindow/loggertree.cpp" line="175"/>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>アラーム</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8713"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8723"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8739"/>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8795"/>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8808"/>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8818"/>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存...</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8823"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8828"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8833"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8849"/>
         <source>Device list</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス一覧</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8859"/>
         <source>debug</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグ</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8864"/>
         <source>p1Lcd</source>
-        <translation type="unfinished"></translation>
+        <translation>p1Lcd</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8867"/>
         <source>Create new p1Lcd file</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい p1Lcd ファイルを作成</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8872"/>
         <source>p2</source>
-        <translation type="unfinished"></translation>
+        <translation>p2</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8875"/>
         <source>Create new p2 file</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい p2 ファイルを作成</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8883"/>
         <source>Load Template</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレートを読み込む</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8893"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8896"/>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>環境設定...</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8899"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8979"/>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8909"/>
         <source>Save Text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト保存</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8912"/>
         <source>Save Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストファイルを保存</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8922"/>
         <source>Save Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel 保存</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8925"/>
         <source>Save Excel File</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel ファイルを保存</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8938"/>
         <source>Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF ファイルを保存</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8943"/>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェア</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8948"/>
         <source>Rilo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilo</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8953"/>
         <source>Close this file</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルを閉じる</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8958"/>
         <source>Close All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイルを閉じる</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8963"/>
         <source>User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーガイド</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8973"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8976"/>
         <source>Program Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーをプログラム</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8984"/>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>校正レポート</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8989"/>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>校正日を取得</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8994"/>
         <source>p1LcdRi</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRi</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8999"/>
         <source>p1Ri</source>
-        <translation type="unfinished"></translation>
+        <translation>p1Ri</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9004"/>
         <source>p1LcdRiH</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRiH</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9009"/>
         <source>p1RiH</source>
-        <translation type="unfinished"></translation>
+        <translation>p1RiH</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9014"/>
         <source>p1</source>
-        <translation type="unfinished"></translation>
+        <translation>p1</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9017"/>
         <source>Create new p1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい p1 ファイルを作成</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9022"/>
         <source>Set all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての校正調整を設定</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9027"/>
         <source>Reset all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての校正調整をリセット</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9032"/>
         <source>Set all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての初回校正を設定</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9037"/>
         <source>Reset all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての初回校正をリセット</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9042"/>
         <source>p1LcdRiE</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRiE</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9047"/>
         <source>p1LcdRiEL</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRiEL</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9052"/>
         <source>VintorSu</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorSu</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9057"/>
         <source>VintorRi</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorRi</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9062"/>
         <source>Rilo11</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilo11</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9067"/>
         <source>Rilo36</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilo36</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9072"/>
         <source>Get Calibration from Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>クラウドから校正を取得</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9077"/>
         <source>Open Calibration File</source>
-        <translation type="unfinished"></translation>
+        <translation>校正ファイルを開く</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9082"/>
         <source>Production Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>生産タブ</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9087"/>
         <source>Export Batch Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel 一括エクスポート</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9092"/>
         <source>Export Batch Text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト一括エクスポート</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9097"/>
         <source>Export Batch PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 一括エクスポート</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9113"/>
         <source>VintorRiTH</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorRiTH</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9118"/>
         <source>VintorR</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorR</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9123"/>
         <source>VintorRTH</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorRTH</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9128"/>
         <source>User / Admin Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー / 管理者バックアップ</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9133"/>
         <source>User / Admin Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー / 管理者復元</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9143"/>
         <location filename="../../mainwindow/mainwindow.ui" line="9146"/>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>ログアウト</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9151"/>
         <source>p1LcdRiC</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRiC</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9156"/>
         <source>Set all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての調整前を設定</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9161"/>
         <source>Reset all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての調整前をリセット</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9166"/>
         <source>Set all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての調整後を設定</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9171"/>
         <source>Reset all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての調整後をリセット</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9176"/>
         <source>VintorRE</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorRE</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9189"/>
         <source>p1RiV5</source>
-        <translation type="unfinished"></translation>
+        <translation>p1RiV5</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9194"/>
         <source>p1RiHV5</source>
-        <translation type="unfinished"></translation>
+        <translation>p1RiHV5</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9199"/>
         <source>p1LcdRiC RTD</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRiC RTD</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9204"/>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認</translation>
     </message>
     <message>
         <location filename="../../app/useradminrules.cpp" line="48"/>
         <source>The new password must differ from the previous passwords.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワードは以前のパスワードと異なる必要があります。</translation>
     </message>
     <message>
         <location filename="../../app/useradminrules.cpp" line="164"/>
         <source>Change time out: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>自動ログアウト時間を変更: %1 分</translation>
     </message>
     <message>
         <location filename="../../loggers/configconversions.cpp" line="135"/>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <location filename="../../loggers/configconversions.cpp" line="170"/>
         <location filename="../../mainwindow/configurepage.cpp" line="565"/>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>使用メモリ:</translation>
     </message>
     <message>
         <location filename="../../loggers/configconversions.cpp" line="207"/>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用可能なトリップがありません。</translation>
     </message>
     <message>
         <location filename="../../loggers/configconversions.cpp" line="211"/>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>電池残量低下</translation>
     </message>
     <message>
         <location filename="../../loggers/cp1ri_ui.cpp" line="94"/>
         <source>Ambient Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>周囲温度</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="93"/>
         <source>Clear Calibration from the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの校正をクリア: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="111"/>
         <source>Data Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>データロガー</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="112"/>
         <location filename="../../mainwindow/calibrationpage.cpp" line="124"/>
         <source>Get Calibration file from the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーから校正ファイルを取得: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="152"/>
         <source>The calibration file could not be stored for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み用に校正ファイルを保存できませんでした。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="195"/>
         <source>Calibration not set: </source>
-        <translation type="unfinished"></translation>
+        <translation>校正は設定されていません: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="198"/>
         <source>Set Calibration to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーに校正を設定: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="213"/>
         <source>Get Calibration Dates: </source>
-        <translation type="unfinished"></translation>
+        <translation>校正日を取得: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="254"/>
         <location filename="../../mainwindow/calibrationpage.cpp" line="305"/>
         <source>%1 Calibration Files Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 校正ファイルを開く</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="265"/>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい校正係数は次回の設定時にロガーへ転送されます。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="321"/>
         <source>Calibration saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>校正を保存しました: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="323"/>
         <source>The calibration file could not be written into &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>校正ファイルを「%1」に書き込めませんでした。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="472"/>
         <source>%1 Logger Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ロガー校正パス</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="477"/>
         <source>%1 Calibration Report Pdf Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 校正レポート PDF パス</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="482"/>
         <location filename="../../mainwindow/calibrationpage.cpp" line="488"/>
         <source>%1 Reference Calibration File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 基準校正ファイルを開く</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="509"/>
         <source>CalReport Auto: Stoped !</source>
-        <translation type="unfinished"></translation>
+        <translation>CalReport 自動: 停止しました！</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="522"/>
         <location filename="../../mainwindow/configurelogger.cpp" line="434"/>
         <source>The command could not be written to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>コマンドをロガーに書き込めませんでした: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="35"/>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーを設定します。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="125"/>
         <location filename="../../mainwindow/firmwareaction.cpp" line="16"/>
         <source>You are not allowed to configure loggers.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーを設定する権限がありません。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="130"/>
         <source>Enter the logger&apos;s password first.</source>
-        <translation type="unfinished"></translation>
+        <translation>先にロガーのパスワードを入力してください。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="140"/>
         <source>This record is not a connected logger: nothing is written. </source>
-        <translation type="unfinished"></translation>
+        <translation>このレコードは接続中のロガーではありません。何も書き込まれません。 </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="150"/>
         <source>Configuration Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>設定に失敗しました。ロガー: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="174"/>
         <source>The configuration tab shows another logger: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定タブには別のロガーが表示されています。何も書き込まれていません。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="185"/>
         <source>The logger&apos;s PDF template could not be made: nothing was written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの PDF テンプレートを作成できませんでした。ロガーには何も書き込まれていません。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="199"/>
         <source>The logger&apos;s PDF template could not be prepared: nothing was written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーの PDF テンプレートを準備できませんでした。ロガーには何も書き込まれていません。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="241"/>
         <source>The autostart timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動開始時刻を過ぎています。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="247"/>
         <source>The autostop timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動停止時刻を過ぎています。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="261"/>
         <source>Configure Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>ロガーを設定: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="378"/>
         <source>Configuration stored, nothing written to a logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存しました。ロガーには書き込まれていません: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="388"/>
         <source>Ready, please disconnect logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>準備完了。ロガーを取り外してください: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="407"/>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した開始オプションは、記録を終了させる自動停止時刻の後に発生する可能性がありますのでご注意ください。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="462"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="499"/>
         <source>The selected template doesn&apos;t match the curent device: </source>
-        <translation type="unfinished"></translation>
+        <translation>選択したテンプレートは現在のデバイスと一致しません: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="508"/>
         <source>The template could not be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレートを読み込めませんでした: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/deferredactions.cpp" line="113"/>
         <location filename="../../mainwindow/saveexport.cpp" line="59"/>
         <source>This home path doesn&apos;t exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>このホームパスは存在しません: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/firmwareaction.cpp" line="20"/>
         <source>The firmware can only be upgraded on a connected logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアは接続中のロガーでのみアップグレードできます。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/graphview.cpp" line="371"/>
         <source>Copy Graph to Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフをクリップボードにコピー。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/graphview.cpp" line="521"/>
         <source>Not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>保存されていません: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.cpp" line="208"/>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今日</translation>
     </message>
     <message>
         <location filename="../../mainwindow/openclose.cpp" line="132"/>
         <location filename="../../mainwindow/productionpage.cpp" line="302"/>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ファイルを開く</translation>
     </message>
     <message>
         <location filename="../../mainwindow/pdfreports.cpp" line="9"/>
         <source>PDF reports cannot be written by this version yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>このバージョンではまだ PDF レポートを作成できません。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/productionpage.cpp" line="92"/>
         <source>You are not allowed to change the production settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>生産設定を変更する権限がありません。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/productionpage.cpp" line="275"/>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ホームパス</translation>
     </message>
     <message>
         <location filename="../../mainwindow/productionpage.cpp" line="288"/>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 テンプレートファイルを開く</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="45"/>
         <source>You are not allowed to save or export data files.</source>
-        <translation type="unfinished"></translation>
+        <translation>データファイルを保存またはエクスポートする権限がありません。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="51"/>
         <location filename="../../mainwindow/saveexport.cpp" line="230"/>
         <source>Saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>保存しました:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="144"/>
         <source>%1 File Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 名前を付けて保存...</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="146"/>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*%2);;テキストファイル (*.txt);;Excel ファイル (*.csv);;PDF ファイル (*.pdf)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="154"/>
         <source>The record was closed meanwhile; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>その間にレコードが閉じられたため、何も書き込まれませんでした。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="166"/>
         <source>Nothing written: the name must end in .pmd, .txt, .csv or .pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も書き込まれませんでした。ファイル名の末尾は .pmd、.txt、.csv、.pdf のいずれかにしてください。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="224"/>
         <source>%1: no data file to write beside</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 隣に書き込むデータファイルがありません</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="239"/>
         <source>These files could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>次のファイルを書き込めませんでした:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminlogin.cpp" line="49"/>
         <source>Too many failed logins. Please wait %1 s before the next try.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログインの失敗が多すぎます。%1 秒待ってから再試行してください。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminlogin.cpp" line="80"/>
         <source>%1 %2 User: %3 (#%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ユーザー: %3 (#%4)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminlogin.cpp" line="123"/>
         <source>The users file %1 could not be written. The new password holds only until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーファイル %1 を書き込めませんでした。新しいパスワードはプログラム終了までのみ有効です。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="163"/>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation type="unfinished"></translation>
+        <translation>警告！
+
+パスワードが正しくありません。再試行してください...</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="193"/>
         <source>The users file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーファイル %1 を書き込めませんでした。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="298"/>
         <source>This user name is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>このユーザー名は既に使用されています: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="469"/>
         <source>This employee number is taken: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>この社員番号は既に使用されています: %1</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="562"/>
         <source>%1 Restore Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 復元元パス</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="562"/>
         <source>%1 Backup Destination Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 バックアップ先パス</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="568"/>
         <source>Backup done.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ完了。
+</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="568"/>
         <source>
 Success</source>
-        <translation type="unfinished"></translation>
+        <translation>
+成功</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="570"/>
         <source>Backup Failed.
 Error</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ失敗。
+エラー</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="574"/>
         <source>Restore Failed.
 Error</source>
-        <translation type="unfinished"></translation>
+        <translation>復元失敗。
+エラー</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="578"/>
         <source>Restore done.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>復元完了。
+</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="578"/>
         <source>
 Success
 Restart the Application...</source>
-        <translation type="unfinished"></translation>
+        <translation>
+成功
+アプリケーションを再起動してください...</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configheader.h" line="42"/>
+        <source>New file...</source>
+        <translation>新規ファイル...</translation>
     </message>
 </context>
 </TS>

@@ -6,24 +6,24 @@
     <message>
         <location filename="../../dialogs/cabout.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoogvenster</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.ui" line="60"/>
         <source>Company Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedrijfsnaam</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.ui" line="82"/>
         <source>App Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicatienaam</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.ui" line="98"/>
         <location filename="../../dialogs/cabout.ui" line="114"/>
         <location filename="../../dialogs/cabout.ui" line="124"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.ui" line="136"/>
@@ -170,17 +170,159 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.25 - 10/29/2017: PDF range choice for p1LcdRi loggers&lt;/p&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.24 - 10/7/2017: LCD menu settings for p1Lcd loggers + firmware 1.23 support&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot;font-family:&apos;Courier New&apos;; font-size:9pt;&quot;&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.26.02 - 3/12/2026: Linux-editie + standaardinstellingen van het LCD-menu behouden de gekozen items + correctie controle wachtwoordlengte&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.26.01 - 2/18/2026: ondersteuning firmware 4.24 + ondersteuning firmware 5.21 + correctie vochtigheidsas&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.06 - 1/26/2026, validatierapport voor meervoudige selectie&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.05 - 1/4/2026: ondersteuning firmware 4.06 + ondersteuning firmware 1.07 + instelling activeringsenergie voor MKT&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.04 - 12/13/2025, ondersteuning firmware 3.07 + correctie zomertijd in de starttijd&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.03 - 11/20/2025: correctie klokcontrole + back-up en herstel van de gebruikersgegevens + F0-letaliteit in het rapport&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.02 - 10/29/2025: sjabloonknoppen met afbeeldingen + gebruikersbeheer met audittrail + automatisch afmelden&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.25.01 - 10/7/2025: configuratiesjablonen&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.06 - 9/15/2025: keuze van het PDF-bereik voor p1LcdRi-loggers + configuratieprofielen&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.05 - 8/23/2025: correctie startvertraging langer dan een dag&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.04 - 8/1/2025: beschrijving in de PDF + LCD-menu-instellingen voor p1Lcd-loggers + correctie klokcontrole&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.03 - 7/10/2025: ondersteuning firmware 5.17 + correctie zomertijd in de starttijd + vertraging van de startknop op het LCD&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.02 - 6/17/2025: correctie loggers verwijderd tijdens het uitlezen + ondersteuning firmware 3.29 + loggerwachtwoord&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.24.01 - 5/26/2025: tijd binnen limieten&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.07 - 5/4/2025: alarmduur in de statistieken&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.06 - 4/11/2025: ondersteuning firmware 6.10&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.05 - 3/20/2025: PDF-rapport met gegevenslijst&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.04 - 2/26/2025: correctie loggers verwijderd tijdens het uitlezen + startpagina + TXT-export&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.03 - 2/4/2025: ondersteuning firmware 4.28&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.02 - 1/12/2025, correctie loggers verwijderd tijdens het uitlezen + controle op updates + correctie positie grafieklegenda&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.23.01 - 12/21/2024: correctie lege registraties + automatisch opslaan na uitlezen&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.06 - 11/29/2024, correctie lege registraties&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.05 - 11/6/2024, ondersteuning firmware 1.19 + keuze van de tijdzone + ondersteuning firmware 5.27&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.04 - 10/15/2024: Portugese vertaling + ondersteuning firmware 2.28&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.03 - 9/23/2024: ondersteuning firmware 1.13 + Nederlandse vertaling&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.02 - 8/31/2024: correctie decimaalteken in exports + ondersteuning firmware 2.08 + correctie klokcontrole&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.22.01 - 8/9/2024: Poolse vertaling + Deense vertaling + correctie lange beschrijvingen in de PDF&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.07 - 7/18/2024, ondersteuning firmware 1.13&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.06 - 6/25/2024: Chinese en Japanse PDF-labels + correctie weergave alarmvertraging&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.05 - 6/3/2024: ondersteuning firmware 5.05&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.04 - 5/12/2024: nanoK-loggers&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.03 - 4/20/2024: ondersteuning firmware 1.07&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.02 - 3/28/2024: correctie maximale duur + Vintor-loggers&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.21.01 - 3/6/2024, ondersteuning firmware 4.24 + correctie paginering rapporttabel + ondersteuning firmware 5.13&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.06 - 2/13/2024: correctie vochtigheidsas&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.05 - 1/21/2024: Wd1-serie + ondersteuning firmware 5.11&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.04 - 12/30/2023, Rilo-loggers + p2-loggers&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.03 - 12/8/2023, correctie statistieken bij één meting&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.02 - 11/15/2023, ondersteuning firmware 3.13 + ondersteuning firmware 4.28 + Tuvo-boxloggers&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.20.01 - 10/24/2023: lichtkanaal + ondersteuning firmware 1.29 + cryogeen bereik&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.07 - 10/2/2023, correctie vervaldatum kalibratie + ondersteuning firmware 4.18 + ondersteuning firmware 3.17&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.06 - 9/10/2023: RTD-sondetabel&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.05 - 8/18/2023: varianten met externe sonde + correctie paginering rapporttabel + correctie melding opgeslagen bestand&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.04 - 7/27/2023, optie LCD altijd aan + ondersteuning firmware 6.02 + ondersteuning firmware 1.01&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.03 - 7/5/2023: correctie positie grafieklegenda + correctie lange beschrijvingen in de PDF + optie alarmpieptoon&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.02 - 6/12/2023, optie handmatige herstart + correctie statistieken bij één meting&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.19.01 - 5/21/2023: ondersteuning firmware 3.15 + optie stopknop + correctie weergave alarmvertraging&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.07 - 4/29/2023: ondersteuning firmware 1.25 + start op temperatuur&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.06 - 4/6/2023: ritmodus + lusregistratie&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.05 - 3/15/2023: ondersteuning firmware 6.08 + correctie CSV-scheidingsteken&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.04 - 2/21/2023: correctie CSV-scheidingsteken + herbeoordeling over een gekozen tijdvenster&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.03 - 1/29/2023: correctie statistieken bij één meting + kleurthema&apos;s voor de grafiek&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.02 - 1/7/2023, JPG-export van de grafiek + ondersteuning firmware 3.11&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.18.01 - 12/16/2022: ondersteuning firmware 3.13 + tracer en zoom in de grafiek + ondersteuning firmware 5.13&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.06 - 11/24/2022: correctie verificatie na configuratie + markeringen in de grafiek + correctie batterijniveau bij oude firmware&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.05 - 11/1/2022: aantekeningen in de grafiek + ondersteuning firmware 5.27&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.04 - 10/10/2022, jaarlijks productielogboek + firmware-upgrade vanaf de server + firmwaregeschiedenis&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.03 - 9/18/2022: correctie batterijniveau bij oude firmware + correctie wachtwoordvraag&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.02 - 8/26/2022: correctie positie grafieklegenda + ondersteuning firmware 4.18 + correctie CSV-scheidingsteken&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.17.01 - 8/4/2022, correctie lege registraties&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.07 - 7/13/2022, kalibratie met maximaal zeven punten + vochtigheidskalibratie + ondersteuning firmware 3.13&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.06 - 6/20/2022: samenvoegen van kalibraties + kalibratiedatums van de server&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.05 - 5/29/2022: kwaliteitsrapport&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.04 - 5/7/2022: ondersteuning firmware 5.29&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.03 - 4/15/2022: correctie weergave alarmvertraging + nauwkeurigheidsverklaring voor een partij + protocol voor hittebehandeling&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.02 - 3/23/2022: correctie klokcontrole&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.16.01 - 3/1/2022: CSV-bestand met ruwe gegevens bij het validatierapport&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.06 - 2/7/2022, F0-letaliteit in het rapport + instelling activeringsenergie voor MKT + validatierapport voor meervoudige selectie&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.05 - 1/15/2022: correctie startvertraging langer dan een dag + back-up en herstel van de gebruikersgegevens + ondersteuning firmware 6.00&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.04 - 12/24/2021: ondersteuning firmware 4.24 + correctie startvertraging langer dan een dag&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.03 - 12/2/2021, correctie lange beschrijvingen in de PDF + correctie statistieken bij één meting&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.02 - 11/9/2021: automatisch afmelden&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.15.01 - 10/18/2021: sjabloonknoppen met afbeeldingen + gebruikersbeheer met audittrail&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.07 - 9/26/2021: ondersteuning firmware 1.21 + configuratiesjablonen&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.06 - 9/3/2021: configuratieprofielen + correctie paginering rapporttabel&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.05 - 8/12/2021, keuze van het PDF-bereik voor p1LcdRi-loggers + correctie maximale duur&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.04 - 7/21/2021: LCD-menu-instellingen voor p1Lcd-loggers&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.03 - 6/29/2021, beschrijving in de PDF + correctie Fahrenheit-grenzen + ondersteuning firmware 5.13&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.02 - 6/6/2021, vertraging van de startknop op het LCD + ondersteuning firmware 3.07 + correctie statistieken bij één meting&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.14.01 - 5/15/2021, correctie weergave alarmvertraging + loggerwachtwoord&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.06 - 4/23/2021: correctie vervaldatum kalibratie + tijd binnen limieten&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.05 - 3/31/2021: correctie positie grafieklegenda + correctie vervaldatum kalibratie&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.04 - 3/9/2021, alarmduur in de statistieken&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.03 - 2/15/2021: TXT-export + PDF-rapport met gegevenslijst&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.02 - 1/23/2021: correctie klokcontrole + ondersteuning firmware 3.13 + ondersteuning firmware 2.16&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.13.01 - 1/1/2021: startpagina + ondersteuning firmware 2.28&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.07 - 12/10/2020: ondersteuning firmware 4.00 + correctie wachtwoordvraag + correctie paginering rapporttabel&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.06 - 11/18/2020, ondersteuning firmware 5.05 + ondersteuning firmware 6.14 + controle op updates&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.05 - 10/26/2020: correctie batterijniveau bij oude firmware + keuze van de tijdzone + automatisch opslaan na uitlezen&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.04 - 10/4/2020: Nederlandse vertaling + Portugese vertaling&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.03 - 9/12/2020: Deense vertaling + correctie loggers verwijderd tijdens het uitlezen&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.02 - 8/20/2020, Chinese en Japanse PDF-labels + Poolse vertaling + ondersteuning firmware 3.23&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.12.01 - 7/29/2020: Vintor-loggers + nanoK-loggers&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.07 - 7/7/2020: ondersteuning firmware 4.10&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.06 - 6/14/2020, correctie wachtwoordvraag + Wd1-serie&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.05 - 5/23/2020: p2-loggers&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.04 - 5/1/2020, correctie lange beschrijvingen in de PDF + correctie zomertijd in de starttijd&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.03 - 4/8/2020: Rilo-loggers&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.02 - 3/17/2020: cryogeen bereik + Tuvo-boxloggers&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.11.01 - 2/24/2020: lichtkanaal + correctie weergave alarmvertraging&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.06 - 2/2/2020: correctie batterijniveau bij oude firmware + ondersteuning firmware 1.21 + correctie decimaalteken in exports&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.05 - 1/10/2020: correctie Fahrenheit-grenzen + RTD-sondetabel + ondersteuning firmware 4.16&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.04 - 12/19/2019: varianten met externe sonde + correctie CSV-scheidingsteken&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.03 - 11/27/2019, optie LCD altijd aan&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.02 - 11/4/2019: correctie paginering rapporttabel&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.10.01 - 10/13/2019: optie alarmpieptoon&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.07 - 9/21/2019: correctie paginering rapporttabel + correctie klokcontrole + ondersteuning firmware 5.21&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.06 - 8/29/2019: correctie lange beschrijvingen in de PDF + optie handmatige herstart + correctie paginering rapporttabel&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.05 - 8/7/2019: start op temperatuur + ondersteuning firmware 4.12 + optie stopknop&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.04 - 7/16/2019: correctie wachtwoordvraag&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.03 - 6/24/2019: lusregistratie&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.02 - 6/1/2019, ritmodus + ondersteuning firmware 3.07&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.09.01 - 5/10/2019: herbeoordeling over een gekozen tijdvenster&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.06 - 4/18/2019: correctie klokcontrole&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.05 - 3/26/2019: JPG-export van de grafiek + kleurthema&apos;s voor de grafiek&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.04 - 3/4/2019: tracer en zoom in de grafiek&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.03 - 2/10/2019, firmwaregeschiedenis + aantekeningen in de grafiek + markeringen in de grafiek&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.02 - 1/18/2019: firmware-upgrade vanaf de server + ondersteuning firmware 6.04&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.08.01 - 12/27/2018: jaarlijks productielogboek&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.07 - 12/5/2018: correctie verificatie na configuratie&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.06 - 11/12/2018: kalibratiedatums van de server + kalibratie met maximaal zeven punten + vochtigheidskalibratie&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.05 - 10/21/2018: samenvoegen van kalibraties + correctie batterijniveau bij oude firmware&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.04 - 9/29/2018, kwaliteitsrapport + correctie decimaalteken in exports + correctie maximale duur&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.03 - 9/7/2018: nauwkeurigheidsverklaring voor een partij + ondersteuning firmware 5.27 + protocol voor hittebehandeling&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.02 - 8/15/2018: ondersteuning firmware 2.04 + CSV-bestand met ruwe gegevens bij het validatierapport&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.07.01 - 7/24/2018, correctie lange beschrijvingen in de PDF + correctie maximale duur&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.06 - 7/2/2018: validatierapport voor meervoudige selectie&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.05 - 6/9/2018: correctie wachtwoordvraag + ondersteuning firmware 3.07 + instelling activeringsenergie voor MKT&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.04 - 5/18/2018: correctie melding opgeslagen bestand&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.03 - 4/26/2018: F0-letaliteit in het rapport&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.02 - 4/3/2018, automatisch afmelden + back-up en herstel van de gebruikersgegevens&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.06.01 - 3/12/2018, gebruikersbeheer met audittrail&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.30 - 2/18/2018: correctie loggers verwijderd tijdens het uitlezen&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.29 - 1/27/2018: ondersteuning firmware 5.13 + sjabloonknoppen met afbeeldingen + correctie loggers verwijderd tijdens het uitlezen&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.28 - 1/4/2018: configuratiesjablonen + correctie loggers verwijderd tijdens het uitlezen&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.27 - 12/13/2017, correctie wachtwoordvraag + configuratieprofielen&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.26 - 11/21/2017: correctie batterijniveau bij oude firmware + correctie weergave alarmvertraging&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.25 - 10/29/2017: keuze van het PDF-bereik voor p1LcdRi-loggers&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:0px;&quot;&gt;1.05.24 - 10/7/2017: LCD-menu-instellingen voor p1Lcd-loggers + ondersteuning firmware 1.23&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.cpp" line="20"/>
         <source>Written and maintained by the PemtoManager development team</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschreven en onderhouden door het ontwikkelteam van PemtoManager</translation>
     </message>
     <message>
         <location filename="../../dialogs/cabout.cpp" line="44"/>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie:</translation>
     </message>
 </context>
 <context>
@@ -188,17 +330,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../loggers/cconfigwriter.cpp" line="73"/>
         <source>Verification Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verificatie mislukt, logger: </translation>
     </message>
     <message>
         <location filename="../../loggers/cconfigwriter.cpp" line="74"/>
         <source>Configuration Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie mislukt, logger: </translation>
     </message>
     <message>
         <location filename="../../loggers/cconfigwriter.cpp" line="118"/>
         <source>Verifying Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Logger wordt geverifieerd: </translation>
     </message>
 </context>
 <context>
@@ -206,12 +348,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../app/cdownloader.cpp" line="41"/>
         <source>The server did not answer within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft niet binnen %1 seconden geantwoord.</translation>
     </message>
     <message>
         <location filename="../../app/cdownloader.cpp" line="43"/>
         <source>The server answered %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server antwoordde %1 %2.</translation>
     </message>
 </context>
 <context>
@@ -219,7 +361,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../app/cfile_export.cpp" line="84"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
 </context>
 <context>
@@ -227,22 +369,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="14"/>
         <source>Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-upgrade</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="22"/>
         <source>Logger Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggertype:</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="84"/>
         <source>Current Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige firmwareversie:</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="108"/>
         <source>New Firmware File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw firmwarebestand:</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="125"/>
@@ -250,85 +392,85 @@ p, li { white-space: pre-wrap; }
         <location filename="../../dialogs/cfirmware.ui" line="229"/>
         <location filename="../../dialogs/cfirmware.ui" line="262"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="149"/>
         <source>New Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe firmwareversie:</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="185"/>
         <source>Check Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware controleren</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="215"/>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgraden</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.ui" line="249"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstarten</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="116"/>
         <source>This logger takes no firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze logger accepteert geen firmwarebestand.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="118"/>
         <source>The firmware file cannot be used for this logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het firmwarebestand kan niet voor deze logger worden gebruikt.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="199"/>
         <source>The logger&apos;s data are kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De gegevens van de logger zijn bewaard in %1</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="201"/>
         <location filename="../../app/cfirmwareupgrade.cpp" line="254"/>
         <location filename="../../app/cfirmwareupgrade.cpp" line="378"/>
         <source>Prepare Firmware Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-upgrade voorbereiden</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="215"/>
         <source>Upgrade done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrade voltooid...</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="234"/>
         <source>The logger did not answer within %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>De logger heeft niet binnen %1 s geantwoord.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="246"/>
         <location filename="../../app/cfirmwareupgrade.cpp" line="284"/>
         <source>Wait for Logger to reboot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten tot de logger opnieuw is opgestart...</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="257"/>
         <source>Another logger was connected in its place: nothing was written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een andere logger in de plaats aangesloten: er is niets naar geschreven.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="264"/>
         <source>Upload Firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware uploaden...</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="293"/>
         <source>Reconfigure the logger...</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger opnieuw configureren...</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="297"/>
         <source>Another logger was connected in its place: nothing was configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een andere logger in de plaats aangesloten: er is niets geconfigureerd.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="323"/>
@@ -337,97 +479,97 @@ p, li { white-space: pre-wrap; }
         <location filename="../../dialogs/cfirmware.cpp" line="156"/>
         <location filename="../../dialogs/cfirmware.cpp" line="241"/>
         <source>The logger is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>De logger is niet aangesloten.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="342"/>
         <source>The firmware file carries no version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het firmwarebestand bevat geen versie.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="350"/>
         <source>The logger&apos;s serial gives no file name for the safety copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit het serienummer van de logger kan geen bestandsnaam voor de veiligheidskopie worden gevormd.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="371"/>
         <source>The logger&apos;s data could not be saved to %1: nothing was written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gegevens van de logger konden niet in %1 worden opgeslagen: er is niets naar de logger geschreven.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="382"/>
         <source>Upload Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware uploaden</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="387"/>
         <source>Reboot Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger herstarten</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="411"/>
         <source>The upgrade request could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het upgradeverzoek kon niet naar de logger worden geschreven.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="450"/>
         <source>The clock command could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>De klokopdracht kon niet naar de logger worden geschreven.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="457"/>
         <source>The firmware could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>De firmware kon niet naar de logger worden geschreven.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="478"/>
         <source>The logger came back without the new firmware: nothing was configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>De logger is teruggekomen zonder de nieuwe firmware: er is niets geconfigureerd.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="482"/>
         <source>The safety copy could not be read: nothing was configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>De veiligheidskopie kon niet worden gelezen: er is niets geconfigureerd.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="523"/>
         <source>The logger does not hold the configuration that was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>De logger bevat niet de configuratie die is geschreven.</translation>
     </message>
     <message>
         <location filename="../../app/cfirmwareupgrade.cpp" line="524"/>
         <source>The configuration could not be written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>De configuratie kon niet naar de logger worden geschreven.</translation>
     </message>
     <message>
         <location filename="../../app/firmwarelists.cpp" line="84"/>
         <source>The server&apos;s firmware list names no firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>De firmwarelijst van de server noemt geen firmwarebestand.</translation>
     </message>
     <message>
         <location filename="../../app/firmwarelists.cpp" line="103"/>
         <source>The server&apos;s firmware file %1 is not for this logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het firmwarebestand %1 van de server is niet bedoeld voor deze logger.</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.cpp" line="98"/>
         <source>Firmware Upgrade... %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-upgrade... %1 %2</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.cpp" line="160"/>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 bestaat niet.</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.cpp" line="321"/>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bestand openen</translation>
     </message>
     <message>
         <location filename="../../dialogs/cfirmware.cpp" line="322"/>
         <source>%1 (*.hex);;%2 (*.pmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*.hex);;%2 (*.pmf)</translation>
     </message>
 </context>
 <context>
@@ -435,102 +577,102 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="119"/>
         <source>no record mark &apos;:&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>geen recordteken &apos;:&apos;</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="125"/>
         <source>not a hexadecimal digit</source>
-        <translation type="unfinished"></translation>
+        <translation>geen hexadecimaal cijfer</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="130"/>
         <source>record too short</source>
-        <translation type="unfinished"></translation>
+        <translation>record te kort</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="136"/>
         <source>record length does not match its byte count</source>
-        <translation type="unfinished"></translation>
+        <translation>recordlengte komt niet overeen met het aantal bytes</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="143"/>
         <source>record checksum wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>controlesom van het record onjuist</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="261"/>
         <source>Firmware file, line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarebestand, regel %1: %2</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="267"/>
         <source>data after the end record</source>
-        <translation type="unfinished"></translation>
+        <translation>gegevens na het eindrecord</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="281"/>
         <source>extended address record without two data bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>uitgebreid adresrecord zonder twee databytes</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="289"/>
         <source>Firmware file: the end record is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarebestand: het eindrecord ontbreekt</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="293"/>
         <source>Firmware file: the last line is not the end record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwarebestand: de laatste regel is niet het eindrecord %1</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="306"/>
         <source>Cannot open the firmware file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het firmwarebestand %1 niet openen: %2</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="311"/>
         <source>Cannot read the firmware file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het firmwarebestand %1 niet lezen: %2</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="324"/>
         <source>The firmware file %1 is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Het firmwarebestand %1 is te groot</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="332"/>
         <source>Cannot write the firmware image %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de firmware-image %1 niet schrijven: %2</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="342"/>
         <source>The firmware image has %1 bytes; this logger needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De firmware-image heeft %1 bytes; deze logger heeft er %2 nodig</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="350"/>
         <source>The firmware image is damaged (check word at %1 wrong)</source>
-        <translation type="unfinished"></translation>
+        <translation>De firmware-image is beschadigd (controlewoord op %1 onjuist)</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="409"/>
         <source>This logger model takes no firmware image</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit loggermodel accepteert geen firmware-image</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="415"/>
         <source>The firmware file %1 is too large for this logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Het firmwarebestand %1 is te groot voor deze logger</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="427"/>
         <source>%1 is no firmware file (*.hex, *.pmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen firmwarebestand (*.hex, *.pmf)</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareimage.cpp" line="432"/>
         <source>The firmware is for hardware version %1; this logger has hardware version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De firmware is voor hardwareversie %1; deze logger heeft hardwareversie %2</translation>
     </message>
 </context>
 <context>
@@ -538,34 +680,34 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="43"/>
         <source>Writing the firmware to the logger failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het schrijven van de firmware naar de logger is mislukt: %1</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="60"/>
         <location filename="../../loggers/cfirmwareupload.cpp" line="98"/>
         <source>%1 is not the data file of this logger</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet het gegevensbestand van deze logger</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="64"/>
         <source>Firmware for hardware version %1 does not fit this logger (hardware version %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware voor hardwareversie %1 past niet bij deze logger (hardwareversie %2)</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="74"/>
         <source>The firmware image is for hardware version %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De firmware-image is voor hardwareversie %1, niet %2</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="79"/>
         <location filename="../../loggers/cfirmwareupload.cpp" line="107"/>
         <source>The firmware upload could not be announced to the logger</source>
-        <translation type="unfinished"></translation>
+        <translation>De firmware-upload kon niet bij de logger worden aangekondigd</translation>
     </message>
     <message>
         <location filename="../../loggers/cfirmwareupload.cpp" line="113"/>
         <source>The logger was not told to take the new firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>De logger heeft geen opdracht gekregen om de nieuwe firmware over te nemen</translation>
     </message>
 </context>
 <context>
@@ -573,17 +715,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/citaliantimezone.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoogvenster</translation>
     </message>
     <message>
         <location filename="../../dialogs/citaliantimezone.ui" line="20"/>
         <source>Make sure to choose the correct local time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorg ervoor dat u de juiste lokale tijdzone kiest.</translation>
     </message>
     <message>
         <location filename="../../dialogs/citaliantimezone.ui" line="27"/>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga naar &quot;Voorkeuren&quot; om de tijdzone te wijzigen</translation>
     </message>
 </context>
 <context>
@@ -591,108 +733,108 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoogvenster</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="20"/>
         <source>LCD Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-menu</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="28"/>
         <source>Current Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuele waarde</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="35"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="42"/>
         <source>MKT</source>
-        <translation type="unfinished"></translation>
+        <translation>MKT</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="49"/>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmen</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="56"/>
         <source># Records</source>
-        <translation type="unfinished"></translation>
+        <translation># Metingen</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="63"/>
         <source>Date / Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum / tijd</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="70"/>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterij</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="77"/>
         <source>Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr.</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="84"/>
         <source>Start / Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Start / stop</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="93"/>
         <location filename="../../dialogs/clcdmenu.ui" line="154"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="116"/>
         <source>LCD Options</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-opties</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="124"/>
         <source>Show Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmen tonen</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="131"/>
         <source>Alternate Temp./Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp./vocht. afwisselen</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="138"/>
         <source>Hum. big / Temp. small</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocht. groot / temp. klein</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="145"/>
         <source>Show Temp./30s</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. tonen/30s</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="177"/>
         <source>PDF Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-bereiken</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="185"/>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="192"/>
         <source>Auto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto.</translation>
     </message>
     <message>
         <location filename="../../dialogs/clcdmenu.ui" line="199"/>
         <source>Set Max / Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Max / min instellen</translation>
     </message>
 </context>
 <context>
@@ -701,27 +843,27 @@ p, li { white-space: pre-wrap; }
         <location filename="../../loggers/loggerpdftemplate.cpp" line="420"/>
         <location filename="../../loggers/loggerpdftemplate.cpp" line="425"/>
         <source>Cannot read the logger PDF template %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het PDF-sjabloon %1 van de logger niet lezen: %2</translation>
     </message>
     <message>
         <location filename="../../loggers/loggerpdftemplate.cpp" line="429"/>
         <source>%1 is not a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen PDF-bestand.</translation>
     </message>
     <message>
         <location filename="../../loggers/loggerpdftemplate.cpp" line="438"/>
         <source>The logger PDF template %1 is too large: the logger cannot address all of its fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het PDF-sjabloon %1 van de logger is te groot: de logger kan niet al zijn velden adresseren.</translation>
     </message>
     <message>
         <location filename="../../loggers/loggerpdftemplate.cpp" line="446"/>
         <source>The logger PDF template %1 holds letters that are not escaped; it cannot keep its size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het PDF-sjabloon %1 van de logger bevat tekens die niet geëscapet zijn; de grootte kan niet behouden blijven.</translation>
     </message>
     <message>
         <location filename="../../loggers/loggerpdftemplate.cpp" line="455"/>
         <source>Cannot write the logger PDF template %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het PDF-sjabloon %1 van de logger niet schrijven: %2</translation>
     </message>
 </context>
 <context>
@@ -729,32 +871,32 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../app/cmainapp_files.cpp" line="35"/>
         <source>The folder could not be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De map kon niet worden aangemaakt: %1</translation>
     </message>
     <message>
         <location filename="../../app/cmainapp_files.cpp" line="51"/>
         <source>No file name inside the home path could be formed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kon geen bestandsnaam binnen het basispad worden gevormd.</translation>
     </message>
     <message>
         <location filename="../../app/cmainapp_files.cpp" line="121"/>
         <source>Files have successfully been saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden zijn opgeslagen:</translation>
     </message>
     <message>
         <location filename="../../app/cmainapp_files.cpp" line="157"/>
         <source>Not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Niet opgeslagen: </translation>
     </message>
     <message>
         <location filename="../../app/cmainapp_loop.cpp" line="172"/>
         <source>The logger&apos;s data file cannot be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Het gegevensbestand van de logger kan niet worden gelezen: </translation>
     </message>
     <message>
         <location filename="../../app/cmainapp_loop.cpp" line="375"/>
         <source>Reload Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Logger opnieuw laden: </translation>
     </message>
 </context>
 <context>
@@ -762,12 +904,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/cmessage.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoogvenster</translation>
     </message>
     <message>
         <location filename="../../dialogs/cmessage.ui" line="29"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstlabel</translation>
     </message>
 </context>
 <context>
@@ -775,42 +917,42 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/cpass.ui" line="20"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoogvenster</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.ui" line="26"/>
         <source>No Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen wachtwoord</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.ui" line="33"/>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord instellen</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.ui" line="40"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.ui" line="48"/>
         <source>Enter new Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw wachtwoord invoeren</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.ui" line="94"/>
         <source>Enter new Password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw wachtwoord opnieuw invoeren</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.cpp" line="70"/>
         <source>The logger cannot store this password: use Latin-1 characters other than ÿ</source>
-        <translation type="unfinished"></translation>
+        <translation>De logger kan dit wachtwoord niet opslaan: gebruik Latin-1-tekens behalve ÿ</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpass.cpp" line="89"/>
         <source>Maximum password length: 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale wachtwoordlengte: 16 tekens</translation>
     </message>
 </context>
 <context>
@@ -818,22 +960,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/cpassask.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoogvenster</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpassask.ui" line="29"/>
         <source>This logger / file is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze logger / dit bestand is met een wachtwoord beveiligd.</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpassask.ui" line="38"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord:</translation>
     </message>
     <message>
         <location filename="../../dialogs/cpassask.ui" line="86"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -841,52 +983,52 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>EL</source>
-        <translation type="unfinished"></translation>
+        <translation>EL</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>EH</source>
-        <translation type="unfinished"></translation>
+        <translation>EH</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="71"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_alarmleds.cpp" line="71"/>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARM</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_graph.cpp" line="206"/>
         <source>Time/Date (dd/mm/yy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd/datum (dd/mm/jj)</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_graph.cpp" line="208"/>
         <source>#Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>#Metingen</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_graph.cpp" line="211"/>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerkingen:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_graph.cpp" line="376"/>
@@ -896,22 +1038,22 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_templategraph.cpp" line="34"/>
         <location filename="../../pdf/reportrows.cpp" line="113"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="48"/>
         <source>The logger&apos;s PDF template was not written: %1 &quot;%2&quot; holds &quot;%3&quot;, which the logger would take for one of its own fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het PDF-sjabloon van de logger is niet geschreven: %1 &quot;%2&quot; bevat &quot;%3&quot;, wat de logger zou aanzien voor een van zijn eigen velden.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="90"/>
         <source>The logger&apos;s PDF template was not written: %1 cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het PDF-sjabloon van de logger is niet geschreven: %1 kan niet worden vervangen.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="93"/>
         <source>The logger&apos;s PDF template was not written: no p1Lcd logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het PDF-sjabloon van de logger is niet geschreven: geen p1Lcd-logger.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="116"/>
@@ -920,7 +1062,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="46"/>
         <location filename="../../pdf/productionrows.cpp" line="72"/>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatnaam:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="118"/>
@@ -929,7 +1071,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="48"/>
         <location filename="../../pdf/productionrows.cpp" line="73"/>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaattype:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="118"/>
@@ -937,7 +1079,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="94"/>
         <location filename="../../pdf/productionrows.cpp" line="42"/>
         <source>Single use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenmalig int. temp.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="119"/>
@@ -946,7 +1088,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="49"/>
         <location filename="../../pdf/productionrows.cpp" line="74"/>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="120"/>
@@ -955,7 +1097,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="50"/>
         <location filename="../../pdf/productionrows.cpp" line="75"/>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdzone</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="121"/>
@@ -964,7 +1106,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="51"/>
         <location filename="../../pdf/productionrows.cpp" line="76"/>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversie:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="124"/>
@@ -972,14 +1114,14 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="53"/>
         <location filename="../../pdf/productionrows.cpp" line="79"/>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversie:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="129"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="55"/>
         <location filename="../../pdf/dualchannelrows.h" line="60"/>
         <source>Conf. Trip Dur.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geconf. ritduur:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="130"/>
@@ -988,7 +1130,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="61"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-eenheid:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="131"/>
@@ -997,7 +1139,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="61"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="131"/>
@@ -1006,7 +1148,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="61"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="139"/>
@@ -1015,7 +1157,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="63"/>
         <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-bereik:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="146"/>
@@ -1024,7 +1166,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="67"/>
         <location filename="../../pdf/productionrows.cpp" line="86"/>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meetinterval:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="147"/>
@@ -1033,7 +1175,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="68"/>
         <location filename="../../pdf/productionrows.cpp" line="87"/>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startvertraging:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="149"/>
@@ -1042,7 +1184,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="44"/>
         <location filename="../../pdf/productionrows.cpp" line="67"/>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter niet ingesteld</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="150"/>
@@ -1051,7 +1193,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="69"/>
         <location filename="../../pdf/productionrows.cpp" line="88"/>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttijd:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="153"/>
@@ -1060,26 +1202,26 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="71"/>
         <location filename="../../pdf/productionrows.cpp" line="89"/>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoptijd:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="157"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="75"/>
         <location filename="../../pdf/dualchannelrows.h" line="78"/>
         <source>Configured by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geconfigureerd door:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="158"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="76"/>
         <location filename="../../pdf/dualchannelrows.h" line="79"/>
         <source>Configured on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geconfigureerd op:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="196"/>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Overzicht / statistieken</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="198"/>
@@ -1092,12 +1234,12 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/reportrows.cpp" line="439"/>
         <location filename="../../pdf/reportrows.cpp" line="452"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="209"/>
         <source>The logger&apos;s PDF template was not written: the PDF library could not start a document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het PDF-sjabloon van de logger is niet geschreven: de PDF-bibliotheek kon geen document starten.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="215"/>
@@ -1107,7 +1249,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="280"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="197"/>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Technische gegevens &amp; configuratie</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="217"/>
@@ -1115,54 +1257,54 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="245"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="284"/>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmen (tijd boven / onder alarmgrenzen)</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="230"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze p1Lcd met een nauwkeurigheid van +/-0,3°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="232"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="316"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze p1Lcd met een nauwkeurigheid van +/-0,3°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F) is gekalibreerd in de kalibratiekamer van Pemto.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="251"/>
         <source>The logger&apos;s PDF template was not written: %1 could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het PDF-sjabloon van de logger is niet geschreven: %1 kon niet worden opgeslagen.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="263"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="268"/>
         <source>The logger&apos;s PDF template of this model cannot be drawn yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het PDF-sjabloon van de logger kan voor dit model nog niet worden getekend.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="18"/>
         <source>The multi-selection report cannot be written yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het rapport voor meervoudige selectie kan nog niet worden geschreven.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="26"/>
         <source>The raw-data file cannot be written yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met ruwe gegevens kan nog niet worden geschreven.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_production.cpp" line="84"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Pemto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze p1Lcd met een nauwkeurigheid van +/-0,3°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F) is getest in de klimaatkamer van Pemto.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_production.cpp" line="102"/>
         <source>Pemto Virus Heat Treat Protocol    File Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pemto-protocol virushittebehandeling    Bestand aangemaakt:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_production.cpp" line="126"/>
         <source>Quality Report                 File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteitsrapport                 Bestand aangemaakt op:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="53"/>
@@ -1170,7 +1312,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="54"/>
         <location filename="../../pdf/productionrows.cpp" line="80"/>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritnummer:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="57"/>
@@ -1179,7 +1321,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="58"/>
         <location filename="../../pdf/productionrows.cpp" line="81"/>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende ritten:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="61"/>
@@ -1187,7 +1329,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="64"/>
         <location filename="../../pdf/productionrows.cpp" line="84"/>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterij:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="62"/>
@@ -1195,14 +1337,14 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="66"/>
         <location filename="../../pdf/productionrows.cpp" line="85"/>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal metingen:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
         <location filename="../../pdf/dualchannelrows.h" line="129"/>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximumtemperatuur:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
@@ -1210,14 +1352,14 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="129"/>
         <location filename="../../pdf/dualchannelrows.h" line="152"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="95"/>
         <location filename="../../pdf/dualchannelrows.h" line="130"/>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimumtemperatuur:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
@@ -1225,14 +1367,14 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="130"/>
         <location filename="../../pdf/dualchannelrows.h" line="153"/>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritduur:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="97"/>
         <location filename="../../pdf/dualchannelrows.h" line="131"/>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde temperatuur:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
@@ -1240,14 +1382,14 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="131"/>
         <location filename="../../pdf/dualchannelrows.h" line="154"/>
         <source>Time within Spec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd binnen limieten:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
         <location filename="../../pdf/dualchannelrows.h" line="132"/>
         <source>Mean Kinetic Temp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. kinetische temp.:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
@@ -1255,7 +1397,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="132"/>
         <location filename="../../pdf/dualchannelrows.h" line="155"/>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestart op:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="112"/>
@@ -1263,7 +1405,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="142"/>
         <location filename="../../pdf/dualchannelrows.h" line="155"/>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Actieve markeringen:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="112"/>
@@ -1272,7 +1414,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="142"/>
         <location filename="../../pdf/dualchannelrows.h" line="156"/>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt op:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="113"/>
@@ -1281,7 +1423,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="143"/>
         <location filename="../../pdf/dualchannelrows.h" line="156"/>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestart door:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="113"/>
@@ -1290,7 +1432,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/dualchannelrows.h" line="143"/>
         <location filename="../../pdf/dualchannelrows.h" line="157"/>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikt geheugen:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="117"/>
@@ -1303,17 +1445,17 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="104"/>
         <location filename="../../pdf/dualchannelrows.h" line="157"/>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt door:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="191"/>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruikte referentieapparatuur is herleidbaar naar het National Institute of Standards and Technology. Apparaat:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="193"/>
         <source>Statement of accuracy: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nauwkeurigheidsverklaring: </translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="247"/>
@@ -1321,25 +1463,25 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="287"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="203"/>
         <source>Summary / Statistics         File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Overzicht / statistieken         Bestand aangemaakt op:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="261"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="323"/>
         <source>This p1Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze p1Lcd heeft een nauwkeurigheid van +/-0,3°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="62"/>
         <location filename="../../pdf/productionrows.cpp" line="32"/>
         <source>Multi-use Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Herbruikbaar temp./vocht.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="65"/>
         <location filename="../../pdf/productionrows.cpp" line="33"/>
         <source>Multi-use Ext.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herbruikbaar ext. temp.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="67"/>
@@ -1347,270 +1489,270 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/productionrows.cpp" line="34"/>
         <location filename="../../pdf/productionrows.cpp" line="40"/>
         <source>Multi-use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herbruikbaar int. temp.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="129"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="171"/>
         <source>Humidity %R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtigheid %R.H.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="133"/>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht (lux)</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="266"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze p1Lcd heeft een nauwkeurigheid van ±2.0%RH van 0%RH tot 90%RH.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="267"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="276"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze p1Lcd heeft een nauwkeurigheid van ±0.3°C van -40°C tot +80°C.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="270"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze p1Lcd heeft een nauwkeurigheid van ±0.2°C van -40°C tot +80°C en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="274"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze p1Lcd heeft een nauwkeurigheid van ±0.3°C van -40°C tot +130°C.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="90"/>
         <location filename="../../pdf/productionrows.cpp" line="38"/>
         <source>Multi-use High Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herbruikbaar hoge temp.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="92"/>
         <location filename="../../pdf/productionrows.cpp" line="40"/>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Herbruikbaar int. temp./vocht.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="167"/>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe temperatuur</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="169"/>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgevingstemperatuur</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="304"/>
         <source>This p1Ri with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze p1Ri met een typ. temperatuurnauwkeurigheid van +/-0,2°C van -40°C tot +80°C (-40°F tot +176°F), responstijd (T63%) 2 s en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="308"/>
         <source>This p1Ri has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze p1Ri heeft een nauwkeurigheid van +/-0,3°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="320"/>
         <source>This p1Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze p1Lcd met een typ. nauwkeurigheid voor relatieve vochtigheid van 1,8 %RH van 0 tot 100%RH, responstijd (T63%) 4 s en een resolutie van 0,01 %RH.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
         <source>Multi-use Smart Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Herbruikbare slimme logger</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="104"/>
         <location filename="../../pdf/reportrows.cpp" line="439"/>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr. sensor:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="108"/>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiedatum:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="199"/>
         <source>Alarm Status/Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmstatus/statistieken</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="214"/>
         <source>This Rilo with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Calvirex Recorders Calibration Chamber.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze Rilo met een nauwkeurigheid van +/-0,5°C bij -40°C tot -10°C, +/-0,3°C bij -10°C tot 80°C (+/-0,9°F bij -40°F tot 14°F, +/-0,6°F bij 14°F tot 176°F) en een resolutie van 0,01°C (°F) is voor temperatuur gekalibreerd in de kalibratiekamer van Calvirex Recorders.</translation>
     </message>
     <message>
         <location filename="../../pdf/dualchannelrows.h" line="152"/>
         <source>Maximum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale vochtigheid:</translation>
     </message>
     <message>
         <location filename="../../pdf/dualchannelrows.h" line="153"/>
         <source>Minimum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale vochtigheid:</translation>
     </message>
     <message>
         <location filename="../../pdf/dualchannelrows.h" line="154"/>
         <source>Average Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde vochtigheid:</translation>
     </message>
     <message>
         <location filename="../../pdf/productionrows.cpp" line="56"/>
         <source>Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>Meerdere</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="63"/>
         <source>DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Zomertijd</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="95"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="97"/>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>In startvertraging</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="99"/>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreert</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="101"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="109"/>
         <location filename="../../pdf/reportrows.cpp" line="122"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="111"/>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttimer</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="122"/>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterij laag</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="124"/>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen vol</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="126"/>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>#Metingen bereikt</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="128"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="130"/>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoptimer</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="148"/>
         <source>Calibration due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende kalibratie:</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="184"/>
         <source>Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocht.</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="184"/>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="186"/>
         <location filename="../../pdf/reportrows.cpp" line="188"/>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="186"/>
         <location filename="../../pdf/reportrows.cpp" line="188"/>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Aaneengesloten</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="187"/>
         <location filename="../../pdf/reportrows.cpp" line="188"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="187"/>
         <location filename="../../pdf/reportrows.cpp" line="189"/>
         <source>Out of Spec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buiten limiet</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="190"/>
         <source>EH:</source>
-        <translation type="unfinished"></translation>
+        <translation>EH:</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="190"/>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>H:</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="190"/>
         <source>L:</source>
-        <translation type="unfinished"></translation>
+        <translation>L:</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="190"/>
         <source>EL:</source>
-        <translation type="unfinished"></translation>
+        <translation>EL:</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="199"/>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>niet ingesteld</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="408"/>
         <location filename="../../pdf/reportrows.cpp" line="423"/>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstreken</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="408"/>
         <location filename="../../pdf/reportrows.cpp" line="424"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="440"/>
         <location filename="../../pdf/reportrows.cpp" line="452"/>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand aangemaakt op:</translation>
     </message>
     <message>
         <location filename="../../pdf/reportrows.cpp" line="508"/>
         <source>File Created by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand aangemaakt door:</translation>
     </message>
 </context>
 <context>
@@ -1619,64 +1761,64 @@ p, li { white-space: pre-wrap; }
         <location filename="../../presentation/cplot.cpp" line="132"/>
         <location filename="../../presentation/cplot.cpp" line="155"/>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe temperatuur</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="133"/>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne temperatuur</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="138"/>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="162"/>
         <location filename="../../presentation/cplot.cpp" line="175"/>
         <source>Internal Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne vochtigheid (%RH)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="164"/>
         <source>Internal Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern licht (lux)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="174"/>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgevingstemperatuur</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="209"/>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum &amp; tijd</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="349"/>
         <source>External Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe temperatuur (°C)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="349"/>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur (°C)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="353"/>
         <location filename="../../presentation/cplot.cpp" line="359"/>
         <source>Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtigheid (%RH)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="355"/>
         <source>Light (Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht (lux)</translation>
     </message>
     <message>
         <location filename="../../presentation/cplot.cpp" line="357"/>
         <source>Ambient Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgevingstemperatuur (°C)</translation>
     </message>
 </context>
 <context>
@@ -1687,87 +1829,89 @@ p, li { white-space: pre-wrap; }
         <location filename="../../app/cserverlink.cpp" line="231"/>
         <location filename="../../app/cserverlink.cpp" line="262"/>
         <source>No server is configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen server geconfigureerd.</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="174"/>
         <location filename="../../app/cserverlink.cpp" line="192"/>
         <source>The address is not on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het adres staat niet op de server.</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="267"/>
         <source>The query could not be enciphered.</source>
-        <translation type="unfinished"></translation>
+        <translation>De query kon niet worden versleuteld.</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="292"/>
         <location filename="../../app/cserverlink.cpp" line="640"/>
         <source>Upgrade information not found on the server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrade-informatie niet gevonden op de server:</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="294"/>
         <location filename="../../app/cserverlink.cpp" line="318"/>
         <source>Server request failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serververzoek mislukt: %1</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="467"/>
         <source>New calibration coeficient have been downloaded and will be transfered into the Rilo during the next configuration.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn nieuwe kalibratiecoëfficiënten gedownload; deze worden bij de volgende configuratie naar de Rilo overgezet.
+</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="468"/>
         <source>The new calibration date is: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>De nieuwe kalibratiedatum is: %1
+</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="469"/>
         <source>The due calibration date is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De vervaldatum van de kalibratie is: %1</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="507"/>
         <source>Calibration file not found on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiebestand niet gevonden op de server.</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="516"/>
         <source>The calibration file from the server is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kalibratiebestand van de server is te groot.</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="546"/>
         <source>The file from the server is too large: not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand van de server is te groot: niet opgeslagen.</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="551"/>
         <source>The server sent a page instead of a file: not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server stuurde een pagina in plaats van een bestand: niet opgeslagen.</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="650"/>
         <source>This new version is available: </source>
-        <translation type="unfinished"></translation>
+        <translation>Deze nieuwe versie is beschikbaar: </translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="650"/>
         <source>Do you want this upgrade ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u deze upgrade uitvoeren?</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="656"/>
         <source>The download page could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>De downloadpagina kon niet worden geopend.</translation>
     </message>
     <message>
         <location filename="../../app/cserverlink.cpp" line="660"/>
         <source>This application is up to date: </source>
-        <translation type="unfinished"></translation>
+        <translation>Deze applicatie is up-to-date: </translation>
     </message>
 </context>
 <context>
@@ -1775,23 +1919,23 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../dialogs/csettings.ui" line="32"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoogvenster</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="60"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="66"/>
         <source>Defaults Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardinstellingen</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="84"/>
         <location filename="../../dialogs/csettings.ui" line="2119"/>
         <source>Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Basispad</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="102"/>
@@ -1799,426 +1943,426 @@ p, li { white-space: pre-wrap; }
         <location filename="../../dialogs/csettings.ui" line="2223"/>
         <location filename="../../dialogs/csettings.ui" line="2403"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="111"/>
         <source>Create sub-folder by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Submap maken op:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="124"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="131"/>
         <source>Date (yyyymmdd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum (jjjjmmdd)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="138"/>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatnaam</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="145"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="152"/>
         <location filename="../../dialogs/csettings.ui" line="1094"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="159"/>
         <source>Set file name after separator &apos;|&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam na scheidingsteken &apos;|&apos;</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="166"/>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdzone:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="195"/>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="215"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - meeste locaties&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="222"/>
         <source>Current Time at specified location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige tijd op gekozen locatie:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="229"/>
         <source>Temperature Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuureenheid:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="252"/>
         <source>Excel CSV Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel CSV-scheidingsteken:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="268"/>
         <source>Excel Decimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-decimaalteken:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="281"/>
         <source>MKT Activation Energy (kJ/mol):</source>
-        <translation type="unfinished"></translation>
+        <translation>MKT-activeringsenergie (kJ/mol):</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="310"/>
         <source>Start Button Delay (sec.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertraging startknop (s)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="320"/>
         <source>Sound Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid aan</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="327"/>
         <source>Auto. Upgrade Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-upgrade uit</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="336"/>
         <source>Template Button Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Module sjabloonknoppen</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="343"/>
         <location filename="../../dialogs/csettings.ui" line="2319"/>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profielen</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="350"/>
         <source>Calibration Update Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Module kalibratie-update</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="357"/>
         <source>Calibration Date Update Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Module update kalibratiedatum</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="364"/>
         <source>User Offset Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Module gebruikersoffset</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="371"/>
         <source>WYN mode</source>
-        <translation type="unfinished"></translation>
+        <translation>WYN-modus</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="378"/>
         <source>21CFR part 11</source>
-        <translation type="unfinished"></translation>
+        <translation>21CFR part 11</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="385"/>
         <source>User Maintenance Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderhoudsmodus gebruiker</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="397"/>
         <source>On Logger Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij detectie van logger</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="403"/>
         <source>Set Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabblad kiezen</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="420"/>
         <source>Add date and time to file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum en tijd aan bestandsnaam toevoegen.</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="437"/>
         <source>Save PMD</source>
-        <translation type="unfinished"></translation>
+        <translation>PMD opslaan</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="444"/>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT opslaan</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="451"/>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV opslaan</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="458"/>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF opslaan</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="465"/>
         <source>Open PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF openen</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="472"/>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPG opslaan</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="482"/>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="497"/>
         <source>Auto Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto. herladen</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="504"/>
         <source>Beep Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieptoon knop</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="511"/>
         <source>Beep Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieptoon alarm</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="518"/>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele controle</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="555"/>
         <location filename="../../dialogs/csettings.cpp" line="170"/>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiek</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="561"/>
         <source>Color / Width / Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur / breedte / thema&apos;s</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="569"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrond</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="604"/>
         <location filename="../../dialogs/csettings.ui" line="1434"/>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="655"/>
         <location filename="../../dialogs/csettings.ui" line="1485"/>
         <source>Curve #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve #2</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="706"/>
         <location filename="../../dialogs/csettings.ui" line="1536"/>
         <source>Very high alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer hoog alarm</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="757"/>
         <location filename="../../dialogs/csettings.ui" line="1587"/>
         <source>High alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog alarm</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="808"/>
         <location filename="../../dialogs/csettings.ui" line="1638"/>
         <source>Low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag alarm</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="859"/>
         <location filename="../../dialogs/csettings.ui" line="1689"/>
         <source>Very low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer laag alarm</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="910"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="964"/>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1015"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1050"/>
         <source>Zoom fit to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Passend in venster</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1057"/>
         <source>Show Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel tonen</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1064"/>
         <source>Show Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken tonen</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1071"/>
         <source>Show Statistics Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiektabel tonen</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1080"/>
         <source>Show legends</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda&apos;s tonen</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1087"/>
         <source>Serial Number (multi-link)</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer (multi-link)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1149"/>
         <source>border-image: url(:/Pictures/alarmLine.png);</source>
-        <translation type="unfinished"></translation>
+        <translation>border-image: url(:/Pictures/alarmLine.png);</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1177"/>
         <source>border-image: url(:/Pictures/alarmFill.png);</source>
-        <translation type="unfinished"></translation>
+        <translation>border-image: url(:/Pictures/alarmFill.png);</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1203"/>
         <source>Style Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Stijl lijnen</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1216"/>
         <source>Style Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Stijl gevuld</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1245"/>
         <location filename="../../dialogs/csettings.cpp" line="170"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1251"/>
         <source>Data Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensopties:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1257"/>
         <source>Add Specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Techn. gegevens toevoegen</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1264"/>
         <source>Add Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmen toevoegen</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1271"/>
         <source>Add Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken toevoegen</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1278"/>
         <source>Add Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens toevoegen</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1310"/>
         <source>Colors Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren uit</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1342"/>
         <source>Colored text</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekleurde tekst</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1374"/>
         <source>Colored background</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekleurde achtergrond</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1391"/>
         <source>Multi-link sync. on date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-link synchr. op datum en tijd</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1398"/>
         <source>Multi-link sync. from first record</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-link synchr. vanaf eerste meting</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1422"/>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1428"/>
         <source>PDF Color / Width</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-kleur / breedte</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1742"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1767"/>
         <source>PDF X &amp;&amp; Y ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF X- &amp;&amp; Y-bereik</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1777"/>
         <location filename="../../dialogs/csettings.cpp" line="485"/>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne temperatuur</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1783"/>
         <location filename="../../dialogs/csettings.ui" line="1920"/>
         <source>Manual Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig bereik</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1790"/>
         <location filename="../../dialogs/csettings.ui" line="1927"/>
         <source>Get Range from Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereik uit grafiek</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1797"/>
         <location filename="../../dialogs/csettings.ui" line="1934"/>
         <source>X Start</source>
-        <translation type="unfinished"></translation>
+        <translation>X begin</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1816"/>
@@ -2226,287 +2370,289 @@ p, li { white-space: pre-wrap; }
         <location filename="../../dialogs/csettings.ui" line="1953"/>
         <location filename="../../dialogs/csettings.ui" line="1979"/>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1823"/>
         <location filename="../../dialogs/csettings.ui" line="1960"/>
         <source>X End</source>
-        <translation type="unfinished"></translation>
+        <translation>X einde</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1849"/>
         <source>Y Max (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y max (°C)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1881"/>
         <source>Y Min (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y min (°C)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1914"/>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtigheid</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1986"/>
         <source>Y Max (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y max (%R.H.)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2018"/>
         <source>Y Min (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y min (%R.H.)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2057"/>
         <source>PDF Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-opties.</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2063"/>
         <source>Add data into the PDF generated by this application</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens toevoegen aan de PDF die deze applicatie genereert</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2070"/>
         <source>Add MKT in Multi-selection Report</source>
-        <translation type="unfinished"></translation>
+        <translation>MKT toevoegen aan rapport meervoudige selectie</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2077"/>
         <source>Open PDF when created</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF openen na aanmaken</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2101"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2107"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2142"/>
         <source>Raw Data Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus ruwe gegevens</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2149"/>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. T=gecorrigeerd / ext. T=ruw</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2156"/>
         <source>Force LCD ON</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD geforceerd AAN</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2163"/>
         <source>Calibration As Found (save calibration file in vMD Path)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie zoals aangetroffen (kalibratiebestand opslaan in vMD-pad)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2187"/>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker / beheerder</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2193"/>
         <source>User / Admin settings path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad instellingen gebruiker / beheerder</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2199"/>
         <source>Local machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale computer</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2206"/>
         <source>Remote path</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern pad</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2213"/>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2247"/>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheerder</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2253"/>
         <source>CalCert Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveradres CalCert</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2269"/>
         <source>CalCert FTP user name</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-gebruikersnaam CalCert</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2285"/>
         <source>CalCert FTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-wachtwoord CalCert</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2325"/>
         <source>Profiles Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Profielen bewerken</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2347"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2379"/>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2393"/>
         <source>Template file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloonbestand:</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2412"/>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles exporteren</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="2419"/>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles importeren</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="70"/>
         <source>The file is larger than 1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is groter dan 1 MiB.</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="74"/>
         <source>The file holds no valid JSON: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bevat geen geldige JSON: %1.</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="76"/>
         <source>The file holds no list of profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bevat geen lijst met profielen.</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="79"/>
         <source>The file holds more than %1 profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bevat meer dan %1 profielen.</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="88"/>
         <source>Profile %1: &quot;%2&quot; is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel %1: &quot;%2&quot; is geen tekst.</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="92"/>
         <source>Profile %1: the ID must be at most %2 printable characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel %1: de ID mag hoogstens %2 afdrukbare tekens hebben.</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="106"/>
         <location filename="../../app/profileexchange.cpp" line="113"/>
         <source>The file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kan niet worden gelezen: %1</translation>
     </message>
     <message>
         <location filename="../../app/profileexchange.cpp" line="126"/>
         <source>The file cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kan niet worden geschreven: %1</translation>
     </message>
     <message>
         <location filename="../../app/settingsrules.cpp" line="56"/>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Zomertijd</translation>
     </message>
     <message>
         <location filename="../../app/settingsrules.cpp" line="63"/>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie:</translation>
     </message>
     <message>
         <location filename="../../app/settingsrules.cpp" line="67"/>
         <source>Daylight time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zomertijd</translation>
     </message>
     <message>
         <location filename="../../app/settingsrules.cpp" line="74"/>
         <source>Current Time at specified location: </source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige tijd op gekozen locatie: </translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="170"/>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configureren</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="486"/>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe temperatuur</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="708"/>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Basispad</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="736"/>
         <source>Please, restart the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start de applicatie opnieuw.</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1018"/>
         <source>%1 Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kalibratiepad</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1058"/>
         <source>%1 User / Admin Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Pad gebruiker / beheerder</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1180"/>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sjabloonbestand openen</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1219"/>
         <source>Save Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profielen opslaan</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1219"/>
         <location filename="../../dialogs/csettings.cpp" line="1231"/>
         <source>JSON Files (*.json);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-bestanden (*.json);;Alle bestanden (*)</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1224"/>
         <source>The profiles were not exported to %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De profielen zijn niet naar %1 geëxporteerd.
+%2</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1231"/>
         <source>Open Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profielen openen</translation>
     </message>
     <message>
         <location filename="../../dialogs/csettings.cpp" line="1238"/>
         <source>The profiles of %1 were not imported; the list is unchanged.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De profielen uit %1 zijn niet geïmporteerd; de lijst is ongewijzigd.
+%2</translation>
     </message>
 </context>
 <context>
@@ -2515,7 +2661,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../app/cfile_export.cpp" line="83"/>
         <location filename="../../app/reporttable.cpp" line="115"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="67"/>
@@ -2524,431 +2670,431 @@ p, li { white-space: pre-wrap; }
         <location filename="../../app/reporttable.cpp" line="100"/>
         <location filename="../../app/reporttable.cpp" line="102"/>
         <source>Internal T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne T.°C</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="80"/>
         <location filename="../../app/reporttable.cpp" line="99"/>
         <location filename="../../app/reporttable.cpp" line="102"/>
         <source>External T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe T.°C</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="82"/>
         <location filename="../../app/reporttable.cpp" line="97"/>
         <source>Internal R.H.%</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne R.H.%</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="84"/>
         <source>Internal Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne lux</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="99"/>
         <source>Ambient T.°C</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgevings-T.°C</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="115"/>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstreken</translation>
     </message>
     <message>
         <location filename="../../app/reporttable.cpp" line="162"/>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Zomertijd</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="95"/>
         <source>Extra High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm extra hoog:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="96"/>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra hoog, aaneengesloten vertraging vóór alarm:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="97"/>
         <source>Extra High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra hoog, totale vertraging vóór alarm:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="98"/>
         <source>Extra High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra hoog, buiten limieten:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="99"/>
         <source>High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm hoog:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="100"/>
         <source>High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog, aaneengesloten vertraging vóór alarm:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="101"/>
         <source>High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog, totale vertraging vóór alarm:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="102"/>
         <source>High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog, buiten limieten:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="103"/>
         <source>Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm laag:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="104"/>
         <source>Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag, aaneengesloten vertraging vóór alarm:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="105"/>
         <source>Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag, totale vertraging vóór alarm:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="106"/>
         <source>Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag, buiten limieten:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="107"/>
         <source>Extra Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm extra laag:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="108"/>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra laag, aaneengesloten vertraging vóór alarm:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="109"/>
         <source>Extra Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra laag, totale vertraging vóór alarm:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="110"/>
         <source>Extra Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra laag, buiten limieten:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="218"/>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmen (tijd boven / onder alarmgrenzen)</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="143"/>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter niet ingesteld</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="160"/>
         <source>Multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meerdere:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="162"/>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="162"/>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="190"/>
         <source>%R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>%R.H.</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="193"/>
         <source>Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="209"/>
         <source>Hum. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocht.-eenheid:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="210"/>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocht.-bereik:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="212"/>
         <source>Lux Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux-eenheid:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="213"/>
         <source>Light Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtbereik:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="220"/>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatnaam:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="221"/>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="222"/>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdzone:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="223"/>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversie:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="224"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="225"/>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritnummer:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="226"/>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende ritten:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="227"/>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-eenheid:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="228"/>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-bereik:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="229"/>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterij:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="230"/>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal metingen:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="231"/>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meetinterval:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="232"/>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startvertraging:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="233"/>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttijd:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="234"/>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoptijd:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="235"/>
         <source>Recording Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Registratieduur:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="236"/>
         <location filename="../../app/reporttablesummary.cpp" line="48"/>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende kalibratie:</translation>
     </message>
     <message>
         <location filename="../../app/reporttableconfig.cpp" line="270"/>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Technische gegevens &amp; configuratie</translation>
     </message>
     <message>
         <location filename="../../app/reporttabledata.cpp" line="495"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens</translation>
     </message>
     <message>
         <location filename="../../app/reporttablestatistics.cpp" line="148"/>
         <location filename="../../app/reporttablesummary.cpp" line="31"/>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximumtemperatuur:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablestatistics.cpp" line="149"/>
         <location filename="../../app/reporttablesummary.cpp" line="32"/>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimumtemperatuur:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablestatistics.cpp" line="150"/>
         <location filename="../../app/reporttablesummary.cpp" line="33"/>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde temperatuur:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablestatistics.cpp" line="151"/>
         <location filename="../../app/reporttablesummary.cpp" line="34"/>
         <source>Mean Kinetic Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde kinetische temperatuur:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="35"/>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Actieve markeringen:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="36"/>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestart door:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="37"/>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt door:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="38"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="39"/>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritduur:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="40"/>
         <source>Time within Specifications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd binnen limieten:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="41"/>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestart op:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="42"/>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt op:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="43"/>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikt geheugen:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="44"/>
         <source>Downloaded at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgelezen op:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="45"/>
         <source>F0:</source>
-        <translation type="unfinished"></translation>
+        <translation>F0:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="46"/>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr. sensor:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="47"/>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiedatum:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="49"/>
         <source>Odometer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiksteller:</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="104"/>
         <location filename="../../app/reporttablesummary.cpp" line="110"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="104"/>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttimer</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="104"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="109"/>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterij laag</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="111"/>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen vol</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="112"/>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>#Metingen bereikt</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="113"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="114"/>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoptimer</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="119"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="119"/>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>In startvertraging</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="119"/>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registreert</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="120"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt</translation>
     </message>
     <message>
         <location filename="../../app/reporttablesummary.cpp" line="260"/>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Overzicht / statistieken</translation>
     </message>
 </context>
 <context>
@@ -2956,29 +3102,30 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoogvenster</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="22"/>
         <source>User Admin New Password.
 Enter old password and two times the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw wachtwoord voor gebruikersbeheer.
+Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="39"/>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam:</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="68"/>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oud wachtwoord:</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="94"/>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="120"/>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw wachtwoord:</translation>
     </message>
 </context>
 <context>
@@ -2986,32 +3133,32 @@ Enter old password and two times the new one.</source>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoogvenster</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="22"/>
         <source>User Admin Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden gebruikersbeheer</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="38"/>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam:</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="54"/>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="67"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord:</translation>
     </message>
     <message>
         <location filename="../../useradmin/cuseradminpass.ui" line="77"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
 </context>
 <context>
@@ -3019,27 +3166,27 @@ Enter old password and two times the new one.</source>
     <message>
         <location filename="../../app/cuserstore.cpp" line="55"/>
         <source>User administration is set to a shared folder, but no folder is chosen. Logins are refused until one is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersbeheer is ingesteld op een gedeelde map, maar er is geen map gekozen. Aanmelden wordt geweigerd totdat er een is ingesteld.</translation>
     </message>
     <message>
         <location filename="../../app/cuserstore.cpp" line="86"/>
         <source>The user administration folder %1 cannot be created. Logins are refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map voor gebruikersbeheer %1 kan niet worden aangemaakt. Aanmelden wordt geweigerd.</translation>
     </message>
     <message>
         <location filename="../../app/cuserstore.cpp" line="94"/>
         <source>The users file %1 is missing, but the folder holds an audit trail. Logins are refused until the users file is restored from a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gebruikersbestand %1 ontbreekt, maar de map bevat een audittrail. Aanmelden wordt geweigerd totdat het gebruikersbestand uit een back-up is hersteld.</translation>
     </message>
     <message>
         <location filename="../../app/cuserstore.cpp" line="105"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gebruikersbestand %1 kan niet worden gelezen. Aanmelden wordt geweigerd totdat het kan worden gelezen of uit een back-up is hersteld.</translation>
     </message>
     <message>
         <location filename="../../app/cuserstore.cpp" line="110"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gebruikersbestand %1 is beschadigd. Aanmelden wordt geweigerd totdat het uit een back-up is hersteld.</translation>
     </message>
 </context>
 <context>
@@ -3047,12 +3194,12 @@ Enter old password and two times the new one.</source>
     <message>
         <location filename="../../app/calibrationexchange.cpp" line="88"/>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
-        <translation type="unfinished"></translation>
+        <translation>RTD-tabelpunt %1 valt buiten het bereik (referentie 0 tot 655.35, loggerwaarde 0 tot 65535).</translation>
     </message>
     <message>
         <location filename="../../app/calibrationexchange.cpp" line="134"/>
         <source>The calibration dates must lie between 2000 and 2255.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kalibratiedata moeten tussen 2000 en 2255 liggen.</translation>
     </message>
 </context>
 <context>
@@ -3061,112 +3208,112 @@ Enter old password and two times the new one.</source>
         <location filename="../../loggers/loggerpdftime.cpp" line="45"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="197"/>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand aangemaakt op:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="125"/>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritnummer:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="127"/>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende ritten:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="144"/>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterij:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="145"/>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal metingen:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="163"/>
         <source>EH:</source>
-        <translation type="unfinished"></translation>
+        <translation>EH:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="163"/>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>H:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="164"/>
         <source>L:</source>
-        <translation type="unfinished"></translation>
+        <translation>L:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="164"/>
         <source>EL:</source>
-        <translation type="unfinished"></translation>
+        <translation>EL:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="172"/>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximumtemperatuur:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="173"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="174"/>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimumtemperatuur:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="175"/>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritduur:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="176"/>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde temperatuur:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="177"/>
         <source>Time within Spec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd binnen limieten:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="178"/>
         <source>Mean Kinetic Temp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. kinetische temp.:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="179"/>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestart op:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="180"/>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Actieve markeringen:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="181"/>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt op:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="182"/>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestart door:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="183"/>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikt geheugen:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="185"/>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt door:</translation>
     </message>
 </context>
 <context>
@@ -3174,12 +3321,12 @@ Enter old password and two times the new one.</source>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="14"/>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdvenster</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="36"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="53"/>
@@ -3189,118 +3336,118 @@ Enter old password and two times the new one.</source>
         <location filename="../../loggers/configconversions.cpp" line="205"/>
         <location filename="../../mainwindow/configurepage.cpp" line="581"/>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configureren</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="59"/>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemene instellingen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="79"/>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatnaam</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="128"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8177"/>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteitsrapport</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="169"/>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversie</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="192"/>
         <location filename="../../mainwindow/mainwindow.ui" line="5187"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="209"/>
         <source>Calibration Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiecertificaat</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="222"/>
         <source>Update Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiedatums bijwerken</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="232"/>
         <source>Current Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige rit</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="255"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6002"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="269"/>
         <source>Max. Trip (65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. rit (65535)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="286"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4697"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="309"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8356"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="318"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6288"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6764"/>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiedatum:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="325"/>
         <source>Offset Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset temp.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="336"/>
         <location filename="../../mainwindow/mainwindow.ui" line="391"/>
         <location filename="../../mainwindow/mainwindow.ui" line="5016"/>
         <source>dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="361"/>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="373"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6320"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6802"/>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende kalibratie:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="380"/>
         <source>Offset Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset vocht.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="416"/>
         <source># Reset</source>
-        <translation type="unfinished"></translation>
+        <translation># Resets</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="435"/>
         <source>Configuration / Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie / alarmen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="469"/>
@@ -3309,35 +3456,35 @@ Enter old password and two times the new one.</source>
         <location filename="../../loggers/cp1ri_ui.cpp" line="96"/>
         <location filename="../../loggers/ctuvo_ui.cpp" line="53"/>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. temp.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="477"/>
         <location filename="../../mainwindow/mainwindow.ui" line="820"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1127"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="484"/>
         <location filename="../../mainwindow/mainwindow.ui" line="827"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1134"/>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Aaneengesloten</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="491"/>
         <location filename="../../mainwindow/mainwindow.ui" line="834"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1141"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="507"/>
         <location filename="../../mainwindow/mainwindow.ui" line="850"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1157"/>
         <source>Extra high</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra hoog</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="564"/>
@@ -3366,33 +3513,33 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.ui" line="1416"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1471"/>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="590"/>
         <location filename="../../mainwindow/mainwindow.ui" line="924"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1231"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="664"/>
         <location filename="../../mainwindow/mainwindow.ui" line="989"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1296"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="738"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1054"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1361"/>
         <source>Extra low</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra laag</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="812"/>
         <source>Int. Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. vocht.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1119"/>
@@ -3402,191 +3549,191 @@ Enter old password and two times the new one.</source>
         <location filename="../../loggers/cp1ri_ui.cpp" line="96"/>
         <location filename="../../loggers/ctuvo_ui.cpp" line="54"/>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext. temp.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1461"/>
         <source>Sampling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Meetinterval</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1517"/>
         <source>Auto Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto. starttijd</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1554"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1610"/>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1629"/>
         <source>Auto Stop Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto. stoptijd</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1651"/>
         <source>Manual Start with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Handm. start met vertraging</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1679"/>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1717"/>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1733"/>
         <source>Recording Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Registratieduur</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1758"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1825"/>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1780"/>
         <source>Auto Start with Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto. start op temp.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1832"/>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Lus</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1848"/>
         <source>with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>met vertraging</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1876"/>
         <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1883"/>
         <source>Stop Button Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopknop actief</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1890"/>
         <source>Turn OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakelen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1897"/>
         <source>Manual Restart Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Handm. herstart actief</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1906"/>
         <source>LED on demand</source>
-        <translation type="unfinished"></translation>
+        <translation>LED op verzoek</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1913"/>
         <source>LCD / PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD / PDF</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1920"/>
         <source>LCD always on</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD altijd aan</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1929"/>
         <location filename="../../mainwindow/mainwindow.ui" line="5777"/>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauwkeurigheidsverklaring</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1936"/>
         <source>WYN Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>WYN actief</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1968"/>
         <source>Manual Reset Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmen handm. resetten</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2028"/>
         <location filename="../../mainwindow/mainwindow.ui" line="2277"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7953"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2116"/>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiek</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2124"/>
         <source>Add / Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst toevoegen / bewerken</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2134"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2153"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2213"/>
         <location filename="../../mainwindow/mainwindow.ui" line="9105"/>
         <location filename="../../mainwindow/mainwindow.ui" line="9108"/>
         <source>Reassessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Herbeoordeling</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2238"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2257"/>
         <location filename="../../mainwindow/mainwindow.ui" line="2296"/>
         <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2316"/>
         <source>Apply to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Op alle toepassen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2323"/>
         <source>Save and Update Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan en gegevens bijwerken</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2330"/>
         <location filename="../../mainwindow/loggertree.cpp" line="178"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2341"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2367"/>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2417"/>
@@ -3637,249 +3784,249 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.ui" line="7727"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7763"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2456"/>
         <location filename="../../mainwindow/mainwindow.ui" line="2495"/>
         <location filename="../../mainwindow/mainwindow.ui" line="2534"/>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoeren</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2557"/>
         <source>No Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet vragen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2564"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7587"/>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheerder</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4559"/>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker / beheerder</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4580"/>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikers</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4612"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8319"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4625"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4655"/>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4669"/>
         <source>First name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voornaam:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4683"/>
         <source>Last name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Achternaam:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4710"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4730"/>
         <location filename="../../app/useradminrules.cpp" line="39"/>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord moet minstens 6 tekens hebben, waaronder minimaal 1 cijfer en 1 hoofdletter.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4717"/>
         <source>Re-enter passworrd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord herhalen:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4737"/>
         <source>Employee ID:(1-99)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personeelsnr.: (1-99)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4744"/>
         <source>Account expires:</source>
-        <translation type="unfinished"></translation>
+        <translation>Account verloopt:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4751"/>
         <source>hh:mm dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm dd/MM/yyyy</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4758"/>
         <source>Access level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegangsniveau:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4765"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4873"/>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheerder</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4772"/>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4779"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4793"/>
         <source>Active ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief?</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4803"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4813"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4823"/>
         <source>Pass. expires (days):</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtw. verloopt (dagen):</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4853"/>
         <source>After the password expires, the account can be unblocked by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadat het wachtwoord is verlopen, kan het account worden gedeblokkeerd door:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4863"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7597"/>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4891"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4912"/>
         <source>Add message in audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht toevoegen aan audittrail</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4922"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4940"/>
         <source>Time out before logout (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out tot afmelden (min)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4977"/>
         <source>Audit Trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Audittrail</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5009"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8266"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5039"/>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Productie</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5066"/>
         <source>Batch Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Batchproductie</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5087"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6491"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5121"/>
         <source>Production Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Productiepad</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5151"/>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaattype:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5210"/>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Genereren</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5217"/>
         <source>Barcode Reader Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcodelezer inschakelen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5230"/>
         <source>Stop Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger stoppen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5237"/>
         <source>Save PMD</source>
-        <translation type="unfinished"></translation>
+        <translation>PMD opslaan</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5244"/>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT opslaan</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5251"/>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV opslaan</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5258"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8253"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8935"/>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF opslaan</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5265"/>
         <source>Save Logger&apos;s PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF van logger opslaan</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5272"/>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPG opslaan</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5279"/>
         <source>Check Firm. Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversie controleren</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5310"/>
@@ -3888,7 +4035,7 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.ui" line="5577"/>
         <location filename="../../mainwindow/mainwindow.ui" line="6635"/>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5343"/>
@@ -3898,155 +4045,155 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.ui" line="6189"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7171"/>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5368"/>
         <source>Nb. Rec. Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. # metingen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5457"/>
         <source>vBatt</source>
-        <translation type="unfinished"></translation>
+        <translation>vBatt</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5546"/>
         <source>Check # Reset</source>
-        <translation type="unfinished"></translation>
+        <translation># resets controleren</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5596"/>
         <source>Read Sensor (Min/Max, T/H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor lezen (min/max, T/H)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5681"/>
         <source>Check Date and Time &lt;60s</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum en tijd controleren &lt;60s</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5714"/>
         <source>Turn Off the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger uitschakelen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5735"/>
         <source>Clean Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie wissen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5756"/>
         <source>Get Calibration from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie van server ophalen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5798"/>
         <source>Inc. Desc #</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschr.-nr. ophogen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5844"/>
         <source>Cal. Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Kal.-positie</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5868"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7051"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7233"/>
         <source>Col:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kol:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5890"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7073"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7252"/>
         <source>Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5912"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7095"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7271"/>
         <source>Lvl:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niv:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5924"/>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele controle</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5931"/>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historie controleren</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5938"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmaken</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5958"/>
         <source>Configure the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger configureren</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5981"/>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware upgraden</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6060"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6103"/>
         <source>Active Adj.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actieve afst.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6136"/>
         <source>Calibration Points (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiepunten (°C)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6162"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8792"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6169"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8805"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6176"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6205"/>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6218"/>
         <source>Clr</source>
-        <translation type="unfinished"></translation>
+        <translation>Wis</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6231"/>
         <source>Get, Set &amp; Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen, instellen &amp; configureren</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6266"/>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6301"/>
@@ -4055,1130 +4202,1144 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.ui" line="6815"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7883"/>
         <source>MM/dd/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/dd/yyyy</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6352"/>
         <source># Points:</source>
-        <translation type="unfinished"></translation>
+        <translation># Punten:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6369"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7505"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7557"/>
         <source>Calc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ber.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6376"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7015"/>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6386"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7183"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7344"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6393"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7190"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7370"/>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtigheid</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6427"/>
         <source>Calibration Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiegegevens</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6462"/>
         <source>PDF Report</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-rapport</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6488"/>
         <source>Start the Calibration process</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratieproces starten</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6498"/>
         <source>Sync Ref. and Logger traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref.- en loggercurves synchroniseren</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6501"/>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchr.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6508"/>
         <source>First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste kalibratie</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6511"/>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1e</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6518"/>
         <source>As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoals aangetroffen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6521"/>
         <source>AF</source>
-        <translation type="unfinished"></translation>
+        <translation>AF</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6528"/>
         <source>As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoals achtergelaten</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6531"/>
         <source>AL</source>
-        <translation type="unfinished"></translation>
+        <translation>AL</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6557"/>
         <source>vMD Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>vMD-pad:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6599"/>
         <source>T.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>T-ref.-bestand:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6622"/>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6667"/>
         <source>H.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>H-ref.-bestand:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6709"/>
         <source>Pdf Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-pad:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6840"/>
         <source>Stability +/-(°C):</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabiliteit +/-(°C):</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6885"/>
         <source>#Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>#Punten:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6930"/>
         <source>Accuracy +/-(°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauwkeurigheid +/-(°C)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6957"/>
         <source>Hum. Tmin/tMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocht. Tmin/Tmax</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6991"/>
         <source>Def.</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="6998"/>
         <source>Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ber.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7008"/>
         <source>Adj</source>
-        <translation type="unfinished"></translation>
+        <translation>Afst.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7025"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7121"/>
         <source>Chamber</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7142"/>
         <source>Chamber Lookup Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzoektabel kamer</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7284"/>
         <source>Reference Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentielocatie</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7297"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7318"/>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7438"/>
         <source>RTD / PT100</source>
-        <translation type="unfinished"></translation>
+        <translation>RTD / PT100</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7464"/>
         <source>Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7518"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7570"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7525"/>
         <source>Cur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Act.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7584"/>
         <source>Set the logger in Admin mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet de logger in beheerdersmodus.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7594"/>
         <source>Set the logger in User mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet de logger in gebruikersmodus.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7606"/>
         <source>Reconnect the logger to refresh the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluit de logger opnieuw aan om de gegevens te vernieuwen.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7609"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8761"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7636"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7772"/>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoegen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7691"/>
         <source>Hum. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocht.-pad:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7710"/>
         <source>Temp. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-pad:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7746"/>
         <source>Final Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindpad:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7797"/>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7851"/>
         <source>Statement from PMD</source>
-        <translation type="unfinished"></translation>
+        <translation>Verklaring uit PMD</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7870"/>
         <source>Statement for Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Verklaring voor partij</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7896"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7915"/>
         <source>Statement Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Verklaring batch</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7934"/>
         <source>Create PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF aanmaken</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7966"/>
         <source>Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr.:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="7995"/>
         <source>Read CMD.TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>CMD.TXT lezen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8014"/>
         <source>SyncTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd synchr.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8037"/>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8082"/>
         <source>Get from Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit configuratie halen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8101"/>
         <source>Check CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV controleren</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8120"/>
         <source>Create Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Verklaring aanmaken</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8139"/>
         <source>Heat Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Hitterapport</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8158"/>
         <source>Save All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden opslaan</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8196"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8215"/>
         <source>Refresh PMD</source>
-        <translation type="unfinished"></translation>
+        <translation>PMD vernieuwen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8234"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8285"/>
         <source>Check Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrade controleren</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8292"/>
         <source>Sync RTC</source>
-        <translation type="unfinished"></translation>
+        <translation>RTC synchroniseren</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8315"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8362"/>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8387"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8466"/>
         <source>Data Loggers / Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dataloggers / bestanden</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8485"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8490"/>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8504"/>
         <location filename="../../mainwindow/mainwindow.ui" line="9184"/>
         <source>Recover Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstelmodus</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8510"/>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8564"/>
         <source>Reassess</source>
-        <translation type="unfinished"></translation>
+        <translation>Herbeoordelen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8586"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8605"/>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8620"/>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8697"/>
         <location filename="../../mainwindow/loggertree.cpp" line="175"/>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARM</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8713"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8723"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8739"/>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8795"/>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8808"/>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8818"/>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als...</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8823"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8828"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8833"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8849"/>
         <source>Device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparatenlijst</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8859"/>
         <source>debug</source>
-        <translation type="unfinished"></translation>
+        <translation>debug</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8864"/>
         <source>p1Lcd</source>
-        <translation type="unfinished"></translation>
+        <translation>p1Lcd</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8867"/>
         <source>Create new p1Lcd file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw p1Lcd-bestand maken</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8872"/>
         <source>p2</source>
-        <translation type="unfinished"></translation>
+        <translation>p2</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8875"/>
         <source>Create new p2 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw p2-bestand maken</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8883"/>
         <source>Load Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon laden</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8893"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8896"/>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeuren...</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8899"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8979"/>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8909"/>
         <source>Save Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst opslaan</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8912"/>
         <source>Save Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstbestand opslaan</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8922"/>
         <source>Save Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel opslaan</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8925"/>
         <source>Save Excel File</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-bestand opslaan</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8938"/>
         <source>Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-bestand opslaan</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8943"/>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8948"/>
         <source>Rilo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilo</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8953"/>
         <source>Close this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand sluiten</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8958"/>
         <source>Close All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden sluiten</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8963"/>
         <source>User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikershandleiding</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8973"/>
         <location filename="../../mainwindow/mainwindow.ui" line="8976"/>
         <source>Program Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger programmeren</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8984"/>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratierapport</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8989"/>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiedatums ophalen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8994"/>
         <source>p1LcdRi</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRi</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8999"/>
         <source>p1Ri</source>
-        <translation type="unfinished"></translation>
+        <translation>p1Ri</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9004"/>
         <source>p1LcdRiH</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRiH</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9009"/>
         <source>p1RiH</source>
-        <translation type="unfinished"></translation>
+        <translation>p1RiH</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9014"/>
         <source>p1</source>
-        <translation type="unfinished"></translation>
+        <translation>p1</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9017"/>
         <source>Create new p1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw p1-bestand maken</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9022"/>
         <source>Set all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle kalibratieafstellingen instellen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9027"/>
         <source>Reset all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle kalibratieafstellingen resetten</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9032"/>
         <source>Set all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle eerste kalibraties instellen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9037"/>
         <source>Reset all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle eerste kalibraties resetten</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9042"/>
         <source>p1LcdRiE</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRiE</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9047"/>
         <source>p1LcdRiEL</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRiEL</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9052"/>
         <source>VintorSu</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorSu</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9057"/>
         <source>VintorRi</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorRi</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9062"/>
         <source>Rilo11</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilo11</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9067"/>
         <source>Rilo36</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilo36</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9072"/>
         <source>Get Calibration from Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie uit de cloud ophalen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9077"/>
         <source>Open Calibration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiebestand openen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9082"/>
         <source>Production Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabblad Productie</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9087"/>
         <source>Export Batch Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch exporteren naar Excel</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9092"/>
         <source>Export Batch Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch exporteren naar tekst</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9097"/>
         <source>Export Batch PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch exporteren naar PDF</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9113"/>
         <source>VintorRiTH</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorRiTH</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9118"/>
         <source>VintorR</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorR</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9123"/>
         <source>VintorRTH</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorRTH</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9128"/>
         <source>User / Admin Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up gebruiker / beheerder</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9133"/>
         <source>User / Admin Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstel gebruiker / beheerder</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9143"/>
         <location filename="../../mainwindow/mainwindow.ui" line="9146"/>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmelden</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9151"/>
         <source>p1LcdRiC</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRiC</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9156"/>
         <source>Set all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle &apos;zoals aangetroffen&apos; instellen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9161"/>
         <source>Reset all As Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle &apos;zoals aangetroffen&apos; resetten</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9166"/>
         <source>Set all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle &apos;zoals achtergelaten&apos; instellen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9171"/>
         <source>Reset all As Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle &apos;zoals achtergelaten&apos; resetten</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9176"/>
         <source>VintorRE</source>
-        <translation type="unfinished"></translation>
+        <translation>VintorRE</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9189"/>
         <source>p1RiV5</source>
-        <translation type="unfinished"></translation>
+        <translation>p1RiV5</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9194"/>
         <source>p1RiHV5</source>
-        <translation type="unfinished"></translation>
+        <translation>p1RiHV5</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9199"/>
         <source>p1LcdRiC RTD</source>
-        <translation type="unfinished"></translation>
+        <translation>p1LcdRiC RTD</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="9204"/>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates</translation>
     </message>
     <message>
         <location filename="../../app/useradminrules.cpp" line="48"/>
         <source>The new password must differ from the previous passwords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het nieuwe wachtwoord moet verschillen van de vorige wachtwoorden.</translation>
     </message>
     <message>
         <location filename="../../app/useradminrules.cpp" line="164"/>
         <source>Change time out: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out gewijzigd: %1 min</translation>
     </message>
     <message>
         <location filename="../../loggers/configconversions.cpp" line="135"/>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <location filename="../../loggers/configconversions.cpp" line="170"/>
         <location filename="../../mainwindow/configurepage.cpp" line="565"/>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikt geheugen:</translation>
     </message>
     <message>
         <location filename="../../loggers/configconversions.cpp" line="207"/>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen ritten meer beschikbaar.</translation>
     </message>
     <message>
         <location filename="../../loggers/configconversions.cpp" line="211"/>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterij laag</translation>
     </message>
     <message>
         <location filename="../../loggers/cp1ri_ui.cpp" line="94"/>
         <source>Ambient Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omg. temp.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="93"/>
         <source>Clear Calibration from the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie uit de logger wissen: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="111"/>
         <source>Data Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Datalogger</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="112"/>
         <location filename="../../mainwindow/calibrationpage.cpp" line="124"/>
         <source>Get Calibration file from the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiebestand van de server ophalen: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="152"/>
         <source>The calibration file could not be stored for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kalibratiebestand kon niet worden opgeslagen om te lezen.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="195"/>
         <source>Calibration not set: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie niet ingesteld: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="198"/>
         <source>Set Calibration to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie in de logger instellen: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="213"/>
         <source>Get Calibration Dates: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratiedatums ophalen: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="254"/>
         <location filename="../../mainwindow/calibrationpage.cpp" line="305"/>
         <source>%1 Calibration Files Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kalibratiebestanden openen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="265"/>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe kalibratiecoëfficiënten worden bij de volgende configuratie naar de logger overgezet.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="321"/>
         <source>Calibration saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibratie opgeslagen: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="323"/>
         <source>The calibration file could not be written into &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kalibratiebestand kon niet naar &quot;%1&quot; worden geschreven.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="472"/>
         <source>%1 Logger Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kalibratiepad van de logger</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="477"/>
         <source>%1 Calibration Report Pdf Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 PDF-pad kalibratierapport</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="482"/>
         <location filename="../../mainwindow/calibrationpage.cpp" line="488"/>
         <source>%1 Reference Calibration File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Referentiekalibratiebestand openen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="509"/>
         <source>CalReport Auto: Stoped !</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto. kalibratierapport: gestopt!</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="522"/>
         <location filename="../../mainwindow/configurelogger.cpp" line="434"/>
         <source>The command could not be written to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>De opdracht kon niet naar de logger worden geschreven: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="35"/>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee wordt de logger geconfigureerd.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="125"/>
         <location filename="../../mainwindow/firmwareaction.cpp" line="16"/>
         <source>You are not allowed to configure loggers.</source>
-        <translation type="unfinished"></translation>
+        <translation>U mag geen loggers configureren.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="130"/>
         <source>Enter the logger&apos;s password first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer eerst het wachtwoord van de logger in.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="140"/>
         <source>This record is not a connected logger: nothing is written. </source>
-        <translation type="unfinished"></translation>
+        <translation>Deze registratie is geen aangesloten logger: er wordt niets geschreven. </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="150"/>
         <source>Configuration Failed, Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie mislukt, logger: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="174"/>
         <source>The configuration tab shows another logger: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het configuratietabblad toont een andere logger: er is niets geschreven.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="185"/>
         <source>The logger&apos;s PDF template could not be made: nothing was written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het PDF-sjabloon van de logger kon niet worden gemaakt: er is niets naar de logger geschreven.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="199"/>
         <source>The logger&apos;s PDF template could not be prepared: nothing was written to the logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het PDF-sjabloon van de logger kon niet worden voorbereid: er is niets naar de logger geschreven.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="241"/>
         <source>The autostart timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het tijdstip voor de automatische start is verstreken.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="247"/>
         <source>The autostop timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het tijdstip voor de automatische stop is verstreken.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="261"/>
         <source>Configure Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Logger configureren: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="378"/>
         <source>Configuration stored, nothing written to a logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie opgeslagen, niets naar een logger geschreven: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="388"/>
         <source>Ready, please disconnect logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed, koppel de logger los: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="407"/>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Let op: u hebt startoptie(s) gekozen die kunnen optreden nadat de automatische stoptijd is bereikt, waarmee de registratie eindigt.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="462"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="499"/>
         <source>The selected template doesn&apos;t match the curent device: </source>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen sjabloon past niet bij het huidige apparaat: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="508"/>
         <source>The template could not be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Het sjabloon kon niet worden gelezen: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/deferredactions.cpp" line="113"/>
         <location filename="../../mainwindow/saveexport.cpp" line="59"/>
         <source>This home path doesn&apos;t exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dit basispad bestaat niet: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/firmwareaction.cpp" line="20"/>
         <source>The firmware can only be upgraded on a connected logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>De firmware kan alleen op een aangesloten logger worden geüpgraded.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/graphview.cpp" line="371"/>
         <source>Copy Graph to Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiek naar klembord kopiëren.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/graphview.cpp" line="521"/>
         <source>Not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Niet opgeslagen: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.cpp" line="208"/>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag</translation>
     </message>
     <message>
         <location filename="../../mainwindow/openclose.cpp" line="132"/>
         <location filename="../../mainwindow/productionpage.cpp" line="302"/>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bestand openen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/pdfreports.cpp" line="9"/>
         <source>PDF reports cannot be written by this version yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze versie kan nog geen PDF-rapporten schrijven.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/productionpage.cpp" line="92"/>
         <source>You are not allowed to change the production settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>U mag de productie-instellingen niet wijzigen.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/productionpage.cpp" line="275"/>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Basispad</translation>
     </message>
     <message>
         <location filename="../../mainwindow/productionpage.cpp" line="288"/>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sjabloonbestand openen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="45"/>
         <source>You are not allowed to save or export data files.</source>
-        <translation type="unfinished"></translation>
+        <translation>U mag geen gegevensbestanden opslaan of exporteren.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="51"/>
         <location filename="../../mainwindow/saveexport.cpp" line="230"/>
         <source>Saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="144"/>
         <source>%1 File Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bestand opslaan als...</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="146"/>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*%2);;Tekstbestanden (*.txt);;Excel-bestanden (*.csv);;PDF-bestanden (*.pdf)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="154"/>
         <source>The record was closed meanwhile; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>De registratie is intussen gesloten; er is niets geschreven.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="166"/>
         <source>Nothing written: the name must end in .pmd, .txt, .csv or .pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets geschreven: de naam moet eindigen op .pmd, .txt, .csv of .pdf.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="224"/>
         <source>%1: no data file to write beside</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: geen gegevensbestand om naast te schrijven</translation>
     </message>
     <message>
         <location filename="../../mainwindow/saveexport.cpp" line="239"/>
         <source>These files could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bestanden konden niet worden geschreven:</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminlogin.cpp" line="49"/>
         <source>Too many failed logins. Please wait %1 s before the next try.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te veel mislukte aanmeldpogingen. Wacht %1 s tot de volgende poging.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminlogin.cpp" line="80"/>
         <source>%1 %2 User: %3 (#%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Gebruiker: %3 (#%4)</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminlogin.cpp" line="123"/>
         <source>The users file %1 could not be written. The new password holds only until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gebruikersbestand %1 kon niet worden geschreven. Het nieuwe wachtwoord geldt alleen tot het programma wordt afgesloten.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="163"/>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing!
+
+Onjuist wachtwoord, probeer het opnieuw...</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="193"/>
         <source>The users file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gebruikersbestand %1 kon niet worden geschreven.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="298"/>
         <source>This user name is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>Deze gebruikersnaam is al in gebruik: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="469"/>
         <source>This employee number is taken: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit personeelsnummer is al in gebruik: %1</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="562"/>
         <source>%1 Restore Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Herstelpad</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="562"/>
         <source>%1 Backup Destination Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Doelpad back-up</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="568"/>
         <source>Backup done.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up voltooid.
+</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="568"/>
         <source>
 Success</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Gelukt</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="570"/>
         <source>Backup Failed.
 Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up mislukt.
+Fout</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="574"/>
         <source>Restore Failed.
 Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstel mislukt.
+Fout</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="578"/>
         <source>Restore done.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Herstel voltooid.
+</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="578"/>
         <source>
 Success
 Restart the Application...</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Gelukt
+Start de applicatie opnieuw...</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configheader.h" line="42"/>
+        <source>New file...</source>
+        <translation>Nieuw bestand...</translation>
     </message>
 </context>
 </TS>
