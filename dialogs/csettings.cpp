@@ -22,6 +22,7 @@
 #include <QDateTime>
 #include <QPixmap>
 #include <QTimeZone>
+#include <QGroupBox>
 #include <QTimer>
 
 #include <algorithm>
@@ -202,6 +203,22 @@ CSettings::CSettings(MainWindow* mainWindow, AppSettings* settings, LoggerEntry*
 
     // 11.
     RefreshDialog();
+}
+
+// The form's fixed size holds the English texts. The taller rows of the Chinese and Japanese
+// fonts would squeeze a group below its contents (the form lets groups shrink to a set minimum)
+// until texts are cut, so the groups keep their contents' height and the dialog grows. Measured
+// when shown, with the style and the fonts in place.
+void CSettings::showEvent(QShowEvent* event)
+{
+    for (QGroupBox* group : findChildren<QGroupBox*>()) {
+        if (group->minimumHeight() > 0)
+            group->setMinimumHeight(std::max(group->minimumHeight(), group->minimumSizeHint().height()));
+    }
+    const QSize needed = minimumSizeHint().expandedTo(size());
+    if (needed != size())
+        setFixedSize(needed);
+    QDialog::showEvent(event);
 }
 
 CSettings::~CSettings()

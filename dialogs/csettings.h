@@ -65,6 +65,8 @@ public slots:
     void UpdateProfiles(int row);
 
 protected:
+    // Grows the fixed-size dialog where a language's texts need taller rows.
+    void showEvent(QShowEvent* event) override;
     // Where the dialog meets the user and the main window; tests replace them.
     virtual QColor ChooseColour(const QColor& initial);
     virtual QString ChooseFolder(const QString& caption, const QString& start);

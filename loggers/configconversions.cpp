@@ -130,9 +130,13 @@ qint64 TripEditorSeconds(const QDateTime& editorValue)
     return qint64(time.msec()) * 86400 + time.hour() * 3600 + time.minute() * 60 + time.second();
 }
 
+namespace {
+const char* const kDurationFormat = QT_TRANSLATE_NOOP("MainWindow", "yyyy'd' hh'h'mm'm'ss's'");
+} // namespace
+
 QString DurationFormat()
 {
-    return ConfigTexts::tr("yyyy'd' hh'h'mm'm'ss's'");
+    return ConfigTexts::tr(kDurationFormat);
 }
 
 QString NormaliseDurationLetters(const QString& formatted, int language)
@@ -151,7 +155,10 @@ QString NormaliseDurationLetters(const QString& formatted, int language)
 
 QString DurationText(qint64 seconds, int language)
 {
-    return DayCountText(seconds, DurationFormat(), &NormaliseDurationLetters, language);
+    // Only German writes the trip duration in its own letters, which are mapped back; the other
+    // languages use the program's own format whatever their translation says.
+    const QString format = language == kGerman ? DurationFormat() : QString::fromLatin1(kDurationFormat);
+    return DayCountText(seconds, format, &NormaliseDurationLetters, language);
 }
 
 QString MaxDurationText(quint32 capacity, quint32 interval, int channels, int language)

@@ -244,7 +244,6 @@ private slots:
 
         const QList<QPair<QString, const char*>> shown {
             { ui.menuFile->title(), "File" },
-            { ui.menuLogger->title(), "Logger" },
             { ui.menuHelp->title(), "Help" },
             { ui.m_actionOpen->text(), "Open" },
             { ui.m_actionPreferences->text(), "Preferences..." },

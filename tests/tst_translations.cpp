@@ -29,6 +29,24 @@ struct TsFile
     QString error;
 };
 
+// Text of the current element; lupdate writes control characters as <byte value="xd"/>.
+QString ElementText(QXmlStreamReader& xml)
+{
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters()) {
+            text += xml.text();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("byte")) {
+            const QString value = xml.attributes().value(QLatin1String("value")).toString();
+            text += QChar(value.startsWith(QLatin1Char('x')) ? value.mid(1).toUInt(nullptr, 16) : value.toUInt());
+        } else if (xml.isEndElement() && xml.name() != QLatin1String("byte")) {
+            break;
+        }
+    }
+    return text;
+}
+
 TsFile ReadTs(const QString& path)
 {
     TsFile ts;
@@ -48,16 +66,16 @@ TsFile ReadTs(const QString& path)
         if (name == QLatin1String("TS")) {
             ts.language = xml.attributes().value(QLatin1String("language")).toString();
         } else if (name == QLatin1String("name")) {
-            context = xml.readElementText();
+            context = ElementText(xml);
         } else if (name == QLatin1String("message")) {
             message = Message { context, {}, {}, {}, {} };
         } else if (name == QLatin1String("source")) {
-            message.source = xml.readElementText();
+            message.source = ElementText(xml);
         } else if (name == QLatin1String("comment")) {
-            message.comment = xml.readElementText();
+            message.comment = ElementText(xml);
         } else if (name == QLatin1String("translation")) {
             message.type = xml.attributes().value(QLatin1String("type")).toString();
-            message.translation = xml.readElementText();
+            message.translation = ElementText(xml);
             ts.messages.append(message);
         }
     }
@@ -135,15 +153,16 @@ bool IsShortcut(const QString& text)
 }
 
 // Formats that a language gives in its own form: German shows durations with the letters
-// T(age), S(tunden), M(inuten), S(ekunden), which the configuration code maps back.
+// T(age), S(tunden), M(inuten), S(ekunden), which the configuration code maps back (the stop
+// delay's editor uses the same letters).
 const QHash<QString, QHash<QString, QString>>& OwnFormats()
 {
     static const QHash<QString, QHash<QString, QString>> formats {
         { QStringLiteral("de"),
           { { QStringLiteral("yyyy'd' hh'h'mm'm'ss's'"), QStringLiteral("yyyy'T' hh'S'mm'M'ss'S'") },
-            { QStringLiteral("yy'd' hh'h'mm'm'ss's'"), QStringLiteral("yy'T' hh'S'mm'M'ss'S'") },
+            { QStringLiteral("yy'd' hh'h'mm'm'ss's'"), QStringLiteral("yy'T' hh'S'mm'M'ss's'") },
             { QStringLiteral("yy'd' hh'h'mm'm'"), QStringLiteral("yy'T' hh'S'mm'M'") },
-            { QStringLiteral("zzz'd' hh'h'mm'm'ss's'"), QStringLiteral("zzz'T' hh'S'mm'M'ss'S'") },
+            { QStringLiteral("zzz'd' hh'h'mm'm'ss's'"), QStringLiteral("zzz'T' hh'S'mm'M'ss's'") },
             { QStringLiteral("hh'h'mm'm'"), QStringLiteral("hh'S'mm'M'") } } },
     };
     return formats;
@@ -310,7 +329,7 @@ private slots:
         QTest::newRow("German duration letters") << "yyyy'd' hh'h'mm'm'ss's'" << "yyyy'T' hh'S'mm'M'ss'S'" << ""
                                                  << "de" << "";
         QTest::newRow("German duration left English") << "zzz'd' hh'h'mm'm'ss's'" << "zzz'd' hh'h'mm'm'ss's'"
-                                                      << "" << "de" << "must read zzz'T' hh'S'mm'M'ss'S'";
+                                                      << "" << "de" << "must read zzz'T' hh'S'mm'M'ss's'";
         QTest::newRow("French duration kept") << "yyyy'd' hh'h'mm'm'ss's'" << "yyyy'd' hh'h'mm'm'ss's'" << ""
                                               << "fr" << "";
     }

@@ -3333,7 +3333,7 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <location filename="../../mainwindow/mainwindow.ui" line="2004"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4786"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7420"/>
-        <location filename="../../loggers/configconversions.cpp" line="205"/>
+        <location filename="../../loggers/configconversions.cpp" line="212"/>
         <location filename="../../mainwindow/configurepage.cpp" line="581"/>
         <source>Configure</source>
         <translation>Konfigurieren</translation>
@@ -3513,7 +3513,7 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <location filename="../../mainwindow/mainwindow.ui" line="1416"/>
         <location filename="../../mainwindow/mainwindow.ui" line="1471"/>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yy&apos;T&apos; hh&apos;S&apos;mm&apos;M&apos;ss&apos;S&apos;</translation>
+        <translation>yy&apos;T&apos; hh&apos;S&apos;mm&apos;M&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="590"/>
@@ -3585,7 +3585,7 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1717"/>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>zzz&apos;T&apos; hh&apos;S&apos;mm&apos;M&apos;ss&apos;S&apos;</translation>
+        <translation>zzz&apos;T&apos; hh&apos;S&apos;mm&apos;M&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1733"/>
@@ -4955,23 +4955,23 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Zeit bis Abmeldung geändert: %1 min</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="135"/>
+        <location filename="../../loggers/configconversions.cpp" line="134"/>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
         <translation>yyyy&apos;T&apos; hh&apos;S&apos;mm&apos;M&apos;ss&apos;S&apos;</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="170"/>
+        <location filename="../../loggers/configconversions.cpp" line="177"/>
         <location filename="../../mainwindow/configurepage.cpp" line="565"/>
         <source>Memory Used:</source>
         <translation>Belegter Speicher:</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="207"/>
+        <location filename="../../loggers/configconversions.cpp" line="214"/>
         <source>No more trip available.</source>
         <translation>Keine Transporte mehr verfügbar.</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="211"/>
+        <location filename="../../loggers/configconversions.cpp" line="218"/>
         <source>Low Batt.</source>
         <translation>Batterie schwach</translation>
     </message>

@@ -3333,7 +3333,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <location filename="../../mainwindow/mainwindow.ui" line="2004"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4786"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7420"/>
-        <location filename="../../loggers/configconversions.cpp" line="205"/>
+        <location filename="../../loggers/configconversions.cpp" line="212"/>
         <location filename="../../mainwindow/configurepage.cpp" line="581"/>
         <source>Configure</source>
         <translation>Konfigurer</translation>
@@ -4955,23 +4955,23 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Tid før logout ændret: %1 min</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="135"/>
+        <location filename="../../loggers/configconversions.cpp" line="134"/>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="170"/>
+        <location filename="../../loggers/configconversions.cpp" line="177"/>
         <location filename="../../mainwindow/configurepage.cpp" line="565"/>
         <source>Memory Used:</source>
         <translation>Brugt hukommelse:</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="207"/>
+        <location filename="../../loggers/configconversions.cpp" line="214"/>
         <source>No more trip available.</source>
         <translation>Ingen flere ture tilbage.</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="211"/>
+        <location filename="../../loggers/configconversions.cpp" line="218"/>
         <source>Low Batt.</source>
         <translation>Lavt batteri</translation>
     </message>

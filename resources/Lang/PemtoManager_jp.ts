@@ -3333,7 +3333,7 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.ui" line="2004"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4786"/>
         <location filename="../../mainwindow/mainwindow.ui" line="7420"/>
-        <location filename="../../loggers/configconversions.cpp" line="205"/>
+        <location filename="../../loggers/configconversions.cpp" line="212"/>
         <location filename="../../mainwindow/configurepage.cpp" line="581"/>
         <source>Configure</source>
         <translation>設定</translation>
@@ -4955,23 +4955,23 @@ Enter old password and two times the new one.</source>
         <translation>自動ログアウト時間を変更: %1 分</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="135"/>
+        <location filename="../../loggers/configconversions.cpp" line="134"/>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="170"/>
+        <location filename="../../loggers/configconversions.cpp" line="177"/>
         <location filename="../../mainwindow/configurepage.cpp" line="565"/>
         <source>Memory Used:</source>
         <translation>使用メモリ:</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="207"/>
+        <location filename="../../loggers/configconversions.cpp" line="214"/>
         <source>No more trip available.</source>
         <translation>使用可能なトリップがありません。</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="211"/>
+        <location filename="../../loggers/configconversions.cpp" line="218"/>
         <source>Low Batt.</source>
         <translation>電池残量低下</translation>
     </message>
