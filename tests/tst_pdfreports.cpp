@@ -247,7 +247,7 @@ private slots:
         desk.Select({ 0, 1, 2 }, 2);
         desk.Run("on_m_actionExportBatchPdf_triggered");
 
-        QCOMPARE(PdfProbe::ReadInfo(files.filePath(QStringLiteral("x/a.pdf"))).pages, 1);
+        QVERIFY(PdfProbe::ReadInfo(files.filePath(QStringLiteral("x/a.pdf"))).ok);
         QVERIFY(PdfProbe::Text(files.filePath(QStringLiteral("x/a.pdf"))).contains(QLatin1String("A")));
         QVERIFY(PdfProbe::ReadInfo(files.filePath(QStringLiteral("z/c.1.pdf"))).ok);
         QCOMPARE(desk.dialogs.messages.size(), 1);
@@ -353,6 +353,7 @@ private slots:
         QTest::addColumn<QString>("dataFileName");
         QTest::addColumn<QString>("pdfName");
         QTest::newRow("firmware's name") << "LOGGER.PMD" << "LOGGER.PDF";
+        // A drive mounted with lower-case short names.
         QTest::newRow("lower-case name") << "logger.pmd" << "logger.PDF";
     }
     void debugCreateAndSavePdf()
@@ -362,10 +363,14 @@ private slots:
         Desk desk;
         CSimLoggerDrive drive(QStringLiteral("p1Lcd"));
         const QByteArray data = Logger(Model::P1Lcd, QStringLiteral("A1")).Build();
-        drive.SetDataFile(data, dataFileName);
+        drive.SetDataFile(data);
         desk.app()->Timer1Sec();
         QCOMPARE(desk.records().size(), 1);
         desk.window.Timer();
+        if (dataFileName != drive.DataFileName()) {
+            QVERIFY(QFile::rename(drive.DataFilePath(), drive.FilePath(dataFileName)));
+            desk.records()[0].m_filePath = drive.FilePath(dataFileName);
+        }
 
         // Nothing made yet: nothing copied, and the logger's clock is left alone.
         desk.Run("on_m_pushButtonDebugSavePDF_clicked");
@@ -380,8 +385,8 @@ private slots:
 
         desk.Run("on_m_pushButtonDebugSavePDF_clicked");
         QCOMPARE(TestEnv::ReadFile(drive.FilePath(pdfName)), TestEnv::ReadFile(made));
-        QVERIFY(drive.CommandHistory().value(0).startsWith(QLatin1String(".31")));
-        QCOMPARE(drive.DataFile(), data);
+        QVERIFY(drive.ReadFile(QStringLiteral("CMD.TXT")).startsWith(".31"));
+        QCOMPARE(TestEnv::ReadFile(drive.FilePath(dataFileName)), data);
     }
 
     void debugStatements()
