@@ -436,6 +436,19 @@ private slots:
         QCOMPARE(QDir(desk.root.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList { "home" });
     }
 
+    void debugSaveAllFiles()
+    {
+        Desk desk;
+        desk.Open({ desk.File(QStringLiteral("a.pmd"), Logger(Model::P1Lcd, QStringLiteral("A1"))),
+                    desk.File(QStringLiteral("b.pmd"), Logger(Model::P1Ri, QStringLiteral("B2"))) });
+        desk.Run("on_m_pushButtonDebugSaveAllFiles_clicked");
+        const QStringList saved = desk.HomeFiles();
+        QCOMPARE(saved.size(), 2);
+        QVERIFY(saved.first().startsWith(QLatin1String("A1_")));
+        QVERIFY(saved.last().startsWith(QLatin1String("B2_")));
+        QCOMPARE(desk.app()->m_currentIndex, 1);
+    }
+
     void debugWritesNeedTheConfigureRight()
     {
         Desk desk;
