@@ -2149,7 +2149,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="555"/>
-        <location filename="../../dialogs/csettings.cpp" line="170"/>
+        <location filename="../../dialogs/csettings.cpp" line="171"/>
         <source>Graph</source>
         <translation>曲线图</translation>
     </message>
@@ -2266,7 +2266,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1245"/>
-        <location filename="../../dialogs/csettings.cpp" line="170"/>
+        <location filename="../../dialogs/csettings.cpp" line="171"/>
         <source>Data</source>
         <translation>数据</translation>
     </message>
@@ -2342,7 +2342,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1777"/>
-        <location filename="../../dialogs/csettings.cpp" line="485"/>
+        <location filename="../../dialogs/csettings.cpp" line="502"/>
         <source>Internal Temperature</source>
         <translation>内部温度</translation>
     </message>
@@ -2590,65 +2590,65 @@ p, li { white-space: pre-wrap; }
         <translation>所选地点的当前时间: </translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="170"/>
+        <location filename="../../dialogs/csettings.cpp" line="171"/>
         <source>Configure</source>
         <translation>配置</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="486"/>
+        <location filename="../../dialogs/csettings.cpp" line="503"/>
         <source>External Temperature</source>
         <translation>外部温度</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="708"/>
+        <location filename="../../dialogs/csettings.cpp" line="725"/>
         <source>%1 Home Path</source>
         <translation>%1 主路径</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="736"/>
+        <location filename="../../dialogs/csettings.cpp" line="753"/>
         <source>Please, restart the application.</source>
         <translation>请重新启动应用程序。</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1018"/>
+        <location filename="../../dialogs/csettings.cpp" line="1035"/>
         <source>%1 Calibration Path</source>
         <translation>%1 校准路径</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1058"/>
+        <location filename="../../dialogs/csettings.cpp" line="1075"/>
         <source>%1 User / Admin Path</source>
         <translation>%1 用户 / 管理员路径</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1180"/>
+        <location filename="../../dialogs/csettings.cpp" line="1197"/>
         <source>%1 Template File Open</source>
         <translation>%1 打开模板文件</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1219"/>
+        <location filename="../../dialogs/csettings.cpp" line="1236"/>
         <source>Save Profiles</source>
         <translation>保存配置方案</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1219"/>
-        <location filename="../../dialogs/csettings.cpp" line="1231"/>
+        <location filename="../../dialogs/csettings.cpp" line="1236"/>
+        <location filename="../../dialogs/csettings.cpp" line="1248"/>
         <source>JSON Files (*.json);;All Files (*)</source>
         <translation>JSON 文件 (*.json);;所有文件 (*)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1224"/>
+        <location filename="../../dialogs/csettings.cpp" line="1241"/>
         <source>The profiles were not exported to %1.
 %2</source>
         <translation>配置方案未导出到 %1。
 %2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1231"/>
+        <location filename="../../dialogs/csettings.cpp" line="1248"/>
         <source>Open Profiles</source>
         <translation>打开配置方案</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1238"/>
+        <location filename="../../dialogs/csettings.cpp" line="1255"/>
         <source>The profiles of %1 were not imported; the list is unchanged.
 %2</source>
         <translation>未导入 %1 中的配置方案；列表保持不变。
@@ -5060,7 +5060,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="522"/>
-        <location filename="../../mainwindow/configurelogger.cpp" line="434"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="439"/>
         <source>The command could not be written to the logger: </source>
         <translation>无法将命令写入记录仪: </translation>
     </message>
@@ -5070,68 +5070,69 @@ Enter old password and two times the new one.</source>
         <translation>此操作将配置记录仪。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="125"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="130"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="52"/>
         <location filename="../../mainwindow/firmwareaction.cpp" line="16"/>
         <source>You are not allowed to configure loggers.</source>
         <translation>您无权配置记录仪。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="130"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="135"/>
         <source>Enter the logger&apos;s password first.</source>
         <translation>请先输入记录仪的密码。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="140"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="145"/>
         <source>This record is not a connected logger: nothing is written. </source>
         <translation>此记录不是已连接的记录仪：未写入任何内容。 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="150"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="155"/>
         <source>Configuration Failed, Logger: </source>
         <translation>配置失败，记录仪: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="174"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="179"/>
         <source>The configuration tab shows another logger: nothing was written.</source>
         <translation>配置选项卡显示的是另一台记录仪：未写入任何内容。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="185"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="190"/>
         <source>The logger&apos;s PDF template could not be made: nothing was written to the logger.</source>
         <translation>无法生成记录仪的 PDF 模板：未向记录仪写入任何内容。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="199"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="204"/>
         <source>The logger&apos;s PDF template could not be prepared: nothing was written to the logger.</source>
         <translation>无法准备记录仪的 PDF 模板：未向记录仪写入任何内容。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="241"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="246"/>
         <source>The autostart timer is past.</source>
         <translation>自动启动时间已过。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="247"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="252"/>
         <source>The autostop timer is past.</source>
         <translation>自动停止时间已过。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="261"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="266"/>
         <source>Configure Logger: </source>
         <translation>配置记录仪: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="378"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="383"/>
         <source>Configuration stored, nothing written to a logger: </source>
         <translation>配置已存储，未写入任何记录仪: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="388"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="393"/>
         <source>Ready, please disconnect logger: </source>
         <translation>已就绪，请断开记录仪: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="407"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="412"/>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
         <translation>请注意：您选择的启动选项可能在达到定时停止时间之后才触发，而定时停止会结束记录。</translation>
     </message>
@@ -5167,9 +5168,29 @@ Enter old password and two times the new one.</source>
         <translation>将曲线图复制到剪贴板。</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/debugpage.cpp" line="63"/>
+        <source>This record is not a connected logger: nothing is written.</source>
+        <translation>此记录不是已连接的记录仪：未写入任何内容。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/debugpage.cpp" line="78"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="98"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="125"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="208"/>
         <location filename="../../mainwindow/graphview.cpp" line="521"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="162"/>
         <source>Not saved: </source>
         <translation>未保存: </translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/debugpage.cpp" line="140"/>
+        <source>Nothing was copied: %1 has not been made (Create PDF).</source>
+        <translation>未复制任何内容：尚未生成 %1（创建 PDF）。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/debugpage.cpp" line="151"/>
+        <source>Nothing was copied: </source>
+        <translation>未复制任何内容: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.cpp" line="208"/>
@@ -5181,11 +5202,6 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/productionpage.cpp" line="302"/>
         <source>%1 File Open</source>
         <translation>%1 打开文件</translation>
-    </message>
-    <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="9"/>
-        <source>PDF reports cannot be written by this version yet.</source>
-        <translation>此版本暂时无法生成 PDF 报告。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/productionpage.cpp" line="92"/>
@@ -5208,6 +5224,9 @@ Enter old password and two times the new one.</source>
         <translation>您无权保存或导出数据文件。</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/debugpage.cpp" line="75"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="151"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="191"/>
         <location filename="../../mainwindow/saveexport.cpp" line="51"/>
         <location filename="../../mainwindow/saveexport.cpp" line="230"/>
         <source>Saved:</source>
@@ -5234,11 +5253,54 @@ Enter old password and two times the new one.</source>
         <translation>未写入任何内容：文件名必须以 .pmd、.txt、.csv 或 .pdf 结尾。</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="38"/>
+        <source>The folder does not exist: %1</source>
+        <translation>文件夹不存在: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="40"/>
+        <source>The file is read-only: %1</source>
+        <translation>文件为只读: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="42"/>
+        <source>The folder cannot be written: %1</source>
+        <translation>无法写入文件夹: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="43"/>
+        <source>The PDF file could not be written: %1</source>
+        <translation>无法写入 PDF 文件: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="52"/>
+        <source>The record is no longer open.</source>
+        <translation>该记录已不再打开。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="54"/>
+        <source>There is no PDF report for this kind of logger.</source>
+        <translation>此类记录仪没有 PDF 报告。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="63"/>
+        <source>The record holds no data for a report.</source>
+        <translation>该记录中没有可用于报告的数据。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="118"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="133"/>
+        <source>No file name inside the folder could be formed.</source>
+        <translation>无法在该文件夹中生成文件名。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="182"/>
         <location filename="../../mainwindow/saveexport.cpp" line="224"/>
         <source>%1: no data file to write beside</source>
         <translation>%1: 没有可在其旁边写入的数据文件</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="199"/>
         <location filename="../../mainwindow/saveexport.cpp" line="239"/>
         <source>These files could not be written:</source>
         <translation>无法写入以下文件:</translation>

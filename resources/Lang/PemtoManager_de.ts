@@ -2149,7 +2149,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="555"/>
-        <location filename="../../dialogs/csettings.cpp" line="170"/>
+        <location filename="../../dialogs/csettings.cpp" line="171"/>
         <source>Graph</source>
         <translation>Grafik</translation>
     </message>
@@ -2266,7 +2266,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1245"/>
-        <location filename="../../dialogs/csettings.cpp" line="170"/>
+        <location filename="../../dialogs/csettings.cpp" line="171"/>
         <source>Data</source>
         <translation>Daten</translation>
     </message>
@@ -2342,7 +2342,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1777"/>
-        <location filename="../../dialogs/csettings.cpp" line="485"/>
+        <location filename="../../dialogs/csettings.cpp" line="502"/>
         <source>Internal Temperature</source>
         <translation>Interne Temperatur</translation>
     </message>
@@ -2590,65 +2590,65 @@ p, li { white-space: pre-wrap; }
         <translation>Aktuelle Zeit am gewählten Ort: </translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="170"/>
+        <location filename="../../dialogs/csettings.cpp" line="171"/>
         <source>Configure</source>
         <translation>Konfigurieren</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="486"/>
+        <location filename="../../dialogs/csettings.cpp" line="503"/>
         <source>External Temperature</source>
         <translation>Externe Temperatur</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="708"/>
+        <location filename="../../dialogs/csettings.cpp" line="725"/>
         <source>%1 Home Path</source>
         <translation>%1 Basisordner</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="736"/>
+        <location filename="../../dialogs/csettings.cpp" line="753"/>
         <source>Please, restart the application.</source>
         <translation>Bitte starten Sie das Programm neu.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1018"/>
+        <location filename="../../dialogs/csettings.cpp" line="1035"/>
         <source>%1 Calibration Path</source>
         <translation>%1 Kalibrierpfad</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1058"/>
+        <location filename="../../dialogs/csettings.cpp" line="1075"/>
         <source>%1 User / Admin Path</source>
         <translation>%1 Benutzer-/Admin-Pfad</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1180"/>
+        <location filename="../../dialogs/csettings.cpp" line="1197"/>
         <source>%1 Template File Open</source>
         <translation>%1 Vorlagendatei öffnen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1219"/>
+        <location filename="../../dialogs/csettings.cpp" line="1236"/>
         <source>Save Profiles</source>
         <translation>Profile speichern</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1219"/>
-        <location filename="../../dialogs/csettings.cpp" line="1231"/>
+        <location filename="../../dialogs/csettings.cpp" line="1236"/>
+        <location filename="../../dialogs/csettings.cpp" line="1248"/>
         <source>JSON Files (*.json);;All Files (*)</source>
         <translation>JSON-Dateien (*.json);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1224"/>
+        <location filename="../../dialogs/csettings.cpp" line="1241"/>
         <source>The profiles were not exported to %1.
 %2</source>
         <translation>Die Profile wurden nicht nach %1 exportiert.
 %2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1231"/>
+        <location filename="../../dialogs/csettings.cpp" line="1248"/>
         <source>Open Profiles</source>
         <translation>Profile öffnen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1238"/>
+        <location filename="../../dialogs/csettings.cpp" line="1255"/>
         <source>The profiles of %1 were not imported; the list is unchanged.
 %2</source>
         <translation>Die Profile aus %1 wurden nicht importiert; die Liste ist unverändert.
@@ -5060,7 +5060,7 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="522"/>
-        <location filename="../../mainwindow/configurelogger.cpp" line="434"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="439"/>
         <source>The command could not be written to the logger: </source>
         <translation>Der Befehl konnte nicht auf den Logger geschrieben werden: </translation>
     </message>
@@ -5070,68 +5070,69 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Hiermit wird der Logger konfiguriert.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="125"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="130"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="52"/>
         <location filename="../../mainwindow/firmwareaction.cpp" line="16"/>
         <source>You are not allowed to configure loggers.</source>
         <translation>Sie sind nicht berechtigt, Logger zu konfigurieren.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="130"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="135"/>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Geben Sie zuerst das Passwort des Loggers ein.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="140"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="145"/>
         <source>This record is not a connected logger: nothing is written. </source>
         <translation>Dieser Datensatz ist kein verbundener Logger: Es wird nichts geschrieben. </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="150"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="155"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Konfiguration fehlgeschlagen, Logger: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="174"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="179"/>
         <source>The configuration tab shows another logger: nothing was written.</source>
         <translation>Die Registerkarte Konfiguration zeigt einen anderen Logger: Es wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="185"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="190"/>
         <source>The logger&apos;s PDF template could not be made: nothing was written to the logger.</source>
         <translation>Die PDF-Vorlage des Loggers konnte nicht erstellt werden: Es wurde nichts auf den Logger geschrieben.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="199"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="204"/>
         <source>The logger&apos;s PDF template could not be prepared: nothing was written to the logger.</source>
         <translation>Die PDF-Vorlage des Loggers konnte nicht vorbereitet werden: Es wurde nichts auf den Logger geschrieben.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="241"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="246"/>
         <source>The autostart timer is past.</source>
         <translation>Der Autostart-Zeitpunkt liegt in der Vergangenheit.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="247"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="252"/>
         <source>The autostop timer is past.</source>
         <translation>Der Autostopp-Zeitpunkt liegt in der Vergangenheit.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="261"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="266"/>
         <source>Configure Logger: </source>
         <translation>Logger konfigurieren: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="378"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="383"/>
         <source>Configuration stored, nothing written to a logger: </source>
         <translation>Konfiguration gespeichert, nichts auf einen Logger geschrieben: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="388"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="393"/>
         <source>Ready, please disconnect logger: </source>
         <translation>Fertig, bitte Logger trennen: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="407"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="412"/>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
         <translation>Beachten Sie, dass Sie Startoptionen gewählt haben, die erst nach Erreichen der Autostopp-Zeit eintreten können, mit der die Aufzeichnung endet.</translation>
     </message>
@@ -5167,9 +5168,29 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Grafik in die Zwischenablage kopieren.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/debugpage.cpp" line="63"/>
+        <source>This record is not a connected logger: nothing is written.</source>
+        <translation>Dieser Datensatz ist kein verbundener Logger: Es wird nichts geschrieben.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/debugpage.cpp" line="78"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="98"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="125"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="208"/>
         <location filename="../../mainwindow/graphview.cpp" line="521"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="162"/>
         <source>Not saved: </source>
         <translation>Nicht gespeichert: </translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/debugpage.cpp" line="140"/>
+        <source>Nothing was copied: %1 has not been made (Create PDF).</source>
+        <translation>Nichts kopiert: %1 wurde nicht erstellt (PDF erstellen).</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/debugpage.cpp" line="151"/>
+        <source>Nothing was copied: </source>
+        <translation>Nichts kopiert: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.cpp" line="208"/>
@@ -5181,11 +5202,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <location filename="../../mainwindow/productionpage.cpp" line="302"/>
         <source>%1 File Open</source>
         <translation>%1 Datei öffnen</translation>
-    </message>
-    <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="9"/>
-        <source>PDF reports cannot be written by this version yet.</source>
-        <translation>PDF-Berichte können mit dieser Version noch nicht erstellt werden.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/productionpage.cpp" line="92"/>
@@ -5208,6 +5224,9 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Sie sind nicht berechtigt, Datendateien zu speichern oder zu exportieren.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/debugpage.cpp" line="75"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="151"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="191"/>
         <location filename="../../mainwindow/saveexport.cpp" line="51"/>
         <location filename="../../mainwindow/saveexport.cpp" line="230"/>
         <source>Saved:</source>
@@ -5234,11 +5253,54 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Nichts geschrieben: Der Name muss auf .pmd, .txt, .csv oder .pdf enden.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="38"/>
+        <source>The folder does not exist: %1</source>
+        <translation>Der Ordner existiert nicht: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="40"/>
+        <source>The file is read-only: %1</source>
+        <translation>Die Datei ist schreibgeschützt: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="42"/>
+        <source>The folder cannot be written: %1</source>
+        <translation>In den Ordner kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="43"/>
+        <source>The PDF file could not be written: %1</source>
+        <translation>Die PDF-Datei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="52"/>
+        <source>The record is no longer open.</source>
+        <translation>Der Datensatz ist nicht mehr geöffnet.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="54"/>
+        <source>There is no PDF report for this kind of logger.</source>
+        <translation>Für diese Loggerart gibt es keinen PDF-Bericht.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="63"/>
+        <source>The record holds no data for a report.</source>
+        <translation>Der Datensatz enthält keine Daten für einen Bericht.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="118"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="133"/>
+        <source>No file name inside the folder could be formed.</source>
+        <translation>Im Ordner konnte kein Dateiname gebildet werden.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="182"/>
         <location filename="../../mainwindow/saveexport.cpp" line="224"/>
         <source>%1: no data file to write beside</source>
         <translation>%1: keine Datendatei, neben die geschrieben werden kann</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="199"/>
         <location filename="../../mainwindow/saveexport.cpp" line="239"/>
         <source>These files could not be written:</source>
         <translation>Diese Dateien konnten nicht geschrieben werden:</translation>

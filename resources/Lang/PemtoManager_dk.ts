@@ -2149,7 +2149,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="555"/>
-        <location filename="../../dialogs/csettings.cpp" line="170"/>
+        <location filename="../../dialogs/csettings.cpp" line="171"/>
         <source>Graph</source>
         <translation>Graf</translation>
     </message>
@@ -2266,7 +2266,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1245"/>
-        <location filename="../../dialogs/csettings.cpp" line="170"/>
+        <location filename="../../dialogs/csettings.cpp" line="171"/>
         <source>Data</source>
         <translation>Data</translation>
     </message>
@@ -2342,7 +2342,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1777"/>
-        <location filename="../../dialogs/csettings.cpp" line="485"/>
+        <location filename="../../dialogs/csettings.cpp" line="502"/>
         <source>Internal Temperature</source>
         <translation>Intern temperatur</translation>
     </message>
@@ -2590,65 +2590,65 @@ p, li { white-space: pre-wrap; }
         <translation>Aktuel tid på det valgte sted: </translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="170"/>
+        <location filename="../../dialogs/csettings.cpp" line="171"/>
         <source>Configure</source>
         <translation>Konfigurer</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="486"/>
+        <location filename="../../dialogs/csettings.cpp" line="503"/>
         <source>External Temperature</source>
         <translation>Ekstern temperatur</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="708"/>
+        <location filename="../../dialogs/csettings.cpp" line="725"/>
         <source>%1 Home Path</source>
         <translation>%1 Hjemmemappe</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="736"/>
+        <location filename="../../dialogs/csettings.cpp" line="753"/>
         <source>Please, restart the application.</source>
         <translation>Genstart venligst programmet.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1018"/>
+        <location filename="../../dialogs/csettings.cpp" line="1035"/>
         <source>%1 Calibration Path</source>
         <translation>%1 Kalibreringssti</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1058"/>
+        <location filename="../../dialogs/csettings.cpp" line="1075"/>
         <source>%1 User / Admin Path</source>
         <translation>%1 Bruger-/admin-sti</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1180"/>
+        <location filename="../../dialogs/csettings.cpp" line="1197"/>
         <source>%1 Template File Open</source>
         <translation>%1 Åbn skabelonfil</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1219"/>
+        <location filename="../../dialogs/csettings.cpp" line="1236"/>
         <source>Save Profiles</source>
         <translation>Gem profiler</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1219"/>
-        <location filename="../../dialogs/csettings.cpp" line="1231"/>
+        <location filename="../../dialogs/csettings.cpp" line="1236"/>
+        <location filename="../../dialogs/csettings.cpp" line="1248"/>
         <source>JSON Files (*.json);;All Files (*)</source>
         <translation>JSON-filer (*.json);;Alle filer (*)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1224"/>
+        <location filename="../../dialogs/csettings.cpp" line="1241"/>
         <source>The profiles were not exported to %1.
 %2</source>
         <translation>Profilerne blev ikke eksporteret til %1.
 %2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1231"/>
+        <location filename="../../dialogs/csettings.cpp" line="1248"/>
         <source>Open Profiles</source>
         <translation>Åbn profiler</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1238"/>
+        <location filename="../../dialogs/csettings.cpp" line="1255"/>
         <source>The profiles of %1 were not imported; the list is unchanged.
 %2</source>
         <translation>Profilerne fra %1 blev ikke importeret; listen er uændret.
@@ -5060,7 +5060,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="522"/>
-        <location filename="../../mainwindow/configurelogger.cpp" line="434"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="439"/>
         <source>The command could not be written to the logger: </source>
         <translation>Kommandoen kunne ikke skrives til loggeren: </translation>
     </message>
@@ -5070,68 +5070,69 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Dette konfigurerer loggeren.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="125"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="130"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="52"/>
         <location filename="../../mainwindow/firmwareaction.cpp" line="16"/>
         <source>You are not allowed to configure loggers.</source>
         <translation>Du har ikke tilladelse til at konfigurere loggere.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="130"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="135"/>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Indtast først loggerens adgangskode.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="140"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="145"/>
         <source>This record is not a connected logger: nothing is written. </source>
         <translation>Dette datasæt er ikke en tilsluttet logger: intet skrives. </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="150"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="155"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Konfiguration mislykkedes, logger: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="174"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="179"/>
         <source>The configuration tab shows another logger: nothing was written.</source>
         <translation>Konfigurationsfanen viser en anden logger: intet blev skrevet.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="185"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="190"/>
         <source>The logger&apos;s PDF template could not be made: nothing was written to the logger.</source>
         <translation>Loggerens PDF-skabelon kunne ikke oprettes: intet blev skrevet til loggeren.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="199"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="204"/>
         <source>The logger&apos;s PDF template could not be prepared: nothing was written to the logger.</source>
         <translation>Loggerens PDF-skabelon kunne ikke forberedes: intet blev skrevet til loggeren.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="241"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="246"/>
         <source>The autostart timer is past.</source>
         <translation>Tidspunktet for autostart er overskredet.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="247"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="252"/>
         <source>The autostop timer is past.</source>
         <translation>Tidspunktet for autostop er overskredet.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="261"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="266"/>
         <source>Configure Logger: </source>
         <translation>Konfigurer logger: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="378"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="383"/>
         <source>Configuration stored, nothing written to a logger: </source>
         <translation>Konfiguration gemt, intet skrevet til en logger: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="388"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="393"/>
         <source>Ready, please disconnect logger: </source>
         <translation>Klar, frakobl venligst loggeren: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="407"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="412"/>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
         <translation>Bemærk, at du har valgt startindstillinger, der kan indtræffe, efter at auto-stoptiden er nået, hvilket afslutter registreringen.</translation>
     </message>
@@ -5167,9 +5168,29 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Kopiér graf til udklipsholderen.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/debugpage.cpp" line="63"/>
+        <source>This record is not a connected logger: nothing is written.</source>
+        <translation>Dette datasæt er ikke en tilsluttet logger: intet skrives.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/debugpage.cpp" line="78"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="98"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="125"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="208"/>
         <location filename="../../mainwindow/graphview.cpp" line="521"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="162"/>
         <source>Not saved: </source>
         <translation>Ikke gemt: </translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/debugpage.cpp" line="140"/>
+        <source>Nothing was copied: %1 has not been made (Create PDF).</source>
+        <translation>Intet blev kopieret: %1 er ikke oprettet (Opret PDF).</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/debugpage.cpp" line="151"/>
+        <source>Nothing was copied: </source>
+        <translation>Intet blev kopieret: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.cpp" line="208"/>
@@ -5181,11 +5202,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <location filename="../../mainwindow/productionpage.cpp" line="302"/>
         <source>%1 File Open</source>
         <translation>%1 Åbn fil</translation>
-    </message>
-    <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="9"/>
-        <source>PDF reports cannot be written by this version yet.</source>
-        <translation>PDF-rapporter kan endnu ikke skrives af denne version.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/productionpage.cpp" line="92"/>
@@ -5208,6 +5224,9 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Du har ikke tilladelse til at gemme eller eksportere datafiler.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/debugpage.cpp" line="75"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="151"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="191"/>
         <location filename="../../mainwindow/saveexport.cpp" line="51"/>
         <location filename="../../mainwindow/saveexport.cpp" line="230"/>
         <source>Saved:</source>
@@ -5234,11 +5253,54 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Intet skrevet: navnet skal ende på .pmd, .txt, .csv eller .pdf.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="38"/>
+        <source>The folder does not exist: %1</source>
+        <translation>Mappen findes ikke: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="40"/>
+        <source>The file is read-only: %1</source>
+        <translation>Filen er skrivebeskyttet: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="42"/>
+        <source>The folder cannot be written: %1</source>
+        <translation>Der kan ikke skrives i mappen: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="43"/>
+        <source>The PDF file could not be written: %1</source>
+        <translation>PDF-filen kunne ikke skrives: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="52"/>
+        <source>The record is no longer open.</source>
+        <translation>Datasættet er ikke længere åbent.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="54"/>
+        <source>There is no PDF report for this kind of logger.</source>
+        <translation>Der findes ingen PDF-rapport for denne type logger.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="63"/>
+        <source>The record holds no data for a report.</source>
+        <translation>Datasættet indeholder ingen data til en rapport.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="118"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="133"/>
+        <source>No file name inside the folder could be formed.</source>
+        <translation>Der kunne ikke dannes et filnavn i mappen.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="182"/>
         <location filename="../../mainwindow/saveexport.cpp" line="224"/>
         <source>%1: no data file to write beside</source>
         <translation>%1: ingen datafil at skrive ved siden af</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="199"/>
         <location filename="../../mainwindow/saveexport.cpp" line="239"/>
         <source>These files could not be written:</source>
         <translation>Disse filer kunne ikke skrives:</translation>

@@ -2149,7 +2149,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="555"/>
-        <location filename="../../dialogs/csettings.cpp" line="170"/>
+        <location filename="../../dialogs/csettings.cpp" line="171"/>
         <source>Graph</source>
         <translation>Grafico</translation>
     </message>
@@ -2266,7 +2266,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1245"/>
-        <location filename="../../dialogs/csettings.cpp" line="170"/>
+        <location filename="../../dialogs/csettings.cpp" line="171"/>
         <source>Data</source>
         <translation>Dati</translation>
     </message>
@@ -2342,7 +2342,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1777"/>
-        <location filename="../../dialogs/csettings.cpp" line="485"/>
+        <location filename="../../dialogs/csettings.cpp" line="502"/>
         <source>Internal Temperature</source>
         <translation>Temperatura interna</translation>
     </message>
@@ -2590,65 +2590,65 @@ p, li { white-space: pre-wrap; }
         <translation>Ora attuale nella località indicata: </translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="170"/>
+        <location filename="../../dialogs/csettings.cpp" line="171"/>
         <source>Configure</source>
         <translation>Configura</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="486"/>
+        <location filename="../../dialogs/csettings.cpp" line="503"/>
         <source>External Temperature</source>
         <translation>Temperatura esterna</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="708"/>
+        <location filename="../../dialogs/csettings.cpp" line="725"/>
         <source>%1 Home Path</source>
         <translation>%1 Cartella principale</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="736"/>
+        <location filename="../../dialogs/csettings.cpp" line="753"/>
         <source>Please, restart the application.</source>
         <translation>Riavviare l&apos;applicazione.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1018"/>
+        <location filename="../../dialogs/csettings.cpp" line="1035"/>
         <source>%1 Calibration Path</source>
         <translation>%1 Cartella taratura</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1058"/>
+        <location filename="../../dialogs/csettings.cpp" line="1075"/>
         <source>%1 User / Admin Path</source>
         <translation>%1 Cartella utente / admin</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1180"/>
+        <location filename="../../dialogs/csettings.cpp" line="1197"/>
         <source>%1 Template File Open</source>
         <translation>%1 Apri file modello</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1219"/>
+        <location filename="../../dialogs/csettings.cpp" line="1236"/>
         <source>Save Profiles</source>
         <translation>Salva profili</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1219"/>
-        <location filename="../../dialogs/csettings.cpp" line="1231"/>
+        <location filename="../../dialogs/csettings.cpp" line="1236"/>
+        <location filename="../../dialogs/csettings.cpp" line="1248"/>
         <source>JSON Files (*.json);;All Files (*)</source>
         <translation>File JSON (*.json);;Tutti i file (*)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1224"/>
+        <location filename="../../dialogs/csettings.cpp" line="1241"/>
         <source>The profiles were not exported to %1.
 %2</source>
         <translation>I profili non sono stati esportati in %1.
 %2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1231"/>
+        <location filename="../../dialogs/csettings.cpp" line="1248"/>
         <source>Open Profiles</source>
         <translation>Apri profili</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1238"/>
+        <location filename="../../dialogs/csettings.cpp" line="1255"/>
         <source>The profiles of %1 were not imported; the list is unchanged.
 %2</source>
         <translation>I profili di %1 non sono stati importati; l&apos;elenco è invariato.
@@ -5060,7 +5060,7 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="522"/>
-        <location filename="../../mainwindow/configurelogger.cpp" line="434"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="439"/>
         <source>The command could not be written to the logger: </source>
         <translation>Non è stato possibile scrivere il comando nel logger: </translation>
     </message>
@@ -5070,68 +5070,69 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Il logger verrà configurato.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="125"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="130"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="52"/>
         <location filename="../../mainwindow/firmwareaction.cpp" line="16"/>
         <source>You are not allowed to configure loggers.</source>
         <translation>Non si è autorizzati a configurare i logger.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="130"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="135"/>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Inserire prima la password del logger.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="140"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="145"/>
         <source>This record is not a connected logger: nothing is written. </source>
         <translation>Questa registrazione non è un logger collegato: non viene scritto nulla. </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="150"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="155"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Configurazione non riuscita, logger: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="174"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="179"/>
         <source>The configuration tab shows another logger: nothing was written.</source>
         <translation>La scheda di configurazione mostra un altro logger: non è stato scritto nulla.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="185"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="190"/>
         <source>The logger&apos;s PDF template could not be made: nothing was written to the logger.</source>
         <translation>Non è stato possibile creare il modello PDF del logger: non è stato scritto nulla nel logger.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="199"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="204"/>
         <source>The logger&apos;s PDF template could not be prepared: nothing was written to the logger.</source>
         <translation>Non è stato possibile preparare il modello PDF del logger: non è stato scritto nulla nel logger.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="241"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="246"/>
         <source>The autostart timer is past.</source>
         <translation>L&apos;ora di avvio automatico è già passata.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="247"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="252"/>
         <source>The autostop timer is past.</source>
         <translation>L&apos;ora di arresto automatico è già passata.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="261"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="266"/>
         <source>Configure Logger: </source>
         <translation>Configurazione logger: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="378"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="383"/>
         <source>Configuration stored, nothing written to a logger: </source>
         <translation>Configurazione memorizzata, nulla scritto in un logger: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="388"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="393"/>
         <source>Ready, please disconnect logger: </source>
         <translation>Pronto, scollegare il logger: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="407"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="412"/>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
         <translation>Attenzione: sono state scelte opzioni di avvio che possono verificarsi dopo l&apos;ora di arresto automatico, che termina la registrazione.</translation>
     </message>
@@ -5167,9 +5168,29 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Copia il grafico negli appunti.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/debugpage.cpp" line="63"/>
+        <source>This record is not a connected logger: nothing is written.</source>
+        <translation>Questa registrazione non è un logger collegato: non viene scritto nulla.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/debugpage.cpp" line="78"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="98"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="125"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="208"/>
         <location filename="../../mainwindow/graphview.cpp" line="521"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="162"/>
         <source>Not saved: </source>
         <translation>Non salvato: </translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/debugpage.cpp" line="140"/>
+        <source>Nothing was copied: %1 has not been made (Create PDF).</source>
+        <translation>Nulla è stato copiato: %1 non è stato creato (Crea PDF).</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/debugpage.cpp" line="151"/>
+        <source>Nothing was copied: </source>
+        <translation>Nulla è stato copiato: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.cpp" line="208"/>
@@ -5181,11 +5202,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <location filename="../../mainwindow/productionpage.cpp" line="302"/>
         <source>%1 File Open</source>
         <translation>%1 Apri file</translation>
-    </message>
-    <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="9"/>
-        <source>PDF reports cannot be written by this version yet.</source>
-        <translation>Questa versione non può ancora creare report PDF.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/productionpage.cpp" line="92"/>
@@ -5208,6 +5224,9 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Non si è autorizzati a salvare o esportare file di dati.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/debugpage.cpp" line="75"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="151"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="191"/>
         <location filename="../../mainwindow/saveexport.cpp" line="51"/>
         <location filename="../../mainwindow/saveexport.cpp" line="230"/>
         <source>Saved:</source>
@@ -5234,11 +5253,54 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Nulla scritto: il nome deve terminare con .pmd, .txt, .csv o .pdf.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="38"/>
+        <source>The folder does not exist: %1</source>
+        <translation>La cartella non esiste: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="40"/>
+        <source>The file is read-only: %1</source>
+        <translation>Il file è di sola lettura: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="42"/>
+        <source>The folder cannot be written: %1</source>
+        <translation>Impossibile scrivere nella cartella: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="43"/>
+        <source>The PDF file could not be written: %1</source>
+        <translation>Non è stato possibile scrivere il file PDF: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="52"/>
+        <source>The record is no longer open.</source>
+        <translation>La registrazione non è più aperta.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="54"/>
+        <source>There is no PDF report for this kind of logger.</source>
+        <translation>Non esiste un report PDF per questo tipo di logger.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="63"/>
+        <source>The record holds no data for a report.</source>
+        <translation>La registrazione non contiene dati per un report.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="118"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="133"/>
+        <source>No file name inside the folder could be formed.</source>
+        <translation>Impossibile formare un nome di file nella cartella.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="182"/>
         <location filename="../../mainwindow/saveexport.cpp" line="224"/>
         <source>%1: no data file to write beside</source>
         <translation>%1: nessun file di dati accanto al quale scrivere</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="199"/>
         <location filename="../../mainwindow/saveexport.cpp" line="239"/>
         <source>These files could not be written:</source>
         <translation>Non è stato possibile scrivere questi file:</translation>

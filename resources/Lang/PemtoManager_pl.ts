@@ -2149,7 +2149,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="555"/>
-        <location filename="../../dialogs/csettings.cpp" line="170"/>
+        <location filename="../../dialogs/csettings.cpp" line="171"/>
         <source>Graph</source>
         <translation>Wykres</translation>
     </message>
@@ -2266,7 +2266,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1245"/>
-        <location filename="../../dialogs/csettings.cpp" line="170"/>
+        <location filename="../../dialogs/csettings.cpp" line="171"/>
         <source>Data</source>
         <translation>Dane</translation>
     </message>
@@ -2342,7 +2342,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1777"/>
-        <location filename="../../dialogs/csettings.cpp" line="485"/>
+        <location filename="../../dialogs/csettings.cpp" line="502"/>
         <source>Internal Temperature</source>
         <translation>Temperatura wewnętrzna</translation>
     </message>
@@ -2590,65 +2590,65 @@ p, li { white-space: pre-wrap; }
         <translation>Bieżący czas w wybranej lokalizacji: </translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="170"/>
+        <location filename="../../dialogs/csettings.cpp" line="171"/>
         <source>Configure</source>
         <translation>Konfiguruj</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="486"/>
+        <location filename="../../dialogs/csettings.cpp" line="503"/>
         <source>External Temperature</source>
         <translation>Temperatura zewnętrzna</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="708"/>
+        <location filename="../../dialogs/csettings.cpp" line="725"/>
         <source>%1 Home Path</source>
         <translation>%1 Ścieżka główna</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="736"/>
+        <location filename="../../dialogs/csettings.cpp" line="753"/>
         <source>Please, restart the application.</source>
         <translation>Uruchom ponownie aplikację.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1018"/>
+        <location filename="../../dialogs/csettings.cpp" line="1035"/>
         <source>%1 Calibration Path</source>
         <translation>%1 Ścieżka kalibracji</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1058"/>
+        <location filename="../../dialogs/csettings.cpp" line="1075"/>
         <source>%1 User / Admin Path</source>
         <translation>%1 Ścieżka użytkownika / administratora</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1180"/>
+        <location filename="../../dialogs/csettings.cpp" line="1197"/>
         <source>%1 Template File Open</source>
         <translation>%1 Otwórz plik szablonu</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1219"/>
+        <location filename="../../dialogs/csettings.cpp" line="1236"/>
         <source>Save Profiles</source>
         <translation>Zapisz profile</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1219"/>
-        <location filename="../../dialogs/csettings.cpp" line="1231"/>
+        <location filename="../../dialogs/csettings.cpp" line="1236"/>
+        <location filename="../../dialogs/csettings.cpp" line="1248"/>
         <source>JSON Files (*.json);;All Files (*)</source>
         <translation>Pliki JSON (*.json);;Wszystkie pliki (*)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1224"/>
+        <location filename="../../dialogs/csettings.cpp" line="1241"/>
         <source>The profiles were not exported to %1.
 %2</source>
         <translation>Profile nie zostały wyeksportowane do %1.
 %2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1231"/>
+        <location filename="../../dialogs/csettings.cpp" line="1248"/>
         <source>Open Profiles</source>
         <translation>Otwórz profile</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1238"/>
+        <location filename="../../dialogs/csettings.cpp" line="1255"/>
         <source>The profiles of %1 were not imported; the list is unchanged.
 %2</source>
         <translation>Profile z %1 nie zostały zaimportowane; lista pozostaje bez zmian.
@@ -5060,7 +5060,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="522"/>
-        <location filename="../../mainwindow/configurelogger.cpp" line="434"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="439"/>
         <source>The command could not be written to the logger: </source>
         <translation>Nie można zapisać polecenia do rejestratora: </translation>
     </message>
@@ -5070,68 +5070,69 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Rejestrator zostanie skonfigurowany.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="125"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="130"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="52"/>
         <location filename="../../mainwindow/firmwareaction.cpp" line="16"/>
         <source>You are not allowed to configure loggers.</source>
         <translation>Nie masz uprawnień do konfigurowania rejestratorów.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="130"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="135"/>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Najpierw wprowadź hasło rejestratora.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="140"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="145"/>
         <source>This record is not a connected logger: nothing is written. </source>
         <translation>Ten zapis nie jest podłączonym rejestratorem: nic nie zostanie zapisane. </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="150"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="155"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Konfiguracja nieudana, rejestrator: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="174"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="179"/>
         <source>The configuration tab shows another logger: nothing was written.</source>
         <translation>Karta konfiguracji pokazuje inny rejestrator: nic nie zapisano.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="185"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="190"/>
         <source>The logger&apos;s PDF template could not be made: nothing was written to the logger.</source>
         <translation>Nie można utworzyć szablonu PDF rejestratora: nic nie zapisano do rejestratora.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="199"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="204"/>
         <source>The logger&apos;s PDF template could not be prepared: nothing was written to the logger.</source>
         <translation>Nie można przygotować szablonu PDF rejestratora: nic nie zapisano do rejestratora.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="241"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="246"/>
         <source>The autostart timer is past.</source>
         <translation>Czas automatycznego startu już minął.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="247"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="252"/>
         <source>The autostop timer is past.</source>
         <translation>Czas automatycznego zatrzymania już minął.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="261"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="266"/>
         <source>Configure Logger: </source>
         <translation>Konfiguracja rejestratora: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="378"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="383"/>
         <source>Configuration stored, nothing written to a logger: </source>
         <translation>Konfiguracja zachowana, nic nie zapisano do rejestratora: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="388"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="393"/>
         <source>Ready, please disconnect logger: </source>
         <translation>Gotowe, odłącz rejestrator: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="407"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="412"/>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
         <translation>Uwaga: wybrano opcje startu, które mogą nastąpić po osiągnięciu automatycznego czasu zatrzymania, kończącego rejestrację.</translation>
     </message>
@@ -5167,9 +5168,29 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Kopiuj wykres do schowka.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/debugpage.cpp" line="63"/>
+        <source>This record is not a connected logger: nothing is written.</source>
+        <translation>Ten zapis nie jest podłączonym rejestratorem: nic nie zostanie zapisane.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/debugpage.cpp" line="78"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="98"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="125"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="208"/>
         <location filename="../../mainwindow/graphview.cpp" line="521"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="162"/>
         <source>Not saved: </source>
         <translation>Nie zapisano: </translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/debugpage.cpp" line="140"/>
+        <source>Nothing was copied: %1 has not been made (Create PDF).</source>
+        <translation>Nic nie skopiowano: %1 nie został utworzony (Utwórz PDF).</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/debugpage.cpp" line="151"/>
+        <source>Nothing was copied: </source>
+        <translation>Nic nie skopiowano: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.cpp" line="208"/>
@@ -5181,11 +5202,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <location filename="../../mainwindow/productionpage.cpp" line="302"/>
         <source>%1 File Open</source>
         <translation>%1 Otwórz plik</translation>
-    </message>
-    <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="9"/>
-        <source>PDF reports cannot be written by this version yet.</source>
-        <translation>Ta wersja nie może jeszcze tworzyć raportów PDF.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/productionpage.cpp" line="92"/>
@@ -5208,6 +5224,9 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Nie masz uprawnień do zapisywania ani eksportowania plików danych.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/debugpage.cpp" line="75"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="151"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="191"/>
         <location filename="../../mainwindow/saveexport.cpp" line="51"/>
         <location filename="../../mainwindow/saveexport.cpp" line="230"/>
         <source>Saved:</source>
@@ -5234,11 +5253,54 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Nic nie zapisano: nazwa musi kończyć się na .pmd, .txt, .csv lub .pdf.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="38"/>
+        <source>The folder does not exist: %1</source>
+        <translation>Folder nie istnieje: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="40"/>
+        <source>The file is read-only: %1</source>
+        <translation>Plik jest tylko do odczytu: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="42"/>
+        <source>The folder cannot be written: %1</source>
+        <translation>Nie można zapisywać w folderze: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="43"/>
+        <source>The PDF file could not be written: %1</source>
+        <translation>Nie można zapisać pliku PDF: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="52"/>
+        <source>The record is no longer open.</source>
+        <translation>Zapis nie jest już otwarty.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="54"/>
+        <source>There is no PDF report for this kind of logger.</source>
+        <translation>Dla tego rodzaju rejestratora nie ma raportu PDF.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="63"/>
+        <source>The record holds no data for a report.</source>
+        <translation>Zapis nie zawiera danych do raportu.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="118"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="133"/>
+        <source>No file name inside the folder could be formed.</source>
+        <translation>Nie można utworzyć nazwy pliku w folderze.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="182"/>
         <location filename="../../mainwindow/saveexport.cpp" line="224"/>
         <source>%1: no data file to write beside</source>
         <translation>%1: brak pliku danych, obok którego można zapisać</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="199"/>
         <location filename="../../mainwindow/saveexport.cpp" line="239"/>
         <source>These files could not be written:</source>
         <translation>Nie można zapisać tych plików:</translation>
