@@ -152,7 +152,7 @@ private slots:
         const qint64 longest = ConfigureRules::MaxDurationSeconds(60, record.m_p1Ri->Pemto.NbRecordsMax(),
                                                                   int(record.m_channelCount), false);
         QVERIFY(longest > 0);
-        QCOMPARE(ConfigForm::ReadDuration(window.Form()->m_dateTimeEditConfStopDelay), longest);
+        QCOMPARE(ConfigForm::ReadTripDuration(window.Form()->m_dateTimeEditConfStopDelay), longest);
     }
 
     void newTuvoFillsOnlyTheTab()
@@ -227,7 +227,7 @@ private slots:
         }
         QCOMPARE(opened.urls, (QList<QUrl> { link, target }));
         // The default page is loaded shortly after the window comes up.
-        QTRY_COMPARE_WITH_TIMEOUT(view->url(), HomePage::DefaultAddress(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->requestedUrl(), HomePage::DefaultAddress(), 5000);
     }
 
     void homePageSetUp_data()
@@ -258,11 +258,11 @@ private slots:
         QCOMPARE(ui->m_tabWidget->indexOf(ui->m_tabHome) >= 0, !upgradeDisabled);
         QCOMPARE(qobject_cast<CWebPage*>(ui->m_widgetWebHome->page()) != nullptr, programPage);
         if (!override.isEmpty() && !programPage)
-            QTRY_COMPARE_WITH_TIMEOUT(ui->m_widgetWebHome->url(), QUrl(override), 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(ui->m_widgetWebHome->page()->requestedUrl(), QUrl(override), 5000);
         if (upgradeDisabled || !server) {
             // Nothing is asked of the network.
             QTest::qWait(2300);
-            QVERIFY(ui->m_widgetWebHome->url().isEmpty());
+            QVERIFY(ui->m_widgetWebHome->page()->requestedUrl().isEmpty());
         }
         QFile::remove(HomePage::OverrideFilePath());
     }

@@ -35,6 +35,8 @@ struct Bench
             timer->stop();
         window.App()->m_timer1Sec->stop();
         ui = window.Form();
+        // The button entries are stored only while template mode is on.
+        Settings().modeTemplateEnable = 1;
     }
     AppSettings& Settings() { return window.App()->m_settings; }
     TemplateButtonEntry& Entry(int index) { return Settings().templateButtons[index]; }
@@ -78,6 +80,7 @@ struct Bench
         entry.m_connected = false;
         app->m_loggers.append(entry);
         app->m_currentIndex = int(app->m_loggers.size()) - 1;
+        window.UpdateWindow();
         return app->m_loggers.last();
     }
     static AppSettings Stored()
@@ -138,7 +141,9 @@ private slots:
             QCOMPARE(bench.Caption(number)->isEnabled(), number == 7);
         QCOMPARE(bench.Settings().prodTemplate, file);
         QCOMPARE(bench.Settings().prodDeviceName, QStringLiteral("p1LcdRi"));
-        QCOMPARE(bench.Settings().prodStatus, 0xFFFC0301u);
+        // Bits 1-7 and 10-17 cleared, 0 and 8 set, 18-31 kept; "Upgrade Firmware" (9) is kept by
+        // arming but goes with "Check Firm. Version" (13), which arming clears.
+        QCOMPARE(bench.Settings().prodStatus, 0xFFFC0101u);
         QCOMPARE(bench.ui->m_labelTemplateButtonInfo->text(), QStringLiteral("Ready: Connect a p1LcdRi..."));
         QVERIFY(bench.ui->m_checkBoxProdStressTestEnable->isChecked()); // the production page follows
         // Arming is not saved.
@@ -343,7 +348,7 @@ private slots:
         Cp1Lcd* model = record.m_p1Lcd;
         const QByteArray headerBefore = model->Pemto.ToByteArray();
         if (templateModel >= 0) {
-            CDataFileBuilder builder(Model(templateModel));
+            CDataFileBuilder builder { Model(templateModel) };
             builder.SetSerial(QStringLiteral("9Z999999")).SetInterval(600);
             bench.dialogs.fileAnswers << bench.TemplateFile(QStringLiteral("template.pmd"), builder);
         }
