@@ -411,10 +411,6 @@ void MainWindow::on_m_actionNew_p2_triggered()
 {
 }
 
-void MainWindow::on_m_actionSavePdfFile_triggered()
-{
-}
-
 void MainWindow::on_m_actionSetAllCalibrationAdjust_triggered()
 {
 }
@@ -444,10 +440,6 @@ void MainWindow::on_m_actionHelpRILO11_triggered()
 }
 
 void MainWindow::on_m_actionHelpRILO36_triggered()
-{
-}
-
-void MainWindow::on_m_actionExportBatchPdf_triggered()
 {
 }
 
@@ -649,83 +641,3 @@ void MainWindow::on_m_pushButtonCalMergePathFinal_clicked()
 {
 }
 
-
-// Debug page
-
-void MainWindow::on_m_pushButtonDebugSyncTime_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonDebugShow_clicked()
-{
-    ui->m_listWidgetDebugInfo->clear();
-    ui->m_listWidgetDebugInfo->addItem(
-        QStringLiteral("loggerInternalStruct:%1").arg(sizeof(LoggerInternalStruct)));
-}
-
-void MainWindow::on_m_pushButtonDebugCreatePDF_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonDebugSavePDF_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonDebugCreateStatement_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonDebugSaveAllFiles_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonDebugGetFromConfig_clicked()
-{
-    ui->m_lineEditDebugStatementBatchName->setText(ui->m_lineEditConfDeviceName->text());
-    ui->m_lineEditDebugStatementBatchSerial->setText(ui->m_lineEditConfDeviceSerial->text());
-    ui->m_dateEditDebugStatementBatchDate->setDate(QDate::currentDate());
-}
-
-void MainWindow::on_m_pushButtonDebugCreateStatementBatch_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonDebugCreateStatementFromPmd_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonDebugCreateStatementForLot_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonDebugCreateQualityReport_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonDebugCreateHeatReport_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonDebugCheckCSV_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonDebugReadCmd_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonDebugReset_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonDebugStop_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonDebugRefreshPMD_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonDebugSyncRTC_clicked()
-{
-}
