@@ -3098,6 +3098,50 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CTemplateButton</name>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="14"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="22"/>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="32"/>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="45"/>
+        <source>Picture:</source>
+        <translation>Bild:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="58"/>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="78"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="65"/>
+        <source>Template:</source>
+        <translation>Vorlage:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.cpp" line="57"/>
+        <source>%1 File Open</source>
+        <translation>%1 Datei öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.cpp" line="82"/>
+        <source>%1 Template File Open</source>
+        <translation>%1 Vorlagendatei öffnen</translation>
+    </message>
+</context>
+<context>
     <name>CUserAdminNewPass</name>
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="14"/>
@@ -5073,6 +5117,8 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <location filename="../../mainwindow/configurelogger.cpp" line="130"/>
         <location filename="../../mainwindow/debugpage.cpp" line="52"/>
         <location filename="../../mainwindow/firmwareaction.cpp" line="16"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="116"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="232"/>
         <source>You are not allowed to configure loggers.</source>
         <translation>Sie sind nicht berechtigt, Logger zu konfigurieren.</translation>
     </message>
@@ -5143,16 +5189,18 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="499"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="249"/>
         <source>The selected template doesn&apos;t match the curent device: </source>
         <translation>Die gewählte Vorlage passt nicht zum aktuellen Gerät: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="508"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="265"/>
         <source>The template could not be read: </source>
         <translation>Die Vorlage konnte nicht gelesen werden: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/deferredactions.cpp" line="113"/>
+        <location filename="../../mainwindow/deferredactions.cpp" line="112"/>
         <location filename="../../mainwindow/saveexport.cpp" line="59"/>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Dieser Basisordner existiert nicht: </translation>
@@ -5193,13 +5241,14 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Nichts kopiert: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.cpp" line="208"/>
+        <location filename="../../mainwindow/mainwindow.cpp" line="207"/>
         <source>Today</source>
         <translation>Heute</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/openclose.cpp" line="132"/>
+        <location filename="../../mainwindow/openclose.cpp" line="128"/>
         <location filename="../../mainwindow/productionpage.cpp" line="302"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="236"/>
         <source>%1 File Open</source>
         <translation>%1 Datei öffnen</translation>
     </message>
@@ -5402,6 +5451,11 @@ Bitte starten Sie das Programm neu...</translation>
         <location filename="../../loggers/configheader.h" line="42"/>
         <source>New file...</source>
         <translation>Neue Datei...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/launchers.cpp" line="49"/>
+        <source>No server is configured.</source>
+        <translation>Es ist kein Server konfiguriert.</translation>
     </message>
 </context>
 </TS>

@@ -3098,6 +3098,50 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CTemplateButton</name>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="14"/>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="22"/>
+        <source>TextLabel</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="32"/>
+        <source>Text:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="45"/>
+        <source>Picture:</source>
+        <translation>Imagen:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="58"/>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="78"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="65"/>
+        <source>Template:</source>
+        <translation>Plantilla:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.cpp" line="57"/>
+        <source>%1 File Open</source>
+        <translation>%1 Abrir archivo</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.cpp" line="82"/>
+        <source>%1 Template File Open</source>
+        <translation>%1 Abrir archivo de plantilla</translation>
+    </message>
+</context>
+<context>
     <name>CUserAdminNewPass</name>
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="14"/>
@@ -5073,6 +5117,8 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <location filename="../../mainwindow/configurelogger.cpp" line="130"/>
         <location filename="../../mainwindow/debugpage.cpp" line="52"/>
         <location filename="../../mainwindow/firmwareaction.cpp" line="16"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="116"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="232"/>
         <source>You are not allowed to configure loggers.</source>
         <translation>No tiene permiso para configurar registradores.</translation>
     </message>
@@ -5143,16 +5189,18 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="499"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="249"/>
         <source>The selected template doesn&apos;t match the curent device: </source>
         <translation>La plantilla seleccionada no corresponde al dispositivo actual: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="508"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="265"/>
         <source>The template could not be read: </source>
         <translation>No se ha podido leer la plantilla: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/deferredactions.cpp" line="113"/>
+        <location filename="../../mainwindow/deferredactions.cpp" line="112"/>
         <location filename="../../mainwindow/saveexport.cpp" line="59"/>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Esta ruta principal no existe: </translation>
@@ -5193,13 +5241,14 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>No se ha copiado nada: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.cpp" line="208"/>
+        <location filename="../../mainwindow/mainwindow.cpp" line="207"/>
         <source>Today</source>
         <translation>Hoy</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/openclose.cpp" line="132"/>
+        <location filename="../../mainwindow/openclose.cpp" line="128"/>
         <location filename="../../mainwindow/productionpage.cpp" line="302"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="236"/>
         <source>%1 File Open</source>
         <translation>%1 Abrir archivo</translation>
     </message>
@@ -5402,6 +5451,11 @@ Reinicie la aplicación...</translation>
         <location filename="../../loggers/configheader.h" line="42"/>
         <source>New file...</source>
         <translation>Archivo nuevo...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/launchers.cpp" line="49"/>
+        <source>No server is configured.</source>
+        <translation>No hay ningún servidor configurado.</translation>
     </message>
 </context>
 </TS>

@@ -3098,6 +3098,50 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CTemplateButton</name>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="14"/>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="22"/>
+        <source>TextLabel</source>
+        <translation>Etichetta</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="32"/>
+        <source>Text:</source>
+        <translation>Testo:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="45"/>
+        <source>Picture:</source>
+        <translation>Immagine:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="58"/>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="78"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="65"/>
+        <source>Template:</source>
+        <translation>Modello:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.cpp" line="57"/>
+        <source>%1 File Open</source>
+        <translation>%1 Apri file</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.cpp" line="82"/>
+        <source>%1 Template File Open</source>
+        <translation>%1 Apri file modello</translation>
+    </message>
+</context>
+<context>
     <name>CUserAdminNewPass</name>
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="14"/>
@@ -5073,6 +5117,8 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <location filename="../../mainwindow/configurelogger.cpp" line="130"/>
         <location filename="../../mainwindow/debugpage.cpp" line="52"/>
         <location filename="../../mainwindow/firmwareaction.cpp" line="16"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="116"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="232"/>
         <source>You are not allowed to configure loggers.</source>
         <translation>Non si è autorizzati a configurare i logger.</translation>
     </message>
@@ -5143,16 +5189,18 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="499"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="249"/>
         <source>The selected template doesn&apos;t match the curent device: </source>
         <translation>Il modello selezionato non corrisponde al dispositivo attuale: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="508"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="265"/>
         <source>The template could not be read: </source>
         <translation>Impossibile leggere il modello: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/deferredactions.cpp" line="113"/>
+        <location filename="../../mainwindow/deferredactions.cpp" line="112"/>
         <location filename="../../mainwindow/saveexport.cpp" line="59"/>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Questa cartella principale non esiste: </translation>
@@ -5193,13 +5241,14 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Nulla è stato copiato: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.cpp" line="208"/>
+        <location filename="../../mainwindow/mainwindow.cpp" line="207"/>
         <source>Today</source>
         <translation>Oggi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/openclose.cpp" line="132"/>
+        <location filename="../../mainwindow/openclose.cpp" line="128"/>
         <location filename="../../mainwindow/productionpage.cpp" line="302"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="236"/>
         <source>%1 File Open</source>
         <translation>%1 Apri file</translation>
     </message>
@@ -5402,6 +5451,11 @@ Riavviare l&apos;applicazione...</translation>
         <location filename="../../loggers/configheader.h" line="42"/>
         <source>New file...</source>
         <translation>Nuovo file...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/launchers.cpp" line="49"/>
+        <source>No server is configured.</source>
+        <translation>Nessun server configurato.</translation>
     </message>
 </context>
 </TS>

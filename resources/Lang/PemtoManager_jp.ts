@@ -3098,6 +3098,50 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CTemplateButton</name>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="14"/>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="22"/>
+        <source>TextLabel</source>
+        <translation>テキストラベル</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="32"/>
+        <source>Text:</source>
+        <translation>テキスト:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="45"/>
+        <source>Picture:</source>
+        <translation>画像:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="58"/>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="78"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="65"/>
+        <source>Template:</source>
+        <translation>テンプレート:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.cpp" line="57"/>
+        <source>%1 File Open</source>
+        <translation>%1 ファイルを開く</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.cpp" line="82"/>
+        <source>%1 Template File Open</source>
+        <translation>%1 テンプレートファイルを開く</translation>
+    </message>
+</context>
+<context>
     <name>CUserAdminNewPass</name>
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="14"/>
@@ -5073,6 +5117,8 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/configurelogger.cpp" line="130"/>
         <location filename="../../mainwindow/debugpage.cpp" line="52"/>
         <location filename="../../mainwindow/firmwareaction.cpp" line="16"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="116"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="232"/>
         <source>You are not allowed to configure loggers.</source>
         <translation>ロガーを設定する権限がありません。</translation>
     </message>
@@ -5143,16 +5189,18 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="499"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="249"/>
         <source>The selected template doesn&apos;t match the curent device: </source>
         <translation>選択したテンプレートは現在のデバイスと一致しません: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="508"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="265"/>
         <source>The template could not be read: </source>
         <translation>テンプレートを読み込めませんでした: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/deferredactions.cpp" line="113"/>
+        <location filename="../../mainwindow/deferredactions.cpp" line="112"/>
         <location filename="../../mainwindow/saveexport.cpp" line="59"/>
         <source>This home path doesn&apos;t exist: </source>
         <translation>このホームパスは存在しません: </translation>
@@ -5193,13 +5241,14 @@ Enter old password and two times the new one.</source>
         <translation>何もコピーされませんでした: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.cpp" line="208"/>
+        <location filename="../../mainwindow/mainwindow.cpp" line="207"/>
         <source>Today</source>
         <translation>今日</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/openclose.cpp" line="132"/>
+        <location filename="../../mainwindow/openclose.cpp" line="128"/>
         <location filename="../../mainwindow/productionpage.cpp" line="302"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="236"/>
         <source>%1 File Open</source>
         <translation>%1 ファイルを開く</translation>
     </message>
@@ -5402,6 +5451,11 @@ Restart the Application...</source>
         <location filename="../../loggers/configheader.h" line="42"/>
         <source>New file...</source>
         <translation>新規ファイル...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/launchers.cpp" line="49"/>
+        <source>No server is configured.</source>
+        <translation>サーバーが設定されていません。</translation>
     </message>
 </context>
 </TS>

@@ -3098,6 +3098,50 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CTemplateButton</name>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="14"/>
+        <source>Dialog</source>
+        <translation>Hộp thoại</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="22"/>
+        <source>TextLabel</source>
+        <translation>Nhãn</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="32"/>
+        <source>Text:</source>
+        <translation>Chữ:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="45"/>
+        <source>Picture:</source>
+        <translation>Hình ảnh:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="58"/>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="78"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.ui" line="65"/>
+        <source>Template:</source>
+        <translation>Mẫu:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.cpp" line="57"/>
+        <source>%1 File Open</source>
+        <translation>%1 Mở tệp</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.cpp" line="82"/>
+        <source>%1 Template File Open</source>
+        <translation>%1 Mở tệp mẫu</translation>
+    </message>
+</context>
+<context>
     <name>CUserAdminNewPass</name>
     <message>
         <location filename="../../useradmin/cuseradminnewpass.ui" line="14"/>
@@ -5073,6 +5117,8 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <location filename="../../mainwindow/configurelogger.cpp" line="130"/>
         <location filename="../../mainwindow/debugpage.cpp" line="52"/>
         <location filename="../../mainwindow/firmwareaction.cpp" line="16"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="116"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="232"/>
         <source>You are not allowed to configure loggers.</source>
         <translation>Bạn không có quyền cấu hình bộ ghi.</translation>
     </message>
@@ -5143,16 +5189,18 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="499"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="249"/>
         <source>The selected template doesn&apos;t match the curent device: </source>
         <translation>Mẫu đã chọn không phù hợp với thiết bị hiện tại: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="508"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="265"/>
         <source>The template could not be read: </source>
         <translation>Không thể đọc mẫu: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/deferredactions.cpp" line="113"/>
+        <location filename="../../mainwindow/deferredactions.cpp" line="112"/>
         <location filename="../../mainwindow/saveexport.cpp" line="59"/>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Thư mục chính này không tồn tại: </translation>
@@ -5193,13 +5241,14 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Chưa sao chép gì: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.cpp" line="208"/>
+        <location filename="../../mainwindow/mainwindow.cpp" line="207"/>
         <source>Today</source>
         <translation>Hôm nay</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/openclose.cpp" line="132"/>
+        <location filename="../../mainwindow/openclose.cpp" line="128"/>
         <location filename="../../mainwindow/productionpage.cpp" line="302"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="236"/>
         <source>%1 File Open</source>
         <translation>%1 Mở tệp</translation>
     </message>
@@ -5402,6 +5451,11 @@ Hãy khởi động lại ứng dụng...</translation>
         <location filename="../../loggers/configheader.h" line="42"/>
         <source>New file...</source>
         <translation>Tệp mới...</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/launchers.cpp" line="49"/>
+        <source>No server is configured.</source>
+        <translation>Chưa cấu hình máy chủ nào.</translation>
     </message>
 </context>
 </TS>
