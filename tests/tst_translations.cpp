@@ -123,6 +123,13 @@ QStringList TagNames(const QString& text)
     return Sorted(names);
 }
 
+// Markup of the PDF tables: "[B]" for bold, "[RGB1.0,0.0,0.0]" for a colour.
+QStringList TableMarkup(const QString& text)
+{
+    static const QRegularExpression markup(QStringLiteral("\\[(?:B|RGB[0-9.,]+)\\]"));
+    return Sorted(AllMatches(markup, text));
+}
+
 QString Leading(const QString& text)
 {
     qsizetype n = 0;
@@ -195,6 +202,8 @@ QStringList Problems(const QString& source, const QString& translation, const QS
         problems << QStringLiteral("line breaks differ");
     if (TagNames(source) != TagNames(translation))
         problems << QStringLiteral("rich-text tags differ");
+    if (TableMarkup(source) != TableMarkup(translation))
+        problems << QStringLiteral("table markup differs");
     const QString own = OwnFormats().value(code).value(source);
     if (!own.isEmpty()) {
         if (translation != own)
@@ -323,6 +332,9 @@ private slots:
                                          << "trailing blanks differ";
         QTest::newRow("inner line break lost") << "A.\nB" << "A. B" << "" << "de" << "line breaks differ";
         QTest::newRow("tag dropped") << "<b>Hi</b> there" << "Hallo da" << "" << "de" << "rich-text tags differ";
+        QTest::newRow("table colour dropped") << "[RGB1.0,0.0,0.0]Highest:" << "Höchster:" << "" << "de"
+                                              << "table markup differs";
+        QTest::newRow("table colour kept") << "[RGB1.0,0.0,0.0]Highest:" << "[RGB1.0,0.0,0.0]最高:" << "" << "cn" << "";
         QTest::newRow("date format translated") << "dd/MM/yyyy hh:mm" << "TT/MM/JJJJ hh:mm" << "" << "de"
                                                 << "format or shortcut changed";
         QTest::newRow("shortcut translated") << "Ctrl+S" << "Strg+S" << "" << "de" << "format or shortcut changed";
