@@ -21,6 +21,9 @@ struct DataListingLayout;
 struct DataSeries;
 struct LoggerEntry;
 struct ReportGraphFrame;
+namespace MultiSelection {
+struct Column;
+}
 
 // Writes every PDF document of the program with the PDF library: one object per document. A
 // report function sets the document up (BeginDocument), draws its pages with the shared services
@@ -263,7 +266,7 @@ public:
     struct MultiSelectionOutcome
     {
         bool saved = false;
-        int leftOut = 0;  // selected records of another model, or without values
+        int leftOut = 0;  // selected records of another model
         QString reason;   // why nothing was saved
     };
     using ProgressCallback = std::function<void(int done, int total)>;
@@ -274,6 +277,17 @@ public:
                                int sepIndex, int decIndex, QString* reason = nullptr);
     // Where the CSV of a report saved at pdfPath goes: its folder, its complete base name, ".csv".
     static QString MultiSelectionCsvPath(const QString& pdfPath);
+    // Its graph: the band between the low and the high envelope copy (mode 0 temperature, with
+    // the light band of a light logger; 1 humidity), on a time axis over windowStart..windowEnd
+    // unless the reference model narrows it.
+    void DrawGraphMultiSelection(const LoggerEntry& low, const LoggerEntry& high, int x, int y, int width, int height,
+                                 const QString& caption, int columns, int mode, const QDateTime& windowStart,
+                                 const QDateTime& windowEnd);
+    // Its merged data pages, into the open document; false when no logger takes part.
+    bool AddMultiSelectionDataPages(const QList<int>& selection, const QList<LoggerEntry>& loggers,
+                                    const ProgressCallback& progress = {});
+    // The head line of one column group of those pages.
+    static QString MultiSelectionHeader(const QList<MultiSelection::Column>& group);
 
     // Production documents ------------------------------------------------------------------
     // Each returns whether the document was saved at path.
