@@ -86,7 +86,7 @@ QList<QList<Column>> Groups(const Set& set, int maxUnits)
     for (const LoggerEntry* record : set.records) {
         const Column column { record, HasHumidity(*record) };
         if (groups.isEmpty() || (units > 0 && units + column.Units() > maxUnits)) {
-            groups.append({});
+            groups.append(QList<Column>());
             units = 0;
         }
         groups.last().append(column);

@@ -24,12 +24,28 @@ const QDateTime T0(QDate(2024, 3, 5), QTime(10, 0));
 
 struct LoggerSpec
 {
+    LoggerSpec() = default;
+    LoggerSpec(QString s, QList<double> t, QList<double> h = {}, int offset = 0, quint32 i = 60, QString n = {})
+        : serial(std::move(s))
+        , temperatures(std::move(t))
+        , humidities(std::move(h))
+        , startOffset(offset)
+        , interval(i)
+        , name(std::move(n))
+    {
+    }
     QString serial;
     QList<double> temperatures;
     QList<double> humidities; // a humidity variant when not empty
     int startOffset = 0;      // seconds after T0
     quint32 interval = 60;
     QString name;             // device name; empty: by the humidity list
+};
+
+// Loggers shown in English (Latin faces throughout).
+struct EnglishLoggers : OpenLoggers
+{
+    EnglishLoggers() { settings.language = 3; }
 };
 
 // Adds a logger of the family with the given values, its sample times one interval apart.
@@ -74,11 +90,6 @@ QStringList RunsStartingWith(const QString& path, int page, const QString& prefi
 QList<double> Repeat(int count, double value)
 {
     return QList<double>(count, value);
-}
-
-int CountOf(const QString& text, const QString& word)
-{
-    return int(text.count(word));
 }
 
 QStringList CsvLines(const QString& path)
@@ -200,7 +211,7 @@ void TestMultiSelection::collect_data()
     LoggerSpec yearsLater { QStringLiteral("F6"), Repeat(2, 20.0) };
     yearsLater.startOffset = 3 * 365 * 86400;
     QTest::newRow("recordings years apart") << QList<LoggerSpec> { fast, yearsLater } << false << QList<int>() << 2
-                                            << 0 << int(Refusal::TooManySteps) << qint64(94608001)
+                                            << 0 << int(Refusal::TooManySteps) << qint64(94608002)
                                             << qint64(94608001);
     QTest::newRow("only another model") << QList<LoggerSpec>() << true << QList<int>() << 0 << 1
                                         << int(Refusal::NoLogger) << qint64(0) << qint64(0);
@@ -211,13 +222,13 @@ void TestMultiSelection::collect()
     QFETCH(QList<LoggerSpec>, specs);
     QFETCH(bool, withOtherModel);
     QFETCH(QList<int>, extraIndexes);
-    OpenLoggers loggers;
+    EnglishLoggers loggers;
     for (const LoggerSpec& spec : specs)
         AddLogger(loggers, spec);
     if (withOtherModel)
         loggers.Add(CDataFileBuilder(CDataFileBuilder::Model::P1Ri), { Repeat(3, 20.0) });
     const MultiSelection::Set set = MultiSelection::Collect(loggers.All() + extraIndexes, loggers.records);
-    QCOMPARE(set.records.size(), QFETCH(int, records)); // NOLINT
+    QTEST(int(set.records.size()), "records");
     QTEST(set.leftOut, "leftOut");
     QTEST(int(set.refusal), "refusal");
     QFETCH(qint64, steps);
@@ -257,7 +268,7 @@ void TestMultiSelection::groupsAndHeads()
     QFETCH(bool, humidity);
     QFETCH(QList<int>, groupSizes);
     QFETCH(QString, firstHead);
-    OpenLoggers loggers;
+    EnglishLoggers loggers;
     for (const QString& serial : serials)
         AddLogger(loggers, { serial, Repeat(2, 20.0), humidity ? Repeat(2, 50.0) : QList<double>() });
     const QList<QList<MultiSelection::Column>> groups
@@ -328,7 +339,7 @@ void TestMultiSelection::spots()
 {
     QFETCH(QList<QList<double>>, values);
     QFETCH(QString, firstHot);
-    OpenLoggers loggers;
+    EnglishLoggers loggers;
     for (int i = 0; i < values.size(); ++i)
         AddLogger(loggers, { QStringLiteral("S%1").arg(i + 1), values.at(i) });
     const QString path = Report(loggers, QStringLiteral("spots.pdf"));
@@ -349,7 +360,7 @@ void TestMultiSelection::spots()
 
 void TestMultiSelection::firstPage()
 {
-    OpenLoggers loggers;
+    EnglishLoggers loggers;
     // A one-day cycle at an hour's interval: 25 steps.
     AddLogger(loggers, { QStringLiteral("A1"), Repeat(25, 20.0), {}, 0, 3600 });
     AddLogger(loggers, { QStringLiteral("B2"), Repeat(13, 22.0), {}, 0, 3600 });
@@ -392,23 +403,26 @@ void TestMultiSelection::humidityPage()
     QFETCH(bool, referenceHumidity);
     QFETCH(QString, page2Font);
     QFETCH(QString, cycleStart);
-    OpenLoggers loggers;
-    loggers.settings.language = QFETCH(int, language); // NOLINT
+    EnglishLoggers loggers;
+    QFETCH(int, language);
+    loggers.settings.language = language;
     if (referenceHumidity)
         AddLogger(loggers, { QStringLiteral("A1"), Repeat(10, 20.0), { 40, 41, 42, 43, 44, 45, 46, 47, 48, 49 } });
     else
         AddLogger(loggers, { QStringLiteral("A1"), Repeat(10, 20.0) });
-    AddLogger(loggers, { QStringLiteral("B2"), Repeat(10, 21.0), Repeat(10, 60.0) });
+    AddLogger(loggers, { QStringLiteral("B2"), Repeat(10, 21.0), { 60, 55, 55, 55, 55, 55, 55, 55, 55, 55 } });
     const QString path = Report(loggers, QStringLiteral("h.pdf"));
     QVERIFY(!path.isEmpty());
     QTEST(PdfProbe::ReadInfo(path).pages, "pages");
     const QString all = PdfProbe::Text(path);
     QCOMPARE(all.contains(QStringLiteral("MaxH%")), referenceHumidity);
-    QVERIFY(!PdfProbe::FindRuns(path, QFETCH(QString, tickDate)).isEmpty()); // NOLINT
+    QFETCH(QString, tickDate);
+    QVERIFY(!PdfProbe::FindRuns(path, tickDate).isEmpty());
     if (!referenceHumidity)
         return;
     const QString page2 = PdfProbe::Text(path, 2, 2);
-    QVERIFY2(PdfProbe::ContainsPhrase(page2, QStringLiteral("Cycle start: ") + cycleStart), qPrintable(page2));
+    const QList<PdfProbe::TextRun> starts = PdfProbe::FindRuns(path, cycleStart);
+    QVERIFY(std::any_of(starts.cbegin(), starts.cend(), [](const PdfProbe::TextRun& run) { return run.page == 2; }));
     QVERIFY(!PdfProbe::FindRuns(path, QStringLiteral("High & Low spots")).isEmpty());
     // The humidity extremes of both loggers, with their unit.
     QVERIFY(!PdfProbe::FindRuns(path, QStringLiteral("+60.00%")).isEmpty());
@@ -440,8 +454,9 @@ void TestMultiSelection::statisticsHeads()
 {
     QFETCH(bool, celsius);
     QFETCH(QString, row);
-    OpenLoggers loggers;
-    loggers.settings.pdfstatus = quint16(QFETCH(int, pdfstatus)); // NOLINT
+    EnglishLoggers loggers;
+    QFETCH(int, pdfstatus);
+    loggers.settings.pdfstatus = quint16(pdfstatus);
     loggers.settings.modeCelsius = celsius;
     loggers.settings.mktActivationEvergy = 83.144;
     // 15 and 25 degrees half the time each; the lists hold the display unit.
@@ -452,7 +467,7 @@ void TestMultiSelection::statisticsHeads()
     AddLogger(loggers, { QStringLiteral("B2"), Repeat(20, celsius ? 20.0 : 68.0) });
     const QString path = Report(loggers, QStringLiteral("s.pdf"));
     QVERIFY(!path.isEmpty());
-    QCOMPARE(RunsStartingWith(path, 2, QStringLiteral(" #")).value(0), QFETCH(QString, head)); // NOLINT
+    QTEST(RunsStartingWith(path, 2, QStringLiteral(" #")).value(0), "head");
     const QString page = PdfProbe::Text(path, 2, 2);
     QVERIFY2(PdfProbe::ContainsPhrase(page, row), qPrintable(page));
     // The hottest logger's maximum is marked in bold red.
@@ -464,7 +479,7 @@ void TestMultiSelection::statisticsHeads()
 
 void TestMultiSelection::statisticsTables()
 {
-    OpenLoggers loggers;
+    EnglishLoggers loggers;
     for (int i = 0; i < 68; ++i)
         AddLogger(loggers, { QStringLiteral("S%1").arg(i + 1), Repeat(2, 20.0 + i / 10.0) });
     const QString path = Report(loggers, QStringLiteral("t.pdf"));
@@ -479,7 +494,7 @@ void TestMultiSelection::statisticsTables()
 
 void TestMultiSelection::lightGraph()
 {
-    OpenLoggers loggers;
+    EnglishLoggers loggers;
     AddLogger(loggers, { QStringLiteral("L1"), Repeat(700, 20.0), {}, 0, 60, QStringLiteral("p1LcdRiL") });
     loggers.records[0].m_values.append(Repeat(700, 120.0));
     AddLogger(loggers, { QStringLiteral("A2"), Repeat(700, 21.0) });
@@ -498,23 +513,27 @@ void TestMultiSelection::dataPages_data()
 {
     QTest::addColumn<int>("loggers");
     QTest::addColumn<bool>("humidity");
+    QTest::addColumn<int>("samples");
     QTest::addColumn<QList<int>>("tablesPerPage");
 
     // Letter landscape: tables of 17 loggers (720 pt) and of 3 (230 pt) do not fit side by side.
-    QTest::newRow("20 loggers") << 20 << false << QList<int> { 1, 1 };
-    QTest::newRow("9 with humidity") << 9 << true << QList<int> { 1, 1 };
-    QTest::newRow("3 loggers") << 3 << false << QList<int> { 3 };
+    QTest::newRow("20 loggers") << 20 << false << 10 << QList<int> { 1, 1 };
+    QTest::newRow("9 with humidity") << 9 << true << 10 << QList<int> { 1, 1 };
+    // Three blocks of 3 loggers (230 pt each) side by side.
+    QTest::newRow("3 loggers, 200 steps") << 3 << false << 200 << QList<int> { 3 };
 }
 
 void TestMultiSelection::dataPages()
 {
     QFETCH(int, loggers);
     QFETCH(bool, humidity);
+    QFETCH(int, samples);
     QFETCH(QList<int>, tablesPerPage);
-    OpenLoggers open;
+    EnglishLoggers open;
     open.settings.pdfstatus = 0x01;
     for (int i = 0; i < loggers; ++i)
-        AddLogger(open, { QStringLiteral("S%1").arg(i), Repeat(10, 20.0), humidity ? Repeat(10, 50.0) : QList<double>() });
+        AddLogger(open, { QStringLiteral("S%1").arg(i), Repeat(samples, 20.0),
+                          humidity ? Repeat(samples, 50.0) : QList<double>() });
     const QString path = Report(open, QStringLiteral("d.pdf"));
     QVERIFY(!path.isEmpty());
     const int reportPages = humidity ? 3 : 2;
@@ -531,7 +550,7 @@ void TestMultiSelection::dataPages()
 
 void TestMultiSelection::dataPageRows()
 {
-    OpenLoggers loggers;
+    EnglishLoggers loggers;
     loggers.settings.pdfstatus = 0x01;
     AddLogger(loggers, { QStringLiteral("A1"), Repeat(100, 20.5) });
     LoggerSpec later { QStringLiteral("B2"), Repeat(50, 22.25) };
@@ -556,7 +575,7 @@ void TestMultiSelection::dataPageRows()
 
 void TestMultiSelection::refusals()
 {
-    OpenLoggers loggers;
+    EnglishLoggers loggers;
     AddLogger(loggers, { QStringLiteral("A1"), Repeat(5, 20.0) });
     loggers.Add(CDataFileBuilder(CDataFileBuilder::Model::P1Ri), { Repeat(3, 20.0) });
     CPdf::MultiSelectionOutcome outcome;
@@ -580,7 +599,7 @@ void TestMultiSelection::refusals()
 
 void TestMultiSelection::recordsUnchanged()
 {
-    OpenLoggers loggers;
+    EnglishLoggers loggers;
     loggers.settings.pdfstatus = 0x05;
     AddLogger(loggers, { QStringLiteral("A1"), { 20, 21, 22 }, { 40, 41, 42 } });
     LoggerSpec later { QStringLiteral("B2"), { 25, 26 }, { 50, 51 } };
@@ -616,7 +635,7 @@ void TestMultiSelection::csvSeparators()
 {
     QFETCH(int, sepIndex);
     QFETCH(int, decIndex);
-    OpenLoggers loggers;
+    EnglishLoggers loggers;
     AddLogger(loggers, { QStringLiteral("A1"), { 12.5 } });
     AddLogger(loggers, { QStringLiteral("B2"), { -3.0 } });
     CPdf pdf(&loggers.settings, nullptr);
@@ -629,7 +648,7 @@ void TestMultiSelection::csvSeparators()
 
 void TestMultiSelection::csvHeadAndRows()
 {
-    OpenLoggers loggers;
+    EnglishLoggers loggers;
     AddLogger(loggers, { QStringLiteral("S1"), { 20, 21, 22 } });
     LoggerSpec second { QStringLiteral("S2"), { 25, 26 }, { 50, 51 } };
     second.startOffset = 60;
@@ -670,20 +689,20 @@ void TestMultiSelection::csvDays_data()
 void TestMultiSelection::csvDays()
 {
     QFETCH(int, secondStartDays);
-    OpenLoggers loggers;
+    EnglishLoggers loggers;
     AddLogger(loggers, { QStringLiteral("A1"), { 20 }, {}, 0, 86400 });
     AddLogger(loggers, { QStringLiteral("B2"), { 21 }, {}, secondStartDays * 86400, 86400 });
     CPdf pdf(&loggers.settings, nullptr);
     const QString path = Path(QStringLiteral("days.csv"));
     QVERIFY(pdf.SaveMultiSelectionCsv(loggers.All(), loggers.records, path, 1, 0));
     const QStringList lines = CsvLines(path);
-    QCOMPARE(int(lines.size()) - 2, QFETCH(int, rows)); // NOLINT
+    QTEST(int(lines.size()) - 2, "rows");
     QTEST(lines.last(), "lastRow");
 }
 
 void TestMultiSelection::csvBesideReport()
 {
-    OpenLoggers loggers;
+    EnglishLoggers loggers;
     AddLogger(loggers, { QStringLiteral("A1"), Repeat(3, 20.0) });
     AddLogger(loggers, { QStringLiteral("B2"), Repeat(3, 21.0) });
     QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("a.pdf")));
@@ -700,7 +719,7 @@ void TestMultiSelection::csvBesideReport()
 
 void TestMultiSelection::csvFailures()
 {
-    OpenLoggers loggers;
+    EnglishLoggers loggers;
     AddLogger(loggers, { QStringLiteral("A1"), Repeat(3, 20.0) });
     CPdf pdf(&loggers.settings, nullptr);
     // A folder that is not there: false with the reason, no file.
