@@ -223,6 +223,9 @@ public:
     // Listing pages of both channels, and one of their lines (index from 0).
     void AddDataPagesP1LcdRi(const LoggerEntry& record, const DataSeries& series);
     QString FormatDataRowP1LcdRi(const LoggerEntry& record, const DataSeries& series, int index) const;
+    // The value labels, light axis, tick dates and value caption of the family's graphs: the
+    // temperature axis (with light) or the humidity axis, labelled when the logger has humidity.
+    void SetDualChannelAxisTexts(ReportGraphFrame& graph, bool humidityAxis, bool humidityChannel, bool light) const;
 
     // Summary report of the p1Ri family ------------------------------------------------------
     // Page 1 the first channel; page 2 the second (humidity, or the ambient temperature of a

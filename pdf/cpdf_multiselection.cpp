@@ -261,18 +261,7 @@ void CPdf::DrawGraphMultiSelection(const LoggerEntry& low, const LoggerEntry& hi
     g.axisLineHeight = humidity ? 360 : 362;
     g.captionCentre = humidity ? 180 : 181;
     g.labelOffset = humidity ? 30 : 26;
-    g.labels = !humidity                                       ? ReportGraphFrame::Labels::PlusTo139
-        : header.StatusBit(Block::kStatusIntHum) ? ReportGraphFrame::Labels::PlusAlways
-                                                               : ReportGraphFrame::Labels::None;
-    g.lightAxis = light;
-    g.dateFormat = s.language == kJapanese ? QStringLiteral("yy/MM/dd") : QStringLiteral("dd/MM/yy");
-    if (humidity) {
-        g.valueCaption = tr("Humidity %R.H.");
-    } else {
-        g.valueCaption = tr("Temperature") + QLatin1Char(' ') + m_unit;
-        if (light)
-            g.valueCaption += QStringLiteral(" / ") + tr("Light (Lux)");
-    }
+    SetDualChannelAxisTexts(g, humidity, header.StatusBit(Block::kStatusIntHum), light);
     // The reference model's own graph window where the user narrowed it, else the cycle's.
     const bool narrowed = humidity ? model->m_humGraphRangeOn : model->m_graphRangeOn;
     for (int k = 0; k <= 12; ++k)
@@ -493,20 +482,23 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
     const int H = m_pageHeight;
     const QString longDate = language == kJapanese ? QStringLiteral("yyyy-MMM-dd hh:mm:ss")
                                                    : QStringLiteral("dd-MMM-yyyy hh:mm:ss");
-    const Spots temperature = FindSpots(set, &MultiSelection::Temperatures);
-    {
+    // The two boxes and the envelope graph of a channel's page (0 temperature, 1 humidity).
+    const auto drawEnvelopePage = [&](int channel, const QString& dateFormat, const QString& spotsTitle,
+                                      const Spots& spots, const QString& valueText) {
         QList<double> low;
         QList<double> high;
-        Envelope(set, 0, &low, &high);
+        Envelope(set, channel, &low, &high);
         const LoggerEntry* second = set.records.size() > 1 ? set.records.at(1) : set.records.first();
-        const LoggerEntry lowCopy = EnvelopeCopy(reference, set, 0, low);
-        const LoggerEntry highCopy = EnvelopeCopy(*second, set, 0, high);
-        DrawTextTable(135, H - 40, 215, 90, tr("Specification & Configuration"), specificationRows(longDate), 100, 0,
-                      0, 0, 18);
-        DrawTextTable(W - 285, H - 40, 250, 90, tr("Hot & Cold spots"),
-                      spotRows(temperature, QStringLiteral("%1") + m_unit), 50, 45, 50, 0, 18);
-        DrawGraphMultiSelection(lowCopy, highCopy, 35, H - 140, W - 70, 430, caption, 650, 0, windowStart, windowEnd);
-    }
+        const LoggerEntry lowCopy = EnvelopeCopy(reference, set, channel, low);
+        const LoggerEntry highCopy = EnvelopeCopy(*second, set, channel, high);
+        DrawTextTable(135, H - 40, 215, 90, tr("Specification & Configuration"), specificationRows(dateFormat), 100,
+                      0, 0, 0, 18);
+        DrawTextTable(W - 285, H - 40, 250, 90, spotsTitle, spotRows(spots, valueText), 50, 45, 50, 0, 18);
+        DrawGraphMultiSelection(lowCopy, highCopy, 35, H - 140, W - 70, 430, caption, 650, channel, windowStart,
+                                windowEnd);
+    };
+    const Spots temperature = FindSpots(set, &MultiSelection::Temperatures);
+    drawEnvelopePage(0, longDate, tr("Hot & Cold spots"), temperature, QStringLiteral("%1") + m_unit);
     if (language != kChinese && language != kJapanese)
         m_fontRegular = HPDF_GetFont(m_pdf, "Times-Italic", "WinAnsiEncoding");
     if (accuracy & 0x0C)
@@ -523,23 +515,12 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
                                                      : FontSet::Latin;
     Spots humiditySpots;
     if (humidity) {
-        QList<double> low;
-        QList<double> high;
-        Envelope(set, 1, &low, &high);
-        const LoggerEntry* second = set.records.size() > 1 ? set.records.at(1) : set.records.first();
-        const LoggerEntry lowCopy = EnvelopeCopy(reference, set, 1, low);
-        const LoggerEntry highCopy = EnvelopeCopy(*second, set, 1, high);
         humiditySpots = FindSpots(set, &MultiSelection::Humidities);
         m_secondPage = UseFontSet(languageSet) ? AddPage() : nullptr;
         if (m_secondPage) {
             const QString shortDate = language == kJapanese ? QStringLiteral("yyyy-MMM-dd hh:mm:ss")
                                                             : QStringLiteral("dd-MMM-yy hh:mm:ss");
-            DrawTextTable(135, H - 40, 215, 90, tr("Specification & Configuration"), specificationRows(shortDate), 100,
-                          0, 0, 0, 18);
-            DrawTextTable(W - 285, H - 40, 250, 90, tr("High & Low spots"),
-                          spotRows(humiditySpots, QStringLiteral("%1%")), 50, 45, 50, 0, 18);
-            DrawGraphMultiSelection(lowCopy, highCopy, 35, H - 140, W - 70, 430, caption, 650, 1, windowStart,
-                                    windowEnd);
+            drawEnvelopePage(1, shortDate, tr("High & Low spots"), humiditySpots, QStringLiteral("%1%"));
             if (language != kChinese)
                 m_fontRegular = HPDF_GetFont(m_pdf, "Times-Italic", "WinAnsiEncoding");
             if (accuracy & 0x0C)
