@@ -132,6 +132,8 @@ private slots:
     void statisticsHeads();
     void statisticsTables();
     void lightGraph();
+    void axisLabels_data();
+    void axisLabels();
     void dataPages_data();
     void dataPages();
     void dataPageRows();
@@ -507,6 +509,33 @@ void TestMultiSelection::lightGraph()
     // The axis closes on the right: the path goes on to the light scale's top.
     const QByteArray raw = PdfProbe::Raw(path);
     QVERIFY(raw.contains("85 454 m\n85 92 l\n735 92 l\n735 454 l\nS"));
+}
+
+void TestMultiSelection::axisLabels_data()
+{
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QByteArray>("label");
+    // The reference header's extremes (hundredths) scale the axis.
+    QTest::newRow("0 without sign") << 0 << 1200 << QByteArray("( 0) Tj");
+    QTest::newRow("140 without sign") << 2000 << 14000 << QByteArray("(140) Tj");
+    QTest::newRow("5 with sign") << 500 << 12500 << QByteArray("(+5) Tj");
+}
+
+void TestMultiSelection::axisLabels()
+{
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(QByteArray, label);
+    EnglishLoggers loggers;
+    AddLogger(loggers, { QStringLiteral("A1"), Repeat(5, 20.0) });
+    AddLogger(loggers, { QStringLiteral("B2"), Repeat(5, 21.0) });
+    const auto c = loggers.records[0].m_p1LcdRi->Pemto.Channel();
+    c.SetMinValue(qint16(minimum));
+    c.SetMaxValue(qint16(maximum));
+    const QString path = Report(loggers, QStringLiteral("axis.pdf"));
+    QVERIFY(!path.isEmpty());
+    QVERIFY(PdfProbe::ContainsRaw(path, label));
 }
 
 void TestMultiSelection::dataPages_data()
