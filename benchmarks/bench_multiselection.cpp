@@ -34,6 +34,7 @@ struct Fleet
     Fleet()
     {
         settings.pdfstatus = 0x05;
+        settings.language = 3; // Latin faces, as the bare drawing uses
         const QDateTime start(QDate(2024, 3, 1), QTime(12, 0));
         for (int n = 0; n < Loggers; ++n) {
             auto model = std::make_unique<Cp1LcdRi>(nullptr);

@@ -20,10 +20,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -201,9 +201,24 @@ QString Cell(double v)
     return QStringLiteral("%1").arg(v, 7, 'f', 2);
 }
 
-QString ValueText(double v)
+// A value with two decimals and '.' as the mark (the rounding of QString::number(v, 'f', 2)),
+// appended as it is formatted: the listing and the raw data write millions of them.
+void AppendFixed2(QString& out, double v)
 {
-    return std::isnan(v) ? kMissingCell : QString::number(v, 'f', 2);
+    char buffer[48];
+    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 2);
+    if (r.ec == std::errc())
+        out.append(QLatin1String(buffer, int(r.ptr - buffer)));
+    else
+        out.append(QString::number(v, 'f', 2));
+}
+
+void AppendValue(QString& out, double v)
+{
+    if (std::isnan(v))
+        out.append(kMissingCell);
+    else
+        AppendFixed2(out, v);
 }
 
 } // namespace
@@ -337,9 +352,19 @@ bool CPdf::AddMultiSelectionDataPages(const QList<int>& selection, const QList<L
         layout.width = std::accumulate(widths, widths + layout.columns, 0);
         layouts.append(layout);
     }
-    QHash<const LoggerEntry*, qint64> differences;
-    for (const LoggerEntry* record : set.records)
-        differences.insert(record, MultiSelection::StartDifference(set, *record));
+    // Each group's cells: the record, where the cycle starts in it, and whether it has humidity.
+    struct Source
+    {
+        const LoggerEntry* record;
+        qint64 difference;
+        bool humidity;
+    };
+    QList<QList<Source>> sources;
+    for (const QList<Column>& group : groups) {
+        sources.append(QList<Source>());
+        for (const Column& column : group)
+            sources.last().append({ column.record, MultiSelection::StartDifference(set, *column.record), column.humidity });
+    }
 
     if (!AddPage())
         return false;
@@ -358,13 +383,17 @@ bool CPdf::AddMultiSelectionDataPages(const QList<int>& selection, const QList<L
         for (int g = 0; g < groups.size(); ++g) {
             rows.clear();
             for (qint64 i = 0; i < count; ++i) {
-                QString row = stamps.at(i);
-                for (const Column& column : groups.at(g)) {
-                    const qint64 offset = differences.value(column.record) + set.Offset(first + i);
-                    row += QLatin1Char('|') + ValueText(ValueFormat::ChannelValueAtOffset(*column.record, 0, offset));
-                    if (column.humidity)
-                        row += QLatin1Char('|')
-                            + ValueText(ValueFormat::ChannelValueAtOffset(*column.record, 1, offset));
+                QString row;
+                row.reserve(stamps.at(i).size() + 8 * 2 * sources.at(g).size());
+                row.append(stamps.at(i));
+                const qint64 step = set.Offset(first + i);
+                for (const Source& source : sources.at(g)) {
+                    row.append(QLatin1Char('|'));
+                    AppendValue(row, ValueFormat::ChannelValueAtOffset(*source.record, 0, source.difference + step));
+                    if (source.humidity) {
+                        row.append(QLatin1Char('|'));
+                        AppendValue(row, ValueFormat::ChannelValueAtOffset(*source.record, 1, source.difference + step));
+                    }
                 }
                 rows.append(row);
             }
@@ -660,12 +689,21 @@ bool CPdf::SaveMultiSelectionCsv(const QList<int>& selection, const QList<Logger
     text += QLatin1Char('\n');
 
     const auto value = [&](double v) {
-        if (std::isnan(v))
-            return missing;
-        QString number = QString::number(v, 'f', 2);
+        text += sep;
+        if (std::isnan(v)) {
+            text += missing;
+            return;
+        }
+        if (quoteValues)
+            text += QLatin1Char('"');
+        const qsizetype at = text.size();
+        AppendFixed2(text, v);
         if (commaDecimal)
-            number.replace(QLatin1Char('.'), QLatin1Char(','));
-        return quoteValues ? QLatin1Char('"') + number + QLatin1Char('"') : number;
+            for (qsizetype i = at; i < text.size(); ++i)
+                if (text.at(i) == QLatin1Char('.'))
+                    text[i] = QLatin1Char(',');
+        if (quoteValues)
+            text += QLatin1Char('"');
     };
     bool ok = true;
     for (qint64 k = 0; ok && k < set.steps; ++k) {
@@ -675,9 +713,9 @@ bool CPdf::SaveMultiSelectionCsv(const QList<int>& selection, const QList<Logger
         for (int c = 0; c < columns.size(); ++c) {
             const LoggerEntry& record = *columns.at(c).record;
             const qint64 offset = differences[size_t(c)] + set.Offset(k);
-            text += sep + value(ValueFormat::ChannelValueAtOffset(record, 0, offset));
+            value(ValueFormat::ChannelValueAtOffset(record, 0, offset));
             if (columns.at(c).humidity)
-                text += sep + value(ValueFormat::ChannelValueAtOffset(record, 1, offset));
+                value(ValueFormat::ChannelValueAtOffset(record, 1, offset));
         }
         text += QLatin1Char('\n');
         if (text.size() > (1 << 16)) {

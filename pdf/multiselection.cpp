@@ -75,6 +75,20 @@ Set Collect(const QList<int>& selection, const QList<LoggerEntry>& loggers)
     } else {
         set.steps = set.start.secsTo(set.end) / set.interval + 1;
     }
+    if (set.start.isValid()) {
+        set.startEpoch = set.start.toSecsSinceEpoch();
+        switch (set.start.timeSpec()) {
+        case Qt::LocalTime:
+            set.zone = QTimeZone::systemTimeZone();
+            break;
+        case Qt::TimeZone:
+            set.zone = set.start.timeZone();
+            break;
+        default:
+            set.zone = QTimeZone(set.start.offsetFromUtc());
+            break;
+        }
+    }
     set.refusal = set.steps > kMaxSteps ? Refusal::TooManySteps : Refusal::None;
     return set;
 }

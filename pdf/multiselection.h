@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QTimeZone>
 
 struct LoggerEntry;
 
@@ -46,12 +47,16 @@ struct Set
     QDateTime start;
     QDateTime end;
     qint64 steps = 0;
+    qint64 startEpoch = 0;
+    QTimeZone zone;
 
     bool Usable() const { return refusal == Refusal::None; }
     const LoggerEntry& Reference() const { return *records.first(); }
     // Step k of the cycle: start + k x interval, counted in 64 bits.
     qint64 Offset(qint64 k) const { return k * interval; }
-    QDateTime StepTime(qint64 k) const { return start.addSecs(Offset(k)); }
+    // In the zone of the start, from the zone's own table: stepping a local time through the C
+    // library would read the zone file again for every step.
+    QDateTime StepTime(qint64 k) const { return QDateTime::fromSecsSinceEpoch(startEpoch + Offset(k), zone); }
     qint64 CycleSeconds() const { return start.secsTo(end); }
 };
 
