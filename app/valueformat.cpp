@@ -1,6 +1,7 @@
 #include "app/valueformat.h"
 
 #include "app/loggerentry.h"
+#include "app/valuelookup.h"
 
 #include <cmath>
 #include <limits>

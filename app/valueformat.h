@@ -48,8 +48,5 @@ QString FormatTemperature(qint16 hundredthsCelsius, bool modeCelsius);
 double ValueAtTime(const LoggerEntry& record, const QDateTime& time);
 double SecondValueAtTime(const LoggerEntry& record, const QDateTime& time);
 double ChannelValueAtTime(const LoggerEntry& record, int channel, const QDateTime& time);
-// The same look-up at a time given as seconds after the record's start (callers that step over
-// many times convert once instead of once per value).
-double ChannelValueAtOffset(const LoggerEntry& record, int channel, qint64 seconds);
 
 } // namespace ValueFormat

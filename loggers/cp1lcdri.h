@@ -49,8 +49,7 @@ public:
     // Report graph scaling per channel (0 temperature, 1 humidity), as for the p1Lcd family; a
     // set PDF range of the channel narrows ticks, histogram and columns to its time window.
     // The column forms write yMin and yMax of channels 0 and 1 only; Wide is the 650-column
-    // graph, All the whole recording's list 1 (humidity, or light) on a 0-240 scale over columns
-    // columns.
+    // graph, All the whole recording's humidity on a 0-240 scale.
     void SetGraphTempRange(int channel);
     QDateTime GetGraphTimeTick(int k, int channel) const;
     void ComputeHistogram(const LoggerEntry& record, int channel);
@@ -59,7 +58,7 @@ public:
     void GetGraphPointYWide(const LoggerEntry& record, int column, int channel, qint32& yMin,
                             qint32& yMax) const;
     void GetGraphPointYAll(const LoggerEntry& record, int column, int channel, qint32& yMin,
-                           qint32& yMax, int columns = 600) const;
+                           qint32& yMax) const;
     qint32 Value2GraphY(double hundredths) const;
     qint32 HumValue2GraphY(double hundredths) const;
     // The alarm part of FillLoggerEntry alone.

@@ -282,13 +282,13 @@ void Cp1LcdRi::GetGraphPointYWide(const LoggerEntry& record, int column, int cha
 }
 
 void Cp1LcdRi::GetGraphPointYAll(const LoggerEntry& record, int column, int channel, qint32& yMin,
-                                 qint32& yMax, int columns) const
+                                 qint32& yMax) const
 {
     if (channel != 1)
         return;
     const QList<double>& values = ListOf(record, channel);
     const GraphScaling::Bucket b = GraphScaling::ColumnBucket(
-        column, columns, TimesOf(record, channel).size(),
+        column, 600, TimesOf(record, channel).size(),
         PerChannel(Pemto.NbRecords(), record.m_channelCount));
     if (b.first < 0 || b.first >= values.size())
         return;

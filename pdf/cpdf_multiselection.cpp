@@ -9,6 +9,7 @@
 #include "app/loggerentry.h"
 #include "app/productionlog.h"
 #include "app/valueformat.h"
+#include "app/valuelookup.h"
 #include "app/version.h"
 #include "loggers/cbcddatetime.h"
 #include "loggers/cp1lcdri.h"
@@ -286,10 +287,13 @@ void CPdf::DrawGraphMultiSelection(const LoggerEntry& low, const LoggerEntry& hi
     if (g.hasData) {
         using Style = ReportGraphFrame::Curve::Style;
         if (!humidity && light) {
-            // The light band under the envelope, over the same columns (never past its list).
+            // The light band under the envelope: the model lays the light list over 600 columns,
+            // so each of this graph's columns reads the one it falls on (never past the list).
             g.curves.append(ReportGraphFrame::BandCurve(
                 PdfColor(s.curveLog2PdfColor), LineWidth(s.curveLog2PdfWidth), Style::BandGapsBelowZero, columns,
-                [&](int i, qint32& lo, qint32& hi) { model->GetGraphPointYAll(low, i, 1, lo, hi, columns); }));
+                [&](int i, qint32& lo, qint32& hi) {
+                    model->GetGraphPointYAll(low, columns > 0 ? i * 600 / columns : 0, 1, lo, hi);
+                }));
         }
         g.curves.append(ReportGraphFrame::BandCurve(
             PdfColor(humidity ? s.curveLog2PdfColor : s.curveLogPdfColor),
