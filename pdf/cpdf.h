@@ -138,6 +138,15 @@ public:
     // squares' operands as they stand in the file, by which the post-processing finds them.
     QStringList DrawGraphTemplateP1Lcd(int x, int y, int w, int h, const QString& caption, int* buffer,
                                        int count, int low, int high);
+    // The template graph of the two-channel p1 families (p1LcdRi, p1Ri) for channel 0 (temperature)
+    // or 1 (humidity; the ambient temperature of a high-temperature logger): as the p1Lcd one, on a
+    // 312-point axis of 13 labels (310 and 11 for humidity), the flat curve at the range's high end
+    // (humidity: 100), the alarm lines right under it, and on channel 0 of a p1LcdRi recording
+    // light a right-hand light axis and light curve. Returns the curve, first-bar and bookmark
+    // texts, and the light curve's as a fourth.
+    QStringList DrawGraphTemplateP1Ri(const LoggerEntry& record, int x, int y, int w, int h, const QString& caption,
+                                      int* buffer, int count, int low, int high, int channel,
+                                      const QString& deviceName);
     // The LED row of the templates: five rings with near-white centres and the alarm-text marker,
     // all of which the logger recolours or overwrites (top left at x, y).
     void DrawAlarmLedsTemplate(int x, int y, int width, int height);
