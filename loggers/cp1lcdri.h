@@ -3,7 +3,6 @@
 #include "app/loggerentry.h"
 #include "loggers/cloggermodel.h"
 #include "loggers/configconversions.h"
-#include "loggers/cpdftemplate.h"
 #include "loggers/documentlinks.h"
 #include "loggers/p1lcdriconfigblock.h"
 #include "loggers/triprecord.h"
@@ -82,9 +81,6 @@ public:
     // when the file cannot be read or written or the record cannot describe it; then neither the
     // file nor the header changes, and the configuration must not go on.
     bool CreatePdfTemplate(const QString& path, QString* error = nullptr);
-    // What CreatePdfTemplate searches on the first page or on the humidity page, in its order:
-    // the labels (as searched in a Latin template) and the markers.
-    static QList<CPdfTemplate::LookUp> PdfTemplateLookUps(bool tripLimit, bool humidityPage);
     bool SetAdminMode(const LoggerEntry& entry, bool on);
     bool SendCmd39(const LoggerEntry& entry);
     // selector 0: the RTD current, 1: the RTD reference.

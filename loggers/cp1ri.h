@@ -2,7 +2,6 @@
 
 #include "loggers/cloggermodel.h"
 #include "loggers/configconversions.h"
-#include "loggers/cpdftemplate.h"
 #include "loggers/documentlinks.h"
 #include "loggers/p1riconfigblock.h"
 
@@ -66,10 +65,6 @@ public:
     // when the file cannot be read or written or the record cannot describe it; then neither the
     // file nor the header changes, and the configuration must not go on.
     bool CreatePdfTemplate(const QString& path, QString* error = nullptr);
-    // What CreatePdfTemplate searches on one page, in its order: the labels (as searched in a
-    // Latin template) and the markers; humidityPage for the second page of a humidity logger,
-    // bookmarks false for the high-temperature pages, which have no bookmarks row.
-    static QList<CPdfTemplate::LookUp> PdfTemplateLookUps(bool tripLimit, bool humidityPage, bool bookmarks);
 
     // Decoding and reassessment of the recording (cp1ri_decode.cpp). ReassessAlarms works on the
     // temperature block and list 0, ReassessHumAlarms on the second block (humidity, or the

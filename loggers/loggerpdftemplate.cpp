@@ -8,6 +8,7 @@
 #include "loggers/cp1ri.h"
 #include "loggers/cpdftemplate.h"
 #include "loggers/ctuvo.h"
+#include "loggers/pdftemplatelookups.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -588,14 +589,14 @@ QList<CPdfTemplate::LookUp> Cp1Lcd::PdfTemplateLookUps(bool tripLimit)
     return PageLookUps(staticMetaObject.className(), kP1Rows, tripLimit, false, true);
 }
 
-QList<CPdfTemplate::LookUp> Cp1LcdRi::PdfTemplateLookUps(bool tripLimit, bool humidityPage)
+QList<CPdfTemplate::LookUp> PdfTemplateLookUps::P1LcdRi(bool tripLimit, bool humidityPage)
 {
-    return PageLookUps(staticMetaObject.className(), kP1LcdRiRows, tripLimit, humidityPage, true);
+    return PageLookUps(Cp1LcdRi::staticMetaObject.className(), kP1LcdRiRows, tripLimit, humidityPage, true);
 }
 
-QList<CPdfTemplate::LookUp> Cp1Ri::PdfTemplateLookUps(bool tripLimit, bool humidityPage, bool bookmarks)
+QList<CPdfTemplate::LookUp> PdfTemplateLookUps::P1Ri(bool tripLimit, bool humidityPage, bool bookmarks)
 {
-    return PageLookUps(staticMetaObject.className(), kP1Rows, tripLimit, humidityPage, bookmarks);
+    return PageLookUps(Cp1Ri::staticMetaObject.className(), kP1Rows, tripLimit, humidityPage, bookmarks);
 }
 
 bool CTuvo::CreatePdfTemplate(const QString& path, QString* error)

@@ -15,6 +15,7 @@
 #include "loggers/cp1lcd.h"
 #include "loggers/cp1lcdri.h"
 #include "loggers/cp1ri.h"
+#include "loggers/pdftemplatelookups.h"
 #include "loggers/cpdftemplate.h"
 #include "loggers/documentlinks.h"
 #include "pdf/dualchannelrows.h"
@@ -555,7 +556,7 @@ QString CPdf::CreateLoggerPdfP1LcdRi(LoggerEntry& record, const QString& path)
         : QT_TR_NOOP("This p1Lcd has an accuracy of \u00b10.3\u00b0C from -40\u00b0C to +80\u00b0C.");
     first.accuracy = sentence(accuracy, true);
     first.accuracyEnglish = sentence(accuracy, false);
-    first.lookUps = Cp1LcdRi::PdfTemplateLookUps(tripLimit, false);
+    first.lookUps = PdfTemplateLookUps::P1LcdRi(tripLimit, false);
     doc.pages << first;
 
     if (humidity) {
@@ -587,7 +588,7 @@ QString CPdf::CreateLoggerPdfP1LcdRi(LoggerEntry& record, const QString& path)
             second.accuracy = sentence(humidityAccuracy, true);
             second.accuracyEnglish = sentence(humidityAccuracy, false);
         }
-        second.lookUps = Cp1LcdRi::PdfTemplateLookUps(tripLimit, true);
+        second.lookUps = PdfTemplateLookUps::P1LcdRi(tripLimit, true);
         doc.pages << second;
     }
 
@@ -736,7 +737,7 @@ QString CPdf::CreateLoggerPdfP1Ri(LoggerEntry& record, const QString& path)
                     humidity);
     else
         setSentence(first, plainSentence, false);
-    first.lookUps = Cp1Ri::PdfTemplateLookUps(tripLimit, false, !hot);
+    first.lookUps = PdfTemplateLookUps::P1Ri(tripLimit, false, !hot);
     doc.pages << first;
 
     // The second channel's page: humidity, or the ambient temperature of a high-temperature
@@ -773,7 +774,7 @@ QString CPdf::CreateLoggerPdfP1Ri(LoggerEntry& record, const QString& path)
                         false);
         else
             setSentence(second, plainSentence, false);
-        second.lookUps = Cp1Ri::PdfTemplateLookUps(tripLimit, humidityPage, !hot);
+        second.lookUps = PdfTemplateLookUps::P1Ri(tripLimit, humidityPage, !hot);
         doc.pages << second;
     }
 

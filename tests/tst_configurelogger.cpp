@@ -9,6 +9,7 @@
 #include "loggers/cp1lcd.h"
 #include "loggers/cp1lcdri.h"
 #include "loggers/cp1ri.h"
+#include "loggers/pdftemplatelookups.h"
 #include "loggers/ctuvo.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/cdriveprovider.h"
@@ -419,14 +420,14 @@ private slots:
             header.FromByteArray(data.left(Cp1LcdRi::kHeaderSize));
             const bool limit = header.MaxTrip() != P1LcdRiConfigBlock::kUnlimitedTrips;
             records << data.mid(P1LcdRiConfigBlock::kPdf, 202) << data.mid(P1LcdRiConfigBlock::kPdf2, 202);
-            lookUps << Cp1LcdRi::PdfTemplateLookUps(limit, false) << Cp1LcdRi::PdfTemplateLookUps(limit, true);
+            lookUps << PdfTemplateLookUps::P1LcdRi(limit, false) << PdfTemplateLookUps::P1LcdRi(limit, true);
             curves << record.m_p1LcdRi->graphCurveText << record.m_p1LcdRi->graphCurve2Text;
         } else {
             P1RiConfigBlock header;
             header.FromByteArray(data.left(Cp1Ri::kHeaderSize));
             const bool limit = header.MaxTrip() != P1RiConfigBlock::kUnlimitedTrips;
             records << data.mid(P1RiConfigBlock::kPdf, 202) << data.mid(P1RiConfigBlock::kPdf2, 202);
-            lookUps << Cp1Ri::PdfTemplateLookUps(limit, false, true) << Cp1Ri::PdfTemplateLookUps(limit, true, true);
+            lookUps << PdfTemplateLookUps::P1Ri(limit, false, true) << PdfTemplateLookUps::P1Ri(limit, true, true);
             curves << record.m_p1Ri->graphCurveText << record.m_p1Ri->graphCurve2Text;
         }
         for (int page = 0; page < pages; ++page) {

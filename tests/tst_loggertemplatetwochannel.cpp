@@ -6,6 +6,7 @@
 #include "app/cclock.h"
 #include "loggers/cp1lcdri.h"
 #include "loggers/cp1ri.h"
+#include "loggers/pdftemplatelookups.h"
 #include "pdf/cpdf.h"
 #include "tests/fixtures/pdfprobe.h"
 #include "tests/fixtures/templatechecker.h"
@@ -381,7 +382,7 @@ void TestLoggerTemplateTwoChannel::roundTrip()
     if (Cp1LcdRi* m = record.m_p1LcdRi) {
         pdf1 = m->Pemto.Pdf();
         pdf2 = m->Pemto.Pdf2();
-        lookUps << Cp1LcdRi::PdfTemplateLookUps(limit, false) << Cp1LcdRi::PdfTemplateLookUps(limit, true);
+        lookUps << PdfTemplateLookUps::P1LcdRi(limit, false) << PdfTemplateLookUps::P1LcdRi(limit, true);
         curves << CurveY(m->graphCurveText) << CurveY(m->graphCurve2Text);
         second = QByteArray(reinterpret_cast<const char*>(pdf2), P1LcdRiConfigBlock::kPdf2Size);
         QVERIFY2(m->CreatePdfTemplate(w.path, &error), qPrintable(error));
@@ -390,7 +391,7 @@ void TestLoggerTemplateTwoChannel::roundTrip()
         pdf1 = r->Pemto.Pdf();
         pdf2 = r->Pemto.Pdf2();
         const bool hot = r->Pemto.SecondSensorOn();
-        lookUps << Cp1Ri::PdfTemplateLookUps(limit, false, !hot) << Cp1Ri::PdfTemplateLookUps(limit, !hot, !hot);
+        lookUps << PdfTemplateLookUps::P1Ri(limit, false, !hot) << PdfTemplateLookUps::P1Ri(limit, !hot, !hot);
         curves << CurveY(r->graphCurveText) << CurveY(r->graphCurve2Text);
         second = QByteArray(reinterpret_cast<const char*>(pdf2), P1RiConfigBlock::kPdf2Size);
         QVERIFY2(r->CreatePdfTemplate(w.path, &error), qPrintable(error));
@@ -736,8 +737,8 @@ void TestLoggerTemplateTwoChannel::chineseFonts()
                                          : (page ? record.m_p1Ri->Pemto.Pdf2() : record.m_p1Ri->Pemto.Pdf());
         const PdfFieldRecord fields(bytes, 202, PdfFieldRecord::Layout::Standard);
         const QList<CPdfTemplate::LookUp> lookUps = record.m_p1LcdRi
-            ? Cp1LcdRi::PdfTemplateLookUps(true, page == 1)
-            : Cp1Ri::PdfTemplateLookUps(true, page == 1, true);
+            ? PdfTemplateLookUps::P1LcdRi(true, page == 1)
+            : PdfTemplateLookUps::P1Ri(true, page == 1, true);
         for (const CPdfTemplate::LookUp& lookUp : lookUps) {
             const int position = fields.U16(lookUp.position);
             const int length = fields.U8(lookUp.length);
