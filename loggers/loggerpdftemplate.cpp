@@ -594,6 +594,11 @@ QList<CPdfTemplate::LookUp> PdfTemplateLookUps::P1LcdRi(bool tripLimit, bool hum
     return PageLookUps(Cp1LcdRi::staticMetaObject.className(), kP1LcdRiRows, tripLimit, humidityPage, true);
 }
 
+QList<CPdfTemplate::LookUp> PdfTemplateLookUps::Tuvo()
+{
+    return PageLookUps(CTuvo::staticMetaObject.className(), kTuvoRows, false, false, true);
+}
+
 QList<CPdfTemplate::LookUp> PdfTemplateLookUps::P1Ri(bool tripLimit, bool humidityPage, bool bookmarks)
 {
     return PageLookUps(Cp1Ri::staticMetaObject.className(), kP1Rows, tripLimit, humidityPage, bookmarks);

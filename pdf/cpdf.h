@@ -128,7 +128,9 @@ public:
     QString CreateLoggerPdfP1Lcd(LoggerEntry& record, const QString& path);
     QString CreateLoggerPdfP1LcdRi(LoggerEntry& record, const QString& path);
     QString CreateLoggerPdfP1Ri(LoggerEntry& record, const QString& path);
-    QStringList CreateLoggerPdfTuvo(LoggerEntry& record, const QString& path);
+    // The box loggers' template returns the graph's three marker texts (none when no file was
+    // saved); reason, when given, receives why not.
+    QStringList CreateLoggerPdfTuvo(LoggerEntry& record, const QString& path, QString* reason = nullptr);
 
     // Logger template pieces -----------------------------------------------------------------
     // The template graph of the p1Lcd family: the box of the report graph with markers for the
@@ -147,6 +149,11 @@ public:
     QStringList DrawGraphTemplateP1Ri(const LoggerEntry& record, int x, int y, int w, int h, const QString& caption,
                                       int* buffer, int count, int low, int high, int channel,
                                       const QString& deviceName);
+    // The template graph of the box loggers: the p1Lcd one with its legend, "GY0".."GYC" labels,
+    // the alarm lines in fixed colours, two flat curves (internal and external sensor) starting
+    // with the same text, 24 bars and eight squares. Returns curve, first-bar and square texts.
+    QStringList DrawGraphTemplateTuvo(int x, int y, int w, int h, const QString& title, int* buffer, int count,
+                                      int low, int high);
     // The LED row of the templates: five rings with near-white centres and the alarm-text marker,
     // all of which the logger recolours or overwrites (top left at x, y).
     void DrawAlarmLedsTemplate(int x, int y, int width, int height);

@@ -17,6 +17,7 @@
 #include "loggers/cp1ri.h"
 #include "loggers/pdftemplatelookups.h"
 #include "loggers/cpdftemplate.h"
+#include "loggers/ctuvo.h"
 #include "loggers/documentlinks.h"
 #include "pdf/dualchannelrows.h"
 #include "pdf/reportrows.h"
@@ -796,7 +797,117 @@ QString CPdf::CreateLoggerPdfP1Ri(LoggerEntry& record, const QString& path)
     return QString();
 }
 
-QStringList CPdf::CreateLoggerPdfTuvo(LoggerEntry&, const QString&)
+QStringList CPdf::CreateLoggerPdfTuvo(LoggerEntry& record, const QString& path, QString* reason)
 {
-    return QStringList();
+    namespace P = TemplatePlaceholders;
+    using Block = TuvoConfigBlock;
+    const auto fail = [reason](const QString& text) {
+        if (reason)
+            *reason = text;
+        return QStringList();
+    };
+    if (reason)
+        reason->clear();
+    // Whatever happens below, no older template stays at the path to be taken for this one.
+    if (QFile::exists(path) && !QFile::remove(path))
+        return fail(tr("The logger's PDF template was not written: %1 cannot be replaced.").arg(path));
+    CTuvo* model = record.m_Tuvo;
+    if (!model)
+        return fail(tr("The logger's PDF template was not written: no Tuvo logger."));
+    const Block& h = model->Pemto;
+    const auto c = h.Channel();
+    const AppSettings& s = *m_settings;
+    const bool celsius = s.modeCelsius;
+    const TemplateTexts t { CTuvo::staticMetaObject.className(), false };
+    const QList<CPdfTemplate::LookUp> lookUps = PdfTemplateLookUps::Tuvo();
+    const auto Row = &ReportRows::Row;
+    const auto Row4 = &ReportRows::Row4;
+    const QString minutes = QStringLiteral("dd/MM/yy hh:mm");
+    const QString notSet = t.Text(QT_TR_NOOP("Parameter not set"));
+
+    const QStringList specification {
+        Row(t.Text(QT_TR_NOOP("Device Name:")), h.DeviceName()),
+        Row(t.Text(QT_TR_NOOP("Device Type:")), t.Text(QT_TR_NOOP("Multi-use Smart Logger"))),
+        Row(t.Text(QT_TR_NOOP("Serial Number:")), h.Serial()),
+        Row(t.Text(QT_TR_NOOP("Time Zone")), ReportRows::ZoneText(h.GmtCode())),
+        Row(t.Text(QT_TR_NOOP("Firmware Version:")),
+            ReportRows::FirmwareText(h.HardwareVersion(), h.FirmwareVersion(), h.FirmwareRevision())),
+        Row(t.Text(QT_TR_NOOP("Trip Number:")), QString::number(h.CurrentTrip())),
+        Row(t.Text(QT_TR_NOOP("Trips Remaining:")), h.MaxTrip() == Block::kUnlimitedTrips
+                                                      ? QStringLiteral("Multiple")
+                                                      : ReportRows::TripsRemainingText(h.MaxTrip(), h.CurrentTrip())),
+        Row(t.Text(QT_TR_NOOP("Temp. Unit:")), celsius ? t.Text(QT_TR_NOOP("Celsius")) : t.Text(QT_TR_NOOP("Fahrenheit"))),
+        Row(t.Text(QT_TR_NOOP("Temp. Range:")), TemplateRangeText(c.RangeMin(), c.RangeMax(), celsius)),
+        Row(t.Label("Battery:"), QLatin1String(P::kBlank12)),
+        Row(t.Label("Total Records:"), QLatin1String(P::kCount5)),
+        Row(t.Text(QT_TR_NOOP("Sampling Rate:")), ValueFormat::FormatElapsedSeconds(h.Interval())),
+        Row(t.Text(QT_TR_NOOP("Start Delay:")), ValueFormat::FormatElapsedSeconds(h.StartDelay())),
+        Row(t.Text(QT_TR_NOOP("Start Time:")),
+            h.StatusBit(Block::kStatusStartTimeMode) ? DualChannelRows::ClockText(h.StartTime(), minutes) : notSet),
+        Row(t.Text(QT_TR_NOOP("Stop Time:")),
+            h.StatusBit(Block::kStatusStopTimeMode) ? DualChannelRows::ClockText(h.StopTime(), minutes) : notSet),
+    };
+    const QStringList alarms = TemplateAlarmRows(c, h.Interval(), celsius, t, false);
+    const QString blank16 = QLatin1String(P::kBlank16);
+    const QString blank17 = QLatin1String(P::kBlank17);
+    QStringList statistics = TemplateValueRows(t, false);
+    statistics << Row4(t.Label("Active Bookmarks:"), QLatin1String(P::kCount3), t.Label("Stopped Time:"), blank17)
+               << Row4(t.Label("Started by:"), blank16, t.Label("Memory Used:"), blank17)
+               << Row4(t.Label("Stopped by:"), blank16, t.Label("Sensor Serial:"), QLatin1String(P::kBlank18));
+    if (h.CalNbPoint() != 0)
+        statistics << Row4(QString(), QString(), t.Text(QT_TR_NOOP("Calibration Date:")),
+                           QString::asprintf("%02d/%02d/%02d", h.U8<Block::kCalDate>(), h.U8<Block::kCalDate + 1>(),
+                                             h.U8<Block::kCalDate + 2>()));
+    const QString statusTitle = t.Text(QT_TR_NOOP("Summary / Statistics")) + QStringLiteral("         ")
+        + t.Label("File Created at:") + QLatin1Char(' ') + blank17;
+    // The title is not translated, so the box keeps its legend in every language.
+    const QString title = QStringLiteral("Description: ") + h.Description();
+
+    QString conflict = RowsConflict(*this, specification + alarms + statistics, lookUps);
+    if (conflict.isEmpty())
+        conflict = TextConflict(*this, QStringLiteral("Description:"), h.Description(), lookUps, true);
+    if (!conflict.isEmpty())
+        return fail(conflict);
+
+    if (!BeginDocument(FontSet::Latin, false, false))
+        return fail(tr("The logger's PDF template was not written: the PDF library could not start a document."));
+    HPDF_SetInfoAttr(m_pdf, HPDF_INFO_PRODUCER, PdfProducer::LibraryText().constData());
+    const int W = m_pageWidth;
+    const int H = m_pageHeight;
+    DrawTextTable(170, H - 40, 200, 142, t.Text(QT_TR_NOOP("Specification & Configuration")), specification, 90, 0, 0,
+                  0, 33);
+    DrawTextTable(W - 310, H - 40, 275, 55, t.Text(QT_TR_NOOP("Alarm Status/Statistics")), alarms, 30, 45, 65, 65, 33);
+    DrawTextTable(375, H - 104, 382, 78, statusTitle, statistics, 110, 85, 95, 92, 33);
+    int buffer[600] = {};
+    const QStringList keys = DrawGraphTemplateTuvo(35, H - 190, W - 70, 380, title, buffer, 600, c.RangeMin(),
+                                                   c.RangeMax());
+    DrawCustomerLogo(35, H - 40);
+    DrawAlarmLedsTemplate(W - 430, H - 40, 125, 55);
+
+    // Closing lines in the italic face, as the report's.
+    if (m_fontThird)
+        m_fontRegular = m_fontThird;
+    const char* sentence = QT_TR_NOOP(
+        "This Rilo with an accuracy of +/-0.5\u00b0C at -40\u00b0C to -10\u00b0C, +/-0.3\u00b0C at -10\u00b0C to "
+        "80\u00b0C (+/-0.9\u00b0F at -40\u00b0F to 14\u00b0F, +/-0.6\u00b0F at 14\u00b0F to 176\u00b0F) and a "
+        "resolution of 0.01\u00b0C (\u00b0F) has been calibrated for temperature in Calvirex Recorders Calibration "
+        "Chamber.");
+    ClosingLines closing;
+    closing.accuracy = tr(sentence);
+    closing.accuracyEnglish = QString::fromUtf8(sentence);
+    closing.serial = h.Serial();
+    closing.link = CReportLink::Document(DocumentLinks::CalibrationReport(h.Serial()).path).toEncoded();
+    closing.sentenceY = 40 - m_tableTextSize;
+    closing.referenceY = 40 - 2 * m_tableTextSize;
+    DrawClosingLines(closing);
+
+    if (!SaveDocument(path, false))
+        return fail(tr("The logger's PDF template was not written: %1 could not be saved.").arg(path));
+    // The post-processing finds the graph by these texts; they belong to the file just written.
+    if (keys.size() > 2) {
+        model->graphCurveText = keys.at(0);
+        model->graphHistText = keys.at(1);
+        model->graphMarkerText = keys.at(2);
+    }
+    return keys;
 }

@@ -192,3 +192,46 @@ QStringList CPdf::DrawGraphTemplateP1Ri(const LoggerEntry& record, int x, int y,
         keys << lightKey;
     return keys;
 }
+
+QStringList CPdf::DrawGraphTemplateTuvo(int x, int y, int w, int h, const QString& title, int* buffer, int count,
+                                        int low, int high)
+{
+    if (!m_pdf || !m_page)
+        return {};
+    const AppSettings& s = *m_settings;
+    ReportGraphFrame g = TemplateFrame(x, y, w, h, title, QByteArray(), P::kTickCount);
+    g.modelCode = 33;
+    g.channelLegend = true;
+    g.valueCaption = tr("Temperature") + QLatin1Char(' ') + m_unit;
+
+    const int u = g.BaseY();
+    const int x0 = g.AxisX();
+    const int level = Rise(kCurveValue, low, high, ReportGraphFrame::kPlotHeight);
+    // The logger draws its own alarm lines over these: their colours and width are its own.
+    static const HPDF_RGBColor colours[4] = { { 0.9f, 0, 0 }, { 0.6f, 0, 0 }, { 0, 0, 0.6f }, { 0, 0, 0.9f } };
+    for (int k = 0; k < 4; ++k)
+        g.levels.append({ level - (k + 1), colours[k], 1.5f });
+
+    // Internal and external sensor: two flat curves that start with the same text.
+    for (int channel = 0; channel < 2; ++channel) {
+        ReportGraphFrame::Curve curve;
+        curve.colour = PdfColor(channel == 0 ? s.curveLogPdfColor : s.curveLog2PdfColor);
+        curve.width = LineWidth(channel == 0 ? s.curveLogPdfWidth : s.curveLog2PdfWidth);
+        curve.points = QList<qint32>(qMax(count, 0), level);
+        g.curves.append(curve);
+    }
+    for (int i = 0; buffer && i < count; ++i)
+        buffer[i] = kCurveValue;
+
+    const int marker = u - 5 + level;
+    for (int k = 0; k < 8; ++k)
+        g.bookmarks.append({ x0, marker + 5, 10 });
+
+    DrawGraphFrame(g);
+
+    return {
+        QString::asprintf("%d %d m\n%d %d l\n", x0, u + level, x0 + 1, u + level),
+        QString::asprintf("%d %d %d %d re\n", x + 75, u + 3, -60, 10),
+        QString::asprintf("%d %d %d %d", x0 - 5, marker, 10, 10),
+    };
+}

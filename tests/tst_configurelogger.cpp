@@ -340,10 +340,10 @@ private slots:
         QVERIFY(!window.ProgressBar()->format().contains(QLatin1String("Ready")));
     }
 
-    // A model whose logger PDF template cannot be drawn: the procedure stops before any write.
+    // A logger PDF template that cannot be written: the procedure stops before any write.
     void noTemplateStopsBeforeWriting()
     {
-        MainWindow::SetLoggerTemplateWriter(nullptr);
+        MainWindow::SetLoggerTemplateWriter([](CMainApp*, LoggerEntry&, const QString&, QString*) { return false; });
         Bench bench(Logger(Model::Tuvo));
         bench.window.ConfigureLogger(true);
         MainWindow::SetLoggerTemplateWriter(WriteSmallTemplate);
