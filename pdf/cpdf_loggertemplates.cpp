@@ -65,16 +65,18 @@ QString RowsConflict(const CPdf& pdf, const QStringList& rows, const QList<CPdfT
 {
     for (const QString& row : rows) {
         QString field;
-        bool first = true;
+        int index = 0;
         for (const QStringView part : QStringTokenizer(row, u'|')) {
             const QString cell = PlainCell(part);
-            // A label the logger looks up is its own field and names the cells after it.
-            const bool ownLabel = std::any_of(lookUps.cbegin(), lookUps.cend(), [&](const CPdfTemplate::LookUp& l) {
-                return l.label && l.text == cell;
-            });
-            if (first || ownLabel)
+            // A label the logger looks up is its own field and names the cells after it; labels
+            // stand in the even cells (a value that equals a label is still refused).
+            const bool ownLabel = index % 2 == 0
+                && std::any_of(lookUps.cbegin(), lookUps.cend(), [&](const CPdfTemplate::LookUp& l) {
+                       return l.label && l.text == cell;
+                   });
+            if (index == 0 || ownLabel)
                 field = cell;
-            first = false;
+            ++index;
             if (ownLabel)
                 continue;
             // A placeholder holds no label (and a text that reads like one holds none either).

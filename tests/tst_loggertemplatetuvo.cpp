@@ -58,7 +58,7 @@ public:
 QByteArray ImageStream(const QByteArray& file)
 {
     const qsizetype image = file.indexOf("/Subtype /Image");
-    const qsizetype begin = image < 0 ? -1 : file.indexOf("stream\n", image);
+    const qsizetype begin = image < 0 ? -1 : file.indexOf("stream", image);
     const qsizetype end = begin < 0 ? -1 : file.indexOf("endstream", begin);
     return end < 0 ? QByteArray() : file.mid(begin, end - begin);
 }
@@ -133,7 +133,7 @@ void TestLoggerTemplateTuvo::roundTrip_data()
 }
 
 // Through the real post-processing: every look-up in its own row (the sensor serial too), both
-// curves and the graph fields on their numbers, the logo's bytes and the size kept, the producer
+// curves (the record holds where each one's text starts) and the graph fields on their numbers, the logo's bytes and the size kept, the producer
 // the program's.
 void TestLoggerTemplateTuvo::roundTrip()
 {
@@ -155,7 +155,7 @@ void TestLoggerTemplateTuvo::roundTrip()
     const QByteArray processed = PdfProbe::Raw(w.path);
     const PdfFieldRecord record(model->Pemto.Pdf(), TuvoConfigBlock::kPdfSize, PdfFieldRecord::Layout::Tuvo);
     const QStringList faults = TemplateChecker::Check(written, processed, record, PdfTemplateLookUps::Tuvo(),
-                                                      { "404", { "403", "402", "401", "400" }, "-60", "130 399" });
+                                                      { "135 404", { "403", "402", "401", "400" }, "-60", "130 399" });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     // The end field holds the second curve's start, which begins with the same text.
     const qsizetype second = written.indexOf("135 404 m\n136 404 l\n", written.indexOf("135 404 m\n136 404 l\n") + 1);

@@ -23,6 +23,8 @@ namespace {
 
 const QString ServerBase = QStringLiteral("https://docs.example:8443");
 const QDate Today(2026, 3, 5);
+// An interface language with Latin faces (0 is Chinese).
+constexpr int kEnglish = 3;
 
 // A logger being configured: range -40 to 80 °C (humidity 0 to 100 %RH), 60 s interval, trip
 // limit 5, every alarm of both channels set, calibration due next month.
@@ -226,6 +228,7 @@ void TestLoggerTemplateTwoChannel::graph()
     QFETCH(int, bars);
 
     OpenLoggers loggers;
+    loggers.settings.language = kEnglish;
     loggers.settings.logPdfAlarmWidthHH = loggers.settings.logPdfAlarmWidthH = 1;
     loggers.settings.logPdfAlarmWidthL = loggers.settings.logPdfAlarmWidthLL = 1;
     CDataFileBuilder builder = Logger(Model(model), name);
@@ -349,6 +352,7 @@ void TestLoggerTemplateTwoChannel::roundTrip()
 
     CLoggerModel::SetUserInitialsSource([] { return QStringLiteral("J.Smith"); });
     OpenLoggers loggers;
+    loggers.settings.language = kEnglish;
     loggers.settings.modeUAEnable = userAdmin;
     CDataFileBuilder builder = Logger(Model(model), name);
     const auto setUp = [&](auto& h) {
@@ -454,6 +458,7 @@ void TestLoggerTemplateTwoChannel::p1LcdRiPages()
 
     CLoggerModel::SetUserInitialsSource([] { return QStringLiteral("J.Smith"); });
     OpenLoggers loggers;
+    loggers.settings.language = kEnglish;
     loggers.settings.modeUAEnable = userAdmin;
     CDataFileBuilder builder = Logger(Model::P1LcdRi, name);
     builder.P1LcdRi().SetMaxTrip(quint16(tripLimit));
@@ -539,6 +544,7 @@ void TestLoggerTemplateTwoChannel::statementLinks()
     QFETCH(double, statementX);
 
     OpenLoggers loggers;
+    loggers.settings.language = kEnglish;
     CDataFileBuilder builder = Logger(Model::P1LcdRi, name);
     builder.SetSerial(serial);
     builder.P1LcdRi().SetHardwareVersion(quint8(firmware));
@@ -640,6 +646,7 @@ void TestLoggerTemplateTwoChannel::p1RiVariants()
     QFETCH(QStringList, links);
 
     OpenLoggers loggers;
+    loggers.settings.language = kEnglish;
     CDataFileBuilder builder = Logger(Model::P1Ri, name);
     builder.P1Ri().SetHardwareVersion(quint8(firmware));
     builder.P1Ri().SetCalDue(Today.addDays(dueDays));
@@ -754,6 +761,7 @@ void TestLoggerTemplateTwoChannel::chineseFonts()
 void TestLoggerTemplateTwoChannel::refused()
 {
     OpenLoggers loggers;
+    loggers.settings.language = kEnglish;
     CDataFileBuilder builder = Logger(Model::P1Ri, QStringLiteral("p1Ri"));
     builder.SetDescription(QStringLiteral("HMax room"));
     const Written w = Write(loggers, builder);
