@@ -299,6 +299,10 @@ public:
                                    const QString& path, quint16 version);
     bool CreateStatementOfAccuracyForSeries(const QString& deviceName, const QString& serials, const QString& date,
                                             const QString& path);
+    // The accuracy table of the statements: a dark head band with white bold text, framed cells of
+    // the given widths (count of them), each text centred; rows split at "|", "[B]" bold from that
+    // cell on.
+    void DrawStatementTable(int x, int y, int height, const QStringList& rows, const int* widths, int count, int size);
 
     const AppSettings& Settings() const { return *m_settings; }
     // Calls into the library that failed during this object's documents (reported to the debug
@@ -329,6 +333,20 @@ public:
     QString m_unit;
 
 private:
+    // The page of the heat-treatment protocol and the quality report around the box on the right:
+    // configuration table, graph, closing sentence, logo; saved to path. cleaningLink adds the
+    // line that leads to the cleaning document.
+    bool WriteProductionPage(const LoggerEntry& record, const QString& boxTitle, const QStringList& boxRows,
+                             const int (&widths)[4], bool cleaningLink, const QString& path);
+    // The statements' frame: set-up, title and the three heading lines ("Device Name: ..." and the
+    // two given), returning the third line's base line (-1 without a document); then the
+    // device-name line and the sentences from base line y with the certificate link of serial
+    // (returns the last base line); then table, footer, logo and saving.
+    int BeginStatement(const QString& deviceName, const QString& second, const QString& third);
+    int DrawStatementSentences(const QString& deviceName, const QString& serial, int y);
+    bool FinishStatement(const QStringList& rows, const int* widths, int x, int height, bool withoutProbe, int top,
+                         const QString& path);
+    void ShowTextAt(HPDF_Font font, float size, float x, float y, const QString& text);
     // The listing pages' pitch (8), text size (6) and Latin faces, whatever the report's language.
     bool BeginListingPages();
     static void HPDF_STDCALL OnLibraryError(HPDF_STATUS error, HPDF_STATUS detail, void* user);
