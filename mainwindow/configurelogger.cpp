@@ -94,6 +94,11 @@ void MainWindow::SetLoggerTemplateWriter(LoggerTemplateWriter writer)
     TemplateWriter() = writer ? std::move(writer) : LoggerTemplateWriter(WriteTemplateWithPdf);
 }
 
+bool MainWindow::WriteLoggerTemplate(CMainApp* app, LoggerEntry& record, const QString& path, QString* error)
+{
+    return TemplateWriter()(app, record, path, error);
+}
+
 QString MainWindow::LoggerTemplatePath()
 {
     return CPrivateFolder::Ensure(QStringLiteral("loggertemplate")) + QStringLiteral("/temp.pdf");
