@@ -9,6 +9,15 @@ QSettings Open()
 {
     return QSettings(CAppConfig::FilePath(), QSettings::IniFormat);
 }
+
+// Only an HTTPS address is accepted: every exchange with the server is encrypted.
+QUrl HttpsValue(const QString& key)
+{
+    const QUrl url(Open().value(key).toString(), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
+        return {};
+    return url;
+}
 } // namespace
 
 QString CAppConfig::FilePath()
@@ -20,19 +29,13 @@ QString CAppConfig::FilePath()
 
 QUrl CAppConfig::ServerBase()
 {
-    const QUrl url(Open().value(QStringLiteral("Server/baseUrl")).toString(), QUrl::StrictMode);
-    // Only an HTTPS address is accepted: every exchange with the server is encrypted.
-    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
-        return {};
-    return url;
+    return HttpsValue(QStringLiteral("Server/baseUrl"));
 }
 
 QUrl CAppConfig::DownloadPage()
 {
-    const QUrl url(Open().value(QStringLiteral("Server/downloadPage")).toString(), QUrl::StrictMode);
-    if (url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty())
-        return url;
-    return ServerBase();
+    const QUrl url = HttpsValue(QStringLiteral("Server/downloadPage"));
+    return url.isEmpty() ? ServerBase() : url;
 }
 
 QString CAppConfig::ServerCaFile()
@@ -42,10 +45,18 @@ QString CAppConfig::ServerCaFile()
 
 QUrl CAppConfig::DocumentBase()
 {
-    const QUrl url(Open().value(QStringLiteral("Server/documentBase")).toString(), QUrl::StrictMode);
-    if (url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty())
-        return url;
-    return ServerBase();
+    const QUrl url = HttpsValue(QStringLiteral("Server/documentBase"));
+    return url.isEmpty() ? ServerBase() : url;
+}
+
+QUrl CAppConfig::CleaningDocument()
+{
+    return HttpsValue(QStringLiteral("Production/cleaningDocument"));
+}
+
+QString CAppConfig::StatementFooter()
+{
+    return Open().value(QStringLiteral("Production/statementFooter")).toString().trimmed();
 }
 
 quint64 CAppConfig::CipherKey(bool* present)

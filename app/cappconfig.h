@@ -23,6 +23,13 @@ public:
     // neither is configured. Document links are built and opened only below this address.
     static QUrl DocumentBase();
 
+    // The public-health agency's document on cleaning against the flu that the heat-treatment
+    // protocol links to ("Production/cleaningDocument", https only); empty when not configured.
+    static QUrl CleaningDocument();
+    // The maker's address line at the foot of the statements of accuracy
+    // ("Production/statementFooter"); empty when not configured.
+    static QString StatementFooter();
+
     // The cipher's 64-bit key; *present false when none is configured.
     static quint64 CipherKey(bool* present);
     // The key that protects the audit trail and backups of user administration ("[UserAdmin]

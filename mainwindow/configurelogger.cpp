@@ -74,7 +74,7 @@ bool WriteTemplateWithPdf(CMainApp* app, LoggerEntry& record, const QString& pat
     case Cp1Lcd::kModelCode: reason = pdf.CreateLoggerPdfP1Lcd(record, path); break;
     case Cp1LcdRi::kModelCode: reason = pdf.CreateLoggerPdfP1LcdRi(record, path); break;
     case Cp1Ri::kModelCode: reason = pdf.CreateLoggerPdfP1Ri(record, path); break;
-    case CTuvo::kModelCode: pdf.CreateLoggerPdfTuvo(record, path); break;
+    case CTuvo::kModelCode: pdf.CreateLoggerPdfTuvo(record, path, &reason); break;
     default: return false;
     }
     if (error)
@@ -92,6 +92,11 @@ MainWindow::LoggerTemplateWriter& TemplateWriter()
 void MainWindow::SetLoggerTemplateWriter(LoggerTemplateWriter writer)
 {
     TemplateWriter() = writer ? std::move(writer) : LoggerTemplateWriter(WriteTemplateWithPdf);
+}
+
+bool MainWindow::WriteLoggerTemplate(CMainApp* app, LoggerEntry& record, const QString& path, QString* error)
+{
+    return TemplateWriter()(app, record, path, error);
 }
 
 QString MainWindow::LoggerTemplatePath()

@@ -18,16 +18,19 @@
 
 class CMainApp;
 class Cp1LcdRi;
+class CPdf;
 class CPlot;
 class CWindowLoopHost;
 class QAction;
 class QDragEnterEvent;
 class QDropEvent;
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QMouseEvent;
 class QProgressBar;
+class QPushButton;
 class QTableWidgetItem;
 class QTimer;
 class QTreeWidgetItem;
@@ -112,6 +115,10 @@ public:
     // PDF reports (pdfreports.cpp): the single-logger report of the record at index to path,
     // from the report table as last filled; true when written, else the reason.
     bool WriteSummaryReport(int index, const QString& path, QString* reason);
+    // The report of the current record, or of the selection for a p1LcdRi with several
+    // selected, into folder (empty: the data folder), as "Save PDF" and the production
+    // procedure write it (pdfreports.cpp).
+    void SavePdfFile(const QString& folder);
     // The graph's visible range for a record: left and right record indexes, top the lower and
     // bottom the upper value (QRect::setCoords order). False while there is no graph.
     bool VisibleRecordRange(const LoggerEntry& record, QRect* range) const;
@@ -153,6 +160,8 @@ public:
     // (tests; null restores them).
     using LoggerTemplateWriter = std::function<bool(CMainApp*, LoggerEntry&, const QString&, QString*)>;
     static void SetLoggerTemplateWriter(LoggerTemplateWriter writer);
+    // Writes it with the writer in use.
+    static bool WriteLoggerTemplate(CMainApp* app, LoggerEntry& record, const QString& path, QString* error);
     // Where a configuration builds the template (a private folder of ours); a run that keeps
     // the template (production) finds it there.
     static QString LoggerTemplatePath();
@@ -708,6 +717,17 @@ private:
     void OpenModelFile(Model* model, const QString& path, bool wholeRecording);
     void OpenP2File(const QString& path);
     void ShowPageAfterOpening();
+    // New records (newrecords.cpp): an offline record of a model's default header, named
+    // after modelName (empty: the model's own default name).
+    template <class Model>
+    void AddNewRecord(Model* model, const QString& modelName);
+    // Template page (templatepage.cpp): a template button clicked; the tab's widgets.
+    void TemplateButtonClicked(int index);
+    QPushButton* TemplateButton(int index) const;
+    QLabel* TemplateCaption(int index) const;
+    // Home page and launchers (launchers.cpp).
+    void SetupHomePage();
+    void OpenServerDocument(const QString& fileName);
     void RefreshAfterClosing(const QList<QObject*>& closedModels);
     // Saving and exporting (saveexport.cpp).
     bool SaveAllowed(UserRights::Operation operation);
@@ -719,6 +739,16 @@ private:
                           QString* reason);
     void ReportSaved(const QString& path, bool audit);
     void ReportSaveFailed(const QString& path, const QString& reason);
+    // PDF reports and the debug page (pdfreports.cpp, debugpage.cpp).
+    void SaveMultiSelectionPdf(const QString& folder);
+    // The configure right for the debug page's writes (a box says why not).
+    bool DebugWriteAllowed();
+    // The current record when it is a connected logger whose drive holds its data file, else
+    // null (a box says why); the debug page writes to no other drive.
+    LoggerEntry* DebugConnectedLogger();
+    // A debug page document at the data folder's name prefix + serial; false (nothing written)
+    // when no safe name is left or the writer fails, with the status bar saying which.
+    bool WriteDebugDocument(const QString& baseName, const std::function<bool(CPdf&, const QString&)>& write);
     void ShowTimeZoneHint();
     void RequestCalibrationDates();
     // Window refresh steps (windowrefresh.cpp).

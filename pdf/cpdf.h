@@ -131,7 +131,9 @@ public:
     QString CreateLoggerPdfP1Lcd(LoggerEntry& record, const QString& path);
     QString CreateLoggerPdfP1LcdRi(LoggerEntry& record, const QString& path);
     QString CreateLoggerPdfP1Ri(LoggerEntry& record, const QString& path);
-    QStringList CreateLoggerPdfTuvo(LoggerEntry& record, const QString& path);
+    // The box loggers' template returns the graph's three marker texts (none when no file was
+    // saved); reason, when given, receives why not.
+    QStringList CreateLoggerPdfTuvo(LoggerEntry& record, const QString& path, QString* reason = nullptr);
 
     // Logger template pieces -----------------------------------------------------------------
     // The template graph of the p1Lcd family: the box of the report graph with markers for the
@@ -141,6 +143,20 @@ public:
     // squares' operands as they stand in the file, by which the post-processing finds them.
     QStringList DrawGraphTemplateP1Lcd(int x, int y, int w, int h, const QString& caption, int* buffer,
                                        int count, int low, int high);
+    // The template graph of the two-channel p1 families (p1LcdRi, p1Ri) for channel 0 (temperature)
+    // or 1 (humidity; the ambient temperature of a high-temperature logger): as the p1Lcd one, on a
+    // 312-point axis of 13 labels (310 and 11 for humidity), the flat curve at the range's high end
+    // (humidity: 100), the alarm lines right under it, and on channel 0 of a p1LcdRi recording
+    // light a right-hand light axis and light curve. Returns the curve, first-bar and bookmark
+    // texts, and the light curve's as a fourth.
+    QStringList DrawGraphTemplateP1Ri(const LoggerEntry& record, int x, int y, int w, int h, const QString& caption,
+                                      int* buffer, int count, int low, int high, int channel,
+                                      const QString& deviceName);
+    // The template graph of the box loggers: the p1Lcd one with its legend, "GY0".."GYC" labels,
+    // the alarm lines in fixed colours, two flat curves (internal and external sensor) starting
+    // with the same text, 24 bars and eight squares. Returns curve, first-bar and square texts.
+    QStringList DrawGraphTemplateTuvo(int x, int y, int w, int h, const QString& title, int* buffer, int count,
+                                      int low, int high);
     // The LED row of the templates: five rings with near-white centres and the alarm-text marker,
     // all of which the logger recolours or overwrites (top left at x, y).
     void DrawAlarmLedsTemplate(int x, int y, int width, int height);
@@ -300,6 +316,10 @@ public:
                                    const QString& path, quint16 version);
     bool CreateStatementOfAccuracyForSeries(const QString& deviceName, const QString& serials, const QString& date,
                                             const QString& path);
+    // The accuracy table of the statements: a dark head band with white bold text, framed cells of
+    // the given widths (count of them), each text centred; rows split at "|", "[B]" bold from that
+    // cell on.
+    void DrawStatementTable(int x, int y, int height, const QStringList& rows, const int* widths, int count, int size);
 
     const AppSettings& Settings() const { return *m_settings; }
     // Calls into the library that failed during this object's documents (reported to the debug
@@ -330,6 +350,20 @@ public:
     QString m_unit;
 
 private:
+    // The page of the heat-treatment protocol and the quality report around the box on the right:
+    // configuration table, graph, closing sentence, logo; saved to path. cleaningLink adds the
+    // line that leads to the cleaning document.
+    bool WriteProductionPage(const LoggerEntry& record, const QString& boxTitle, const QStringList& boxRows,
+                             const int (&widths)[4], bool cleaningLink, const QString& path);
+    // The statements' frame: set-up, title and the three heading lines ("Device Name: ..." and the
+    // two given), returning the third line's base line (-1 without a document); then the
+    // device-name line and the sentences from base line y with the certificate link of serial
+    // (returns the last base line); then table, footer, logo and saving.
+    int BeginStatement(const QString& deviceName, const QString& second, const QString& third);
+    int DrawStatementSentences(const QString& deviceName, const QString& serial, int y);
+    bool FinishStatement(const QStringList& rows, const int* widths, int x, int height, bool withoutProbe, int top,
+                         const QString& path);
+    void ShowTextAt(HPDF_Font font, float size, float x, float y, const QString& text);
     // The listing pages' pitch (8), text size (6) and Latin faces, whatever the report's language.
     bool BeginListingPages();
     static void HPDF_STDCALL OnLibraryError(HPDF_STATUS error, HPDF_STATUS detail, void* user);

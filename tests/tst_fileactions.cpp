@@ -347,8 +347,9 @@ private slots:
         QTest::newRow("data copy") << 0x0002 << 0 << "" << QStringList { "A1B2C3_0007.pmd" } << QStringList {};
         QTest::newRow("everything") << 0x00BE << 0 << ""
                                     << QStringList { "A1B2C3_0007" + Stamp + ".pmd", "A1B2C3_0007" + Stamp + ".txt",
-                                                     "A1B2C3_0007" + Stamp + ".csv", "A1B2C3_0007" + Stamp + ".jpg" }
-                                    << QStringList { "A1B2C3_0007" + Stamp + ".pdf" };
+                                                     "A1B2C3_0007" + Stamp + ".csv", "A1B2C3_0007" + Stamp + ".pdf",
+                                                     "A1B2C3_0007" + Stamp + ".jpg" }
+                                    << QStringList {};
         QTest::newRow("description") << 0x000E << 0x18 << "Line4|Freezer2"
                                      << QStringList { "Line4/Freezer2.pmd", "Line4/Freezer2.txt", "Line4/Freezer2.csv" }
                                      << QStringList {};
