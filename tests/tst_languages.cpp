@@ -388,18 +388,20 @@ private slots:
         {
             StartLanguage english(kEnglish);
             MainWindow window;
-            QTimer::singleShot(0, [&] {
-                auto* dialog = qobject_cast<CSettings*>(QApplication::activeModalWidget());
+            // The user picks "Deutsch" in the dialog the window runs, then closes it.
+            m_dialogs.dialogHandler = [](QObject* shown) {
+                auto* dialog = qobject_cast<CSettings*>(shown);
                 if (!dialog)
-                    return;
+                    return 0;
                 QComboBox* combo = dialog->Form()->m_comboBoxLanguage;
                 combo->setCurrentIndex(combo->findText(QStringLiteral("Deutsch")));
-                dialog->accept();
-            });
+                return 1;
+            };
             window.Form()->m_actionPreferences->trigger();
             QCOMPARE(m_dialogs.MessageTexts().value(0), QStringLiteral("Please, restart the application."));
             QCOMPARE(window.Form()->menuFile->title(), QStringLiteral("File"));
             QCOMPARE(window.App()->m_settings.language, kGerman);
+            m_dialogs.dialogHandler = nullptr;
         }
         QCOMPARE(Language::ReadLanguageSetting(), kGerman);
         QTranslator translator;
