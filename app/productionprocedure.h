@@ -32,6 +32,9 @@ struct ProductionResults
 class ProductionProcedure
 {
 public:
+    // Where the calibration request of the run stands.
+    enum class CalibrationState { Pending, Found, Missing };
+
     explicit ProductionProcedure(AppSettings* settings);
     virtual ~ProductionProcedure();
 
@@ -89,7 +92,6 @@ protected:
     // What the steps need of the window. The defaults are a run without one: nothing is saved,
     // asked or configured, and each says so, so such a run fails instead of passing.
     // Boxes, dialogs and configurations run event loops: the record is looked up again after them.
-    enum class CalibrationState { Pending, Found, Missing };
     virtual void Ui2Config(LoggerEntry& record);
     virtual bool ExportTable(const QString& path);
     virtual bool SavePdfReport(const QString& folder);

@@ -19,6 +19,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 
 #include <type_traits>
 

@@ -17,6 +17,7 @@
 #include "tests/fixtures/testhttpsserver.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -196,6 +197,7 @@ private slots:
         firmware.hasHumidity = true;
         QVERIFY(line.Plug(Logger(Model::P1LcdRi, QStringLiteral("LSE30042")), firmware));
         // The logger's version is the one produced.
+        QVERIFY(QTest::qWaitFor([&] { return !line.window.Form()->m_lineEditConfFirmwareVersion->text().isEmpty(); }));
         s.prodVersion = line.window.Form()->m_lineEditConfFirmwareVersion->text();
         line.window.Form()->m_lineEditProdVersion->setText(s.prodVersion);
 

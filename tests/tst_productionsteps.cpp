@@ -8,6 +8,7 @@
 #include "loggers/p1lcdconfigblock.h"
 #include "platform/cdriveprovider.h"
 #include "tests/fixtures/fakedialogservice.h"
+#include "tests/fixtures/testenv.h"
 #include "tests/pluggedlogger.h"
 
 #include <QDir>
@@ -422,8 +423,7 @@ private slots:
         line->Drive().WriteAnswer();
         // A clock read before the run does not count: the step reads its own.
         line->Record().m_downloadTime = kNow;
-        line->settings.prodStatus = PO::Mask(PO::CheckTime);
-        line->Run({});
+        line->Run({ PO::CheckTime });
         const QString loggerTime = kNow.addSecs(loggerAhead).toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
         const QString text = QStringLiteral("%1, %2s").arg(loggerTime).arg(-loggerAhead);
         QCOMPARE(line->checkTime, text);
@@ -443,8 +443,7 @@ private slots:
         CFakeDialogService dialogs;
         auto line = MakeLine(Model::P1Ri);
         line->Record().m_downloadTime = kNow; // from the detection, not from this run
-        line->settings.prodStatus = PO::Mask(PO::CheckTime);
-        line->Run({});
+        line->Run({ PO::CheckTime });
         QVERIFY(line->m_results.clockError);
         QVERIFY(line->LastInfo().startsWith(QLatin1String("ERROR...")));
         QCOMPARE(dialogs.messages.size(), 1);
@@ -508,12 +507,13 @@ private slots:
         QVERIFY2(!line->m_results.error, qPrintable(line->LastInfo()));
         const QString stem = QStringLiteral("LSE30042_20260312_143100");
         QStringList files = line->Files();
+        QStringList expected { stem + QStringLiteral("_10x24_(3,7,2).pmd"), stem + QStringLiteral(".csv"),
+                               stem + QStringLiteral(".jpg"), stem + QStringLiteral(".txt"),
+                               QStringLiteral("LSE30042_logger_20260312_143100.pdf"),
+                               QStringLiteral("PemtoManagerAdmin_2026.csv"), QStringLiteral("report.pdf") };
         files.sort();
-        QCOMPARE(files, (QStringList { stem + QStringLiteral("_10x24_(3,7,2).pmd"), stem + QStringLiteral(".csv"),
-                                               stem + QStringLiteral(".jpg"), stem + QStringLiteral(".txt"),
-                                               QStringLiteral("LSE30042_logger_20260312_143100.pdf"),
-                                               QStringLiteral("PemtoManagerAdmin_2026.csv"),
-                                               QStringLiteral("report.pdf") }));
+        expected.sort();
+        QCOMPARE(files, expected);
         QCOMPARE(TestEnv::ReadFile(line->folder.filePath(QStringLiteral("LSE30042_logger_20260312_143100.pdf"))),
                  QByteArray("%PDF-1.4 the logger's own report"));
     }
@@ -530,12 +530,13 @@ private slots:
     // A copy that cannot be written fails the run, which still makes the other copies.
     void copyNotWritten()
     {
-        auto line = MakeLine(Model::P1Ri, QStringLiteral("LSE30044"));
+        auto line = MakeLine(Model::P1Ri);
+        line->settings.prodStatus = PO::Mask(PO::SerialNumber);
         // A folder where the copy should go.
-        QVERIFY(QDir(line->folder.path()).mkdir(QStringLiteral("LSE30044_20260312_143100.pmd")));
+        QVERIFY(QDir(line->folder.path()).mkdir(QStringLiteral("LSG30042_20260312_143100.pmd")));
         line->Run({ PO::SavePmd, PO::SaveTxt });
         QVERIFY(line->m_results.error);
-        QVERIFY(line->Files().contains(QStringLiteral("LSE30044_20260312_143100.txt")));
+        QVERIFY(line->Files().contains(QStringLiteral("LSG30042_20260312_143100.txt")));
         QVERIFY(line->LastInfo().startsWith(QLatin1String("ERROR...")));
         QCOMPARE(line->LogRows().size(), 1);
     }
@@ -612,24 +613,25 @@ private slots:
     {
         QTest::addColumn<int>("state");
         QTest::addColumn<bool>("goesOn");
-        QTest::newRow("found") << int(CalibrationState::Found) << true;
-        QTest::newRow("not found, failed or timed out") << int(CalibrationState::Missing) << false;
+        QTest::newRow("found") << int(ProductionProcedure::CalibrationState::Found) << true;
+        QTest::newRow("not found, failed or timed out") << int(ProductionProcedure::CalibrationState::Missing) << false;
     }
     void calibration()
     {
         QFETCH(int, state);
         QFETCH(bool, goesOn);
         auto line = MakeLine(Model::P1LcdRi, QStringLiteral("CAL-1"));
-        line->calibration = CalibrationState::Pending;
-        line->settings.prodStatus = PO::Mask(PO::GetCalibration);
+        line->calibration = ProductionProcedure::CalibrationState::Pending;
+        line->settings.prodStatus = PO::Mask(PO::StressTestEnable) | PO::Mask(PO::GetCalibration);
         line->Process(1);
+        line->calls.clear();
         line->m_state = 810;
         line->Tick();
         QCOMPARE(line->m_state, 812);
         QVERIFY(line->calls.contains(QStringLiteral("get calibration")));
         line->Tick();
         QCOMPARE(line->m_state, 812); // waits while the request is pending
-        line->calibration = CalibrationState(state);
+        line->calibration = ProductionProcedure::CalibrationState(state);
         line->Tick();
         if (goesOn) {
             QCOMPARE(line->calls.mid(1), (QStringList { QStringLiteral("set calibration"), QStringLiteral("dates CAL-1") }));
@@ -663,7 +665,7 @@ private slots:
         line->staged = line->folder.filePath(QStringLiteral("temp.pdf"));
         TestEnv::WriteFile(line->staged, pdf);
         line->Drive().WriteAnswer();
-        line->settings.prodStatus = PO::Mask(PO::DoubleCheck);
+        line->settings.prodStatus = PO::Mask(PO::StressTestEnable) | PO::Mask(PO::DoubleCheck);
         line->Process(1);
         line->m_state = 901;
         line->Tick();
