@@ -207,8 +207,6 @@ void ProductionProcedure::StartRun()
     m_results.clockError = false;
     m_results.failure.clear();
     m_results.clockRead = false;
-    m_results.temperature = 0;
-    m_results.humidity = 0;
     m_timeText.clear();
     m_results.versionError = false;
     m_results.resetCount = 0;

@@ -80,8 +80,13 @@ struct ProductionLine
         s.prodHumMin = QStringLiteral("0");
         s.prodHumMax = QStringLiteral("100");
         s.prodStatus = PO::Mask(PO::StressTestEnable);
+        // The loggers keep the computer's own zone.
+        s.timeZone = QStringLiteral("Europe/Zurich");
         Q_UNUSED(server);
         window.Form()->m_checkBoxTemplateNoPrompt->setChecked(true);
+        // The status line shows on the production page (off the tab bar in this edition).
+        window.Form()->m_tabWidget->addTab(window.Form()->m_tabProduction, QStringLiteral("Production"));
+        window.Form()->m_tabWidget->setCurrentWidget(window.Form()->m_tabProduction);
         window.UpdateWindow();
     }
 
