@@ -15,6 +15,8 @@
 #include "tests/fixtures/simloggerdrive.h"
 #include "tests/fixtures/testenv.h"
 #include "tests/fixtures/testhttpsserver.h"
+#include "tests/calibrationserver.h"
+#include "tests/smalltemplate.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -28,27 +30,7 @@ using Model = CDataFileBuilder::Model;
 using Firmware = CSimLoggerDrive::Firmware;
 
 namespace {
-// A small template in the logger-template form: one value placeholder.
-const QByteArray kTemplate = "%PDF-1.4\n% logger template\n1 0 obj << >> endobj\nBT (Logger:) Tj (xx       012) Tj ET\n%%EOF\n";
-
-bool WriteSmallTemplate(CMainApp*, LoggerEntry&, const QString& path, QString*)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(kTemplate) == kTemplate.size();
-}
-
-QByteArray CalibrationIni(const QString& id)
-{
-    return QStringLiteral("[Settings]\nsensorId=%1\ncalDate=03/15/2025\ncalDue=03/15/2026\ncalNbPoint=3\n"
-                          "calCoeff0=1\ncalCoeff1=2\ncalCoeff2=3\n")
-        .arg(id)
-        .toUtf8();
-}
-
-QString CalPath(const QString& serial)
-{
-    return QStringLiteral("/Pemto/calCert/%1.ini").arg(serial);
-}
+const QByteArray& kTemplate = SmallTemplate::kBytes;
 
 QString Label(Model model)
 {
@@ -174,7 +156,7 @@ private slots:
     {
         m_server = new CTestHttpsServer(this);
         QVERIFY(m_server->Start());
-        MainWindow::SetLoggerTemplateWriter(WriteSmallTemplate);
+        MainWindow::SetLoggerTemplateWriter(SmallTemplate::Write);
     }
     void cleanupTestCase() { MainWindow::SetLoggerTemplateWriter(nullptr); }
 
@@ -194,7 +176,7 @@ private slots:
     {
         ProductionLine line(m_server->BaseUrl());
         line.UseTemplate(Model::P1LcdRi);
-        m_server->SetText(CalPath(QStringLiteral("LSE30042")), CalibrationIni(QStringLiteral("LSE30042")));
+        m_server->SetText(CalibrationServer::Path(QStringLiteral("LSE30042")), CalibrationServer::Ini(QStringLiteral("LSE30042")));
         AppSettings& s = line.Settings();
         s.prodStatus |= PO::Mask(PO::StopLogger) | PO::Mask(PO::ReadSensor) | PO::Mask(PO::Configure)
             | PO::Mask(PO::GetCalibration) | PO::Mask(PO::DoubleCheck) | PO::Mask(PO::TurnOffLogger);
@@ -223,7 +205,7 @@ private slots:
         QCOMPARE(commands.value(0), QStringLiteral(".2000"));
         QCOMPARE(commands.last(), QStringLiteral(".04"));
         QCOMPARE(line.drive->TakenConfigurations().size(), 1);
-        QVERIFY(m_server->Requests().contains(QUrl(m_server->BaseUrl().toString() + CalPath(QStringLiteral("LSE30042")))));
+        QVERIFY(m_server->Requests().contains(QUrl(m_server->BaseUrl().toString() + CalibrationServer::Path(QStringLiteral("LSE30042")))));
         // The staged template served the double check and is gone.
         QVERIFY(!QFile::exists(MainWindow::LoggerTemplatePath()));
         const QStringList rows = line.LogRows();
@@ -246,9 +228,9 @@ private slots:
         line.UseTemplate(Model::P1LcdRi);
         const QString serial = silent ? QStringLiteral("LSE30051") : QStringLiteral("LSE30050");
         if (silent)
-            m_server->SetSilent(CalPath(serial));
+            m_server->SetSilent(CalibrationServer::Path(serial));
         else
-            m_server->SetText(CalPath(serial), "Not Found", 404);
+            m_server->SetText(CalibrationServer::Path(serial), "Not Found", 404);
         line.Settings().prodStatus |= PO::Mask(PO::Configure) | PO::Mask(PO::GetCalibration);
         QVERIFY(line.Plug(Logger(Model::P1LcdRi, serial)));
         QVERIFY(line.Run({}));
