@@ -142,9 +142,12 @@ void ProductionProcedure::RunStep(LoggerEntry* record)
         m_state = 900;
         return;
     case 900:
+        // The logger settles after its configuration: the double check starts at the seventh
+        // tick after 860.
+        qDebug() << "prodWait: " << m_results.waitTicks;
         if (m_results.waitTicks > 0)
             --m_results.waitTicks;
-        if (m_results.waitTicks <= 0)
+        else
             m_state = 901;
         return;
     case 999:

@@ -675,6 +675,23 @@ private slots:
         QVERIFY(!QFile::exists(line->staged));
     }
 
+    // After the configuration the logger settles: the double check runs at the seventh tick
+    // after step 860.
+    void settlesBeforeDoubleCheck()
+    {
+        auto line = MakeLine(Model::P1Ri);
+        line->settings.prodStatus = PO::Mask(PO::StressTestEnable) | PO::Mask(PO::DoubleCheck);
+        line->Process(1);
+        line->m_state = 860;
+        line->Tick();
+        int ticks = 0;
+        while (line->m_state != 930 && ticks < 20) {
+            line->Tick();
+            ++ticks;
+        }
+        QCOMPARE(ticks, 7);
+    }
+
     void history()
     {
         auto line = MakeLine(Model::P1Lcd);
