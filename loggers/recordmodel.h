@@ -14,6 +14,12 @@
 // (p1Lcd, p1LcdRi, p1Ri, Tuvo): f is called with the record's model object.
 namespace RecordModel {
 
+// Gives the record its model object (not owned: the application object owns the models).
+inline void Attach(LoggerEntry& record, Cp1Lcd* model) { record.m_p1Lcd = model; }
+inline void Attach(LoggerEntry& record, Cp1LcdRi* model) { record.m_p1LcdRi = model; }
+inline void Attach(LoggerEntry& record, Cp1Ri* model) { record.m_p1Ri = model; }
+inline void Attach(LoggerEntry& record, CTuvo* model) { record.m_Tuvo = model; }
+
 // Calls f with the record's model object; false (f not called) for a p2 record or a record
 // without its model object.
 template <class F>

@@ -8,7 +8,6 @@
 #include "app/programtitle.h"
 #include "dialogs/citaliantimezone.h"
 #include "dialogs/cpassask.h"
-#include "dialogs/csettings.h"
 #include "loggers/cp1lcd.h"
 #include "loggers/cp1lcdri.h"
 #include "loggers/cp1ri.h"
@@ -147,17 +146,7 @@ void MainWindow::ShowTimeZoneHint()
     CItalianTimeZone hint(this);
     if (CDialogService::Exec(&hint) != QDialog::Accepted)
         return;
-    const bool celsius = settings.modeCelsius;
-    {
-        // The dialog reads a copy: the record itself may go while the dialog is open.
-        const LoggerEntry* current = CurrentRecord();
-        LoggerEntry snapshot = current ? *current : LoggerEntry();
-        CSettings dialog(this, &settings, current ? &snapshot : nullptr);
-        CDialogService::Exec(&dialog);
-    }
-    m_app->m_file->SaveSettings(settings);
-    ApplyUnitChange(celsius);
-    UpdateWindow();
+    on_m_actionPreferences_triggered();
 }
 
 void MainWindow::ApplyUnitChange(bool previousCelsius)

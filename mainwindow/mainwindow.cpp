@@ -6,7 +6,6 @@
 #include "app/cmainapp.h"
 #include "app/productionoptions.h"
 #include "app/programtitle.h"
-#include "dialogs/cabout.h"
 #include "dialogs/csettings.h"
 #include "loggers/loggerinternalstruct.h"
 #include "mainwindow/cwindowloophost.h"
@@ -277,6 +276,8 @@ MainWindow::MainWindow(QWidget* parent)
     // program reaches no server by itself, so the page is not offered.
     if (m_app->m_settings.flagAutoUpgradeDisable)
         RemovePage(ui->m_tabHome);
+    else
+        SetupHomePage();
 
     resize(WindowWidth, WindowHeight);
 }
@@ -406,75 +407,7 @@ void MainWindow::RemovePage(QWidget* page)
 
 // Slots connected by name; their behaviour comes with the main window's workflow.
 
-void MainWindow::on_m_actionAbout_triggered()
-{
-    CAbout dialog(this);
-    CDialogService::Exec(&dialog);
-}
-
-void MainWindow::on_m_actionNew_p1Lcd_triggered()
-{
-}
-
 void MainWindow::on_m_actionNew_p2_triggered()
-{
-}
-
-void MainWindow::on_m_actionLoadTemplate_triggered()
-{
-}
-
-void MainWindow::on_m_actionPreferences_triggered()
-{
-    AppSettings& settings = m_app->m_settings;
-    const bool celsius = settings.modeCelsius;
-    const int index = m_app->m_currentIndex;
-    const bool hasCurrent = index >= 0 && index < m_app->m_loggers.size();
-    {
-        // The dialog keeps its own copy of the record: the one-second loop may drop the
-        // original while the dialog runs.
-        CSettings dialog(this, &settings, hasCurrent ? &m_app->m_loggers[index] : nullptr);
-        dialog.exec();
-    }
-    m_app->m_file->SaveSettings(settings);
-    const int current = m_app->m_currentIndex;
-    if (current >= 0 && current < m_app->m_loggers.size()) {
-        if (settings.modeCelsius == celsius) {
-            ShowSelection(m_app->m_selection, true);
-            RefreshDataTable(current, false);
-        } else {
-            // The models convert while they decode: the record is read again in the new unit.
-            m_app->m_loggers[current].m_dropMark = true;
-        }
-    }
-    UpdateWindow();
-}
-
-void MainWindow::on_m_actionNew_Tuvo_triggered()
-{
-}
-
-void MainWindow::on_m_actionUserGuide_triggered()
-{
-}
-
-void MainWindow::on_m_actionNew_p1LcdRi_triggered()
-{
-}
-
-void MainWindow::on_m_actionNew_p1Ri_triggered()
-{
-}
-
-void MainWindow::on_m_actionNew_p1LcdRiH_triggered()
-{
-}
-
-void MainWindow::on_m_actionNew_p1RiH_triggered()
-{
-}
-
-void MainWindow::on_m_actionNew_p1_triggered()
 {
 }
 
@@ -494,14 +427,6 @@ void MainWindow::on_m_actionResetAllFirstCalibration_triggered()
 {
 }
 
-void MainWindow::on_m_actionNew_p1LcdRiE_triggered()
-{
-}
-
-void MainWindow::on_m_actionNew_p1LcdRiEL_triggered()
-{
-}
-
 void MainWindow::on_m_actionHelpVintorSu_triggered()
 {
 }
@@ -518,10 +443,6 @@ void MainWindow::on_m_actionHelpRILO36_triggered()
 {
 }
 
-void MainWindow::on_m_actionHelpProductionTab_triggered()
-{
-}
-
 void MainWindow::on_m_actionHelpVintorRiTH_triggered()
 {
 }
@@ -531,10 +452,6 @@ void MainWindow::on_m_actionHelpVintorRu_triggered()
 }
 
 void MainWindow::on_m_actionHelpVintorRuTH_triggered()
-{
-}
-
-void MainWindow::on_m_actionNew_p1LcdRiC_triggered()
 {
 }
 
@@ -562,18 +479,6 @@ void MainWindow::on_m_actionRecoverMode_triggered()
 {
 }
 
-void MainWindow::on_m_actionNew_p1RiV5_triggered()
-{
-}
-
-void MainWindow::on_m_actionNew_p1RiHV5_triggered()
-{
-}
-
-void MainWindow::on_m_actionHelp_p1LcdRiC_RTD_triggered()
-{
-}
-
 void MainWindow::on_m_tableWidgetRecoverMode_cellChanged(int, int)
 {
 }
@@ -587,144 +492,6 @@ void MainWindow::on_m_pushButtonSensor_clicked()
 }
 
 void MainWindow::on_m_tableWidgetTable_itemDoubleClicked(QTableWidgetItem*)
-{
-}
-
-// Template page
-
-void MainWindow::on_m_pushButtonTemplate_1_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_2_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_3_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_4_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_5_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_6_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_7_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_8_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_9_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_10_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_11_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_12_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_13_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_14_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_15_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_16_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_17_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_18_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_19_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_20_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_21_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_22_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_23_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_24_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_25_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_26_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_27_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_28_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_29_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplate_30_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplateButtonEnable_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplateButtonDisable_clicked()
-{
-}
-
-void MainWindow::on_m_pushButtonTemplateButtonEdit_clicked()
-{
-}
-
-void MainWindow::on_m_checkBoxTemplateButtonAdmin_clicked()
 {
 }
 

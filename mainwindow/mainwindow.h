@@ -25,10 +25,12 @@ class QAction;
 class QDragEnterEvent;
 class QDropEvent;
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QMouseEvent;
 class QProgressBar;
+class QPushButton;
 class QTableWidgetItem;
 class QTimer;
 class QTreeWidgetItem;
@@ -720,6 +722,17 @@ private:
     void OpenModelFile(Model* model, const QString& path, bool wholeRecording);
     void OpenP2File(const QString& path);
     void ShowPageAfterOpening();
+    // New records (newrecords.cpp): an offline record of a model's default header, named
+    // after modelName (empty: the model's own default name).
+    template <class Model>
+    void AddNewRecord(Model* model, const QString& modelName);
+    // Template page (templatepage.cpp): a template button clicked; the tab's widgets.
+    void TemplateButtonClicked(int index);
+    QPushButton* TemplateButton(int index) const;
+    QLabel* TemplateCaption(int index) const;
+    // Home page and launchers (launchers.cpp).
+    void SetupHomePage();
+    void OpenServerDocument(const QString& fileName);
     void RefreshAfterClosing(const QList<QObject*>& closedModels);
     // Saving and exporting (saveexport.cpp).
     bool SaveAllowed(UserRights::Operation operation);

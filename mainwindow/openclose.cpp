@@ -12,6 +12,7 @@
 #include "loggers/cp1ri.h"
 #include "loggers/cp2.h"
 #include "loggers/ctuvo.h"
+#include "loggers/recordmodel.h"
 #include "mainwindow/cwindowloophost.h"
 #include "presentation/ctable.h"
 #include "ui_mainwindow.h"
@@ -25,11 +26,6 @@
 
 namespace {
 using Op = UserRights::Operation;
-
-void Attach(LoggerEntry& e, Cp1Lcd* model) { e.m_p1Lcd = model; }
-void Attach(LoggerEntry& e, Cp1LcdRi* model) { e.m_p1LcdRi = model; }
-void Attach(LoggerEntry& e, Cp1Ri* model) { e.m_p1Ri = model; }
-void Attach(LoggerEntry& e, CTuvo* model) { e.m_Tuvo = model; }
 } // namespace
 
 void MainWindow::OpenFileFromArgument(const QString& path)
@@ -61,7 +57,7 @@ template <class Model>
 void MainWindow::OpenModelFile(Model* model, const QString& path, bool wholeRecording)
 {
     LoggerEntry entry;
-    Attach(entry, model);
+    RecordModel::Attach(entry, model);
     // The header's own code switches the record from now on; a file whose header names
     // another model than the class that read it is not taken.
     if (!model->LoadPmdFile(path, wholeRecording) || model->Pemto.raw[1] != Model::kModelCode) {

@@ -1344,6 +1344,10 @@ private slots:
         ui->m_lineEditUserAdminLastName->setEnabled(true);
         QCOMPARE(tabFrom(ui->m_lineEditUserAdminFirstName, 3),
                  QStringList({ "m_lineEditUserAdminFirstName", "m_listWidgetUserAdminList", "m_lineEditUserAdminLastName" }));
+        // Administrator mode shows every template button, also those not in use; with one
+        // selected, Edit takes the focus too.
+        ui->m_checkBoxTemplateButtonAdmin->setChecked(true);
+        window.UpdateTemplateTab(0);
         ui->m_tabWidget->setCurrentWidget(ui->m_tabTemplate);
         QCOMPARE(tabFrom(ui->m_pushButtonTemplate_7, 5),
                  QStringList({ "m_pushButtonTemplate_7", "m_pushButtonTemplate_20", "m_pushButtonTemplate_16",

@@ -10,6 +10,7 @@
 #include "loggers/cp1lcdri.h"
 #include "loggers/ctuvo.h"
 #include "mainwindow/mainwindow.h"
+#include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/testenv.h"
 #include "../dialogs/ui_csettings.h"
 
@@ -581,20 +582,21 @@ private slots:
         MainWindow window;
         CMainApp* app = window.App();
         Logger logger = Logger::Make(Cp1Lcd::kModelCode);
+        logger.entry.m_connected = true; // a plugged-in logger: read again, not decoded again
         app->m_loggers.append(logger.entry);
         app->m_currentIndex = 0;
-        QTimer answer;
-        connect(&answer, &QTimer::timeout, this, [&] {
-            if (auto* dialog = qobject_cast<CSettings*>(QApplication::activeModalWidget())) {
-                answer.stop();
+        // The dialog runs through the dialog service: the fake one answers it.
+        CFakeDialogService dialogs;
+        dialogs.dialogHandler = [&](QObject* object) {
+            if (auto* dialog = qobject_cast<CSettings*>(object)) {
                 dialog->Form()->m_spinBoxTextSize->setValue(14);
                 dialog->Form()->m_comboBoxTemperatureUnit->setCurrentIndex(toFahrenheit ? 1 : 0);
                 dialog->close();
             }
-        });
-        answer.start(5);
+            return 0;
+        };
         QMetaObject::invokeMethod(&window, "on_m_actionPreferences_triggered");
-        QVERIFY(!answer.isActive());
+        QCOMPARE(dialogs.dialogs, QStringList { QStringLiteral("CSettings") });
         AppSettings stored;
         CFile().LoadSettings(stored);
         QCOMPARE(stored.textSize, 14);

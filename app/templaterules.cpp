@@ -1,0 +1,79 @@
+#include "app/templaterules.h"
+
+#include "app/appsettings.h"
+#include "app/productionoptions.h"
+
+namespace {
+using PO = ProductionOptions;
+
+constexpr quint32 Range(int first, int last)
+{
+    quint32 mask = 0;
+    for (int bit = first; bit <= last; ++bit)
+        mask |= PO::Mask(bit);
+    return mask;
+}
+
+constexpr quint32 ClearedWhenArmed = Range(PO::StopLogger, PO::SaveJpg) | Range(PO::SerialNumber, PO::DoubleCheck);
+constexpr quint32 SetWhenArmed = PO::Mask(PO::StressTestEnable) | PO::Mask(PO::Configure);
+
+constexpr int CodeP1Ri = 16;
+constexpr int CodeP1Lcd = 17;
+constexpr int CodeP1LcdRi = 18;
+constexpr int CodeTuvo = 33;
+} // namespace
+
+namespace TemplateRules {
+
+quint32 ArmedStatus(quint32 status)
+{
+    return (status & ~ClearedWhenArmed) | SetWhenArmed;
+}
+
+quint32 DisarmedStatus(quint32 status)
+{
+    return status & ~PO::Mask(PO::StressTestEnable);
+}
+
+QString DeviceName(int modelCode)
+{
+    switch (modelCode) {
+    case CodeP1Lcd: return QStringLiteral("p1Lcd");
+    case CodeP1Ri: return QStringLiteral("p1Ri");
+    case CodeTuvo: return QStringLiteral("Tuvo");
+    default: return QStringLiteral("p1LcdRi");
+    }
+}
+
+QString ReadyText(int modelCode)
+{
+    // The message names the p1Lcd by its full model name.
+    switch (modelCode) {
+    case CodeP1Lcd: return QStringLiteral("Ready: Connect a p1LcdKi...");
+    case CodeP1LcdRi: return QStringLiteral("Ready: Connect a p1LcdRi...");
+    case CodeP1Ri: return QStringLiteral("Ready: Connect a p1Ri...");
+    default: return QStringLiteral("Ready: Connect a logger...");
+    }
+}
+
+QString SelectText()
+{
+    return QStringLiteral("Select a Template");
+}
+
+bool ButtonVisible(const TemplateButtonEntry& entry, bool admin)
+{
+    return admin || entry.enabled != 0;
+}
+
+bool ButtonShowsPicture(const TemplateButtonEntry& entry)
+{
+    return entry.enabled != 0 && !entry.picture.isEmpty();
+}
+
+bool CanArm(const TemplateButtonEntry& entry)
+{
+    return !entry.file.isEmpty();
+}
+
+} // namespace TemplateRules

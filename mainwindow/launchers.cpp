@@ -1,0 +1,91 @@
+// The Home page, the help documents on the server and the launchers of the program's dialogs.
+#include "mainwindow/mainwindow.h"
+
+#include "app/cdialogservice.h"
+#include "app/cfile.h"
+#include "app/cmainapp.h"
+#include "app/homepage.h"
+#include "app/programtitle.h"
+#include "dialogs/cabout.h"
+#include "dialogs/csettings.h"
+#include "mainwindow/cwebpage.h"
+#include "platform/curlopener.h"
+#include "ui_mainwindow.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+void MainWindow::SetupHomePage()
+{
+    QWebEngineView* view = ui->m_widgetWebHome;
+    if (!view)
+        return;
+    // An administrator's own address shows its links inside the view; the program's page
+    // sends them to the browser.
+    QUrl address = HomePage::OverrideAddress();
+    if (!address.isEmpty()) {
+        view->setPage(new QWebEnginePage(this));
+    } else {
+        address = HomePage::DefaultAddress();
+        view->setPage(new CWebPage(this));
+    }
+    // Without a server there is nothing to show and nothing is asked of the network.
+    if (address.isEmpty())
+        return;
+    // The window comes up first; the page loads a moment later.
+    QPointer<QWebEngineView> guard(view);
+    QTimer::singleShot(2000, this, [guard, address] {
+        if (guard)
+            guard->setUrl(address);
+    });
+}
+
+void MainWindow::OpenServerDocument(const QString& fileName)
+{
+    const QUrl url = HomePage::DocumentAddress(fileName);
+    if (url.isEmpty()) {
+        CDialogService::WarningBox(ProgramTitle(), tr("No server is configured."));
+        return;
+    }
+    CUrlOpener::Open(url);
+}
+
+void MainWindow::on_m_actionUserGuide_triggered()
+{
+    OpenServerDocument(QStringLiteral("PemtoManagerUserGuideEn.pdf"));
+}
+
+void MainWindow::on_m_actionHelpProductionTab_triggered()
+{
+    OpenServerDocument(QStringLiteral("PemtoManagerProductionEn.pdf"));
+}
+
+void MainWindow::on_m_actionHelp_p1LcdRiC_RTD_triggered()
+{
+    OpenServerDocument(QStringLiteral("p1LcdRiC_V5_RTD.pdf"));
+}
+
+void MainWindow::on_m_actionAbout_triggered()
+{
+    CAbout dialog(this);
+    CDialogService::Exec(&dialog);
+}
+
+void MainWindow::on_m_actionPreferences_triggered()
+{
+    AppSettings& settings = m_app->m_settings;
+    const bool celsius = settings.modeCelsius;
+    {
+        // The dialog reads a copy: the one-second loop may drop the record while it is open.
+        const LoggerEntry* current = CurrentRecord();
+        LoggerEntry snapshot = current ? *current : LoggerEntry();
+        CSettings dialog(this, &settings, current ? &snapshot : nullptr);
+        CDialogService::Exec(&dialog);
+    }
+    // The dialog edits the settings in place: they are stored however it was closed.
+    m_app->m_file->SaveSettings(settings);
+    ApplyUnitChange(celsius);
+    UpdateWindow();
+}
