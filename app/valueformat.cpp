@@ -1,6 +1,7 @@
 #include "app/valueformat.h"
 
 #include "app/loggerentry.h"
+#include "app/valuelookup.h"
 
 #include <cmath>
 #include <limits>
@@ -119,13 +120,19 @@ QString FormatTemperature(qint16 hundredthsCelsius, bool modeCelsius)
 
 double ChannelValueAtTime(const LoggerEntry& record, int channel, const QDateTime& time)
 {
+    if (!record.m_startTime.isValid() || !time.isValid())
+        return std::numeric_limits<double>::quiet_NaN();
+    return ChannelValueAtOffset(record, channel, record.m_startTime.secsTo(time));
+}
+
+double ChannelValueAtOffset(const LoggerEntry& record, int channel, qint64 seconds)
+{
     constexpr double none = std::numeric_limits<double>::quiet_NaN();
     if (channel < 0 || channel >= record.m_values.size())
         return none;
     const QList<double>& values = record.m_values.at(channel);
-    if (values.isEmpty() || record.m_interval == 0 || !record.m_startTime.isValid() || !time.isValid())
+    if (values.isEmpty() || record.m_interval == 0 || !record.m_startTime.isValid())
         return none;
-    const qint64 seconds = record.m_startTime.secsTo(time);
     const qint64 last = qint64(values.size()) - 1;
     // 64-bit product: a long recording at a long interval overflows 32 bits.
     if (seconds < 0 || seconds > qint64(record.m_interval) * last)

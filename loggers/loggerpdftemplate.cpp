@@ -8,6 +8,7 @@
 #include "loggers/cp1ri.h"
 #include "loggers/cpdftemplate.h"
 #include "loggers/ctuvo.h"
+#include "loggers/pdftemplatelookups.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -551,19 +552,56 @@ bool Cp1Lcd::CreatePdfTemplate(const QString& path, QString* error)
     return written;
 }
 
-QList<CPdfTemplate::LookUp> Cp1Lcd::PdfTemplateLookUps(bool tripLimit)
+namespace {
+
+// What one page's look-ups search, as FieldLookUp runs them: the labels as searched in a Latin
+// template, then the markers. A humidity page has its own statistics labels, no mean kinetic
+// temperature, its memory from the first page and eleven axis labels; a page without bookmarks
+// row (the high-temperature p1Ri) has none to find.
+template <std::size_t N>
+QList<CPdfTemplate::LookUp> PageLookUps(const char* context, const Row (&rows)[N], bool tripLimit, bool humidity,
+                                        bool bookmarks)
 {
     QList<CPdfTemplate::LookUp> lookUps;
-    for (const Row row : kP1Rows) {
-        if (row == Row::TripsRemaining && !tripLimit)
+    for (const Row row : rows) {
+        if ((row == Row::TripsRemaining && !tripLimit) || (row == Row::Bookmarks && !bookmarks)
+            || (humidity && (row == Row::Mkt || row == Row::MemoryUsed)))
             continue;
         const RowField& field = kRowFields[int(row)];
-        lookUps.append({ CPdfTemplate::SearchedLabel(staticMetaObject.className(), field.label), field.position,
-                         field.length, true });
+        const char* label = field.label;
+        if (humidity && row == Row::Maximum)
+            label = "Maximum Humidity:";
+        else if (humidity && row == Row::Minimum)
+            label = "Minimum Humidity:";
+        else if (humidity && row == Row::Average)
+            label = "Average Humidity:";
+        lookUps.append({ CPdfTemplate::SearchedLabel(context, label), field.position, field.length, true });
     }
-    for (const Mark& mark : Marks(Rec::kTickCount))
+    for (const Mark& mark : Marks(humidity ? kHumidityAxisLabels : Rec::kTickCount))
         lookUps.append({ mark.text, mark.position, mark.length, false });
     return lookUps;
+}
+
+} // namespace
+
+QList<CPdfTemplate::LookUp> Cp1Lcd::PdfTemplateLookUps(bool tripLimit)
+{
+    return PageLookUps(staticMetaObject.className(), kP1Rows, tripLimit, false, true);
+}
+
+QList<CPdfTemplate::LookUp> PdfTemplateLookUps::P1LcdRi(bool tripLimit, bool humidityPage)
+{
+    return PageLookUps(Cp1LcdRi::staticMetaObject.className(), kP1LcdRiRows, tripLimit, humidityPage, true);
+}
+
+QList<CPdfTemplate::LookUp> PdfTemplateLookUps::Tuvo()
+{
+    return PageLookUps(CTuvo::staticMetaObject.className(), kTuvoRows, false, false, true);
+}
+
+QList<CPdfTemplate::LookUp> PdfTemplateLookUps::P1Ri(bool tripLimit, bool humidityPage, bool bookmarks)
+{
+    return PageLookUps(Cp1Ri::staticMetaObject.className(), kP1Rows, tripLimit, humidityPage, bookmarks);
 }
 
 bool CTuvo::CreatePdfTemplate(const QString& path, QString* error)

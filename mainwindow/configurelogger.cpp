@@ -74,7 +74,7 @@ bool WriteTemplateWithPdf(CMainApp* app, LoggerEntry& record, const QString& pat
     case Cp1Lcd::kModelCode: reason = pdf.CreateLoggerPdfP1Lcd(record, path); break;
     case Cp1LcdRi::kModelCode: reason = pdf.CreateLoggerPdfP1LcdRi(record, path); break;
     case Cp1Ri::kModelCode: reason = pdf.CreateLoggerPdfP1Ri(record, path); break;
-    case CTuvo::kModelCode: pdf.CreateLoggerPdfTuvo(record, path); break;
+    case CTuvo::kModelCode: pdf.CreateLoggerPdfTuvo(record, path, &reason); break;
     default: return false;
     }
     if (error)

@@ -21,6 +21,9 @@ struct DataListingLayout;
 struct DataSeries;
 struct LoggerEntry;
 struct ReportGraphFrame;
+namespace MultiSelection {
+struct Column;
+}
 
 // Writes every PDF document of the program with the PDF library: one object per document. A
 // report function sets the document up (BeginDocument), draws its pages with the shared services
@@ -128,7 +131,9 @@ public:
     QString CreateLoggerPdfP1Lcd(LoggerEntry& record, const QString& path);
     QString CreateLoggerPdfP1LcdRi(LoggerEntry& record, const QString& path);
     QString CreateLoggerPdfP1Ri(LoggerEntry& record, const QString& path);
-    QStringList CreateLoggerPdfTuvo(LoggerEntry& record, const QString& path);
+    // The box loggers' template returns the graph's three marker texts (none when no file was
+    // saved); reason, when given, receives why not.
+    QStringList CreateLoggerPdfTuvo(LoggerEntry& record, const QString& path, QString* reason = nullptr);
 
     // Logger template pieces -----------------------------------------------------------------
     // The template graph of the p1Lcd family: the box of the report graph with markers for the
@@ -138,6 +143,20 @@ public:
     // squares' operands as they stand in the file, by which the post-processing finds them.
     QStringList DrawGraphTemplateP1Lcd(int x, int y, int w, int h, const QString& caption, int* buffer,
                                        int count, int low, int high);
+    // The template graph of the two-channel p1 families (p1LcdRi, p1Ri) for channel 0 (temperature)
+    // or 1 (humidity; the ambient temperature of a high-temperature logger): as the p1Lcd one, on a
+    // 312-point axis of 13 labels (310 and 11 for humidity), the flat curve at the range's high end
+    // (humidity: 100), the alarm lines right under it, and on channel 0 of a p1LcdRi recording
+    // light a right-hand light axis and light curve. Returns the curve, first-bar and bookmark
+    // texts, and the light curve's as a fourth.
+    QStringList DrawGraphTemplateP1Ri(const LoggerEntry& record, int x, int y, int w, int h, const QString& caption,
+                                      int* buffer, int count, int low, int high, int channel,
+                                      const QString& deviceName);
+    // The template graph of the box loggers: the p1Lcd one with its legend, "GY0".."GYC" labels,
+    // the alarm lines in fixed colours, two flat curves (internal and external sensor) starting
+    // with the same text, 24 bars and eight squares. Returns curve, first-bar and square texts.
+    QStringList DrawGraphTemplateTuvo(int x, int y, int w, int h, const QString& title, int* buffer, int count,
+                                      int low, int high);
     // The LED row of the templates: five rings with near-white centres and the alarm-text marker,
     // all of which the logger recolours or overwrites (top left at x, y).
     void DrawAlarmLedsTemplate(int x, int y, int width, int height);
@@ -220,6 +239,9 @@ public:
     // Listing pages of both channels, and one of their lines (index from 0).
     void AddDataPagesP1LcdRi(const LoggerEntry& record, const DataSeries& series);
     QString FormatDataRowP1LcdRi(const LoggerEntry& record, const DataSeries& series, int index) const;
+    // The value labels, light axis, tick dates and value caption of the family's graphs: the
+    // temperature axis (with light) or the humidity axis, labelled when the logger has humidity.
+    void SetDualChannelAxisTexts(ReportGraphFrame& graph, bool humidityAxis, bool humidityChannel, bool light) const;
 
     // Summary report of the p1Ri family ------------------------------------------------------
     // Page 1 the first channel; page 2 the second (humidity, or the ambient temperature of a
@@ -263,7 +285,7 @@ public:
     struct MultiSelectionOutcome
     {
         bool saved = false;
-        int leftOut = 0;  // selected records of another model, or without values
+        int leftOut = 0;  // selected records of another model
         QString reason;   // why nothing was saved
     };
     using ProgressCallback = std::function<void(int done, int total)>;
@@ -274,6 +296,17 @@ public:
                                int sepIndex, int decIndex, QString* reason = nullptr);
     // Where the CSV of a report saved at pdfPath goes: its folder, its complete base name, ".csv".
     static QString MultiSelectionCsvPath(const QString& pdfPath);
+    // Its graph: the band between the low and the high envelope copy (mode 0 temperature, with
+    // the light band of a light logger; 1 humidity), on a time axis over windowStart..windowEnd
+    // unless the reference model narrows it.
+    void DrawGraphMultiSelection(const LoggerEntry& low, const LoggerEntry& high, int x, int y, int width, int height,
+                                 const QString& caption, int columns, int mode, const QDateTime& windowStart,
+                                 const QDateTime& windowEnd);
+    // Its merged data pages, into the open document; false when no logger takes part.
+    bool AddMultiSelectionDataPages(const QList<int>& selection, const QList<LoggerEntry>& loggers,
+                                    const ProgressCallback& progress = {});
+    // The head line of one column group of those pages.
+    static QString MultiSelectionHeader(const QList<MultiSelection::Column>& group);
 
     // Production documents ------------------------------------------------------------------
     // Each returns whether the document was saved at path.

@@ -182,7 +182,7 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
     const int w = g.width;
     const int x0 = g.AxisX();
     const int yb = g.BaseY();
-    const int xEnd = x0 + ReportGraphFrame::kPlotWidth;
+    const int xEnd = x0 + g.plotWidth;
     const int top = yb + g.AxisHeight();
     const int lineTop = yb + g.AxisLineHeight();
     const int pitch = m_linePitch;
@@ -202,26 +202,29 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
     SetFill(page, 0.0f, 0.0f, 0.0f);
     SetFont(m_fontBold, pitch);
     {
-        PdfTextObject text(page, 2 * x + 100, yb - 4 * pitch);
+        PdfTextObject text(page, x + x0, yb - 4 * pitch);
         ShowText(page, tr("Time/Date (dd/mm/yy)"));
     }
-    centred(x + 43, yb - 4 * pitch, EncodeText(tr("#Readings")));
+    if (g.showHistogram)
+        centred(x + 43, yb - 4 * pitch, EncodeText(tr("#Readings")));
     {
-        PdfTextObject text(page, 2 * x + 250, yb - 4 * pitch);
+        PdfTextObject text(page, x + x0 + 150, yb - 4 * pitch);
         ShowText(page, tr("Notes:"));
     }
 
     // Notes box.
     HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
     HPDF_Page_SetLineWidth(page, 0.2f);
-    HPDF_Page_Rectangle(page, 2 * x + 240, y - h + 25, w - x - 240, -25);
+    HPDF_Page_Rectangle(page, x + x0 + 140, y - h + 25, w - x0 - 140, -25);
     HPDF_Page_Stroke(page);
 
     // Histogram texts.
     SetFont(m_fontRegular, size);
     HPDF_Page_SetLineWidth(page, 1);
-    centred(x + 43, yb - 15, EncodeText(g.histogramMaxText));
-    centred(x + 43, yb - size - 15, EncodeText(g.histogramRangeText));
+    if (g.showHistogram) {
+        centred(x + 43, yb - 15, EncodeText(g.histogramMaxText));
+        centred(x + 43, yb - size - 15, EncodeText(g.histogramRangeText));
+    }
 
     // Value caption, upwards beside the axis.
     SetFont(m_fontBold, pitch);
@@ -230,7 +233,7 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
         const float half = HPDF_Page_TextWidth(page, caption.constData()) / 2;
         PdfTextObject text(page, 0, 0);
         if (text.IsOpen()) {
-            HPDF_Page_SetTextMatrix(page, 0, 1, -1, 0, x0 - pitch - 80, yb + g.captionCentre - half);
+            HPDF_Page_SetTextMatrix(page, 0, 1, -1, 0, x0 - pitch - g.captionOffset, yb + g.captionCentre - half);
             ShowEncoded(page, caption);
         }
     }
@@ -249,7 +252,7 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
     SetFont(m_fontRegular, size);
     for (int k = 0; k <= g.axisDivisions; ++k) {
         const int t = g.tickSpacing * k;
-        Line(page, x0, yb + t, x + 95, yb + t);
+        Line(page, x0, yb + t, x0 - 5, yb + t);
         if (g.labels == ReportGraphFrame::Labels::None)
             continue;
         PdfTextObject text(page, x + g.labelOffset, yb + t - size / 4);
@@ -274,7 +277,7 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
     HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
     HPDF_Page_SetLineWidth(page, 1);
     for (int k = 0; k <= 12; ++k) {
-        const int s = 50 * k;
+        const int s = g.timeTickPitch * k;
         Line(page, x0 + s, yb, x0 + s, yb - 5);
         const QDateTime& tick = g.timeTicks[k];
         const QString time = k < g.tickTimeTexts.size() ? g.tickTimeTexts.at(k) : tick.toString(QStringLiteral("hh:mm:ss"));
@@ -285,7 +288,7 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
     HPDF_Page_SetRGBStroke(page, 0.5f, 0.5f, 0.5f);
     HPDF_Page_SetLineWidth(page, 0.1f);
     for (int k = 1; k <= 12; ++k)
-        Line(page, x0 + 50 * k, yb, x0 + 50 * k, lineTop);
+        Line(page, x0 + g.timeTickPitch * k, yb, x0 + g.timeTickPitch * k, lineTop);
 
     // Level lines; a width of 0 shows nothing.
     for (const ReportGraphFrame::Line& level : g.levels) {
@@ -323,14 +326,25 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
             GapLine(page, x0, yb, curve.points, [](qint32 p) { return p >= 0; });
             GapLine(page, x0, yb, curve.highs, [](qint32 p) { return p >= 0; });
             break;
+        case Style::BandGapsAtZero: {
+            // The lowest point tells whether the column holds a value, for both lines.
+            QList<qint32> highs = curve.highs;
+            for (int i = 0; i < highs.size(); ++i)
+                if (i >= curve.points.size() || curve.points.at(i) <= 0)
+                    highs[i] = 0;
+            GapLine(page, x0, yb, curve.points, [](qint32 p) { return p > 0; });
+            GapLine(page, x0, yb, highs, [](qint32 p) { return p > 0; });
+            break;
+        }
         }
         HPDF_Page_Stroke(page);
-        if (curve.style == Style::Band || curve.style == Style::BandGapsBelowZero) {
+        if (curve.style != Style::Line && curve.style != Style::GapsAtZero) {
             // Each column's spread from its lowest to its highest value.
             HPDF_Page_SetLineWidth(page, 1);
-            const bool gaps = curve.style == Style::BandGapsBelowZero;
             for (int i = 0; i < curve.points.size() && i < curve.highs.size(); ++i) {
-                if (gaps && (curve.points.at(i) < 0 || curve.highs.at(i) < 0))
+                if (curve.style == Style::BandGapsBelowZero && (curve.points.at(i) < 0 || curve.highs.at(i) < 0))
+                    continue;
+                if (curve.style == Style::BandGapsAtZero && curve.points.at(i) <= 0)
                     continue;
                 HPDF_Page_MoveTo(page, x0 + i, yb + curve.points.at(i));
                 HPDF_Page_LineTo(page, x0 + i, yb + curve.highs.at(i));
@@ -339,15 +353,17 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
         }
     }
 
-    HPDF_Page_SetLineWidth(page, 1);
-    HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
-    Line(page, x + 75, top, x + 75, yb);
-    SetFill(page, 0.61f, 0.61f, 0.99f);
-    const int bars = qBound(0, g.histogramBars, 24);
-    const int barHeight = int(g.histogramPitch - 3);
-    for (int k = 0; k < bars; ++k)
-        HPDF_Page_Rectangle(page, x + 75, yb + int(k * g.histogramPitch + 3), -g.histogram[k], barHeight);
-    HPDF_Page_Fill(page);
+    if (g.showHistogram) {
+        HPDF_Page_SetLineWidth(page, 1);
+        HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
+        Line(page, x + 75, top, x + 75, yb);
+        SetFill(page, 0.61f, 0.61f, 0.99f);
+        const int bars = qBound(0, g.histogramBars, 24);
+        const int barHeight = int(g.histogramPitch - 3);
+        for (int k = 0; k < bars; ++k)
+            HPDF_Page_Rectangle(page, x + 75, yb + int(k * g.histogramPitch + 3), -g.histogram[k], barHeight);
+        HPDF_Page_Fill(page);
+    }
 
     if (!g.bookmarks.isEmpty()) {
         SetFill(page, 0.6f, 0.1f, 0.6f);

@@ -13,10 +13,17 @@
 #include "app/valueformat.h"
 #include "app/version.h"
 #include "loggers/cp1lcd.h"
+#include "loggers/cp1lcdri.h"
+#include "loggers/cp1ri.h"
+#include "loggers/pdftemplatelookups.h"
 #include "loggers/cpdftemplate.h"
+#include "loggers/ctuvo.h"
+#include "loggers/documentlinks.h"
+#include "pdf/dualchannelrows.h"
 #include "pdf/reportrows.h"
 #include "pdf/templateplaceholders.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringTokenizer>
 
@@ -58,16 +65,18 @@ QString RowsConflict(const CPdf& pdf, const QStringList& rows, const QList<CPdfT
 {
     for (const QString& row : rows) {
         QString field;
-        bool first = true;
+        int index = 0;
         for (const QStringView part : QStringTokenizer(row, u'|')) {
             const QString cell = PlainCell(part);
-            // A label the logger looks up is its own field and names the cells after it.
-            const bool ownLabel = std::any_of(lookUps.cbegin(), lookUps.cend(), [&](const CPdfTemplate::LookUp& l) {
-                return l.label && l.text == cell;
-            });
-            if (first || ownLabel)
+            // A label the logger looks up is its own field and names the cells after it; labels
+            // stand in the even cells (a value that equals a label is still refused).
+            const bool ownLabel = index % 2 == 0
+                && std::any_of(lookUps.cbegin(), lookUps.cend(), [&](const CPdfTemplate::LookUp& l) {
+                       return l.label && l.text == cell;
+                   });
+            if (index == 0 || ownLabel)
                 field = cell;
-            first = false;
+            ++index;
             if (ownLabel)
                 continue;
             // A placeholder holds no label (and a text that reads like one holds none either).
@@ -258,17 +267,649 @@ QString CPdf::CreateLoggerPdfP1Lcd(LoggerEntry& record, const QString& path)
     return QString();
 }
 
-QString CPdf::CreateLoggerPdfP1LcdRi(LoggerEntry&, const QString&)
+namespace {
+
+// How a two-channel template prints its texts. Labels the logger looks up are the very texts its
+// post-processing searches: in a Latin template the Latin form of the model's translation, in the
+// Chinese one the translation the label table encodes. Other texts fall back to English where the
+// Latin faces cannot show the translation.
+struct TemplateTexts
 {
-    return tr("The logger's PDF template of this model cannot be drawn yet.");
+    const char* context;
+    bool chinese;
+
+    QString Label(const char* english) const
+    {
+        return chinese ? QCoreApplication::translate(context, english) : CPdfTemplate::SearchedLabel(context, english);
+    }
+    QString Text(const char* english) const
+    {
+        return chinese ? CPdf::tr(english) : CPdfTemplate::LatinLabel(CPdf::tr(english), QLatin1String(english));
+    }
+};
+
+// "-40 to +80°C" of whole degrees Celsius in the unit shown, each end cut toward zero.
+QString TemplateRangeText(int low, int high, bool celsius)
+{
+    double shownLow = low;
+    double shownHigh = high;
+    if (!celsius) {
+        shownLow = shownLow * 9 / 5 + 32;
+        shownHigh = shownHigh * 9 / 5 + 32;
+    }
+    return QStringLiteral("%1 to +%2\u00b0%3").arg(int(shownLow)).arg(int(shownHigh)).arg(QLatin1Char(celsius ? 'C' : 'F'));
 }
 
-QString CPdf::CreateLoggerPdfP1Ri(LoggerEntry&, const QString&)
+// What "Specification & Configuration" of a two-channel template takes besides the header.
+struct TemplateSpecification
 {
-    return tr("The logger's PDF template of this model cannot be drawn yet.");
+    QString deviceType;
+    QString tripDurationText;
+    bool secondPage = false; // an unlimited trip count reads "Multiple" there
+    QString rangeLabel;      // empty: the temperature range
+    QString rangeText;
+};
+
+template <class Block>
+QStringList TemplateSpecificationRows(const Block& h, const AppSettings& s, const TemplateTexts& t,
+                                      const TemplateSpecification& spec)
+{
+    namespace P = TemplatePlaceholders;
+    const auto Row = &ReportRows::Row;
+    const bool userAdmin = s.modeUAEnable != 0;
+    const QString count5 = QLatin1String(P::kCount5);
+    QStringList rows;
+    rows << Row(t.Text(QT_TR_NOOP("Device Name:")), h.DeviceName());
+    if (!userAdmin)
+        rows << Row(t.Text(QT_TR_NOOP("Device Type:")), spec.deviceType);
+    rows << Row(t.Text(QT_TR_NOOP("Serial Number:")), h.Serial());
+    rows << Row(t.Text(QT_TR_NOOP("Time Zone")), ReportRows::ZoneText(h.GmtCode()));
+    rows << Row(t.Text(QT_TR_NOOP("Firmware Version:")),
+                ReportRows::FirmwareText(h.HardwareVersion(), h.FirmwareVersion(), h.FirmwareRevision()));
+    rows << Row(t.Text(QT_TR_NOOP("Software Version:")), QString::fromLatin1(PemtoVersion));
+    rows << Row(t.Label("Trip Number:"), count5);
+    if (h.MaxTrip() != Block::kUnlimitedTrips)
+        rows << Row(t.Label("Trips Remaining:"), count5);
+    else if (spec.secondPage)
+        rows << Row(t.Label("Trips Remaining:"), t.Text(QT_TR_NOOP("Multiple")));
+    else
+        rows << Row(t.Text(QT_TR_NOOP("Conf. Trip Dur.:")), spec.tripDurationText);
+    rows << Row(t.Text(QT_TR_NOOP("Temp. Unit:")),
+                s.modeCelsius ? t.Text(QT_TR_NOOP("Celsius")) : t.Text(QT_TR_NOOP("Fahrenheit")));
+    if (!userAdmin) {
+        rows << Row(spec.rangeLabel.isEmpty() ? t.Text(QT_TR_NOOP("Temp. Range:")) : spec.rangeLabel,
+                    spec.rangeLabel.isEmpty() ? TemplateRangeText(h.Channel().RangeMin(), h.Channel().RangeMax(),
+                                                                  s.modeCelsius)
+                                              : spec.rangeText);
+    }
+    rows << Row(t.Label("Battery:"), QLatin1String(P::kBlank12));
+    rows << Row(t.Label("Total Records:"), count5);
+    rows << Row(t.Text(QT_TR_NOOP("Sampling Rate:")), ValueFormat::FormatElapsedSeconds(h.Interval()));
+    rows << Row(t.Text(QT_TR_NOOP("Start Delay:")), ValueFormat::FormatElapsedSeconds(h.StartDelay()));
+    const QString minutes = QStringLiteral("dd/MM/yy hh:mm");
+    const QString notSet = t.Text(QT_TR_NOOP("Parameter not set"));
+    rows << Row(t.Text(QT_TR_NOOP("Start Time:")),
+                h.StatusBit(Block::kStatusStartTimeMode) ? DualChannelRows::ClockText(h.StartTime(), minutes) : notSet);
+    rows << Row(t.Text(QT_TR_NOOP("Stop Time:")),
+                h.StatusBit(Block::kStatusStopTimeMode) ? DualChannelRows::ClockText(h.StopTime(), minutes) : notSet);
+    if (userAdmin) {
+        rows << Row(t.Text(QT_TR_NOOP("Configured by:")), CLoggerModel::UserInitials());
+        rows << Row(t.Text(QT_TR_NOOP("Configured on:")), CClock::Today().toString(QStringLiteral("dd/MM/yy")));
+    }
+    return rows;
 }
 
-QStringList CPdf::CreateLoggerPdfTuvo(LoggerEntry&, const QString&)
+// The alarm rows of a channel with the looked-up level labels and a placeholder in every row.
+QStringList TemplateAlarmRows(ConstChannelConfigBlock c, quint32 interval, bool celsius, const TemplateTexts& t,
+                              bool humidity)
 {
-    return QStringList();
+    return ReportRows::AlarmRowsWith(c, interval, celsius,
+                                     { t.Label("EH:"), t.Label("H:"), t.Label("L:"), t.Label("EL:") },
+                                     QLatin1String(TemplatePlaceholders::kBlank12), humidity);
+}
+
+// The first statistics rows: the three values of the channel beside status, trip duration and
+// time within spec, then (temperature only) the mean kinetic temperature beside the started time.
+QStringList TemplateValueRows(const TemplateTexts& t, bool humidity)
+{
+    namespace P = TemplatePlaceholders;
+    const auto Row4 = &ReportRows::Row4;
+    const QString zero12 = QLatin1String(P::kZero12);
+    const QString blank13 = QLatin1String(P::kBlank13);
+    QStringList rows {
+        Row4(t.Label(humidity ? "Maximum Humidity:" : "Maximum Temperature:"), zero12, t.Label("Status:"),
+             QLatin1String(P::kZero17)),
+        Row4(t.Label(humidity ? "Minimum Humidity:" : "Minimum Temperature:"), zero12, t.Label("Trip Duration:"),
+             blank13),
+        Row4(t.Label(humidity ? "Average Humidity:" : "Average Temperature:"), zero12, t.Label("Time within Spec:"),
+             blank13),
+    };
+    if (!humidity)
+        rows << Row4(t.Label("Mean Kinetic Temp:"), zero12, t.Label("Started Time:"), QLatin1String(P::kBlank17));
+    return rows;
+}
+
+// A page of a two-channel template: its boxes' rows, its graph's range and channel, its closing
+// sentence and what the logger will look up on it.
+struct TemplatePage
+{
+    QStringList specification;
+    QStringList alarms;
+    QStringList statistics;
+    int low = 0;
+    int high = 0;
+    int channel = 0;
+    QString accuracy;
+    QString accuracyEnglish;
+    QList<CPdfTemplate::LookUp> lookUps;
+    QStringList graphKeys; // filled while the page is drawn
+};
+
+struct TwoChannelTemplate
+{
+    CPdf::FontSet set = CPdf::FontSet::Latin;
+    int tableCode = 16; // configuration and alarm boxes; the status box takes 17
+    QString deviceName;
+    QString description;
+    QString statusTitle;
+    QString caption;
+    CPdf::ClosingLines closing;
+    QList<TemplatePage> pages;
+};
+
+// Refuses texts that would move the logger's fields, then draws every page and saves the file
+// uncompressed. Empty when saved, else the reason.
+QString WriteTwoChannelTemplate(CPdf& pdf, const LoggerEntry& record, TwoChannelTemplate& t, const QString& path)
+{
+    for (const TemplatePage& page : t.pages) {
+        QString conflict = RowsConflict(pdf, page.specification + page.alarms + page.statistics, page.lookUps);
+        if (conflict.isEmpty())
+            conflict = TextConflict(pdf, CPdf::tr("Description:"), t.description, page.lookUps, true);
+        if (!conflict.isEmpty())
+            return conflict;
+    }
+    if (!pdf.BeginDocument(t.set, false, true))
+        return CPdf::tr("The logger's PDF template was not written: the PDF library could not start a document.");
+    // The producer entry is the text the post-processing replaces by the program's.
+    HPDF_SetInfoAttr(pdf.m_pdf, HPDF_INFO_PRODUCER, PdfProducer::LibraryText().constData());
+
+    int buffer[600] = {};
+    for (int i = 0; i < t.pages.size(); ++i) {
+        TemplatePage& page = t.pages[i];
+        if (i > 0) {
+            if (!pdf.UseFontSet(t.set) || !(pdf.m_secondPage = pdf.AddPage())) {
+                pdf.DiscardDocument();
+                return CPdf::tr("The logger's PDF template was not written: the PDF library could not add a page.");
+            }
+        }
+        const int W = pdf.m_pageWidth;
+        const int H = pdf.m_pageHeight;
+        pdf.DrawTextTable(135, H - 40, 215, 142, CPdf::tr("Specification & Configuration"), page.specification, 100, 0,
+                          0, 0, t.tableCode);
+        pdf.DrawTextTable(W - 310, H - 40, 275, 55, CPdf::tr("Alarms (Time above / below Alarms)"), page.alarms, 30,
+                          45, 65, 65, t.tableCode);
+        pdf.DrawTextTable(W - 435, H - 104, 400, 78, t.statusTitle, page.statistics, 110, 85, 110, 95, 17);
+        page.graphKeys = pdf.DrawGraphTemplateP1Ri(record, 35, H - 190, W - 70, 380, t.caption, buffer, 600, page.low,
+                                                   page.high, page.channel, t.deviceName);
+        pdf.DrawAlarmLedsTemplate(W - 435, H - 40, 125, 55);
+        // Closing lines in the italic face; the Chinese set keeps its own (a sentence it cannot
+        // encode is shown in English in Times-Italic).
+        if (t.set != CPdf::FontSet::Chinese && pdf.m_fontThird)
+            pdf.m_fontRegular = pdf.m_fontThird;
+        CPdf::ClosingLines closing = t.closing;
+        closing.accuracy = page.accuracy;
+        closing.accuracyEnglish = page.accuracyEnglish;
+        pdf.DrawClosingLines(closing);
+        pdf.DrawMakerLogo(35, H - 40, 85, 60, false);
+    }
+    if (!pdf.SaveDocument(path, false))
+        return CPdf::tr("The logger's PDF template was not written: %1 could not be saved.").arg(path);
+    return QString();
+}
+
+} // namespace
+
+QString CPdf::CreateLoggerPdfP1LcdRi(LoggerEntry& record, const QString& path)
+{
+    using Block = P1LcdRiConfigBlock;
+    // Whatever happens below, no older template stays at the path to be taken for this one.
+    if (QFile::exists(path) && !QFile::remove(path))
+        return tr("The logger's PDF template was not written: %1 cannot be replaced.").arg(path);
+    Cp1LcdRi* model = record.m_p1LcdRi;
+    if (!model)
+        return tr("The logger's PDF template was not written: no p1LcdRi logger.");
+    const Block& h = model->Pemto;
+    const AppSettings& s = *m_settings;
+    const bool chinese = s.language == 0;
+    const TemplateTexts t { Cp1LcdRi::staticMetaObject.className(), chinese };
+    const bool humidity = h.StatusBit(Block::kStatusIntHum);
+    const bool tripLimit = h.MaxTrip() != Block::kUnlimitedTrips;
+    const bool statement = h.Channel().AlarmConfig() & ChannelConfigBlock::kConfigAccuracyStatement;
+    const bool accurateSensor = h.SensorType() & (Block::kSensorIntSts40 | Block::kSensorIntSht40);
+    const QString name = h.DeviceName();
+    const QString blank16 = QLatin1String(TemplatePlaceholders::kBlank16);
+    const QString blank17 = QLatin1String(TemplatePlaceholders::kBlank17);
+    const auto Row4 = &ReportRows::Row4;
+
+    TwoChannelTemplate doc;
+    doc.set = chinese ? FontSet::Chinese : FontSet::Latin;
+    doc.tableCode = 18;
+    doc.deviceName = name;
+    doc.description = h.Description();
+    doc.caption = t.Text(QT_TR_NOOP("Description:")) + QLatin1Char(' ') + h.Description();
+    // The creation time's label ends the title, its placeholder ends the title's string.
+    doc.statusTitle = chinese ? tr("Summary / Statistics         File Created at:")
+                              : t.Text(QT_TR_NOOP("Summary / Statistics")) + QStringLiteral("         ")
+                                  + t.Label("File Created at:");
+    doc.statusTitle += QLatin1Char(' ') + blank17;
+
+    // The due date, day first; page 1 leaves the cell out when no due date was ever set.
+    const ReportRows::DueDate due = ReportRows::CalibrationDue(h.U8<Block::kCalDue>(), h.U8<Block::kCalDue + 1>(),
+                                                               h.U8<Block::kCalDue + 2>(), 3, CClock::Today());
+    const bool dueSet = h.U8<Block::kCalDue + 2>() != 0;
+    const QString stoppedBy = t.Label("Stopped by:");
+
+    // Closing lines: the certificate of the header's serial, or in statement mode from firmware
+    // 6 on the logger's own statement in the folder of its production year.
+    doc.closing.serial = h.Serial();
+    doc.closing.sentenceY = 40 - m_tableTextSize;
+    doc.closing.referenceY = 2 * (20 - m_tableTextSize);
+    if (!statement) {
+        doc.closing.kind = ClosingLines::Link::Reference;
+        doc.closing.link = CReportLink::Document(DocumentLinks::CalibrationReport(h.Serial()).path).toEncoded();
+    } else if (h.HardwareVersion() >= 6) {
+        doc.closing.kind = ClosingLines::Link::Statement;
+        doc.closing.link = CReportLink::Document(DocumentLinks::OwnStatement(record.m_serial).path).toEncoded();
+    } else {
+        doc.closing.kind = ClosingLines::Link::None;
+    }
+    const auto sentence = [&](const char* source, bool translated) {
+        return ReportRows::AccuracySentence(source, name, false, translated);
+    };
+
+    TemplateSpecification spec;
+    spec.tripDurationText = model->m_tripDurationText;
+    if (humidity)
+        spec.deviceType = t.Text(QT_TR_NOOP("Multi-use Temp/Hum"));
+    else if (name.endsWith(QLatin1String("RiE")) || name.endsWith(QLatin1String("KE"))
+             || name.endsWith(QLatin1String("K1")))
+        spec.deviceType = t.Text(QT_TR_NOOP("Multi-use Ext.Temp."));
+    else
+        spec.deviceType = t.Text(QT_TR_NOOP("Multi-use Int.Temp."));
+
+    TemplatePage first;
+    first.specification = TemplateSpecificationRows(h, s, t, spec);
+    first.alarms = TemplateAlarmRows(h.Channel(), h.Interval(), s.modeCelsius, t, false);
+    first.statistics = TemplateValueRows(t, false);
+    first.statistics << Row4(t.Label("Active Bookmarks:"), QLatin1String(TemplatePlaceholders::kCount3),
+                             t.Label("Stopped Time:"), blank17)
+                     << Row4(t.Label("Started by:"), blank16, t.Label("Memory Used:"), blank17);
+    if (statement || (due.due && !dueSet))
+        first.statistics << ReportRows::Row(stoppedBy, blank16);
+    else
+        first.statistics << ReportRows::CalibrationDueRow(stoppedBy, blank16, due);
+    first.low = h.Channel().RangeMin();
+    first.high = h.Channel().RangeMax();
+    first.channel = 0;
+    const char* accuracy = accurateSensor
+        ? QT_TR_NOOP("This p1Lcd has an accuracy of \u00b10.2\u00b0C from -40\u00b0C to +80\u00b0C and a resolution of "
+                     "0.01\u00b0C (\u00b0F).")
+        : (h.SensorType() & Block::kSensorExtNtc)
+        ? QT_TR_NOOP("This p1Lcd has an accuracy of \u00b10.3\u00b0C from -40\u00b0C to +130\u00b0C.")
+        : QT_TR_NOOP("This p1Lcd has an accuracy of \u00b10.3\u00b0C from -40\u00b0C to +80\u00b0C.");
+    first.accuracy = sentence(accuracy, true);
+    first.accuracyEnglish = sentence(accuracy, false);
+    first.lookUps = PdfTemplateLookUps::P1LcdRi(tripLimit, false);
+    doc.pages << first;
+
+    if (humidity) {
+        TemplatePage second;
+        TemplateSpecification humiditySpec = spec;
+        humiditySpec.secondPage = true;
+        humiditySpec.rangeLabel = t.Text(QT_TR_NOOP("Hum. Range:"));
+        humiditySpec.rangeText = QStringLiteral("%1 to +%2 %RH").arg(h.IntHum().RangeMin()).arg(h.IntHum().RangeMax());
+        second.specification = TemplateSpecificationRows(h, s, t, humiditySpec);
+        second.alarms = TemplateAlarmRows(h.IntHum(), h.Interval(), s.modeCelsius, t, true);
+        second.statistics = TemplateValueRows(t, true);
+        second.statistics << Row4(t.Label("Active Bookmarks:"), QLatin1String(TemplatePlaceholders::kCount3),
+                                  t.Label("Started Time:"), blank17)
+                          << Row4(t.Label("Started by:"), blank16, t.Label("Stopped Time:"), blank17);
+        if (statement)
+            second.statistics << ReportRows::Row(stoppedBy, blank16);
+        else
+            second.statistics << ReportRows::CalibrationDueRow(stoppedBy, blank16, due);
+        second.low = h.IntHum().RangeMin();
+        second.high = h.IntHum().RangeMax();
+        second.channel = 1;
+        const char* humidityAccuracy = !statement
+            ? QT_TR_NOOP("This p1Lcd with an accuracy of +/-0.2\u00b0C from -40\u00b0C to +80\u00b0C (+/-0.6\u00b0F from "
+                         "-40\u00b0F to +176\u00b0F) and a resolution of 0.01\u00b0C (\u00b0F) has been calibrated in "
+                         "the calibration chamber of Pemto.")
+            : accurateSensor ? QT_TR_NOOP("This p1Lcd has an accuracy of \u00b12.0%RH from 0%RH to 90%RH.")
+                             : nullptr;
+        if (humidityAccuracy) {
+            second.accuracy = sentence(humidityAccuracy, true);
+            second.accuracyEnglish = sentence(humidityAccuracy, false);
+        }
+        second.lookUps = PdfTemplateLookUps::P1LcdRi(tripLimit, true);
+        doc.pages << second;
+    }
+
+    const QString reason = WriteTwoChannelTemplate(*this, record, doc, path);
+    if (!reason.isEmpty())
+        return reason;
+    // The post-processing finds the graphs by these texts; they belong to the file just written.
+    const QStringList& keys = doc.pages.first().graphKeys;
+    if (keys.size() > 2) {
+        model->graphCurveText = keys.at(0);
+        model->graphHistText = keys.at(1);
+        model->graphMarkerText = keys.at(2);
+    }
+    // The light curve keeps its own key; without a humidity page it is the second curve too.
+    model->graphLightCurveText = keys.value(3);
+    if (keys.size() > 3)
+        model->graphCurve2Text = keys.at(3);
+    if (doc.pages.size() > 1 && doc.pages.at(1).graphKeys.size() > 2) {
+        const QStringList& second = doc.pages.at(1).graphKeys;
+        model->graphCurve2Text = second.at(0);
+        model->graphHist2Text = second.at(1);
+        model->graphMarker2Text = second.at(2);
+    }
+    return QString();
+}
+
+QString CPdf::CreateLoggerPdfP1Ri(LoggerEntry& record, const QString& path)
+{
+    using Block = P1RiConfigBlock;
+    if (QFile::exists(path) && !QFile::remove(path))
+        return tr("The logger's PDF template was not written: %1 cannot be replaced.").arg(path);
+    Cp1Ri* model = record.m_p1Ri;
+    if (!model)
+        return tr("The logger's PDF template was not written: no p1Ri logger.");
+    const Block& h = model->Pemto;
+    const AppSettings& s = *m_settings;
+    const bool chinese = s.language == 0;
+    const TemplateTexts t { Cp1Ri::staticMetaObject.className(), chinese };
+    const bool tripLimit = h.MaxTrip() != Block::kUnlimitedTrips;
+    const QString name = h.DeviceName();
+    const QString blank16 = QLatin1String(TemplatePlaceholders::kBlank16);
+    const QString blank17 = QLatin1String(TemplatePlaceholders::kBlank17);
+    const auto Row4 = &ReportRows::Row4;
+
+    // The variants, told apart once: the high-temperature logger with its ambient sensor (which
+    // also gets the second page the post-processing fills), the newer sensor, humidity, and the
+    // chamber calibration.
+    const bool hot = h.SecondSensorOn();
+    const bool newer = h.HardwareVersion() >= 6 && !hot;
+    const bool humidity = h.StatusBit(Block::kStatusIntHum);
+    const bool chamber = DualChannelRows::P1RiChamberCalibrated(record.m_deviceName, h);
+
+    TwoChannelTemplate doc;
+    doc.set = chinese ? FontSet::Chinese : FontSet::Latin;
+    doc.tableCode = 16;
+    doc.deviceName = name;
+    doc.description = h.Description();
+    doc.caption = t.Text(QT_TR_NOOP("Description:")) + QLatin1Char(' ') + h.Description();
+    doc.statusTitle = chinese ? tr("Summary / Statistics         File Created at:")
+                              : t.Text(QT_TR_NOOP("Summary / Statistics")) + QStringLiteral("         ")
+                                  + t.Label("File Created at:");
+    doc.statusTitle += QLatin1Char(' ') + blank17;
+
+    const ReportRows::DueDate due = ReportRows::CalibrationDue(h.U8<Block::kCalDue>(), h.U8<Block::kCalDue + 1>(),
+                                                               h.U8<Block::kCalDue + 2>(), 3, CClock::Today());
+    const QString stoppedBy = t.Label("Stopped by:");
+
+    doc.closing.serial = h.Serial();
+    doc.closing.sentenceY = 40 - m_tableTextSize;
+    doc.closing.referenceY = 2 * (20 - m_tableTextSize);
+    const QByteArray certificate = CReportLink::Document(DocumentLinks::CalibrationReport(h.Serial()).path).toEncoded();
+    if (hot || newer) {
+        doc.closing.kind = ClosingLines::Link::Statement;
+        doc.closing.link = CReportLink::Document(DocumentLinks::OwnStatement(record.m_serial).path).toEncoded();
+        doc.closing.referenceAfterStatement = chamber;
+        doc.closing.referenceLink = certificate;
+    } else if (chamber) {
+        doc.closing.kind = ClosingLines::Link::Reference;
+        doc.closing.link = certificate;
+    } else {
+        doc.closing.kind = ClosingLines::Link::None;
+    }
+
+    TemplateSpecification spec;
+    spec.tripDurationText = model->m_tripDurationText;
+    if (h.IsHighTemperature())
+        spec.deviceType = t.Text(QT_TR_NOOP("Multi-use High Temp."));
+    else if (name.contains(QLatin1String("Ri")))
+        spec.deviceType = humidity ? t.Text(QT_TR_NOOP("Multi-use Int.Temp/Hum")) : t.Text(QT_TR_NOOP("Multi-use Int.Temp."));
+    else
+        spec.deviceType = t.Text(QT_TR_NOOP("Single use Int.Temp."));
+
+    // The stopped-by row; a chamber-calibrated logger shows its due date, red and bold when due.
+    const auto stoppedRow = [&](const QString& label, const QString& value) {
+        return chamber ? ReportRows::CalibrationDueRow(label, value, due) : ReportRows::Row(label, value);
+    };
+    const auto temperatureRows = [&]() {
+        QStringList rows = TemplateValueRows(t, false);
+        if (hot) {
+            // No bookmarks row; the due date stands alone in the third and fourth columns.
+            rows << Row4(t.Label("Started by:"), blank16, t.Label("Stopped Time:"), blank17)
+                 << Row4(stoppedBy, blank16, t.Label("Memory Used:"), blank17);
+            if (chamber)
+                rows << ReportRows::CalibrationDueRow(QString(), QString(), due);
+        } else {
+            rows << Row4(t.Label("Active Bookmarks:"), QLatin1String(TemplatePlaceholders::kCount3),
+                         t.Label("Stopped Time:"), blank17)
+                 << Row4(t.Label("Started by:"), blank16, t.Label("Memory Used:"), blank17) << stoppedRow(stoppedBy, blank16);
+        }
+        return rows;
+    };
+    const char* chamberSentence = QT_TR_NOOP(
+        "This p1Ri with an accuracy of +/-0.3\u00b0C from -40\u00b0C to +80\u00b0C (+/-0.6\u00b0F from -40\u00b0F to "
+        "+176\u00b0F) and a resolution of 0.01\u00b0C (\u00b0F) has been calibrated in the calibration chamber of Pemto.");
+    const char* hotSentence = QT_TR_NOOP("This p1HT with an accuracy of +/-0.2\u00b0C from -40\u00b0C to +125\u00b0C "
+                                         "(-40\u00b0F to +257\u00b0F) and a resolution of 0.01\u00b0C (\u00b0F).");
+    const char* plainSentence = QT_TR_NOOP("This p1Ri with an accuracy of +/-0.3\u00b0C from -40\u00b0C to +80\u00b0C "
+                                           "(+/-0.6\u00b0F from -40\u00b0F to +176\u00b0F) and a resolution of "
+                                           "0.01\u00b0C (\u00b0F).");
+    const auto setSentence = [&](TemplatePage& page, const char* source, bool humidityModel) {
+        for (const bool translated : { true, false }) {
+            QString text = translated ? tr(source) : QString::fromUtf8(source);
+            if (humidityModel)
+                text.replace(QLatin1String("p1Ri "), QLatin1String("p1RiH "));
+            text.replace(QLatin1String("p1Ri"), name);
+            (translated ? page.accuracy : page.accuracyEnglish) = text;
+        }
+    };
+
+    TemplatePage first;
+    first.specification = TemplateSpecificationRows(h, s, t, spec);
+    first.alarms = TemplateAlarmRows(h.Channel(), h.Interval(), s.modeCelsius, t, false);
+    first.statistics = temperatureRows();
+    first.low = h.Channel().RangeMin();
+    first.high = h.Channel().RangeMax();
+    first.channel = 0;
+    if (chamber)
+        setSentence(first, chamberSentence, false);
+    else if (hot)
+        setSentence(first, hotSentence, false);
+    else if (newer)
+        setSentence(first,
+                    QT_TR_NOOP("This p1Ri with a Typ. temperature accuracy +/-0.2\u00b0C from -40\u00b0C to +80\u00b0C "
+                               "(-40\u00b0F to +176\u00b0F), Response time (T63%) 2s and a resolution of 0.01\u00b0C "
+                               "(\u00b0F)."),
+                    humidity);
+    else
+        setSentence(first, plainSentence, false);
+    first.lookUps = PdfTemplateLookUps::P1Ri(tripLimit, false, !hot);
+    doc.pages << first;
+
+    // The second channel's page: humidity, or the ambient temperature of a high-temperature
+    // logger whose ambient sensor is on; the very rule by which the post-processing fills the
+    // header's second field record.
+    if (h.HasSecondChannel()) {
+        const bool humidityPage = !hot;
+        TemplatePage second;
+        TemplateSpecification secondSpec = spec;
+        secondSpec.secondPage = true;
+        second.specification = TemplateSpecificationRows(h, s, t, secondSpec);
+        // The ambient temperature's levels are temperatures.
+        second.alarms = TemplateAlarmRows(h.IntHum(), h.Interval(), s.modeCelsius, t, humidityPage);
+        if (humidityPage) {
+            second.statistics = TemplateValueRows(t, true);
+            second.statistics << Row4(t.Label("Active Bookmarks:"), QLatin1String(TemplatePlaceholders::kCount3),
+                                      t.Label("Started Time:"), blank17)
+                              << Row4(t.Label("Started by:"), blank16, t.Label("Stopped Time:"), blank17)
+                              << stoppedRow(stoppedBy, blank16);
+        } else {
+            second.statistics = temperatureRows();
+        }
+        second.low = h.IntHum().RangeMin();
+        second.high = h.IntHum().RangeMax();
+        second.channel = 1;
+        if (chamber)
+            setSentence(second, chamberSentence, false);
+        else if (hot)
+            setSentence(second, hotSentence, false);
+        else if (newer)
+            setSentence(second,
+                        QT_TR_NOOP("This p1RiH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, "
+                                   "Response time (T63%) 4s and a resolution of 0.01 %RH."),
+                        false);
+        else
+            setSentence(second, plainSentence, false);
+        second.lookUps = PdfTemplateLookUps::P1Ri(tripLimit, humidityPage, !hot);
+        doc.pages << second;
+    }
+
+    const QString reason = WriteTwoChannelTemplate(*this, record, doc, path);
+    if (!reason.isEmpty())
+        return reason;
+    const QStringList& keys = doc.pages.first().graphKeys;
+    if (keys.size() > 2) {
+        model->graphCurveText = keys.at(0);
+        model->graphHistText = keys.at(1);
+        model->graphMarkerText = keys.at(2);
+    }
+    if (doc.pages.size() > 1 && doc.pages.at(1).graphKeys.size() > 2) {
+        const QStringList& second = doc.pages.at(1).graphKeys;
+        model->graphCurve2Text = second.at(0);
+        model->graphHist2Text = second.at(1);
+        model->graphMarker2Text = second.at(2);
+    }
+    return QString();
+}
+
+QStringList CPdf::CreateLoggerPdfTuvo(LoggerEntry& record, const QString& path, QString* reason)
+{
+    namespace P = TemplatePlaceholders;
+    using Block = TuvoConfigBlock;
+    const auto fail = [reason](const QString& text) {
+        if (reason)
+            *reason = text;
+        return QStringList();
+    };
+    if (reason)
+        reason->clear();
+    // Whatever happens below, no older template stays at the path to be taken for this one.
+    if (QFile::exists(path) && !QFile::remove(path))
+        return fail(tr("The logger's PDF template was not written: %1 cannot be replaced.").arg(path));
+    CTuvo* model = record.m_Tuvo;
+    if (!model)
+        return fail(tr("The logger's PDF template was not written: no Tuvo logger."));
+    const Block& h = model->Pemto;
+    const auto c = h.Channel();
+    const AppSettings& s = *m_settings;
+    const bool celsius = s.modeCelsius;
+    const TemplateTexts t { CTuvo::staticMetaObject.className(), false };
+    const QList<CPdfTemplate::LookUp> lookUps = PdfTemplateLookUps::Tuvo();
+    const auto Row = &ReportRows::Row;
+    const auto Row4 = &ReportRows::Row4;
+    const QString minutes = QStringLiteral("dd/MM/yy hh:mm");
+    const QString notSet = t.Text(QT_TR_NOOP("Parameter not set"));
+
+    const QStringList specification {
+        Row(t.Text(QT_TR_NOOP("Device Name:")), h.DeviceName()),
+        Row(t.Text(QT_TR_NOOP("Device Type:")), t.Text(QT_TR_NOOP("Multi-use Smart Logger"))),
+        Row(t.Text(QT_TR_NOOP("Serial Number:")), h.Serial()),
+        Row(t.Text(QT_TR_NOOP("Time Zone")), ReportRows::ZoneText(h.GmtCode())),
+        Row(t.Text(QT_TR_NOOP("Firmware Version:")),
+            ReportRows::FirmwareText(h.HardwareVersion(), h.FirmwareVersion(), h.FirmwareRevision())),
+        Row(t.Text(QT_TR_NOOP("Trip Number:")), QString::number(h.CurrentTrip())),
+        Row(t.Text(QT_TR_NOOP("Trips Remaining:")), h.MaxTrip() == Block::kUnlimitedTrips
+                                                      ? QStringLiteral("Multiple")
+                                                      : ReportRows::TripsRemainingText(h.MaxTrip(), h.CurrentTrip())),
+        Row(t.Text(QT_TR_NOOP("Temp. Unit:")), celsius ? t.Text(QT_TR_NOOP("Celsius")) : t.Text(QT_TR_NOOP("Fahrenheit"))),
+        Row(t.Text(QT_TR_NOOP("Temp. Range:")), TemplateRangeText(c.RangeMin(), c.RangeMax(), celsius)),
+        Row(t.Label("Battery:"), QLatin1String(P::kBlank12)),
+        Row(t.Label("Total Records:"), QLatin1String(P::kCount5)),
+        Row(t.Text(QT_TR_NOOP("Sampling Rate:")), ValueFormat::FormatElapsedSeconds(h.Interval())),
+        Row(t.Text(QT_TR_NOOP("Start Delay:")), ValueFormat::FormatElapsedSeconds(h.StartDelay())),
+        Row(t.Text(QT_TR_NOOP("Start Time:")),
+            h.StatusBit(Block::kStatusStartTimeMode) ? DualChannelRows::ClockText(h.StartTime(), minutes) : notSet),
+        Row(t.Text(QT_TR_NOOP("Stop Time:")),
+            h.StatusBit(Block::kStatusStopTimeMode) ? DualChannelRows::ClockText(h.StopTime(), minutes) : notSet),
+    };
+    const QStringList alarms = TemplateAlarmRows(c, h.Interval(), celsius, t, false);
+    const QString blank16 = QLatin1String(P::kBlank16);
+    const QString blank17 = QLatin1String(P::kBlank17);
+    QStringList statistics = TemplateValueRows(t, false);
+    statistics << Row4(t.Label("Active Bookmarks:"), QLatin1String(P::kCount3), t.Label("Stopped Time:"), blank17)
+               << Row4(t.Label("Started by:"), blank16, t.Label("Memory Used:"), blank17)
+               << Row4(t.Label("Stopped by:"), blank16, t.Label("Sensor Serial:"), QLatin1String(P::kBlank18));
+    if (h.CalNbPoint() != 0)
+        statistics << Row4(QString(), QString(), t.Text(QT_TR_NOOP("Calibration Date:")),
+                           QString::asprintf("%02d/%02d/%02d", h.U8<Block::kCalDate>(), h.U8<Block::kCalDate + 1>(),
+                                             h.U8<Block::kCalDate + 2>()));
+    const QString statusTitle = t.Text(QT_TR_NOOP("Summary / Statistics")) + QStringLiteral("         ")
+        + t.Label("File Created at:") + QLatin1Char(' ') + blank17;
+    // The title is not translated, so the box keeps its legend in every language.
+    const QString title = QStringLiteral("Description: ") + h.Description();
+
+    QString conflict = RowsConflict(*this, specification + alarms + statistics, lookUps);
+    if (conflict.isEmpty())
+        conflict = TextConflict(*this, QStringLiteral("Description:"), h.Description(), lookUps, true);
+    if (!conflict.isEmpty())
+        return fail(conflict);
+
+    if (!BeginDocument(FontSet::Latin, false, false))
+        return fail(tr("The logger's PDF template was not written: the PDF library could not start a document."));
+    HPDF_SetInfoAttr(m_pdf, HPDF_INFO_PRODUCER, PdfProducer::LibraryText().constData());
+    const int W = m_pageWidth;
+    const int H = m_pageHeight;
+    DrawTextTable(170, H - 40, 200, 142, t.Text(QT_TR_NOOP("Specification & Configuration")), specification, 90, 0, 0,
+                  0, 33);
+    DrawTextTable(W - 310, H - 40, 275, 55, t.Text(QT_TR_NOOP("Alarm Status/Statistics")), alarms, 30, 45, 65, 65, 33);
+    DrawTextTable(375, H - 104, 382, 78, statusTitle, statistics, 110, 85, 95, 92, 33);
+    int buffer[600] = {};
+    const QStringList keys = DrawGraphTemplateTuvo(35, H - 190, W - 70, 380, title, buffer, 600, c.RangeMin(),
+                                                   c.RangeMax());
+    DrawCustomerLogo(35, H - 40);
+    DrawAlarmLedsTemplate(W - 430, H - 40, 125, 55);
+
+    // Closing lines in the italic face, as the report's.
+    if (m_fontThird)
+        m_fontRegular = m_fontThird;
+    const char* sentence = QT_TR_NOOP(
+        "This Rilo with an accuracy of +/-0.5\u00b0C at -40\u00b0C to -10\u00b0C, +/-0.3\u00b0C at -10\u00b0C to "
+        "80\u00b0C (+/-0.9\u00b0F at -40\u00b0F to 14\u00b0F, +/-0.6\u00b0F at 14\u00b0F to 176\u00b0F) and a "
+        "resolution of 0.01\u00b0C (\u00b0F) has been calibrated for temperature in Calvirex Recorders Calibration "
+        "Chamber.");
+    ClosingLines closing;
+    closing.accuracy = tr(sentence);
+    closing.accuracyEnglish = QString::fromUtf8(sentence);
+    closing.serial = h.Serial();
+    closing.link = CReportLink::Document(DocumentLinks::CalibrationReport(h.Serial()).path).toEncoded();
+    closing.sentenceY = 40 - m_tableTextSize;
+    closing.referenceY = 40 - 2 * m_tableTextSize;
+    DrawClosingLines(closing);
+
+    if (!SaveDocument(path, false))
+        return fail(tr("The logger's PDF template was not written: %1 could not be saved.").arg(path));
+    // The post-processing finds the graph by these texts; they belong to the file just written.
+    if (keys.size() > 2) {
+        model->graphCurveText = keys.at(0);
+        model->graphHistText = keys.at(1);
+        model->graphMarkerText = keys.at(2);
+    }
+    return keys;
 }

@@ -1,7 +1,228 @@
-#include "cpdf.h"
+// CPdf: the validation report over several loggers of the two-channel display family (cycle,
+// hot and cold spots, envelope graphs, a statistics row per logger, the merged data pages) and
+// the raw-data file beside it.
+#include "pdf/cpdf.h"
+
+#include "app/appsettings.h"
+#include "app/cclock.h"
+#include "app/cmkt.h"
+#include "app/loggerentry.h"
+#include "app/productionlog.h"
+#include "app/valueformat.h"
+#include "app/valuelookup.h"
+#include "app/version.h"
+#include "loggers/cbcddatetime.h"
+#include "loggers/cp1lcdri.h"
+#include "loggers/graphscaling.h"
+#include "pdf/multiselection.h"
+#include "pdf/pdftextobject.h"
+#include "pdf/reportgraphframe.h"
+#include "pdf/reportrows.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+namespace {
+
+using Block = P1LcdRiConfigBlock;
+using MultiSelection::Column;
+using MultiSelection::Set;
+
+constexpr int kChinese = 0;
+constexpr int kJapanese = 9;
+// Rows of one statistics table and of one block of the data pages.
+constexpr int kBlockRows = 67;
+// What the graph copies hold where no logger has a value: the models take a value at -200.00 or
+// below for no reading and leave a gap there (a NaN has no place in their integer scaling).
+constexpr double kNoReading = -300.0;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+const QString kMissingCell = QStringLiteral("  -  ");
+
+// Equal as the statistics compare extremes: the same double, or equal to 12 significant digits.
+bool SameValue(double a, double b)
+{
+    return a == b || std::fabs(a - b) * 1e12 <= std::min(std::fabs(a), std::fabs(b));
+}
+
+// "+21.50", "-3.25": the value's hundredths cut to a whole number.
+QString SignedHundredths(double value)
+{
+    QString text = QString::asprintf("+%3.2f", double(qint64(value * 100.0)) / 100.0);
+    text.replace(QLatin1String("+-"), QLatin1String("-"));
+    return text;
+}
+
+struct Spot
+{
+    QString serial;
+    double value = 0;
+    QDateTime time;
+};
+
+// The extremes over one list of every record, and the samples that reach them.
+struct Spots
+{
+    double maximum = -1e9;
+    double minimum = 1e9;
+    QList<Spot> hot;
+    QList<Spot> cold;
+};
+
+Spots FindSpots(const Set& set, const QList<double>& (*list)(const LoggerEntry&))
+{
+    Spots spots;
+    for (const LoggerEntry* record : set.records)
+        for (const double v : list(*record))
+            if (std::isfinite(v)) {
+                spots.maximum = std::max(spots.maximum, v);
+                spots.minimum = std::min(spots.minimum, v);
+            }
+    for (const LoggerEntry* record : set.records) {
+        const QList<double>& values = list(*record);
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            const double v = values.at(i);
+            if (!std::isfinite(v))
+                continue;
+            const bool hot = SameValue(v, spots.maximum);
+            const bool cold = SameValue(v, spots.minimum);
+            if (!hot && !cold)
+                continue;
+            const Spot spot { record->m_serial, v, record->m_startTime.addSecs(qint64(record->m_interval) * i) };
+            if (hot)
+                spots.hot.append(spot);
+            if (cold)
+                spots.cold.append(spot);
+        }
+    }
+    return spots;
+}
+
+bool HasSpot(const QList<Spot>& spots, const QString& serial, double value)
+{
+    return std::any_of(spots.cbegin(), spots.cend(),
+                       [&](const Spot& s) { return s.serial == serial && SameValue(s.value, value); });
+}
+
+// The per-step lowest and highest value of a channel over the records (NaN where none has one).
+void Envelope(const Set& set, int channel, QList<double>* low, QList<double>* high)
+{
+    std::vector<qint64> differences;
+    std::vector<const LoggerEntry*> records;
+    for (const LoggerEntry* record : set.records) {
+        if (channel == 1 && !MultiSelection::HasHumidity(*record))
+            continue;
+        records.push_back(record);
+        differences.push_back(MultiSelection::StartDifference(set, *record));
+    }
+    low->reserve(set.steps);
+    high->reserve(set.steps);
+    for (qint64 k = 0; k < set.steps; ++k) {
+        double lo = kNaN;
+        double hi = kNaN;
+        for (size_t r = 0; r < records.size(); ++r) {
+            const double v = ValueFormat::ChannelValueAtOffset(*records[r], channel, differences[r] + set.Offset(k));
+            if (!std::isfinite(v))
+                continue;
+            lo = std::isnan(lo) ? v : std::min(lo, v);
+            hi = std::isnan(hi) ? v : std::max(hi, v);
+        }
+        low->append(lo);
+        high->append(hi);
+    }
+}
+
+// A working copy of a record whose channel list holds the envelope values and whose time list
+// the cycle's steps; the record itself is not touched (the lists are copied on write).
+LoggerEntry EnvelopeCopy(const LoggerEntry& source, const Set& set, int channel, const QList<double>& values)
+{
+    LoggerEntry copy = source;
+    QList<double> list;
+    list.reserve(values.size());
+    for (const double v : values)
+        list.append(std::isnan(v) ? kNoReading : v);
+    QList<double> times;
+    times.reserve(values.size());
+    const double first = double(set.start.toSecsSinceEpoch());
+    for (qint64 k = 0; k < values.size(); ++k)
+        times.append(first + double(set.Offset(k)));
+    while (copy.m_values.size() <= channel)
+        copy.m_values.append(QList<double>());
+    while (copy.m_times.size() <= channel)
+        copy.m_times.append(QList<double>());
+    copy.m_values[channel] = list;
+    copy.m_times[channel] = times;
+    return copy;
+}
+
+struct LoggerStatistics
+{
+    QString serial;
+    double tMax = -1e9;
+    double tMin = 1e9;
+    double tAvg = 0;
+    double mkt = 0;
+    bool humidity = false;
+    double hMax = -1e9;
+    double hMin = 1e9;
+    double hAvg = 0;
+    qint64 count = 0;
+    bool hotT = false;
+    bool coldT = false;
+    bool hotH = false;
+    bool coldH = false;
+};
+
+// Lowest, highest and average of the finite values; false when there is none.
+bool Extremes(const QList<double>& values, double* minimum, double* maximum, double* average)
+{
+    double sum = 0;
+    qint64 n = 0;
+    for (const double v : values) {
+        if (!std::isfinite(v))
+            continue;
+        *minimum = std::min(*minimum, v);
+        *maximum = std::max(*maximum, v);
+        sum += v;
+        ++n;
+    }
+    if (n > 0)
+        *average = sum / double(n);
+    return n > 0;
+}
+
+QString Cell(double v)
+{
+    return QStringLiteral("%1").arg(v, 7, 'f', 2);
+}
+
+// A value with two decimals and '.' as the mark (the rounding of QString::number(v, 'f', 2)),
+// appended as it is formatted: the listing and the raw data write millions of them.
+void AppendFixed2(QString& out, double v)
+{
+    char buffer[48];
+    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 2);
+    if (r.ec == std::errc())
+        out.append(QLatin1String(buffer, int(r.ptr - buffer)));
+    else
+        out.append(QString::number(v, 'f', 2));
+}
+
+void AppendValue(QString& out, double v)
+{
+    if (std::isnan(v))
+        out.append(kMissingCell);
+    else
+        AppendFixed2(out, v);
+}
+
+} // namespace
 
 QString CPdf::MultiSelectionCsvPath(const QString& pdfPath)
 {
@@ -11,18 +232,509 @@ QString CPdf::MultiSelectionCsvPath(const QString& pdfPath)
     return info.dir().filePath(info.completeBaseName() + QStringLiteral(".csv"));
 }
 
-CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>&, const QList<LoggerEntry>&,
-                                                             const QString&, const ProgressCallback&)
+namespace {
+
+QString RefusalText(const Set& set)
+{
+    switch (set.refusal) {
+    case MultiSelection::Refusal::None:
+        return QString();
+    case MultiSelection::Refusal::NoLogger:
+        return CPdf::tr("No selected logger is a p1LcdRi logger with a recording.");
+    case MultiSelection::Refusal::ZeroInterval:
+        return CPdf::tr("The reference logger's interval is 0 s, so the cycle has no steps.");
+    case MultiSelection::Refusal::TooManySteps:
+        return CPdf::tr("The cycle holds more than %1 steps at the reference logger's interval: the "
+                        "recordings lie too far apart.")
+            .arg(MultiSelection::kMaxSteps);
+    }
+    return QString();
+}
+
+} // namespace
+
+void CPdf::DrawGraphMultiSelection(const LoggerEntry& low, const LoggerEntry& high, int x, int y, int width,
+                                   int height, const QString& caption, int columns, int mode,
+                                   const QDateTime& windowStart, const QDateTime& windowEnd)
+{
+    Cp1LcdRi* model = low.m_p1LcdRi;
+    if (!model || (mode != 0 && mode != 1))
+        return;
+    model->SetGraphTempRange(mode);
+    const Block& header = model->Pemto;
+    const AppSettings& s = *m_settings;
+    const bool humidity = mode == 1;
+    const bool light = header.StatusBit(Block::kStatusIntLight);
+
+    ReportGraphFrame g(x, y, width, height, caption, *model);
+    g.axisOffset = 50;
+    g.plotWidth = 650;
+    g.timeTickPitch = 54;
+    g.captionOffset = 30;
+    g.showHistogram = false;
+    g.axisDivisions = humidity ? 10 : 12;
+    g.tickSpacing = humidity ? 36 : 30;
+    g.axisLineHeight = humidity ? 360 : 362;
+    g.captionCentre = humidity ? 180 : 181;
+    g.labelOffset = humidity ? 30 : 26;
+    SetDualChannelAxisTexts(g, humidity, header.StatusBit(Block::kStatusIntHum), light);
+    // The reference model's own graph window where the user narrowed it, else the cycle's.
+    const bool narrowed = humidity ? model->m_humGraphRangeOn : model->m_graphRangeOn;
+    for (int k = 0; k <= 12; ++k)
+        g.timeTicks[k] = narrowed ? model->GetGraphTimeTick(k, mode) : GraphScaling::TimeTick(windowStart, windowEnd, k);
+
+    g.hasData = header.NbRecords() != 0;
+    if (g.hasData) {
+        using Style = ReportGraphFrame::Curve::Style;
+        if (!humidity && light) {
+            // The light band under the envelope: the model lays the light list over 600 columns,
+            // so each of this graph's columns reads the one it falls on (never past the list).
+            g.curves.append(ReportGraphFrame::BandCurve(
+                PdfColor(s.curveLog2PdfColor), LineWidth(s.curveLog2PdfWidth), Style::BandGapsBelowZero, columns,
+                [&](int i, qint32& lo, qint32& hi) {
+                    model->GetGraphPointYAll(low, columns > 0 ? i * 600 / columns : 0, 1, lo, hi);
+                }));
+        }
+        g.curves.append(ReportGraphFrame::BandCurve(
+            PdfColor(humidity ? s.curveLog2PdfColor : s.curveLogPdfColor),
+            LineWidth(humidity ? s.curveLog2PdfWidth : s.curveLogPdfWidth), Style::BandGapsAtZero, columns,
+            [&](int i, qint32& lo, qint32& hi) {
+                qint32 c = 0, d = 0, e = 0, f = 0;
+                model->GetGraphPointYWide(low, i, mode, c, d);
+                model->GetGraphPointYWide(high, i, mode, e, f);
+                lo = std::min(c, e);
+                hi = std::max(d, f);
+            }));
+    }
+    DrawGraphFrame(g);
+}
+
+QString CPdf::MultiSelectionHeader(const QList<Column>& group)
+{
+    QString line = QStringLiteral("##\t   Date Time           ");
+    for (int i = 0; i < group.size(); ++i) {
+        line += QLatin1Char('\t') + group.at(i).record->m_serial;
+        line.remove(QLatin1String("LM"));
+        if ((i + 1) % 3 == 0)
+            line += QLatin1Char(' ');
+        if (group.at(i).humidity)
+            line += QStringLiteral("\t R.H.%");
+    }
+    return line;
+}
+
+bool CPdf::AddMultiSelectionDataPages(const QList<int>& selection, const QList<LoggerEntry>& loggers,
+                                      const ProgressCallback& progress)
+{
+    if (!m_pdf)
+        return false;
+    const Set set = MultiSelection::Collect(selection, loggers);
+    if (!set.Usable())
+        return false;
+    const QList<QList<Column>> groups = MultiSelection::Groups(set);
+    if (groups.isEmpty())
+        return false;
+
+    int widths[32];
+    widths[0] = 25;
+    widths[1] = 100;
+    std::fill(std::begin(widths) + 2, std::end(widths), 35);
+    struct GroupLayout
+    {
+        QString head;
+        int columns = 0;
+        int width = 0;
+    };
+    QList<GroupLayout> layouts;
+    for (const QList<Column>& group : groups) {
+        GroupLayout layout;
+        layout.head = MultiSelectionHeader(group);
+        layout.columns = 2;
+        for (const Column& column : group)
+            layout.columns += column.Units();
+        layout.columns = std::min(layout.columns, 32);
+        layout.width = std::accumulate(widths, widths + layout.columns, 0);
+        layouts.append(layout);
+    }
+    // Each group's cells: the record, where the cycle starts in it, and whether it has humidity.
+    struct Source
+    {
+        const LoggerEntry* record;
+        qint64 difference;
+        bool humidity;
+    };
+    QList<QList<Source>> sources;
+    for (const QList<Column>& group : groups) {
+        sources.append(QList<Source>());
+        for (const Column& column : group)
+            sources.last().append({ column.record, MultiSelection::StartDifference(set, *column.record), column.humidity });
+    }
+
+    if (!AddPage())
+        return false;
+    int x = 35;
+    const int limit = m_pageWidth - 35;
+    QStringList stamps;
+    QStringList rows;
+    for (qint64 first = 0; first < set.steps; first += kBlockRows) {
+        const qint64 count = std::min<qint64>(kBlockRows, set.steps - first);
+        stamps.clear();
+        for (qint64 i = 0; i < count; ++i) {
+            const QDateTime t = set.StepTime(first + i);
+            stamps.append(QString::number(first + i + 1) + QLatin1Char('|') + t.toString(QStringLiteral("dd-MMM-yyyy"))
+                          + QLatin1Char(' ') + t.toString(QStringLiteral("hh:mm:ss")));
+        }
+        for (int g = 0; g < groups.size(); ++g) {
+            rows.clear();
+            for (qint64 i = 0; i < count; ++i) {
+                QString row;
+                row.reserve(stamps.at(i).size() + 8 * 2 * sources.at(g).size());
+                row.append(stamps.at(i));
+                const qint64 step = set.Offset(first + i);
+                for (const Source& source : sources.at(g)) {
+                    row.append(QLatin1Char('|'));
+                    AppendValue(row, ValueFormat::ChannelValueAtOffset(*source.record, 0, source.difference + step));
+                    if (source.humidity) {
+                        row.append(QLatin1Char('|'));
+                        AppendValue(row, ValueFormat::ChannelValueAtOffset(*source.record, 1, source.difference + step));
+                    }
+                }
+                rows.append(row);
+            }
+            const GroupLayout& layout = layouts.at(g);
+            if (x + layout.width > limit) {
+                if (!AddPage())
+                    return false;
+                x = 35;
+            }
+            DrawDataListingRgb(x, m_pageHeight - 40, 550, layout.head, rows, widths, layout.columns, 18);
+            x += layout.width + 10;
+        }
+        if (progress)
+            progress(int(first + count), int(set.steps));
+    }
+    return true;
+}
+
+CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& selection,
+                                                             const QList<LoggerEntry>& loggers, const QString& path,
+                                                             const ProgressCallback& progress)
 {
     MultiSelectionOutcome outcome;
-    outcome.reason = tr("The multi-selection report cannot be written yet.");
+    const Set set = MultiSelection::Collect(selection, loggers);
+    outcome.leftOut = set.leftOut;
+    if (!set.Usable()) {
+        outcome.reason = RefusalText(set);
+        return outcome;
+    }
+    if (!BeginDocument(FontSet::Latin)) {
+        outcome.reason = tr("The PDF library could not begin the report.");
+        return outcome;
+    }
+    const LoggerEntry& reference = set.Reference();
+    const Block& h = reference.m_p1LcdRi->Pemto;
+    const AppSettings& s = *m_settings;
+    const int language = s.language;
+    const bool humidity = h.StatusBit(Block::kStatusIntHum);
+    const QString deviceName = h.DeviceName();
+    const QString caption = tr("This report was generated using the following raw dataset:")
+        + QFileInfo(MultiSelectionCsvPath(path)).fileName();
+
+    // The graphs' time axis: from the earliest recording start in the headers to the latest last
+    // sample, each at its own interval.
+    QDateTime windowStart;
+    QDateTime windowEnd;
+    for (const LoggerEntry* record : set.records) {
+        const QDateTime start = CBcdDateTime::Bcd2DateTime(record->m_p1LcdRi->Pemto.RecStartTime());
+        if (!start.isValid())
+            continue;
+        const qint64 n = MultiSelection::Temperatures(*record).size();
+        const QDateTime end = n >= 2 ? start.addSecs(qint64(record->m_interval) * (n - 1)) : start;
+        if (!windowStart.isValid() || start < windowStart)
+            windowStart = start;
+        if (!windowEnd.isValid() || end > windowEnd)
+            windowEnd = end;
+    }
+
+    const auto specificationRows = [&](const QString& dateFormat) {
+        return QStringList {
+            tr("Device Name:") + QStringLiteral("\t\t|\t") + deviceName,
+            tr("Software Version:") + QStringLiteral("\t|\t") + QLatin1String(PemtoVersion),
+            tr("Sampling Rate:") + QStringLiteral("\t\t|\t") + ValueFormat::FormatElapsedSeconds(h.Interval()),
+            tr("Cycle start:") + QStringLiteral("\t\t\t|\t") + set.start.toString(dateFormat),
+            tr("Cycle end:") + QStringLiteral("\t\t\t|\t") + set.end.toString(dateFormat),
+            tr("Duration cycle:") + QStringLiteral(" | ") + MultiSelection::CycleDurationText(set.CycleSeconds()),
+            tr("# Loggers:") + QStringLiteral("\t\t\t|\t") + QString::number(set.records.size()),
+        };
+    };
+    // At most nine rows, the hottest first.
+    const auto spotRows = [&](const Spots& spots, const QString& valueText) {
+        const QString red = QStringLiteral(" | [RGB1.0,0.0,0.0]");
+        const QString blue = QStringLiteral(" | [RGB0.0,0.0,1.0]");
+        const QString timeFormat = QStringLiteral("dd-MMM-yyyy hh:mm:ss");
+        QStringList rows;
+        for (const Spot& spot : spots.hot) {
+            if (rows.size() >= 9)
+                break;
+            rows << tr("[RGB1.0,0.0,0.0]Highest:") + red + spot.serial + red + valueText.arg(SignedHundredths(spots.maximum))
+                    + red + spot.time.toString(timeFormat);
+        }
+        for (const Spot& spot : spots.cold) {
+            if (rows.size() >= 9)
+                break;
+            rows << tr("[RGB0.0,0.0,1.0]Lowest:") + blue + spot.serial + blue
+                    + valueText.arg(SignedHundredths(spots.minimum)) + blue + spot.time.toString(timeFormat);
+        }
+        return rows;
+    };
+    // The accuracy sentence and the reference line under the graph, in the regular face in use.
+    const auto closingLines = [&](const char* sentence, bool createdBy) {
+        ClosingLines closing;
+        closing.kind = ClosingLines::Link::None;
+        closing.accuracy = ReportRows::AccuracySentence(sentence, deviceName, createdBy, true);
+        closing.accuracyEnglish = ReportRows::AccuracySentence(sentence, deviceName, createdBy, false);
+        closing.sentenceY = 40 - m_tableTextSize;
+        DrawClosingLines(closing);
+        const char* reference
+            = QT_TR_NOOP("The reference equipment used is traceable to National Institute of Standards and Technology.");
+        QByteArray bytes;
+        PdfTextObject text(m_page, 39, (20 - m_tableTextSize) * 2);
+        if (EncodeForFace(m_fontRegular, tr(reference), &bytes)) {
+            SetFont(m_fontRegular, 7);
+        } else {
+            SetFont(HPDF_GetFont(m_pdf, "Times-Italic", "WinAnsiEncoding"), 7);
+            bytes = QByteArray(reference);
+        }
+        HPDF_Page_ShowText(m_page, bytes.constData());
+    };
+    const quint8 accuracy = h.SensorType();
+    const char* wideRange = QT_TR_NOOP("This p1Lcd has an accuracy of \u00b10.3\u00b0C from -40\u00b0C to +80\u00b0C.");
+
+    // First page: temperature.
+    const int W = m_pageWidth;
+    const int H = m_pageHeight;
+    const QString longDate = language == kJapanese ? QStringLiteral("yyyy-MMM-dd hh:mm:ss")
+                                                   : QStringLiteral("dd-MMM-yyyy hh:mm:ss");
+    // The two boxes and the envelope graph of a channel's page (0 temperature, 1 humidity).
+    const auto drawEnvelopePage = [&](int channel, const QString& dateFormat, const QString& spotsTitle,
+                                      const Spots& spots, const QString& valueText) {
+        QList<double> low;
+        QList<double> high;
+        Envelope(set, channel, &low, &high);
+        const LoggerEntry* second = set.records.size() > 1 ? set.records.at(1) : set.records.first();
+        const LoggerEntry lowCopy = EnvelopeCopy(reference, set, channel, low);
+        const LoggerEntry highCopy = EnvelopeCopy(*second, set, channel, high);
+        DrawTextTable(135, H - 40, 215, 90, tr("Specification & Configuration"), specificationRows(dateFormat), 100,
+                      0, 0, 0, 18);
+        DrawTextTable(W - 285, H - 40, 250, 90, spotsTitle, spotRows(spots, valueText), 50, 45, 50, 0, 18);
+        DrawGraphMultiSelection(lowCopy, highCopy, 35, H - 140, W - 70, 430, caption, 650, channel, windowStart,
+                                windowEnd);
+    };
+    const Spots temperature = FindSpots(set, &MultiSelection::Temperatures);
+    drawEnvelopePage(0, longDate, tr("Hot & Cold spots"), temperature, QStringLiteral("%1") + m_unit);
+    if (language != kChinese && language != kJapanese)
+        m_fontRegular = HPDF_GetFont(m_pdf, "Times-Italic", "WinAnsiEncoding");
+    if (accuracy & 0x0C)
+        closingLines(QT_TR_NOOP("This p1Lcd has an accuracy of \u00b10.2\u00b0C from -40\u00b0C to +80\u00b0C and a "
+                                "resolution of 0.01\u00b0C (\u00b0F)."),
+                     false);
+    else if (accuracy & 0x02)
+        closingLines(QT_TR_NOOP("This p1Lcd has an accuracy of \u00b10.3\u00b0C from -40\u00b0C to +130\u00b0C."), true);
+    else
+        closingLines(wideRange, true);
+
+    const FontSet languageSet = language == kChinese ? FontSet::Chinese
+        : language == kJapanese                      ? FontSet::Japanese
+                                                     : FontSet::Latin;
+    Spots humiditySpots;
+    if (humidity) {
+        humiditySpots = FindSpots(set, &MultiSelection::Humidities);
+        m_secondPage = UseFontSet(languageSet) ? AddPage() : nullptr;
+        if (m_secondPage) {
+            const QString shortDate = language == kJapanese ? QStringLiteral("yyyy-MMM-dd hh:mm:ss")
+                                                            : QStringLiteral("dd-MMM-yy hh:mm:ss");
+            drawEnvelopePage(1, shortDate, tr("High & Low spots"), humiditySpots, QStringLiteral("%1%"));
+            if (language != kChinese)
+                m_fontRegular = HPDF_GetFont(m_pdf, "Times-Italic", "WinAnsiEncoding");
+            if (accuracy & 0x0C)
+                closingLines(QT_TR_NOOP("This p1Lcd has an accuracy of \u00b12.0%RH from 0%RH to 90%RH."), false);
+            else
+                closingLines(wideRange, true);
+        }
+    }
+
+    // Statistics pages: a row per logger with values, in tables of 67 rows.
+    if (UseFontSet(languageSet) && AddPage()) {
+        const bool withMkt = s.pdfstatus & 0x04;
+        QString head = QStringLiteral(" #    Serial   MaxT\u00b0C MinT\u00b0C AvgT\u00b0C");
+        if (withMkt)
+            head += QStringLiteral("  MKT\u00b0C");
+        if (humidity)
+            head += QStringLiteral("   MaxH%  MinH%  AvgH%");
+        // The heads name the unit the values are in.
+        head.replace(QStringLiteral("\u00b0C"), m_unit);
+        const int widths[9] = { 25, 45, 35, 35, 35, 35, 35, 35, 35 };
+        const int columns = (humidity ? 8 : 5) + (withMkt ? 1 : 0);
+        const int tableStep = humidity ? 400 : 255;
+        const int tablesPerPage = humidity ? 2 : 3;
+
+        CMkt mkt;
+        mkt.Init(s.mktActivationEvergy);
+        QList<LoggerStatistics> statistics;
+        for (const LoggerEntry* record : set.records) {
+            LoggerStatistics st;
+            st.serial = record->m_serial;
+            const QList<double>& values = MultiSelection::Temperatures(*record);
+            if (!Extremes(values, &st.tMin, &st.tMax, &st.tAvg))
+                continue;
+            if (withMkt) {
+                mkt.Reset();
+                for (const double v : values)
+                    if (std::isfinite(v))
+                        mkt.Add(s.modeCelsius ? v : (v - 32.0) * 5.0 / 9.0);
+                const double celsius = mkt.Result().value_or(0.0);
+                // Shown in the unit of its column head.
+                st.mkt = ValueFormat::ToDisplayTemp(celsius, s.modeCelsius);
+            }
+            if (humidity)
+                st.humidity = Extremes(MultiSelection::Humidities(*record), &st.hMin, &st.hMax, &st.hAvg);
+            st.hotT = HasSpot(temperature.hot, st.serial, st.tMax);
+            st.coldT = HasSpot(temperature.cold, st.serial, st.tMin);
+            st.hotH = st.humidity && HasSpot(humiditySpots.hot, st.serial, st.hMax);
+            st.coldH = st.humidity && HasSpot(humiditySpots.cold, st.serial, st.hMin);
+            statistics.append(st);
+        }
+        const QString hotMark = QStringLiteral("[B][RGB1.0,0.0,0.0]");
+        const QString coldMark = QStringLiteral("[B][RGB0.0,0.0,1.0]");
+        QStringList rows;
+        int k = 0;
+        for (int i = 0; i < statistics.size(); ++i) {
+            const LoggerStatistics& st = statistics.at(i);
+            QString row = QString::number(i + 1) + QLatin1Char('|') + st.serial + QLatin1Char('|')
+                + (st.hotT ? hotMark : QString()) + Cell(st.tMax) + QLatin1Char('|') + (st.coldT ? coldMark : QString())
+                + Cell(st.tMin) + QLatin1Char('|') + Cell(st.tAvg);
+            if (withMkt)
+                row += QLatin1Char('|') + Cell(st.mkt);
+            if (humidity) {
+                // A logger without humidity has no humidity cells to show.
+                row += QLatin1Char('|')
+                    + (st.humidity ? (st.hotH ? hotMark : QString()) + Cell(st.hMax) : kMissingCell)
+                    + QLatin1Char('|')
+                    + (st.humidity ? (st.coldH ? coldMark : QString()) + Cell(st.hMin) : kMissingCell)
+                    + QLatin1Char('|') + (st.humidity ? Cell(st.hAvg) : kMissingCell);
+            }
+            rows.append(row);
+            const bool last = i + 1 == statistics.size();
+            if (rows.size() < kBlockRows && !last)
+                continue;
+            DrawDataListingRgb(35 + tableStep * k, H - 40, 550, head, rows, widths, columns, 18);
+            rows.clear();
+            if (++k == tablesPerPage && !last) {
+                if (!AddPage())
+                    break;
+                k = 0;
+            }
+        }
+    }
+
+    if (s.pdfstatus & 0x01)
+        AddMultiSelectionDataPages(selection, loggers, progress);
+
+    if (!FinishReport(path, 35, H - 40, 85, 60)) {
+        outcome.reason = tr("The report could not be saved as %1.").arg(QDir::toNativeSeparators(path));
+        return outcome;
+    }
+    outcome.saved = true;
     return outcome;
 }
 
-bool CPdf::SaveMultiSelectionCsv(const QList<int>&, const QList<LoggerEntry>&, const QString&, int, int,
-                                 QString* reason)
+bool CPdf::SaveMultiSelectionCsv(const QList<int>& selection, const QList<LoggerEntry>& loggers, const QString& path,
+                                 int sepIndex, int decIndex, QString* reason)
 {
-    if (reason)
-        *reason = tr("The raw-data file cannot be written yet.");
-    return false;
+    const Set set = MultiSelection::Collect(selection, loggers);
+    const auto fail = [reason](const QString& why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    if (!set.Usable())
+        return fail(RefusalText(set));
+
+    const QString sep = ProductionLog::Separator(sepIndex);
+    const bool commaDecimal = decIndex == 1;
+    // With "," as both separator and decimal mark the values are quoted.
+    const bool quoteValues = commaDecimal && sep == QLatin1String(",");
+    const QString missing = ProductionLog::Field(QStringLiteral(" - "), sep, false);
+    const QString unit = ValueFormat::UnitText(m_settings->modeCelsius);
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(tr("The raw-data file %1 could not be written: %2")
+                        .arg(QDir::toNativeSeparators(path), file.errorString()));
+
+    const QList<QList<Column>> groups = MultiSelection::Groups(set, std::numeric_limits<int>::max());
+    const QList<Column> columns = groups.value(0);
+    std::vector<qint64> differences;
+    for (const Column& column : columns)
+        differences.push_back(MultiSelection::StartDifference(set, *column.record));
+
+    QString text = ProductionLog::Field(QStringLiteral("File Created at: ")
+                                            + CClock::Now().toString(QStringLiteral("dd-MMM-yy hh:mm:ss")),
+                                        sep, false)
+        + QLatin1Char('\n');
+    text += QLatin1Char('#') + sep + QStringLiteral("Elapsed") + sep + QStringLiteral("Date") + sep
+        + QStringLiteral("Time");
+    for (const Column& column : columns) {
+        // Serials come from the loggers: quoted and kept from being read as formulas.
+        text += sep + ProductionLog::Field(column.record->m_serial + QStringLiteral(" T.") + unit, sep, true);
+        if (column.humidity)
+            text += sep + ProductionLog::Field(column.record->m_serial + QStringLiteral(" R.H.%"), sep, true);
+    }
+    text += QLatin1Char('\n');
+
+    const auto value = [&](double v) {
+        text += sep;
+        if (std::isnan(v)) {
+            text += missing;
+            return;
+        }
+        if (quoteValues)
+            text += QLatin1Char('"');
+        const qsizetype at = text.size();
+        AppendFixed2(text, v);
+        if (commaDecimal)
+            for (qsizetype i = at; i < text.size(); ++i)
+                if (text.at(i) == QLatin1Char('.'))
+                    text[i] = QLatin1Char(',');
+        if (quoteValues)
+            text += QLatin1Char('"');
+    };
+    bool ok = true;
+    for (qint64 k = 0; ok && k < set.steps; ++k) {
+        const QDateTime t = set.StepTime(k);
+        text += QString::number(k + 1) + sep + ProductionLog::Field(MultiSelection::ElapsedText(set.Offset(k)), sep, false)
+            + sep + t.toString(QStringLiteral("dd-MMM-yyyy")) + sep + t.toString(QStringLiteral("hh:mm:ss"));
+        for (int c = 0; c < columns.size(); ++c) {
+            const LoggerEntry& record = *columns.at(c).record;
+            const qint64 offset = differences[size_t(c)] + set.Offset(k);
+            value(ValueFormat::ChannelValueAtOffset(record, 0, offset));
+            if (columns.at(c).humidity)
+                value(ValueFormat::ChannelValueAtOffset(record, 1, offset));
+        }
+        text += QLatin1Char('\n');
+        if (text.size() > (1 << 16)) {
+            const QByteArray bytes = text.toUtf8();
+            ok = file.write(bytes) == bytes.size();
+            text.clear();
+        }
+    }
+    if (ok) {
+        const QByteArray bytes = text.toUtf8();
+        ok = file.write(bytes) == bytes.size();
+    }
+    if (ok && file.commit())
+        return true;
+    const QString error = file.errorString();
+    file.cancelWriting();
+    return fail(tr("The raw-data file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), error));
 }

@@ -102,6 +102,22 @@ QStringList CPdf::StatisticsRowsP1LcdRi(const LoggerEntry& record, bool humidity
     return rows;
 }
 
+void CPdf::SetDualChannelAxisTexts(ReportGraphFrame& g, bool humidityAxis, bool humidityChannel, bool light) const
+{
+    g.labels = !humidityAxis      ? ReportGraphFrame::Labels::PlusTo139
+        : humidityChannel         ? ReportGraphFrame::Labels::PlusAlways
+                                  : ReportGraphFrame::Labels::None;
+    g.lightAxis = light;
+    g.dateFormat = m_settings->language == kJapanese ? QStringLiteral("yy/MM/dd") : QStringLiteral("dd/MM/yy");
+    if (humidityAxis) {
+        g.valueCaption = tr("Humidity %R.H.");
+    } else {
+        g.valueCaption = tr("Temperature") + QLatin1Char(' ') + m_unit;
+        if (light)
+            g.valueCaption += QStringLiteral(" / ") + tr("Light (Lux)");
+    }
+}
+
 void CPdf::DrawGraphP1LcdRi(const LoggerEntry& record, int x, int y, int width, int height, const QString& title,
                             int columns, int channel)
 {
@@ -120,18 +136,7 @@ void CPdf::DrawGraphP1LcdRi(const LoggerEntry& record, int x, int y, int width, 
     g.tickSpacing = humidity ? 31 : 26;
     g.captionCentre = humidity ? 155 : 156;
     g.labelOffset = humidity ? 80 : 76;
-    g.labels = !humidity              ? ReportGraphFrame::Labels::PlusTo139
-        : HasHumidity(header)         ? ReportGraphFrame::Labels::PlusAlways
-                                      : ReportGraphFrame::Labels::None;
-    g.lightAxis = light;
-    g.dateFormat = s.language == kJapanese ? QStringLiteral("yy/MM/dd") : QStringLiteral("dd/MM/yy");
-    if (humidity) {
-        g.valueCaption = tr("Humidity %R.H.");
-    } else {
-        g.valueCaption = tr("Temperature") + QLatin1Char(' ') + m_unit;
-        if (light)
-            g.valueCaption += QStringLiteral(" / ") + tr("Light (Lux)");
-    }
+    SetDualChannelAxisTexts(g, humidity, HasHumidity(header), light);
     g.histogramBars = humidity ? 20 : 24;
     g.histogramPitch = double(g.AxisHeight()) / g.histogramBars;
     for (int k = 0; k <= 12; ++k)

@@ -35,23 +35,13 @@ struct Variant
     bool StatementLink() const { return highTemperature || newerSensor; }
 };
 
-// Calibrated in the maker's chamber: not a nanoK, a VintorRi or the bare "p1", and no
-// statement-of-accuracy mode.
-bool ChamberCalibrated(const LoggerEntry& record, const Block& h)
-{
-    const QString& name = record.m_deviceName;
-    return !name.startsWith(QLatin1String("nano")) && !name.startsWith(QLatin1String("VintorRi"))
-        && name != QLatin1String("p1")
-        && !(h.Channel().AlarmConfig() & ChannelConfigBlock::kConfigAccuracyStatement);
-}
-
 Variant VariantOf(const LoggerEntry& record, const Block& h)
 {
     Variant v;
     v.highTemperature = h.IsHighTemperature();
     v.newerSensor = h.IsHardware6();
     v.humidity = h.StatusBit(Block::kStatusIntHum);
-    v.chamberCalibrated = ChamberCalibrated(record, h);
+    v.chamberCalibrated = DualChannelRows::P1RiChamberCalibrated(record.m_deviceName, h);
     return v;
 }
 

@@ -23,6 +23,16 @@ public:
         return CBcdDateTime::Bcd2DateTime(bcd).toString(format);
     }
 
+    // A p1Ri-family logger calibrated in the maker's chamber (the record's device name): not a
+    // nanoK, a VintorRi or the bare "p1", and no statement-of-accuracy mode.
+    template <class Block>
+    static bool P1RiChamberCalibrated(const QString& deviceName, const Block& h)
+    {
+        return !deviceName.startsWith(QLatin1String("nano")) && !deviceName.startsWith(QLatin1String("VintorRi"))
+            && deviceName != QLatin1String("p1")
+            && !(h.Channel().AlarmConfig() & ChannelConfigBlock::kConfigAccuracyStatement);
+    }
+
     // What "Specification & Configuration" takes besides the header.
     struct Specification
     {

@@ -87,6 +87,9 @@ struct ReportGraphFrame
             GapsAtZero,
             Band,
             BandGapsBelowZero,
+            // Both lines and the column's stroke leave out the columns whose lowest point is 0
+            // or less (no value there).
+            BandGapsAtZero,
         };
         QList<qint32> points;
         QList<qint32> highs;
@@ -130,7 +133,16 @@ struct ReportGraphFrame
     static constexpr int kBaseOffset = 50;  // time axis lies this far above the box bottom
     static constexpr int kPlotWidth = 600;
     static constexpr int kPlotHeight = 312;
-    int AxisX() const { return x + kAxisOffset; }
+    // Where the plot lies in the box: the time axis starts axisOffset right of the box's left
+    // edge and runs plotWidth points with its 13 ticks timeTickPitch apart; the value caption
+    // stands captionOffset left of the axis. The multi-selection graph is wider than the rest.
+    int axisOffset = kAxisOffset;
+    int plotWidth = kPlotWidth;
+    int timeTickPitch = 50;
+    int captionOffset = 80;
+    // The histogram left of the axis, with its "#Readings" caption and texts.
+    bool showHistogram = true;
+    int AxisX() const { return x + axisOffset; }
     int BaseY() const { return y - height + kBaseOffset; }
     int AxisHeight() const { return axisDivisions * tickSpacing; }
     // Height of the axis lines and of the time grid above the time axis; 0: the value axis's.

@@ -209,9 +209,9 @@ QStringList ReportRows::AlarmRows(ConstChannelConfigBlock channel, quint32 inter
 }
 
 QStringList ReportRows::AlarmRowsWith(ConstChannelConfigBlock channel, quint32 interval, bool celsius,
-                                      const QStringList& labels, const QString& placeholder)
+                                      const QStringList& labels, const QString& placeholder, bool humidity)
 {
-    QStringList rows = AlarmRows(channel, interval, celsius);
+    QStringList rows = AlarmRows(channel, interval, celsius, humidity, false);
     for (int level = 0; level < 4 && level + 1 < rows.size(); ++level) {
         QStringList cells = rows.at(level + 1).split(kCellBreak);
         cells.first() = labels.value(level);

@@ -84,9 +84,9 @@ public:
     static QStringList AlarmRows(ConstChannelConfigBlock channel, quint32 interval, bool celsius,
                                  bool humidity, bool spacedHeading);
     // The logger templates' form: the level labels given, and the placeholder in the last cell of
-    // every level, set or not.
+    // every level, set or not (a humidity channel as in AlarmRows).
     static QStringList AlarmRowsWith(ConstChannelConfigBlock channel, quint32 interval, bool celsius,
-                                     const QStringList& labels, const QString& placeholder);
+                                     const QStringList& labels, const QString& placeholder, bool humidity = false);
 
     // Samples within specification: count - above H - below L - 1, never below 0.
     static qint64 WithinSpecCount(qint64 count, qint64 aboveH, qint64 belowL);

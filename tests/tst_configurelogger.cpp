@@ -9,6 +9,7 @@
 #include "loggers/cp1lcd.h"
 #include "loggers/cp1lcdri.h"
 #include "loggers/cp1ri.h"
+#include "loggers/pdftemplatelookups.h"
 #include "loggers/ctuvo.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/cdriveprovider.h"
@@ -334,11 +335,11 @@ private slots:
         QVERIFY(!window.ProgressBar()->format().contains(QLatin1String("Ready")));
     }
 
-    // Until the logger PDF templates can be drawn, the procedure stops before any write.
+    // A logger PDF template that cannot be written: the procedure stops before any write.
     void noTemplateStopsBeforeWriting()
     {
-        MainWindow::SetLoggerTemplateWriter(nullptr);
-        Bench bench(Logger(Model::P1LcdRi));
+        MainWindow::SetLoggerTemplateWriter([](CMainApp*, LoggerEntry&, const QString&, QString*) { return false; });
+        Bench bench(Logger(Model::Tuvo));
         bench.window.ConfigureLogger(true);
         MainWindow::SetLoggerTemplateWriter(WriteSmallTemplate);
         QCOMPARE(bench.drive->DataFile(), bench.dataBefore);
@@ -374,6 +375,66 @@ private slots:
         const PdfProbe::Info info = PdfProbe::ReadInfo(copy);
         QVERIFY(info.ok);
         QCOMPARE(info.producer, QStringLiteral("PemtoManager 1.26.02       "));
+        QVERIFY(!QFile::exists(MainWindow::LoggerTemplatePath()));
+    }
+
+    void realTwoChannelTemplate_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("p1LcdRi humidity") << int(Model::P1LcdRi) << "p1LcdRiH" << 2;
+        QTest::newRow("p1Ri") << int(Model::P1Ri) << "p1Ri" << 1;
+        QTest::newRow("p1Ri humidity") << int(Model::P1Ri) << "p1RiH" << 2;
+    }
+
+    // The two-channel templates go through Configure Logger too: on the drive, each page's fields
+    // where the header that reached the logger says.
+    void realTwoChannelTemplate()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, name);
+        QFETCH(int, pages);
+        MainWindow::SetLoggerTemplateWriter(nullptr);
+        Bench bench(Logger(Model(model), name));
+        bench.window.ConfigureLogger(true);
+        MainWindow::SetLoggerTemplateWriter(WriteSmallTemplate);
+        QCOMPARE(bench.Bar()->format(), QStringLiteral("Ready, please disconnect logger: SN-42"));
+        QVERIFY(bench.dialogs.messages.isEmpty());
+
+        const QByteArray pdf = bench.drive->Pdf();
+        const QList<TemplateChecker::Span> spans = TemplateChecker::PageSpans(pdf);
+        QCOMPARE(spans.size(), pages);
+        const QByteArray data = bench.drive->DataFile();
+        QList<QByteArray> records;
+        QList<QList<CPdfTemplate::LookUp>> lookUps;
+        QStringList curves;
+        const LoggerEntry& record = bench.Record();
+        if (Model(model) == Model::P1LcdRi) {
+            P1LcdRiConfigBlock header;
+            header.FromByteArray(data.left(Cp1LcdRi::kHeaderSize));
+            const bool limit = header.MaxTrip() != P1LcdRiConfigBlock::kUnlimitedTrips;
+            records << data.mid(P1LcdRiConfigBlock::kPdf, 202) << data.mid(P1LcdRiConfigBlock::kPdf2, 202);
+            lookUps << PdfTemplateLookUps::P1LcdRi(limit, false) << PdfTemplateLookUps::P1LcdRi(limit, true);
+            curves << record.m_p1LcdRi->graphCurveText << record.m_p1LcdRi->graphCurve2Text;
+        } else {
+            P1RiConfigBlock header;
+            header.FromByteArray(data.left(Cp1Ri::kHeaderSize));
+            const bool limit = header.MaxTrip() != P1RiConfigBlock::kUnlimitedTrips;
+            records << data.mid(P1RiConfigBlock::kPdf, 202) << data.mid(P1RiConfigBlock::kPdf2, 202);
+            lookUps << PdfTemplateLookUps::P1Ri(limit, false, true) << PdfTemplateLookUps::P1Ri(limit, true, true);
+            curves << record.m_p1Ri->graphCurveText << record.m_p1Ri->graphCurve2Text;
+        }
+        for (int page = 0; page < pages; ++page) {
+            const int y = CPdfTemplate::PartValue(CPdfTemplate::Parts(curves.at(page)), 1);
+            TemplateChecker::Graph graph { QByteArray::number(y), {}, "-60", "130 " + QByteArray::number(y - 5) };
+            for (int k = 1; k <= 4; ++k)
+                graph.alarmY << QByteArray::number(y - k);
+            const PdfFieldRecord fields(reinterpret_cast<quint8*>(records[page].data()), 202,
+                                        PdfFieldRecord::Layout::Standard);
+            const QStringList faults = TemplateChecker::CheckProcessed(pdf, fields, lookUps.at(page), graph, spans.at(page));
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        }
         QVERIFY(!QFile::exists(MainWindow::LoggerTemplatePath()));
     }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QtGlobal>
+
+struct LoggerEntry;
+
+namespace ValueFormat {
+
+// ChannelValueAtTime at a time given as seconds after the record's start: callers that step over
+// many times convert each record's start once instead of one time per value.
+double ChannelValueAtOffset(const LoggerEntry& record, int channel, qint64 seconds);
+
+} // namespace ValueFormat

@@ -1,0 +1,141 @@
+#include "pdf/multiselection.h"
+
+#include "app/loggerentry.h"
+#include "loggers/cp1lcdri.h"
+
+namespace MultiSelection {
+
+namespace {
+
+const QList<double> kNone;
+
+} // namespace
+
+bool HasHumidity(const LoggerEntry& record)
+{
+    return record.m_p1LcdRi && record.m_p1LcdRi->Pemto.StatusBit(P1LcdRiConfigBlock::kStatusIntHum);
+}
+
+bool HasLight(const LoggerEntry& record)
+{
+    return record.m_p1LcdRi && record.m_p1LcdRi->Pemto.StatusBit(P1LcdRiConfigBlock::kStatusIntLight);
+}
+
+const QList<double>& Temperatures(const LoggerEntry& record)
+{
+    return record.m_values.isEmpty() ? kNone : record.m_values.first();
+}
+
+const QList<double>& Humidities(const LoggerEntry& record)
+{
+    return HasHumidity(record) && record.m_values.size() > 1 ? record.m_values.at(1) : kNone;
+}
+
+Set Collect(const QList<int>& selection, const QList<LoggerEntry>& loggers)
+{
+    Set set;
+    for (const int index : selection) {
+        if (index < 0 || index >= loggers.size())
+            continue;
+        const LoggerEntry& record = loggers.at(index);
+        // The report reads each record's own header of the family; another model has none.
+        if (record.m_modelCode != Cp1LcdRi::kModelCode || !record.m_p1LcdRi) {
+            ++set.leftOut;
+            continue;
+        }
+        set.records.append(&record);
+    }
+    if (set.records.isEmpty())
+        return set;
+
+    set.interval = set.Reference().m_interval;
+    if (set.interval <= 0) {
+        set.refusal = Refusal::ZeroInterval;
+        return set;
+    }
+    // Every record starts the window; only records with values reach its end.
+    bool anyValue = false;
+    for (const LoggerEntry* record : std::as_const(set.records)) {
+        const QDateTime& first = record->m_startTime;
+        if (!first.isValid())
+            continue;
+        if (!set.start.isValid() || first < set.start)
+            set.start = first;
+        const qint64 n = Temperatures(*record).size();
+        if (n == 0)
+            continue;
+        const QDateTime last = first.addSecs(set.interval * (n - 1));
+        if (!anyValue || last > set.end)
+            set.end = last;
+        anyValue = true;
+    }
+    if (!anyValue || !set.start.isValid()) {
+        set.end = set.start;
+        set.steps = 0;
+    } else {
+        set.steps = set.start.secsTo(set.end) / set.interval + 1;
+    }
+    if (set.start.isValid()) {
+        set.startEpoch = set.start.toSecsSinceEpoch();
+        switch (set.start.timeSpec()) {
+        case Qt::LocalTime:
+            set.zone = QTimeZone::systemTimeZone();
+            break;
+        case Qt::TimeZone:
+            set.zone = set.start.timeZone();
+            break;
+        default:
+            set.zone = QTimeZone(set.start.offsetFromUtc());
+            break;
+        }
+    }
+    set.refusal = set.steps > kMaxSteps ? Refusal::TooManySteps : Refusal::None;
+    return set;
+}
+
+QList<QList<Column>> Groups(const Set& set, int maxUnits)
+{
+    QList<QList<Column>> groups;
+    int units = 0;
+    for (const LoggerEntry* record : set.records) {
+        const Column column { record, HasHumidity(*record) };
+        if (groups.isEmpty() || (units > 0 && units + column.Units() > maxUnits)) {
+            groups.append(QList<Column>());
+            units = 0;
+        }
+        groups.last().append(column);
+        units += column.Units();
+    }
+    return groups;
+}
+
+qint64 StartDifference(const Set& set, const LoggerEntry& record)
+{
+    return record.m_startTime.isValid() && set.start.isValid() ? record.m_startTime.secsTo(set.start) : 0;
+}
+
+namespace {
+
+QString Clock(qint64 seconds)
+{
+    return QString::asprintf("%02d:%02d:%02d", int(seconds / 3600), int(seconds % 3600 / 60), int(seconds % 60));
+}
+
+} // namespace
+
+QString ElapsedText(qint64 seconds)
+{
+    seconds = qMax<qint64>(seconds, 0);
+    return QStringLiteral("%1 %2").arg(seconds / 86400, 3, 10, QLatin1Char('0')).arg(Clock(seconds % 86400));
+}
+
+QString CycleDurationText(qint64 seconds)
+{
+    seconds = qMax<qint64>(seconds, 0);
+    const qint64 days = seconds / 86400;
+    if (days >= 1)
+        return QStringLiteral("%1d %2").arg(days).arg(Clock(seconds % 86400));
+    return Clock(seconds);
+}
+
+} // namespace MultiSelection
