@@ -7,6 +7,7 @@
 #include "app/productionlog.h"
 #include "app/productionoptions.h"
 #include "app/productionserials.h"
+#include "app/productionsteps.h"
 #include "app/valueformat.h"
 #include "app/version.h"
 #include "loggers/cp1lcd.h"
@@ -141,9 +142,12 @@ void ProductionProcedure::RunStep(LoggerEntry* record)
         m_state = 900;
         return;
     case 900:
+        // The logger settles after its configuration: the double check starts at the seventh
+        // tick after 860.
+        qDebug() << "prodWait: " << m_results.waitTicks;
         if (m_results.waitTicks > 0)
             --m_results.waitTicks;
-        if (m_results.waitTicks <= 0)
+        else
             m_state = 901;
         return;
     case 999:
@@ -196,8 +200,6 @@ void ProductionProcedure::RunStep(LoggerEntry* record)
         RunStepWork(record);
 }
 
-void ProductionProcedure::RunStepWork(LoggerEntry*) {}
-
 void ProductionProcedure::StartRun()
 {
     if (IsOptionSet(PO::BarcodeReader)) {
@@ -205,6 +207,10 @@ void ProductionProcedure::StartRun()
         SetProdInfo(QStringLiteral("Wait for Barcode Serial #"));
     }
     m_results.error = false;
+    m_results.clockError = false;
+    m_results.failure.clear();
+    m_results.clockRead = false;
+    m_timeText.clear();
     m_results.versionError = false;
     m_results.resetCount = 0;
     m_results.notEnoughData = false;
@@ -221,6 +227,7 @@ void ProductionProcedure::EndRun(LoggerEntry* record)
 {
     const ProductionResults& r = m_results;
     m_state = SelectedTemplate() != -1 ? 1010 : 0;
+    RemoveStagedTemplate();
     SetProdInfo(QStringLiteral("Done..."));
 
     const QString type = PO::NormaliseDeviceName(m_settings->prodDeviceName);
@@ -242,7 +249,7 @@ void ProductionProcedure::EndRun(LoggerEntry* record)
                     NextProdCalPosition();
             }
         }
-        text = r.error ? QStringLiteral("ERROR...") : QStringLiteral("Done...");
+        text = !r.error ? QStringLiteral("Done...") : r.failure.isEmpty() ? QStringLiteral("ERROR...") : r.failure;
         if (r.versionError) {
             text = QStringLiteral("Firmware version: ERROR ");
         } else if (IsOptionSet(PO::ReadSensor)) {
@@ -269,7 +276,7 @@ void ProductionProcedure::EndRun(LoggerEntry* record)
         SetProdInfo(text);
     } else if (r.error) {
         // A run that failed says so, whatever logger it ended with.
-        text = QStringLiteral("ERROR...");
+        text = r.failure.isEmpty() ? QStringLiteral("ERROR...") : r.failure;
         SetProdInfo(text);
     }
 
@@ -331,7 +338,7 @@ bool ProductionProcedure::AddProductionLog(const LoggerEntry* record, const QStr
     ProductionLog::Row row;
     if (record) {
         const QString type = PO::NormaliseDeviceName(m_settings->prodDeviceName);
-        row.matched = PO::DeviceTypeMatches(record->m_modelCode, type);
+        row.matched = ProductionSteps::Matches(record->m_modelCode, type);
         if (row.matched) {
             if (record->m_p1Lcd)
                 FillHeaderFields(record->m_p1Lcd->Pemto, row);

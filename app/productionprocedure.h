@@ -19,6 +19,10 @@ struct ProductionResults
     double temperature = 0;
     double humidity = 0;
     int waitTicks = 0;
+    // Why the run failed, when a step says more than "ERROR..." (the status line and log show it).
+    QString failure;
+    // A logger clock was read in this run (the clock check compares only such a reading).
+    bool clockRead = false;
 };
 
 // The production procedure without its timer and window: every logger plugged in while
@@ -28,6 +32,9 @@ struct ProductionResults
 class ProductionProcedure
 {
 public:
+    // Where the calibration request of the run stands.
+    enum class CalibrationState { Pending, Found, Missing };
+
     explicit ProductionProcedure(AppSettings* settings);
     virtual ~ProductionProcedure();
 
@@ -78,14 +85,62 @@ protected:
     virtual void SaveSettings() = 0;
 
     // The work of a step between the start and the end of a run, called only when the step's
-    // options ask for it; it sets m_state to the next step, or leaves it to wait. Until a
-    // step's work exists the run waits in it.
+    // options ask for it; it sets m_state to the next step, or leaves it to wait
+    // (productionprocedure_steps.cpp).
     virtual void RunStepWork(LoggerEntry* record);
+
+    // What the steps need of the window. The defaults are a run without one: nothing is saved,
+    // asked or configured, and each says so, so such a run fails instead of passing.
+    // Boxes, dialogs and configurations run event loops: the record is looked up again after them.
+    virtual void Ui2Config(LoggerEntry& record);
+    virtual bool ExportTable(const QString& path);
+    virtual bool SavePdfReport(const QString& folder);
+    virtual bool SaveGraphJpg(const QString& path);
+    virtual bool FirmwareVersionMatches();
+    virtual void GetCalPosition(int& row, int& column, int& level);
+    virtual void UpgradeFirmware(LoggerEntry& record, const QString& firmwareFile);
+    virtual void SetConfPassword(const QString& password);
+    virtual void SetConfSerial(const QString& serial);
+    virtual void SetCheckTimeText(const QString& text);
+    virtual void RebuildGraph();
+    virtual bool RefreshPending();
+    virtual void RequestCalibration();
+    virtual CalibrationState Calibration(const QString& serial);
+    virtual bool SetCalibration();
+    virtual void RequestCalibrationDates(const QString& serial);
+    virtual bool CalibrationDatesPending();
+    // Programs the logger from the configuration tab; true when it took the configuration.
+    // keepTemplate leaves the staged logger PDF template for the double check.
+    virtual bool ConfigureLogger(bool keepTemplate);
+    // The staged template of the last configuration; empty without one.
+    virtual QString StagedTemplatePath();
+    // A warning box "%1 %2" with one OK button.
+    virtual void Warning(const QString& text);
 
     bool IsOptionSet(int bit) const;
 
 private:
     void RunStep(LoggerEntry* record);
+    // The steps of RunStepWork.
+    void StepSerial(LoggerEntry& record);
+    void StepStop(LoggerEntry& record);
+    void StepCounters(LoggerEntry& record);
+    void StepFiles(LoggerEntry& record);
+    void StepSensor(LoggerEntry& record);
+    void StepClock(LoggerEntry& record);
+    void StepVersion(LoggerEntry& record);
+    void StepTemplate(LoggerEntry& record);
+    void StepCalibration(LoggerEntry& record);
+    void StepConfigure(LoggerEntry& record);
+    void StepDoubleCheck(LoggerEntry& record);
+    void StepTurnOff(LoggerEntry& record);
+    // The run fails (state 999) for a logger the device type does not produce.
+    void FailDeviceType();
+    // A file step that could not write: named in the debug output, the run goes on and fails.
+    void FileNotWritten(const QString& path, const QString& reason);
+    void RemoveStagedTemplate();
+    QString DeviceType();
+    QString m_calibrationSerial; // the serial whose calibration the run asked for
     void StartRun();
     void EndRun(LoggerEntry* record);
 

@@ -33,4 +33,25 @@ protected:
     void ConfigurationDone(bool now) override;
     void RequestRefresh() override;
     void SaveSettings() override;
+
+    // The steps' work in the window (cproduction_steps.cpp).
+    void Ui2Config(LoggerEntry& record) override;
+    bool ExportTable(const QString& path) override;
+    bool SavePdfReport(const QString& folder) override;
+    bool SaveGraphJpg(const QString& path) override;
+    bool FirmwareVersionMatches() override;
+    void GetCalPosition(int& row, int& column, int& level) override;
+    void UpgradeFirmware(LoggerEntry& record, const QString& firmwareFile) override;
+    void SetConfPassword(const QString& password) override;
+    void SetConfSerial(const QString& serial) override;
+    void SetCheckTimeText(const QString& text) override;
+    void RebuildGraph() override;
+    bool RefreshPending() override;
+    void RequestCalibration() override;
+    CalibrationState Calibration(const QString& serial) override;
+    bool SetCalibration() override;
+    void RequestCalibrationDates(const QString& serial) override;
+    bool CalibrationDatesPending() override;
+    bool ConfigureLogger(bool keepTemplate) override;
+    QString StagedTemplatePath() override;
 };

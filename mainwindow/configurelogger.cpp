@@ -234,34 +234,34 @@ bool MainWindow::PrepareConfiguration(const std::function<LoggerEntry*()>& find,
     return prepared;
 }
 
-void MainWindow::ConfigureLogger(bool removeTemplate)
+bool MainWindow::ConfigureLogger(bool removeTemplate)
 {
     LoggerEntry* record = CurrentRecord();
     if (!record || m_configuring || !MayConfigure(*record))
-        return;
+        return false;
 
     const QDateTime now = CClock::Now();
     if (ui->m_checkBoxConfStartTime->isChecked()
         && ConfigureRules::IsTimePast(ui->m_dateTimeEditConfStartTime->dateTime(), now)) {
         CDialogService::WarningBox(ProgramTitle(), tr("The autostart timer is past."));
         ui->m_dateTimeEditConfStartTime->setFocus();
-        return;
+        return false;
     }
     if (ui->m_checkBoxConfStopTime->isChecked()
         && ConfigureRules::IsTimePast(ui->m_dateTimeEditConfStopTime->dateTime(), now)) {
         CDialogService::WarningBox(ProgramTitle(), tr("The autostop timer is past."));
         ui->m_dateTimeEditConfStopTime->setFocus();
-        return;
+        return false;
     }
     if (!ui->m_checkBoxTemplateNoPrompt->isChecked()
         && CDialogService::WarningBox(ProgramTitle(), EraseQuestion(), CDialogService::Ok | CDialogService::Cancel,
                                       CDialogService::Cancel) != CDialogService::Ok)
-        return;
+        return false;
 
     // The question ran an event loop: the record is looked up again.
     record = CurrentRecord();
     if (!record)
-        return;
+        return false;
     const QString serial = MessageName(*record);
     const QString announce = tr("Configure Logger: ") + serial;
     ShowStatusMessage(announce, 4);
@@ -276,17 +276,17 @@ void MainWindow::ConfigureLogger(bool removeTemplate)
 
     record = CurrentRecord();
     if (!record)
-        return;
+        return false;
     if (record->m_modelCode == CP2::kModelCode) {
         CP2::Ui2Config(*ui, *record);
         m_configOutcome = ConfigOutcome::NothingWritten;
         m_configuredModel = nullptr;
-        return;
+        return false;
     }
     CLoggerModel* model = CConfigWriter::ModelOf(*record);
     if (!model) {
         m_configOutcome = ConfigOutcome::NothingWritten;
-        return;
+        return false;
     }
 
     // The one-second countdown waits while the procedure runs (it processes events between its
@@ -352,11 +352,12 @@ void MainWindow::ConfigureLogger(bool removeTemplate)
             if (!prepareError.isEmpty())
                 CDialogService::WarningBox(ProgramTitle(), prepareError);
         }
-        return;
+        return false;
     }
     m_configOutcome = ConfigOutcome::Written;
     if (m_progressBar->value() == 99)
         ConfigurationDone(true);
+    return true;
 }
 
 void MainWindow::ConfigurationDone(bool force)

@@ -118,7 +118,11 @@ public:
     // The report of the current record, or of the selection for a p1LcdRi with several
     // selected, into folder (empty: the data folder), as "Save PDF" and the production
     // procedure write it (pdfreports.cpp).
-    void SavePdfFile(const QString& folder);
+    // True when a report was written.
+    bool SavePdfFile(const QString& folder);
+    // The report table of the selection, filled afresh, exported to path (".txt" or ".csv");
+    // true when written (saveexport.cpp).
+    bool ExportDataTable(const QString& path);
     // The graph's visible range for a record: left and right record indexes, top the lower and
     // bottom the upper value (QRect::setCoords order). False while there is no graph.
     bool VisibleRecordRange(const LoggerEntry& record, QRect* range) const;
@@ -147,7 +151,8 @@ public:
     void ConfClear();
     void FillProfileCombo();
     void CheckConfDateTimes();
-    void ConfigureLogger(bool deleteReference);
+    // True when the logger took the configuration and it was verified.
+    bool ConfigureLogger(bool deleteReference);
     void ConfigurationDone(bool now);
     // The configuration tab into the current record's model; Ui2CurrentLogger leaves a p2
     // record alone.
@@ -740,7 +745,7 @@ private:
     void ReportSaved(const QString& path, bool audit);
     void ReportSaveFailed(const QString& path, const QString& reason);
     // PDF reports and the debug page (pdfreports.cpp, debugpage.cpp).
-    void SaveMultiSelectionPdf(const QString& folder);
+    bool SaveMultiSelectionPdf(const QString& folder);
     // The configure right for the debug page's writes (a box says why not).
     bool DebugWriteAllowed();
     // The current record when it is a connected logger whose drive holds its data file, else

@@ -83,27 +83,26 @@ void MainWindow::on_m_actionSavePdfFile_triggered()
     SavePdfFile(QString());
 }
 
-void MainWindow::SavePdfFile(const QString& folder)
+bool MainWindow::SavePdfFile(const QString& folder)
 {
     LoggerEntry* record = CurrentRecord();
     if (!record)
-        return;
+        return false;
     const int code = record->m_modelCode;
     const int selected = int(m_app->m_selection.size());
     if (code == Cp1LcdRi::kModelCode && selected >= 2) {
-        SaveMultiSelectionPdf(folder);
-        return;
+        return SaveMultiSelectionPdf(folder);
     }
     // Without a selection the report table holds no series to report.
     if (!HasSummaryReport(code) || selected == 0)
-        return;
+        return false;
 
     // The report shows what the configuration tab shows.
     Ui2CurrentLogger();
     record = CurrentRecord();
     QString serial;
     if (!record || !RecordModel::With(*record, [&](auto& model) { serial = model.Pemto.Serial(); }))
-        return;
+        return false;
     const QString baseName = CDataFileNames::TimedName(serial, CClock::Now());
     QString reason;
     const QString path = folder.isEmpty() ? m_app->SavePath(baseName, QStringLiteral(".pdf"), &reason)
@@ -112,18 +111,19 @@ void MainWindow::SavePdfFile(const QString& folder)
         ReportSaved(path, true);
         if (m_app->m_settings.pdfstatus & SettingsRules::PdfOpen)
             CPdf(m_app).OpenPdf(path);
-        return;
+        return true;
     }
     if (path.isEmpty() && reason.isEmpty())
         reason = tr("No file name inside the folder could be formed.");
     ReportSaveFailed(path.isEmpty() ? folder : path, reason);
+    return false;
 }
 
-void MainWindow::SaveMultiSelectionPdf(const QString& folder)
+bool MainWindow::SaveMultiSelectionPdf(const QString& folder)
 {
     const LoggerEntry* record = CurrentRecord();
     if (!record)
-        return;
+        return false;
     const AppSettings& settings = m_app->m_settings;
     const QString baseName = CPdfReportNames::MultiSelectionName(record->m_deviceName, CClock::Now(), !folder.isEmpty());
     QString reason;
@@ -131,7 +131,7 @@ void MainWindow::SaveMultiSelectionPdf(const QString& folder)
                                           : CPdfReportNames::InFolder(folder, baseName);
     if (path.isEmpty()) {
         ReportSaveFailed(folder, reason.isEmpty() ? tr("No file name inside the folder could be formed.") : reason);
-        return;
+        return false;
     }
     if (settings.pdfstatus & SettingsRules::PdfAddData)
         FillDataTable();
@@ -150,7 +150,7 @@ void MainWindow::SaveMultiSelectionPdf(const QString& folder)
     m_progressBar->setValue(0);
     if (!outcome.saved) {
         ReportSaveFailed(path, outcome.reason.isEmpty() ? WriteFailureReason(path) : outcome.reason);
-        return;
+        return false;
     }
     ReportSaved(path, true);
     if (settings.pdfstatus & SettingsRules::PdfOpen)
@@ -161,6 +161,7 @@ void MainWindow::SaveMultiSelectionPdf(const QString& folder)
                                    &csvReason))
         ShowStatusMessage(tr("Not saved: ") + csvPath + (csvReason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(csvReason)),
                           MessageSeconds);
+    return true;
 }
 
 void MainWindow::on_m_actionExportBatchPdf_triggered()

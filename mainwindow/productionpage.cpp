@@ -109,6 +109,9 @@ void MainWindow::ProdOptionClicked(int bit, bool checked)
         settings.prodStatus &= ~PO::Mask(PO::GetCalibration);
     if (checked && bit == PO::GetCalibration)
         settings.prodStatus &= ~(PO::Mask(PO::CleanCalibration) | PO::Mask(PO::StatementOfAccuracy));
+    // Upgrading the firmware is part of the version check: unticking the check takes it along.
+    if (!checked && bit == PO::CheckVersion)
+        settings.prodStatus &= ~PO::Mask(PO::UpgradeFirmware);
     m_app->m_file->SaveSettings(settings);
     if (!(kSaveOnly & PO::Mask(bit)))
         UpdateWindow();

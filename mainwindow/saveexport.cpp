@@ -14,6 +14,7 @@
 #include "useradmin/cuseradmin.h"
 #include "ui_mainwindow.h"
 
+#include <QDebug>
 #include <QPointer>
 
 namespace {
@@ -75,6 +76,15 @@ bool MainWindow::ExportFreshTable(const QString& path, const QList<int>& selecti
     return CFile::ExportText(path, selection, table.m_series, table.m_dataRows,
                              summaryEntries ? table.m_summaryEntries : table.m_configEntries,
                              settings.csvSepIndex, settings.csvDecIndex, reason);
+}
+
+bool MainWindow::ExportDataTable(const QString& path)
+{
+    QString reason;
+    if (ExportFreshTable(path, m_app->m_selection, false, &reason))
+        return true;
+    qDebug().noquote() << "Not exported:" << path << reason;
+    return false;
 }
 
 void MainWindow::on_m_actionSave_triggered()

@@ -299,9 +299,9 @@ void MainWindow::ShowStartStopOptions()
 void MainWindow::ShowProductionOptions()
 {
     AppSettings& settings = m_app->m_settings;
-    // Upgrading the firmware is part of the version check: without it the option goes too.
-    if (!ProductionOptions::IsSet(settings.prodStatus, ProductionOptions::CheckVersion))
-        settings.prodStatus &= ~ProductionOptions::Mask(ProductionOptions::UpgradeFirmware);
+    // The upgrade option stays while the version check is off: every run clears the check
+    // (the operator ticks it per logger) and a refresh must not take the upgrade with it. A run
+    // reaches the upgrade only through the version check.
     for (const ProductionOptions::Option& option : ProductionOptions::Options()) {
         const bool on = (settings.prodStatus >> option.bit) & 1u;
         if (auto* box = findChild<QCheckBox*>(QLatin1String(option.checkBox)))

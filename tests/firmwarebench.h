@@ -5,6 +5,7 @@
 #include "app/cloophost.h"
 #include "app/cmainapp.h"
 #include "loggers/recordmodel.h"
+#include "tests/smalltemplate.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/hexbuilder.h"
 #include "tests/fixtures/simloggerdrive.h"
@@ -25,7 +26,7 @@ using Model = CDataFileBuilder::Model;
 using Firmware = CSimLoggerDrive::Firmware;
 using Layout = CFirmwareImage::Layout;
 
-inline const QByteArray kTemplate = "%PDF-1.4\n% logger template\n1 0 obj << >> endobj\nBT (Logger:) Tj (xx       012) Tj ET\n%%EOF\n";
+inline const QByteArray& kTemplate = SmallTemplate::kBytes;
 
 class Requests : public CDeferredActions
 {

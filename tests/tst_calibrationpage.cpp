@@ -16,6 +16,7 @@
 #include "tests/fixtures/simloggerdrive.h"
 #include "tests/fixtures/testenv.h"
 #include "tests/fixtures/testhttpsserver.h"
+#include "tests/calibrationserver.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,20 +26,6 @@
 using Model = CDataFileBuilder::Model;
 
 namespace {
-// A calibration file as the server keeps it: three points, coefficients c0..c2 = 1, 2, 3.
-QByteArray CalibrationIni(const QString& id)
-{
-    return QStringLiteral("[Settings]\nsensorId=%1\ncalDate=03/15/2025\ncalDue=03/15/2026\ncalNbPoint=3\n"
-                          "calCoeff0=1\ncalCoeff1=2\ncalCoeff2=3\n")
-        .arg(id)
-        .toUtf8();
-}
-
-QString CalPath(const QString& serial)
-{
-    return QStringLiteral("/Pemto/calCert/%1.ini").arg(serial);
-}
-
 // A window whose current record is a logger plugged in on a simulated drive. The window's and
 // the application's timers are stopped, so only what the test does happens.
 struct Bench
@@ -135,7 +122,7 @@ private slots:
     {
         Bench bench(Model::P1Lcd, QStringLiteral("A1"));
         QVERIFY(bench.read);
-        m_server->SetText(CalPath(QStringLiteral("A1")), CalibrationIni(QStringLiteral("A1")));
+        m_server->SetText(CalibrationServer::Path(QStringLiteral("A1")), CalibrationServer::Ini(QStringLiteral("A1")));
         bench.Cal().temperature.nbPoint = 3;
         bench.Cal().temperature.coeff[0] = 0.5;
 
@@ -154,7 +141,7 @@ private slots:
         bench.ui->m_pushButtonCalMatch->click();
         QVERIFY(bench.WaitForCalibration());
         QCOMPARE(RequestsSince(before), 1);
-        QCOMPARE(m_server->Requests().last().path(), CalPath(QStringLiteral("A1")));
+        QCOMPARE(m_server->Requests().last().path(), CalibrationServer::Path(QStringLiteral("A1")));
         QCOMPARE(bench.ui->m_lineEditCalId->text(), QStringLiteral("A1"));
         QCOMPARE(bench.Cal().temperature.nbPoint, 3); // read, not set: the Get button only fetches
         QVERIFY(!(bench.P1Lcd().U8<119>() & 0x80));
@@ -258,13 +245,13 @@ private slots:
         QFETCH(bool, set);
         QFETCH(QString, statusText);
         Bench bench(Model::P1Lcd, QStringLiteral("A1"));
-        const QString path = CalPath(QStringLiteral("A1"));
+        const QString path = CalibrationServer::Path(QStringLiteral("A1"));
         if (answer == QLatin1String("found") || answer == QLatin1String("other record"))
-            m_server->SetText(path, CalibrationIni(QStringLiteral("A1")));
+            m_server->SetText(path, CalibrationServer::Ini(QStringLiteral("A1")));
         else if (answer == QLatin1String("missing"))
             m_server->SetText(path, "<html>Not Found</html>", 404);
         else if (answer == QLatin1String("error"))
-            m_server->SetText(path, CalibrationIni(QStringLiteral("A1")), 500);
+            m_server->SetText(path, CalibrationServer::Ini(QStringLiteral("A1")), 500);
         else
             m_server->SetSilent(path);
         const QByteArray headerBefore(reinterpret_cast<const char*>(bench.P1Lcd().raw), sizeof(P1LcdConfigBlock));
@@ -379,7 +366,7 @@ private slots:
         QFETCH(bool, logger);
         QFETCH(bool, cancel);
         QTemporaryDir dir;
-        const QString file = TestEnv::WriteFile(dir.filePath(QStringLiteral("ABC123.ini")), CalibrationIni(QStringLiteral("ABC123")));
+        const QString file = TestEnv::WriteFile(dir.filePath(QStringLiteral("ABC123.ini")), CalibrationServer::Ini(QStringLiteral("ABC123")));
         std::unique_ptr<Bench> bench;
         if (logger)
             bench = std::make_unique<Bench>(Model::P1Lcd, QStringLiteral("A1"));

@@ -19,6 +19,7 @@
 #include "tests/fixtures/simloggerdrive.h"
 #include "tests/fixtures/templatechecker.h"
 #include "tests/fixtures/testenv.h"
+#include "tests/smalltemplate.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -32,14 +33,8 @@ using Model = CDataFileBuilder::Model;
 using Firmware = CSimLoggerDrive::Firmware;
 
 namespace {
-// A small template in the logger-template form: one value placeholder.
-const QByteArray kTemplate = "%PDF-1.4\n% logger template\n1 0 obj << >> endobj\nBT (Logger:) Tj (xx       012) Tj ET\n%%EOF\n";
-
-bool WriteSmallTemplate(CMainApp*, LoggerEntry&, const QString& path, QString*)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(kTemplate) == kTemplate.size();
-}
+const QByteArray& kTemplate = SmallTemplate::kBytes;
+constexpr auto WriteSmallTemplate = SmallTemplate::Write;
 
 constexpr quint32 kRecording = LoggerState::Recording;
 constexpr quint32 kReady = LoggerState::Ready;

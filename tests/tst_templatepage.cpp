@@ -141,9 +141,9 @@ private slots:
             QCOMPARE(bench.Caption(number)->isEnabled(), number == 7);
         QCOMPARE(bench.Settings().prodTemplate, file);
         QCOMPARE(bench.Settings().prodDeviceName, QStringLiteral("p1LcdRi"));
-        // Bits 1-7 and 10-17 cleared, 0 and 8 set, 18-31 kept; "Upgrade Firmware" (9) is kept by
-        // arming but goes with "Check Firm. Version" (13), which arming clears.
-        QCOMPARE(bench.Settings().prodStatus, 0xFFFC0101u);
+        // Bits 1-7 and 10-17 cleared, 0 and 8 set, 18-31 kept; "Upgrade Firmware" (9) is kept
+        // (a run reaches it only through "Check Firm. Version", 13, which arming clears).
+        QCOMPARE(bench.Settings().prodStatus, 0xFFFC0301u);
         QCOMPARE(bench.ui->m_labelTemplateButtonInfo->text(), QStringLiteral("Ready: Connect a p1LcdRi..."));
         QVERIFY(bench.ui->m_checkBoxProdStressTestEnable->isChecked()); // the production page follows
         // Arming is not saved.
