@@ -319,42 +319,42 @@ QStringList TemplateSpecificationRows(const Block& h, const AppSettings& s, cons
     const bool userAdmin = s.modeUAEnable != 0;
     const QString count5 = QLatin1String(P::kCount5);
     QStringList rows;
-    rows << Row(t.Text(QT_TR_NOOP("Device Name:")), h.DeviceName());
+    rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Device Name:")), h.DeviceName());
     if (!userAdmin)
-        rows << Row(t.Text(QT_TR_NOOP("Device Type:")), spec.deviceType);
-    rows << Row(t.Text(QT_TR_NOOP("Serial Number:")), h.Serial());
-    rows << Row(t.Text(QT_TR_NOOP("Time Zone")), ReportRows::ZoneText(h.GmtCode()));
-    rows << Row(t.Text(QT_TR_NOOP("Firmware Version:")),
+        rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Device Type:")), spec.deviceType);
+    rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Serial Number:")), h.Serial());
+    rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Time Zone")), ReportRows::ZoneText(h.GmtCode()));
+    rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Firmware Version:")),
                 ReportRows::FirmwareText(h.HardwareVersion(), h.FirmwareVersion(), h.FirmwareRevision()));
-    rows << Row(t.Text(QT_TR_NOOP("Software Version:")), QString::fromLatin1(PemtoVersion));
+    rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Software Version:")), QString::fromLatin1(PemtoVersion));
     rows << Row(t.Label("Trip Number:"), count5);
     if (h.MaxTrip() != Block::kUnlimitedTrips)
         rows << Row(t.Label("Trips Remaining:"), count5);
     else if (spec.secondPage)
-        rows << Row(t.Label("Trips Remaining:"), t.Text(QT_TR_NOOP("Multiple")));
+        rows << Row(t.Label("Trips Remaining:"), t.Text(QT_TRANSLATE_NOOP("CPdf", "Multiple")));
     else
-        rows << Row(t.Text(QT_TR_NOOP("Conf. Trip Dur.:")), spec.tripDurationText);
-    rows << Row(t.Text(QT_TR_NOOP("Temp. Unit:")),
-                s.modeCelsius ? t.Text(QT_TR_NOOP("Celsius")) : t.Text(QT_TR_NOOP("Fahrenheit")));
+        rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Conf. Trip Dur.:")), spec.tripDurationText);
+    rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Temp. Unit:")),
+                s.modeCelsius ? t.Text(QT_TRANSLATE_NOOP("CPdf", "Celsius")) : t.Text(QT_TRANSLATE_NOOP("CPdf", "Fahrenheit")));
     if (!userAdmin) {
-        rows << Row(spec.rangeLabel.isEmpty() ? t.Text(QT_TR_NOOP("Temp. Range:")) : spec.rangeLabel,
+        rows << Row(spec.rangeLabel.isEmpty() ? t.Text(QT_TRANSLATE_NOOP("CPdf", "Temp. Range:")) : spec.rangeLabel,
                     spec.rangeLabel.isEmpty() ? TemplateRangeText(h.Channel().RangeMin(), h.Channel().RangeMax(),
                                                                   s.modeCelsius)
                                               : spec.rangeText);
     }
     rows << Row(t.Label("Battery:"), QLatin1String(P::kBlank12));
     rows << Row(t.Label("Total Records:"), count5);
-    rows << Row(t.Text(QT_TR_NOOP("Sampling Rate:")), ValueFormat::FormatElapsedSeconds(h.Interval()));
-    rows << Row(t.Text(QT_TR_NOOP("Start Delay:")), ValueFormat::FormatElapsedSeconds(h.StartDelay()));
+    rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Sampling Rate:")), ValueFormat::FormatElapsedSeconds(h.Interval()));
+    rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Start Delay:")), ValueFormat::FormatElapsedSeconds(h.StartDelay()));
     const QString minutes = QStringLiteral("dd/MM/yy hh:mm");
-    const QString notSet = t.Text(QT_TR_NOOP("Parameter not set"));
-    rows << Row(t.Text(QT_TR_NOOP("Start Time:")),
+    const QString notSet = t.Text(QT_TRANSLATE_NOOP("CPdf", "Parameter not set"));
+    rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Start Time:")),
                 h.StatusBit(Block::kStatusStartTimeMode) ? DualChannelRows::ClockText(h.StartTime(), minutes) : notSet);
-    rows << Row(t.Text(QT_TR_NOOP("Stop Time:")),
+    rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Stop Time:")),
                 h.StatusBit(Block::kStatusStopTimeMode) ? DualChannelRows::ClockText(h.StopTime(), minutes) : notSet);
     if (userAdmin) {
-        rows << Row(t.Text(QT_TR_NOOP("Configured by:")), CLoggerModel::UserInitials());
-        rows << Row(t.Text(QT_TR_NOOP("Configured on:")), CClock::Today().toString(QStringLiteral("dd/MM/yy")));
+        rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Configured by:")), CLoggerModel::UserInitials());
+        rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Configured on:")), CClock::Today().toString(QStringLiteral("dd/MM/yy")));
     }
     return rows;
 }
@@ -552,11 +552,11 @@ QString CPdf::CreateLoggerPdfP1LcdRi(LoggerEntry& record, const QString& path)
     first.high = h.Channel().RangeMax();
     first.channel = 0;
     const char* accuracy = accurateSensor
-        ? QT_TR_NOOP("This p1Lcd has an accuracy of \u00b10.2\u00b0C from -40\u00b0C to +80\u00b0C and a resolution of "
-                     "0.01\u00b0C (\u00b0F).")
+        ? QT_TR_NOOP("This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of "
+                     "0.01°C (°F).")
         : (h.SensorType() & Block::kSensorExtNtc)
-        ? QT_TR_NOOP("This p1Lcd has an accuracy of \u00b10.3\u00b0C from -40\u00b0C to +130\u00b0C.")
-        : QT_TR_NOOP("This p1Lcd has an accuracy of \u00b10.3\u00b0C from -40\u00b0C to +80\u00b0C.");
+        ? QT_TR_NOOP("This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.")
+        : QT_TR_NOOP("This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.");
     first.accuracy = sentence(accuracy, true);
     first.accuracyEnglish = sentence(accuracy, false);
     first.lookUps = PdfTemplateLookUps::P1LcdRi(tripLimit, false);
@@ -582,10 +582,10 @@ QString CPdf::CreateLoggerPdfP1LcdRi(LoggerEntry& record, const QString& path)
         second.high = h.IntHum().RangeMax();
         second.channel = 1;
         const char* humidityAccuracy = !statement
-            ? QT_TR_NOOP("This p1Lcd with an accuracy of +/-0.2\u00b0C from -40\u00b0C to +80\u00b0C (+/-0.6\u00b0F from "
-                         "-40\u00b0F to +176\u00b0F) and a resolution of 0.01\u00b0C (\u00b0F) has been calibrated in "
+            ? QT_TR_NOOP("This p1Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from "
+                         "-40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in "
                          "the calibration chamber of Pemto.")
-            : accurateSensor ? QT_TR_NOOP("This p1Lcd has an accuracy of \u00b12.0%RH from 0%RH to 90%RH.")
+            : accurateSensor ? QT_TR_NOOP("This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.")
                              : nullptr;
         if (humidityAccuracy) {
             second.accuracy = sentence(humidityAccuracy, true);
@@ -704,13 +704,13 @@ QString CPdf::CreateLoggerPdfP1Ri(LoggerEntry& record, const QString& path)
         return rows;
     };
     const char* chamberSentence = QT_TR_NOOP(
-        "This p1Ri with an accuracy of +/-0.3\u00b0C from -40\u00b0C to +80\u00b0C (+/-0.6\u00b0F from -40\u00b0F to "
-        "+176\u00b0F) and a resolution of 0.01\u00b0C (\u00b0F) has been calibrated in the calibration chamber of Pemto.");
-    const char* hotSentence = QT_TR_NOOP("This p1HT with an accuracy of +/-0.2\u00b0C from -40\u00b0C to +125\u00b0C "
-                                         "(-40\u00b0F to +257\u00b0F) and a resolution of 0.01\u00b0C (\u00b0F).");
-    const char* plainSentence = QT_TR_NOOP("This p1Ri with an accuracy of +/-0.3\u00b0C from -40\u00b0C to +80\u00b0C "
-                                           "(+/-0.6\u00b0F from -40\u00b0F to +176\u00b0F) and a resolution of "
-                                           "0.01\u00b0C (\u00b0F).");
+        "This p1Ri with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to "
+        "+176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.");
+    const char* hotSentence = QT_TR_NOOP("This p1HT with an accuracy of +/-0.2°C from -40°C to +125°C "
+                                         "(-40°F to +257°F) and a resolution of 0.01°C (°F).");
+    const char* plainSentence = QT_TR_NOOP("This p1Ri with an accuracy of +/-0.3°C from -40°C to +80°C "
+                                           "(+/-0.6°F from -40°F to +176°F) and a resolution of "
+                                           "0.01°C (°F).");
     const auto setSentence = [&](TemplatePage& page, const char* source, bool humidityModel) {
         for (const bool translated : { true, false }) {
             QString text = translated ? tr(source) : QString::fromUtf8(source);
@@ -734,9 +734,9 @@ QString CPdf::CreateLoggerPdfP1Ri(LoggerEntry& record, const QString& path)
         setSentence(first, hotSentence, false);
     else if (newer)
         setSentence(first,
-                    QT_TR_NOOP("This p1Ri with a Typ. temperature accuracy +/-0.2\u00b0C from -40\u00b0C to +80\u00b0C "
-                               "(-40\u00b0F to +176\u00b0F), Response time (T63%) 2s and a resolution of 0.01\u00b0C "
-                               "(\u00b0F)."),
+                    QT_TR_NOOP("This p1Ri with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C "
+                               "(-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C "
+                               "(°F)."),
                     humidity);
     else
         setSentence(first, plainSentence, false);
@@ -890,9 +890,9 @@ QStringList CPdf::CreateLoggerPdfTuvo(LoggerEntry& record, const QString& path, 
     if (m_fontThird)
         m_fontRegular = m_fontThird;
     const char* sentence = QT_TR_NOOP(
-        "This Rilo with an accuracy of +/-0.5\u00b0C at -40\u00b0C to -10\u00b0C, +/-0.3\u00b0C at -10\u00b0C to "
-        "80\u00b0C (+/-0.9\u00b0F at -40\u00b0F to 14\u00b0F, +/-0.6\u00b0F at 14\u00b0F to 176\u00b0F) and a "
-        "resolution of 0.01\u00b0C (\u00b0F) has been calibrated for temperature in Calvirex Recorders Calibration "
+        "This Rilo with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to "
+        "80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a "
+        "resolution of 0.01°C (°F) has been calibrated for temperature in Calvirex Recorders Calibration "
         "Chamber.");
     ClosingLines closing;
     closing.accuracy = tr(sentence);

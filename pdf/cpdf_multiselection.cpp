@@ -508,7 +508,7 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
         HPDF_Page_ShowText(m_page, bytes.constData());
     };
     const quint8 accuracy = h.SensorType();
-    const char* wideRange = QT_TR_NOOP("This p1Lcd has an accuracy of \u00b10.3\u00b0C from -40\u00b0C to +80\u00b0C.");
+    const char* wideRange = QT_TR_NOOP("This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.");
 
     // First page: temperature.
     const int W = m_pageWidth;
@@ -535,11 +535,11 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
     if (language != kChinese && language != kJapanese)
         m_fontRegular = HPDF_GetFont(m_pdf, "Times-Italic", "WinAnsiEncoding");
     if (accuracy & 0x0C)
-        closingLines(QT_TR_NOOP("This p1Lcd has an accuracy of \u00b10.2\u00b0C from -40\u00b0C to +80\u00b0C and a "
-                                "resolution of 0.01\u00b0C (\u00b0F)."),
+        closingLines(QT_TR_NOOP("This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a "
+                                "resolution of 0.01°C (°F)."),
                      false);
     else if (accuracy & 0x02)
-        closingLines(QT_TR_NOOP("This p1Lcd has an accuracy of \u00b10.3\u00b0C from -40\u00b0C to +130\u00b0C."), true);
+        closingLines(QT_TR_NOOP("This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C."), true);
     else
         closingLines(wideRange, true);
 
@@ -557,7 +557,7 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
             if (language != kChinese)
                 m_fontRegular = HPDF_GetFont(m_pdf, "Times-Italic", "WinAnsiEncoding");
             if (accuracy & 0x0C)
-                closingLines(QT_TR_NOOP("This p1Lcd has an accuracy of \u00b12.0%RH from 0%RH to 90%RH."), false);
+                closingLines(QT_TR_NOOP("This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH."), false);
             else
                 closingLines(wideRange, true);
         }

@@ -840,28 +840,28 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CLoggerModel</name>
     <message>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="420"/>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="425"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="421"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="426"/>
         <source>Cannot read the logger PDF template %1: %2</source>
         <translation>Loggerens PDF-skabelon %1 kan ikke læses: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="429"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="430"/>
         <source>%1 is not a PDF file.</source>
         <translation>%1 er ikke en PDF-fil.</translation>
     </message>
     <message>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="438"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="439"/>
         <source>The logger PDF template %1 is too large: the logger cannot address all of its fields.</source>
         <translation>Loggerens PDF-skabelon %1 er for stor: loggeren kan ikke adressere alle dens felter.</translation>
     </message>
     <message>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="446"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="447"/>
         <source>The logger PDF template %1 holds letters that are not escaped; it cannot keep its size.</source>
         <translation>Loggerens PDF-skabelon %1 indeholder tegn, der ikke er escapet; den kan ikke bevare sin størrelse.</translation>
     </message>
     <message>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="455"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="456"/>
         <source>Cannot write the logger PDF template %1: %2</source>
         <translation>Loggerens PDF-skabelon %1 kan ikke skrives: %2</translation>
     </message>
@@ -1021,215 +1021,262 @@ p, li { white-space: pre-wrap; }
         <translation>Tid/dato (dd/mm/yy)</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="208"/>
+        <location filename="../../pdf/cpdf_graph.cpp" line="209"/>
         <source>#Readings</source>
         <translation>#Målinger</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="211"/>
+        <location filename="../../pdf/cpdf_graph.cpp" line="212"/>
         <source>Notes:</source>
         <translation>Noter:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="376"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="131"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="167"/>
+        <location filename="../../pdf/cpdf_graph.cpp" line="392"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="115"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="157"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="128"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="34"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="78"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="132"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="205"/>
         <location filename="../../pdf/reportrows.cpp" line="113"/>
         <source>Temperature</source>
         <translation>Temperatur</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="48"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="55"/>
         <source>The logger&apos;s PDF template was not written: %1 &quot;%2&quot; holds &quot;%3&quot;, which the logger would take for one of its own fields.</source>
         <translation>Loggerens PDF-skabelon blev ikke skrevet: %1 &quot;%2&quot; indeholder &quot;%3&quot;, som loggeren ville opfatte som et af sine egne felter.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="90"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="99"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="477"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="625"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="815"/>
         <source>The logger&apos;s PDF template was not written: %1 cannot be replaced.</source>
         <translation>Loggerens PDF-skabelon blev ikke skrevet: %1 kan ikke erstattes.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="93"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="102"/>
         <source>The logger&apos;s PDF template was not written: no p1Lcd logger.</source>
         <translation>Loggerens PDF-skabelon blev ikke skrevet: ingen p1Lcd-logger.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="116"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="125"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="322"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="831"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="461"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
-        <location filename="../../pdf/dualchannelrows.h" line="46"/>
+        <location filename="../../pdf/dualchannelrows.h" line="56"/>
         <location filename="../../pdf/productionrows.cpp" line="72"/>
         <source>Device Name:</source>
         <translation>Enhedsnavn:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="118"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="127"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="324"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="832"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="47"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
-        <location filename="../../pdf/dualchannelrows.h" line="48"/>
+        <location filename="../../pdf/dualchannelrows.h" line="58"/>
         <location filename="../../pdf/productionrows.cpp" line="73"/>
         <source>Device Type:</source>
         <translation>Enhedstype:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="118"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="127"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="685"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="47"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="94"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="84"/>
         <location filename="../../pdf/productionrows.cpp" line="42"/>
         <source>Single use Int.Temp.</source>
         <translation>Engangs int.temp.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="119"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="128"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="325"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="833"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="48"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="52"/>
-        <location filename="../../pdf/dualchannelrows.h" line="49"/>
+        <location filename="../../pdf/dualchannelrows.h" line="59"/>
         <location filename="../../pdf/productionrows.cpp" line="74"/>
         <source>Serial Number:</source>
         <translation>Serienummer:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="120"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="129"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="326"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="834"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="49"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="53"/>
-        <location filename="../../pdf/dualchannelrows.h" line="50"/>
+        <location filename="../../pdf/dualchannelrows.h" line="60"/>
         <location filename="../../pdf/productionrows.cpp" line="75"/>
         <source>Time Zone</source>
         <translation>Tidszone</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="121"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="130"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="327"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="835"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="50"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="54"/>
-        <location filename="../../pdf/dualchannelrows.h" line="51"/>
+        <location filename="../../pdf/dualchannelrows.h" line="61"/>
         <location filename="../../pdf/productionrows.cpp" line="76"/>
         <source>Firmware Version:</source>
         <translation>Firmwareversion:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="124"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="133"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="329"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="462"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="52"/>
-        <location filename="../../pdf/dualchannelrows.h" line="53"/>
+        <location filename="../../pdf/dualchannelrows.h" line="63"/>
         <location filename="../../pdf/productionrows.cpp" line="79"/>
         <source>Software Version:</source>
         <translation>Softwareversion:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="129"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="138"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="336"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="55"/>
-        <location filename="../../pdf/dualchannelrows.h" line="60"/>
+        <location filename="../../pdf/dualchannelrows.h" line="70"/>
         <source>Conf. Trip Dur.:</source>
         <translation>Konf. turvarighed:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="130"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="139"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="337"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="841"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="58"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
-        <location filename="../../pdf/dualchannelrows.h" line="61"/>
+        <location filename="../../pdf/dualchannelrows.h" line="71"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Temp. Unit:</source>
         <translation>Temp.-enhed:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="131"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="140"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="338"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="841"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="58"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
-        <location filename="../../pdf/dualchannelrows.h" line="61"/>
+        <location filename="../../pdf/dualchannelrows.h" line="71"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Celsius</source>
         <translation>Celsius</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="131"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="140"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="338"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="841"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="58"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
-        <location filename="../../pdf/dualchannelrows.h" line="61"/>
+        <location filename="../../pdf/dualchannelrows.h" line="71"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="139"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="148"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="340"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="842"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="60"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="61"/>
-        <location filename="../../pdf/dualchannelrows.h" line="63"/>
+        <location filename="../../pdf/dualchannelrows.h" line="73"/>
         <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Temp. Range:</source>
         <translation>Temp.-område:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="146"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="155"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="347"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="845"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="463"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="63"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="64"/>
-        <location filename="../../pdf/dualchannelrows.h" line="67"/>
+        <location filename="../../pdf/dualchannelrows.h" line="77"/>
         <location filename="../../pdf/productionrows.cpp" line="86"/>
         <source>Sampling Rate:</source>
         <translation>Måleinterval:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="147"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="156"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="348"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="846"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="64"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="65"/>
-        <location filename="../../pdf/dualchannelrows.h" line="68"/>
+        <location filename="../../pdf/dualchannelrows.h" line="78"/>
         <location filename="../../pdf/productionrows.cpp" line="87"/>
         <source>Start Delay:</source>
         <translation>Startforsinkelse:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="149"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="158"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="350"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="828"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="42"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="45"/>
-        <location filename="../../pdf/dualchannelrows.h" line="44"/>
+        <location filename="../../pdf/dualchannelrows.h" line="54"/>
         <location filename="../../pdf/productionrows.cpp" line="67"/>
         <source>Parameter not set</source>
         <translation>Parameter ikke angivet</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="150"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="159"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="351"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="847"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="66"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="66"/>
-        <location filename="../../pdf/dualchannelrows.h" line="69"/>
+        <location filename="../../pdf/dualchannelrows.h" line="79"/>
         <location filename="../../pdf/productionrows.cpp" line="88"/>
         <source>Start Time:</source>
         <translation>Starttid:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="153"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="162"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="353"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="849"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="68"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="68"/>
-        <location filename="../../pdf/dualchannelrows.h" line="71"/>
+        <location filename="../../pdf/dualchannelrows.h" line="81"/>
         <location filename="../../pdf/productionrows.cpp" line="89"/>
         <source>Stop Time:</source>
         <translation>Stoptid:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="157"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="166"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="356"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="75"/>
-        <location filename="../../pdf/dualchannelrows.h" line="78"/>
+        <location filename="../../pdf/dualchannelrows.h" line="88"/>
         <source>Configured by:</source>
         <translation>Konfigureret af:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="158"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="167"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="357"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="76"/>
-        <location filename="../../pdf/dualchannelrows.h" line="79"/>
+        <location filename="../../pdf/dualchannelrows.h" line="89"/>
         <source>Configured on:</source>
         <translation>Konfigureret den:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="196"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="205"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="502"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="654"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="863"/>
         <source>Summary / Statistics</source>
         <translation>Oversigt / statistik</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="198"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="204"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="207"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="213"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="427"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="499"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="652"/>
         <location filename="../../pdf/cpdf_production.cpp" line="64"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="252"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="252"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="291"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="257"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="281"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="208"/>
         <location filename="../../pdf/reportrows.cpp" line="439"/>
         <location filename="../../pdf/reportrows.cpp" line="452"/>
@@ -1237,59 +1284,76 @@ p, li { white-space: pre-wrap; }
         <translation>Beskrivelse:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="209"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="218"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="432"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="875"/>
         <source>The logger&apos;s PDF template was not written: the PDF library could not start a document.</source>
         <translation>Loggerens PDF-skabelon blev ikke skrevet: PDF-biblioteket kunne ikke starte et dokument.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="215"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="224"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="447"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="879"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="527"/>
         <location filename="../../pdf/cpdf_production.cpp" line="46"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="243"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="243"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="280"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="248"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="270"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="197"/>
         <source>Specification &amp; Configuration</source>
         <translation>Tekniske data &amp; konfiguration</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="217"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="226"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="449"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="245"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="245"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="284"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="250"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="274"/>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Alarmer (tid over / under alarmgrænser)</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="230"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="239"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Denne p1Lcd med en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="232"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="316"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="241"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="306"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>Denne p1Lcd med en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F) er kalibreret i Pemtos kalibreringskammer.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="251"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="260"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="466"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="907"/>
         <source>The logger&apos;s PDF template was not written: %1 could not be saved.</source>
         <translation>Loggerens PDF-skabelon blev ikke skrevet: %1 kunne ikke gemmes.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="263"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="268"/>
-        <source>The logger&apos;s PDF template of this model cannot be drawn yet.</source>
-        <translation>Loggerens PDF-skabelon for denne model kan endnu ikke tegnes.</translation>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="706"/>
+        <source>This p1Ri with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
+        <translation>Denne p1Ri med en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F) er kalibreret i Pemtos kalibreringskammer.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="18"/>
-        <source>The multi-selection report cannot be written yet.</source>
-        <translation>Flervalgsrapporten kan endnu ikke skrives.</translation>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="709"/>
+        <source>This p1HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Denne p1HT med en nøjagtighed på +/-0,2°C fra -40°C til +125°C (-40°F til +257°F) og en opløsning på 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="26"/>
-        <source>The raw-data file cannot be written yet.</source>
-        <translation>Rådatafilen kan endnu ikke skrives.</translation>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="711"/>
+        <source>This p1Ri with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Denne p1Ri med en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="775"/>
+        <source>This p1RiH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
+        <translation>Denne p1RiH med en typ. nøjagtighed for relativ fugtighed på 1,8 %RH fra 0 til 100%RH, en responstid (T63%) på 4 s og en opløsning på 0,01 %RH.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="818"/>
+        <source>The logger&apos;s PDF template was not written: no Tuvo logger.</source>
+        <translation>Loggerens PDF-skabelon blev ikke skrevet: ingen Tuvo-logger.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_production.cpp" line="84"/>
@@ -1307,18 +1371,20 @@ p, li { white-space: pre-wrap; }
         <translation>Kvalitetsrapport                 Fil oprettet:</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="837"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="53"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="56"/>
-        <location filename="../../pdf/dualchannelrows.h" line="54"/>
+        <location filename="../../pdf/dualchannelrows.h" line="64"/>
         <location filename="../../pdf/productionrows.cpp" line="80"/>
         <source>Trip Number:</source>
         <translation>Turnummer:</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="838"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="57"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="57"/>
-        <location filename="../../pdf/dualchannelrows.h" line="56"/>
-        <location filename="../../pdf/dualchannelrows.h" line="58"/>
+        <location filename="../../pdf/dualchannelrows.h" line="66"/>
+        <location filename="../../pdf/dualchannelrows.h" line="68"/>
         <location filename="../../pdf/productionrows.cpp" line="81"/>
         <source>Trips Remaining:</source>
         <translation>Resterende ture:</translation>
@@ -1326,7 +1392,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="61"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="62"/>
-        <location filename="../../pdf/dualchannelrows.h" line="64"/>
+        <location filename="../../pdf/dualchannelrows.h" line="74"/>
         <location filename="../../pdf/productionrows.cpp" line="84"/>
         <source>Battery:</source>
         <translation>Batteri:</translation>
@@ -1334,7 +1400,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="62"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="63"/>
-        <location filename="../../pdf/dualchannelrows.h" line="66"/>
+        <location filename="../../pdf/dualchannelrows.h" line="76"/>
         <location filename="../../pdf/productionrows.cpp" line="85"/>
         <source>Total Records:</source>
         <translation>Målinger i alt:</translation>
@@ -1342,95 +1408,95 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
-        <location filename="../../pdf/dualchannelrows.h" line="129"/>
+        <location filename="../../pdf/dualchannelrows.h" line="139"/>
         <source>Maximum Temperature:</source>
         <translation>Maksimal temperatur:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
-        <location filename="../../pdf/dualchannelrows.h" line="129"/>
-        <location filename="../../pdf/dualchannelrows.h" line="152"/>
+        <location filename="../../pdf/dualchannelrows.h" line="139"/>
+        <location filename="../../pdf/dualchannelrows.h" line="162"/>
         <source>Status:</source>
         <translation>Status:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="95"/>
-        <location filename="../../pdf/dualchannelrows.h" line="130"/>
+        <location filename="../../pdf/dualchannelrows.h" line="140"/>
         <source>Minimum Temperature:</source>
         <translation>Minimal temperatur:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="95"/>
-        <location filename="../../pdf/dualchannelrows.h" line="130"/>
-        <location filename="../../pdf/dualchannelrows.h" line="153"/>
+        <location filename="../../pdf/dualchannelrows.h" line="140"/>
+        <location filename="../../pdf/dualchannelrows.h" line="163"/>
         <source>Trip Duration:</source>
         <translation>Turvarighed:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="97"/>
-        <location filename="../../pdf/dualchannelrows.h" line="131"/>
+        <location filename="../../pdf/dualchannelrows.h" line="141"/>
         <source>Average Temperature:</source>
         <translation>Gennemsnitstemperatur:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="97"/>
-        <location filename="../../pdf/dualchannelrows.h" line="131"/>
-        <location filename="../../pdf/dualchannelrows.h" line="154"/>
+        <location filename="../../pdf/dualchannelrows.h" line="141"/>
+        <location filename="../../pdf/dualchannelrows.h" line="164"/>
         <source>Time within Spec:</source>
         <translation>Tid inden for grænser:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
-        <location filename="../../pdf/dualchannelrows.h" line="132"/>
+        <location filename="../../pdf/dualchannelrows.h" line="142"/>
         <source>Mean Kinetic Temp:</source>
         <translation>Middel kinetisk temp.:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
-        <location filename="../../pdf/dualchannelrows.h" line="132"/>
-        <location filename="../../pdf/dualchannelrows.h" line="155"/>
+        <location filename="../../pdf/dualchannelrows.h" line="142"/>
+        <location filename="../../pdf/dualchannelrows.h" line="165"/>
         <source>Started Time:</source>
         <translation>Startet:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="112"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
-        <location filename="../../pdf/dualchannelrows.h" line="142"/>
-        <location filename="../../pdf/dualchannelrows.h" line="155"/>
+        <location filename="../../pdf/dualchannelrows.h" line="152"/>
+        <location filename="../../pdf/dualchannelrows.h" line="165"/>
         <source>Active Bookmarks:</source>
         <translation>Aktive bogmærker:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="112"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="134"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="124"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
-        <location filename="../../pdf/dualchannelrows.h" line="142"/>
-        <location filename="../../pdf/dualchannelrows.h" line="156"/>
+        <location filename="../../pdf/dualchannelrows.h" line="152"/>
+        <location filename="../../pdf/dualchannelrows.h" line="166"/>
         <source>Stopped Time:</source>
         <translation>Stoppet:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="113"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="134"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="124"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="101"/>
-        <location filename="../../pdf/dualchannelrows.h" line="143"/>
-        <location filename="../../pdf/dualchannelrows.h" line="156"/>
+        <location filename="../../pdf/dualchannelrows.h" line="153"/>
+        <location filename="../../pdf/dualchannelrows.h" line="166"/>
         <source>Started by:</source>
         <translation>Startet af:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="113"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="135"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="101"/>
-        <location filename="../../pdf/dualchannelrows.h" line="143"/>
-        <location filename="../../pdf/dualchannelrows.h" line="157"/>
+        <location filename="../../pdf/dualchannelrows.h" line="153"/>
+        <location filename="../../pdf/dualchannelrows.h" line="167"/>
         <source>Memory Used:</source>
         <translation>Brugt hukommelse:</translation>
     </message>
@@ -1439,11 +1505,11 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="122"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="93"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="98"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="127"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="128"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="135"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="117"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="118"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="104"/>
-        <location filename="../../pdf/dualchannelrows.h" line="157"/>
+        <location filename="../../pdf/dualchannelrows.h" line="167"/>
         <source>Stopped by:</source>
         <translation>Stoppet af:</translation>
     </message>
@@ -1458,109 +1524,155 @@ p, li { white-space: pre-wrap; }
         <translation>Nøjagtighedserklæring: </translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="501"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="653"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="247"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="248"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="287"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="253"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="277"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="203"/>
         <source>Summary / Statistics         File Created at:</source>
         <translation>Oversigt / statistik         Fil oprettet:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="261"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="323"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="313"/>
         <source>This p1Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Denne p1Lcd har en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F).</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="533"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="62"/>
         <location filename="../../pdf/productionrows.cpp" line="32"/>
         <source>Multi-use Temp/Hum</source>
         <translation>Flergangs temp./fugt.</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="536"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="65"/>
         <location filename="../../pdf/productionrows.cpp" line="33"/>
         <source>Multi-use Ext.Temp.</source>
         <translation>Flergangs ekst.temp.</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="538"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="683"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="67"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="92"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="82"/>
         <location filename="../../pdf/productionrows.cpp" line="34"/>
         <location filename="../../pdf/productionrows.cpp" line="40"/>
         <source>Multi-use Int.Temp.</source>
         <translation>Flergangs int.temp.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="129"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="171"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="113"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="161"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="136"/>
         <source>Humidity %R.H.</source>
         <translation>Fugtighed %R.H.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="133"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="117"/>
         <source>Light (Lux)</source>
         <translation>Lys (lux)</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="266"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="588"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="560"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="271"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
         <translation>Denne p1Lcd har en nøjagtighed på ±2,0%RH fra 0%RH til 90%RH.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="267"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="276"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="559"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="511"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="272"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="281"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
         <translation>Denne p1Lcd har en nøjagtighed på ±0,3°C fra -40°C til +80°C.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="270"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="442"/>
+        <source>The logger&apos;s PDF template was not written: the PDF library could not add a page.</source>
+        <translation>Loggerens PDF-skabelon blev ikke skrevet: PDF-biblioteket kunne ikke tilføje en side.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="480"/>
+        <source>The logger&apos;s PDF template was not written: no p1LcdRi logger.</source>
+        <translation>Loggerens PDF-skabelon blev ikke skrevet: ingen p1LcdRi-logger.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="555"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="538"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
         <translation>Denne p1Lcd har en nøjagtighed på ±0,2°C fra -40°C til +80°C og en opløsning på 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="274"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="558"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="542"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="279"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
         <translation>Denne p1Lcd har en nøjagtighed på ±0,3°C fra -40°C til +130°C.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="90"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="569"/>
+        <source>Hum. Range:</source>
+        <translation>Fugt.-område:</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="585"/>
+        <source>This p1Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
+        <translation>Denne p1Lcd med en nøjagtighed på +/-0,2°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F) er kalibreret i Pemtos kalibreringskammer.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="628"/>
+        <source>The logger&apos;s PDF template was not written: no p1Ri logger.</source>
+        <translation>Loggerens PDF-skabelon blev ikke skrevet: ingen p1Ri-logger.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="681"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="80"/>
         <location filename="../../pdf/productionrows.cpp" line="38"/>
         <source>Multi-use High Temp.</source>
         <translation>Flergangs høj temp.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="92"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="683"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="82"/>
         <location filename="../../pdf/productionrows.cpp" line="40"/>
         <source>Multi-use Int.Temp/Hum</source>
         <translation>Flergangs int.temp./fugt.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="167"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="157"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="132"/>
         <source>External Temperature</source>
         <translation>Ekstern temperatur</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="169"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="159"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="134"/>
         <source>Ambient Temperature</source>
         <translation>Omgivelsestemperatur</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="304"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="737"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="294"/>
         <source>This p1Ri with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
         <translation>Denne p1Ri med en typ. temperaturnøjagtighed på +/-0,2°C fra -40°C til +80°C (-40°F til +176°F), en responstid (T63%) på 2 s og en opløsning på 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="308"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="298"/>
         <source>This p1Ri has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Denne p1Ri har en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="320"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="310"/>
         <source>This p1Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
         <translation>Denne p1Lcd med en typ. nøjagtighed for relativ fugtighed på 1,8 %RH fra 0 til 100%RH, en responstid (T63%) på 4 s og en opløsning på 0,01 %RH.</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="832"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
         <source>Multi-use Smart Logger</source>
         <translation>Flergangs smart logger</translation>
@@ -1572,36 +1684,40 @@ p, li { white-space: pre-wrap; }
         <translation>Sensorserienr.:</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="860"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="108"/>
         <source>Calibration Date:</source>
         <translation>Kalibreringsdato:</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="881"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="199"/>
         <source>Alarm Status/Statistics</source>
         <translation>Alarmstatus/statistik</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="892"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="214"/>
         <source>This Rilo with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Calvirex Recorders Calibration Chamber.</source>
         <translation>Denne Rilo med en nøjagtighed på +/-0,5°C ved -40°C til -10°C, +/-0,3°C ved -10°C til 80°C (+/-0,9°F ved -40°F til 14°F, +/-0,6°F ved 14°F til 176°F) og en opløsning på 0,01°C (°F) er kalibreret for temperatur i Calvirex Recorders&apos; kalibreringskammer.</translation>
     </message>
     <message>
-        <location filename="../../pdf/dualchannelrows.h" line="152"/>
+        <location filename="../../pdf/dualchannelrows.h" line="162"/>
         <source>Maximum Humidity:</source>
         <translation>Maksimal fugtighed:</translation>
     </message>
     <message>
-        <location filename="../../pdf/dualchannelrows.h" line="153"/>
+        <location filename="../../pdf/dualchannelrows.h" line="163"/>
         <source>Minimum Humidity:</source>
         <translation>Minimal fugtighed:</translation>
     </message>
     <message>
-        <location filename="../../pdf/dualchannelrows.h" line="154"/>
+        <location filename="../../pdf/dualchannelrows.h" line="164"/>
         <source>Average Humidity:</source>
         <translation>Gennemsnitlig fugtighed:</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="334"/>
         <location filename="../../pdf/productionrows.cpp" line="56"/>
         <source>Multiple</source>
         <translation>Flere</translation>
@@ -1753,6 +1869,87 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/reportrows.cpp" line="508"/>
         <source>File Created by:</source>
         <translation>Fil oprettet af:</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="243"/>
+        <source>No selected logger is a p1LcdRi logger with a recording.</source>
+        <translation>Ingen af de valgte loggere er en p1LcdRi-logger med en registrering.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="245"/>
+        <source>The reference logger&apos;s interval is 0 s, so the cycle has no steps.</source>
+        <translation>Referenceloggerens interval er 0 s, så cyklussen har ingen trin.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="247"/>
+        <source>The cycle holds more than %1 steps at the reference logger&apos;s interval: the recordings lie too far apart.</source>
+        <translation>Cyklussen har mere end %1 trin ved referenceloggerens interval: registreringerne ligger for langt fra hinanden.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="431"/>
+        <source>The PDF library could not begin the report.</source>
+        <translation>PDF-biblioteket kunne ikke starte rapporten.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="440"/>
+        <source>This report was generated using the following raw dataset:</source>
+        <translation>Denne rapport er genereret ud fra følgende rådatasæt:</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="464"/>
+        <source>Cycle start:</source>
+        <translation>Cyklusstart:</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="465"/>
+        <source>Cycle end:</source>
+        <translation>Cyklusslut:</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="466"/>
+        <source>Duration cycle:</source>
+        <translation>Cyklusvarighed:</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="467"/>
+        <source># Loggers:</source>
+        <translation># Loggere:</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="479"/>
+        <source>[RGB1.0,0.0,0.0]Highest:</source>
+        <translation>[RGB1.0,0.0,0.0]Højeste:</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="485"/>
+        <source>[RGB0.0,0.0,1.0]Lowest:</source>
+        <translation>[RGB0.0,0.0,1.0]Laveste:</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="499"/>
+        <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
+        <translation>Det anvendte referenceudstyr er sporbart til National Institute of Standards and Technology.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="534"/>
+        <source>Hot &amp; Cold spots</source>
+        <translation>Varme &amp; kolde punkter</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="556"/>
+        <source>High &amp; Low spots</source>
+        <translation>Høje &amp; lave punkter</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="644"/>
+        <source>The report could not be saved as %1.</source>
+        <translation>Rapporten kunne ikke gemmes som %1.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="672"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="739"/>
+        <source>The raw-data file %1 could not be written: %2</source>
+        <translation>Rådatafilen %1 kunne ikke skrives: %2</translation>
     </message>
 </context>
 <context>
@@ -3250,112 +3447,112 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <name>Cp1Lcd</name>
     <message>
         <location filename="../../loggers/loggerpdftime.cpp" line="45"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="197"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="206"/>
         <source>File Created at:</source>
         <translation>Fil oprettet:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="125"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="134"/>
         <source>Trip Number:</source>
         <translation>Turnummer:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="127"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="136"/>
         <source>Trips Remaining:</source>
         <translation>Resterende ture:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="144"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="153"/>
         <source>Battery:</source>
         <translation>Batteri:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="145"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="154"/>
         <source>Total Records:</source>
         <translation>Målinger i alt:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="163"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="172"/>
         <source>EH:</source>
         <translation>EH:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="163"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="172"/>
         <source>H:</source>
         <translation>H:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="164"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="173"/>
         <source>L:</source>
         <translation>L:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="164"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="173"/>
         <source>EL:</source>
         <translation>EL:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="172"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="181"/>
         <source>Maximum Temperature:</source>
         <translation>Maksimal temperatur:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="173"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="182"/>
         <source>Status:</source>
         <translation>Status:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="174"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="183"/>
         <source>Minimum Temperature:</source>
         <translation>Minimal temperatur:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="175"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="184"/>
         <source>Trip Duration:</source>
         <translation>Turvarighed:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="176"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="185"/>
         <source>Average Temperature:</source>
         <translation>Gennemsnitstemperatur:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="177"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="186"/>
         <source>Time within Spec:</source>
         <translation>Tid inden for grænser:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="178"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="187"/>
         <source>Mean Kinetic Temp:</source>
         <translation>Middel kinetisk temp.:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="179"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="188"/>
         <source>Started Time:</source>
         <translation>Startet:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="180"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="189"/>
         <source>Active Bookmarks:</source>
         <translation>Aktive bogmærker:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="181"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="190"/>
         <source>Stopped Time:</source>
         <translation>Stoppet:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="182"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="191"/>
         <source>Started by:</source>
         <translation>Startet af:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="183"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="192"/>
         <source>Memory Used:</source>
         <translation>Brugt hukommelse:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="185"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="194"/>
         <source>Stopped by:</source>
         <translation>Stoppet af:</translation>
     </message>
@@ -5104,7 +5301,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="522"/>
-        <location filename="../../mainwindow/configurelogger.cpp" line="439"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="440"/>
         <source>The command could not be written to the logger: </source>
         <translation>Kommandoen kunne ikke skrives til loggeren: </translation>
     </message>
@@ -5168,17 +5365,17 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Konfigurer logger: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="383"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="384"/>
         <source>Configuration stored, nothing written to a logger: </source>
         <translation>Konfiguration gemt, intet skrevet til en logger: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="393"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="394"/>
         <source>Ready, please disconnect logger: </source>
         <translation>Klar, frakobl venligst loggeren: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="412"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="413"/>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
         <translation>Bemærk, at du har valgt startindstillinger, der kan indtræffe, efter at auto-stoptiden er nået, hvilket afslutter registreringen.</translation>
     </message>
@@ -5201,7 +5398,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/deferredactions.cpp" line="112"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="59"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="60"/>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Denne hjemmemappe findes ikke: </translation>
     </message>
@@ -5247,7 +5444,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/openclose.cpp" line="128"/>
-        <location filename="../../mainwindow/productionpage.cpp" line="302"/>
+        <location filename="../../mainwindow/productionpage.cpp" line="305"/>
         <location filename="../../mainwindow/templatepage.cpp" line="236"/>
         <source>%1 File Open</source>
         <translation>%1 Åbn fil</translation>
@@ -5258,46 +5455,46 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Du har ikke tilladelse til at ændre produktionsindstillingerne.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/productionpage.cpp" line="275"/>
+        <location filename="../../mainwindow/productionpage.cpp" line="278"/>
         <source>%1 Home Path</source>
         <translation>%1 Hjemmemappe</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/productionpage.cpp" line="288"/>
+        <location filename="../../mainwindow/productionpage.cpp" line="291"/>
         <source>%1 Template File Open</source>
         <translation>%1 Åbn skabelonfil</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="45"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="46"/>
         <source>You are not allowed to save or export data files.</source>
         <translation>Du har ikke tilladelse til at gemme eller eksportere datafiler.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/debugpage.cpp" line="75"/>
         <location filename="../../mainwindow/debugpage.cpp" line="151"/>
-        <location filename="../../mainwindow/pdfreports.cpp" line="191"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="51"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="230"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="192"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="52"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="240"/>
         <source>Saved:</source>
         <translation>Gemt:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="144"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="154"/>
         <source>%1 File Save As...</source>
         <translation>%1 Gem fil som...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="146"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="156"/>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
         <translation>%1 (*%2);;Tekstfiler (*.txt);;Excel-filer (*.csv);;PDF-filer (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="154"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="164"/>
         <source>The record was closed meanwhile; nothing was written.</source>
         <translation>Datasættet blev lukket i mellemtiden; intet blev skrevet.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="166"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="176"/>
         <source>Nothing written: the name must end in .pmd, .txt, .csv or .pdf.</source>
         <translation>Intet skrevet: navnet skal ende på .pmd, .txt, .csv eller .pdf.</translation>
     </message>
@@ -5337,20 +5534,20 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Datasættet indeholder ingen data til en rapport.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="118"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="117"/>
         <location filename="../../mainwindow/pdfreports.cpp" line="133"/>
         <source>No file name inside the folder could be formed.</source>
         <translation>Der kunne ikke dannes et filnavn i mappen.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="182"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="224"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="183"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="234"/>
         <source>%1: no data file to write beside</source>
         <translation>%1: ingen datafil at skrive ved siden af</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="199"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="239"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="200"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="249"/>
         <source>These files could not be written:</source>
         <translation>Disse filer kunne ikke skrives:</translation>
     </message>

@@ -840,28 +840,28 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CLoggerModel</name>
     <message>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="420"/>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="425"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="421"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="426"/>
         <source>Cannot read the logger PDF template %1: %2</source>
         <translation>Impossible de lire le modèle PDF de l&apos;enregistreur %1 : %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="429"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="430"/>
         <source>%1 is not a PDF file.</source>
         <translation>%1 n&apos;est pas un fichier PDF.</translation>
     </message>
     <message>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="438"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="439"/>
         <source>The logger PDF template %1 is too large: the logger cannot address all of its fields.</source>
         <translation>Le modèle PDF de l&apos;enregistreur %1 est trop volumineux : l&apos;enregistreur ne peut pas adresser tous ses champs.</translation>
     </message>
     <message>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="446"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="447"/>
         <source>The logger PDF template %1 holds letters that are not escaped; it cannot keep its size.</source>
         <translation>Le modèle PDF de l&apos;enregistreur %1 contient des caractères non échappés ; sa taille ne peut pas être conservée.</translation>
     </message>
     <message>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="455"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="456"/>
         <source>Cannot write the logger PDF template %1: %2</source>
         <translation>Impossible d&apos;écrire le modèle PDF de l&apos;enregistreur %1 : %2</translation>
     </message>
@@ -1021,215 +1021,262 @@ p, li { white-space: pre-wrap; }
         <translation>Heure/Date (jj/mm/aa)</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="208"/>
+        <location filename="../../pdf/cpdf_graph.cpp" line="209"/>
         <source>#Readings</source>
         <translation>Nb mesures</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="211"/>
+        <location filename="../../pdf/cpdf_graph.cpp" line="212"/>
         <source>Notes:</source>
         <translation>Remarques :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="376"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="131"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="167"/>
+        <location filename="../../pdf/cpdf_graph.cpp" line="392"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="115"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="157"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="128"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="34"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="78"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="132"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="205"/>
         <location filename="../../pdf/reportrows.cpp" line="113"/>
         <source>Temperature</source>
         <translation>Température</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="48"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="55"/>
         <source>The logger&apos;s PDF template was not written: %1 &quot;%2&quot; holds &quot;%3&quot;, which the logger would take for one of its own fields.</source>
         <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas été écrit : %1 « %2 » contient « %3 », que l&apos;enregistreur prendrait pour l&apos;un de ses propres champs.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="90"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="99"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="477"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="625"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="815"/>
         <source>The logger&apos;s PDF template was not written: %1 cannot be replaced.</source>
         <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas été écrit : %1 ne peut pas être remplacé.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="93"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="102"/>
         <source>The logger&apos;s PDF template was not written: no p1Lcd logger.</source>
         <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas été écrit : ce n&apos;est pas un enregistreur p1Lcd.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="116"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="125"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="322"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="831"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="461"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
-        <location filename="../../pdf/dualchannelrows.h" line="46"/>
+        <location filename="../../pdf/dualchannelrows.h" line="56"/>
         <location filename="../../pdf/productionrows.cpp" line="72"/>
         <source>Device Name:</source>
         <translation>Nom de l&apos;appareil :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="118"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="127"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="324"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="832"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="47"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
-        <location filename="../../pdf/dualchannelrows.h" line="48"/>
+        <location filename="../../pdf/dualchannelrows.h" line="58"/>
         <location filename="../../pdf/productionrows.cpp" line="73"/>
         <source>Device Type:</source>
         <translation>Type d&apos;appareil :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="118"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="127"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="685"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="47"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="94"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="84"/>
         <location filename="../../pdf/productionrows.cpp" line="42"/>
         <source>Single use Int.Temp.</source>
         <translation>Usage unique temp. int.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="119"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="128"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="325"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="833"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="48"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="52"/>
-        <location filename="../../pdf/dualchannelrows.h" line="49"/>
+        <location filename="../../pdf/dualchannelrows.h" line="59"/>
         <location filename="../../pdf/productionrows.cpp" line="74"/>
         <source>Serial Number:</source>
         <translation>Numéro de série :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="120"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="129"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="326"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="834"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="49"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="53"/>
-        <location filename="../../pdf/dualchannelrows.h" line="50"/>
+        <location filename="../../pdf/dualchannelrows.h" line="60"/>
         <location filename="../../pdf/productionrows.cpp" line="75"/>
         <source>Time Zone</source>
         <translation>Fuseau horaire</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="121"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="130"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="327"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="835"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="50"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="54"/>
-        <location filename="../../pdf/dualchannelrows.h" line="51"/>
+        <location filename="../../pdf/dualchannelrows.h" line="61"/>
         <location filename="../../pdf/productionrows.cpp" line="76"/>
         <source>Firmware Version:</source>
         <translation>Version du firmware :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="124"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="133"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="329"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="462"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="52"/>
-        <location filename="../../pdf/dualchannelrows.h" line="53"/>
+        <location filename="../../pdf/dualchannelrows.h" line="63"/>
         <location filename="../../pdf/productionrows.cpp" line="79"/>
         <source>Software Version:</source>
         <translation>Version du logiciel :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="129"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="138"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="336"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="55"/>
-        <location filename="../../pdf/dualchannelrows.h" line="60"/>
+        <location filename="../../pdf/dualchannelrows.h" line="70"/>
         <source>Conf. Trip Dur.:</source>
         <translation>Durée mission conf. :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="130"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="139"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="337"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="841"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="58"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
-        <location filename="../../pdf/dualchannelrows.h" line="61"/>
+        <location filename="../../pdf/dualchannelrows.h" line="71"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Temp. Unit:</source>
         <translation>Unité temp. :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="131"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="140"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="338"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="841"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="58"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
-        <location filename="../../pdf/dualchannelrows.h" line="61"/>
+        <location filename="../../pdf/dualchannelrows.h" line="71"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Celsius</source>
         <translation>Celsius</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="131"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="140"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="338"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="841"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="58"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
-        <location filename="../../pdf/dualchannelrows.h" line="61"/>
+        <location filename="../../pdf/dualchannelrows.h" line="71"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="139"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="148"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="340"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="842"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="60"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="61"/>
-        <location filename="../../pdf/dualchannelrows.h" line="63"/>
+        <location filename="../../pdf/dualchannelrows.h" line="73"/>
         <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Temp. Range:</source>
         <translation>Plage temp. :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="146"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="155"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="347"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="845"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="463"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="63"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="64"/>
-        <location filename="../../pdf/dualchannelrows.h" line="67"/>
+        <location filename="../../pdf/dualchannelrows.h" line="77"/>
         <location filename="../../pdf/productionrows.cpp" line="86"/>
         <source>Sampling Rate:</source>
         <translation>Intervalle de mesure :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="147"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="156"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="348"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="846"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="64"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="65"/>
-        <location filename="../../pdf/dualchannelrows.h" line="68"/>
+        <location filename="../../pdf/dualchannelrows.h" line="78"/>
         <location filename="../../pdf/productionrows.cpp" line="87"/>
         <source>Start Delay:</source>
         <translation>Délai de démarrage :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="149"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="158"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="350"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="828"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="42"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="45"/>
-        <location filename="../../pdf/dualchannelrows.h" line="44"/>
+        <location filename="../../pdf/dualchannelrows.h" line="54"/>
         <location filename="../../pdf/productionrows.cpp" line="67"/>
         <source>Parameter not set</source>
         <translation>Paramètre non défini</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="150"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="159"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="351"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="847"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="66"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="66"/>
-        <location filename="../../pdf/dualchannelrows.h" line="69"/>
+        <location filename="../../pdf/dualchannelrows.h" line="79"/>
         <location filename="../../pdf/productionrows.cpp" line="88"/>
         <source>Start Time:</source>
         <translation>Heure de démarrage :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="153"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="162"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="353"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="849"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="68"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="68"/>
-        <location filename="../../pdf/dualchannelrows.h" line="71"/>
+        <location filename="../../pdf/dualchannelrows.h" line="81"/>
         <location filename="../../pdf/productionrows.cpp" line="89"/>
         <source>Stop Time:</source>
         <translation>Heure d&apos;arrêt :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="157"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="166"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="356"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="75"/>
-        <location filename="../../pdf/dualchannelrows.h" line="78"/>
+        <location filename="../../pdf/dualchannelrows.h" line="88"/>
         <source>Configured by:</source>
         <translation>Configuré par :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="158"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="167"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="357"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="76"/>
-        <location filename="../../pdf/dualchannelrows.h" line="79"/>
+        <location filename="../../pdf/dualchannelrows.h" line="89"/>
         <source>Configured on:</source>
         <translation>Configuré le :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="196"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="205"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="502"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="654"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="863"/>
         <source>Summary / Statistics</source>
         <translation>Résumé / Statistiques</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="198"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="204"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="207"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="213"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="427"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="499"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="652"/>
         <location filename="../../pdf/cpdf_production.cpp" line="64"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="252"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="252"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="291"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="257"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="281"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="208"/>
         <location filename="../../pdf/reportrows.cpp" line="439"/>
         <location filename="../../pdf/reportrows.cpp" line="452"/>
@@ -1237,59 +1284,76 @@ p, li { white-space: pre-wrap; }
         <translation>Description :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="209"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="218"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="432"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="875"/>
         <source>The logger&apos;s PDF template was not written: the PDF library could not start a document.</source>
         <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas été écrit : la bibliothèque PDF n&apos;a pas pu créer de document.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="215"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="224"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="447"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="879"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="527"/>
         <location filename="../../pdf/cpdf_production.cpp" line="46"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="243"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="243"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="280"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="248"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="270"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="197"/>
         <source>Specification &amp; Configuration</source>
         <translation>Caractéristiques &amp; configuration</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="217"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="226"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="449"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="245"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="245"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="284"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="250"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="274"/>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Alarmes (temps au-dessus / au-dessous des seuils)</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="230"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="239"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Ce p1Lcd, d&apos;une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et d&apos;une résolution de 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="232"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="316"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="241"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="306"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>Ce p1Lcd, d&apos;une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et d&apos;une résolution de 0,01°C (°F), a été étalonné dans l&apos;enceinte d&apos;étalonnage de Pemto.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="251"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="260"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="466"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="907"/>
         <source>The logger&apos;s PDF template was not written: %1 could not be saved.</source>
         <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas été écrit : %1 n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="263"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="268"/>
-        <source>The logger&apos;s PDF template of this model cannot be drawn yet.</source>
-        <translation>Le modèle PDF de ce type d&apos;enregistreur ne peut pas encore être généré.</translation>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="706"/>
+        <source>This p1Ri with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
+        <translation>Ce p1Ri, d&apos;une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et d&apos;une résolution de 0,01°C (°F), a été étalonné dans l&apos;enceinte d&apos;étalonnage de Pemto.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="18"/>
-        <source>The multi-selection report cannot be written yet.</source>
-        <translation>Le rapport multi-sélection ne peut pas encore être créé.</translation>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="709"/>
+        <source>This p1HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Ce p1HT, d&apos;une exactitude de +/-0,2°C de -40°C à +125°C (-40°F à +257°F) et d&apos;une résolution de 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="26"/>
-        <source>The raw-data file cannot be written yet.</source>
-        <translation>Le fichier de données brutes ne peut pas encore être écrit.</translation>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="711"/>
+        <source>This p1Ri with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Ce p1Ri, d&apos;une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et d&apos;une résolution de 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="775"/>
+        <source>This p1RiH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
+        <translation>Ce p1RiH, d&apos;une exactitude typique en humidité relative de 1,8 %RH de 0 à 100%RH, d&apos;un temps de réponse (T63%) de 4 s et d&apos;une résolution de 0,01 %RH.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="818"/>
+        <source>The logger&apos;s PDF template was not written: no Tuvo logger.</source>
+        <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas été écrit : ce n&apos;est pas un enregistreur Tuvo.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_production.cpp" line="84"/>
@@ -1307,18 +1371,20 @@ p, li { white-space: pre-wrap; }
         <translation>Rapport qualité                 Fichier créé le :</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="837"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="53"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="56"/>
-        <location filename="../../pdf/dualchannelrows.h" line="54"/>
+        <location filename="../../pdf/dualchannelrows.h" line="64"/>
         <location filename="../../pdf/productionrows.cpp" line="80"/>
         <source>Trip Number:</source>
         <translation>Numéro de mission :</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="838"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="57"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="57"/>
-        <location filename="../../pdf/dualchannelrows.h" line="56"/>
-        <location filename="../../pdf/dualchannelrows.h" line="58"/>
+        <location filename="../../pdf/dualchannelrows.h" line="66"/>
+        <location filename="../../pdf/dualchannelrows.h" line="68"/>
         <location filename="../../pdf/productionrows.cpp" line="81"/>
         <source>Trips Remaining:</source>
         <translation>Missions restantes :</translation>
@@ -1326,7 +1392,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="61"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="62"/>
-        <location filename="../../pdf/dualchannelrows.h" line="64"/>
+        <location filename="../../pdf/dualchannelrows.h" line="74"/>
         <location filename="../../pdf/productionrows.cpp" line="84"/>
         <source>Battery:</source>
         <translation>Batterie :</translation>
@@ -1334,7 +1400,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="62"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="63"/>
-        <location filename="../../pdf/dualchannelrows.h" line="66"/>
+        <location filename="../../pdf/dualchannelrows.h" line="76"/>
         <location filename="../../pdf/productionrows.cpp" line="85"/>
         <source>Total Records:</source>
         <translation>Nombre de mesures :</translation>
@@ -1342,95 +1408,95 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
-        <location filename="../../pdf/dualchannelrows.h" line="129"/>
+        <location filename="../../pdf/dualchannelrows.h" line="139"/>
         <source>Maximum Temperature:</source>
         <translation>Température maximale :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
-        <location filename="../../pdf/dualchannelrows.h" line="129"/>
-        <location filename="../../pdf/dualchannelrows.h" line="152"/>
+        <location filename="../../pdf/dualchannelrows.h" line="139"/>
+        <location filename="../../pdf/dualchannelrows.h" line="162"/>
         <source>Status:</source>
         <translation>État :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="95"/>
-        <location filename="../../pdf/dualchannelrows.h" line="130"/>
+        <location filename="../../pdf/dualchannelrows.h" line="140"/>
         <source>Minimum Temperature:</source>
         <translation>Température minimale :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="95"/>
-        <location filename="../../pdf/dualchannelrows.h" line="130"/>
-        <location filename="../../pdf/dualchannelrows.h" line="153"/>
+        <location filename="../../pdf/dualchannelrows.h" line="140"/>
+        <location filename="../../pdf/dualchannelrows.h" line="163"/>
         <source>Trip Duration:</source>
         <translation>Durée de la mission :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="97"/>
-        <location filename="../../pdf/dualchannelrows.h" line="131"/>
+        <location filename="../../pdf/dualchannelrows.h" line="141"/>
         <source>Average Temperature:</source>
         <translation>Température moyenne :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="97"/>
-        <location filename="../../pdf/dualchannelrows.h" line="131"/>
-        <location filename="../../pdf/dualchannelrows.h" line="154"/>
+        <location filename="../../pdf/dualchannelrows.h" line="141"/>
+        <location filename="../../pdf/dualchannelrows.h" line="164"/>
         <source>Time within Spec:</source>
         <translation>Temps dans les limites :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
-        <location filename="../../pdf/dualchannelrows.h" line="132"/>
+        <location filename="../../pdf/dualchannelrows.h" line="142"/>
         <source>Mean Kinetic Temp:</source>
         <translation>Temp. cinétique moyenne :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
-        <location filename="../../pdf/dualchannelrows.h" line="132"/>
-        <location filename="../../pdf/dualchannelrows.h" line="155"/>
+        <location filename="../../pdf/dualchannelrows.h" line="142"/>
+        <location filename="../../pdf/dualchannelrows.h" line="165"/>
         <source>Started Time:</source>
         <translation>Démarré le :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="112"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
-        <location filename="../../pdf/dualchannelrows.h" line="142"/>
-        <location filename="../../pdf/dualchannelrows.h" line="155"/>
+        <location filename="../../pdf/dualchannelrows.h" line="152"/>
+        <location filename="../../pdf/dualchannelrows.h" line="165"/>
         <source>Active Bookmarks:</source>
         <translation>Marqueurs actifs :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="112"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="134"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="124"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
-        <location filename="../../pdf/dualchannelrows.h" line="142"/>
-        <location filename="../../pdf/dualchannelrows.h" line="156"/>
+        <location filename="../../pdf/dualchannelrows.h" line="152"/>
+        <location filename="../../pdf/dualchannelrows.h" line="166"/>
         <source>Stopped Time:</source>
         <translation>Arrêté le :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="113"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="134"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="124"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="101"/>
-        <location filename="../../pdf/dualchannelrows.h" line="143"/>
-        <location filename="../../pdf/dualchannelrows.h" line="156"/>
+        <location filename="../../pdf/dualchannelrows.h" line="153"/>
+        <location filename="../../pdf/dualchannelrows.h" line="166"/>
         <source>Started by:</source>
         <translation>Démarré par :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="113"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="135"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="101"/>
-        <location filename="../../pdf/dualchannelrows.h" line="143"/>
-        <location filename="../../pdf/dualchannelrows.h" line="157"/>
+        <location filename="../../pdf/dualchannelrows.h" line="153"/>
+        <location filename="../../pdf/dualchannelrows.h" line="167"/>
         <source>Memory Used:</source>
         <translation>Mémoire utilisée :</translation>
     </message>
@@ -1439,11 +1505,11 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="122"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="93"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="98"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="127"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="128"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="135"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="117"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="118"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="104"/>
-        <location filename="../../pdf/dualchannelrows.h" line="157"/>
+        <location filename="../../pdf/dualchannelrows.h" line="167"/>
         <source>Stopped by:</source>
         <translation>Arrêté par :</translation>
     </message>
@@ -1458,109 +1524,155 @@ p, li { white-space: pre-wrap; }
         <translation>Déclaration d&apos;exactitude : </translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="501"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="653"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="247"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="248"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="287"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="253"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="277"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="203"/>
         <source>Summary / Statistics         File Created at:</source>
         <translation>Résumé / Statistiques         Fichier créé le :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="261"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="323"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="313"/>
         <source>This p1Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Ce p1Lcd a une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et une résolution de 0,01°C (°F).</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="533"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="62"/>
         <location filename="../../pdf/productionrows.cpp" line="32"/>
         <source>Multi-use Temp/Hum</source>
         <translation>Multi-usage temp./hum.</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="536"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="65"/>
         <location filename="../../pdf/productionrows.cpp" line="33"/>
         <source>Multi-use Ext.Temp.</source>
         <translation>Multi-usage temp. ext.</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="538"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="683"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="67"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="92"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="82"/>
         <location filename="../../pdf/productionrows.cpp" line="34"/>
         <location filename="../../pdf/productionrows.cpp" line="40"/>
         <source>Multi-use Int.Temp.</source>
         <translation>Multi-usage temp. int.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="129"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="171"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="113"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="161"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="136"/>
         <source>Humidity %R.H.</source>
         <translation>Humidité %R.H.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="133"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="117"/>
         <source>Light (Lux)</source>
         <translation>Lumière (Lux)</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="266"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="588"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="560"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="271"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
         <translation>Ce p1Lcd a une exactitude de ±2,0%RH de 0%RH à 90%RH.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="267"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="276"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="559"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="511"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="272"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="281"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
         <translation>Ce p1Lcd a une exactitude de ±0,3°C de -40°C à +80°C.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="270"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="442"/>
+        <source>The logger&apos;s PDF template was not written: the PDF library could not add a page.</source>
+        <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas été écrit : la bibliothèque PDF n&apos;a pas pu ajouter de page.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="480"/>
+        <source>The logger&apos;s PDF template was not written: no p1LcdRi logger.</source>
+        <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas été écrit : ce n&apos;est pas un enregistreur p1LcdRi.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="555"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="538"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
         <translation>Ce p1Lcd a une exactitude de ±0,2°C de -40°C à +80°C et une résolution de 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="274"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="558"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="542"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="279"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
         <translation>Ce p1Lcd a une exactitude de ±0,3°C de -40°C à +130°C.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="90"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="569"/>
+        <source>Hum. Range:</source>
+        <translation>Plage hum. :</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="585"/>
+        <source>This p1Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
+        <translation>Ce p1Lcd, d&apos;une exactitude de +/-0,2°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et d&apos;une résolution de 0,01°C (°F), a été étalonné dans l&apos;enceinte d&apos;étalonnage de Pemto.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="628"/>
+        <source>The logger&apos;s PDF template was not written: no p1Ri logger.</source>
+        <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas été écrit : ce n&apos;est pas un enregistreur p1Ri.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="681"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="80"/>
         <location filename="../../pdf/productionrows.cpp" line="38"/>
         <source>Multi-use High Temp.</source>
         <translation>Multi-usage haute temp.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="92"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="683"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="82"/>
         <location filename="../../pdf/productionrows.cpp" line="40"/>
         <source>Multi-use Int.Temp/Hum</source>
         <translation>Multi-usage temp./hum. int.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="167"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="157"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="132"/>
         <source>External Temperature</source>
         <translation>Température externe</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="169"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="159"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="134"/>
         <source>Ambient Temperature</source>
         <translation>Température ambiante</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="304"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="737"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="294"/>
         <source>This p1Ri with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
         <translation>Ce p1Ri, d&apos;une exactitude typique en température de +/-0,2°C de -40°C à +80°C (-40°F à +176°F), d&apos;un temps de réponse (T63%) de 2 s et d&apos;une résolution de 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="308"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="298"/>
         <source>This p1Ri has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Ce p1Ri a une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et une résolution de 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="320"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="310"/>
         <source>This p1Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
         <translation>Ce p1Lcd, d&apos;une exactitude typique en humidité relative de 1,8 %RH de 0 à 100%RH, d&apos;un temps de réponse (T63%) de 4 s et d&apos;une résolution de 0,01 %RH.</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="832"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
         <source>Multi-use Smart Logger</source>
         <translation>Enregistreur intelligent multi-usage</translation>
@@ -1572,36 +1684,40 @@ p, li { white-space: pre-wrap; }
         <translation>N° de série capteur :</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="860"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="108"/>
         <source>Calibration Date:</source>
         <translation>Date d&apos;étalonnage :</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="881"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="199"/>
         <source>Alarm Status/Statistics</source>
         <translation>État des alarmes/Statistiques</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="892"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="214"/>
         <source>This Rilo with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Calvirex Recorders Calibration Chamber.</source>
         <translation>Ce Rilo, d&apos;une exactitude de +/-0,5°C de -40°C à -10°C, +/-0,3°C de -10°C à 80°C (+/-0,9°F de -40°F à 14°F, +/-0,6°F de 14°F à 176°F) et d&apos;une résolution de 0,01°C (°F), a été étalonné en température dans l&apos;enceinte d&apos;étalonnage Calvirex Recorders.</translation>
     </message>
     <message>
-        <location filename="../../pdf/dualchannelrows.h" line="152"/>
+        <location filename="../../pdf/dualchannelrows.h" line="162"/>
         <source>Maximum Humidity:</source>
         <translation>Humidité maximale :</translation>
     </message>
     <message>
-        <location filename="../../pdf/dualchannelrows.h" line="153"/>
+        <location filename="../../pdf/dualchannelrows.h" line="163"/>
         <source>Minimum Humidity:</source>
         <translation>Humidité minimale :</translation>
     </message>
     <message>
-        <location filename="../../pdf/dualchannelrows.h" line="154"/>
+        <location filename="../../pdf/dualchannelrows.h" line="164"/>
         <source>Average Humidity:</source>
         <translation>Humidité moyenne :</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="334"/>
         <location filename="../../pdf/productionrows.cpp" line="56"/>
         <source>Multiple</source>
         <translation>Multiple</translation>
@@ -1753,6 +1869,87 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/reportrows.cpp" line="508"/>
         <source>File Created by:</source>
         <translation>Fichier créé par :</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="243"/>
+        <source>No selected logger is a p1LcdRi logger with a recording.</source>
+        <translation>Aucun des enregistreurs sélectionnés n&apos;est un p1LcdRi contenant des données enregistrées.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="245"/>
+        <source>The reference logger&apos;s interval is 0 s, so the cycle has no steps.</source>
+        <translation>L&apos;intervalle de l&apos;enregistreur de référence est de 0 s : le cycle ne comporte aucun pas.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="247"/>
+        <source>The cycle holds more than %1 steps at the reference logger&apos;s interval: the recordings lie too far apart.</source>
+        <translation>Le cycle compte plus de %1 pas à l&apos;intervalle de l&apos;enregistreur de référence : les enregistrements sont trop éloignés les uns des autres.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="431"/>
+        <source>The PDF library could not begin the report.</source>
+        <translation>La bibliothèque PDF n&apos;a pas pu commencer le rapport.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="440"/>
+        <source>This report was generated using the following raw dataset:</source>
+        <translation>Ce rapport a été généré à partir du jeu de données brutes suivant :</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="464"/>
+        <source>Cycle start:</source>
+        <translation>Début du cycle :</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="465"/>
+        <source>Cycle end:</source>
+        <translation>Fin du cycle :</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="466"/>
+        <source>Duration cycle:</source>
+        <translation>Durée du cycle :</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="467"/>
+        <source># Loggers:</source>
+        <translation>Nb d&apos;enregistreurs :</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="479"/>
+        <source>[RGB1.0,0.0,0.0]Highest:</source>
+        <translation>[RGB1.0,0.0,0.0]Plus élevé :</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="485"/>
+        <source>[RGB0.0,0.0,1.0]Lowest:</source>
+        <translation>[RGB0.0,0.0,1.0]Plus bas :</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="499"/>
+        <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
+        <translation>L&apos;équipement de référence utilisé est raccordé au National Institute of Standards and Technology.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="534"/>
+        <source>Hot &amp; Cold spots</source>
+        <translation>Points chauds &amp; froids</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="556"/>
+        <source>High &amp; Low spots</source>
+        <translation>Points hauts &amp; bas</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="644"/>
+        <source>The report could not be saved as %1.</source>
+        <translation>Le rapport n&apos;a pas pu être enregistré sous %1.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="672"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="739"/>
+        <source>The raw-data file %1 could not be written: %2</source>
+        <translation>Le fichier de données brutes %1 n&apos;a pas pu être écrit : %2</translation>
     </message>
 </context>
 <context>
@@ -3250,112 +3447,112 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <name>Cp1Lcd</name>
     <message>
         <location filename="../../loggers/loggerpdftime.cpp" line="45"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="197"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="206"/>
         <source>File Created at:</source>
         <translation>Fichier créé le :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="125"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="134"/>
         <source>Trip Number:</source>
         <translation>Numéro de mission :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="127"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="136"/>
         <source>Trips Remaining:</source>
         <translation>Missions restantes :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="144"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="153"/>
         <source>Battery:</source>
         <translation>Batterie :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="145"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="154"/>
         <source>Total Records:</source>
         <translation>Nombre de mesures :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="163"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="172"/>
         <source>EH:</source>
         <translation>TH :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="163"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="172"/>
         <source>H:</source>
         <translation>H :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="164"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="173"/>
         <source>L:</source>
         <translation>B :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="164"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="173"/>
         <source>EL:</source>
         <translation>TB :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="172"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="181"/>
         <source>Maximum Temperature:</source>
         <translation>Température maximale :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="173"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="182"/>
         <source>Status:</source>
         <translation>État :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="174"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="183"/>
         <source>Minimum Temperature:</source>
         <translation>Température minimale :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="175"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="184"/>
         <source>Trip Duration:</source>
         <translation>Durée de la mission :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="176"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="185"/>
         <source>Average Temperature:</source>
         <translation>Température moyenne :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="177"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="186"/>
         <source>Time within Spec:</source>
         <translation>Temps dans les limites :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="178"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="187"/>
         <source>Mean Kinetic Temp:</source>
         <translation>Temp. cinétique moyenne :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="179"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="188"/>
         <source>Started Time:</source>
         <translation>Démarré le :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="180"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="189"/>
         <source>Active Bookmarks:</source>
         <translation>Marqueurs actifs :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="181"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="190"/>
         <source>Stopped Time:</source>
         <translation>Arrêté le :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="182"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="191"/>
         <source>Started by:</source>
         <translation>Démarré par :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="183"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="192"/>
         <source>Memory Used:</source>
         <translation>Mémoire utilisée :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="185"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="194"/>
         <source>Stopped by:</source>
         <translation>Arrêté par :</translation>
     </message>
@@ -5104,7 +5301,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="522"/>
-        <location filename="../../mainwindow/configurelogger.cpp" line="439"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="440"/>
         <source>The command could not be written to the logger: </source>
         <translation>La commande n&apos;a pas pu être écrite dans l&apos;enregistreur : </translation>
     </message>
@@ -5168,17 +5365,17 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Configuration de l&apos;enregistreur : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="383"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="384"/>
         <source>Configuration stored, nothing written to a logger: </source>
         <translation>Configuration mémorisée, rien n&apos;a été écrit dans un enregistreur : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="393"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="394"/>
         <source>Ready, please disconnect logger: </source>
         <translation>Prêt, veuillez déconnecter l&apos;enregistreur : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="412"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="413"/>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
         <translation>Attention : vous avez choisi des options de démarrage qui peuvent intervenir après l&apos;heure d&apos;arrêt automatique, laquelle met fin à l&apos;enregistrement.</translation>
     </message>
@@ -5201,7 +5398,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/deferredactions.cpp" line="112"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="59"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="60"/>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Ce dossier principal n&apos;existe pas : </translation>
     </message>
@@ -5247,7 +5444,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/openclose.cpp" line="128"/>
-        <location filename="../../mainwindow/productionpage.cpp" line="302"/>
+        <location filename="../../mainwindow/productionpage.cpp" line="305"/>
         <location filename="../../mainwindow/templatepage.cpp" line="236"/>
         <source>%1 File Open</source>
         <translation>%1 Ouvrir un fichier</translation>
@@ -5258,46 +5455,46 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Vous n&apos;êtes pas autorisé à modifier les paramètres de production.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/productionpage.cpp" line="275"/>
+        <location filename="../../mainwindow/productionpage.cpp" line="278"/>
         <source>%1 Home Path</source>
         <translation>%1 Dossier principal</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/productionpage.cpp" line="288"/>
+        <location filename="../../mainwindow/productionpage.cpp" line="291"/>
         <source>%1 Template File Open</source>
         <translation>%1 Ouvrir un fichier modèle</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="45"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="46"/>
         <source>You are not allowed to save or export data files.</source>
         <translation>Vous n&apos;êtes pas autorisé à enregistrer ou exporter des fichiers de données.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/debugpage.cpp" line="75"/>
         <location filename="../../mainwindow/debugpage.cpp" line="151"/>
-        <location filename="../../mainwindow/pdfreports.cpp" line="191"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="51"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="230"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="192"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="52"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="240"/>
         <source>Saved:</source>
         <translation>Enregistré :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="144"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="154"/>
         <source>%1 File Save As...</source>
         <translation>%1 Enregistrer le fichier sous...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="146"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="156"/>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
         <translation>%1 (*%2);;Fichiers texte (*.txt);;Fichiers Excel (*.csv);;Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="154"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="164"/>
         <source>The record was closed meanwhile; nothing was written.</source>
         <translation>L&apos;enregistrement a été fermé entre-temps ; rien n&apos;a été écrit.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="166"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="176"/>
         <source>Nothing written: the name must end in .pmd, .txt, .csv or .pdf.</source>
         <translation>Rien n&apos;a été écrit : le nom doit se terminer par .pmd, .txt, .csv ou .pdf.</translation>
     </message>
@@ -5337,20 +5534,20 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>L&apos;enregistrement ne contient aucune donnée pour un rapport.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="118"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="117"/>
         <location filename="../../mainwindow/pdfreports.cpp" line="133"/>
         <source>No file name inside the folder could be formed.</source>
         <translation>Impossible de former un nom de fichier dans le dossier.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="182"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="224"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="183"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="234"/>
         <source>%1: no data file to write beside</source>
         <translation>%1 : aucun fichier de données à côté duquel écrire</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="199"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="239"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="200"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="249"/>
         <source>These files could not be written:</source>
         <translation>Ces fichiers n&apos;ont pas pu être écrits :</translation>
     </message>

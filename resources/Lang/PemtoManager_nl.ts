@@ -840,28 +840,28 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CLoggerModel</name>
     <message>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="420"/>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="425"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="421"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="426"/>
         <source>Cannot read the logger PDF template %1: %2</source>
         <translation>Kan het PDF-sjabloon %1 van de logger niet lezen: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="429"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="430"/>
         <source>%1 is not a PDF file.</source>
         <translation>%1 is geen PDF-bestand.</translation>
     </message>
     <message>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="438"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="439"/>
         <source>The logger PDF template %1 is too large: the logger cannot address all of its fields.</source>
         <translation>Het PDF-sjabloon %1 van de logger is te groot: de logger kan niet al zijn velden adresseren.</translation>
     </message>
     <message>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="446"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="447"/>
         <source>The logger PDF template %1 holds letters that are not escaped; it cannot keep its size.</source>
         <translation>Het PDF-sjabloon %1 van de logger bevat tekens die niet geëscapet zijn; de grootte kan niet behouden blijven.</translation>
     </message>
     <message>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="455"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="456"/>
         <source>Cannot write the logger PDF template %1: %2</source>
         <translation>Kan het PDF-sjabloon %1 van de logger niet schrijven: %2</translation>
     </message>
@@ -1021,215 +1021,262 @@ p, li { white-space: pre-wrap; }
         <translation>Tijd/datum (dd/mm/jj)</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="208"/>
+        <location filename="../../pdf/cpdf_graph.cpp" line="209"/>
         <source>#Readings</source>
         <translation>#Metingen</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="211"/>
+        <location filename="../../pdf/cpdf_graph.cpp" line="212"/>
         <source>Notes:</source>
         <translation>Opmerkingen:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="376"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="131"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="167"/>
+        <location filename="../../pdf/cpdf_graph.cpp" line="392"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="115"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="157"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="128"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="34"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="78"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="132"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="205"/>
         <location filename="../../pdf/reportrows.cpp" line="113"/>
         <source>Temperature</source>
         <translation>Temperatuur</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="48"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="55"/>
         <source>The logger&apos;s PDF template was not written: %1 &quot;%2&quot; holds &quot;%3&quot;, which the logger would take for one of its own fields.</source>
         <translation>Het PDF-sjabloon van de logger is niet geschreven: %1 &quot;%2&quot; bevat &quot;%3&quot;, wat de logger zou aanzien voor een van zijn eigen velden.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="90"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="99"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="477"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="625"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="815"/>
         <source>The logger&apos;s PDF template was not written: %1 cannot be replaced.</source>
         <translation>Het PDF-sjabloon van de logger is niet geschreven: %1 kan niet worden vervangen.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="93"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="102"/>
         <source>The logger&apos;s PDF template was not written: no p1Lcd logger.</source>
         <translation>Het PDF-sjabloon van de logger is niet geschreven: geen p1Lcd-logger.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="116"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="125"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="322"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="831"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="461"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
-        <location filename="../../pdf/dualchannelrows.h" line="46"/>
+        <location filename="../../pdf/dualchannelrows.h" line="56"/>
         <location filename="../../pdf/productionrows.cpp" line="72"/>
         <source>Device Name:</source>
         <translation>Apparaatnaam:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="118"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="127"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="324"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="832"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="47"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
-        <location filename="../../pdf/dualchannelrows.h" line="48"/>
+        <location filename="../../pdf/dualchannelrows.h" line="58"/>
         <location filename="../../pdf/productionrows.cpp" line="73"/>
         <source>Device Type:</source>
         <translation>Apparaattype:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="118"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="127"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="685"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="47"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="94"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="84"/>
         <location filename="../../pdf/productionrows.cpp" line="42"/>
         <source>Single use Int.Temp.</source>
         <translation>Eenmalig int. temp.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="119"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="128"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="325"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="833"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="48"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="52"/>
-        <location filename="../../pdf/dualchannelrows.h" line="49"/>
+        <location filename="../../pdf/dualchannelrows.h" line="59"/>
         <location filename="../../pdf/productionrows.cpp" line="74"/>
         <source>Serial Number:</source>
         <translation>Serienummer:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="120"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="129"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="326"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="834"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="49"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="53"/>
-        <location filename="../../pdf/dualchannelrows.h" line="50"/>
+        <location filename="../../pdf/dualchannelrows.h" line="60"/>
         <location filename="../../pdf/productionrows.cpp" line="75"/>
         <source>Time Zone</source>
         <translation>Tijdzone</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="121"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="130"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="327"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="835"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="50"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="54"/>
-        <location filename="../../pdf/dualchannelrows.h" line="51"/>
+        <location filename="../../pdf/dualchannelrows.h" line="61"/>
         <location filename="../../pdf/productionrows.cpp" line="76"/>
         <source>Firmware Version:</source>
         <translation>Firmwareversie:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="124"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="133"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="329"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="462"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="52"/>
-        <location filename="../../pdf/dualchannelrows.h" line="53"/>
+        <location filename="../../pdf/dualchannelrows.h" line="63"/>
         <location filename="../../pdf/productionrows.cpp" line="79"/>
         <source>Software Version:</source>
         <translation>Softwareversie:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="129"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="138"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="336"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="55"/>
-        <location filename="../../pdf/dualchannelrows.h" line="60"/>
+        <location filename="../../pdf/dualchannelrows.h" line="70"/>
         <source>Conf. Trip Dur.:</source>
         <translation>Geconf. ritduur:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="130"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="139"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="337"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="841"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="58"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
-        <location filename="../../pdf/dualchannelrows.h" line="61"/>
+        <location filename="../../pdf/dualchannelrows.h" line="71"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Temp. Unit:</source>
         <translation>Temp.-eenheid:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="131"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="140"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="338"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="841"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="58"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
-        <location filename="../../pdf/dualchannelrows.h" line="61"/>
+        <location filename="../../pdf/dualchannelrows.h" line="71"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Celsius</source>
         <translation>Celsius</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="131"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="140"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="338"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="841"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="58"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
-        <location filename="../../pdf/dualchannelrows.h" line="61"/>
+        <location filename="../../pdf/dualchannelrows.h" line="71"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="139"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="148"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="340"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="842"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="60"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="61"/>
-        <location filename="../../pdf/dualchannelrows.h" line="63"/>
+        <location filename="../../pdf/dualchannelrows.h" line="73"/>
         <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Temp. Range:</source>
         <translation>Temp.-bereik:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="146"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="155"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="347"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="845"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="463"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="63"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="64"/>
-        <location filename="../../pdf/dualchannelrows.h" line="67"/>
+        <location filename="../../pdf/dualchannelrows.h" line="77"/>
         <location filename="../../pdf/productionrows.cpp" line="86"/>
         <source>Sampling Rate:</source>
         <translation>Meetinterval:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="147"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="156"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="348"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="846"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="64"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="65"/>
-        <location filename="../../pdf/dualchannelrows.h" line="68"/>
+        <location filename="../../pdf/dualchannelrows.h" line="78"/>
         <location filename="../../pdf/productionrows.cpp" line="87"/>
         <source>Start Delay:</source>
         <translation>Startvertraging:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="149"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="158"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="350"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="828"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="42"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="45"/>
-        <location filename="../../pdf/dualchannelrows.h" line="44"/>
+        <location filename="../../pdf/dualchannelrows.h" line="54"/>
         <location filename="../../pdf/productionrows.cpp" line="67"/>
         <source>Parameter not set</source>
         <translation>Parameter niet ingesteld</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="150"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="159"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="351"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="847"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="66"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="66"/>
-        <location filename="../../pdf/dualchannelrows.h" line="69"/>
+        <location filename="../../pdf/dualchannelrows.h" line="79"/>
         <location filename="../../pdf/productionrows.cpp" line="88"/>
         <source>Start Time:</source>
         <translation>Starttijd:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="153"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="162"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="353"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="849"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="68"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="68"/>
-        <location filename="../../pdf/dualchannelrows.h" line="71"/>
+        <location filename="../../pdf/dualchannelrows.h" line="81"/>
         <location filename="../../pdf/productionrows.cpp" line="89"/>
         <source>Stop Time:</source>
         <translation>Stoptijd:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="157"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="166"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="356"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="75"/>
-        <location filename="../../pdf/dualchannelrows.h" line="78"/>
+        <location filename="../../pdf/dualchannelrows.h" line="88"/>
         <source>Configured by:</source>
         <translation>Geconfigureerd door:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="158"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="167"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="357"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="76"/>
-        <location filename="../../pdf/dualchannelrows.h" line="79"/>
+        <location filename="../../pdf/dualchannelrows.h" line="89"/>
         <source>Configured on:</source>
         <translation>Geconfigureerd op:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="196"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="205"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="502"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="654"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="863"/>
         <source>Summary / Statistics</source>
         <translation>Overzicht / statistieken</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="198"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="204"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="207"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="213"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="427"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="499"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="652"/>
         <location filename="../../pdf/cpdf_production.cpp" line="64"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="252"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="252"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="291"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="257"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="281"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="208"/>
         <location filename="../../pdf/reportrows.cpp" line="439"/>
         <location filename="../../pdf/reportrows.cpp" line="452"/>
@@ -1237,59 +1284,76 @@ p, li { white-space: pre-wrap; }
         <translation>Beschrijving:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="209"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="218"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="432"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="875"/>
         <source>The logger&apos;s PDF template was not written: the PDF library could not start a document.</source>
         <translation>Het PDF-sjabloon van de logger is niet geschreven: de PDF-bibliotheek kon geen document starten.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="215"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="224"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="447"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="879"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="527"/>
         <location filename="../../pdf/cpdf_production.cpp" line="46"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="243"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="243"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="280"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="248"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="270"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="197"/>
         <source>Specification &amp; Configuration</source>
         <translation>Technische gegevens &amp; configuratie</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="217"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="226"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="449"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="245"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="245"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="284"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="250"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="274"/>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Alarmen (tijd boven / onder alarmgrenzen)</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="230"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="239"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Deze p1Lcd met een nauwkeurigheid van +/-0,3°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="232"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="316"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="241"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="306"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>Deze p1Lcd met een nauwkeurigheid van +/-0,3°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F) is gekalibreerd in de kalibratiekamer van Pemto.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="251"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="260"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="466"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="907"/>
         <source>The logger&apos;s PDF template was not written: %1 could not be saved.</source>
         <translation>Het PDF-sjabloon van de logger is niet geschreven: %1 kon niet worden opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="263"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="268"/>
-        <source>The logger&apos;s PDF template of this model cannot be drawn yet.</source>
-        <translation>Het PDF-sjabloon van de logger kan voor dit model nog niet worden getekend.</translation>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="706"/>
+        <source>This p1Ri with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
+        <translation>Deze p1Ri met een nauwkeurigheid van +/-0,3°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F) is gekalibreerd in de kalibratiekamer van Pemto.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="18"/>
-        <source>The multi-selection report cannot be written yet.</source>
-        <translation>Het rapport voor meervoudige selectie kan nog niet worden geschreven.</translation>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="709"/>
+        <source>This p1HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Deze p1HT met een nauwkeurigheid van +/-0,2°C van -40°C tot +125°C (-40°F tot +257°F) en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="26"/>
-        <source>The raw-data file cannot be written yet.</source>
-        <translation>Het bestand met ruwe gegevens kan nog niet worden geschreven.</translation>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="711"/>
+        <source>This p1Ri with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Deze p1Ri met een nauwkeurigheid van +/-0,3°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="775"/>
+        <source>This p1RiH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
+        <translation>Deze p1RiH met een typ. nauwkeurigheid voor relatieve vochtigheid van 1,8 %RH van 0 tot 100%RH, responstijd (T63%) 4 s en een resolutie van 0,01 %RH.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="818"/>
+        <source>The logger&apos;s PDF template was not written: no Tuvo logger.</source>
+        <translation>Het PDF-sjabloon van de logger is niet geschreven: geen Tuvo-logger.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_production.cpp" line="84"/>
@@ -1307,18 +1371,20 @@ p, li { white-space: pre-wrap; }
         <translation>Kwaliteitsrapport                 Bestand aangemaakt op:</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="837"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="53"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="56"/>
-        <location filename="../../pdf/dualchannelrows.h" line="54"/>
+        <location filename="../../pdf/dualchannelrows.h" line="64"/>
         <location filename="../../pdf/productionrows.cpp" line="80"/>
         <source>Trip Number:</source>
         <translation>Ritnummer:</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="838"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="57"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="57"/>
-        <location filename="../../pdf/dualchannelrows.h" line="56"/>
-        <location filename="../../pdf/dualchannelrows.h" line="58"/>
+        <location filename="../../pdf/dualchannelrows.h" line="66"/>
+        <location filename="../../pdf/dualchannelrows.h" line="68"/>
         <location filename="../../pdf/productionrows.cpp" line="81"/>
         <source>Trips Remaining:</source>
         <translation>Resterende ritten:</translation>
@@ -1326,7 +1392,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="61"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="62"/>
-        <location filename="../../pdf/dualchannelrows.h" line="64"/>
+        <location filename="../../pdf/dualchannelrows.h" line="74"/>
         <location filename="../../pdf/productionrows.cpp" line="84"/>
         <source>Battery:</source>
         <translation>Batterij:</translation>
@@ -1334,7 +1400,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="62"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="63"/>
-        <location filename="../../pdf/dualchannelrows.h" line="66"/>
+        <location filename="../../pdf/dualchannelrows.h" line="76"/>
         <location filename="../../pdf/productionrows.cpp" line="85"/>
         <source>Total Records:</source>
         <translation>Totaal metingen:</translation>
@@ -1342,95 +1408,95 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
-        <location filename="../../pdf/dualchannelrows.h" line="129"/>
+        <location filename="../../pdf/dualchannelrows.h" line="139"/>
         <source>Maximum Temperature:</source>
         <translation>Maximumtemperatuur:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
-        <location filename="../../pdf/dualchannelrows.h" line="129"/>
-        <location filename="../../pdf/dualchannelrows.h" line="152"/>
+        <location filename="../../pdf/dualchannelrows.h" line="139"/>
+        <location filename="../../pdf/dualchannelrows.h" line="162"/>
         <source>Status:</source>
         <translation>Status:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="95"/>
-        <location filename="../../pdf/dualchannelrows.h" line="130"/>
+        <location filename="../../pdf/dualchannelrows.h" line="140"/>
         <source>Minimum Temperature:</source>
         <translation>Minimumtemperatuur:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="95"/>
-        <location filename="../../pdf/dualchannelrows.h" line="130"/>
-        <location filename="../../pdf/dualchannelrows.h" line="153"/>
+        <location filename="../../pdf/dualchannelrows.h" line="140"/>
+        <location filename="../../pdf/dualchannelrows.h" line="163"/>
         <source>Trip Duration:</source>
         <translation>Ritduur:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="97"/>
-        <location filename="../../pdf/dualchannelrows.h" line="131"/>
+        <location filename="../../pdf/dualchannelrows.h" line="141"/>
         <source>Average Temperature:</source>
         <translation>Gemiddelde temperatuur:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="97"/>
-        <location filename="../../pdf/dualchannelrows.h" line="131"/>
-        <location filename="../../pdf/dualchannelrows.h" line="154"/>
+        <location filename="../../pdf/dualchannelrows.h" line="141"/>
+        <location filename="../../pdf/dualchannelrows.h" line="164"/>
         <source>Time within Spec:</source>
         <translation>Tijd binnen limieten:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
-        <location filename="../../pdf/dualchannelrows.h" line="132"/>
+        <location filename="../../pdf/dualchannelrows.h" line="142"/>
         <source>Mean Kinetic Temp:</source>
         <translation>Gem. kinetische temp.:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
-        <location filename="../../pdf/dualchannelrows.h" line="132"/>
-        <location filename="../../pdf/dualchannelrows.h" line="155"/>
+        <location filename="../../pdf/dualchannelrows.h" line="142"/>
+        <location filename="../../pdf/dualchannelrows.h" line="165"/>
         <source>Started Time:</source>
         <translation>Gestart op:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="112"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
-        <location filename="../../pdf/dualchannelrows.h" line="142"/>
-        <location filename="../../pdf/dualchannelrows.h" line="155"/>
+        <location filename="../../pdf/dualchannelrows.h" line="152"/>
+        <location filename="../../pdf/dualchannelrows.h" line="165"/>
         <source>Active Bookmarks:</source>
         <translation>Actieve markeringen:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="112"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="134"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="124"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
-        <location filename="../../pdf/dualchannelrows.h" line="142"/>
-        <location filename="../../pdf/dualchannelrows.h" line="156"/>
+        <location filename="../../pdf/dualchannelrows.h" line="152"/>
+        <location filename="../../pdf/dualchannelrows.h" line="166"/>
         <source>Stopped Time:</source>
         <translation>Gestopt op:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="113"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="134"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="124"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="101"/>
-        <location filename="../../pdf/dualchannelrows.h" line="143"/>
-        <location filename="../../pdf/dualchannelrows.h" line="156"/>
+        <location filename="../../pdf/dualchannelrows.h" line="153"/>
+        <location filename="../../pdf/dualchannelrows.h" line="166"/>
         <source>Started by:</source>
         <translation>Gestart door:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="113"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="135"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="101"/>
-        <location filename="../../pdf/dualchannelrows.h" line="143"/>
-        <location filename="../../pdf/dualchannelrows.h" line="157"/>
+        <location filename="../../pdf/dualchannelrows.h" line="153"/>
+        <location filename="../../pdf/dualchannelrows.h" line="167"/>
         <source>Memory Used:</source>
         <translation>Gebruikt geheugen:</translation>
     </message>
@@ -1439,11 +1505,11 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="122"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="93"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="98"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="127"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="128"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="135"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="117"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="118"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="104"/>
-        <location filename="../../pdf/dualchannelrows.h" line="157"/>
+        <location filename="../../pdf/dualchannelrows.h" line="167"/>
         <source>Stopped by:</source>
         <translation>Gestopt door:</translation>
     </message>
@@ -1458,109 +1524,155 @@ p, li { white-space: pre-wrap; }
         <translation>Nauwkeurigheidsverklaring: </translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="501"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="653"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="247"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="248"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="287"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="253"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="277"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="203"/>
         <source>Summary / Statistics         File Created at:</source>
         <translation>Overzicht / statistieken         Bestand aangemaakt op:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="261"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="323"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="313"/>
         <source>This p1Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Deze p1Lcd heeft een nauwkeurigheid van +/-0,3°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="533"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="62"/>
         <location filename="../../pdf/productionrows.cpp" line="32"/>
         <source>Multi-use Temp/Hum</source>
         <translation>Herbruikbaar temp./vocht.</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="536"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="65"/>
         <location filename="../../pdf/productionrows.cpp" line="33"/>
         <source>Multi-use Ext.Temp.</source>
         <translation>Herbruikbaar ext. temp.</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="538"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="683"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="67"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="92"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="82"/>
         <location filename="../../pdf/productionrows.cpp" line="34"/>
         <location filename="../../pdf/productionrows.cpp" line="40"/>
         <source>Multi-use Int.Temp.</source>
         <translation>Herbruikbaar int. temp.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="129"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="171"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="113"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="161"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="136"/>
         <source>Humidity %R.H.</source>
         <translation>Vochtigheid %R.H.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="133"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="117"/>
         <source>Light (Lux)</source>
         <translation>Licht (lux)</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="266"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="588"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="560"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="271"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
         <translation>Deze p1Lcd heeft een nauwkeurigheid van ±2.0%RH van 0%RH tot 90%RH.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="267"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="276"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="559"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="511"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="272"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="281"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
         <translation>Deze p1Lcd heeft een nauwkeurigheid van ±0.3°C van -40°C tot +80°C.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="270"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="442"/>
+        <source>The logger&apos;s PDF template was not written: the PDF library could not add a page.</source>
+        <translation>Het PDF-sjabloon van de logger is niet geschreven: de PDF-bibliotheek kon geen pagina toevoegen.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="480"/>
+        <source>The logger&apos;s PDF template was not written: no p1LcdRi logger.</source>
+        <translation>Het PDF-sjabloon van de logger is niet geschreven: geen p1LcdRi-logger.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="555"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="538"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
         <translation>Deze p1Lcd heeft een nauwkeurigheid van ±0.2°C van -40°C tot +80°C en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="274"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="558"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="542"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="279"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
         <translation>Deze p1Lcd heeft een nauwkeurigheid van ±0.3°C van -40°C tot +130°C.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="90"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="569"/>
+        <source>Hum. Range:</source>
+        <translation>Vocht.-bereik:</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="585"/>
+        <source>This p1Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
+        <translation>Deze p1Lcd met een nauwkeurigheid van +/-0,2°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F) is gekalibreerd in de kalibratiekamer van Pemto.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="628"/>
+        <source>The logger&apos;s PDF template was not written: no p1Ri logger.</source>
+        <translation>Het PDF-sjabloon van de logger is niet geschreven: geen p1Ri-logger.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="681"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="80"/>
         <location filename="../../pdf/productionrows.cpp" line="38"/>
         <source>Multi-use High Temp.</source>
         <translation>Herbruikbaar hoge temp.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="92"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="683"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="82"/>
         <location filename="../../pdf/productionrows.cpp" line="40"/>
         <source>Multi-use Int.Temp/Hum</source>
         <translation>Herbruikbaar int. temp./vocht.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="167"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="157"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="132"/>
         <source>External Temperature</source>
         <translation>Externe temperatuur</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="169"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="159"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="134"/>
         <source>Ambient Temperature</source>
         <translation>Omgevingstemperatuur</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="304"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="737"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="294"/>
         <source>This p1Ri with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
         <translation>Deze p1Ri met een typ. temperatuurnauwkeurigheid van +/-0,2°C van -40°C tot +80°C (-40°F tot +176°F), responstijd (T63%) 2 s en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="308"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="298"/>
         <source>This p1Ri has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Deze p1Ri heeft een nauwkeurigheid van +/-0,3°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="320"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="310"/>
         <source>This p1Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
         <translation>Deze p1Lcd met een typ. nauwkeurigheid voor relatieve vochtigheid van 1,8 %RH van 0 tot 100%RH, responstijd (T63%) 4 s en een resolutie van 0,01 %RH.</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="832"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
         <source>Multi-use Smart Logger</source>
         <translation>Herbruikbare slimme logger</translation>
@@ -1572,36 +1684,40 @@ p, li { white-space: pre-wrap; }
         <translation>Serienr. sensor:</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="860"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="108"/>
         <source>Calibration Date:</source>
         <translation>Kalibratiedatum:</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="881"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="199"/>
         <source>Alarm Status/Statistics</source>
         <translation>Alarmstatus/statistieken</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="892"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="214"/>
         <source>This Rilo with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Calvirex Recorders Calibration Chamber.</source>
         <translation>Deze Rilo met een nauwkeurigheid van +/-0,5°C bij -40°C tot -10°C, +/-0,3°C bij -10°C tot 80°C (+/-0,9°F bij -40°F tot 14°F, +/-0,6°F bij 14°F tot 176°F) en een resolutie van 0,01°C (°F) is voor temperatuur gekalibreerd in de kalibratiekamer van Calvirex Recorders.</translation>
     </message>
     <message>
-        <location filename="../../pdf/dualchannelrows.h" line="152"/>
+        <location filename="../../pdf/dualchannelrows.h" line="162"/>
         <source>Maximum Humidity:</source>
         <translation>Maximale vochtigheid:</translation>
     </message>
     <message>
-        <location filename="../../pdf/dualchannelrows.h" line="153"/>
+        <location filename="../../pdf/dualchannelrows.h" line="163"/>
         <source>Minimum Humidity:</source>
         <translation>Minimale vochtigheid:</translation>
     </message>
     <message>
-        <location filename="../../pdf/dualchannelrows.h" line="154"/>
+        <location filename="../../pdf/dualchannelrows.h" line="164"/>
         <source>Average Humidity:</source>
         <translation>Gemiddelde vochtigheid:</translation>
     </message>
     <message>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="334"/>
         <location filename="../../pdf/productionrows.cpp" line="56"/>
         <source>Multiple</source>
         <translation>Meerdere</translation>
@@ -1753,6 +1869,87 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/reportrows.cpp" line="508"/>
         <source>File Created by:</source>
         <translation>Bestand aangemaakt door:</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="243"/>
+        <source>No selected logger is a p1LcdRi logger with a recording.</source>
+        <translation>Geen van de geselecteerde loggers is een p1LcdRi-logger met een registratie.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="245"/>
+        <source>The reference logger&apos;s interval is 0 s, so the cycle has no steps.</source>
+        <translation>Het interval van de referentielogger is 0 s, dus de cyclus heeft geen stappen.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="247"/>
+        <source>The cycle holds more than %1 steps at the reference logger&apos;s interval: the recordings lie too far apart.</source>
+        <translation>De cyclus bevat bij het interval van de referentielogger meer dan %1 stappen: de registraties liggen te ver uit elkaar.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="431"/>
+        <source>The PDF library could not begin the report.</source>
+        <translation>De PDF-bibliotheek kon het rapport niet beginnen.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="440"/>
+        <source>This report was generated using the following raw dataset:</source>
+        <translation>Dit rapport is gegenereerd met de volgende ruwe gegevensset:</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="464"/>
+        <source>Cycle start:</source>
+        <translation>Start cyclus:</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="465"/>
+        <source>Cycle end:</source>
+        <translation>Einde cyclus:</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="466"/>
+        <source>Duration cycle:</source>
+        <translation>Duur cyclus:</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="467"/>
+        <source># Loggers:</source>
+        <translation># Loggers:</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="479"/>
+        <source>[RGB1.0,0.0,0.0]Highest:</source>
+        <translation>[RGB1.0,0.0,0.0]Hoogste:</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="485"/>
+        <source>[RGB0.0,0.0,1.0]Lowest:</source>
+        <translation>[RGB0.0,0.0,1.0]Laagste:</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="499"/>
+        <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
+        <translation>De gebruikte referentieapparatuur is herleidbaar naar het National Institute of Standards and Technology.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="534"/>
+        <source>Hot &amp; Cold spots</source>
+        <translation>Warme &amp; koude punten</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="556"/>
+        <source>High &amp; Low spots</source>
+        <translation>Hoge &amp; lage punten</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="644"/>
+        <source>The report could not be saved as %1.</source>
+        <translation>Het rapport kon niet als %1 worden opgeslagen.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="672"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="739"/>
+        <source>The raw-data file %1 could not be written: %2</source>
+        <translation>Het bestand met ruwe gegevens %1 kon niet worden geschreven: %2</translation>
     </message>
 </context>
 <context>
@@ -3250,112 +3447,112 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <name>Cp1Lcd</name>
     <message>
         <location filename="../../loggers/loggerpdftime.cpp" line="45"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="197"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="206"/>
         <source>File Created at:</source>
         <translation>Bestand aangemaakt op:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="125"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="134"/>
         <source>Trip Number:</source>
         <translation>Ritnummer:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="127"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="136"/>
         <source>Trips Remaining:</source>
         <translation>Resterende ritten:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="144"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="153"/>
         <source>Battery:</source>
         <translation>Batterij:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="145"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="154"/>
         <source>Total Records:</source>
         <translation>Totaal metingen:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="163"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="172"/>
         <source>EH:</source>
         <translation>EH:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="163"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="172"/>
         <source>H:</source>
         <translation>H:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="164"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="173"/>
         <source>L:</source>
         <translation>L:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="164"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="173"/>
         <source>EL:</source>
         <translation>EL:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="172"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="181"/>
         <source>Maximum Temperature:</source>
         <translation>Maximumtemperatuur:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="173"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="182"/>
         <source>Status:</source>
         <translation>Status:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="174"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="183"/>
         <source>Minimum Temperature:</source>
         <translation>Minimumtemperatuur:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="175"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="184"/>
         <source>Trip Duration:</source>
         <translation>Ritduur:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="176"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="185"/>
         <source>Average Temperature:</source>
         <translation>Gemiddelde temperatuur:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="177"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="186"/>
         <source>Time within Spec:</source>
         <translation>Tijd binnen limieten:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="178"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="187"/>
         <source>Mean Kinetic Temp:</source>
         <translation>Gem. kinetische temp.:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="179"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="188"/>
         <source>Started Time:</source>
         <translation>Gestart op:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="180"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="189"/>
         <source>Active Bookmarks:</source>
         <translation>Actieve markeringen:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="181"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="190"/>
         <source>Stopped Time:</source>
         <translation>Gestopt op:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="182"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="191"/>
         <source>Started by:</source>
         <translation>Gestart door:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="183"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="192"/>
         <source>Memory Used:</source>
         <translation>Gebruikt geheugen:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="185"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="194"/>
         <source>Stopped by:</source>
         <translation>Gestopt door:</translation>
     </message>
@@ -5104,7 +5301,7 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="522"/>
-        <location filename="../../mainwindow/configurelogger.cpp" line="439"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="440"/>
         <source>The command could not be written to the logger: </source>
         <translation>De opdracht kon niet naar de logger worden geschreven: </translation>
     </message>
@@ -5168,17 +5365,17 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Logger configureren: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="383"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="384"/>
         <source>Configuration stored, nothing written to a logger: </source>
         <translation>Configuratie opgeslagen, niets naar een logger geschreven: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="393"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="394"/>
         <source>Ready, please disconnect logger: </source>
         <translation>Gereed, koppel de logger los: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="412"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="413"/>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
         <translation>Let op: u hebt startoptie(s) gekozen die kunnen optreden nadat de automatische stoptijd is bereikt, waarmee de registratie eindigt.</translation>
     </message>
@@ -5201,7 +5398,7 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/deferredactions.cpp" line="112"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="59"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="60"/>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Dit basispad bestaat niet: </translation>
     </message>
@@ -5247,7 +5444,7 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/openclose.cpp" line="128"/>
-        <location filename="../../mainwindow/productionpage.cpp" line="302"/>
+        <location filename="../../mainwindow/productionpage.cpp" line="305"/>
         <location filename="../../mainwindow/templatepage.cpp" line="236"/>
         <source>%1 File Open</source>
         <translation>%1 Bestand openen</translation>
@@ -5258,46 +5455,46 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>U mag de productie-instellingen niet wijzigen.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/productionpage.cpp" line="275"/>
+        <location filename="../../mainwindow/productionpage.cpp" line="278"/>
         <source>%1 Home Path</source>
         <translation>%1 Basispad</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/productionpage.cpp" line="288"/>
+        <location filename="../../mainwindow/productionpage.cpp" line="291"/>
         <source>%1 Template File Open</source>
         <translation>%1 Sjabloonbestand openen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="45"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="46"/>
         <source>You are not allowed to save or export data files.</source>
         <translation>U mag geen gegevensbestanden opslaan of exporteren.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/debugpage.cpp" line="75"/>
         <location filename="../../mainwindow/debugpage.cpp" line="151"/>
-        <location filename="../../mainwindow/pdfreports.cpp" line="191"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="51"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="230"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="192"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="52"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="240"/>
         <source>Saved:</source>
         <translation>Opgeslagen:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="144"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="154"/>
         <source>%1 File Save As...</source>
         <translation>%1 Bestand opslaan als...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="146"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="156"/>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
         <translation>%1 (*%2);;Tekstbestanden (*.txt);;Excel-bestanden (*.csv);;PDF-bestanden (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="154"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="164"/>
         <source>The record was closed meanwhile; nothing was written.</source>
         <translation>De registratie is intussen gesloten; er is niets geschreven.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="166"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="176"/>
         <source>Nothing written: the name must end in .pmd, .txt, .csv or .pdf.</source>
         <translation>Niets geschreven: de naam moet eindigen op .pmd, .txt, .csv of .pdf.</translation>
     </message>
@@ -5337,20 +5534,20 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>De registratie bevat geen gegevens voor een rapport.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="118"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="117"/>
         <location filename="../../mainwindow/pdfreports.cpp" line="133"/>
         <source>No file name inside the folder could be formed.</source>
         <translation>Er kon geen bestandsnaam binnen de map worden gevormd.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="182"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="224"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="183"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="234"/>
         <source>%1: no data file to write beside</source>
         <translation>%1: geen gegevensbestand om naast te schrijven</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="199"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="239"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="200"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="249"/>
         <source>These files could not be written:</source>
         <translation>Deze bestanden konden niet worden geschreven:</translation>
     </message>
