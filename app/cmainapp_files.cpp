@@ -138,7 +138,6 @@ void CMainApp::AutoSave()
     }
     if ((bits & AutoSavePdf) && mayExport && record()) {
         const QString path = pathFor(QStringLiteral(".pdf"));
-        window.FillDataTable();
         QString reason;
         const int index = int(record() - m_loggers.data());
         if (!path.isEmpty() && window.WriteSummaryReport(index, path, &reason)) {

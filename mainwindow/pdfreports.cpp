@@ -169,8 +169,6 @@ void MainWindow::on_m_actionExportBatchPdf_triggered()
     if (!CurrentRecord() || !SaveAllowed(Op::Export))
         return;
     const QList<int> remembered = m_app->m_selection;
-    CPdf pdf(m_app);
-    CTable& table = *m_app->m_table;
     QStringList failures;
     for (const int index : remembered) {
         if (index < 0 || index >= m_app->m_loggers.size())
@@ -184,14 +182,14 @@ void MainWindow::on_m_actionExportBatchPdf_triggered()
             continue;
         }
         const QString path = CDataFileNames::BatchPath(record.m_filePath, QStringLiteral(".pdf"));
+        // The selection stands at this record alone meanwhile, so the report does not refill
+        // the window's table for the whole selection after each file.
         m_app->m_selection = { index };
-        table.PrepareTable(ui->m_tableWidgetTable, m_app->m_selection);
-        table.FillTable(ui->m_tableWidgetTable, m_app->m_selection);
-        if (index < m_app->m_loggers.size() && !table.m_series.isEmpty()
-            && pdf.CreateSummaryReport(m_app->m_loggers.at(index), table.m_series.first(), path))
+        QString reason;
+        if (WriteSummaryReport(index, path, &reason))
             ShowStatusMessage(tr("Saved:") + path, MessageSeconds);
         else
-            failures.append(QStringLiteral("%1 (%2)").arg(path, WriteFailureReason(path)));
+            failures.append(QStringLiteral("%1 (%2)").arg(path, reason));
     }
     m_app->m_selection = remembered;
     FillDataTable();

@@ -190,7 +190,6 @@ void MainWindow::on_m_actionSave_As_triggered()
     } else if (table) {
         written = ExportFreshTable(path, m_app->m_selection, false, &reason);
     } else {
-        FillDataTable();
         written = WriteSummaryReport(index, path, &reason);
     }
     if (!written) {

@@ -200,6 +200,8 @@ public:
         int referenceY = 26;
     };
     void DrawClosingLines(const ClosingLines& lines);
+    // The box loggers' accuracy sentence and calibration reference (report and template).
+    void DrawTuvoClosingLines(const QString& serial);
     // The bytes of a text in the regular face's encoding; false when it cannot encode all of it.
     bool EncodeForFace(HPDF_Font face, const QString& text, QByteArray* bytes) const;
     // The report graph of a p1Lcd record; points receives the curve's column heights (at least

@@ -886,22 +886,7 @@ QStringList CPdf::CreateLoggerPdfTuvo(LoggerEntry& record, const QString& path, 
     DrawCustomerLogo(35, H - 40);
     DrawAlarmLedsTemplate(W - 430, H - 40, 125, 55);
 
-    // Closing lines in the italic face, as the report's.
-    if (m_fontThird)
-        m_fontRegular = m_fontThird;
-    const char* sentence = QT_TR_NOOP(
-        "This Rilo with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to "
-        "80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a "
-        "resolution of 0.01°C (°F) has been calibrated for temperature in Calvirex Recorders Calibration "
-        "Chamber.");
-    ClosingLines closing;
-    closing.accuracy = tr(sentence);
-    closing.accuracyEnglish = QString::fromUtf8(sentence);
-    closing.serial = h.Serial();
-    closing.link = CReportLink::Document(DocumentLinks::CalibrationReport(h.Serial()).path).toEncoded();
-    closing.sentenceY = 40 - m_tableTextSize;
-    closing.referenceY = 40 - 2 * m_tableTextSize;
-    DrawClosingLines(closing);
+    DrawTuvoClosingLines(h.Serial());
 
     if (!SaveDocument(path, false))
         return fail(tr("The logger's PDF template was not written: %1 could not be saved.").arg(path));

@@ -208,7 +208,21 @@ bool CPdf::CreateSummaryReportTuvo(const LoggerEntry& record, QList<DataCell> in
     DrawGraphTuvo(record, 35, H - 190, W - 70, 380, tr("Description:") + QLatin1Char(' ') + h.Description(), points,
                   600);
 
-    // Closing lines in the italic face; the sentence names the model as it stands.
+    DrawTuvoClosingLines(h.Serial());
+
+    HPDF_Page firstPage = m_firstPage;
+    if (m_settings->pdfstatus & 0x01)
+        AddDataPagesTuvo(record, std::move(internalRows), std::move(externalRows));
+    // The customer's logo belongs to page 1 only, drawn once the listing is done.
+    m_page = firstPage;
+    DrawCustomerLogo(35, H - 40);
+    return SaveDocument(path, true);
+}
+
+// The box loggers' closing lines, shared by their report and their template: the accuracy
+// sentence and the calibration reference in the italic face.
+void CPdf::DrawTuvoClosingLines(const QString& serial)
+{
     if (m_fontThird)
         m_fontRegular = m_fontThird;
     const char* sentence = QT_TR_NOOP(
@@ -219,17 +233,9 @@ bool CPdf::CreateSummaryReportTuvo(const LoggerEntry& record, QList<DataCell> in
     ClosingLines closing;
     closing.accuracy = tr(sentence);
     closing.accuracyEnglish = QString::fromUtf8(sentence);
-    closing.serial = h.Serial();
-    closing.link = CReportLink::Document(DocumentLinks::CalibrationReport(h.Serial()).path).toEncoded();
+    closing.serial = serial;
+    closing.link = CReportLink::Document(DocumentLinks::CalibrationReport(serial).path).toEncoded();
     closing.sentenceY = 40 - m_tableTextSize;
     closing.referenceY = 40 - 2 * m_tableTextSize;
     DrawClosingLines(closing);
-
-    HPDF_Page firstPage = m_firstPage;
-    if (m_settings->pdfstatus & 0x01)
-        AddDataPagesTuvo(record, std::move(internalRows), std::move(externalRows));
-    // The customer's logo belongs to page 1 only, drawn once the listing is done.
-    m_page = firstPage;
-    DrawCustomerLogo(35, H - 40);
-    return SaveDocument(path, true);
 }
