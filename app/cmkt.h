@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/vectorstate.h"
+
 #include <cmath>
 #include <optional>
 
@@ -18,6 +20,7 @@ public:
     // Adds one temperature in degrees Celsius.
     void Add(double celsius)
     {
+        VectorState::ClearUpperHalves();
         m_sum += std::exp(-m_energyOverR / (celsius + KelvinOffset));
         ++m_count;
     }

@@ -3,6 +3,10 @@
 #include "app/loggerentry.h"
 #include "app/valuelookup.h"
 
+#include <QByteArray>
+
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -94,6 +98,34 @@ QString FormatValue4Dec(double celsius, bool modeCelsius)
     return text;
 }
 
+int WriteFixed2(char* buffer, double v)
+{
+    // Values are hundredths: when v x 100 lies clearly off a half, the integer digits are the
+    // correctly rounded ones, and writing them is several times faster than the general form.
+    const double hundredths = v * 100.0;
+    if (std::abs(hundredths) < 1e15) {
+        const qint64 n = qint64(hundredths + (hundredths < 0 ? -0.5 : 0.5));
+        if (std::abs(hundredths - double(n)) < 0.25) {
+            char* out = buffer;
+            if (n < 0 || (n == 0 && std::signbit(v)))
+                *out++ = '-';
+            const quint64 magnitude = quint64(n < 0 ? -n : n);
+            out = std::to_chars(out, out + 24, magnitude / 100).ptr;
+            *out++ = '.';
+            *out++ = char('0' + magnitude / 10 % 10);
+            *out++ = char('0' + magnitude % 10);
+            return int(out - buffer);
+        }
+    }
+    const std::to_chars_result r = std::to_chars(buffer, buffer + 48, v, std::chars_format::fixed, 2);
+    if (r.ec == std::errc())
+        return int(r.ptr - buffer);
+    // Beyond the buffer's digits (never a logger's value): the library's form, cut to fit.
+    const QByteArray text = QByteArray::number(v, 'f', 2).left(47);
+    std::copy(text.cbegin(), text.cend(), buffer);
+    return int(text.size());
+}
+
 QString FormatHundredths(qint16 hundredths)
 {
     return Signed("+%3.2f", hundredths / 100.0);
@@ -137,7 +169,9 @@ double ChannelValueAtOffset(const LoggerEntry& record, int channel, qint64 secon
     // 64-bit product: a long recording at a long interval overflows 32 bits.
     if (seconds < 0 || seconds > qint64(record.m_interval) * last)
         return none;
-    const qint64 index = qBound<qint64>(0, qint64(std::round(double(seconds) / record.m_interval)), last);
+    // The nearest sample, halves up, in integers: listings look up millions of values.
+    const qint64 interval = record.m_interval;
+    const qint64 index = qBound<qint64>(0, (2 * seconds + interval) / (2 * interval), last);
     return values.at(index);
 }
 

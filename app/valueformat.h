@@ -32,6 +32,9 @@ QString FormatDurationSeconds(qint64 seconds);
 
 // Degrees Celsius in the display unit, signed, four decimals, no blanks ("+5.5000", "-5.5000").
 QString FormatValue4Dec(double celsius, bool modeCelsius);
+// v with two decimals, as std::to_chars writes it in fixed form ("-0.00" for a small negative),
+// into buffer (at least 48 bytes, not terminated); the number of characters.
+int WriteFixed2(char* buffer, double v);
 // Hundredths (humidity and other values without a unit change), signed, two decimals.
 QString FormatHundredths(qint16 hundredths);
 // "%5u": right-aligned in five positions.

@@ -11,6 +11,8 @@
 #include <QStringView>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class CMainApp;
 class CjkLabelTable;
@@ -225,6 +227,30 @@ public:
     // starts with "##" is drawn regular without its first "#".
     void DrawDataListingRgb(int x, int y, int height, const QString& title, const QStringList& rows,
                             const int* widths, int n, int modelCode);
+    // Plain cells, ready for the library: each NUL-terminated in bytes, row after row, columns
+    // to a row. Long listings build these directly instead of joining and splitting rows.
+    struct ListingCells
+    {
+        std::string bytes;
+        std::vector<int> starts;
+        int columns = 0;
+        void Add(const char* text, int length)
+        {
+            starts.push_back(int(bytes.size()));
+            bytes.append(text, size_t(length));
+            bytes.push_back('\0');
+        }
+        void Clear()
+        {
+            bytes.clear();
+            starts.clear();
+        }
+    };
+    // The same block as DrawDataListingRgb, every cell regular and black.
+    void DrawDataListingCells(int x, int y, int height, const QString& title, const ListingCells& cells,
+                              const int* widths, int n);
+    // A listing block's frame, separators and title; the columns' left offsets (n + 1 of them).
+    std::vector<int> DrawListingFrame(int x, int y, int height, const QString& title, const int* widths, int n);
 
     // Summary report of the two-channel display loggers (p1LcdRi family) -------------------------
     // Page 1 the temperature, page 2 the humidity when the logger has it; fonts by the interface

@@ -141,14 +141,9 @@ void CPdf::DrawDataListing(int x, int y, int width, int height, const QString& t
     }
 }
 
-void CPdf::DrawDataListingRgb(int x, int y, int height, const QString& title, const QStringList& rows,
-                              const int* widths, int n, int modelCode)
+std::vector<int> CPdf::DrawListingFrame(int x, int y, int height, const QString& title, const int* widths, int n)
 {
-    Q_UNUSED(modelCode)
     HPDF_Page page = m_page;
-    if (!m_pdf || !page || !widths || n < 0)
-        return;
-    const int pitch = m_linePitch;
     // Column offsets from every width given (a table of many columns keeps its separators apart).
     std::vector<int> offsets(size_t(n) + 1, 0);
     for (int i = 0; i < n; ++i)
@@ -161,14 +156,46 @@ void CPdf::DrawDataListingRgb(int x, int y, int height, const QString& title, co
         heading.remove(0, 1);
         titleFont = m_fontRegular;
     }
-    PdfMarkup::DrawFrame(page, x, y, width, height, heading.isEmpty() ? 0 : 9, pitch, offsets.data() + 1, n);
+    PdfMarkup::DrawFrame(page, x, y, width, height, heading.isEmpty() ? 0 : 9, m_linePitch, offsets.data() + 1, n);
 
     SetFill(page, 0.0f, 0.0f, 0.0f);
-    {
-        PdfTextObject text(page, x + 4, y - 7);
-        SetFont(titleFont, 8);
-        ShowText(page, heading);
+    PdfTextObject text(page, x + 4, y - 7);
+    SetFont(titleFont, 8);
+    ShowText(page, heading);
+    return offsets;
+}
+
+void CPdf::DrawDataListingCells(int x, int y, int height, const QString& title, const ListingCells& cells,
+                                const int* widths, int n)
+{
+    HPDF_Page page = m_page;
+    if (!m_pdf || !page || !widths || n < 0 || cells.columns <= 0)
+        return;
+    const std::vector<int> offsets = DrawListingFrame(x, y, height, title, widths, n);
+    PdfTextObject text(page, 0, 0);
+    if (!text.IsOpen())
+        return;
+    SetFill(page, 0.0f, 0.0f, 0.0f);
+    SetFont(m_fontRegular, m_tableTextSize);
+    const int top = y - 2 * m_linePitch + 2;
+    const int count = int(cells.starts.size());
+    for (int k = 0; k < count; ++k) {
+        const int row = k / cells.columns;
+        const int column = k % cells.columns;
+        HPDF_Page_TextOut(page, x + offsets[size_t(qMin(column, n))] + 4, top - row * m_tableTextSize,
+                          cells.bytes.data() + cells.starts[size_t(k)]);
     }
+}
+
+void CPdf::DrawDataListingRgb(int x, int y, int height, const QString& title, const QStringList& rows,
+                              const int* widths, int n, int modelCode)
+{
+    Q_UNUSED(modelCode)
+    HPDF_Page page = m_page;
+    if (!m_pdf || !page || !widths || n < 0)
+        return;
+    const int pitch = m_linePitch;
+    const std::vector<int> offsets = DrawListingFrame(x, y, height, title, widths, n);
 
     // The rows share one text object and one byte buffer: a listing draws hundreds of thousands
     // of cells, and the picture is the same as with one object per cell.

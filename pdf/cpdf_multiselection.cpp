@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <numeric>
 
@@ -207,19 +208,18 @@ QString Cell(double v)
 void AppendFixed2(QString& out, double v)
 {
     char buffer[48];
-    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 2);
-    if (r.ec == std::errc())
-        out.append(QLatin1String(buffer, int(r.ptr - buffer)));
-    else
-        out.append(QString::number(v, 'f', 2));
+    out.append(QLatin1String(buffer, ValueFormat::WriteFixed2(buffer, v)));
 }
 
-void AppendValue(QString& out, double v)
+// A value cell of the data pages; a step without a value shows the missing mark.
+void AddValueCell(CPdf::ListingCells& cells, double v)
 {
-    if (std::isnan(v))
-        out.append(kMissingCell);
-    else
-        AppendFixed2(out, v);
+    if (std::isnan(v)) {
+        cells.Add("-", 1);
+        return;
+    }
+    char buffer[48];
+    cells.Add(buffer, ValueFormat::WriteFixed2(buffer, v));
 }
 
 } // namespace
@@ -374,40 +374,44 @@ bool CPdf::AddMultiSelectionDataPages(const QList<int>& selection, const QList<L
         return false;
     int x = 35;
     const int limit = m_pageWidth - 35;
-    QStringList stamps;
-    QStringList rows;
+    // A block's step numbers and times are shared by every group; the cells go to the library as
+    // they are written.
+    ListingCells stamps;
+    ListingCells cells;
     for (qint64 first = 0; first < set.steps; first += kBlockRows) {
         const qint64 count = std::min<qint64>(kBlockRows, set.steps - first);
-        stamps.clear();
+        stamps.Clear();
         for (qint64 i = 0; i < count; ++i) {
-            const QDateTime t = set.StepTime(first + i);
-            stamps.append(QString::number(first + i + 1) + QLatin1Char('|') + t.toString(QStringLiteral("dd-MMM-yyyy"))
-                          + QLatin1Char(' ') + t.toString(QStringLiteral("hh:mm:ss")));
+            char number[24];
+            stamps.Add(number, int(std::to_chars(number, number + sizeof number, first + i + 1).ptr - number));
+            const MultiSelection::StepStamp stamp = MultiSelection::Stamp(set.StepTime(first + i));
+            char text[40];
+            const int length = int(std::snprintf(text, sizeof text, "%s %s", stamp.date, stamp.time));
+            stamps.Add(text, qBound(0, length, int(sizeof text) - 1));
         }
         for (int g = 0; g < groups.size(); ++g) {
-            rows.clear();
+            const GroupLayout& layout = layouts.at(g);
+            cells.Clear();
+            cells.columns = layout.columns;
             for (qint64 i = 0; i < count; ++i) {
-                QString row;
-                row.reserve(stamps.at(i).size() + 8 * 2 * sources.at(g).size());
-                row.append(stamps.at(i));
+                for (size_t c = 2 * size_t(i); c < 2 * size_t(i) + 2; ++c) {
+                    const char* stamp = stamps.bytes.data() + stamps.starts[c];
+                    cells.Add(stamp, int(qstrlen(stamp)));
+                }
                 const qint64 step = set.Offset(first + i);
                 for (const Source& source : sources.at(g)) {
-                    row.append(QLatin1Char('|'));
-                    AppendValue(row, ValueFormat::ChannelValueAtOffset(*source.record, 0, source.difference + step));
-                    if (source.humidity) {
-                        row.append(QLatin1Char('|'));
-                        AppendValue(row, ValueFormat::ChannelValueAtOffset(*source.record, 1, source.difference + step));
-                    }
+                    AddValueCell(cells, ValueFormat::ChannelValueAtOffset(*source.record, 0, source.difference + step));
+                    if (source.humidity)
+                        AddValueCell(cells,
+                                     ValueFormat::ChannelValueAtOffset(*source.record, 1, source.difference + step));
                 }
-                rows.append(row);
             }
-            const GroupLayout& layout = layouts.at(g);
             if (x + layout.width > limit) {
                 if (!AddPage())
                     return false;
                 x = 35;
             }
-            DrawDataListingRgb(x, m_pageHeight - 40, 550, layout.head, rows, widths, layout.columns, 18);
+            DrawDataListingCells(x, m_pageHeight - 40, 550, layout.head, cells, widths, layout.columns);
             x += layout.width + 10;
         }
         if (progress)
@@ -711,9 +715,9 @@ bool CPdf::SaveMultiSelectionCsv(const QList<int>& selection, const QList<Logger
     };
     bool ok = true;
     for (qint64 k = 0; ok && k < set.steps; ++k) {
-        const QDateTime t = set.StepTime(k);
+        const MultiSelection::StepStamp stamp = MultiSelection::Stamp(set.StepTime(k));
         text += QString::number(k + 1) + sep + ProductionLog::Field(MultiSelection::ElapsedText(set.Offset(k)), sep, false)
-            + sep + t.toString(QStringLiteral("dd-MMM-yyyy")) + sep + t.toString(QStringLiteral("hh:mm:ss"));
+            + sep + QLatin1String(stamp.date) + sep + QLatin1String(stamp.time);
         for (int c = 0; c < columns.size(); ++c) {
             const LoggerEntry& record = *columns.at(c).record;
             const qint64 offset = differences[size_t(c)] + set.Offset(k);

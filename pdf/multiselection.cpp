@@ -3,11 +3,23 @@
 #include "app/loggerentry.h"
 #include "loggers/cp1lcdri.h"
 
+#include <algorithm>
+
 namespace MultiSelection {
 
 namespace {
 
 const QList<double> kNone;
+
+// Writes value as digits decimal digits, zero-padded; returns the end.
+char* Digits(char* out, int value, int digits)
+{
+    for (int i = digits - 1; i >= 0; --i) {
+        out[i] = char('0' + value % 10);
+        value /= 10;
+    }
+    return out + digits;
+}
 
 } // namespace
 
@@ -122,6 +134,32 @@ QString Clock(qint64 seconds)
 }
 
 } // namespace
+
+StepStamp Stamp(const QDateTime& t)
+{
+    static const char months[12][4] = { "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
+    StepStamp stamp;
+    const QDate d = t.date();
+    const QTime c = t.time();
+    if (d.isValid() && c.isValid() && d.year() >= 0 && d.year() <= 9999) {
+        char* out = Digits(stamp.date, d.day(), 2);
+        *out++ = '-';
+        out = std::copy_n(months[d.month() - 1], 3, out);
+        *out++ = '-';
+        Digits(out, d.year(), 4);
+        out = Digits(stamp.time, c.hour(), 2);
+        *out++ = ':';
+        out = Digits(out, c.minute(), 2);
+        *out++ = ':';
+        Digits(out, c.second(), 2);
+    } else {
+        // Outside the four-digit years the library's own form stands.
+        qstrncpy(stamp.date, t.toString(QStringLiteral("dd-MMM-yyyy")).toLatin1().constData(), sizeof stamp.date);
+        qstrncpy(stamp.time, t.toString(QStringLiteral("hh:mm:ss")).toLatin1().constData(), sizeof stamp.time);
+    }
+    return stamp;
+}
 
 QString ElapsedText(qint64 seconds)
 {

@@ -80,6 +80,16 @@ QList<QList<Column>> Groups(const Set& set, int maxUnits = 17);
 // after the record's start (the look-up offset).
 qint64 StartDifference(const Set& set, const LoggerEntry& record);
 
+// A step's date "dd-MMM-yyyy" and time "hh:mm:ss", as QDateTime::toString writes them (month
+// names in English), NUL-terminated: the listing and the raw data write one per step, tens of
+// thousands, and the hand-made form costs a fraction of the format parser's.
+struct StepStamp
+{
+    char date[24] = {};
+    char time[12] = {};
+};
+StepStamp Stamp(const QDateTime& t);
+
 // "001 02:30:00": whole days with at least three digits, the rest of the day as a clock.
 QString ElapsedText(qint64 seconds);
 // "1d 00:00:00" from a day on, else "hh:mm:ss".

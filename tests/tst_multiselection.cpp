@@ -120,6 +120,8 @@ private slots:
     void groupsAndHeads();
     void elapsedTexts_data();
     void elapsedTexts();
+    void stepStamps_data();
+    void stepStamps();
     void csvPath_data();
     void csvPath();
 
@@ -301,6 +303,33 @@ void TestMultiSelection::elapsedTexts()
     QFETCH(qint64, seconds);
     QTEST(MultiSelection::ElapsedText(seconds), "elapsed");
     QTEST(MultiSelection::CycleDurationText(seconds), "duration");
+}
+
+void TestMultiSelection::stepStamps_data()
+{
+    QTest::addColumn<QDateTime>("time");
+    QTest::newRow("single digits") << QDateTime(QDate(2024, 3, 1), QTime(4, 5, 6));
+    QTest::newRow("last of the year") << QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59));
+    QTest::newRow("three-digit year") << QDateTime(QDate(999, 7, 9), QTime(0, 0));
+    QTest::newRow("five-digit year") << QDateTime(QDate(12345, 5, 20), QTime(12, 0));
+    QTest::newRow("every month") << QDateTime();
+}
+
+// The hand-made stamp is the library's own form, month names and padding alike.
+void TestMultiSelection::stepStamps()
+{
+    QFETCH(QDateTime, time);
+    QList<QDateTime> times { time };
+    if (!time.isValid()) {
+        times.clear();
+        for (int month = 1; month <= 12; ++month)
+            times.append(QDateTime(QDate(2025, month, 15), QTime(10, 30)));
+    }
+    for (const QDateTime& t : times) {
+        const MultiSelection::StepStamp stamp = MultiSelection::Stamp(t);
+        QCOMPARE(QString::fromLatin1(stamp.date), t.toString(QStringLiteral("dd-MMM-yyyy")));
+        QCOMPARE(QString::fromLatin1(stamp.time), t.toString(QStringLiteral("hh:mm:ss")));
+    }
 }
 
 void TestMultiSelection::csvPath_data()

@@ -5,7 +5,9 @@
 
 #include <QtTest>
 
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 using namespace ValueFormat;
 
@@ -21,6 +23,7 @@ private slots:
     void numbers_data();
     void numbers();
     void unitText();
+    void fixed2MatchesToChars();
     void valueAtTime_data();
     void valueAtTime();
     void secondValueAtTime();
@@ -104,6 +107,24 @@ void TestValueFormat::unitText()
 {
     QCOMPARE(UnitText(true), QString::fromUtf8("°C"));
     QCOMPARE(UnitText(false), QString::fromUtf8("°F"));
+}
+
+// The fast path gives the general form's characters for hundredths, thousandths with their exact
+// binary halves (0.125), tiny negatives, signed zeros, huge and non-finite values.
+void TestValueFormat::fixed2MatchesToChars()
+{
+    QList<double> values { -0.0, 0.0, -0.001, 0.001, -0.004999, 0.005, 1e13 + 0.37, -1e15, 1e16, -1e30,
+                           std::numeric_limits<double>::infinity(), std::nan(""), 21.37, -40.0, 2.675, 1.005 };
+    for (int i = -200000; i <= 200000; i += 7)
+        values << i / 1000.0 << i / 100.0 << i / 8.0;
+    for (const double v : values) {
+        char fast[48];
+        char general[48];
+        const int length = WriteFixed2(fast, v);
+        const std::to_chars_result r = std::to_chars(general, general + sizeof general, v, std::chars_format::fixed, 2);
+        QVERIFY(r.ec == std::errc());
+        QCOMPARE(QByteArray(fast, length), QByteArray(general, int(r.ptr - general)));
+    }
 }
 
 namespace {
