@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/vectorstate.h"
+
 #include <QtGlobal>
 
 #include <cmath>
@@ -20,6 +22,7 @@ public:
     void AddTemperature(double celsius)
     {
         // 10^x as e^(x ln 10): the same rate to the last digits, at a fraction of pow's cost.
+        VectorState::ClearUpperHalves();
         const double rate = std::exp((celsius - m_tref) * m_lnTenOverZ);
         if (m_count > 0)
             m_f0 += (m_previousRate + rate) * 0.5 * m_interval;
