@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/vectorstate.h"
+#include "app/vectorstate.h"
 
 #include <QtGlobal>
 
