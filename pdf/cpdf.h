@@ -246,9 +246,10 @@ public:
             starts.clear();
         }
     };
-    // The same block as DrawDataListingRgb, every cell regular and black.
+    // The same block as DrawDataListingRgb, every cell regular and black; widths holds one width per
+    // column of cells.
     void DrawDataListingCells(int x, int y, int height, const QString& title, const ListingCells& cells,
-                              const int* widths, int n);
+                              const int* widths);
     // A listing block's frame, separators and title; the columns' left offsets (n + 1 of them).
     std::vector<int> DrawListingFrame(int x, int y, int height, const QString& title, const int* widths, int n);
 

@@ -166,12 +166,12 @@ std::vector<int> CPdf::DrawListingFrame(int x, int y, int height, const QString&
 }
 
 void CPdf::DrawDataListingCells(int x, int y, int height, const QString& title, const ListingCells& cells,
-                                const int* widths, int n)
+                                const int* widths)
 {
     HPDF_Page page = m_page;
-    if (!m_pdf || !page || !widths || n < 0 || cells.columns <= 0)
+    if (!m_pdf || !page || !widths || cells.columns <= 0)
         return;
-    const std::vector<int> offsets = DrawListingFrame(x, y, height, title, widths, n);
+    const std::vector<int> offsets = DrawListingFrame(x, y, height, title, widths, cells.columns);
     PdfTextObject text(page, 0, 0);
     if (!text.IsOpen())
         return;
@@ -182,7 +182,7 @@ void CPdf::DrawDataListingCells(int x, int y, int height, const QString& title, 
     for (int k = 0; k < count; ++k) {
         const int row = k / cells.columns;
         const int column = k % cells.columns;
-        HPDF_Page_TextOut(page, x + offsets[size_t(qMin(column, n))] + 4, top - row * m_tableTextSize,
+        HPDF_Page_TextOut(page, x + offsets[size_t(column)] + 4, top - row * m_tableTextSize,
                           cells.bytes.data() + cells.starts[size_t(k)]);
     }
 }

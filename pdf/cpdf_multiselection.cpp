@@ -411,7 +411,7 @@ bool CPdf::AddMultiSelectionDataPages(const QList<int>& selection, const QList<L
                     return false;
                 x = 35;
             }
-            DrawDataListingCells(x, m_pageHeight - 40, 550, layout.head, cells, widths, layout.columns);
+            DrawDataListingCells(x, m_pageHeight - 40, 550, layout.head, cells, widths);
             x += layout.width + 10;
         }
         if (progress)
