@@ -1,5 +1,6 @@
 # libFuzzer build (scripts/fuzz.sh): clang with AddressSanitizer and UndefinedBehaviorSanitizer,
-# the platform and core layers only, the fuzz targets and the tool that writes their seeds.
+# the platform and core layers (and the PDF layer for the seeds), one program per fuzz target (fuzz/fuzz_NAME.cpp gives fuzz_NAME)
+# and the tool that writes their seeds.
 if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "PEMTO_FUZZ needs clang: configure with CXX=clang++")
 endif()
@@ -10,12 +11,25 @@ target_compile_options(pemto_common INTERFACE
     -fno-omit-frame-pointer)
 target_link_options(pemto_common INTERFACE -fsanitize=address,undefined -fno-sanitize=vptr)
 
-add_executable(fuzz_loggerfile ${CMAKE_SOURCE_DIR}/fuzz/fuzz_loggerfile.cpp)
-target_link_libraries(fuzz_loggerfile PRIVATE pemtocore)
-target_link_options(fuzz_loggerfile PRIVATE -fsanitize=fuzzer)
+add_library(pemtofuzzsupport STATIC ${CMAKE_SOURCE_DIR}/fuzz/fuzzsupport.cpp)
+target_link_libraries(pemtofuzzsupport PUBLIC pemtocore)
+
+file(GLOB PEMTO_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/fuzz_*.cpp)
+set(PEMTO_FUZZ_TARGETS)
+foreach(source IN LISTS PEMTO_FUZZ_SOURCES)
+    get_filename_component(name ${source} NAME_WE)
+    add_executable(${name} ${source})
+    target_compile_definitions(${name} PRIVATE PEMTO_LIBFUZZER)
+    target_link_libraries(${name} PRIVATE pemtofuzzsupport)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    string(REPLACE "fuzz_" "" target ${name})
+    list(APPEND PEMTO_FUZZ_TARGETS ${target})
+endforeach()
+# The names, for scripts/fuzz.sh.
+file(WRITE ${CMAKE_BINARY_DIR}/fuzz_targets.txt "${PEMTO_FUZZ_TARGETS}\n")
 
 add_executable(fuzz_seeds ${CMAKE_SOURCE_DIR}/fuzz/make_seeds.cpp
     ${CMAKE_SOURCE_DIR}/fuzz/fuzzseeds.cpp
     ${CMAKE_SOURCE_DIR}/tests/fixtures/datafilebuilder.cpp
     ${CMAKE_SOURCE_DIR}/tests/fixtures/hexbuilder.cpp)
-target_link_libraries(fuzz_seeds PRIVATE pemtocore)
+target_link_libraries(fuzz_seeds PRIVATE pemtofuzzsupport pemtopdf)

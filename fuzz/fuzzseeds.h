@@ -4,8 +4,12 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
-// The fuzzer's seed corpus: small valid data files of every model and variant made by the
-// data-file builder (trip marks, loop memory, light, humidity, raw data), a HEX image of every
-// firmware form and command-file answers of each logger family. Named for their file names.
-QList<QPair<QString, QByteArray>> FuzzSeeds();
+// The seed inputs of each fuzz target, made by our own fixtures and writers: data files of
+// every model and variant by the data-file builder (trip marks, loop memory, light, humidity,
+// raw data) and their saved copies, HEX text of every firmware form, command-file answers of
+// each logger family, and the files and replies of the other readers as the program itself
+// writes them. Named for their file names.
+using FuzzSeedList = QList<QPair<QString, QByteArray>>;
+FuzzSeedList FuzzSeeds(const QString& target);

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QStringList>
+#include <QtNumeric>
 
 namespace {
 // The last command written to each command file, until the firmware has taken it.
@@ -193,13 +194,19 @@ CCommandFile::Answer CCommandFile::ParseAnswer(const QByteArray& bytes, Family f
         text.replace(replacement.first, replacement.second);
     const QStringList fields = text.trimmed().split(QLatin1Char('\t'));
 
-    answer.accepted = true;
+    // A reading that is no number ("nan", "inf", too large) would pass every range check the
+    // production test makes: such an answer is none.
     const double reading = fields[0].toDouble();
+    const bool humidity = rules.humidity && fields.size() >= 2 && !fields[1].isEmpty();
+    const double humidityReading = humidity ? fields[1].toDouble() : 0.0;
+    if (!qIsFinite(reading) || !qIsFinite(humidityReading))
+        return answer;
+    answer.accepted = true;
     answer.temperature = fahrenheit ? (reading - 32.0) * 5.0 / 9.0 : reading;
     answer.temperatureText = TemperatureText(answer.temperature, celsius);
-    if (rules.humidity && fields.size() >= 2 && !fields[1].isEmpty()) {
+    if (humidity) {
         answer.hasHumidity = true;
-        answer.humidity = fields[1].toDouble();
+        answer.humidity = humidityReading;
         answer.humidityText = QString::asprintf("%3.2f%%", answer.humidity);
     }
     if (fields.size() >= 2) {

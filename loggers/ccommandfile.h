@@ -45,7 +45,7 @@ public:
 
     struct Answer
     {
-        bool accepted = false;   // the text carries a reading mark; nothing else is set if not
+        bool accepted = false;   // a reading mark and readings that are numbers; nothing else is set if not
         double temperature = 0;  // degrees Celsius
         QString temperatureText; // in the unit of the display
         bool hasHumidity = false;

@@ -77,8 +77,7 @@ bool CLoggerModel::FindLoggerByLabel(const LabelRule* rules, int count)
     return false;
 }
 
-bool CLoggerModel::ReadDataFile(const QString& path, bool uncached, int headerSize,
-                                QByteArray* raw) const
+bool CLoggerModel::ReadDataFile(const QString& path, bool uncached, QByteArray* raw) const
 {
     QByteArray data;
     QString error;
@@ -102,15 +101,6 @@ bool CLoggerModel::ReadDataFile(const QString& path, bool uncached, int headerSi
             return false;
         }
     }
-    if (data.size() > MaxDataFileSize) {
-        qDebug() << "ReadLoggerFile: not a logger data file, too large:" << path;
-        return false;
-    }
-    if (data.size() < headerSize) {
-        qDebug() << "ReadLoggerFile: not a logger data file, shorter than its header:" << path
-                 << data.size() << "bytes";
-        return false;
-    }
     *raw = data;
     return true;
 }
@@ -124,11 +114,17 @@ void CLoggerModel::CopyHeader(const QByteArray& raw, quint8* header, int size)
         std::memset(header + n, 0, size_t(size - n));
 }
 
-bool CLoggerModel::LoadDataFile(const QString& path, bool uncached, quint8* header, int headerSize)
+bool CLoggerModel::LoadData(const QByteArray& raw, quint8* header, int headerSize)
 {
-    QByteArray raw;
-    if (!ReadDataFile(path, uncached, headerSize, &raw))
+    if (raw.size() > MaxDataFileSize) {
+        qDebug() << "ReadLoggerFile: not a logger data file, too large";
         return false;
+    }
+    if (raw.size() < headerSize) {
+        qDebug() << "ReadLoggerFile: not a logger data file, shorter than its header:"
+                 << raw.size() << "bytes";
+        return false;
+    }
     m_raw = raw;
     CopyHeader(m_raw, header, headerSize);
     return true;

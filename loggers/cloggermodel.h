@@ -78,6 +78,8 @@ public:
     // the data file, ".PMD" or ".RMD"), read as local time; invalid when the report, the label
     // or a well-formed "dd/MM/yy hh:mm:ss" value is missing.
     static QDateTime ReadPdfCreationTime(const QString& dataFilePath, const QString& label);
+    // The same on the report's bytes.
+    static QDateTime ReadPdfCreationTime(const QByteArray& pdf, const QString& label);
 
     // Set while a configuration is written to the logger and verified: the one-second loop
     // neither reloads nor drops the record of this model object meanwhile.
@@ -128,17 +130,19 @@ protected:
     }
 
     // Reads the whole data file: uncached in 512-byte blocks for the p1 loggers, through the
-    // ordinary file interface otherwise. Fails, leaving *raw alone, when the file cannot be
-    // opened, a read fails part-way, or the file is shorter than the header block or too large.
-    bool ReadDataFile(const QString& path, bool uncached, int headerSize, QByteArray* raw) const;
+    // ordinary file interface otherwise; at most one byte more than a data file may hold, so
+    // LoadData sees a file that is too large. Fails, leaving *raw alone, when the file cannot
+    // be opened or a read fails part-way.
+    bool ReadDataFile(const QString& path, bool uncached, QByteArray* raw) const;
 
     // Copies the first size bytes of raw into a header block; bytes beyond the end of raw are
     // zero, so a short buffer never leaves stale or unread bytes in the header.
     static void CopyHeader(const QByteArray& raw, quint8* header, int size);
 
-    // ReadDataFile, then keeps the bytes in m_raw and copies the header block from them. On
-    // failure m_raw and the header are left alone.
-    bool LoadDataFile(const QString& path, bool uncached, quint8* header, int headerSize);
+    // Keeps the bytes of a data file in m_raw and copies the header block from them. Refused,
+    // leaving m_raw and the header alone, when they are shorter than the header block or too
+    // large for a data file.
+    bool LoadData(const QByteArray& raw, quint8* header, int headerSize);
 
     // Gives a recording that has not stopped (or stopped without a stop time) the stop time that
     // matches its value count, at valuesPerRecord values a record; true when it rewrote it.

@@ -31,7 +31,13 @@ bool Cp1Lcd::FindLogger()
 
 bool Cp1Lcd::ReadLoggerFile(const QString& path)
 {
-    if (!LoadDataFile(path, true, Pemto.raw, kHeaderSize))
+    QByteArray bytes;
+    return ReadDataFile(path, true, &bytes) && ReadLoggerFile(bytes);
+}
+
+bool Cp1Lcd::ReadLoggerFile(const QByteArray& bytes)
+{
+    if (!LoadData(bytes, Pemto.raw, kHeaderSize))
         return false;
     // A window chosen for an earlier copy never applies to what the logger holds now.
     Pemto.ClearReassessment();

@@ -35,7 +35,13 @@ bool Cp1LcdRi::FindLogger()
 
 bool Cp1LcdRi::ReadLoggerFile(const QString& path)
 {
-    if (!LoadDataFile(path, true, Pemto.raw, kHeaderSize))
+    QByteArray bytes;
+    return ReadDataFile(path, true, &bytes) && ReadLoggerFile(bytes);
+}
+
+bool Cp1LcdRi::ReadLoggerFile(const QByteArray& bytes)
+{
+    if (!LoadData(bytes, Pemto.raw, kHeaderSize))
         return false;
     // A window chosen for an earlier copy never applies to what the logger holds now.
     Pemto.SetReassessmentStart(0);

@@ -29,7 +29,9 @@ public:
     ~Cp1LcdRi() override;
 
     bool FindLogger();
+    // Reads the data file on the drive; the bytes overload takes a file already read whole.
     bool ReadLoggerFile(const QString& path);
+    bool ReadLoggerFile(const QByteArray& bytes);
     // Gives a recording that has not stopped (or stopped without a stop time) the stop time
     // that matches its value count; true when it rewrote the stop time.
     bool ComputeStopTime();
@@ -37,9 +39,12 @@ public:
     void ComputeBatteryLevel();
     void FillLoggerEntry(LoggerEntry& entry);
     // The program's own copy of the recording with its graph notes; selectedTrip (a trip of a
-    // trip-mode recording, or -1) saves that trip alone.
+    // trip-mode recording, or -1) saves that trip alone. The same in memory: the bytes
+    // SaveLoggerFile writes, and a saved file read whole.
     bool SaveLoggerFile(const QString& path, int selectedTrip = -1);
+    QByteArray SavedFileBytes(int selectedTrip = -1);
     bool LoadPmdFile(const QString& path, bool whole);
+    bool LoadPmdFile(const QByteArray& bytes, bool whole);
     // Applies a saved file as the template of the next configuration: the logger's identity,
     // calibration and serial stay; the recording and its window are emptied.
     bool ReloadPmdFile(const QString& path);
@@ -81,6 +86,8 @@ public:
     // when the file cannot be read or written or the record cannot describe it; then neither the
     // file nor the header changes, and the configuration must not go on.
     bool CreatePdfTemplate(const QString& path, QString* error = nullptr);
+    // The same on a template's bytes in memory, processed in place; name names it in messages.
+    bool CreatePdfTemplate(const QString& name, QByteArray* bytes, QString* error = nullptr);
     bool SetAdminMode(const LoggerEntry& entry, bool on);
     bool SendCmd39(const LoggerEntry& entry);
     // selector 0: the RTD current, 1: the RTD reference.

@@ -36,7 +36,13 @@ bool Cp1Ri::FindLogger()
 
 bool Cp1Ri::ReadLoggerFile(const QString& path)
 {
-    if (!LoadDataFile(path, true, Pemto.raw, kHeaderSize))
+    QByteArray bytes;
+    return ReadDataFile(path, true, &bytes) && ReadLoggerFile(bytes);
+}
+
+bool Cp1Ri::ReadLoggerFile(const QByteArray& bytes)
+{
+    if (!LoadData(bytes, Pemto.raw, kHeaderSize))
         return false;
     ComputeStopTime();
     // Early loggers were serialised "LS..."; the same loggers are known as "1M..." today.

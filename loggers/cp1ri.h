@@ -25,7 +25,9 @@ public:
     ~Cp1Ri() override;
 
     bool FindLogger();
+    // Reads the data file on the drive; the bytes overload takes a file already read whole.
     bool ReadLoggerFile(const QString& path);
+    bool ReadLoggerFile(const QByteArray& bytes);
     // Gives a recording that has not stopped (or stopped without a stop time) the stop time
     // that matches its value count.
     void ComputeStopTime();
@@ -35,6 +37,9 @@ public:
     // The program's own copy of the recording, as for the p1Lcd family.
     bool SaveLoggerFile(const QString& path);
     bool LoadPmdFile(const QString& path, bool whole);
+    // The same in memory: the bytes SaveLoggerFile writes, and a saved file read whole.
+    QByteArray SavedFileBytes();
+    bool LoadPmdFile(const QByteArray& bytes, bool whole);
     // Applies a saved file as the template of the next configuration: the logger's identity,
     // calibration and serial stay; the recording and its window are emptied.
     bool ReloadPmdFile(const QString& path);
@@ -65,6 +70,8 @@ public:
     // when the file cannot be read or written or the record cannot describe it; then neither the
     // file nor the header changes, and the configuration must not go on.
     bool CreatePdfTemplate(const QString& path, QString* error = nullptr);
+    // The same on a template's bytes in memory, processed in place; name names it in messages.
+    bool CreatePdfTemplate(const QString& name, QByteArray* bytes, QString* error = nullptr);
 
     // Decoding and reassessment of the recording (cp1ri_decode.cpp). ReassessAlarms works on the
     // temperature block and list 0, ReassessHumAlarms on the second block (humidity, or the

@@ -6,6 +6,9 @@
 
 #include <QCoreApplication>
 
+#include <cstring>
+#include <utility>
+
 #include <hpdf_utils.h>
 
 namespace {
@@ -97,7 +100,7 @@ QByteArray CPdfTemplate::EscapedLatin1(const QString& text)
 
 void CPdfTemplate::ReplaceEscapedBackslash()
 {
-    m_text = ReplacePdfChar(m_text, QByteArrayLiteral("\\134"), QByteArrayLiteral("\\260"), -1);
+    m_text = ReplacePdfChar(std::move(m_text), QByteArrayLiteral("\\134"), QByteArrayLiteral("\\260"), -1);
 }
 
 void CPdfTemplate::EscapeLetters()
@@ -109,7 +112,7 @@ void CPdfTemplate::EscapeLetters()
     const qsizetype limit = m_text.indexOf("/Type /XObject");
     for (const char16_t letter : letters) {
         const QString text(QChar{ letter });
-        m_text = ReplacePdfChar(m_text, text.toUtf8(), EscapedLatin1(text), limit);
+        m_text = ReplacePdfChar(std::move(m_text), text.toUtf8(), EscapedLatin1(text), limit);
     }
 }
 
@@ -217,7 +220,10 @@ bool CPdfTemplate::TakeField(Kind kind, int labelLength, qsizetype p, Field* fie
     // digits may claim more than the placeholder holds: blanking never passes its string.
     const int width = hex && kind != Kind::Fill ? 2 : 1;
     n = int(qMin<qsizetype>(n, (c - start) / width));
-    m_text.replace(start, width * n, width == 2 ? kHexBlank.repeated(n) : QByteArray(n, ' '));
+    // Blanked in place: the text keeps its size, and a template is not copied for every field.
+    char* blank = m_text.data() + start;
+    for (int i = 0; i < n; ++i, blank += width)
+        std::memcpy(blank, width == 2 ? kHexBlank.constData() : " ", size_t(width));
     if (field)
         *field = { start, n };
     return true;

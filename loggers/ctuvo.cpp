@@ -33,7 +33,13 @@ bool CTuvo::FindLogger()
 
 bool CTuvo::ReadLoggerFile(const QString& path)
 {
-    if (!LoadDataFile(path, false, Pemto.raw, kHeaderSize))
+    QByteArray bytes;
+    return ReadDataFile(path, false, &bytes) && ReadLoggerFile(bytes);
+}
+
+bool CTuvo::ReadLoggerFile(const QByteArray& bytes)
+{
+    if (!LoadData(bytes, Pemto.raw, kHeaderSize))
         return false;
     const QDateTime now = QDateTime::currentDateTime();
     // A logger still recording has no stop yet: its recording so far ends now.

@@ -23,11 +23,16 @@ public:
     ~CTuvo() override;
 
     bool FindLogger();
+    // Reads the data file on the drive; the bytes overload takes a file already read whole.
     bool ReadLoggerFile(const QString& path);
+    bool ReadLoggerFile(const QByteArray& bytes);
     void FillLoggerEntry(LoggerEntry& entry);
     // The program's own copy of the recording, as for the p1Lcd family.
     bool SaveLoggerFile(const QString& path);
     bool LoadPmdFile(const QString& path, bool whole);
+    // The same in memory: the bytes SaveLoggerFile writes, and a saved file read whole.
+    QByteArray SavedFileBytes();
+    bool LoadPmdFile(const QByteArray& bytes, bool whole);
     // Applies a saved file as the template of the next configuration: the logger's identity,
     // calibration and serial stay; the recording and its window are emptied.
     bool ReloadPmdFile(const QString& path);
@@ -51,6 +56,8 @@ public:
     // when the file cannot be read or written or the record cannot describe it; then neither the
     // file nor the header changes, and the configuration must not go on.
     bool CreatePdfTemplate(const QString& path, QString* error = nullptr);
+    // The same on a template's bytes in memory, processed in place; name names it in messages.
+    bool CreatePdfTemplate(const QString& name, QByteArray* bytes, QString* error = nullptr);
 
     // Decoding and reassessment of the recording (ctuvo_decode.cpp). The external temperature
     // gives the statistics, the internal one the mean kinetic temperature. Reassessment

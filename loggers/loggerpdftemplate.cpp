@@ -405,90 +405,90 @@ private:
     Rec m_record;
 };
 
-// The template file: read whole, written back whole with its size unchanged.
-class TemplateFile
+bool Fail(QString* error, const QString& text)
 {
-public:
-    explicit TemplateFile(const QString& path)
-        : m_path(path)
-    {
+    qDebug().noquote() << "CreatePdfTemplate:" << text;
+    if (error)
+        *error = text;
+    return false;
+}
+
+// The template file, read whole.
+bool ReadTemplate(const QString& path, QByteArray* bytes, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return Fail(error, CLoggerModel::tr("Cannot read the logger PDF template %1: %2")
+                               .arg(path, file.errorString()));
     }
-
-    bool Read(QString* error)
-    {
-        QFile file(m_path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            return Fail(error, CLoggerModel::tr("Cannot read the logger PDF template %1: %2")
-                                   .arg(m_path, file.errorString()));
-        }
-        m_bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            return Fail(error, CLoggerModel::tr("Cannot read the logger PDF template %1: %2")
-                                   .arg(m_path, file.errorString()));
-        }
-        if (!m_bytes.startsWith("%PDF-"))
-            return Fail(error, CLoggerModel::tr("%1 is not a PDF file.").arg(m_path));
-        return true;
+    *bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return Fail(error, CLoggerModel::tr("Cannot read the logger PDF template %1: %2")
+                               .arg(path, file.errorString()));
     }
+    return true;
+}
 
-    const QByteArray& Bytes() const { return m_bytes; }
-
-    bool Write(const CPdfTemplate& text, QString* error)
-    {
-        if (text.Overflowed()) {
-            return Fail(error, CLoggerModel::tr("The logger PDF template %1 is too large: the "
-                                                "logger cannot address all of its fields.")
-                                   .arg(m_path));
-        }
-        // Only letters written raw (not escaped) can lengthen the text; the logger would get
-        // a file cut short.
-        const QByteArray& processed = text.Text();
-        if (processed.size() != m_bytes.size()) {
-            return Fail(error, CLoggerModel::tr("The logger PDF template %1 holds letters that "
-                                                "are not escaped; it cannot keep its size.")
-                                   .arg(m_path));
-        }
-        // The end of the trailer is left as it was read.
-        QByteArray out = m_bytes;
-        std::memcpy(out.data(), processed.constData(), size_t(processed.size() - 4));
-        QSaveFile file(m_path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit()) {
-            return Fail(error, CLoggerModel::tr("Cannot write the logger PDF template %1: %2")
-                                   .arg(m_path, file.errorString()));
-        }
-        return true;
+// The processed template, written back whole: the old file stays until the new one is complete.
+bool WriteTemplate(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        return Fail(error, CLoggerModel::tr("Cannot write the logger PDF template %1: %2")
+                               .arg(path, file.errorString()));
     }
+    return true;
+}
 
-private:
-    static bool Fail(QString* error, const QString& text)
-    {
-        qDebug().noquote() << "CreatePdfTemplate:" << text;
-        if (error)
-            *error = text;
-        return false;
-    }
-
-    QString m_path;
-    QByteArray m_bytes;
-};
-
-// The steps every model runs: read the template, rewrite it (the p1Lcd firmware prints the
-// escaped backslash as the degree sign), let the model's steps fill its record copies, write it
-// back. The caller commits the copies only when this returns true.
-bool PostProcess(const QString& path, QString* error, CPdfTemplate::Form form,
+// The steps every model runs on the template's bytes: rewrite them (the p1Lcd firmware prints
+// the escaped backslash as the degree sign), let the model's steps fill its record copies, and
+// put the result in place of the bytes read, with their size. The caller commits the copies
+// only when this returns true; name names the template in the messages.
+bool PostProcess(const QString& name, QByteArray* bytes, QString* error, CPdfTemplate::Form form,
                  const CjkLabelTable* labels, bool degreeSign,
                  const std::function<void(CPdfTemplate&)>& steps)
 {
-    TemplateFile file(path);
-    if (!file.Read(error))
-        return false;
-    CPdfTemplate text(file.Bytes(), form, labels);
+    if (!bytes->startsWith("%PDF-"))
+        return Fail(error, CLoggerModel::tr("%1 is not a PDF file.").arg(name));
+    CPdfTemplate text(*bytes, form, labels);
     if (degreeSign)
         text.ReplaceEscapedBackslash();
     text.EscapeLetters();
     text.ReplaceProducer();
     steps(text);
-    return file.Write(text, error);
+    if (text.Overflowed()) {
+        return Fail(error, CLoggerModel::tr("The logger PDF template %1 is too large: the "
+                                            "logger cannot address all of its fields.")
+                               .arg(name));
+    }
+    // Only letters written raw (not escaped) can lengthen the text; the logger would get a file
+    // cut short.
+    const QByteArray& processed = text.Text();
+    if (processed.size() != bytes->size()) {
+        return Fail(error, CLoggerModel::tr("The logger PDF template %1 holds letters that "
+                                            "are not escaped; it cannot keep its size.")
+                               .arg(name));
+    }
+    // The end of the trailer is left as it was read.
+    std::memcpy(bytes->data(), processed.constData(), size_t(processed.size() - 4));
+    return true;
+}
+
+// The template file of a model processed in place; a template that cannot be written back
+// leaves the model's header as it was.
+template <class Model>
+bool PostProcessFile(Model& model, const QString& path, QString* error)
+{
+    QByteArray bytes;
+    if (!ReadTemplate(path, &bytes, error))
+        return false;
+    const auto header = model.Pemto;
+    if (!model.CreatePdfTemplate(path, &bytes, error))
+        return false;
+    if (WriteTemplate(path, bytes, error))
+        return true;
+    model.Pemto = header;
+    return false;
 }
 
 // The two-channel templates use the Chinese font for Chinese; every other template, and every
@@ -540,8 +540,13 @@ FieldLookUp::Page FirstPage(quint16 maxTrip)
 
 bool Cp1Lcd::CreatePdfTemplate(const QString& path, QString* error)
 {
+    return PostProcessFile(*this, path, error);
+}
+
+bool Cp1Lcd::CreatePdfTemplate(const QString& name, QByteArray* bytes, QString* error)
+{
     RecordCopy pdf(Pemto.Pdf(), P1LcdConfigBlock::kPdfSize, Rec::Layout::Standard);
-    const bool written = PostProcess(path, error, CPdfTemplate::Form::Latin, nullptr, true,
+    const bool written = PostProcess(name, bytes, error, CPdfTemplate::Form::Latin, nullptr, true,
                                      [&](CPdfTemplate& text) {
         FieldLookUp(text, metaObject()->className()).LookUp(*pdf, kP1Rows, FirstPage(Pemto.MaxTrip()));
         FillCurve(text, *pdf, graphCurveText, 0, kGraphHeight);
@@ -606,8 +611,13 @@ QList<CPdfTemplate::LookUp> PdfTemplateLookUps::P1Ri(bool tripLimit, bool humidi
 
 bool CTuvo::CreatePdfTemplate(const QString& path, QString* error)
 {
+    return PostProcessFile(*this, path, error);
+}
+
+bool CTuvo::CreatePdfTemplate(const QString& name, QByteArray* bytes, QString* error)
+{
     RecordCopy pdf(Pemto.Pdf(), TuvoConfigBlock::kPdfSize, Rec::Layout::Tuvo);
-    const bool written = PostProcess(path, error, CPdfTemplate::Form::Latin, nullptr, false,
+    const bool written = PostProcess(name, bytes, error, CPdfTemplate::Form::Latin, nullptr, false,
                                      [&](CPdfTemplate& text) {
         FieldLookUp::Page page;
         page.tripsRemaining = false;
@@ -622,6 +632,11 @@ bool CTuvo::CreatePdfTemplate(const QString& path, QString* error)
 
 bool Cp1LcdRi::CreatePdfTemplate(const QString& path, QString* error)
 {
+    return PostProcessFile(*this, path, error);
+}
+
+bool Cp1LcdRi::CreatePdfTemplate(const QString& name, QByteArray* bytes, QString* error)
+{
     using Block = P1LcdRiConfigBlock;
     RecordCopy pdf(Pemto.Pdf(), Block::kPdfSize, Rec::Layout::Standard);
     RecordCopy pdf2(Pemto.Pdf2(), Block::kPdf2Size, Rec::Layout::Standard);
@@ -630,7 +645,7 @@ bool Cp1LcdRi::CreatePdfTemplate(const QString& path, QString* error)
     // An RTD-probe logger keeps its correction table where the second record would lie.
     const bool second = !Pemto.HasRtdTable();
 
-    const bool written = PostProcess(path, error, FormFor(*this), &CjkLabels(), false,
+    const bool written = PostProcess(name, bytes, error, FormFor(*this), &CjkLabels(), false,
                                      [&](CPdfTemplate& text) {
         FieldLookUp lookUp(text, metaObject()->className());
         const FieldLookUp::Page page = FirstPage(Pemto.MaxTrip());
@@ -676,6 +691,11 @@ bool Cp1LcdRi::CreatePdfTemplate(const QString& path, QString* error)
 
 bool Cp1Ri::CreatePdfTemplate(const QString& path, QString* error)
 {
+    return PostProcessFile(*this, path, error);
+}
+
+bool Cp1Ri::CreatePdfTemplate(const QString& name, QByteArray* bytes, QString* error)
+{
     using Block = P1RiConfigBlock;
     RecordCopy pdf(Pemto.Pdf(), Block::kPdfSize, Rec::Layout::Standard);
     RecordCopy pdf2(Pemto.Pdf2(), Block::kPdf2Size, Rec::Layout::Standard);
@@ -683,7 +703,7 @@ bool Cp1Ri::CreatePdfTemplate(const QString& path, QString* error)
     const bool humidity = Pemto.StatusBit(Block::kStatusIntHum);
     const bool second = Pemto.HasSecondChannel();
 
-    const bool written = PostProcess(path, error, FormFor(*this), &CjkLabels(), false,
+    const bool written = PostProcess(name, bytes, error, FormFor(*this), &CjkLabels(), false,
                                      [&](CPdfTemplate& text) {
         FieldLookUp lookUp(text, metaObject()->className());
         const FieldLookUp::Page page = FirstPage(Pemto.MaxTrip());

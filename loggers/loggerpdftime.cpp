@@ -17,7 +17,14 @@ QDateTime CLoggerModel::ReadPdfCreationTime(const QString& dataFilePath, const Q
     QFile file(pdfPath);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxReportSize)
         return QDateTime();
-    const QString text = QString::fromUtf8(file.readAll());
+    return ReadPdfCreationTime(file.readAll(), label);
+}
+
+QDateTime CLoggerModel::ReadPdfCreationTime(const QByteArray& pdf, const QString& label)
+{
+    if (label.isEmpty() || pdf.size() > kMaxReportSize)
+        return QDateTime();
+    const QString text = QString::fromUtf8(pdf);
     const qsizetype at = text.indexOf(label);
     if (at < 0)
         return QDateTime();

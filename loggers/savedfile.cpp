@@ -108,7 +108,7 @@ QByteArray Build(const QByteArray& header, const QByteArray& raw, const Layout& 
 }
 
 bool ReadTrailer(const QByteArray& file, qint64 pos, bool graphNotes, Trailer* out,
-                 QString* error)
+                 QString* error, qint64* end)
 {
     Trailer t;
     t.hasGraphNotes = graphNotes;
@@ -120,6 +120,8 @@ bool ReadTrailer(const QByteArray& file, qint64 pos, bool graphNotes, Trailer* o
     if (pos == file.size()) {
         if (out)
             *out = t;
+        if (end)
+            *end = pos;
         return true;
     }
     const QByteArray tail = file.mid(int(pos));
@@ -154,7 +156,16 @@ bool ReadTrailer(const QByteArray& file, qint64 pos, bool graphNotes, Trailer* o
     }
     if (out)
         *out = t;
+    if (end)
+        *end = pos + in.device()->pos();
     return true;
+}
+
+bool EndsWithTrailer(const QByteArray& file, qint64 pos, bool graphNotes)
+{
+    qint64 end = 0;
+    return pos < file.size() && ReadTrailer(file, pos, graphNotes, nullptr, nullptr, &end)
+        && end == file.size();
 }
 
 bool WriteFile(const QString& path, const QByteArray& bytes, QString* error)

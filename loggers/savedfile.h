@@ -41,6 +41,14 @@ inline qint64 TrailerPosition(const Layout& layout, quint32 count)
     return qint64(layout.sampleStart) + qint64(layout.bytesPerValue) * count;
 }
 
+// How many of count values from value index offset raw holds. A data file that ends before the
+// values its header counts is saved with the values it holds, as they were shown, and that count.
+inline quint32 HeldCount(const Layout& layout, const QByteArray& raw, quint32 count, quint32 offset)
+{
+    const qint64 values = (qint64(raw.size()) - layout.sampleStart) / layout.bytesPerValue - offset;
+    return quint32(qBound<qint64>(0, values, count));
+}
+
 // The whole saved file: header (its first layout.headerSize bytes), 0xFF up to the sample start,
 // count values from raw starting at value index offset (bit 15 cleared when clearBit15), then the
 // trailer. Values missing from raw are written as 0xFFFF, so that nothing past raw is read.
@@ -49,8 +57,12 @@ QByteArray Build(const QByteArray& header, const QByteArray& raw, const Layout& 
 
 // Reads the trailer at pos of a saved file. A file that ends exactly at pos has no trailer (an
 // invalid time and an empty note); a trailer cut short or with sizes out of bounds is refused.
+// *end receives the position after the trailer.
 bool ReadTrailer(const QByteArray& file, qint64 pos, bool graphNotes, Trailer* out,
-                 QString* error);
+                 QString* error, qint64* end = nullptr);
+// Whether a trailer lies at pos and the file ends with it: the file is one the program saved,
+// whose samples end at pos.
+bool EndsWithTrailer(const QByteArray& file, qint64 pos, bool graphNotes);
 
 // Writes bytes to path as a whole: the old file stays until the new one is complete.
 bool WriteFile(const QString& path, const QByteArray& bytes, QString* error);

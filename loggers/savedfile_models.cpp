@@ -79,6 +79,16 @@ QByteArray HeaderBytes(const Block& header)
     return QByteArray(reinterpret_cast<const char*>(header.raw), int(sizeof(Block)));
 }
 
+// The saved file of a header and the bytes read, with the values counted that the bytes hold.
+template <class Block>
+QByteArray BuildSaved(Block header, const QByteArray& raw, const SavedFile::Layout& layout,
+                      quint32 offset, bool clearBit15, const SavedFile::Trailer& trailer)
+{
+    header.SetNbRecords(quint16(SavedFile::HeldCount(layout, raw, header.NbRecords(), offset)));
+    return SavedFile::Build(HeaderBytes(header), raw, layout, header.NbRecords(), offset, clearBit15,
+                            trailer);
+}
+
 SavedFile::Trailer TrailerOf(const CLoggerModel& model)
 {
     SavedFile::Trailer t;
@@ -87,21 +97,23 @@ SavedFile::Trailer TrailerOf(const CLoggerModel& model)
     return t;
 }
 
-// Reads the saved file and its trailer into a fresh header; nothing of the model changes when
-// the file cannot be read or is damaged.
+// Reads a saved file's header and trailer into a fresh header; nothing of the model changes
+// when the file is damaged.
 template <class Block>
-bool ReadSaved(const QString& path, SavedFile::Layout (*layoutOf)(const Block&), bool graphNotes,
-               Block* header, QByteArray* bytes, SavedFile::Trailer* trailer)
+bool ReadSaved(const QByteArray& bytes, SavedFile::Layout (*layoutOf)(const Block&), bool graphNotes,
+               Block* header, SavedFile::Trailer* trailer)
 {
-    if (!ReadWholeFile(path, bytes))
+    if (bytes.size() > CLoggerModel::MaxDataFileSize) {
+        qDebug() << "LoadPmdFile: not a saved data file, too large";
         return false;
+    }
     Block h {};
-    std::memcpy(h.raw, bytes->constData(), size_t(qMin<qsizetype>(bytes->size(), sizeof(Block))));
+    std::memcpy(h.raw, bytes.constData(), size_t(qMin<qsizetype>(bytes.size(), sizeof(Block))));
     const SavedFile::Layout layout = layoutOf(h);
     QString error;
-    if (!SavedFile::ReadTrailer(*bytes, SavedFile::TrailerPosition(layout, h.NbRecords()),
+    if (!SavedFile::ReadTrailer(bytes, SavedFile::TrailerPosition(layout, h.NbRecords()),
                                 graphNotes, trailer, &error)) {
-        qDebug() << "LoadPmdFile:" << path << error;
+        qDebug() << "LoadPmdFile:" << error;
         return false;
     }
     ClearUnwrittenTexts(h);
@@ -121,10 +133,10 @@ SavedFile::Layout P1LcdRiLayout(const P1LcdRiConfigBlock& h)
 }
 
 template <class Block>
-void TakeLoaded(CLoggerModel& model, Block& pemto, const Block& header, QByteArray&& bytes,
+void TakeLoaded(CLoggerModel& model, Block& pemto, const Block& header, const QByteArray& bytes,
                 const SavedFile::Trailer& trailer)
 {
-    model.m_raw = std::move(bytes);
+    model.m_raw = bytes;
     pemto = header;
     model.m_fullCount = pemto.NbRecords();
     model.m_fullStart = CBcdDateTime::Bcd2DateTime(pemto.RecStartTime());
@@ -150,21 +162,29 @@ bool Save(CLoggerModel& model, const QString& path, const QByteArray& bytes)
 
 bool Cp1Lcd::SaveLoggerFile(const QString& path)
 {
+    return Save(*this, path, SavedFileBytes());
+}
+
+QByteArray Cp1Lcd::SavedFileBytes()
+{
     if (Pemto.Status2() & P1LcdConfigBlock::kStatus2Reassessment)
         RestoreWholeRecording(Pemto, *this);
-    return Save(*this, path,
-                SavedFile::Build(HeaderBytes(Pemto), m_raw, P1LcdLayout(Pemto), Pemto.NbRecords(),
-                                 0, false, TrailerOf(*this)));
+    return BuildSaved(Pemto, m_raw, P1LcdLayout(Pemto), 0, false, TrailerOf(*this));
 }
 
 bool Cp1Lcd::LoadPmdFile(const QString& path, bool whole)
 {
-    P1LcdConfigBlock header {};
     QByteArray bytes;
+    return ReadWholeFile(path, &bytes) && LoadPmdFile(bytes, whole);
+}
+
+bool Cp1Lcd::LoadPmdFile(const QByteArray& bytes, bool whole)
+{
+    P1LcdConfigBlock header {};
     SavedFile::Trailer trailer;
-    if (!ReadSaved(path, &P1LcdLayout, false, &header, &bytes, &trailer))
+    if (!ReadSaved(bytes, &P1LcdLayout, false, &header, &trailer))
         return false;
-    TakeLoaded(*this, Pemto, header, std::move(bytes), trailer);
+    TakeLoaded(*this, Pemto, header, bytes, trailer);
     if (Pemto.GraphHeight() == 0)
         Pemto.SetGraphHeight(312);
     if (CheckWindow(Pemto) && !whole)
@@ -176,21 +196,29 @@ bool Cp1Lcd::LoadPmdFile(const QString& path, bool whole)
 
 bool CTuvo::SaveLoggerFile(const QString& path)
 {
+    return Save(*this, path, SavedFileBytes());
+}
+
+QByteArray CTuvo::SavedFileBytes()
+{
     if (Pemto.Status2() & 1u)
         RestoreWholeRecording(Pemto, *this);
-    return Save(*this, path,
-                SavedFile::Build(HeaderBytes(Pemto), m_raw, TuvoLayout(Pemto), Pemto.NbRecords(),
-                                 0, false, TrailerOf(*this)));
+    return BuildSaved(Pemto, m_raw, TuvoLayout(Pemto), 0, false, TrailerOf(*this));
 }
 
 bool CTuvo::LoadPmdFile(const QString& path, bool whole)
 {
-    TuvoConfigBlock header {};
     QByteArray bytes;
+    return ReadWholeFile(path, &bytes) && LoadPmdFile(bytes, whole);
+}
+
+bool CTuvo::LoadPmdFile(const QByteArray& bytes, bool whole)
+{
+    TuvoConfigBlock header {};
     SavedFile::Trailer trailer;
-    if (!ReadSaved(path, &TuvoLayout, false, &header, &bytes, &trailer))
+    if (!ReadSaved(bytes, &TuvoLayout, false, &header, &trailer))
         return false;
-    TakeLoaded(*this, Pemto, header, std::move(bytes), trailer);
+    TakeLoaded(*this, Pemto, header, bytes, trailer);
     if (CheckWindow(Pemto) && !whole)
         NarrowToWindow(Pemto, 1);
     return true;
@@ -199,6 +227,11 @@ bool CTuvo::LoadPmdFile(const QString& path, bool whole)
 // p1LcdRi ----------------------------------------------------------------------------------
 
 bool Cp1LcdRi::SaveLoggerFile(const QString& path, int selectedTrip)
+{
+    return Save(*this, path, SavedFileBytes(selectedTrip));
+}
+
+QByteArray Cp1LcdRi::SavedFileBytes(int selectedTrip)
 {
     using Block = P1LcdRiConfigBlock;
     if (Pemto.Status2() & Block::kStatus2Reassessment)
@@ -218,20 +251,23 @@ bool Cp1LcdRi::SaveLoggerFile(const QString& path, int selectedTrip)
         offset = quint32(qMax(m_trips.at(selectedTrip).startIndex, 0));
         header.SetStatus2(header.Status2() & ~Block::kStatus2TripMode);
     }
-    return Save(*this, path,
-                SavedFile::Build(HeaderBytes(header), m_raw, P1LcdRiLayout(header),
-                                 header.NbRecords(), offset, oneTrip, trailer));
+    return BuildSaved(header, m_raw, P1LcdRiLayout(header), offset, oneTrip, trailer);
 }
 
 bool Cp1LcdRi::LoadPmdFile(const QString& path, bool whole)
 {
+    QByteArray bytes;
+    return ReadWholeFile(path, &bytes) && LoadPmdFile(bytes, whole);
+}
+
+bool Cp1LcdRi::LoadPmdFile(const QByteArray& bytes, bool whole)
+{
     using Block = P1LcdRiConfigBlock;
     Block header {};
-    QByteArray bytes;
     SavedFile::Trailer trailer;
-    if (!ReadSaved(path, &P1LcdRiLayout, true, &header, &bytes, &trailer))
+    if (!ReadSaved(bytes, &P1LcdRiLayout, true, &header, &trailer))
         return false;
-    TakeLoaded(*this, Pemto, header, std::move(bytes), trailer);
+    TakeLoaded(*this, Pemto, header, bytes, trailer);
     m_graphNoteTexts = trailer.graphNoteTexts;
     m_graphNoteX = trailer.graphNoteX;
     m_graphNoteY = trailer.graphNoteY;
@@ -266,29 +302,43 @@ void Cp1LcdRi::ApplyReassessmentWindow(bool whole)
 bool Cp1Ri::SaveLoggerFile(const QString& path)
 {
     qDebug() << QStringLiteral("SaveLoggerFile: %1").arg(path);
-    if (Pemto.Status2() & 1u)
-        RestoreWholeRecording(Pemto, *this);
-    const bool ok = Save(*this, path,
-                         SavedFile::Build(HeaderBytes(Pemto), m_raw, P1RiLayout(Pemto),
-                                          Pemto.NbRecords(), 0, false, TrailerOf(*this)));
+    const bool ok = Save(*this, path, SavedFileBytes());
     if (ok)
         qDebug() << "SaveLoggerFile: done";
     return ok;
 }
 
+QByteArray Cp1Ri::SavedFileBytes()
+{
+    if (Pemto.Status2() & 1u)
+        RestoreWholeRecording(Pemto, *this);
+    return BuildSaved(Pemto, m_raw, P1RiLayout(Pemto), 0, false, TrailerOf(*this));
+}
+
 bool Cp1Ri::LoadPmdFile(const QString& path, bool whole)
+{
+    QByteArray bytes;
+    return ReadWholeFile(path, &bytes) && LoadPmdFile(bytes, whole);
+}
+
+bool Cp1Ri::LoadPmdFile(const QByteArray& bytes, bool whole)
 {
     using Block = P1RiConfigBlock;
     Block header {};
-    QByteArray bytes;
     SavedFile::Trailer trailer;
+    if (bytes.size() > MaxDataFileSize) {
+        qDebug() << "LoadPmdFile: not a saved data file, too large";
+        return false;
+    }
     // A recording cut off before its count was written is counted from the samples first, so
     // that the trailer is looked for behind them.
-    if (!ReadWholeFile(path, &bytes))
-        return false;
     std::memcpy(header.raw, bytes.constData(), size_t(qMin<qsizetype>(bytes.size(), sizeof(Block))));
+    // A copy the program saved ends with its trailer right after the counted values: its
+    // count is right, and counting on would take the trailer for values.
     bool recount = false;
-    if (header.NbRecords() <= 3 && (header.raw[8] & 0x41)) {
+    if (header.NbRecords() <= 3 && (header.raw[8] & 0x41)
+        && !SavedFile::EndsWithTrailer(bytes, SavedFile::TrailerPosition(P1RiLayout(header), header.NbRecords()),
+                                       false)) {
         const int capacity = header.NbRecordsMax();
         int n = 0;
         while (n < capacity && 1024 + 2 * n + 1 < bytes.size()
@@ -302,11 +352,11 @@ bool Cp1Ri::LoadPmdFile(const QString& path, bool whole)
                                                                   header.NbRecords()),
                                 false, &trailer, &error)
         && !recount) {
-        qDebug() << "LoadPmdFile:" << path << error;
+        qDebug() << "LoadPmdFile:" << error;
         return false;
     }
     ClearUnwrittenTexts(header);
-    TakeLoaded(*this, Pemto, header, std::move(bytes), trailer);
+    TakeLoaded(*this, Pemto, header, bytes, trailer);
     ComputeStopTime();
     if (recount)
         m_reassessAfterDecode = true;

@@ -207,6 +207,13 @@ private slots:
                                              << true << 23.45 << "+23.45°C" << "" << true << invalid;
         QTest::newRow("not a number") << Family::P1Lcd << true << QByteArray("abc\\260C\t12/03/24 10:11:12")
                                       << true << 0.0 << "+0.00°C" << "" << true << at;
+        // A reading that is no number would pass every range check it meets: no answer.
+        QTest::newRow("reading nan") << Family::P1Lcd << true << QByteArray("nan\\260C\t12/03/24 10:11:12")
+                                     << false << 0.0 << "" << "" << false << invalid;
+        QTest::newRow("reading infinite") << Family::P1Ri << true << QByteArray("+1e999\\260C\t\t12/03/24 10:11:12")
+                                          << false << 0.0 << "" << "" << false << invalid;
+        QTest::newRow("humidity nan") << Family::P1Ri << true << QByteArray("+23.45\\260Cnan%\t12/03/24 10:11:12")
+                                      << false << 0.0 << "" << "" << false << invalid;
         QTest::newRow("no mark") << Family::P1Lcd << true << QByteArray("23.45 12/03/24 10:11:12")
                                  << false << 0.0 << "" << "" << false << invalid;
         QTest::newRow("p1Lcd needs more than C") << Family::P1Lcd << true << QByteArray("+23.45C 12/03/24 10:11:12")

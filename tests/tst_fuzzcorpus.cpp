@@ -1,19 +1,35 @@
-// Runs the fuzz target over its seed corpus and over damaged copies of every seed (cut short,
-// bytes changed, words set to their extremes) in every build, the sanitizer build among them:
-// the long fuzzing run (scripts/fuzz.sh) is kept out of the regular test run.
+// Runs every fuzz target over its seeds, over damaged copies of every seed (cut short, bytes
+// changed, words set to their extremes) and over the corpus kept in the repository (an input
+// per finding), in every build, the sanitizer build among them: the long fuzzing runs
+// (scripts/fuzz.sh) are kept out of the regular test run.
 #include "fuzz/fuzzseeds.h"
+#include "fuzz/fuzztarget.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 #include <QtTest>
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+#include <cstring>
+#include <memory>
 
 namespace {
 
-void Feed(const QByteArray& bytes)
+const Fuzz::Target* Find(const QString& name)
 {
-    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+    for (const Fuzz::Target& target : Fuzz::Targets()) {
+        if (name == QLatin1String(target.name))
+            return &target;
+    }
+    return nullptr;
+}
+
+// The input in a buffer of exactly its size, as libFuzzer passes it, so that the sanitizer
+// build sees a read past its end.
+void Feed(const Fuzz::Target& target, const QByteArray& bytes)
+{
+    const std::unique_ptr<char[]> exact(new char[size_t(qMax<qsizetype>(bytes.size(), 1))]);
+    std::memcpy(exact.get(), bytes.constData(), size_t(bytes.size()));
+    target.run(QByteArray::fromRawData(exact.get(), bytes.size()));
 }
 
 } // namespace
@@ -23,25 +39,46 @@ class TestFuzzCorpus : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { LLVMFuzzerInitialize(nullptr, nullptr); }
+    void initTestCase()
+    {
+        Fuzz::InitializeProcess();
+        QVERIFY(!Fuzz::Targets().isEmpty());
+        for (const Fuzz::Target& target : Fuzz::Targets()) {
+            if (target.initialize)
+                target.initialize();
+        }
+    }
+
+    // Every target has seeds of its own.
+    void everyTargetHasSeeds()
+    {
+        for (const Fuzz::Target& target : Fuzz::Targets())
+            QVERIFY2(!FuzzSeeds(QLatin1String(target.name)).isEmpty(), target.name);
+    }
 
     void seedAndDamagedCopies_data()
     {
+        QTest::addColumn<QString>("target");
         QTest::addColumn<QByteArray>("seed");
-        for (const auto& [name, bytes] : FuzzSeeds())
-            QTest::newRow(qPrintable(name)) << bytes;
+        for (const Fuzz::Target& target : Fuzz::Targets()) {
+            const QString name = QLatin1String(target.name);
+            for (const auto& [seedName, bytes] : FuzzSeeds(name))
+                QTest::newRow(qPrintable(name + QLatin1Char('/') + seedName)) << name << bytes;
+        }
     }
 
-    // Nothing to compare: the target aborts on a broken record, the sanitizers on a bad access.
+    // Nothing to compare: a target aborts on a broken invariant, the sanitizers on a bad access.
     void seedAndDamagedCopies()
     {
+        QFETCH(QString, target);
         QFETCH(QByteArray, seed);
-        Feed(seed);
+        const Fuzz::Target& t = *Find(target);
+        Feed(t, seed);
         // Cut at the header's end, inside the header, inside the samples and one byte short.
         for (qsizetype cut : { qsizetype(0), qsizetype(1), qsizetype(100), qsizetype(511),
                                qsizetype(513), qsizetype(1023), qsizetype(1025), seed.size() - 1 }) {
             if (cut >= 0 && cut < seed.size())
-                Feed(seed.left(cut));
+                Feed(t, seed.left(cut));
         }
         QRandomGenerator random(0x5eed + quint32(seed.size()));
         for (int round = 0; round < 40; ++round) {
@@ -54,8 +91,34 @@ private slots:
                                         char(random.bounded(256)) };
                 damaged[at] = values[random.bounded(5)];
             }
-            Feed(damaged);
+            Feed(t, damaged);
         }
+    }
+
+    void corpus_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("path");
+        const QDir root(QStringLiteral(PEMTO_FUZZ_CORPUS));
+        for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+            const QDir folder(root.filePath(name));
+            for (const QString& file : folder.entryList(QDir::Files, QDir::Name))
+                QTest::newRow(qPrintable(name + QLatin1Char('/') + file)) << name << folder.filePath(file);
+        }
+    }
+
+    // The inputs that once broke a reader, and those that reach far into one.
+    void corpus()
+    {
+        if (!QTest::currentDataTag())
+            QSKIP("no corpus kept yet");
+        QFETCH(QString, target);
+        QFETCH(QString, path);
+        const Fuzz::Target* t = Find(target);
+        QVERIFY2(t, qPrintable(QStringLiteral("no fuzz target %1").arg(target)));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        Feed(*t, file.readAll());
     }
 };
 

@@ -1,9 +1,11 @@
 #include "app/appsettings.h"
+#include "app/loggerentry.h"
 #include "loggers/cbcddatetime.h"
 #include "loggers/cp1lcd.h"
 #include "loggers/cp1lcdri.h"
 #include "loggers/cp1ri.h"
 #include "loggers/ctuvo.h"
+#include "tests/fixtures/datafilebuilder.h"
 
 #include <QtTest>
 
@@ -36,6 +38,26 @@ QByteArray LoggerFile(const Block& h, int sampleStart, int words)
     }
     raw.append(64, char(0xFF));
     return raw;
+}
+
+// A data file as read from the logger, decoded whole; then its saved copy, loaded and decoded.
+template <class Model>
+void CopyOfReading(const QByteArray& file, LoggerEntry* read, LoggerEntry* reloaded, quint16* copyCount)
+{
+    Model logger(nullptr);
+    QVERIFY(logger.ReadLoggerFile(file));
+    logger.FillLoggerEntry(*read);
+    Model copy(nullptr);
+    QVERIFY(copy.LoadPmdFile(logger.SavedFileBytes(), true));
+    copy.FillLoggerEntry(*reloaded);
+    if constexpr (std::is_same_v<Model, CTuvo>) {
+        logger.DecodeSamples(*read);
+        copy.DecodeSamples(*reloaded);
+    } else {
+        logger.DecodeSamples(*read, true);
+        copy.DecodeSamples(*reloaded, true);
+    }
+    *copyCount = copy.Pemto.NbRecords();
 }
 
 template <class Model>
@@ -213,6 +235,21 @@ private slots:
         QVERIFY(loaded.m_reassessAfterDecode);
     }
 
+    // The count of a saved copy is right: the program's own copy of a short, unfinished
+    // recording is not counted again into its trailer.
+    void p1RiSavedShortRecordingKeepsItsCount()
+    {
+        Cp1Ri saved(nullptr);
+        Recording(saved.Pemto, 2);
+        saved.Pemto.raw[8] = 0x40;
+        saved.m_raw = LoggerFile(saved.Pemto, 1024, 2);
+        saved.m_note = QStringLiteral("two values");
+        Cp1Ri loaded(nullptr);
+        QVERIFY(loaded.LoadPmdFile(saved.SavedFileBytes(), true));
+        QCOMPARE(loaded.Pemto.NbRecords(), quint16(2));
+        QCOMPARE(loaded.m_note, QStringLiteral("two values"));
+    }
+
     void damagedFilesLeaveTheModelAlone_data()
     {
         QTest::addColumn<int>("cut");
@@ -275,6 +312,47 @@ private slots:
         QCOMPARE(logger.Pemto.NbRecords(), quint16(0));
         QCOMPARE(logger.Pemto.Status2(), 0u);
         QVERIFY(!logger.ReloadPmdFile(Path("none.pmd")));
+    }
+
+    // A data file that ends before the values its header counts: the copy holds the values the
+    // file holds, as they were shown, and no made-up ones from the missing part.
+    void copyOfAShortFileHoldsWhatWasRead_data()
+    {
+        QTest::addColumn<int>("modelCode");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("held");
+        QTest::addColumn<QList<double>>("values");
+        using L = QList<double>;
+        QTest::newRow("p1Lcd") << 17 << 0xFFFF << 3 << L { 20.0, 21.0, 22.0 };
+        QTest::newRow("p1Lcd one short") << 17 << 4 << 3 << L { 20.0, 21.0, 22.0 };
+        QTest::newRow("p1LcdRi") << 18 << 0x0400 << 3 << L { 20.0, 21.0, 22.0 };
+        QTest::newRow("p1Ri") << 16 << 0xFFFF << 3 << L { 20.0, 21.0, 22.0 };
+        // One record: a single sample is shown twice, so that it draws a line.
+        QTest::newRow("Tuvo") << 33 << 0xFFFF << 1 << L { 20.0, 20.0 };
+    }
+    void copyOfAShortFileHoldsWhatWasRead()
+    {
+        QFETCH(int, modelCode);
+        QFETCH(int, count);
+        QFETCH(int, held);
+        QFETCH(QList<double>, values);
+        CDataFileBuilder builder { CDataFileBuilder::Model(modelCode) };
+        builder.SetValues({ 20.0, 21.0, 22.0, 23.0 }).SetValueCount(quint16(count));
+        QByteArray file = builder.Build();
+        file.chop(2); // the last word is cut off
+        LoggerEntry read;
+        LoggerEntry reloaded;
+        quint16 copyCount = 0;
+        switch (modelCode) {
+        case 17: CopyOfReading<Cp1Lcd>(file, &read, &reloaded, &copyCount); break;
+        case 18: CopyOfReading<Cp1LcdRi>(file, &read, &reloaded, &copyCount); break;
+        case 16: CopyOfReading<Cp1Ri>(file, &read, &reloaded, &copyCount); break;
+        default: CopyOfReading<CTuvo>(file, &read, &reloaded, &copyCount); break;
+        }
+        QCOMPARE(read.m_values.value(0), values);
+        QCOMPARE(reloaded.m_values, read.m_values);
+        QCOMPARE(reloaded.m_times, read.m_times);
+        QCOMPARE(int(copyCount), held);
     }
 
     void failedSaveKeepsThePath()

@@ -1,0 +1,148 @@
+// A backup of a user-administration folder being restored. Input: files, each a name line and
+// its bytes, separated by the separator line. The last byte picks the case: the files as a
+// backup folder holds them (check files included, as they come), or a folder of the store's
+// files that the store backs up itself, with one byte of the backup changed or not. A restore
+// either fails and leaves the folder as it was, or brings back exactly what the backup held
+// (never replacing an audit day the folder has); nothing is written outside the folder.
+#include "app/cappconfig.h"
+#include "app/cuserstore.h"
+#include "fuzz/fuzztarget.h"
+
+#include <QDir>
+#include <QMap>
+#include <QSettings>
+
+namespace {
+
+QString g_root;
+QString g_source;
+QString g_backup;
+QString g_target;
+
+void Initialize()
+{
+    g_root = Fuzz::Folder(QStringLiteral("backup"));
+    g_source = Fuzz::Folder(QStringLiteral("backup/source"));
+    g_backup = Fuzz::Folder(QStringLiteral("backup/backup"));
+    g_target = Fuzz::Folder(QStringLiteral("backup/target"));
+    QSettings config(CAppConfig::FilePath(), QSettings::IniFormat);
+    config.setValue(QStringLiteral("UserAdmin/key"), QStringLiteral("00112233445566778899aabbccddeeff"));
+}
+
+using Files = QMap<QString, QByteArray>;
+
+Files FilesIn(const QString& folder)
+{
+    Files files;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        files.insert(name, Fuzz::ReadFile(dir.filePath(name)));
+    return files;
+}
+
+// A name a folder can hold: one plain name, not too long.
+QString FileName(const QByteArray& line)
+{
+    QString name = QString::fromUtf8(line).left(64);
+    name.remove(QLatin1Char('/'));
+    name.remove(QChar(0));
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QString();
+    return name;
+}
+
+void WriteFiles(const QString& folder, const QList<QByteArray>& parts)
+{
+    for (const QByteArray& part : parts) {
+        const qsizetype end = part.indexOf('\n');
+        const QString name = FileName(part.left(end < 0 ? part.size() : end));
+        if (!name.isEmpty() && !name.startsWith(QLatin1String(".ua.lock")))
+            Fuzz::WriteFile(QDir(folder).filePath(name), end < 0 ? QByteArray() : part.mid(end + 1));
+    }
+}
+
+// The folder restored into already holds a users file and one audit day.
+void PrepareTarget()
+{
+    Fuzz::WriteFile(g_target + QStringLiteral("/.ua.bin"), QByteArrayLiteral("users before"));
+    Fuzz::WriteFile(g_target + QStringLiteral("/.PemtoManagerAudit-240312.txt"), QByteArrayLiteral("day before\n\n"));
+}
+
+void CheckRestore(bool restored, const Files& before, const Files& backup)
+{
+    const QStringList folders = QDir(g_root).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (folders != QStringList { QStringLiteral("backup"), QStringLiteral("source"), QStringLiteral("target") })
+        Fuzz::Fail("a restore wrote beside the folder", folders.join(QLatin1Char(' ')));
+    const Files after = FilesIn(g_target);
+    if (!restored) {
+        if (after != before)
+            Fuzz::Fail("a restore that failed changed the folder");
+        return;
+    }
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        const QString& name = it.key();
+        if (before.contains(name) && before.value(name) == it.value())
+            continue;
+        // What changed came from the backup, under its restore name, and is no audit day the
+        // folder had.
+        const QString backupName = CUserStore::BackupName(name);
+        if (!backup.contains(backupName) || backup.value(backupName) != it.value()
+            || CUserStore::RestoreName(backupName) != name)
+            Fuzz::Fail("a restore wrote a file the backup does not hold", name);
+        if (name.startsWith(QLatin1String(".PemtoManagerAudit")) && before.contains(name))
+            Fuzz::Fail("a restore replaced an audit day", name);
+    }
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (!after.contains(it.key()))
+            Fuzz::Fail("a restore removed a file", it.key());
+    }
+}
+
+void Run(const QByteArray& input)
+{
+    const quint8 choice = Fuzz::Choice(input);
+    for (const QString& folder : { g_source, g_backup, g_target })
+        Fuzz::EmptyFolder(folder);
+    const QList<QByteArray> parts = Fuzz::Split(input, 8);
+
+    CUserStore source;
+    source.m_dir = g_source;
+    source.m_usersFile = g_source + QStringLiteral("/.ua.bin");
+    if (choice & 1) {
+        WriteFiles(g_source, parts);
+        if (!source.Backup(g_backup))
+            return;
+        if (choice & 2) {
+            // One byte of one backed-up file changed.
+            const Files files = FilesIn(g_backup);
+            if (!files.isEmpty()) {
+                const QString name = files.keys().at((choice >> 2) % files.size());
+                QByteArray bytes = files.value(name);
+                if (!bytes.isEmpty()) {
+                    bytes[(choice >> 4) % bytes.size()] = char(bytes.at((choice >> 4) % bytes.size()) ^ 1);
+                    Fuzz::WriteFile(QDir(g_backup).filePath(name), bytes);
+                }
+            }
+        }
+    } else {
+        WriteFiles(g_backup, parts);
+    }
+
+    PrepareTarget();
+    CUserStore target;
+    target.m_dir = g_target;
+    target.m_usersFile = g_target + QStringLiteral("/.ua.bin");
+    const Files before = FilesIn(g_target);
+    const Files backup = FilesIn(g_backup);
+    const bool checked = target.CheckRestoreIntegrity(g_backup);
+    const bool restored = target.Restore(g_backup);
+    if (restored && !checked)
+        Fuzz::Fail("a restore of a backup that fails its check");
+    if ((choice & 3) == 1 && !checked)
+        Fuzz::Fail("a backup the store made fails its check");
+    CheckRestore(restored, before, backup);
+}
+
+} // namespace
+
+PEMTO_FUZZ_TARGET(backup, &Initialize, &Run)

@@ -1,0 +1,132 @@
+// Calibration files and the runs a merge joins. Input: a calibration file (INI), then the
+// temperature run and the humidity run (data file or text export), separated by the separator
+// line; the last byte picks the reader (ordinary or high-temperature). The file is read, saved
+// into the calibration folder and read back; the runs are merged in memory.
+#include "app/appsettings.h"
+#include "app/calibrationmerge.h"
+#include "app/cfile.h"
+#include "app/cfilenamesanitizer.h"
+#include "fuzz/fuzztarget.h"
+
+#include <QDir>
+#include <QtNumeric>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+QString g_inputs;
+QString g_folder;
+int g_serial = 0;
+
+void Initialize()
+{
+    g_inputs = Fuzz::Folder(QStringLiteral("calibration-in"));
+    g_folder = Fuzz::Folder(QStringLiteral("calibration-out/folder"));
+}
+
+template <size_t N>
+bool AllFinite(const double (&values)[N])
+{
+    return std::all_of(std::begin(values), std::end(values), [](double v) { return qIsFinite(v); });
+}
+
+// Whatever a file holds, a calibration that may go into a logger holds numbers only.
+void CheckNumbers(const CalibrationData& c)
+{
+    for (const CalPointSet* set : { &c.temperature, &c.temperatureHT, &c.ambient }) {
+        if (!AllFinite(set->ref) || !AllFinite(set->logg) || !AllFinite(set->coeff) || !AllFinite(set->adj)
+            || !AllFinite(set->newErr) || !AllFinite(set->newVal))
+            Fuzz::Fail("a calibration value that is not a number");
+    }
+    const CalHumSet& h = c.humidity;
+    if (!AllFinite(h.ref) || !AllFinite(h.logg) || !AllFinite(h.coeff) || !AllFinite(h.adj) || !AllFinite(h.newErr)
+        || !AllFinite(h.newVal) || !AllFinite(c.calTable.ref) || !AllFinite(c.calTable.logg))
+        Fuzz::Fail("a calibration value that is not a number");
+}
+
+// The points a calibration file carries (0 to 6).
+template <typename Set>
+bool SamePoints(const Set& a, const Set& b)
+{
+    const auto same = [](const double* x, const double* y) { return std::equal(x, x + 7, y); };
+    return a.nbPoint == b.nbPoint && same(a.ref, b.ref) && same(a.logg, b.logg) && same(a.adj, b.adj)
+        && same(a.newErr, b.newErr) && same(a.newVal, b.newVal);
+}
+
+// Saved into the calibration folder under its identifier, nowhere else, and read back the same.
+void SaveAndReadBack(CFile& file, AppSettings& s)
+{
+    s.CalHomePath = g_folder;
+    s.appVersion = QStringLiteral(PEMTO_VERSION);
+    QString written;
+    const bool saved = file.SaveCalibrationFile(s, false, &written);
+    const QDir parent(g_folder + QStringLiteral("/.."));
+    const QStringList beside = parent.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (beside != QStringList { QStringLiteral("folder") })
+        Fuzz::Fail("a calibration file written outside the calibration folder", beside.join(QLatin1Char(' ')));
+    const QStringList inside = QDir(g_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (!saved) {
+        Fuzz::EmptyFolder(g_folder);
+        return;
+    }
+    if (inside.size() != 1 || !CFileNameSanitizer::IsInside(g_folder, written))
+        Fuzz::Fail("a calibration file saved under another name than its identifier", written);
+
+    AppSettings back;
+    file.ReadCalibrationFile(written, back);
+    Fuzz::EmptyFolder(g_folder);
+    const CalibrationData& a = s.calibrationData;
+    const CalibrationData& b = back.calibrationData;
+    const bool humidity = a.humidity.nbPoint == 0
+        || (SamePoints(a.humidity, b.humidity) && a.humidity.coeff[0] == b.humidity.coeff[0]
+            && a.humidity.coeff[1] == b.humidity.coeff[1]);
+    if (a.sensorId != b.sensorId || a.calDate != b.calDate || a.calDue != b.calDue
+        || !SamePoints(a.temperature, b.temperature) || !std::equal(a.temperature.coeff, a.temperature.coeff + 7, b.temperature.coeff)
+        || b.humidity.nbPoint != a.humidity.nbPoint || !humidity)
+        Fuzz::Fail("a calibration file saved and read back holds other values");
+}
+
+// The merge of two runs: the first run's bytes with the second's humidity words in the
+// counted records; the text export line by line.
+void Merge(const QByteArray& a, const QByteArray& b)
+{
+    const QByteArray merged = CalibrationMerge::MergeData(a, b);
+    if (a.size() < CalibrationMerge::kHeaderSize) {
+        if (!merged.isEmpty())
+            Fuzz::Fail("a merge of a run shorter than its header");
+    } else if (merged.size() != a.size()
+               || merged.left(CalibrationMerge::kHeaderSize) != a.left(CalibrationMerge::kHeaderSize)) {
+        Fuzz::Fail("a merged run that is not the first run's frame");
+    }
+    const QString textA = QString::fromUtf8(a);
+    const QString text = CalibrationMerge::MergeText(textA, QString::fromUtf8(b));
+    if (text.count(QStringLiteral("\r\n")) < textA.split(QLatin1Char('\n')).size())
+        Fuzz::Fail("a merged export with fewer lines than the first run's");
+}
+
+void Run(const QByteArray& input)
+{
+    const QList<QByteArray> parts = Fuzz::Split(input, 3);
+    const bool ambient = Fuzz::Choice(input) & 1;
+    // A file name of its own for every input: the settings class keeps what it parsed by name.
+    const QString path = g_inputs + QStringLiteral("/%1.ini").arg(++g_serial);
+    if (Fuzz::WriteFile(path, parts.at(0))) {
+        CFile file;
+        AppSettings s;
+        if (ambient)
+            file.ReadCalibrationFileAmbient(path, s);
+        else
+            file.ReadCalibrationFile(path, s);
+        QFile::remove(path);
+        CheckNumbers(s.calibrationData);
+        SaveAndReadBack(file, s);
+    }
+    if (parts.size() == 3)
+        Merge(parts.at(1), parts.at(2));
+}
+
+} // namespace
+
+PEMTO_FUZZ_TARGET(calibration, &Initialize, &Run)

@@ -1,0 +1,196 @@
+// The server's replies as the server link takes them: the update text, a firmware list and the
+// image it names, calibration information, a calibration file and calibration coefficients.
+// Input: the text reply, then (after the separator line) a downloaded file; the last byte picks
+// the request that was pending. Nothing is ever sent: no server is configured.
+#include "app/appsettings.h"
+#include "app/calibrationexchange.h"
+#include "app/cfile.h"
+#include "app/cfilenamesanitizer.h"
+#include "app/cserverlink.h"
+#include "app/cserverlinkhost.h"
+#include "app/cstringcipher.h"
+#include "app/firmwarelists.h"
+#include "app/loggerentry.h"
+#include "fuzz/fuzztarget.h"
+#include "loggers/p1lcdconfigblock.h"
+#include "loggers/p1lcdriconfigblock.h"
+#include "loggers/p1riconfigblock.h"
+#include "loggers/tuvoconfigblock.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// A refused calibration leaves the header as it was.
+template <class Block, typename Set>
+void SetInto(const char* what, Set set)
+{
+    Block header {};
+    const Block before = header;
+    QString error;
+    if (!set(header, &error) && std::memcmp(header.raw, before.raw, sizeof(header.raw)) != 0)
+        Fuzz::Fail(what);
+}
+
+// What the window does with the replies, without a window: the calibration into every model's
+// header, the dates checked, a calibration file read from where the window stores it.
+class Host : public CServerLinkHost
+{
+public:
+    const LoggerEntry* CurrentLogger() const override { return &m_record; }
+    AppSettings& Settings() override { return m_settings; }
+    void ReadCalibrationFile(const QString& path) override { m_file.ReadCalibrationFile(path, m_settings); }
+    void EndCalUiUpdate() override {}
+    void CloudSetCalibration() override
+    {
+        const CalibrationData& cal = m_settings.calibrationData;
+        P1LcdConfigBlock lcd {};
+        CalibrationExchange::SetP1Lcd(lcd, cal);
+        P1RiConfigBlock ri {};
+        CalibrationExchange::SetP1Ri(ri, cal, m_ambient);
+        SetInto<P1LcdRiConfigBlock>("a refused calibration changed a p1LcdRi header",
+                                    [&cal](P1LcdRiConfigBlock& h, QString* error) {
+                                        return CalibrationExchange::SetP1LcdRi(h, cal, error);
+                                    });
+        SetInto<TuvoConfigBlock>("a refused calibration changed a Tuvo header",
+                                 [&cal](TuvoConfigBlock& h, QString* error) {
+                                     return CalibrationExchange::SetTuvo(h, cal, error);
+                                 });
+    }
+    void OnCalibrationDatesReply(const QString& part) override
+    {
+        QDate date;
+        bool due = false;
+        if (CalibrationExchange::ParseDatesField(part, &date, &due) && !date.isValid())
+            Fuzz::Fail("a calibration date taken that is no date");
+    }
+    // As the window stores a calibration file to read it: under the identifier it names, in a
+    // folder of its own.
+    void OnSensorCalibrationReply(const QString& text) override
+    {
+        const QString id = CalibrationExchange::SensorIdOfReply(text);
+        if (id.isEmpty() || text.size() > CalibrationExchange::kMaxReplyBytes)
+            return;
+        const QString path = m_folder + QLatin1Char('/') + id + QStringLiteral(".ini");
+        if (!CFileNameSanitizer::IsInside(m_folder, path))
+            Fuzz::Fail("a calibration file name from the server that leaves its folder", id);
+        if (!Fuzz::WriteFile(path, text.toUtf8()))
+            return;
+        if (m_ambient)
+            m_file.ReadCalibrationFileAmbient(path, m_settings);
+        else
+            m_file.ReadCalibrationFile(path, m_settings);
+        QFile::remove(path);
+    }
+    void RebuildGraphIfRequested() override {}
+
+    void Reset(bool ambient)
+    {
+        m_settings = AppSettings();
+        m_record = LoggerEntry();
+        m_record.m_serial = QStringLiteral("1M00042");
+        m_record.m_description = QStringLiteral("Freezer 3");
+        m_ambient = ambient;
+    }
+
+    QString m_folder;
+
+private:
+    AppSettings m_settings;
+    LoggerEntry m_record;
+    CFile m_file;
+    bool m_ambient = false;
+};
+
+struct Link
+{
+    ServerLinkState state;
+    Host host;
+    CStringCipher cipher { 0x0123456789ABCDEFull };
+    std::unique_ptr<CServerLink> link;
+};
+Link* g_link = nullptr;
+
+void Initialize()
+{
+    static Link link;
+    link.host.m_folder = Fuzz::Folder(QStringLiteral("calibration-replies"));
+    link.link = std::make_unique<CServerLink>(link.state, link.host, link.cipher);
+    g_link = &link;
+}
+
+// A downloaded image is saved in the download folder under the name the list gave, and
+// nowhere else.
+void CheckDownloads(const ServerLinkState& state, const QByteArray& payload)
+{
+    const QString folder = CServerLink::DownloadFolder();
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    if (!(state.m_serverFlags & ServerFileSaved)) {
+        if (!files.isEmpty())
+            Fuzz::Fail("a download written that was not taken");
+        return;
+    }
+    if (files.size() != 1 || files.first().absoluteFilePath() != QFileInfo(state.m_savedFilePath).absoluteFilePath()
+        || !CFileNameSanitizer::IsInside(folder, state.m_savedFilePath))
+        Fuzz::Fail("a download saved outside the download folder", state.m_savedFilePath);
+    if (Fuzz::ReadFile(state.m_savedFilePath) != payload)
+        Fuzz::Fail("a download saved with other bytes than received");
+}
+
+void Run(const QByteArray& input)
+{
+    Link& l = *g_link;
+    const QList<QByteArray> parts = Fuzz::Split(input, 2);
+    const quint8 choice = Fuzz::Choice(input);
+    const QString text = QString::fromUtf8(parts.at(0));
+    l.state = ServerLinkState();
+    l.host.Reset(choice & 0x80);
+    Fuzz::EmptyFolder(CServerLink::DownloadFolder());
+
+    switch (choice % 7) {
+    case 0:
+        l.state.m_manualUpdateCheck = true;
+        l.link->ParseUpdateInfo(text);
+        break;
+    case 1:
+        l.state.m_serverFlags = ServerCalInfoPending;
+        l.link->ReadFromServer(text);
+        break;
+    case 2:
+        l.state.m_serverFlags = ServerCalFilePending | ServerWriteCalibration;
+        l.link->ReadFromServer(text);
+        break;
+    case 3:
+        l.state.m_serverFlags = ServerCoefficientsPending;
+        l.link->ReadFromServer(text);
+        break;
+    case 4:
+        l.state.m_serverFlags = ServerAskDatesAgain | ServerDatesSent;
+        l.link->ReadFromServer(text);
+        break;
+    default: {
+        // A firmware list, then the image it names, as the firmware dialog asks for them.
+        l.state.m_serverFlags = ServerTextPending;
+        l.link->ReadFromServer(text);
+        const quint16 models[] = { 16, 17, 18, 33 };
+        FirmwareLists::Request request;
+        if (FirmwareLists::ImageRequestFor(l.state.m_serverText, models[(choice >> 3) % 4], &request))
+            l.state.m_fileName = l.state.m_serverText;
+        else if (choice % 7 == 6)
+            l.state.m_fileName = l.state.m_serverText; // a name from elsewhere: still only a name
+        l.state.m_serverFlags |= ServerFilePending;
+        const QByteArray payload = parts.size() > 1 ? parts.at(1) : QByteArray();
+        l.link->ReceivedData(payload);
+        CheckDownloads(l.state, payload);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+PEMTO_FUZZ_TARGET(server, &Initialize, &Run)

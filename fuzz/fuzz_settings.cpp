@@ -1,0 +1,117 @@
+// The shared settings file (".settings.ini" of a shared user-administration folder), which any
+// machine that shares the folder may have written: read over the local settings, then written
+// and read back. The rules of the reader hold whatever the file says, and a record written and
+// read back writes the same file again.
+#include "app/appsettings.h"
+#include "app/cfile.h"
+#include "fuzz/fuzztarget.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QtNumeric>
+
+namespace {
+
+QString g_folder;
+int g_serial = 0;
+
+// A file name of its own for every store: the settings class keeps what it parsed by file name
+// and would take a file of the same size and time for the one it already knows.
+QString NextPath()
+{
+    return g_folder + QStringLiteral("/%1.ini").arg(++g_serial);
+}
+
+void Initialize()
+{
+    g_folder = Fuzz::Folder(QStringLiteral("settings"));
+}
+
+// The local settings a workstation in shared mode starts from, as the reader of its own store
+// leaves them.
+AppSettings Local()
+{
+    AppSettings s;
+    s.appVersion = QStringLiteral(PEMTO_VERSION);
+    s.modeUAEnable = 1;
+    s.modeRemoteFilePathUA = 1;
+    s.filePathUA = g_folder;
+    s.UserAdminLogoutTime = 5;
+    s.mktActivationEvergy = 83.1447;
+    s.dataStatus = 0x80;
+    s.showLegendSerial = true;
+    return s;
+}
+
+void CheckRules(const AppSettings& s, const AppSettings& local)
+{
+    if (s.modeTemplateEnable != 0 && s.modeTemplateEnable != 1)
+        Fuzz::Fail("template page switch neither 0 nor 1");
+    if (s.startButtonDelay < 0 || s.startButtonDelay > 12)
+        Fuzz::Fail("start button delay outside 0 to 12 s");
+    if (!qIsFinite(s.mktActivationEvergy) || s.mktActivationEvergy <= 0)
+        Fuzz::Fail("an activation energy that is no positive number");
+    if (s.templateButtons.size() != AppSettings::TemplateButtonCount)
+        Fuzz::Fail("template buttons not 30");
+    if (s.profiles.size() > 1000)
+        Fuzz::Fail("more profiles than the reader allows");
+    if ((s.dataStatus & 0xE0) == 0 || (!s.showLegendSerial && !s.showLegendDescription))
+        Fuzz::Fail("end-of-read rules not applied");
+    // Access control is this workstation's own: the shared file never changes it.
+    if (s.modeUAEnable != local.modeUAEnable || s.filePathUA != local.filePathUA
+        || s.modeRemoteFilePathUA != local.modeRemoteFilePathUA
+        || s.UserAdminLogoutTime != local.UserAdminLogoutTime)
+        Fuzz::Fail("the shared file changed this workstation's access control");
+}
+
+QByteArray Written(CFile& file, AppSettings& s, QString* path)
+{
+    *path = NextPath();
+    {
+        QSettings store(*path, QSettings::IniFormat);
+        file.WriteSettings(store, s);
+    }
+    return Fuzz::ReadFile(*path);
+}
+
+void Run(const QByteArray& input)
+{
+    const QString path = NextPath();
+    if (!Fuzz::WriteFile(path, input))
+        return;
+    CFile file;
+    const AppSettings local = Local();
+    AppSettings s = local;
+    bool read = false;
+    {
+        // As the loader takes the shared file: only one that holds settings.
+        QSettings store(path, QSettings::IniFormat);
+        read = !store.value(QStringLiteral("Settings/appVersion")).toString().isEmpty();
+        if (read)
+            file.ReadSettings(store, s);
+    }
+    QFile::remove(path);
+    if (!read)
+        return;
+    CheckRules(s, local);
+
+    // What was read, written and read back over the same record, writes the same file.
+    QString first;
+    QString second;
+    const QByteArray once = Written(file, s, &first);
+    AppSettings back = s;
+    {
+        QSettings store(first, QSettings::IniFormat);
+        file.ReadSettings(store, back);
+    }
+    const QByteArray twice = Written(file, back, &second);
+    QFile::remove(first);
+    QFile::remove(second);
+    if (once != twice)
+        Fuzz::Fail("settings written, read back and written again differ",
+                   QString::fromUtf8(once) + QStringLiteral("\n----\n") + QString::fromUtf8(twice));
+}
+
+} // namespace
+
+PEMTO_FUZZ_TARGET(settings, &Initialize, &Run)

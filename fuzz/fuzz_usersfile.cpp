@@ -1,0 +1,66 @@
+// The users file of a (shared) user-administration folder, as the store loads it. A file that
+// loads keeps every user's rights within the rights table: a user logged in holds exactly the
+// rights its flags give, "admin" is an administrator, a removed user is never among the active
+// ones; and the file the store writes back reads back to the same file.
+#include "app/cuserstore.h"
+#include "app/usersfile.h"
+#include "fuzz/fuzztarget.h"
+
+namespace {
+
+QString g_folder;
+
+void Initialize()
+{
+    g_folder = Fuzz::Folder(QStringLiteral("users"));
+}
+
+void CheckRights(CUserStore& store)
+{
+    for (int i = 0; i < store.m_users.size(); ++i) {
+        const UserEntry& e = store.m_users.at(i);
+        if (e.flags & UserEntry::Removed)
+            Fuzz::Fail("a removed user among the active ones", e.userName);
+        if (e.userName == QLatin1String("admin") && !(e.flags & UserEntry::Administrator))
+            Fuzz::Fail("\"admin\" without the administrator right");
+        if (!store.SetCurrentUser(i))
+            continue; // no password yet: never logged in
+        const bool admin = e.flags & UserEntry::Administrator;
+        if (store.IsAdministrator() != admin || store.CanConfigure() != (admin || (e.flags & UserEntry::Configure))
+            || store.CanDownload() != (admin || (e.flags & UserEntry::Download))
+            || store.CanView() != (admin || (e.flags & UserEntry::Viewer)))
+            Fuzz::Fail("a user holds other rights than its flags give", e.userName);
+        store.SetCurrentUser(-1);
+    }
+    for (const UserEntry& e : store.m_removedUsers) {
+        if (!(e.flags & UserEntry::Removed))
+            Fuzz::Fail("a user among the removed ones that is not removed", e.userName);
+    }
+}
+
+void Run(const QByteArray& input)
+{
+    const QString path = g_folder + QStringLiteral("/.ua.bin");
+    if (!Fuzz::WriteFile(path, input))
+        return;
+    CUserStore store;
+    store.m_enabled = true;
+    if (!store.LoadUsers(path))
+        return;
+    CheckRights(store);
+
+    const QByteArray once = UsersFile::Encode(store.m_users, store.m_removedUsers);
+    const UsersFile::Decoded decoded = UsersFile::Decode(once);
+    if (decoded.damaged)
+        Fuzz::Fail("a users file written by the store reads as damaged");
+    QList<UserEntry> active;
+    QList<UserEntry> removed;
+    for (const UserEntry& e : decoded.entries)
+        ((e.flags & UserEntry::Removed) ? removed : active).append(e);
+    if (UsersFile::Encode(active, removed) != once)
+        Fuzz::Fail("a users file written, read back and written again differs");
+}
+
+} // namespace
+
+PEMTO_FUZZ_TARGET(usersfile, &Initialize, &Run)

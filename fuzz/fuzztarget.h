@@ -1,0 +1,85 @@
+#pragma once
+
+// What every fuzz target shares. A target is a function that takes one input as bytes in memory
+// and aborts (Fuzz::Fail) on a broken invariant; crashes and bad accesses are the sanitizers'.
+// PEMTO_FUZZ_TARGET makes it a libFuzzer program in the fuzz build (scripts/fuzz.sh) and adds it
+// to the list that tst_fuzzcorpus replays in the normal and sanitizer test builds.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace Fuzz {
+
+using InitFunction = void (*)();
+using RunFunction = void (*)(const QByteArray& input);
+
+struct Target
+{
+    const char* name;
+    InitFunction initialize; // once per process, before the first input; may be null
+    RunFunction run;
+};
+
+// Once per process: a home, settings and cache folder of the process's own on a memory file
+// system where there is one (no target ever touches the user's files), quiet messages, and
+// the application object the network and settings classes want.
+void InitializeProcess();
+
+// Reports the broken invariant (and what tells the case apart) and aborts, so that libFuzzer
+// keeps the input.
+[[noreturn]] void Fail(const char* what, const QString& detail = QString());
+
+// A folder of the process's own, created empty on first use and kept for the run.
+QString Folder(const QString& name);
+// Empties a folder (files and sub-folders) without removing it.
+void EmptyFolder(const QString& path);
+// Writes bytes as the whole file; false when it could not.
+bool WriteFile(const QString& path, const QByteArray& bytes);
+// The file's bytes; empty when it cannot be read.
+QByteArray ReadFile(const QString& path);
+
+// Inputs that stand for several files hold them one after the other, separated by this line.
+inline constexpr char kSeparator[] = "\n--part--\n";
+// The parts of an input: at most max, the last one keeping whatever follows.
+QList<QByteArray> Split(const QByteArray& input, int max);
+QByteArray Join(const QList<QByteArray>& parts);
+
+// The last byte of an input, which most targets read as their choices (unit, window, form).
+inline quint8 Choice(const QByteArray& input)
+{
+    return input.isEmpty() ? 0 : quint8(input.back());
+}
+
+// Every target of the program, for the test build.
+QList<Target>& Targets();
+bool Register(const Target& target);
+
+} // namespace Fuzz
+
+#ifdef PEMTO_LIBFUZZER
+#define PEMTO_FUZZ_TARGET(name, init, run)                                                    \
+    extern "C" int LLVMFuzzerInitialize(int*, char***)                                          \
+    {                                                                                           \
+        Fuzz::InitializeProcess();                                                              \
+        Fuzz::InitFunction initialize = init;                                                   \
+        if (initialize)                                                                         \
+            initialize();                                                                       \
+        return 0;                                                                               \
+    }                                                                                           \
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)                     \
+    {                                                                                           \
+        /* The bytes as libFuzzer holds them, so that a read past the end is seen. */            \
+        Fuzz::RunFunction go = run;                                                             \
+        go(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));      \
+        return 0;                                                                               \
+    }
+#else
+#define PEMTO_FUZZ_TARGET(name, init, run)                                                    \
+    namespace {                                                                                 \
+    const bool registered = Fuzz::Register({ #name, init, run });                               \
+    }
+#endif
