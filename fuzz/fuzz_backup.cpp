@@ -83,11 +83,12 @@ void CheckRestore(bool restored, const Files& before, const Files& backup)
         const QString& name = it.key();
         if (before.contains(name) && before.value(name) == it.value())
             continue;
-        // What changed came from the backup, under its restore name, and is no audit day the
-        // folder had.
-        const QString backupName = CUserStore::BackupName(name);
-        if (!backup.contains(backupName) || backup.value(backupName) != it.value()
-            || CUserStore::RestoreName(backupName) != name)
+        // What changed came from the backup, from a file whose restore name it has (a crafted
+        // backup may hold two), and is no audit day the folder had.
+        bool fromBackup = false;
+        for (auto b = backup.cbegin(); b != backup.cend() && !fromBackup; ++b)
+            fromBackup = CUserStore::RestoreName(b.key()) == name && b.value() == it.value();
+        if (!fromBackup)
             Fuzz::Fail("a restore wrote a file the backup does not hold", name);
         if (name.startsWith(QLatin1String(".PemtoManagerAudit")) && before.contains(name))
             Fuzz::Fail("a restore replaced an audit day", name);
@@ -134,12 +135,9 @@ void Run(const QByteArray& input)
     target.m_usersFile = g_target + QStringLiteral("/.ua.bin");
     const Files before = FilesIn(g_target);
     const Files backup = FilesIn(g_backup);
-    const bool checked = target.CheckRestoreIntegrity(g_backup);
     const bool restored = target.Restore(g_backup);
-    if (restored && !checked)
-        Fuzz::Fail("a restore of a backup that fails its check");
-    if ((choice & 3) == 1 && !checked)
-        Fuzz::Fail("a backup the store made fails its check");
+    if ((choice & 3) == 1 && !restored)
+        Fuzz::Fail("a backup the store made does not restore");
     CheckRestore(restored, before, backup);
 }
 

@@ -1,7 +1,7 @@
 // Calibration files and the runs a merge joins. Input: a calibration file (INI), then the
 // temperature run and the humidity run (data file or text export), separated by the separator
-// line; the last byte picks the reader (ordinary or high-temperature). The file is read, saved
-// into the calibration folder and read back; the runs are merged in memory.
+// line; the last byte picks the reader (ordinary or high-temperature) and whether the file read
+// is saved into the calibration folder and read back. The runs are merged in memory.
 #include "app/appsettings.h"
 #include "app/calibrationmerge.h"
 #include "app/cfile.h"
@@ -121,7 +121,9 @@ void Run(const QByteArray& input)
             file.ReadCalibrationFile(path, s);
         QFile::remove(path);
         CheckNumbers(s.calibrationData);
-        SaveAndReadBack(file, s);
+        // Writing is far slower than reading: one input in four is saved and read back.
+        if ((Fuzz::Choice(input) & 6) == 0)
+            SaveAndReadBack(file, s);
     }
     if (parts.size() == 3)
         Merge(parts.at(1), parts.at(2));

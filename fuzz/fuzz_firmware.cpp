@@ -15,7 +15,8 @@ void Run(const QByteArray& input)
         return;
     const Layout layout = layouts[quint8(input.at(0)) % 5];
     const QByteArray file = input.mid(1);
-    QByteArray image;
+    // One buffer for the images of every run, as a program converting file after file keeps it.
+    static QByteArray image;
     QString error;
     if (CFirmwareImage::FromHex(layout, file, &image, &error)) {
         if (image.size() != CFirmwareImage::Size(layout))

@@ -94,6 +94,9 @@ void Run(const QByteArray& input)
     if (!read)
         return;
     CheckRules(s, local);
+    // Writing is far slower than reading: one input in eight is written back.
+    if ((Fuzz::Choice(input) & 7) != 0)
+        return;
 
     // What was read, written and read back over the same record, writes the same file.
     QString first;

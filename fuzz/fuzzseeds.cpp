@@ -360,8 +360,8 @@ void AddBackup(Seeds& seeds)
                          0));
 }
 
-// Logger PDF templates as the template writer makes them, with the header and the graph texts
-// it recorded.
+// The logger's own PDF: the template the writer makes, post-processed as for a configuration,
+// with the creation time written over its field as the firmware writes it.
 template <typename T, typename Write>
 QByteArray LoggerPdf(const CDataFileBuilder& builder, Write write)
 {
@@ -390,11 +390,17 @@ QByteArray LoggerPdf(const CDataFileBuilder& builder, Write write)
     const QString path = dir.filePath(QStringLiteral("t.pdf"));
     CPdf pdf(&settings, nullptr);
     write(pdf, entry, path);
-    const QByteArray graph = (model.graphCurveText + QLatin1Char('|') + model.graphHistText + QLatin1Char('|')
-                              + model.graphMarkerText).toLatin1();
-    return WithChoice(Fuzz::Join({ QByteArray(reinterpret_cast<const char*>(model.Pemto.raw), int(sizeof(model.Pemto.raw))),
-                                   graph, Fuzz::ReadFile(path) }),
-                      0);
+    QByteArray bytes = Fuzz::ReadFile(path);
+    if (!model.CreatePdfTemplate(path, &bytes))
+        return bytes;
+    using Block = decltype(T::Pemto);
+    const PdfFieldRecord record(model.Pemto.Pdf(), Block::kPdfSize,
+                                std::is_same_v<T, CTuvo> ? PdfFieldRecord::Layout::Tuvo : PdfFieldRecord::Layout::Standard);
+    const int at = record.U16(PdfFieldRecord::kFileCreatedPos);
+    const QByteArray created = QByteArrayLiteral("12/03/24 10:11:12").left(record.U8(PdfFieldRecord::kFileCreatedLen));
+    if (at != PdfFieldRecord::kNotFound && at + created.size() <= bytes.size())
+        bytes.replace(at, created.size(), created);
+    return bytes;
 }
 
 void AddLoggerPdfs(Seeds& seeds)
@@ -409,18 +415,12 @@ void AddLoggerPdfs(Seeds& seeds)
     seeds.Add(QStringLiteral("p1LcdRiH"), LoggerPdf<Cp1LcdRi>(lcdRi, [](CPdf& pdf, LoggerEntry& e, const QString& path) {
         pdf.CreateLoggerPdfP1LcdRi(e, path);
     }));
-    CDataFileBuilder ri(Model::P1Ri, QStringLiteral("p1RiH"));
-    ri.SetValues(Readings(24, true));
-    seeds.Add(QStringLiteral("p1RiH"), LoggerPdf<Cp1Ri>(ri, [](CPdf& pdf, LoggerEntry& e, const QString& path) {
-        pdf.CreateLoggerPdfP1Ri(e, path);
-    }));
     CDataFileBuilder tuvo(Model::Tuvo);
     tuvo.SetValues(Readings(24, true));
     seeds.Add(QStringLiteral("Tuvo"), LoggerPdf<CTuvo>(tuvo, [](CPdf& pdf, LoggerEntry& e, const QString& path) {
         pdf.CreateLoggerPdfTuvo(e, path);
     }));
-    // The report as a logger filled it in: the creation time after its label.
-    seeds.Add(QStringLiteral("filled"), "%PDF-1.3\nBT (File Created at: 12/03/24 10:11:12) Tj ET\n%%EOF\n");
+    seeds.Add(QStringLiteral("translated"), "%PDF-1.3\nBT (Fichier cr\xc3\xa9\xc3\xa9 le : 29/02/24 23:59:59) Tj ET\n%%EOF\n");
 }
 
 const std::map<QString, std::function<void(Seeds&)>>& Makers()

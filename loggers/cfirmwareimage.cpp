@@ -251,7 +251,11 @@ bool CFirmwareImage::FromHex(Layout layout, const QByteArray& text, QByteArray* 
                              QString* error)
 {
     const LayoutInfo& l = LayoutOf(layout);
-    *image = QByteArray(l.size, char(0xFF));
+    // A buffer of the image's size is filled again rather than replaced.
+    if (image->size() == l.size)
+        image->fill(char(0xFF));
+    else
+        *image = QByteArray(l.size, char(0xFF));
     const QList<QByteArray> lines = Lines(text);
     quint64 base = 0;
     bool ended = false;
