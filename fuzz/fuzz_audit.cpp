@@ -1,7 +1,8 @@
 // An audit day file and its chain, as a shared user-administration folder may hold them:
 // verified, tampered with, and appended to by the store. Input: the day file, then (after the
 // separator line) the chain file; with the last byte odd the chain is made valid over the day
-// file's entries first, so that the checks reach what an intact day must keep.
+// file's entries first, so that the checks reach what an intact day must keep; one input in
+// four is also appended to by the store in its folder.
 #include "app/auditchain.h"
 #include "app/cappconfig.h"
 #include "app/cclock.h"
@@ -79,7 +80,8 @@ void CheckAppend(const QByteArray& day, const QByteArray& chain, bool withChain)
 {
     using State = AuditChain::Result;
     Fuzz::EmptyFolder(g_folder);
-    CUserStore store;
+    // One store for the run, as the program keeps one: it reads its key once.
+    static CUserStore store;
     store.m_dir = g_folder;
     const QString dayPath = store.AuditFilePath(kDay);
     const QString chainPath = store.AuditChainPath(kDay);
@@ -118,7 +120,9 @@ void Run(const QByteArray& input)
     if (r.state == AuditChain::Result::Intact && !day.isEmpty())
         CheckTamperEvidence(day, chain, choice);
     AuditChain::LastLink(chain, kDay);
-    CheckAppend(day, chain, made || parts.size() > 1);
+    // Files are far slower than memory: one input in four goes through the store's folder.
+    if ((choice & 6) == 0)
+        CheckAppend(day, chain, made || parts.size() > 1);
 }
 
 } // namespace

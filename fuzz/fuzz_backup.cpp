@@ -106,7 +106,8 @@ void Run(const QByteArray& input)
         Fuzz::EmptyFolder(folder);
     const QList<QByteArray> parts = Fuzz::Split(input, 8);
 
-    CUserStore source;
+    // One store of each folder for the run, as the program keeps one: each reads its key once.
+    static CUserStore source;
     source.m_dir = g_source;
     source.m_usersFile = g_source + QStringLiteral("/.ua.bin");
     if (choice & 1) {
@@ -130,7 +131,7 @@ void Run(const QByteArray& input)
     }
 
     PrepareTarget();
-    CUserStore target;
+    static CUserStore target;
     target.m_dir = g_target;
     target.m_usersFile = g_target + QStringLiteral("/.ua.bin");
     const Files before = FilesIn(g_target);

@@ -13,9 +13,11 @@ seconds="${PEMTO_FUZZ_SECONDS:-60}"
 CC=clang CXX=clang++ "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DPEMTO_FUZZ=ON -DPEMTO_BUILD_TESTS=OFF -DPEMTO_BUILD_BENCHMARKS=OFF
 
-# A small quarantine keeps the freed memory of the large inputs (logger PDFs, firmware images)
-# in use instead of mapping fresh pages for every run.
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:quarantine_size_mb=16
+# The readers allocate much (the toolkit's strings and settings): a smaller quarantine keeps
+# freed memory in use instead of mapping fresh pages, and no allocation stacks are recorded.
+# Both speed the runs several times; a crash input is replayed with the full defaults to see
+# where its memory came from.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:quarantine_size_mb=16:malloc_context_size=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen TZ=Europe/Zurich LANG=C.UTF-8 LC_ALL=C.UTF-8
 read -r -a targets <<< "${PEMTO_FUZZ_TARGETS:-$(tr ';' ' ' < "$build/fuzz_targets.txt")}"
