@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: first the normal build, then the tests
-# again under AddressSanitizer and UndefinedBehaviorSanitizer (both run the fuzz target over its
-# seed corpus and damaged copies of it), and last a libFuzzer run of the readers for
-# PEMTO_FUZZ_SECONDS (default 60; 0 skips it; scripts/fuzz.sh, clang).
+# again under AddressSanitizer and UndefinedBehaviorSanitizer (both run every fuzz target over its
+# seeds, damaged copies of them and the corpus kept in fuzz/corpus), and last a libFuzzer run of
+# the readers for PEMTO_FUZZ_SECONDS (default 60, shared among the targets; 0 skips it;
+# scripts/fuzz.sh, clang).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="${PEMTO_JOBS:-$(nproc)}"
