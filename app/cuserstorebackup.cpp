@@ -99,13 +99,25 @@ bool CUserStore::Backup(const QString& folder)
     QFile::remove(target.filePath(CheckFile));
     QFile::remove(target.filePath(HashFile));
 
+    // Two files can take one backup name (a stray copy of a backup put into the folder beside
+    // the file it copies): the second would overwrite the first's copy and be counted twice,
+    // a backup that never restores. The file that comes back under its own name is kept.
+    QMap<QString, QFileInfo> chosen;
+    for (const QFileInfo& info : FilesOf(m_dir)) {
+        const QString name = BackupName(info.fileName());
+        if (!chosen.contains(name) || RestoreName(name) == info.fileName())
+            chosen.insert(name, info);
+    }
+
     quint32 total = 0;
     QByteArray list;
     for (const QFileInfo& info : FilesOf(m_dir)) {
         if (IsLockFile(info.fileName()))
             continue;
-        qDebug().noquote() << QStringLiteral("Backup: %1").arg(info.fileName());
         const QString name = BackupName(info.fileName());
+        if (chosen.value(name).fileName() != info.fileName())
+            continue;
+        qDebug().noquote() << QStringLiteral("Backup: %1").arg(info.fileName());
         if (name.contains(CheckFile) || name == HashFile)
             continue;
         // The copy and its check values come from one read of the file.

@@ -170,6 +170,7 @@ private slots:
     void backupNames();
     void checksums();
     void backupAndRestore();
+    void backupBesideAStrayCopy();
     void restoreRefused_data();
     void restoreRefused();
     void restoreFailureChangesNothing();
@@ -803,6 +804,24 @@ void TestUserAdmin::backupAndRestore()
     QCOMPARE(m_ua->VerifyAuditTrail(Start.date().addDays(1)).state, AuditChain::Result::Intact);
     QCOMPARE(ReadFile(m_dir + QStringLiteral("/check.txt")), QByteArray("stale"));
     QVERIFY(QDir(m_dir).entryList({ QStringLiteral(".restore-*") }, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A copy of a backed-up day put into the folder under its backup name: the backup holds the
+// store's own day, and it restores.
+void TestUserAdmin::backupBesideAStrayCopy()
+{
+    QVERIFY(m_ua->AddAuditTrail(QStringLiteral("Login")));
+    const QByteArray day = ReadFile(m_ua->AuditFilePath(Start.date()));
+    WriteBytes(m_dir + QStringLiteral("/PemtoManagerAudit-260101.txt"), "stray copy");
+    const QString backup = m_tmp->filePath(QStringLiteral("backup"));
+    QDir().mkpath(backup);
+    QVERIFY(m_ua->Backup(backup));
+    QCOMPARE(ReadFile(backup + QStringLiteral("/PemtoManagerAudit-260101.txt")), day);
+    QVERIFY(m_ua->CheckRestoreIntegrity(backup));
+    QFile::remove(m_ua->AuditFilePath(Start.date()));
+    QFile::remove(m_ua->AuditChainPath(Start.date()));
+    QVERIFY(m_ua->Restore(backup));
+    QCOMPARE(ReadFile(m_ua->AuditFilePath(Start.date())), day);
 }
 
 void TestUserAdmin::restoreRefused_data()
