@@ -9,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QVarLengthArray>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -83,11 +85,11 @@ public:
     // the current face where that face can draw it, else in another face of the document (see
     // PlaceText); the current face is in effect again afterwards. english, when given, stands in
     // for a text with a character that no face of the document has.
-    void ShowText(HPDF_Page page, const QString& text, const QString& english = QString());
-    // ShowText, the text narrowed where it is wider than room (points), so it ends within it.
-    void ShowFitted(HPDF_Page page, const QString& text, float room);
+    void ShowText(HPDF_Page page, QStringView text, QStringView english = {});
+    // ShowText, the text narrowed where it is wider than room (points, 0: any), so it ends within it.
+    void ShowFitted(HPDF_Page page, QStringView text, float room, QStringView english = {});
     // The width ShowText gives the text at the page's current face and size.
-    float TextWidth(HPDF_Page page, const QString& text, const QString& english = QString());
+    float TextWidth(HPDF_Page page, QStringView text, QStringView english = {});
     // A text as the faces of this document draw it: whole in the preferred face when its code page
     // holds every character; else whole in another face (the same family in another code page
     // first, then the same weight), the report's language faces fetched on first need; else
@@ -98,7 +100,10 @@ public:
         HPDF_Font face = nullptr;
         QByteArray bytes;
     };
-    std::vector<TextPiece> PlaceText(HPDF_Font preferred, QStringView text, QStringView english = {});
+    using TextPieces = QVarLengthArray<TextPiece, 2>;
+    TextPieces PlaceText(HPDF_Font preferred, QStringView text, QStringView english = {});
+    // The width of placed pieces at a size.
+    float WidthOf(const TextPieces& pieces, float size);
     // Whether texts that the document's own faces cannot draw may fetch the faces of the interface
     // language (Chinese, Japanese, Vietnamese and Central European code pages). On for every
     // document BeginDocument starts; the logger templates turn it off, since the logger's own
@@ -435,6 +440,15 @@ private:
     bool m_japaneseRegistered = false;
     // Every face the document fetched, in that order; the language's faces once fetched.
     std::vector<HPDF_Font> m_faces;
+    // Glyph widths (thousandths of the size) of each byte in the single-byte faces measured so far;
+    // the Chinese and Japanese faces are measured text by text.
+    struct ByteWidths
+    {
+        HPDF_Font face = nullptr;
+        bool multiByte = false;
+        std::array<quint16, 256> units {};
+    };
+    std::vector<ByteWidths> m_byteWidths;
     bool m_languageFaces = true;
     bool m_languageFacesFetched = false;
 };

@@ -108,5 +108,5 @@ void CPdf::DrawAlarmLedsTemplate(int x, int y, int width, int height)
     const float textWidth = HPDF_Page_TextWidth(page, P::kAlarmText);
     const int left = int(x + width / 2 - textWidth / 2 + (chinese ? 13 : 0));
     PdfTextObject text(page, left, chinese ? y - height + 3 : y - height + 4);
-    ShowText(page, QLatin1String(P::kAlarmText));
+    ShowText(page, QString::fromLatin1(P::kAlarmText));
 }

@@ -209,6 +209,7 @@ void CPdf::DiscardDocument()
     m_fontBold = m_fontRegular = m_fontFixed = m_fontThird = nullptr;
     m_chineseRegistered = m_japaneseRegistered = false;
     m_faces.clear();
+    m_byteWidths.clear();
     m_languageFacesFetched = false;
 }
 

@@ -143,7 +143,7 @@ void CPdf::CellOut(HPDF_Page page, float x, float y, QStringView cell, QByteArra
         const char16_t u = c.unicode();
         if (u >= 0x80 && (u != 0xB0 || PdfCodePage::Of(HPDF_Page_GetCurrentFont(page)) != PdfCodePage::Kind::WinAnsi)) {
             HPDF_Page_TextOut(page, x, y, ""); // moves there, shows nothing
-            ShowText(page, cell.toString());
+            ShowText(page, cell);
             return;
         }
         *out++ = char(u);

@@ -103,7 +103,7 @@ void CPdf::DrawTextTable(int x, int y, int width, int height, QString title, QSt
             {
                 PdfTextObject text(page, x + columns[qMin(i, 4)] + 4, y - 2 * pitch - t * m_tableTextSize + 2);
                 SetFont(font, m_tableTextSize);
-                ShowFitted(page, view.toString(), room(qMin(i, 4)));
+                ShowFitted(page, view, room(qMin(i, 4)));
             }
             if (red)
                 SetFill(page, 0.0f, 0.0f, 0.0f);

@@ -48,11 +48,6 @@ bool IsBold(HPDF_Font face)
     return std::strstr(name, "Bold") || std::strcmp(name, "SimHei") == 0;
 }
 
-bool Encodes(HPDF_Font face, QStringView text, QByteArray* bytes)
-{
-    return PdfCodePage::Encode(PdfCodePage::Of(face), text, bytes);
-}
-
 // One character, or a surrogate pair, from position i.
 qsizetype CharacterLength(QStringView text, qsizetype i)
 {
@@ -61,7 +56,12 @@ qsizetype CharacterLength(QStringView text, qsizetype i)
 
 } // namespace
 
-void CPdf::ShowText(HPDF_Page page, const QString& text, const QString& english)
+void CPdf::ShowText(HPDF_Page page, QStringView text, QStringView english)
+{
+    ShowFitted(page, text, 0, english);
+}
+
+void CPdf::ShowFitted(HPDF_Page page, QStringView text, float room, QStringView english)
 {
     if (!page)
         return;
@@ -72,40 +72,58 @@ void CPdf::ShowText(HPDF_Page page, const QString& text, const QString& english)
     }
     HPDF_Font current = HPDF_Page_GetCurrentFont(page);
     const float size = HPDF_Page_GetCurrentFontSize(page);
-    const std::vector<TextPiece> pieces = PlaceText(current, text, english);
+    const TextPieces pieces = PlaceText(current, text, english);
+    // Narrowed to its room rather than run into the next column or past the frame.
+    const float width = room > 0 ? WidthOf(pieces, size) : 0;
+    const bool narrowed = width > room && room > 0;
+    if (narrowed)
+        HPDF_Page_SetHorizontalScalling(page, qMax(float(HPDF_MIN_HORIZONTALSCALING), 100.0f * room / width));
     for (const TextPiece& piece : pieces) {
         if (piece.face != HPDF_Page_GetCurrentFont(page))
             HPDF_Page_SetFontAndSize(page, piece.face, size);
         HPDF_Page_ShowText(page, piece.bytes.constData());
     }
+    if (narrowed)
+        HPDF_Page_SetHorizontalScalling(page, 100);
     // The caller goes on in its own face.
     if (current && HPDF_Page_GetCurrentFont(page) != current)
         HPDF_Page_SetFontAndSize(page, current, size);
 }
 
-void CPdf::ShowFitted(HPDF_Page page, const QString& text, float room)
-{
-    const float width = TextWidth(page, text);
-    if (room <= 0 || width <= room) {
-        ShowText(page, text);
-        return;
-    }
-    // Narrowed to its room rather than run into the next column or past the frame.
-    HPDF_Page_SetHorizontalScalling(page, qMax(float(HPDF_MIN_HORIZONTALSCALING), 100.0f * room / width));
-    ShowText(page, text);
-    HPDF_Page_SetHorizontalScalling(page, 100);
-}
-
-float CPdf::TextWidth(HPDF_Page page, const QString& text, const QString& english)
+float CPdf::TextWidth(HPDF_Page page, QStringView text, QStringView english)
 {
     if (!page)
         return 0;
-    const float size = HPDF_Page_GetCurrentFontSize(page);
+    return WidthOf(PlaceText(HPDF_Page_GetCurrentFont(page), text, english), HPDF_Page_GetCurrentFontSize(page));
+}
+
+float CPdf::WidthOf(const TextPieces& pieces, float size)
+{
     float width = 0;
-    for (const TextPiece& piece : PlaceText(HPDF_Page_GetCurrentFont(page), text, english)) {
-        const HPDF_TextWidth measured = HPDF_Font_TextWidth(
-            piece.face, reinterpret_cast<const HPDF_BYTE*>(piece.bytes.constData()), HPDF_UINT(piece.bytes.size()));
-        width += float(measured.width) * size / 1000.0f;
+    for (const TextPiece& piece : pieces) {
+        const auto* bytes = reinterpret_cast<const HPDF_BYTE*>(piece.bytes.constData());
+        // A single-byte face: the library looks each glyph up one by one, so its widths are
+        // taken once per face and document.
+        auto known = std::find_if(m_byteWidths.begin(), m_byteWidths.end(),
+                                  [&](const ByteWidths& w) { return w.face == piece.face; });
+        if (known == m_byteWidths.end()) {
+            const PdfCodePage::Kind kind = PdfCodePage::Of(piece.face);
+            ByteWidths widths { piece.face, kind == PdfCodePage::Kind::Gbk || kind == PdfCodePage::Kind::ShiftJis, {} };
+            for (int b = 1; b < 256 && !widths.multiByte; ++b) {
+                const HPDF_BYTE byte = HPDF_BYTE(b);
+                widths.units[size_t(b)] = quint16(HPDF_Font_TextWidth(piece.face, &byte, 1).width);
+            }
+            m_byteWidths.push_back(widths);
+            known = m_byteWidths.end() - 1;
+        }
+        if (known->multiByte) {
+            width += float(HPDF_Font_TextWidth(piece.face, bytes, HPDF_UINT(piece.bytes.size())).width) * size / 1000.0f;
+            continue;
+        }
+        quint32 units = 0;
+        for (qsizetype i = 0; i < piece.bytes.size(); ++i)
+            units += known->units[bytes[i]];
+        width += float(units) * size / 1000.0f;
     }
     return width;
 }
@@ -144,17 +162,17 @@ void CPdf::AddFace(HPDF_Font face)
         m_faces.push_back(face);
 }
 
-std::vector<CPdf::TextPiece> CPdf::PlaceText(HPDF_Font preferred, QStringView text, QStringView english)
+CPdf::TextPieces CPdf::PlaceText(HPDF_Font preferred, QStringView text, QStringView english)
 {
-    std::vector<TextPiece> pieces(1);
+    TextPieces pieces(1);
     pieces[0].face = preferred;
-    if (Encodes(preferred, text, &pieces[0].bytes))
+    if (PdfCodePage::Encode(preferred, text, &pieces[0].bytes))
         return pieces;
 
     // The same family in another code page shows the text as the preferred face would.
     const std::vector<HPDF_Font> others = OtherFaces(preferred);
     for (HPDF_Font face : others) {
-        if (std::strcmp(NameOf(face), NameOf(preferred)) == 0 && Encodes(face, text, &pieces[0].bytes)) {
+        if (std::strcmp(NameOf(face), NameOf(preferred)) == 0 && PdfCodePage::Encode(face, text, &pieces[0].bytes)) {
             pieces[0].face = face;
             return pieces;
         }
@@ -175,7 +193,7 @@ std::vector<CPdf::TextPiece> CPdf::PlaceText(HPDF_Font preferred, QStringView te
     const auto place = [&](QStringView stretch) {
         QByteArray bytes;
         for (HPDF_Font face : faces) {
-            if (Encodes(face, stretch, &bytes)) {
+            if (PdfCodePage::Encode(face, stretch, &bytes)) {
                 append(face, bytes);
                 return true;
             }
@@ -209,7 +227,7 @@ std::vector<CPdf::TextPiece> CPdf::PlaceText(HPDF_Font preferred, QStringView te
     // A character no face has: the English text instead, where a face shows it whole.
     for (HPDF_Font face : faces) {
         QByteArray bytes;
-        if (Encodes(face, english, &bytes))
+        if (PdfCodePage::Encode(face, english, &bytes))
             return { TextPiece { face, bytes } };
     }
     return pieces;
@@ -234,5 +252,5 @@ QByteArray CPdf::EncodeText(QStringView text) const
 bool CPdf::EncodeForFace(HPDF_Font face, const QString& text, QByteArray* bytes) const
 {
     bytes->clear();
-    return Encodes(face, text, bytes);
+    return PdfCodePage::Encode(face, text, bytes);
 }

@@ -27,14 +27,6 @@ char WinAnsiByte(char16_t u)
     return 0;
 }
 
-bool IsAscii(QStringView text)
-{
-    for (const QChar c : text)
-        if (c.unicode() >= 0x80)
-            return false;
-    return true;
-}
-
 bool EncodeWith(const char* codec, QStringView text, QByteArray* out)
 {
     QStringEncoder encoder(codec);
@@ -48,6 +40,14 @@ bool EncodeWith(const char* codec, QStringView text, QByteArray* out)
 }
 
 } // namespace
+
+bool IsAscii(QStringView text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
 
 Kind OfEncoding(const char* encoding)
 {
@@ -69,16 +69,42 @@ Kind Of(HPDF_Font face)
     return face ? OfEncoding(HPDF_Font_GetEncodingName(face)) : Kind::WinAnsi;
 }
 
+namespace {
+
+// Appends the text when it is plain ASCII.
+bool AppendAscii(QStringView text, QByteArray* out)
+{
+    const qsizetype at = out->size();
+    out->resize(at + text.size());
+    char* bytes = out->data() + at;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            out->resize(at);
+            return false;
+        }
+        *bytes++ = char(c.unicode());
+    }
+    return true;
+}
+
+bool EncodeOther(Kind kind, QStringView text, QByteArray* out);
+
+} // namespace
+
 bool Encode(Kind kind, QStringView text, QByteArray* out)
 {
-    if (IsAscii(text)) {
-        const qsizetype at = out->size();
-        out->resize(at + text.size());
-        char* bytes = out->data() + at;
-        for (const QChar c : text)
-            *bytes++ = char(c.unicode());
-        return true;
-    }
+    return AppendAscii(text, out) || EncodeOther(kind, text, out);
+}
+
+bool Encode(HPDF_Font face, QStringView text, QByteArray* out)
+{
+    return AppendAscii(text, out) || EncodeOther(Of(face), text, out);
+}
+
+namespace {
+
+bool EncodeOther(Kind kind, QStringView text, QByteArray* out)
+{
     switch (kind) {
     case Kind::WinAnsi: {
         QByteArray bytes(text.size(), Qt::Uninitialized);
@@ -109,5 +135,7 @@ bool Encode(Kind kind, QStringView text, QByteArray* out)
     }
     return false;
 }
+
+} // namespace
 
 } // namespace PdfCodePage

@@ -24,9 +24,14 @@ Kind OfEncoding(const char* encoding);
 // The code page a face was fetched with; WinAnsi for no face.
 Kind Of(HPDF_Font face);
 
+// Whether every character is plain ASCII, the same bytes in every code page.
+bool IsAscii(QStringView text);
+
 // Appends the text's bytes in the code page to out and returns true; returns false, with out as
 // it was, when a character has no form there. Plain ASCII is the same bytes in every code page
 // and costs a copy only. Control characters pass as they are.
 bool Encode(Kind kind, QStringView text, QByteArray* out);
+// The same in a face's code page, looked up only for a text that is not plain ASCII.
+bool Encode(HPDF_Font face, QStringView text, QByteArray* out);
 
 } // namespace PdfCodePage
