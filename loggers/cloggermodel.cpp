@@ -127,6 +127,8 @@ bool CLoggerModel::LoadData(const QByteArray& raw, quint8* header, int headerSiz
     }
     m_raw = raw;
     CopyHeader(m_raw, header, headerSize);
+    // What the logger holds now is its whole recording; a saved copy's window is gone.
+    m_fullKnown = false;
     return true;
 }
 
