@@ -203,7 +203,9 @@ void MainWindow::on_m_actionExportBatchPdf_triggered()
                 failures.append(QStringLiteral("%1 (%2)").arg(paths.at(i), SummaryRefusalText(refusal, paths.at(i))));
         }
         if (outcomes->size() < paths.size())
-            ShowStatusMessage(tr("Cancelled: %n report(s) written, the others not.", nullptr, int(outcomes->size())),
+            ShowStatusMessage(tr("Cancelled after %1 of %2 reports; the others were not written.")
+                                  .arg(outcomes->size())
+                                  .arg(paths.size()),
                               MessageSeconds);
         if (!failures.isEmpty())
             CDialogService::WarningBox(ProgramTitle(), tr("These files could not be written:") + QStringLiteral("\n")
