@@ -64,7 +64,11 @@ struct Spot
 {
     QString serial;
     double value = 0;
-    QDateTime time;
+    // Where it was recorded; its time is worked out only for the rows shown (an extreme a
+    // cycle keeps reaching gives thousands of spots).
+    const LoggerEntry* record = nullptr;
+    qsizetype sample = 0;
+    QDateTime Time() const { return record->m_startTime.addSecs(qint64(record->m_interval) * sample); }
 };
 
 // The extremes over one list of every record, and the samples that reach them.
@@ -95,7 +99,7 @@ Spots FindSpots(const Set& set, const QList<double>& (*list)(const LoggerEntry&)
             const bool cold = SameValue(v, spots.minimum);
             if (!hot && !cold)
                 continue;
-            const Spot spot { record->m_serial, v, record->m_startTime.addSecs(qint64(record->m_interval) * i) };
+            const Spot spot { record->m_serial, v, record, i };
             if (hot)
                 spots.hot.append(spot);
             if (cold)
@@ -481,13 +485,13 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
             if (rows.size() >= 9)
                 break;
             rows << tr("[RGB1.0,0.0,0.0]Highest:") + red + spot.serial + red + valueText.arg(SignedHundredths(spots.maximum))
-                    + red + spot.time.toString(timeFormat);
+                    + red + spot.Time().toString(timeFormat);
         }
         for (const Spot& spot : spots.cold) {
             if (rows.size() >= 9)
                 break;
             rows << tr("[RGB0.0,0.0,1.0]Lowest:") + blue + spot.serial + blue
-                    + valueText.arg(SignedHundredths(spots.minimum)) + blue + spot.time.toString(timeFormat);
+                    + valueText.arg(SignedHundredths(spots.minimum)) + blue + spot.Time().toString(timeFormat);
         }
         return rows;
     };
