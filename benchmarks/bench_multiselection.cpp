@@ -1,7 +1,8 @@
 // The multi-selection report of ten humidity loggers of 65,535 samples each, with its merged data
 // pages (65,535 rows of 22 cells in tables of 67 rows, two column groups), saved and
 // post-processed, against the PDF library drawing the same cell strings, ready-made, in place and
-// saving; and the raw-data file of the same loggers (values written per second).
+// saving; and the raw-data file of the same loggers (values written per second). The report at
+// the cycle's step limit gives the largest report's time and peak memory.
 #include "app/appsettings.h"
 #include "app/loggerentry.h"
 #include "benchmarks/benchmarkmain.h"
@@ -15,6 +16,8 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
 
 #include <deque>
 #include <memory>
@@ -75,6 +78,14 @@ struct Fleet
     QList<int> selection;
 };
 
+// The process's peak resident memory so far.
+double PeakMiB()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
 Fleet& TheFleet()
 {
     static Fleet fleet;
@@ -91,6 +102,7 @@ void Report(benchmark::State& state)
         if (!pdf.CreateMultiSelectionReport(fleet.selection, fleet.records, path).saved)
             state.SkipWithError("not saved");
     }
+    state.counters["peak_MiB"] = PeakMiB();
 }
 
 // The data pages' strings as the library receives them: per step the row number and time, then
@@ -196,6 +208,61 @@ void ReportBare(benchmark::State& state)
     }
 }
 
+// The largest report the window writes: two loggers whose recordings lie as far apart as the
+// cycle's step limit allows (2,000,000 steps a minute apart), with the merged data pages. The
+// peak memory counter is the process's own peak: run this benchmark alone for the report's.
+void ReportAtTheStepLimit(benchmark::State& state)
+{
+    static const AppSettings settings = [] {
+        AppSettings s;
+        s.pdfstatus = 0x01;
+        s.language = 3;
+        return s;
+    }();
+    const QDateTime start(QDate(2024, 3, 1), QTime(12, 0));
+    std::deque<std::unique_ptr<Cp1LcdRi>> models;
+    QList<LoggerEntry> records;
+    for (int n = 0; n < 2; ++n) {
+        auto model = std::make_unique<Cp1LcdRi>(nullptr);
+        model->SetSettings(&settings);
+        P1LcdRiConfigBlock& h = model->Pemto;
+        h.SetDeviceName(QStringLiteral("p1LcdRi"));
+        h.SetInterval(60);
+        h.SetNbRecords(Samples);
+        // The second logger's last sample is the cycle's last step.
+        const QDateTime first = start.addSecs(60LL * n * (MultiSelection::kMaxSteps - Samples));
+        h.SetRecStartTime(CBcdDateTime::DateTime2Bcd(first));
+        LoggerEntry record;
+        record.m_p1LcdRi = model.get();
+        record.m_modelCode = Cp1LcdRi::kModelCode;
+        record.m_serial = QStringLiteral("A%1").arg(2000000 + n);
+        record.m_interval = 60;
+        record.m_channelCount = 1;
+        record.m_startTime = first;
+        QList<double> temperature;
+        QList<double> times;
+        for (int i = 0; i < Samples; ++i) {
+            temperature.append(21.0 + ((i + n * 7) % 400) / 100.0);
+            times.append(double(first.toSecsSinceEpoch() + 60LL * i));
+        }
+        record.m_values = { temperature };
+        record.m_times = { times };
+        records.append(record);
+        models.push_back(std::move(model));
+    }
+    const QList<int> selection { 0, 1 };
+    if (MultiSelection::Collect(selection, records).steps != MultiSelection::kMaxSteps)
+        state.SkipWithError("not at the step limit");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("limit.pdf"));
+    for (auto _ : state) {
+        CPdf pdf(&settings, nullptr);
+        if (!pdf.CreateMultiSelectionReport(selection, records, path).saved)
+            state.SkipWithError("not saved");
+    }
+    state.counters["peak_MiB"] = PeakMiB();
+}
+
 void RawDataFile(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -216,6 +283,7 @@ void RawDataFile(benchmark::State& state)
 BENCHMARK(ReportBare)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(Report)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(RawDataFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(ReportAtTheStepLimit)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {

@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
+#include "app/cbackgroundwork.h"
 #include "app/cclock.h"
 #include "app/cdialogservice.h"
 #include "app/cfile.h"
@@ -212,6 +213,7 @@ MainWindow::MainWindow(QWidget* parent)
     statusBar()->addPermanentWidget(m_progressBar);
     m_progressBar->setRange(0, 100);
     m_progressBar->setAlignment(Qt::AlignCenter);
+    SetupLongWork();
 
     m_app = new CMainApp(this);
     m_loopHost = new CWindowLoopHost(*this);
@@ -284,6 +286,9 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    // Running long work is stopped first: it writes no file while the window goes.
+    delete m_longWork;
+    m_longWork = nullptr;
     // The application object saves a moved legend and writes its audit entry while the window
     // still exists.
     m_timer->stop();

@@ -16,8 +16,10 @@
 #include <array>
 #include <functional>
 
+class CBackgroundWork;
 class CMainApp;
 class Cp1LcdRi;
+class WorkProgress;
 class CPdf;
 class CPlot;
 class CWindowLoopHost;
@@ -70,6 +72,14 @@ public:
     void SetProgress(int value, int seconds);
     QProgressBar* ProgressBar() const { return m_progressBar; }
     int ConfigDoneCountdown() const { return m_configDoneCountdown; }
+    // Long work on a thread of its own (longwork.cpp): one piece at a time, its progress on the
+    // bar and a Cancel button beside it; `done` runs here once it has returned. False, with a
+    // message, while other work runs.
+    bool StartLongWork(const std::function<void(WorkProgress&)>& work, const std::function<void(bool stopped)>& done);
+    bool LongWorkRunning() const;
+    // Waits for running work and runs its `done` (tests, and callers that need the file).
+    void WaitForLongWork();
+    QPushButton* LongWorkCancelButton() const { return m_longWorkCancel; }
 
     // The central refresh: the whole window from the open loggers, the selection and the
     // settings.
@@ -113,12 +123,12 @@ public:
     // Writes the graph as a JPG picture; true when the file was written.
     bool SaveGraphJpg(const QString& path);
     // PDF reports (pdfreports.cpp): the single-logger report of the record at index to path,
-    // from the report table as last filled; true when written, else the reason.
+    // with that record's own listing; true when written, else the reason.
     bool WriteSummaryReport(int index, const QString& path, QString* reason);
     // The report of the current record, or of the selection for a p1LcdRi with several
     // selected, into folder (empty: the data folder), as "Save PDF" and the production
-    // procedure write it (pdfreports.cpp).
-    // True when a report was written.
+    // procedure write it (pdfreports.cpp). True when a report was written, or for the
+    // selection's report when its writing began (it goes on as long work).
     bool SavePdfFile(const QString& folder);
     // The report table of the selection, filled afresh, exported to path (".txt" or ".csv");
     // true when written (saveexport.cpp).
@@ -748,6 +758,8 @@ private:
                           QString* reason);
     void ReportSaved(const QString& path, bool audit);
     void ReportSaveFailed(const QString& path, const QString& reason);
+    // Long work: the status bar's part, built once (longwork.cpp).
+    void SetupLongWork();
     // PDF reports and the debug page (pdfreports.cpp, debugpage.cpp).
     bool SaveMultiSelectionPdf(const QString& folder);
     // The configure right for the debug page's writes (a box says why not).
@@ -821,6 +833,8 @@ private:
     QTimer* m_timer1s = nullptr;
     QString m_pendingOpenPath;
     QProgressBar* m_progressBar = nullptr;
+    CBackgroundWork* m_longWork = nullptr;
+    QPushButton* m_longWorkCancel = nullptr;
     int m_configDoneCountdown = 0;
     int m_startupResizeCount = 2;  // the first visible ticks fix the size once more
     int m_shownTableIndex = -1;    // record whose data table the Data page last showed

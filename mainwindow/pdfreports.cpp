@@ -1,6 +1,7 @@
 // PDF reports written from the main window: "Save PDF" (also the production procedure's
 // report), the one single-logger report that Save As and the automatic saving share, the
-// multi-selection report with its raw data, and one report per selected record.
+// multi-selection report with its raw data, and one report per selected record. The last two
+// run as long work, off the window's thread.
 #include "mainwindow/mainwindow.h"
 
 #include "app/cclock.h"
@@ -10,24 +11,19 @@
 #include "app/pdfreportnames.h"
 #include "app/programtitle.h"
 #include "app/settingsrules.h"
+#include "app/workprogress.h"
 #include "loggers/recordmodel.h"
+#include "loggers/recordsnapshot.h"
 #include "pdf/cpdf.h"
-#include "presentation/ctable.h"
-#include "ui_mainwindow.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProgressBar>
+
+#include <memory>
 
 namespace {
 using Op = UserRights::Operation;
 constexpr int MessageSeconds = 10;
-
-bool HasSummaryReport(int modelCode)
-{
-    return modelCode == Cp1Lcd::kModelCode || modelCode == Cp1LcdRi::kModelCode || modelCode == Cp1Ri::kModelCode
-        || modelCode == CTuvo::kModelCode;
-}
 
 // Why a report could not be saved at path, as far as the file system tells.
 QString WriteFailureReason(const QString& path)
@@ -42,38 +38,34 @@ QString WriteFailureReason(const QString& path)
         return MainWindow::tr("The folder cannot be written: %1").arg(folder.filePath());
     return MainWindow::tr("The PDF file could not be written: %1").arg(path);
 }
+
+// Why WriteSummaryReport wrote nothing at path, in the window's words.
+QString SummaryRefusalText(CPdf::SummaryRefusal refusal, const QString& path)
+{
+    switch (refusal) {
+    case CPdf::SummaryRefusal::None:
+        return QString();
+    case CPdf::SummaryRefusal::NotOpen:
+        return MainWindow::tr("The record is no longer open.");
+    case CPdf::SummaryRefusal::NoReport:
+        return MainWindow::tr("There is no PDF report for this kind of logger.");
+    case CPdf::SummaryRefusal::NoData:
+        return MainWindow::tr("The record holds no data for a report.");
+    case CPdf::SummaryRefusal::NotSaved:
+        break;
+    }
+    return WriteFailureReason(path);
+}
 } // namespace
 
 bool MainWindow::WriteSummaryReport(int index, const QString& path, QString* reason)
 {
-    QString why;
-    bool written = false;
-    if (index < 0 || index >= m_app->m_loggers.size()) {
-        why = tr("The record is no longer open.");
-    } else if (!HasSummaryReport(m_app->m_loggers.at(index).m_modelCode)) {
-        why = tr("There is no PDF report for this kind of logger.");
-    } else {
-        // Header and data of a report come from the same record: the table is filled for it
-        // alone, whatever else is selected.
-        const QList<int> alone { index };
-        CTable& table = *m_app->m_table;
-        table.PrepareTable(ui->m_tableWidgetTable, alone);
-        table.FillTable(ui->m_tableWidgetTable, alone);
-        if (index >= m_app->m_loggers.size() || table.m_series.isEmpty()) {
-            why = tr("The record holds no data for a report.");
-        } else {
-            CPdf pdf(m_app);
-            written = pdf.CreateSummaryReport(m_app->m_loggers.at(index), table.m_series.first(), path);
-            if (!written)
-                why = WriteFailureReason(path);
-        }
-        // The window goes on showing the selection's table.
-        if (m_app->m_selection != alone)
-            FillDataTable();
-    }
+    // Header and data of a report come from the same record: its listing is that record's own,
+    // whatever else is selected, and the window's table goes on showing the selection.
+    const CPdf::SummaryRefusal refusal = CPdf(m_app).WriteSummaryReport(m_app->m_loggers, index, path);
     if (reason)
-        *reason = why;
-    return written;
+        *reason = SummaryRefusalText(refusal, path);
+    return refusal == CPdf::SummaryRefusal::None;
 }
 
 void MainWindow::on_m_actionSavePdfFile_triggered()
@@ -94,7 +86,7 @@ bool MainWindow::SavePdfFile(const QString& folder)
         return SaveMultiSelectionPdf(folder);
     }
     // Without a selection the report table holds no series to report.
-    if (!HasSummaryReport(code) || selected == 0)
+    if (!CPdf::HasSummaryReport(code) || selected == 0)
         return false;
 
     // The report shows what the configuration tab shows.
@@ -136,64 +128,88 @@ bool MainWindow::SaveMultiSelectionPdf(const QString& folder)
     if (settings.pdfstatus & SettingsRules::PdfAddData)
         FillDataTable();
 
-    CPdf pdf(m_app);
-    const QList<int> selection = m_app->m_selection;
-    // The bar is repainted without letting other work run: the report reads the open list,
-    // which must not change under it.
-    const auto progress = [this](int done, int total) {
-        if (total > 0) {
-            m_progressBar->setValue(int(qint64(done) * 100 / total));
-            m_progressBar->repaint();
-        }
+    // The report and its raw data are written on a thread of their own from copies of the
+    // selected records, so the window goes on (and its open list may change) meanwhile.
+    const auto snapshot = std::make_shared<const RecordSnapshot>(m_app->m_selection, m_app->m_loggers, settings,
+                                                                 &m_app->m_cjkLabels);
+    const auto files = std::make_shared<CPdf::MultiSelectionFiles>();
+    const int sepIndex = settings.csvSepIndex;
+    const int decIndex = settings.csvDecIndex;
+    const auto work = [snapshot, files, path, sepIndex, decIndex](WorkProgress& progress) {
+        CPdf pdf(snapshot->settings.get(), snapshot->cjkLabels.get());
+        *files = pdf.CreateMultiSelectionFiles(snapshot->selection, snapshot->records, path, sepIndex, decIndex,
+                                               [&progress](int done, int total) { return progress.Report(done, total); });
     };
-    const CPdf::MultiSelectionOutcome outcome = pdf.CreateMultiSelectionReport(selection, m_app->m_loggers, path, progress);
-    m_progressBar->setValue(0);
-    if (!outcome.saved) {
-        ReportSaveFailed(path, outcome.reason.isEmpty() ? WriteFailureReason(path) : outcome.reason);
-        return false;
-    }
-    ReportSaved(path, true);
-    if (settings.pdfstatus & SettingsRules::PdfOpen)
-        pdf.OpenPdf(path);
-    const QString csvPath = CPdf::MultiSelectionCsvPath(path);
-    QString csvReason;
-    if (!pdf.SaveMultiSelectionCsv(selection, m_app->m_loggers, csvPath, settings.csvSepIndex, settings.csvDecIndex,
-                                   &csvReason))
-        ShowStatusMessage(tr("Not saved: ") + csvPath + (csvReason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(csvReason)),
-                          MessageSeconds);
-    return true;
+    const auto done = [this, files, path](bool) {
+        const CPdf::MultiSelectionOutcome& outcome = files->report;
+        if (outcome.stopped) {
+            ShowStatusMessage(outcome.reason, MessageSeconds);
+            return;
+        }
+        if (!outcome.saved) {
+            ReportSaveFailed(path, outcome.reason.isEmpty() ? WriteFailureReason(path) : outcome.reason);
+            return;
+        }
+        ReportSaved(path, true);
+        if (m_app->m_settings.pdfstatus & SettingsRules::PdfOpen)
+            CPdf(m_app).OpenPdf(path);
+        if (!files->csvSaved)
+            ShowStatusMessage(tr("Not saved: ") + files->csvPath
+                                  + (files->csvReason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(files->csvReason)),
+                              MessageSeconds);
+    };
+    return StartLongWork(work, done);
 }
 
 void MainWindow::on_m_actionExportBatchPdf_triggered()
 {
     if (!CurrentRecord() || !SaveAllowed(Op::Export))
         return;
-    const QList<int> remembered = m_app->m_selection;
+    // Which files: one beside each selected record's data file. A record without one (a new
+    // record) has no place to write beside.
     QStringList failures;
-    for (const int index : remembered) {
+    QList<int> reported;
+    QStringList paths;
+    for (const int index : std::as_const(m_app->m_selection)) {
         if (index < 0 || index >= m_app->m_loggers.size())
             continue;
         const LoggerEntry& record = m_app->m_loggers.at(index);
-        if (!HasSummaryReport(record.m_modelCode))
+        if (!CPdf::HasSummaryReport(record.m_modelCode))
             continue;
-        // A record without a data file (a new one) has no place beside it.
         if (record.m_filePath.isEmpty()) {
             failures.append(tr("%1: no data file to write beside").arg(record.m_serial));
             continue;
         }
-        const QString path = CDataFileNames::BatchPath(record.m_filePath, QStringLiteral(".pdf"));
-        // The selection stands at this record alone meanwhile, so the report does not refill
-        // the window's table for the whole selection after each file.
-        m_app->m_selection = { index };
-        QString reason;
-        if (WriteSummaryReport(index, path, &reason))
-            ShowStatusMessage(tr("Saved:") + path, MessageSeconds);
-        else
-            failures.append(QStringLiteral("%1 (%2)").arg(path, reason));
+        reported.append(index);
+        paths.append(CDataFileNames::BatchPath(record.m_filePath, QStringLiteral(".pdf")));
     }
-    m_app->m_selection = remembered;
-    FillDataTable();
-    if (!failures.isEmpty())
-        CDialogService::WarningBox(ProgramTitle(),
-                                   tr("These files could not be written:") + QStringLiteral("\n") + failures.join(QLatin1Char('\n')));
+    // The reports are written on a thread of their own from copies of the records, one file
+    // after the other; a cancel keeps the files written so far and writes no more.
+    const auto snapshot = std::make_shared<const RecordSnapshot>(reported, m_app->m_loggers, m_app->m_settings,
+                                                                 &m_app->m_cjkLabels);
+    const auto outcomes = std::make_shared<QList<CPdf::SummaryRefusal>>();
+    const auto work = [snapshot, paths, outcomes](WorkProgress& progress) {
+        for (int i = 0; i < paths.size() && progress.Report(i, paths.size()); ++i) {
+            CPdf pdf(snapshot->settings.get(), snapshot->cjkLabels.get());
+            outcomes->append(pdf.WriteSummaryReport(snapshot->records, i, paths.at(i)));
+        }
+    };
+    const auto done = [this, paths, outcomes, failures](bool) mutable {
+        for (int i = 0; i < outcomes->size(); ++i) {
+            const CPdf::SummaryRefusal refusal = outcomes->at(i);
+            if (refusal == CPdf::SummaryRefusal::None)
+                ShowStatusMessage(tr("Saved:") + paths.at(i), MessageSeconds);
+            else
+                failures.append(QStringLiteral("%1 (%2)").arg(paths.at(i), SummaryRefusalText(refusal, paths.at(i))));
+        }
+        if (outcomes->size() < paths.size())
+            ShowStatusMessage(tr("Cancelled after %1 of %2 reports; the others were not written.")
+                                  .arg(outcomes->size())
+                                  .arg(paths.size()),
+                              MessageSeconds);
+        if (!failures.isEmpty())
+            CDialogService::WarningBox(ProgramTitle(), tr("These files could not be written:") + QStringLiteral("\n")
+                                                           + failures.join(QLatin1Char('\n')));
+    };
+    StartLongWork(work, done);
 }

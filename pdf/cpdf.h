@@ -19,6 +19,7 @@
 class CMainApp;
 class CjkLabelTable;
 class QColor;
+class QSaveFile;
 struct AppSettings;
 struct DataCell;
 struct DataListingLayout;
@@ -27,6 +28,7 @@ struct LoggerEntry;
 struct ReportGraphFrame;
 namespace MultiSelection {
 struct Column;
+struct Set;
 }
 
 // Writes every PDF document of the program with the PDF library: one object per document. A
@@ -243,6 +245,11 @@ public:
     // is asked for when its block is drawn, so one block of texts is held at a time.
     void AddDataPages(const DataListingLayout& layout, const QString& pageLine, int count,
                       const std::function<QString(int)>& line);
+    // The same pages from cells that line(i, cells) appends for line i (layout.columnCount of
+    // them), drawn plain as DrawDataListingCells draws them.
+    struct ListingCells;
+    void AddDataPageCells(const DataListingLayout& layout, const QString& pageLine, int count,
+                          const std::function<void(int, ListingCells&)>& line);
     // A block of listing lines with four fixed column stops; the colour parts of a line
     // ("RRGGBB") colour its value cells, a bookmarked line ("--> v <--") is bold.
     void DrawDataListing(int x, int y, int width, int height, const QString& title,
@@ -333,23 +340,53 @@ public:
     // The summary report of a record by its model code (p1Lcd, p1LcdRi, p1Ri, box loggers); false
     // for a model that has none here.
     bool CreateSummaryReport(const LoggerEntry& record, const DataSeries& series, const QString& path);
+    static bool HasSummaryReport(int modelCode);
+    // The summary report of records[index] with its listing from the report table's cells of
+    // that record alone, worked out without the table's widget (so it may run on a thread of its
+    // own); None when the file was saved, else why not.
+    enum class SummaryRefusal
+    {
+        None,
+        NotOpen,  // no record at index
+        NoReport, // a model without a summary report
+        NoData,   // nothing for the report table to list
+        NotSaved, // the file could not be written
+    };
+    SummaryRefusal WriteSummaryReport(const QList<LoggerEntry>& records, int index, const QString& path);
 
     // Multi-selection validation report ------------------------------------------------------
     // One report over the p1LcdRi loggers of the selection (indexes into loggers, in selection
     // order; the first valid one is the reference). Records of other models are left out and
-    // counted. progress, when set, is told (done, total) as the data pages grow.
+    // counted. progress, when set, is told (done, total) as the data pages grow; when it answers
+    // false the report stops and nothing is written.
     struct MultiSelectionOutcome
     {
         bool saved = false;
-        int leftOut = 0;  // selected records of another model
-        QString reason;   // why nothing was saved
+        bool stopped = false; // the progress callback asked to stop
+        int leftOut = 0;      // selected records of another model
+        QString reason;       // why nothing was saved
     };
-    using ProgressCallback = std::function<void(int done, int total)>;
+    using ProgressCallback = std::function<bool(int done, int total)>;
     MultiSelectionOutcome CreateMultiSelectionReport(const QList<int>& selection, const QList<LoggerEntry>& loggers,
                                                      const QString& path, const ProgressCallback& progress = {});
-    // The raw data behind that report; false with reason when the file could not be written.
+    // The raw data behind that report; false with reason when the file could not be written, or
+    // when progress asked to stop (then any earlier file at path stays as it was).
     bool SaveMultiSelectionCsv(const QList<int>& selection, const QList<LoggerEntry>& loggers, const QString& path,
-                               int sepIndex, int decIndex, QString* reason = nullptr);
+                               int sepIndex, int decIndex, QString* reason = nullptr,
+                               const ProgressCallback& progress = {});
+    // The report and its raw data, as "Save PDF" writes them: the raw data is written first but
+    // takes its place beside the report only once the report is saved, so a stop or a failure
+    // leaves both earlier files as they were. progress runs over both.
+    struct MultiSelectionFiles
+    {
+        MultiSelectionOutcome report;
+        QString csvPath;
+        bool csvSaved = false;
+        QString csvReason; // why the raw data was not written beside a saved report
+    };
+    MultiSelectionFiles CreateMultiSelectionFiles(const QList<int>& selection, const QList<LoggerEntry>& loggers,
+                                                  const QString& path, int sepIndex, int decIndex,
+                                                  const ProgressCallback& progress = {});
     // Where the CSV of a report saved at pdfPath goes: its folder, its complete base name, ".csv".
     static QString MultiSelectionCsvPath(const QString& pdfPath);
     // Its graph: the band between the low and the high envelope copy (mode 0 temperature, with
@@ -406,6 +443,10 @@ public:
     QString m_unit;
 
 private:
+    // The raw data of the set into file, opened here and left uncommitted; false with reason,
+    // and the writing cancelled, on a refusal, a write error or a stop asked by progress.
+    bool WriteMultiSelectionCsv(const MultiSelection::Set& set, QSaveFile& file, int sepIndex, int decIndex,
+                                QString* reason, const ProgressCallback& progress);
     // The page of the heat-treatment protocol and the quality report around the box on the right:
     // configuration table, graph, closing sentence, logo; saved to path. cleaningLink adds the
     // line that leads to the cleaning document.

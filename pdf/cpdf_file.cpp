@@ -1,7 +1,7 @@
 // CPdf: saving, post-processing and opening report files.
 #include "pdf/cpdf.h"
 
-#include "app/pdfproducer.h"
+#include "pdf/pdfpatches.h"
 #include "platform/curlopener.h"
 
 #include <QFile>
@@ -14,27 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Same length on both sides of every replacement, so the cross-reference offsets stay valid.
-struct Patch
-{
-    qsizetype offset;
-    QByteArray bytes;
-};
-
-QList<Patch> FixPatches(const QByteArray& bytes)
-{
-    QList<Patch> patches;
-    const QByteArray replacements[2][2] = {
-        { QByteArrayLiteral("Elapsed"), QByteArrayLiteral("ELAPSED") },
-        { PdfProducer::LibraryText(), PdfProducer::ProgramText() },
-    };
-    for (const auto& [from, to] : replacements) {
-        for (qsizetype at = bytes.indexOf(from); at >= 0; at = bytes.indexOf(from, at + from.size()))
-            patches.append({ at, to });
-    }
-    return patches;
-}
 
 // The file a write lands in: a link is followed, as an editor saving over it would.
 QString TargetOf(const QString& path)
@@ -99,10 +78,12 @@ bool CPdf::SaveDocument(const QString& path, bool postProcess)
     if (status != HPDF_OK)
         return false;
     if (postProcess) {
-        // The library wrote the stage file by its own handle: read it back and patch it in place.
-        stage.seek(0);
-        const QByteArray bytes = stage.readAll();
-        for (const Patch& patch : FixPatches(bytes)) {
+        // The library wrote the stage file by its own handle: look through it and patch it in
+        // place.
+        QList<PdfPatches::Patch> patches;
+        if (!PdfPatches::Find(stage, &patches))
+            return false;
+        for (const PdfPatches::Patch& patch : std::as_const(patches)) {
             if (!stage.seek(patch.offset) || stage.write(patch.bytes) != patch.bytes.size())
                 return false;
         }
@@ -114,7 +95,7 @@ void CPdf::FixPdfBytes(QByteArray* bytes)
 {
     if (!bytes)
         return;
-    for (const Patch& patch : FixPatches(*bytes))
+    for (const PdfPatches::Patch& patch : PdfPatches::Find(*bytes))
         bytes->replace(patch.offset, patch.bytes.size(), patch.bytes);
 }
 

@@ -289,6 +289,38 @@ void CPdf::AddDataPages(const DataListingLayout& layout, const QString& pageLine
     }
 }
 
+void CPdf::AddDataPageCells(const DataListingLayout& layout, const QString& pageLine, int count,
+                            const std::function<void(int, ListingCells&)>& line)
+{
+    if (!m_pdf || count <= 0 || layout.rowsPerBlock <= 0 || layout.blocksPerPage <= 0)
+        return;
+    const QByteArray pageText = pageLine.toLatin1();
+    ListingCells cells;
+    cells.columns = qBound(1, layout.columnCount, 5);
+    int block = 0;
+    for (int b = 0; b < count; b += layout.rowsPerBlock) {
+        if (b % layout.RowsPerPage() == 0) {
+            HPDF_Page page = AddPage(false);
+            if (!page)
+                return;
+            block = 0;
+            SetFill(page, 0.0f, 0.0f, 0.0f);
+            {
+                PdfTextObject text(page, layout.firstX, 20 - m_tableTextSize);
+                SetFont(m_fontRegular, 7);
+                HPDF_Page_ShowText(page, pageText.constData());
+            }
+            DrawPageNumber();
+        }
+        cells.Clear();
+        for (int i = b; i < count && i < b + layout.rowsPerBlock; ++i)
+            line(i, cells);
+        DrawDataListingCells(layout.BlockX(block), m_pageHeight - layout.topMargin, layout.blockHeight, layout.heading,
+                             cells, layout.columns);
+        ++block;
+    }
+}
+
 bool CPdf::BeginListingPages()
 {
     if (!m_pdf)

@@ -64,7 +64,11 @@ struct Spot
 {
     QString serial;
     double value = 0;
-    QDateTime time;
+    // Where it was recorded; its time is worked out only for the rows shown (an extreme a
+    // cycle keeps reaching gives thousands of spots).
+    const LoggerEntry* record = nullptr;
+    qsizetype sample = 0;
+    QDateTime Time() const { return record->m_startTime.addSecs(qint64(record->m_interval) * sample); }
 };
 
 // The extremes over one list of every record, and the samples that reach them.
@@ -95,7 +99,7 @@ Spots FindSpots(const Set& set, const QList<double>& (*list)(const LoggerEntry&)
             const bool cold = SameValue(v, spots.minimum);
             if (!hot && !cold)
                 continue;
-            const Spot spot { record->m_serial, v, record->m_startTime.addSecs(qint64(record->m_interval) * i) };
+            const Spot spot { record->m_serial, v, record, i };
             if (hot)
                 spots.hot.append(spot);
             if (cold)
@@ -414,8 +418,8 @@ bool CPdf::AddMultiSelectionDataPages(const QList<int>& selection, const QList<L
             DrawDataListingCells(x, m_pageHeight - 40, 550, layout.head, cells, widths);
             x += layout.width + 10;
         }
-        if (progress)
-            progress(int(first + count), int(set.steps));
+        if (progress && !progress(int(first + count), int(set.steps)))
+            return false;
     }
     return true;
 }
@@ -481,13 +485,13 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
             if (rows.size() >= 9)
                 break;
             rows << tr("[RGB1.0,0.0,0.0]Highest:") + red + spot.serial + red + valueText.arg(SignedHundredths(spots.maximum))
-                    + red + spot.time.toString(timeFormat);
+                    + red + spot.Time().toString(timeFormat);
         }
         for (const Spot& spot : spots.cold) {
             if (rows.size() >= 9)
                 break;
             rows << tr("[RGB0.0,0.0,1.0]Lowest:") + blue + spot.serial + blue
-                    + valueText.arg(SignedHundredths(spots.minimum)) + blue + spot.time.toString(timeFormat);
+                    + valueText.arg(SignedHundredths(spots.minimum)) + blue + spot.Time().toString(timeFormat);
         }
         return rows;
     };
@@ -635,8 +639,19 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
         }
     }
 
-    if (s.pdfstatus & 0x01)
-        AddMultiSelectionDataPages(selection, loggers, progress);
+    bool stopped = false;
+    if (s.pdfstatus & 0x01) {
+        ProgressCallback watched;
+        if (progress)
+            watched = [&](int done, int total) { return !(stopped = !progress(done, total)); };
+        AddMultiSelectionDataPages(selection, loggers, watched);
+    }
+    if (stopped) {
+        DiscardDocument();
+        outcome.stopped = true;
+        outcome.reason = tr("Cancelled: no report was written, and the files already there were kept.");
+        return outcome;
+    }
 
     if (!FinishReport(path, 35, H - 40, 85, 60)) {
         outcome.reason = tr("The report could not be saved as %1.").arg(QDir::toNativeSeparators(path));
@@ -647,10 +662,65 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
 }
 
 bool CPdf::SaveMultiSelectionCsv(const QList<int>& selection, const QList<LoggerEntry>& loggers, const QString& path,
-                                 int sepIndex, int decIndex, QString* reason)
+                                 int sepIndex, int decIndex, QString* reason, const ProgressCallback& progress)
 {
     const Set set = MultiSelection::Collect(selection, loggers);
-    const auto fail = [reason](const QString& why) {
+    QSaveFile file(path);
+    if (!WriteMultiSelectionCsv(set, file, sepIndex, decIndex, reason, progress))
+        return false;
+    if (file.commit())
+        return true;
+    if (reason)
+        *reason = tr("The raw-data file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    return false;
+}
+
+CPdf::MultiSelectionFiles CPdf::CreateMultiSelectionFiles(const QList<int>& selection, const QList<LoggerEntry>& loggers,
+                                                          const QString& path, int sepIndex, int decIndex,
+                                                          const ProgressCallback& progress)
+{
+    MultiSelectionFiles files;
+    files.csvPath = MultiSelectionCsvPath(path);
+    const Set set = MultiSelection::Collect(selection, loggers);
+    // The raw data is the first half of the way, the report the second.
+    bool stopped = false;
+    const auto half = [&](int offset) -> ProgressCallback {
+        if (!progress)
+            return {};
+        return [&, offset](int done, int total) {
+            stopped = !progress(offset + done, 2 * total);
+            return !stopped;
+        };
+    };
+    QSaveFile csv(files.csvPath);
+    const bool written = WriteMultiSelectionCsv(set, csv, sepIndex, decIndex, &files.csvReason, half(0));
+    if (stopped) {
+        files.report.leftOut = set.leftOut;
+        files.report.stopped = true;
+        files.report.reason = tr("Cancelled: no report was written, and the files already there were kept.");
+        return files;
+    }
+    files.report = CreateMultiSelectionReport(selection, loggers, path, half(int(set.steps)));
+    if (!files.report.saved) {
+        csv.cancelWriting();
+        files.csvReason.clear();
+        return files;
+    }
+    if (written) {
+        files.csvSaved = csv.commit();
+        if (!files.csvSaved)
+            files.csvReason = tr("The raw-data file %1 could not be written: %2")
+                                  .arg(QDir::toNativeSeparators(files.csvPath), csv.errorString());
+    }
+    return files;
+}
+
+bool CPdf::WriteMultiSelectionCsv(const MultiSelection::Set& set, QSaveFile& file, int sepIndex, int decIndex,
+                                  QString* reason, const ProgressCallback& progress)
+{
+    const QString path = file.fileName();
+    const auto fail = [&](const QString& why) {
+        file.cancelWriting();
         if (reason)
             *reason = why;
         return false;
@@ -665,7 +735,6 @@ bool CPdf::SaveMultiSelectionCsv(const QList<int>& selection, const QList<Logger
     const QString missing = ProductionLog::Field(QStringLiteral(" - "), sep, false);
     const QString unit = ValueFormat::UnitText(m_settings->modeCelsius);
 
-    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(tr("The raw-data file %1 could not be written: %2")
                         .arg(QDir::toNativeSeparators(path), file.errorString()));
@@ -724,15 +793,15 @@ bool CPdf::SaveMultiSelectionCsv(const QList<int>& selection, const QList<Logger
             const QByteArray bytes = text.toUtf8();
             ok = file.write(bytes) == bytes.size();
             text.clear();
+            if (ok && progress && !progress(int(k + 1), int(set.steps)))
+                return fail(tr("The raw-data file was cancelled; %1 was left as it was.").arg(QDir::toNativeSeparators(path)));
         }
     }
     if (ok) {
         const QByteArray bytes = text.toUtf8();
         ok = file.write(bytes) == bytes.size();
     }
-    if (ok && file.commit())
+    if (ok)
         return true;
-    const QString error = file.errorString();
-    file.cancelWriting();
-    return fail(tr("The raw-data file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), error));
+    return fail(tr("The raw-data file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
 }

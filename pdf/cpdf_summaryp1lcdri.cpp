@@ -299,6 +299,29 @@ bool CPdf::CreateSummaryReportP1LcdRi(const LoggerEntry& record, const DataSerie
     return FinishReport(path, 35, m_pageHeight - 40, 85, 60);
 }
 
+bool CPdf::HasSummaryReport(int modelCode)
+{
+    return modelCode == 16 || modelCode == 17 || modelCode == 18 || modelCode == 33;
+}
+
+CPdf::SummaryRefusal CPdf::WriteSummaryReport(const QList<LoggerEntry>& records, int index, const QString& path)
+{
+    if (index < 0 || index >= records.size())
+        return SummaryRefusal::NotOpen;
+    const LoggerEntry& record = records.at(index);
+    if (!HasSummaryReport(record.m_modelCode))
+        return SummaryRefusal::NoReport;
+    // The report table's cells of this record alone, as its Data section lists them.
+    const ReportTable table(*m_settings, records, { index });
+    if (table.IsEmpty())
+        return SummaryRefusal::NoData;
+    QList<DataSeries> series = table.Series();
+    table.CollectCells(series);
+    if (series.isEmpty())
+        return SummaryRefusal::NoData;
+    return CreateSummaryReport(record, series.first(), path) ? SummaryRefusal::None : SummaryRefusal::NotSaved;
+}
+
 bool CPdf::CreateSummaryReport(const LoggerEntry& record, const DataSeries& series, const QString& path)
 {
     switch (record.m_modelCode) {

@@ -169,7 +169,6 @@ void CPdf::AddDataPagesTuvo(const LoggerEntry& record, QList<DataCell> internalR
     const int columns[5] = { 25, 50, 75, 30, 30 };
     std::copy(std::begin(columns), std::end(columns), std::begin(layout.columns));
     layout.columnCount = 5;
-    layout.markedCells = true;
     layout.blockWidth = 210;
     layout.gap = 42; // blocks 252 points apart
     layout.modelCode = kModelCode;
@@ -178,8 +177,11 @@ void CPdf::AddDataPagesTuvo(const LoggerEntry& record, QList<DataCell> internalR
     const int count = int(std::min<qint64>({ qint64(h.NbRecords()), internalRows.size(), externalRows.size() }));
     const QString pageLine
         = ReportRows::SensorListingPageLine(h.DeviceName(), h.Serial(), h.SensorSerialText(), h.Description());
-    AddDataPages(layout, pageLine, count,
-                 [&](int i) { return FormatDataRowTuvo(record, internalRows.at(i), externalRows.at(i), i); });
+    // The lines' cells go to the library as bytes: FormatDataRowTuvo's line, never joined and split.
+    AddDataPageCells(layout, pageLine, count, [&](int i, ListingCells& cells) {
+        ReportRows::PlainListingCells(i, internalRows.at(i), externalRows.at(i),
+                                      [&cells](const char* bytes, int length) { cells.Add(bytes, length); });
+    });
 }
 
 bool CPdf::CreateSummaryReportTuvo(const LoggerEntry& record, QList<DataCell> internalRows,

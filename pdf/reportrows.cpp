@@ -379,6 +379,31 @@ QString ReportRows::PlainListingLine(int index, const DataCell& row, const DataC
     return line;
 }
 
+void ReportRows::PlainListingCells(int index, const DataCell& row, const DataCell& second,
+                                   const std::function<void(const char* bytes, int length)>& add)
+{
+    char buffer[64];
+    add(buffer, std::snprintf(buffer, 16, "%05d", index + 1));
+    add(buffer, int(PutElapsed(buffer, row.elapsed) - buffer));
+    if (!row.time.isValid()) {
+        add(buffer, 0);
+    } else if (const char* end = PutTime(buffer, row.time, QString())) {
+        add(buffer, int(end - buffer));
+    } else {
+        const QByteArray time = ListingTime(row.time).toLatin1();
+        add(time.constData(), int(time.size()));
+    }
+    QByteArray bytes;
+    for (const DataCell* cell : { &row, &second }) {
+        const QStringView text = cell->texts.isEmpty() ? QStringView() : QStringView(cell->texts.first()).trimmed();
+        bytes.resize(text.size());
+        char* out = bytes.data();
+        for (const QChar c : text)
+            *out++ = c.unicode() < 0x100 ? char(c.unicode()) : '?';
+        add(bytes.constData(), int(bytes.size()));
+    }
+}
+
 QString ReportRows::ListingLine(int index, const DataCell& row, const DataCell* second,
                                 const QString& dateFormat)
 {

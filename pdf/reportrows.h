@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 struct DataCell;
 
 // The rows and value texts that the summary reports of every logger family draw into their
@@ -108,6 +110,10 @@ public:
     // The same line without colours: "%05d\t|\telapsed\t|\ttime\t|\tvalue\t|\tvalue2" (the box
     // loggers' listing, internal and external sensor).
     static QString PlainListingLine(int index, const DataCell& row, const DataCell& second);
+    // The cells of that line as the PDF library takes them: Latin-1 bytes, trimmed, handed to
+    // add one by one (a listing draws hundreds of thousands; no line is joined and split again).
+    static void PlainListingCells(int index, const DataCell& row, const DataCell& second,
+                                  const std::function<void(const char* bytes, int length)>& add);
     // Sample times of the two-channel listings, with English month abbreviations whatever the
     // locale; written by hand like the usual format.
     static QString MonthListingFormat();

@@ -58,6 +58,8 @@ void CPlot::BuildPlot(const QList<LoggerEntry>* loggers, const QList<int>* selec
     if (!plot)
         return;
     m_celsius = settings.modeCelsius;
+    // The records may hold other samples now (a reassessment, a reload).
+    m_statisticsFresh = false;
     ClearPlot(plot);
     plot->setBackground(QBrush(settings.backgroundColor));
     if (!loggers) {

@@ -60,6 +60,8 @@ public:
     // The zoom statistics of the record and its statistics items for the tracer's channel; a
     // window without samples shows none.
     void ShowZoomStatistics(LoggerEntry& record, QCustomPlot* plot, const AppSettings& settings);
+    // The statistics items of the tracer's channel from the record's figures as they stand.
+    void ShowStatisticsOfChannel(const LoggerEntry& record, QCustomPlot* plot, const AppSettings& settings);
     // Annotations: a new one at the click (selected, placeholder text); the first selected one;
     // moving it; a key of its editing (returns the new annotation mode); the text from before
     // the edit given back.
@@ -114,6 +116,7 @@ public:
     qint32 m_tracerChannel = 0;
     QRect m_viewRect;              // visible window: x in seconds since the epoch, y display values
     bool m_rangeChanged = false;
+    bool m_statisticsFresh = false; // the zoom statistics were computed since the graph was built
     bool m_statisticsDue = false;  // polled by the window's fast timer
     qint32 m_selectionCount = 0;
     bool m_notesChanged = false;

@@ -81,12 +81,17 @@ void CPlot::ShowTracer(const QPoint& pos, QCustomPlot* plot, QList<LoggerEntry>*
     m_tracer->setBrush(QBrush(Qt::green));
     m_tracer->updatePosition();
 
-    // Statistics follow the tracer: only when the visible range or the nearest graph changed.
+    // Statistics follow the tracer when the visible range or the nearest graph changed. The
+    // figures depend on the range alone, so a new nearest graph only shows its channel's items:
+    // the samples are summed once per range, not at every move between two curves.
     if (m_rangeChanged || lines.nearest != m_tracerChannel) {
+        const bool recompute = m_rangeChanged || !m_statisticsFresh;
         m_tracerChannel = lines.nearest;
         if (settings.showStatistics && m_selectionCount == 1) {
-            ShowZoomStatistics(r0, plot, settings);
-        } else if (settings.showStatisticsTable) {
+            if (recompute)
+                ComputeZoomStatistics(r0, settings);
+            ShowStatisticsOfChannel(r0, plot, settings);
+        } else if (settings.showStatisticsTable && recompute) {
             if (m_selectionCount == 1) {
                 ComputeZoomStatistics(r0, settings);
             } else {
@@ -95,6 +100,7 @@ void CPlot::ShowTracer(const QPoint& pos, QCustomPlot* plot, QList<LoggerEntry>*
                         ComputeZoomStatistics((*loggers)[index], settings);
             }
         }
+        m_statisticsFresh = m_statisticsFresh || recompute;
         m_rangeChanged = false;
     }
 
@@ -163,6 +169,12 @@ void CPlot::ComputeZoomStatistics(LoggerEntry& record, const AppSettings& settin
 void CPlot::ShowZoomStatistics(LoggerEntry& record, QCustomPlot* plot, const AppSettings& settings)
 {
     ComputeZoomStatistics(record, settings);
+    m_statisticsFresh = true;
+    ShowStatisticsOfChannel(record, plot, settings);
+}
+
+void CPlot::ShowStatisticsOfChannel(const LoggerEntry& record, QCustomPlot* plot, const AppSettings& settings)
+{
     const int channel = m_tracerChannel % 2;
     const ExtremeIndex& extremes = record.m_extremeIndex[channel];
     const bool empty = extremes.maximum < 0 && extremes.minimum < 0;

@@ -456,6 +456,36 @@ private slots:
         QCOMPARE(lines.at(2), "deltaT: 5.00" + Deg + "C");
     }
 
+    // The statistics of the visible range are summed once per range: moving between two curves
+    // changes the nearest one at every move and leaves the figures alone; a zoom sums again.
+    void tracerStatisticsOncePerRange()
+    {
+        Desk desk;
+        desk.settings().showStatisticsTable = true;
+        desk.Open({ desk.File(QStringLiteral("a.pmd"), Logger(QStringLiteral("A1"), { 20.0, 21.0, 22.0, 23.0 })),
+                    desk.File(QStringLiteral("b.pmd"), Logger(QStringLiteral("B1"), { 30.0, 31.0, 32.0, 33.0 })) });
+        desk.SelectAll();
+        LoggerEntry& a = desk.records()[0];
+        const QList<double> times = a.m_times.at(0);
+        // The first move onto another curve sums the visible range.
+        desk.Move(desk.PixelOf(times.at(1), 21));
+        desk.Move(desk.PixelOf(times.at(1), 31));
+        QCOMPARE(a.m_stats[0].minimum, 20.0);
+
+        // What a second sum would overwrite.
+        a.m_stats[0].maximum = 99;
+        for (double level : { 31.0, 21.0, 31.0 })
+            desk.Move(desk.PixelOf(times.at(1), level));
+        QCOMPARE(a.m_stats[0].maximum, 99.0);
+
+        // The view narrows to the first two samples: the next move sums them.
+        desk.plot()->xAxis->setRange(times.at(0) - 1, times.at(1) + 1);
+        desk.plot()->replot();
+        desk.Move(desk.PixelOf(times.at(1), 31));
+        QCOMPARE(a.m_stats[0].maximum, 21.0);
+        QCOMPARE(a.m_stats[0].minimum, 20.0);
+    }
+
     void annotations()
     {
         Desk desk;

@@ -149,6 +149,8 @@ private slots:
     void csvDays();
     void csvBesideReport();
     void csvFailures();
+    void bothFilesOrNeither_data();
+    void bothFilesOrNeither();
 
 private:
     QString Path(const QString& name) const { return m_dir->filePath(name); }
@@ -619,7 +621,10 @@ void TestMultiSelection::dataPageRows()
     CPdf pdf(&loggers.settings, nullptr);
     const QString path = Path(QStringLiteral("rows.pdf"));
     QVERIFY(pdf.CreateMultiSelectionReport(loggers.All(), loggers.records, path,
-                                           [&](int done, int total) { progress << done << total; })
+                                           [&](int done, int total) {
+                                               progress << done << total;
+                                               return true;
+                                           })
                 .saved);
     QCOMPARE(progress, (QList<int> { 67, 100, 100, 100 }));
     const QString listing = PdfProbe::Text(path, 3, 3);
@@ -791,6 +796,65 @@ void TestMultiSelection::csvFailures()
     TestEnv::WriteFile(kept, "old");
     QVERIFY(!pdf.SaveMultiSelectionCsv({ 5 }, loggers.records, kept, 1, 0, &reason));
     QCOMPARE(PdfProbe::Raw(kept), QByteArray("old"));
+}
+
+// The report and its raw data as the window writes them: both replace what was there only when
+// both are done; a stop in either half, or a report that cannot be saved, leaves both files as
+// they were and nothing else in the folder.
+void TestMultiSelection::bothFilesOrNeither_data()
+{
+    QTest::addColumn<QString>("stopIn");
+    QTest::addColumn<bool>("reportWritable");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("runs through") << QString() << true << true;
+    QTest::newRow("stopped in the raw data") << "csv" << true << false;
+    QTest::newRow("stopped in the data pages") << "report" << true << false;
+    QTest::newRow("report cannot be saved") << QString() << false << false;
+}
+
+void TestMultiSelection::bothFilesOrNeither()
+{
+    QFETCH(QString, stopIn);
+    QFETCH(bool, reportWritable);
+    QFETCH(bool, replaced);
+    EnglishLoggers loggers;
+    loggers.settings.pdfstatus = 0x01;
+    for (const QString& serial : { QStringLiteral("A1"), QStringLiteral("B2"), QStringLiteral("C3") })
+        AddLogger(loggers, { serial, Repeat(3000, 20.5), Repeat(3000, 45.25) });
+    const QString pdfPath = Path(QStringLiteral("cycle.pdf"));
+    const QString csvPath = Path(QStringLiteral("cycle.csv"));
+    TestEnv::WriteFile(pdfPath, "old report");
+    TestEnv::WriteFile(csvPath, "old data");
+    if (!reportWritable)
+        QVERIFY(QFile::setPermissions(pdfPath, QFile::ReadOwner));
+
+    QList<int> halves;
+    CPdf pdf(&loggers.settings, nullptr);
+    const CPdf::MultiSelectionFiles files = pdf.CreateMultiSelectionFiles(
+        loggers.All(), loggers.records, pdfPath, 1, 0, [&](int done, int total) {
+            const QString half = done * 2 <= total ? QStringLiteral("csv") : QStringLiteral("report");
+            if (halves.isEmpty() || halves.last() != int(done * 2 > total))
+                halves << int(done * 2 > total);
+            return half != stopIn;
+        });
+    // The raw data is the first half of the bar, the data pages the second.
+    QCOMPARE(halves.first(), 0);
+    QCOMPARE(files.report.saved, replaced);
+    QCOMPARE(files.csvSaved, replaced);
+    QCOMPARE(files.report.stopped, !stopIn.isEmpty());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList { QStringLiteral("cycle.csv"), QStringLiteral("cycle.pdf") }));
+    if (replaced) {
+        QCOMPARE(halves, (QList<int> { 0, 1 }));
+        QVERIFY(PdfProbe::Raw(pdfPath).startsWith("%PDF"));
+        const QStringList lines = CsvLines(csvPath);
+        QCOMPARE(lines.size(), 3002);
+        QCOMPARE(lines.at(2), QStringLiteral("1;000 00:00:00;05-Mar-2024;10:00:00;20.50;45.25;20.50;45.25;20.50;45.25"));
+    } else {
+        QCOMPARE(PdfProbe::Raw(pdfPath), QByteArray("old report"));
+        QCOMPARE(PdfProbe::Raw(csvPath), QByteArray("old data"));
+        QVERIFY(!files.report.reason.isEmpty());
+    }
 }
 
 QTEST_MAIN(TestMultiSelection)

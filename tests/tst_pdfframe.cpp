@@ -6,6 +6,7 @@
 #include "app/pdfproducer.h"
 #include "pdf/cp1258.h"
 #include "pdf/cpdf.h"
+#include "pdf/pdfpatches.h"
 #include "pdf/pdftextobject.h"
 #include "platform/curlopener.h"
 #include "tests/fixtures/pdfprobe.h"
@@ -70,6 +71,8 @@ private slots:
     void faceForEachText();
     void longCellsStayInTheirColumn();
     void fixKeepsEverythingElse();
+    void patchesAcrossWindows_data();
+    void patchesAcrossWindows();
     void failedWritesKeepTheOldFile_data();
     void failedWritesKeepTheOldFile();
     void makerLogo_data();
@@ -620,6 +623,39 @@ void TestPdfFrame::fixKeepsEverythingElse()
     QCOMPARE(PdfProbe::FindRuns(path, QStringLiteral("ELAPSED")).size(), 2);
     QCOMPARE(PdfProbe::Images(path).size(), 1);
     QVERIFY(PdfProbe::ContainsPhrase(PdfProbe::Text(path), QString::fromUtf8("Température +21.00°C")));
+}
+
+void TestPdfFrame::patchesAcrossWindows_data()
+{
+    QTest::addColumn<qint64>("window");
+    // Windows shorter than a text, ending inside one, and larger than the file.
+    for (qint64 window : { 1, 3, 7, 8, 29, 4096 })
+        QTest::newRow(qPrintable(QString::number(window))) << window;
+}
+
+// A saved report is looked through a window at a time: a text across two windows is patched once,
+// and the patches are those of the whole file read at once.
+void TestPdfFrame::patchesAcrossWindows()
+{
+    QFETCH(qint64, window);
+    const QByteArray producer = PdfProducer::LibraryText();
+    const QByteArray bytes = "ElapsedElapsed (x) " + producer + " Elapse Elapsed";
+    const QString path = Path(QStringLiteral("patches.pdf"));
+    TestEnv::WriteFile(path, bytes);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QList<PdfPatches::Patch> patches;
+    QVERIFY(PdfPatches::Find(file, &patches, window));
+    QList<qint64> offsets;
+    for (const PdfPatches::Patch& patch : std::as_const(patches))
+        offsets << patch.offset;
+    std::sort(offsets.begin(), offsets.end());
+    const qint64 tail = 19 + producer.size() + 8;
+    QCOMPARE(offsets, (QList<qint64> { 0, 7, 19, tail }));
+    QByteArray patched = bytes;
+    for (const PdfPatches::Patch& patch : std::as_const(patches))
+        patched.replace(patch.offset, patch.bytes.size(), patch.bytes);
+    QCOMPARE(patched, "ELAPSEDELAPSED (x) " + PdfProducer::ProgramText() + " Elapse ELAPSED");
 }
 
 void TestPdfFrame::failedWritesKeepTheOldFile_data()

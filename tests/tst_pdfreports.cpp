@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -66,7 +67,12 @@ class TestPdfReports : public QObject
             app()->m_selection = selection;
             app()->m_currentIndex = current;
         }
-        void Run(const char* slot) { QVERIFY(QMetaObject::invokeMethod(&window, slot)); }
+        // Runs the slot and waits for the long work it may have started, as a user waits.
+        void Run(const char* slot)
+        {
+            QVERIFY(QMetaObject::invokeMethod(&window, slot));
+            window.WaitForLongWork();
+        }
         QString Home(const QString& relative) const { return QDir(home).filePath(relative); }
         QString Status() const { return window.statusBar()->currentMessage(); }
         // Every file below the home folder, relative to it.
@@ -214,6 +220,63 @@ private slots:
             QVERIFY(desk.dialogs.messages.first().text.count(QLatin1Char('\n')) >= 1);
             QVERIFY(desk.HomeFiles().isEmpty());
         }
+    }
+
+    // The report and its raw data are written off the window's thread: an event posted once the
+    // user has asked for them is handled while they are still being written, and Cancel then
+    // leaves the files that were there as they were.
+    void multiSelectionLeavesTheWindowFree()
+    {
+        Desk desk;
+        desk.settings().pdfstatus = 0x01; // with the merged data pages
+        QStringList paths;
+        for (int i = 0; i < 6; ++i)
+            paths << desk.File(QStringLiteral("%1.pmd").arg(i),
+                               Logger(Model::P1LcdRi, QStringLiteral("B%1").arg(i), QList<double>(20000, 21.5 + i)));
+        desk.Open(paths);
+        // The refresh that opening asks for has run (the test ran it above).
+        desk.window.m_requestRefresh = false;
+        desk.window.m_requestAutoSave = false;
+        desk.ui->m_treeWidgetLogger->selectAll();
+        desk.window.TreeSelectionChanged();
+        QCOMPARE(desk.app()->m_selection.size(), 6);
+        const QString pdf = desk.Home("p1LcdRi" + Stamp + ".pdf");
+        const QString csv = desk.Home("p1LcdRi" + Stamp + ".csv");
+        TestEnv::WriteFile(pdf, "old report");
+        TestEnv::WriteFile(csv, "old data");
+
+        QVERIFY(QMetaObject::invokeMethod(&desk.window, "on_m_actionSavePdfFile_triggered"));
+        bool handled = false;
+        bool stillWriting = false;
+        QMetaObject::invokeMethod(
+            &desk.window,
+            [&] {
+                handled = true;
+                stillWriting = desk.window.LongWorkRunning();
+                QVERIFY(!desk.window.LongWorkCancelButton()->isHidden());
+                desk.window.LongWorkCancelButton()->click();
+            },
+            Qt::QueuedConnection);
+        QCoreApplication::processEvents();
+        QVERIFY(handled);
+        QVERIFY(stillWriting);
+        desk.window.WaitForLongWork();
+        QVERIFY(!desk.window.LongWorkRunning());
+        QVERIFY(desk.window.LongWorkCancelButton()->isHidden());
+        QCOMPARE(PdfProbe::Raw(pdf), QByteArray("old report"));
+        QCOMPARE(PdfProbe::Raw(csv), QByteArray("old data"));
+        QCOMPARE(desk.HomeFiles(), (QStringList { QFileInfo(csv).fileName(), QFileInfo(pdf).fileName() }));
+        QVERIFY2(desk.Status().startsWith(QLatin1String("Cancelled:")), qPrintable(desk.Status()));
+        QVERIFY(desk.dialogs.messages.isEmpty());
+
+        // Asked again and left to run, both files are replaced.
+        QCOMPARE(desk.app()->m_selection.size(), 6);
+        QCOMPARE(desk.app()->m_currentIndex, 5);
+        desk.Run("on_m_actionSavePdfFile_triggered");
+        QVERIFY2(desk.dialogs.messages.isEmpty(), qPrintable(desk.dialogs.messages.value(0).text));
+        QCOMPARE(desk.Status(), "Saved:" + pdf);
+        QVERIFY(PdfProbe::Raw(pdf).startsWith("%PDF"));
+        QVERIFY(PdfProbe::Raw(csv).startsWith("File Created at: "));
     }
 
     void nothingForAnEmptySelectionOrAp2()

@@ -28,6 +28,8 @@ private slots:
     void listingElapsed_data();
     void listingElapsed();
     void listingLine();
+    void plainListingCells_data();
+    void plainListingCells();
     void humidityAlarmRows();
     void f0Text_data();
     void f0Text();
@@ -283,6 +285,51 @@ void TestReportRows::listingLine()
 
     // A row without texts or colours still gives every part (black, empty value).
     QCOMPARE(ReportRows::ListingLine(4, DataCell()), QStringLiteral("00005\t|\t000 00:00:00\t|\t\t|\t\t|\t000000"));
+}
+
+void TestReportRows::plainListingCells_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QDateTime>("time");
+    QTest::addColumn<QStringList>("internal");
+    QTest::addColumn<QStringList>("external");
+    QTest::addColumn<QStringList>("cells");
+    const QDateTime may(QDate(2023, 5, 24), QTime(14, 30), Qt::OffsetFromUTC, 7200);
+    QTest::newRow("two values") << 0 << may << QStringList { QStringLiteral(" 5.25") } << QStringList { QStringLiteral("-3.00") }
+                                << QStringList { "00001", "001 02:00:00", "24/05/2023 14:30:00", "5.25", "-3.00" };
+    QTest::newRow("bookmark, no second") << 99999 << may << QStringList { QStringLiteral("--> 21.50 <--") } << QStringList {}
+                                         << QStringList { "100000", "001 02:00:00", "24/05/2023 14:30:00", "--> 21.50 <--", "" };
+    QTest::newRow("no time") << 4 << QDateTime() << QStringList { QStringLiteral("1.00") } << QStringList { QStringLiteral("2.00") }
+                             << QStringList { "00005", "001 02:00:00", "", "1.00", "2.00" };
+    QTest::newRow("five-digit year") << 1 << QDateTime(QDate(12024, 1, 2), QTime(3, 4, 5), Qt::UTC)
+                                     << QStringList { QStringLiteral("\u00b0") } << QStringList { QStringLiteral("\u20ac") }
+                                     << QStringList { "00002", "001 02:00:00", "02/01/12024 03:04:05", QStringLiteral("\u00b0"), "?" };
+}
+
+// The cells the box loggers' listing draws are the line's parts, trimmed, in Latin-1.
+void TestReportRows::plainListingCells()
+{
+    QFETCH(int, index);
+    QFETCH(QDateTime, time);
+    QFETCH(QStringList, internal);
+    QFETCH(QStringList, external);
+    QFETCH(QStringList, cells);
+    DataCell row;
+    row.time = time;
+    row.elapsed = QDateTime(QDate(2000, 1, 2), QTime(2, 0), Qt::UTC);
+    row.texts = internal;
+    DataCell second;
+    second.texts = external;
+    QList<QByteArray> drawn;
+    ReportRows::PlainListingCells(index, row, second, [&](const char* bytes, int length) { drawn << QByteArray(bytes, length); });
+    QList<QByteArray> expected;
+    for (const QString& cell : cells)
+        expected << cell.toLatin1();
+    QCOMPARE(drawn, expected);
+    QList<QByteArray> parts;
+    for (const QString& part : ReportRows::PlainListingLine(index, row, second).split(QLatin1Char('|')))
+        parts << part.trimmed().toLatin1();
+    QCOMPARE(drawn, parts);
 }
 
 void TestReportRows::humidityAlarmRows()

@@ -1064,7 +1064,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="125"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="323"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="833"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="465"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="469"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="43"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
         <location filename="../../pdf/dualchannelrows.h" line="56"/>
@@ -1128,7 +1128,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="133"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="330"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="466"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="470"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="50"/>
         <location filename="../../pdf/dualchannelrows.h" line="63"/>
         <location filename="../../pdf/productionrows.cpp" line="79"/>
@@ -1191,7 +1191,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="155"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="348"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="847"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="467"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="471"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="61"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="64"/>
         <location filename="../../pdf/dualchannelrows.h" line="77"/>
@@ -1277,9 +1277,9 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="219"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="257"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="281"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="208"/>
-        <location filename="../../pdf/reportrows.cpp" line="439"/>
-        <location filename="../../pdf/reportrows.cpp" line="452"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="210"/>
+        <location filename="../../pdf/reportrows.cpp" line="464"/>
+        <location filename="../../pdf/reportrows.cpp" line="477"/>
         <source>Description:</source>
         <translation>Beschreibung:</translation>
     </message>
@@ -1294,12 +1294,12 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="225"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="449"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="882"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="525"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="529"/>
         <location filename="../../pdf/cpdf_production.cpp" line="46"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="210"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="248"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="270"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="197"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="199"/>
         <source>Specification &amp; Configuration</source>
         <translation>Technische Daten &amp; Konfiguration</translation>
     </message>
@@ -1529,7 +1529,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="214"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="253"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="277"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="203"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="205"/>
         <source>Summary / Statistics         File Created at:</source>
         <translation>Übersicht / Statistik         Datei erstellt am:</translation>
     </message>
@@ -1577,14 +1577,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="590"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="558"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="562"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="271"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
         <translation>Dieser p1Lcd hat eine Genauigkeit von ±2,0%RH von 0%RH bis 90%RH.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="561"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="509"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="513"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="272"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="281"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
@@ -1602,14 +1602,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="557"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="536"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="540"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
         <translation>Dieser p1Lcd hat eine Genauigkeit von ±0,2°C von -40°C bis +80°C und eine Auflösung von 0,01°C (°F).</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="560"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="540"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="544"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="279"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
         <translation>Dieser p1Lcd hat eine Genauigkeit von ±0,3°C von -40°C bis +130°C.</translation>
@@ -1679,7 +1679,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="104"/>
-        <location filename="../../pdf/reportrows.cpp" line="439"/>
+        <location filename="../../pdf/reportrows.cpp" line="464"/>
         <source>Sensor Serial:</source>
         <translation>Sensor-Seriennr.:</translation>
     </message>
@@ -1691,12 +1691,12 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="884"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="199"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="201"/>
         <source>Alarm Status/Statistics</source>
         <translation>Alarmstatus/Statistik</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="228"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="230"/>
         <source>This Rilo with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Calvirex Recorders Calibration Chamber.</source>
         <translation>Dieser Rilo mit einer Genauigkeit von +/-0,5°C bei -40°C bis -10°C, +/-0,3°C bei -10°C bis 80°C (+/-0,9°F bei -40°F bis 14°F, +/-0,6°F bei 14°F bis 176°F) und einer Auflösung von 0,01°C (°F) wurde in der Kalibrierkammer von Calvirex Recorders für Temperatur kalibriert.</translation>
     </message>
@@ -1847,108 +1847,121 @@ p, li { white-space: pre-wrap; }
         <translation>nicht gesetzt</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="408"/>
-        <location filename="../../pdf/reportrows.cpp" line="423"/>
+        <location filename="../../pdf/reportrows.cpp" line="433"/>
+        <location filename="../../pdf/reportrows.cpp" line="448"/>
         <source>Elapsed</source>
         <translation>Verstrichen</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="408"/>
-        <location filename="../../pdf/reportrows.cpp" line="424"/>
+        <location filename="../../pdf/reportrows.cpp" line="433"/>
+        <location filename="../../pdf/reportrows.cpp" line="449"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="440"/>
-        <location filename="../../pdf/reportrows.cpp" line="452"/>
+        <location filename="../../pdf/reportrows.cpp" line="465"/>
+        <location filename="../../pdf/reportrows.cpp" line="477"/>
         <source>File Created at:</source>
         <translation>Datei erstellt am:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="508"/>
+        <location filename="../../pdf/reportrows.cpp" line="533"/>
         <source>File Created by:</source>
         <translation>Datei erstellt von:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="243"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="247"/>
         <source>No selected logger is a p1LcdRi logger with a recording.</source>
         <translation>Keiner der ausgewählten Logger ist ein p1LcdRi-Logger mit einer Aufzeichnung.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="245"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="249"/>
         <source>The reference logger&apos;s interval is 0 s, so the cycle has no steps.</source>
         <translation>Das Intervall des Referenzloggers beträgt 0 s, daher hat der Zyklus keine Schritte.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="247"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="251"/>
         <source>The cycle holds more than %1 steps at the reference logger&apos;s interval: the recordings lie too far apart.</source>
         <translation>Der Zyklus umfasst beim Intervall des Referenzloggers mehr als %1 Schritte: Die Aufzeichnungen liegen zu weit auseinander.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="435"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="439"/>
         <source>The PDF library could not begin the report.</source>
         <translation>Die PDF-Bibliothek konnte den Bericht nicht beginnen.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="444"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="448"/>
         <source>This report was generated using the following raw dataset:</source>
         <translation>Dieser Bericht wurde mit folgendem Rohdatensatz erstellt:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="468"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="472"/>
         <source>Cycle start:</source>
         <translation>Zyklusbeginn:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="469"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="473"/>
         <source>Cycle end:</source>
         <translation>Zyklusende:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="470"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="474"/>
         <source>Duration cycle:</source>
         <translation>Zyklusdauer:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="471"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="475"/>
         <source># Loggers:</source>
         <translation># Logger:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="483"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="487"/>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
         <translation>[RGB1.0,0.0,0.0]Höchstwert:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="489"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="493"/>
         <source>[RGB0.0,0.0,1.0]Lowest:</source>
         <translation>[RGB0.0,0.0,1.0]Tiefstwert:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="503"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="507"/>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
         <translation>Das verwendete Referenzgerät ist auf das National Institute of Standards and Technology rückführbar.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="532"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="536"/>
         <source>Hot &amp; Cold spots</source>
         <translation>Warme &amp; kalte Stellen</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="554"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="558"/>
         <source>High &amp; Low spots</source>
         <translation>Hohe &amp; niedrige Stellen</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="642"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="652"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="700"/>
+        <source>Cancelled: no report was written, and the files already there were kept.</source>
+        <translation>Abgebrochen: Es wurde kein Bericht geschrieben, die vorhandenen Dateien bleiben unverändert.</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="657"/>
         <source>The report could not be saved as %1.</source>
         <translation>Der Bericht konnte nicht als %1 gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="670"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="737"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="674"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="712"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="739"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="806"/>
         <source>The raw-data file %1 could not be written: %2</source>
         <translation>Die Rohdatendatei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="797"/>
+        <source>The raw-data file was cancelled; %1 was left as it was.</source>
+        <translation>Die Rohdatendatei wurde abgebrochen; %1 bleibt unverändert.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_table.cpp" line="32"/>
@@ -1964,65 +1977,65 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPlot</name>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="132"/>
-        <location filename="../../presentation/cplot.cpp" line="155"/>
+        <location filename="../../presentation/cplot.cpp" line="134"/>
+        <location filename="../../presentation/cplot.cpp" line="157"/>
         <source>External Temperature</source>
         <translation>Externe Temperatur</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="133"/>
+        <location filename="../../presentation/cplot.cpp" line="135"/>
         <source>Internal Temperature</source>
         <translation>Interne Temperatur</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="138"/>
+        <location filename="../../presentation/cplot.cpp" line="140"/>
         <source>%1</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="162"/>
-        <location filename="../../presentation/cplot.cpp" line="175"/>
+        <location filename="../../presentation/cplot.cpp" line="164"/>
+        <location filename="../../presentation/cplot.cpp" line="177"/>
         <source>Internal Humidity (%RH)</source>
         <translation>Interne Feuchte (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="164"/>
+        <location filename="../../presentation/cplot.cpp" line="166"/>
         <source>Internal Light (Lux)</source>
         <translation>Internes Licht (Lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="174"/>
+        <location filename="../../presentation/cplot.cpp" line="176"/>
         <source>Ambient Temperature</source>
         <translation>Umgebungstemperatur</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="209"/>
+        <location filename="../../presentation/cplot.cpp" line="211"/>
         <source>Date &amp; Time</source>
         <translation>Datum &amp; Uhrzeit</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="349"/>
+        <location filename="../../presentation/cplot.cpp" line="351"/>
         <source>External Temperature (°C)</source>
         <translation>Externe Temperatur (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="349"/>
+        <location filename="../../presentation/cplot.cpp" line="351"/>
         <source>Temperature (°C)</source>
         <translation>Temperatur (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="353"/>
-        <location filename="../../presentation/cplot.cpp" line="359"/>
+        <location filename="../../presentation/cplot.cpp" line="355"/>
+        <location filename="../../presentation/cplot.cpp" line="361"/>
         <source>Humidity (%RH)</source>
         <translation>Feuchte (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="355"/>
+        <location filename="../../presentation/cplot.cpp" line="357"/>
         <source>Light (Lux)</source>
         <translation>Licht (Lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="357"/>
+        <location filename="../../presentation/cplot.cpp" line="359"/>
         <source>Ambient Temperature (°C)</source>
         <translation>Umgebungstemperatur (°C)</translation>
     </message>
@@ -5432,7 +5445,7 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <location filename="../../mainwindow/debugpage.cpp" line="125"/>
         <location filename="../../mainwindow/debugpage.cpp" line="208"/>
         <location filename="../../mainwindow/graphview.cpp" line="521"/>
-        <location filename="../../mainwindow/pdfreports.cpp" line="162"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="157"/>
         <source>Not saved: </source>
         <translation>Nicht gespeichert: </translation>
     </message>
@@ -5447,7 +5460,7 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Nichts kopiert: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.cpp" line="207"/>
+        <location filename="../../mainwindow/mainwindow.cpp" line="208"/>
         <source>Today</source>
         <translation>Heute</translation>
     </message>
@@ -5481,7 +5494,7 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <location filename="../../mainwindow/debugpage.cpp" line="75"/>
         <location filename="../../mainwindow/debugpage.cpp" line="151"/>
-        <location filename="../../mainwindow/pdfreports.cpp" line="190"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="201"/>
         <location filename="../../mainwindow/saveexport.cpp" line="52"/>
         <location filename="../../mainwindow/saveexport.cpp" line="239"/>
         <source>Saved:</source>
@@ -5508,54 +5521,59 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Nichts geschrieben: Der Name muss auf .pmd, .txt, .csv oder .pdf enden.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="38"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="34"/>
         <source>The folder does not exist: %1</source>
         <translation>Der Ordner existiert nicht: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="40"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="36"/>
         <source>The file is read-only: %1</source>
         <translation>Die Datei ist schreibgeschützt: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="42"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="38"/>
         <source>The folder cannot be written: %1</source>
         <translation>In den Ordner kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="43"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="39"/>
         <source>The PDF file could not be written: %1</source>
         <translation>Die PDF-Datei konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="52"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="49"/>
         <source>The record is no longer open.</source>
         <translation>Der Datensatz ist nicht mehr geöffnet.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="54"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="51"/>
         <source>There is no PDF report for this kind of logger.</source>
         <translation>Für diese Loggerart gibt es keinen PDF-Bericht.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="63"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="53"/>
         <source>The record holds no data for a report.</source>
         <translation>Der Datensatz enthält keine Daten für einen Bericht.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="117"/>
-        <location filename="../../mainwindow/pdfreports.cpp" line="133"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="109"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="125"/>
         <source>No file name inside the folder could be formed.</source>
         <translation>Im Ordner konnte kein Dateiname gebildet werden.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="181"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="180"/>
         <location filename="../../mainwindow/saveexport.cpp" line="233"/>
         <source>%1: no data file to write beside</source>
         <translation>%1: keine Datendatei, neben die geschrieben werden kann</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="198"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="206"/>
+        <source>Cancelled after %1 of %2 reports; the others were not written.</source>
+        <translation>Abgebrochen nach %1 von %2 Berichten; die übrigen wurden nicht geschrieben.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="211"/>
         <location filename="../../mainwindow/saveexport.cpp" line="248"/>
         <source>These files could not be written:</source>
         <translation>Diese Dateien konnten nicht geschrieben werden:</translation>
@@ -5662,6 +5680,16 @@ Bitte starten Sie das Programm neu...</translation>
         <location filename="../../mainwindow/launchers.cpp" line="49"/>
         <source>No server is configured.</source>
         <translation>Es ist kein Server konfiguriert.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/longwork.cpp" line="19"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/longwork.cpp" line="42"/>
+        <source>A report is still being written: wait for it, or cancel it.</source>
+        <translation>Ein Bericht wird noch geschrieben: Warten Sie, bis er fertig ist, oder brechen Sie ihn ab.</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,169 @@
+// Steps of the window that may run long on full loggers, each measured on its own in the window
+// that runs it: the summary report of one full logger with its data pages (what the batch PDF
+// writes per selected logger, and Save PDF for one), "Save All Files" over full loggers, the
+// automatic saving after a download (copy, text, CSV, PDF and picture), and the calibration merge
+// of a full temperature run with a full humidity run. The closing figure of each is compared
+// with about a second, the longest the window may stand still.
+#include "app/calibrationmerge.h"
+#include "app/cmainapp.h"
+#include "app/settingsrules.h"
+#include "mainwindow/mainwindow.h"
+#include "pdf/cpdf.h"
+#include "tests/fixtures/datafilebuilder.h"
+#include "tests/fixtures/fakedialogservice.h"
+
+#include "benchmarkmain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+using Model = CDataFileBuilder::Model;
+
+// A full recording of the model: as many samples as its memory holds, one a minute.
+QByteArray FullFile(Model model, const QString& deviceName, const QString& serial)
+{
+    CDataFileBuilder builder(model, deviceName);
+    builder.SetSerial(serial);
+    const bool pairs = deviceName.endsWith(QLatin1Char('H')) || model == Model::Tuvo;
+    int capacity = 0;
+    switch (model) {
+    case Model::P1Lcd: capacity = builder.P1Lcd().NbRecordsMax(); break;
+    case Model::P1LcdRi: capacity = builder.P1LcdRi().NbRecordsMax(); break;
+    case Model::P1Ri: capacity = builder.P1Ri().NbRecordsMax(); break;
+    case Model::Tuvo: capacity = 2 * builder.Tuvo().NbRecordsMax(); break; // records of two words
+    }
+    const int count = pairs ? capacity / 2 * 2 : capacity;
+    QList<double> values;
+    values.reserve(count);
+    for (int i = 0; i < count; ++i)
+        values.append(pairs && i % 2 ? 40.0 + (i / 2 % 300) / 10.0 : 18.0 + (i / (pairs ? 2 : 1) % 700) / 100.0);
+    builder.SetValues(values);
+    return builder.Build();
+}
+
+// The window with full loggers opened from files, reports and copies going to a folder of its
+// own.
+struct Desk
+{
+    explicit Desk(const QList<std::pair<Model, QString>>& loggers)
+    {
+        window.App()->m_timer1Sec->stop();
+        window.App()->m_settings.HomePath = home.path();
+        window.App()->m_settings.pdfstatus = 0x01; // reports with their data pages
+        QStringList paths;
+        for (int i = 0; i < loggers.size(); ++i) {
+            const QString path = files.filePath(QStringLiteral("logger%1.pmd").arg(i));
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly)
+                || file.write(FullFile(loggers.at(i).first, loggers.at(i).second, QStringLiteral("B%1").arg(100000 + i)))
+                    < 0)
+                qFatal("cannot write %s", qPrintable(path));
+            paths << path;
+        }
+        window.LoadFiles(paths);
+        window.UpdateWindow();
+        window.TreeSelectionChanged();
+    }
+    CFakeDialogService dialogs;
+    QTemporaryDir home;
+    QTemporaryDir files;
+    MainWindow window;
+};
+
+void SummaryReport(benchmark::State& state, Model model, const QString& deviceName)
+{
+    Desk desk({ { model, deviceName } });
+    CMainApp& app = *desk.window.App();
+    const QString path = desk.home.filePath(QStringLiteral("report.pdf"));
+    for (auto _ : state) {
+        CPdf pdf(&app);
+        if (pdf.WriteSummaryReport(app.m_loggers, 0, path) != CPdf::SummaryRefusal::None)
+            state.SkipWithError("not saved");
+    }
+}
+BENCHMARK_CAPTURE(SummaryReport, p1Lcd, Model::P1Lcd, QStringLiteral("p1Lcd"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SummaryReport, p1LcdRiH, Model::P1LcdRi, QStringLiteral("p1LcdRiH"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SummaryReport, p1RiH, Model::P1Ri, QStringLiteral("p1RiH"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SummaryReport, Tuvo, Model::Tuvo, QStringLiteral("Tuvo"))->Unit(benchmark::kMillisecond);
+
+// "Save All Files" of the debug page over four full loggers: each made current and saved.
+void SaveAllFiles(benchmark::State& state)
+{
+    Desk desk({ { Model::P1Lcd, QStringLiteral("p1Lcd") },
+                { Model::P1LcdRi, QStringLiteral("p1LcdRiH") },
+                { Model::P1Ri, QStringLiteral("p1RiH") },
+                { Model::Tuvo, QStringLiteral("Tuvo") } });
+    for (auto _ : state) {
+        if (!QMetaObject::invokeMethod(&desk.window, "on_m_pushButtonDebugSaveAllFiles_clicked"))
+            state.SkipWithError("no slot");
+    }
+}
+BENCHMARK(SaveAllFiles)->Unit(benchmark::kMillisecond);
+
+// The automatic saving after a full logger was read: its copy, text and CSV exports, report and
+// graph picture.
+void AutoSave(benchmark::State& state)
+{
+    Desk desk({ { Model::P1LcdRi, QStringLiteral("p1LcdRiH") } });
+    CMainApp& app = *desk.window.App();
+    using namespace SettingsRules;
+    app.m_settings.automtion = AutoSavePmd | AutoSaveTxt | AutoSaveCsv | AutoSavePdf | AutoSaveJpg | AutoDateTimeInName;
+    for (auto _ : state)
+        app.AutoSave();
+}
+BENCHMARK(AutoSave)->Unit(benchmark::kMillisecond);
+
+// The merge of a full temperature run with a full humidity run: the data files and the text
+// exports of one logger each.
+void CalibrationMergeRun(benchmark::State& state)
+{
+    QTemporaryDir temp;
+    QTemporaryDir hum;
+    QTemporaryDir target;
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+    };
+    QByteArray text;
+    for (int i = 0; i < 65535; ++i)
+        text += QByteArray::number(i + 1) + "\t05/03/2024\t10:00:00\t" + QByteArray::number(20.0 + i % 100 / 100.0, 'f', 2)
+            + "\r\n";
+    const QString tempData = temp.filePath(QStringLiteral("R1_temp.pmd"));
+    const QString humData = hum.filePath(QStringLiteral("R1_hum.pmd"));
+    write(tempData, FullFile(Model::P1LcdRi, QStringLiteral("p1LcdRiH"), QStringLiteral("B1")));
+    write(humData, FullFile(Model::P1LcdRi, QStringLiteral("p1LcdRiH"), QStringLiteral("B1")));
+    const QString tempText = temp.filePath(QStringLiteral("R1_temp.txt"));
+    const QString humText = hum.filePath(QStringLiteral("R1_hum.txt"));
+    write(tempText, text);
+    write(humText, text);
+    for (auto _ : state) {
+        if (CalibrationMerge::MergeDataFiles(tempData, humData, target.path()).isEmpty()
+            || !CalibrationMerge::MergeTextFiles(tempText, humText, target.path()))
+            state.SkipWithError("not merged");
+    }
+}
+BENCHMARK(CalibrationMergeRun)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The window's settings and files stay in a folder of the run's own.
+    QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", settings.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", settings.path().toLocal8Bit());
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return RunBenchmarks(argc, argv);
+}

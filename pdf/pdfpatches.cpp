@@ -1,0 +1,83 @@
+#include "pdf/pdfpatches.h"
+
+#include "app/pdfproducer.h"
+
+#include <QFileDevice>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace PdfPatches {
+
+namespace {
+
+struct Replacement
+{
+    QByteArray from;
+    QByteArray to;
+};
+
+const std::array<Replacement, 2>& Replacements()
+{
+    static const std::array<Replacement, 2> replacements { {
+        { QByteArrayLiteral("Elapsed"), QByteArrayLiteral("ELAPSED") },
+        { PdfProducer::LibraryText(), PdfProducer::ProgramText() },
+    } };
+    return replacements;
+}
+
+// The replacements that begin in data[0, starts) (data holds size bytes, so a text that begins
+// there is found whole), at offset base + position.
+void FindIn(const char* data, qsizetype size, qsizetype starts, qint64 base, QList<Patch>* patches)
+{
+    for (const Replacement& r : Replacements()) {
+        const char* at = data;
+        const char* end = data + size;
+        while (at < end) {
+            const void* found = memmem(at, size_t(end - at), r.from.constData(), size_t(r.from.size()));
+            if (!found)
+                break;
+            const char* hit = static_cast<const char*>(found);
+            if (hit - data >= starts)
+                break;
+            patches->append({ base + (hit - data), r.to });
+            at = hit + r.from.size();
+        }
+    }
+}
+
+} // namespace
+
+QList<Patch> Find(const QByteArray& bytes)
+{
+    QList<Patch> patches;
+    FindIn(bytes.constData(), bytes.size(), bytes.size(), 0, &patches);
+    return patches;
+}
+
+bool Find(QFileDevice& file, QList<Patch>* patches, qint64 window)
+{
+    qsizetype overlap = 0;
+    for (const Replacement& r : Replacements())
+        overlap = std::max(overlap, r.from.size() - 1);
+    window = std::max<qint64>(window, 1);
+    const qint64 size = file.size();
+    QByteArray buffer;
+    for (qint64 start = 0; start < size; start += window) {
+        const qint64 length = std::min(window + overlap, size - start);
+        const qsizetype starts = qsizetype(std::min(window, length));
+        if (uchar* map = file.map(start, length)) {
+            FindIn(reinterpret_cast<const char*>(map), qsizetype(length), starts, start, patches);
+            file.unmap(map);
+            continue;
+        }
+        buffer.resize(qsizetype(length));
+        if (!file.seek(start) || file.read(buffer.data(), length) != length)
+            return false;
+        FindIn(buffer.constData(), buffer.size(), starts, start, patches);
+    }
+    return true;
+}
+
+} // namespace PdfPatches
