@@ -11,8 +11,6 @@
 #include <QDebug>
 #include <QFile>
 
-#include <cstring>
-
 namespace {
 // The header followed by 0xFF up to size, in one write onto the data file, which must be this
 // logger's (never a file that merely lies where the data file was expected).
@@ -57,9 +55,12 @@ bool CopyPdf(const QString& source, const QString& destination)
 }
 
 template <typename Block>
-bool SameLeadingBytes(const Block& a, const Block& b, int count)
+int FirstDifferenceInLeadingBytes(const Block& a, const Block& b, int count)
 {
-    return std::memcmp(a.raw, b.raw, size_t(count)) == 0;
+    for (int i = 0; i < count; ++i)
+        if (a.raw[i] != b.raw[i])
+            return i;
+    return -1;
 }
 } // namespace
 
@@ -104,7 +105,12 @@ void Cp1Ri::Copy_Pemto2PemtoMem()
 
 bool Cp1Lcd::Compare_Pemto2PemtoMem() const
 {
-    return SameLeadingBytes(Pemto, PemtoMem, P1LcdConfigBlock::kVerifiedBytes);
+    return FirstDifferenceFromPemtoMem() < 0;
+}
+
+int Cp1Lcd::FirstDifferenceFromPemtoMem() const
+{
+    return FirstDifferenceInLeadingBytes(Pemto, PemtoMem, P1LcdConfigBlock::kVerifiedBytes);
 }
 
 bool Cp1LcdRi::Compare_Pemto2PemtoMem() const
@@ -112,9 +118,19 @@ bool Cp1LcdRi::Compare_Pemto2PemtoMem() const
     return Pemto.SameConfigurationAs(PemtoMem);
 }
 
+int Cp1LcdRi::FirstDifferenceFromPemtoMem() const
+{
+    return Pemto.FirstDifferenceFrom(PemtoMem);
+}
+
 bool Cp1Ri::Compare_Pemto2PemtoMem() const
 {
     return Pemto.SameConfigurationAs(PemtoMem);
+}
+
+int Cp1Ri::FirstDifferenceFromPemtoMem() const
+{
+    return Pemto.FirstDifferenceFrom(PemtoMem);
 }
 
 bool Cp1Lcd::CopyLoggerPdf(const QString& source, const QString& dataFilePath)
