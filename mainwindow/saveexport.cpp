@@ -15,6 +15,8 @@
 #include "ui_mainwindow.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 
 namespace {
@@ -31,10 +33,14 @@ bool HeaderIdentity(LoggerEntry& record, QString* serial, quint16* trip)
     });
 }
 
-bool SaveCopy(LoggerEntry& record, const QString& path)
+bool SaveCopy(LoggerEntry& record, const QString& path, QString* reason)
 {
     bool saved = false;
-    RecordModel::With(record, [&](auto& model) { saved = model.SaveLoggerFile(path); });
+    RecordModel::With(record, [&](auto& model) {
+        saved = model.SaveLoggerFile(path);
+        if (!saved)
+            *reason = model.m_saveError;
+    });
     return saved;
 }
 } // namespace
@@ -57,7 +63,11 @@ void MainWindow::ReportSaved(const QString& path, bool audit)
 
 void MainWindow::ReportSaveFailed(const QString& path, const QString& reason)
 {
-    QString text = tr("This home path doesn't exist: ") + (path.isEmpty() ? m_app->GetDataFolder() : path);
+    // A missing folder is named as such; a file that could not be written in a folder that is
+    // there is named with the reason the system gave.
+    const QString folder = path.isEmpty() ? m_app->GetDataFolder() : QFileInfo(path).absolutePath();
+    QString text = QDir(folder).exists() && !path.isEmpty() ? tr("Not saved: ") + path
+                                                            : tr("This home path doesn't exist: ") + folder;
     if (!reason.isEmpty())
         text += QStringLiteral("\n") + reason;
     CDialogService::WarningBox(ProgramTitle(), text);
@@ -106,7 +116,7 @@ QString MainWindow::SaveCurrentRecord()
     // The copy carries what the configuration tab shows.
     Ui2CurrentLogger();
     record = CurrentRecord();
-    if (record && !path.isEmpty() && SaveCopy(*record, path)) {
+    if (record && !path.isEmpty() && SaveCopy(*record, path, &reason)) {
         ReportSaved(path, true);
         return path;
     }
@@ -186,7 +196,7 @@ void MainWindow::on_m_actionSave_As_triggered()
     QString reason;
     bool written = false;
     if (pmd) {
-        written = SaveCopy(m_app->m_loggers[index], path);
+        written = SaveCopy(m_app->m_loggers[index], path, &reason);
     } else if (table) {
         written = ExportFreshTable(path, m_app->m_selection, false, &reason);
     } else {
