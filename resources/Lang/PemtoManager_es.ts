@@ -328,19 +328,97 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CConfigWriter</name>
     <message>
-        <location filename="../../loggers/cconfigwriter.cpp" line="73"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="79"/>
         <source>Verification Failed, Logger: </source>
         <translation>Error de verificación, registrador: </translation>
     </message>
     <message>
-        <location filename="../../loggers/cconfigwriter.cpp" line="74"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="80"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Error de configuración, registrador: </translation>
     </message>
     <message>
-        <location filename="../../loggers/cconfigwriter.cpp" line="118"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="96"/>
+        <source>the logger did not answer the clock command in time</source>
+        <translation>el registrador no respondió a tiempo a la orden del reloj</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="98"/>
+        <source>the logger answered a clock that cannot be read</source>
+        <translation>el registrador devolvió una hora que no se puede leer</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="99"/>
+        <source>the logger clock is %1 s ahead</source>
+        <translation>el reloj del registrador va %1 s adelantado</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="100"/>
+        <source>the logger clock is %1 s behind</source>
+        <translation>el reloj del registrador va %1 s atrasado</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="115"/>
+        <source>the data file could not be read back</source>
+        <translation>no se pudo volver a leer el archivo de datos</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="117"/>
+        <source>header byte %1 differs from what was written</source>
+        <translation>el byte %1 de la cabecera difiere de lo escrito</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="125"/>
+        <source>the logger PDF differs from the one written</source>
+        <translation>el PDF del registrador difiere del escrito</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="141"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="182"/>
+        <source>the clock command could not be written</source>
+        <translation>no se pudo escribir la orden del reloj</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="144"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="184"/>
+        <source>the logger PDF could not be written</source>
+        <translation>no se pudo escribir el PDF del registrador</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="146"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="186"/>
+        <source>the data file could not be written</source>
+        <translation>no se pudo escribir el archivo de datos</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="153"/>
         <source>Verifying Logger: </source>
         <translation>Verificando registrador: </translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="192"/>
+        <source>the commands that start the configuration could not be written</source>
+        <translation>no se pudieron escribir las órdenes que inician la configuración</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="253"/>
+        <source>not a logger that is read back</source>
+        <translation>no es un registrador que se vuelva a leer</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="283"/>
+        <source>the logger&apos;s drive is not there (%1)</source>
+        <translation>la unidad del registrador no está (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="285"/>
+        <source>its data file is not on the drive any more: %1</source>
+        <translation>su archivo de datos ya no está en la unidad: %1</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="287"/>
+        <source>the data file on the drive is not this logger&apos;s: %1</source>
+        <translation>el archivo de datos de la unidad no es de este registrador: %1</translation>
     </message>
 </context>
 <context>
@@ -879,22 +957,22 @@ p, li { white-space: pre-wrap; }
         <translation>No se ha podido formar ningún nombre de archivo dentro de la ruta principal.</translation>
     </message>
     <message>
-        <location filename="../../app/cmainapp_files.cpp" line="121"/>
+        <location filename="../../app/cmainapp_files.cpp" line="125"/>
         <source>Files have successfully been saved:</source>
         <translation>Los archivos se han guardado correctamente:</translation>
     </message>
     <message>
-        <location filename="../../app/cmainapp_files.cpp" line="157"/>
+        <location filename="../../app/cmainapp_files.cpp" line="160"/>
         <source>Not saved: </source>
         <translation>No guardado: </translation>
     </message>
     <message>
-        <location filename="../../app/cmainapp_loop.cpp" line="172"/>
+        <location filename="../../app/cmainapp_loop.cpp" line="177"/>
         <source>The logger&apos;s data file cannot be read: </source>
         <translation>No se puede leer el archivo de datos del registrador: </translation>
     </message>
     <message>
-        <location filename="../../app/cmainapp_loop.cpp" line="375"/>
+        <location filename="../../app/cmainapp_loop.cpp" line="381"/>
         <source>Reload Logger: </source>
         <translation>Recargar registrador: </translation>
     </message>
@@ -1064,7 +1142,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="125"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="322"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="831"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="461"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="465"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
         <location filename="../../pdf/dualchannelrows.h" line="56"/>
@@ -1128,7 +1206,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="133"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="329"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="462"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="466"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="52"/>
         <location filename="../../pdf/dualchannelrows.h" line="63"/>
         <location filename="../../pdf/productionrows.cpp" line="79"/>
@@ -1191,7 +1269,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="155"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="347"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="845"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="463"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="467"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="63"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="64"/>
         <location filename="../../pdf/dualchannelrows.h" line="77"/>
@@ -1294,7 +1372,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="224"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="447"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="879"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="527"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="531"/>
         <location filename="../../pdf/cpdf_production.cpp" line="46"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="243"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="248"/>
@@ -1326,7 +1404,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="260"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="466"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="907"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="892"/>
         <source>The logger&apos;s PDF template was not written: %1 could not be saved.</source>
         <translation>No se ha escrito la plantilla PDF del registrador: no se ha podido guardar %1.</translation>
     </message>
@@ -1577,14 +1655,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="588"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="560"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="564"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="271"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
         <translation>Este p1Lcd tiene una exactitud de ±2.0%RH de 0%RH a 90%RH.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="559"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="511"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="515"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="272"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="281"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
@@ -1602,14 +1680,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="555"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="538"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="542"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
         <translation>Este p1Lcd tiene una exactitud de ±0.2°C de -40°C a +80°C y una resolución de 0.01°C (°F).</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="558"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="542"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="546"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="279"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
         <translation>Este p1Lcd tiene una exactitud de ±0.3°C de -40°C a +130°C.</translation>
@@ -1696,8 +1774,7 @@ p, li { white-space: pre-wrap; }
         <translation>Estado de alarmas/Estadísticas</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="892"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="214"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="228"/>
         <source>This Rilo with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Calvirex Recorders Calibration Chamber.</source>
         <translation>Este Rilo, con una exactitud de +/-0.5°C de -40°C a -10°C y de +/-0.3°C de -10°C a 80°C (+/-0.9°F de -40°F a 14°F, +/-0.6°F de 14°F a 176°F) y una resolución de 0.01°C (°F), ha sido calibrado en temperatura en la cámara de calibración de Calvirex Recorders.</translation>
     </message>
@@ -1886,68 +1963,68 @@ p, li { white-space: pre-wrap; }
         <translation>Con el intervalo del registrador de referencia, el ciclo tiene más de %1 pasos: los registros están demasiado separados.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="431"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="435"/>
         <source>The PDF library could not begin the report.</source>
         <translation>La biblioteca PDF no ha podido iniciar el informe.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="440"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="444"/>
         <source>This report was generated using the following raw dataset:</source>
         <translation>Este informe se ha generado con el siguiente conjunto de datos brutos:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="464"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="468"/>
         <source>Cycle start:</source>
         <translation>Inicio del ciclo:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="465"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="469"/>
         <source>Cycle end:</source>
         <translation>Fin del ciclo:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="466"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="470"/>
         <source>Duration cycle:</source>
         <translation>Duración del ciclo:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="467"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="471"/>
         <source># Loggers:</source>
         <translation># Registradores:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="479"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="483"/>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
         <translation>[RGB1.0,0.0,0.0]Máximo:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="485"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="489"/>
         <source>[RGB0.0,0.0,1.0]Lowest:</source>
         <translation>[RGB0.0,0.0,1.0]Mínimo:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="499"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="503"/>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
         <translation>El equipo de referencia utilizado es trazable al National Institute of Standards and Technology.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="534"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="538"/>
         <source>Hot &amp; Cold spots</source>
         <translation>Puntos calientes &amp; fríos</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="556"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="560"/>
         <source>High &amp; Low spots</source>
         <translation>Puntos altos &amp; bajos</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="644"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="648"/>
         <source>The report could not be saved as %1.</source>
         <translation>No se ha podido guardar el informe como %1.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="672"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="739"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="676"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="743"/>
         <source>The raw-data file %1 could not be written: %2</source>
         <translation>No se ha podido escribir el archivo de datos brutos %1: %2</translation>
     </message>
@@ -1955,65 +2032,66 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPlot</name>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="132"/>
-        <location filename="../../presentation/cplot.cpp" line="155"/>
+        <location filename="../../presentation/cplot.cpp" line="187"/>
+        <location filename="../../presentation/cplot.cpp" line="210"/>
         <source>External Temperature</source>
         <translation>Temperatura externa</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="133"/>
+        <location filename="../../presentation/cplot.cpp" line="188"/>
         <source>Internal Temperature</source>
         <translation>Temperatura interna</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="138"/>
+        <location filename="../../presentation/cplot.cpp" line="193"/>
         <source>%1</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="162"/>
-        <location filename="../../presentation/cplot.cpp" line="175"/>
+        <location filename="../../presentation/cplot.cpp" line="217"/>
+        <location filename="../../presentation/cplot.cpp" line="230"/>
         <source>Internal Humidity (%RH)</source>
         <translation>Humedad interna (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="164"/>
+        <location filename="../../presentation/cplot.cpp" line="219"/>
         <source>Internal Light (Lux)</source>
         <translation>Luz interna (Lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="174"/>
+        <location filename="../../presentation/cplot.cpp" line="229"/>
         <source>Ambient Temperature</source>
         <translation>Temperatura ambiente</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="209"/>
+        <location filename="../../presentation/cplot.cpp" line="115"/>
+        <location filename="../../presentation/cplot.cpp" line="266"/>
         <source>Date &amp; Time</source>
         <translation>Fecha &amp; hora</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="349"/>
+        <location filename="../../presentation/cplot.cpp" line="406"/>
         <source>External Temperature (°C)</source>
         <translation>Temperatura externa (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="349"/>
+        <location filename="../../presentation/cplot.cpp" line="406"/>
         <source>Temperature (°C)</source>
         <translation>Temperatura (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="353"/>
-        <location filename="../../presentation/cplot.cpp" line="359"/>
+        <location filename="../../presentation/cplot.cpp" line="410"/>
+        <location filename="../../presentation/cplot.cpp" line="416"/>
         <source>Humidity (%RH)</source>
         <translation>Humedad (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="355"/>
+        <location filename="../../presentation/cplot.cpp" line="412"/>
         <source>Light (Lux)</source>
         <translation>Luz (Lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="357"/>
+        <location filename="../../presentation/cplot.cpp" line="414"/>
         <source>Ambient Temperature (°C)</source>
         <translation>Temperatura ambiente (°C)</translation>
     </message>
@@ -3784,7 +3862,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1119"/>
-        <location filename="../../loggers/configform_ui.cpp" line="170"/>
+        <location filename="../../loggers/configform_ui.cpp" line="172"/>
         <location filename="../../loggers/cp1lcdri_ui.cpp" line="116"/>
         <location filename="../../loggers/cp1ri_ui.cpp" line="94"/>
         <location filename="../../loggers/cp1ri_ui.cpp" line="96"/>
@@ -3962,7 +4040,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2330"/>
-        <location filename="../../mainwindow/loggertree.cpp" line="178"/>
+        <location filename="../../mainwindow/loggertree.cpp" line="179"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -4844,7 +4922,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8697"/>
-        <location filename="../../mainwindow/loggertree.cpp" line="175"/>
+        <location filename="../../mainwindow/loggertree.cpp" line="176"/>
         <source>ALARM</source>
         <translation>ALARMA</translation>
     </message>
@@ -5301,7 +5379,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="522"/>
-        <location filename="../../mainwindow/configurelogger.cpp" line="440"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="482"/>
         <source>The command could not be written to the logger: </source>
         <translation>No se ha podido escribir el comando en el registrador: </translation>
     </message>
@@ -5314,8 +5392,9 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <location filename="../../mainwindow/configurelogger.cpp" line="130"/>
         <location filename="../../mainwindow/debugpage.cpp" line="52"/>
         <location filename="../../mainwindow/firmwareaction.cpp" line="16"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="116"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="232"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="120"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="236"/>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="274"/>
         <source>You are not allowed to configure loggers.</source>
         <translation>No tiene permiso para configurar registradores.</translation>
     </message>
@@ -5325,57 +5404,62 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Introduzca primero la contraseña del registrador.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="145"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="150"/>
         <source>This record is not a connected logger: nothing is written. </source>
         <translation>Este registro no es un registrador conectado: no se escribe nada. </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="155"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="157"/>
+        <source>Nothing is written to the logger %1: %2.</source>
+        <translation>No se escribe nada en el registrador %1: %2.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/configurelogger.cpp" line="166"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Error de configuración, registrador: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="179"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="212"/>
         <source>The configuration tab shows another logger: nothing was written.</source>
         <translation>La pestaña de configuración muestra otro registrador: no se ha escrito nada.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="190"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="223"/>
         <source>The logger&apos;s PDF template could not be made: nothing was written to the logger.</source>
         <translation>No se ha podido crear la plantilla PDF del registrador: no se ha escrito nada en el registrador.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="204"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="237"/>
         <source>The logger&apos;s PDF template could not be prepared: nothing was written to the logger.</source>
         <translation>No se ha podido preparar la plantilla PDF del registrador: no se ha escrito nada en el registrador.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="246"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="282"/>
         <source>The autostart timer is past.</source>
         <translation>La hora de inicio automático ya ha pasado.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="252"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="289"/>
         <source>The autostop timer is past.</source>
         <translation>La hora de parada automática ya ha pasado.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="266"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="303"/>
         <source>Configure Logger: </source>
         <translation>Configurar registrador: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="384"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="426"/>
         <source>Configuration stored, nothing written to a logger: </source>
         <translation>Configuración guardada, no se ha escrito nada en ningún registrador: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="394"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="436"/>
         <source>Ready, please disconnect logger: </source>
         <translation>Listo, desconecte el registrador: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="413"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="455"/>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
         <translation>Tenga en cuenta que ha elegido opciones de inicio que pueden producirse después de alcanzar la hora de parada automática, que finaliza el registro.</translation>
     </message>
@@ -5386,19 +5470,19 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="499"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="249"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="253"/>
         <source>The selected template doesn&apos;t match the curent device: </source>
         <translation>La plantilla seleccionada no corresponde al dispositivo actual: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="508"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="265"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="269"/>
         <source>The template could not be read: </source>
         <translation>No se ha podido leer la plantilla: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/deferredactions.cpp" line="112"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="60"/>
+        <location filename="../../mainwindow/deferredactions.cpp" line="107"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="70"/>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Esta ruta principal no existe: </translation>
     </message>
@@ -5408,32 +5492,28 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>El firmware solo se puede actualizar en un registrador conectado.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/graphview.cpp" line="371"/>
+        <location filename="../../mainwindow/graphview.cpp" line="372"/>
         <source>Copy Graph to Clipboard.</source>
         <translation>Copiar gráfico al portapapeles.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="63"/>
-        <source>This record is not a connected logger: nothing is written.</source>
-        <translation>Este registro no es un registrador conectado: no se escribe nada.</translation>
-    </message>
-    <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="78"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="98"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="125"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="208"/>
-        <location filename="../../mainwindow/graphview.cpp" line="521"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="74"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="94"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="121"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="204"/>
+        <location filename="../../mainwindow/graphview.cpp" line="522"/>
         <location filename="../../mainwindow/pdfreports.cpp" line="162"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="69"/>
         <source>Not saved: </source>
         <translation>No guardado: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="140"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="136"/>
         <source>Nothing was copied: %1 has not been made (Create PDF).</source>
         <translation>No se ha copiado nada: %1 no se ha creado (Crear PDF).</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="151"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="147"/>
         <source>Nothing was copied: </source>
         <translation>No se ha copiado nada: </translation>
     </message>
@@ -5443,9 +5523,44 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Hoy</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/openclose.cpp" line="128"/>
+        <location filename="../../mainwindow/openclose.cpp" line="53"/>
+        <source>You are not allowed to open data files.</source>
+        <translation>No tiene permiso para abrir archivos de datos.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="65"/>
+        <source>This file could not be opened:</source>
+        <translation>No se pudo abrir este archivo:</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="66"/>
+        <source>These files could not be opened:</source>
+        <translation>No se pudieron abrir estos archivos:</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="82"/>
+        <source>It is not a data file: its name does not end in .pmd.</source>
+        <translation>No es un archivo de datos: su nombre no termina en .pmd.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="87"/>
+        <source>It cannot be read: %1.</source>
+        <translation>No se puede leer: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="99"/>
+        <source>It is not the data file of a logger model that this program reads.</source>
+        <translation>No es el archivo de datos de un modelo de registrador que este programa lea.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="103"/>
+        <source>Its contents are damaged or incomplete.</source>
+        <translation>Su contenido está dañado o incompleto.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="180"/>
         <location filename="../../mainwindow/productionpage.cpp" line="305"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="236"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="240"/>
         <source>%1 File Open</source>
         <translation>%1 Abrir archivo</translation>
     </message>
@@ -5465,36 +5580,36 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>%1 Abrir archivo de plantilla</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="46"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="52"/>
         <source>You are not allowed to save or export data files.</source>
         <translation>No tiene permiso para guardar o exportar archivos de datos.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="75"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="151"/>
-        <location filename="../../mainwindow/pdfreports.cpp" line="192"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="52"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="240"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="71"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="147"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="190"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="58"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="249"/>
         <source>Saved:</source>
         <translation>Guardado:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="154"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="164"/>
         <source>%1 File Save As...</source>
         <translation>%1 Guardar archivo como...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="156"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="166"/>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
         <translation>%1 (*%2);;Archivos de texto (*.txt);;Archivos Excel (*.csv);;Archivos PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="164"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="174"/>
         <source>The record was closed meanwhile; nothing was written.</source>
         <translation>El registro se ha cerrado entretanto; no se ha escrito nada.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="176"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="186"/>
         <source>Nothing written: the name must end in .pmd, .txt, .csv or .pdf.</source>
         <translation>No se ha escrito nada: el nombre debe terminar en .pmd, .txt, .csv o .pdf.</translation>
     </message>
@@ -5540,14 +5655,14 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>No se ha podido formar ningún nombre de archivo dentro de la carpeta.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="183"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="234"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="181"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="243"/>
         <source>%1: no data file to write beside</source>
         <translation>%1: no hay ningún archivo de datos junto al que escribir</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="200"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="249"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="198"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="258"/>
         <source>These files could not be written:</source>
         <translation>No se han podido escribir estos archivos:</translation>
     </message>
@@ -5650,9 +5765,65 @@ Reinicie la aplicación...</translation>
         <translation>Archivo nuevo...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/launchers.cpp" line="49"/>
+        <location filename="../../mainwindow/launchers.cpp" line="55"/>
+        <location filename="../../mainwindow/launchers.cpp" line="67"/>
         <source>No server is configured.</source>
         <translation>No hay ningún servidor configurado.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/launchers.cpp" line="56"/>
+        <source>Loggers, data files, graphs, reports and configuration all work without it. The maker&apos;s page, the update check, calibration exchange and firmware downloads need its address.</source>
+        <translation>Los registradores, archivos de datos, gráficos, informes y la configuración funcionan sin él. La página del fabricante, la búsqueda de actualizaciones, el intercambio de calibración y la descarga de firmware necesitan su dirección.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/launchers.cpp" line="59"/>
+        <source>The address is set in this file, under [Server]; the program reads it at start:</source>
+        <translation>La dirección se indica en este archivo, en [Server]; el programa la lee al iniciarse:</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configform_ui.cpp" line="243"/>
+        <source>The logger&apos;s battery is too low to configure it.</source>
+        <translation>La batería del registrador está demasiado baja para configurarlo.</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configform_ui.cpp" line="245"/>
+        <source>The logger has no trip left to record.</source>
+        <translation>Al registrador no le quedan viajes por registrar.</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configform_ui.cpp" line="247"/>
+        <source>Choose how the logger starts first: &quot;%1&quot;, &quot;%2&quot; or &quot;%3&quot;.</source>
+        <translation>Elija primero cómo se inicia el registrador: «%1», «%2» o «%3».</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/templatepage.cpp" line="55"/>
+        <source>Click a template button first.</source>
+        <translation>Pulse primero un botón de plantilla.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/templatepage.cpp" line="57"/>
+        <source>This template button is enabled already.</source>
+        <translation>Este botón de plantilla ya está activado.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/templatepage.cpp" line="59"/>
+        <source>This template button is disabled already.</source>
+        <translation>Este botón de plantilla ya está desactivado.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="92"/>
+        <source>Select one record: its reassessment window is then applied to every open record.</source>
+        <translation>Seleccione un solo registro: su ventana de reevaluación se aplica entonces a todos los registros abiertos.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="349"/>
+        <source>Enter the calibration ID first.</source>
+        <translation>Introduzca primero el ID de calibración.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="354"/>
+        <source>Choose an existing folder for the PDF reports first.</source>
+        <translation>Elija primero una carpeta existente para los informes PDF.</translation>
     </message>
 </context>
 </TS>

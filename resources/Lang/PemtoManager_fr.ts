@@ -328,19 +328,97 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CConfigWriter</name>
     <message>
-        <location filename="../../loggers/cconfigwriter.cpp" line="73"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="79"/>
         <source>Verification Failed, Logger: </source>
         <translation>Échec de la vérification, enregistreur : </translation>
     </message>
     <message>
-        <location filename="../../loggers/cconfigwriter.cpp" line="74"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="80"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Échec de la configuration, enregistreur : </translation>
     </message>
     <message>
-        <location filename="../../loggers/cconfigwriter.cpp" line="118"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="96"/>
+        <source>the logger did not answer the clock command in time</source>
+        <translation>l&apos;enregistreur n&apos;a pas répondu à temps à la commande d&apos;horloge</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="98"/>
+        <source>the logger answered a clock that cannot be read</source>
+        <translation>l&apos;enregistreur a renvoyé une heure illisible</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="99"/>
+        <source>the logger clock is %1 s ahead</source>
+        <translation>l&apos;horloge de l&apos;enregistreur avance de %1 s</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="100"/>
+        <source>the logger clock is %1 s behind</source>
+        <translation>l&apos;horloge de l&apos;enregistreur retarde de %1 s</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="115"/>
+        <source>the data file could not be read back</source>
+        <translation>le fichier de données n&apos;a pas pu être relu</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="117"/>
+        <source>header byte %1 differs from what was written</source>
+        <translation>l&apos;octet %1 de l&apos;en-tête diffère de ce qui a été écrit</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="125"/>
+        <source>the logger PDF differs from the one written</source>
+        <translation>le PDF de l&apos;enregistreur diffère de celui écrit</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="141"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="182"/>
+        <source>the clock command could not be written</source>
+        <translation>la commande d&apos;horloge n&apos;a pas pu être écrite</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="144"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="184"/>
+        <source>the logger PDF could not be written</source>
+        <translation>le PDF de l&apos;enregistreur n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="146"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="186"/>
+        <source>the data file could not be written</source>
+        <translation>le fichier de données n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="153"/>
         <source>Verifying Logger: </source>
         <translation>Vérification de l&apos;enregistreur : </translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="192"/>
+        <source>the commands that start the configuration could not be written</source>
+        <translation>les commandes qui lancent la configuration n&apos;ont pas pu être écrites</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="253"/>
+        <source>not a logger that is read back</source>
+        <translation>cet enregistreur n&apos;est pas relu</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="283"/>
+        <source>the logger&apos;s drive is not there (%1)</source>
+        <translation>le lecteur de l&apos;enregistreur n&apos;est pas là (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="285"/>
+        <source>its data file is not on the drive any more: %1</source>
+        <translation>son fichier de données n&apos;est plus sur le lecteur : %1</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="287"/>
+        <source>the data file on the drive is not this logger&apos;s: %1</source>
+        <translation>le fichier de données du lecteur n&apos;est pas celui de cet enregistreur : %1</translation>
     </message>
 </context>
 <context>
@@ -879,22 +957,22 @@ p, li { white-space: pre-wrap; }
         <translation>Impossible de former un nom de fichier dans le dossier principal.</translation>
     </message>
     <message>
-        <location filename="../../app/cmainapp_files.cpp" line="121"/>
+        <location filename="../../app/cmainapp_files.cpp" line="125"/>
         <source>Files have successfully been saved:</source>
         <translation>Les fichiers ont été enregistrés avec succès :</translation>
     </message>
     <message>
-        <location filename="../../app/cmainapp_files.cpp" line="157"/>
+        <location filename="../../app/cmainapp_files.cpp" line="160"/>
         <source>Not saved: </source>
         <translation>Non enregistré : </translation>
     </message>
     <message>
-        <location filename="../../app/cmainapp_loop.cpp" line="172"/>
+        <location filename="../../app/cmainapp_loop.cpp" line="177"/>
         <source>The logger&apos;s data file cannot be read: </source>
         <translation>Le fichier de données de l&apos;enregistreur ne peut pas être lu : </translation>
     </message>
     <message>
-        <location filename="../../app/cmainapp_loop.cpp" line="375"/>
+        <location filename="../../app/cmainapp_loop.cpp" line="381"/>
         <source>Reload Logger: </source>
         <translation>Rechargement de l&apos;enregistreur : </translation>
     </message>
@@ -1064,7 +1142,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="125"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="322"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="831"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="461"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="465"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
         <location filename="../../pdf/dualchannelrows.h" line="56"/>
@@ -1128,7 +1206,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="133"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="329"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="462"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="466"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="52"/>
         <location filename="../../pdf/dualchannelrows.h" line="63"/>
         <location filename="../../pdf/productionrows.cpp" line="79"/>
@@ -1191,7 +1269,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="155"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="347"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="845"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="463"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="467"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="63"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="64"/>
         <location filename="../../pdf/dualchannelrows.h" line="77"/>
@@ -1294,7 +1372,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="224"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="447"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="879"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="527"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="531"/>
         <location filename="../../pdf/cpdf_production.cpp" line="46"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="243"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="248"/>
@@ -1326,7 +1404,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="260"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="466"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="907"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="892"/>
         <source>The logger&apos;s PDF template was not written: %1 could not be saved.</source>
         <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas été écrit : %1 n&apos;a pas pu être enregistré.</translation>
     </message>
@@ -1577,14 +1655,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="588"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="560"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="564"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="271"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
         <translation>Ce p1Lcd a une exactitude de ±2,0%RH de 0%RH à 90%RH.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="559"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="511"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="515"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="272"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="281"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
@@ -1602,14 +1680,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="555"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="538"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="542"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
         <translation>Ce p1Lcd a une exactitude de ±0,2°C de -40°C à +80°C et une résolution de 0,01°C (°F).</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="558"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="542"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="546"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="279"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
         <translation>Ce p1Lcd a une exactitude de ±0,3°C de -40°C à +130°C.</translation>
@@ -1696,8 +1774,7 @@ p, li { white-space: pre-wrap; }
         <translation>État des alarmes/Statistiques</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="892"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="214"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="228"/>
         <source>This Rilo with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Calvirex Recorders Calibration Chamber.</source>
         <translation>Ce Rilo, d&apos;une exactitude de +/-0,5°C de -40°C à -10°C, +/-0,3°C de -10°C à 80°C (+/-0,9°F de -40°F à 14°F, +/-0,6°F de 14°F à 176°F) et d&apos;une résolution de 0,01°C (°F), a été étalonné en température dans l&apos;enceinte d&apos;étalonnage Calvirex Recorders.</translation>
     </message>
@@ -1886,68 +1963,68 @@ p, li { white-space: pre-wrap; }
         <translation>Le cycle compte plus de %1 pas à l&apos;intervalle de l&apos;enregistreur de référence : les enregistrements sont trop éloignés les uns des autres.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="431"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="435"/>
         <source>The PDF library could not begin the report.</source>
         <translation>La bibliothèque PDF n&apos;a pas pu commencer le rapport.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="440"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="444"/>
         <source>This report was generated using the following raw dataset:</source>
         <translation>Ce rapport a été généré à partir du jeu de données brutes suivant :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="464"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="468"/>
         <source>Cycle start:</source>
         <translation>Début du cycle :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="465"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="469"/>
         <source>Cycle end:</source>
         <translation>Fin du cycle :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="466"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="470"/>
         <source>Duration cycle:</source>
         <translation>Durée du cycle :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="467"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="471"/>
         <source># Loggers:</source>
         <translation>Nb d&apos;enregistreurs :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="479"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="483"/>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
         <translation>[RGB1.0,0.0,0.0]Plus élevé :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="485"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="489"/>
         <source>[RGB0.0,0.0,1.0]Lowest:</source>
         <translation>[RGB0.0,0.0,1.0]Plus bas :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="499"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="503"/>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
         <translation>L&apos;équipement de référence utilisé est raccordé au National Institute of Standards and Technology.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="534"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="538"/>
         <source>Hot &amp; Cold spots</source>
         <translation>Points chauds &amp; froids</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="556"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="560"/>
         <source>High &amp; Low spots</source>
         <translation>Points hauts &amp; bas</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="644"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="648"/>
         <source>The report could not be saved as %1.</source>
         <translation>Le rapport n&apos;a pas pu être enregistré sous %1.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="672"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="739"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="676"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="743"/>
         <source>The raw-data file %1 could not be written: %2</source>
         <translation>Le fichier de données brutes %1 n&apos;a pas pu être écrit : %2</translation>
     </message>
@@ -1955,65 +2032,66 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPlot</name>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="132"/>
-        <location filename="../../presentation/cplot.cpp" line="155"/>
+        <location filename="../../presentation/cplot.cpp" line="187"/>
+        <location filename="../../presentation/cplot.cpp" line="210"/>
         <source>External Temperature</source>
         <translation>Température externe</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="133"/>
+        <location filename="../../presentation/cplot.cpp" line="188"/>
         <source>Internal Temperature</source>
         <translation>Température interne</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="138"/>
+        <location filename="../../presentation/cplot.cpp" line="193"/>
         <source>%1</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="162"/>
-        <location filename="../../presentation/cplot.cpp" line="175"/>
+        <location filename="../../presentation/cplot.cpp" line="217"/>
+        <location filename="../../presentation/cplot.cpp" line="230"/>
         <source>Internal Humidity (%RH)</source>
         <translation>Humidité interne (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="164"/>
+        <location filename="../../presentation/cplot.cpp" line="219"/>
         <source>Internal Light (Lux)</source>
         <translation>Lumière interne (Lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="174"/>
+        <location filename="../../presentation/cplot.cpp" line="229"/>
         <source>Ambient Temperature</source>
         <translation>Température ambiante</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="209"/>
+        <location filename="../../presentation/cplot.cpp" line="115"/>
+        <location filename="../../presentation/cplot.cpp" line="266"/>
         <source>Date &amp; Time</source>
         <translation>Date &amp; heure</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="349"/>
+        <location filename="../../presentation/cplot.cpp" line="406"/>
         <source>External Temperature (°C)</source>
         <translation>Température externe (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="349"/>
+        <location filename="../../presentation/cplot.cpp" line="406"/>
         <source>Temperature (°C)</source>
         <translation>Température (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="353"/>
-        <location filename="../../presentation/cplot.cpp" line="359"/>
+        <location filename="../../presentation/cplot.cpp" line="410"/>
+        <location filename="../../presentation/cplot.cpp" line="416"/>
         <source>Humidity (%RH)</source>
         <translation>Humidité (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="355"/>
+        <location filename="../../presentation/cplot.cpp" line="412"/>
         <source>Light (Lux)</source>
         <translation>Lumière (Lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="357"/>
+        <location filename="../../presentation/cplot.cpp" line="414"/>
         <source>Ambient Temperature (°C)</source>
         <translation>Température ambiante (°C)</translation>
     </message>
@@ -3784,7 +3862,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1119"/>
-        <location filename="../../loggers/configform_ui.cpp" line="170"/>
+        <location filename="../../loggers/configform_ui.cpp" line="172"/>
         <location filename="../../loggers/cp1lcdri_ui.cpp" line="116"/>
         <location filename="../../loggers/cp1ri_ui.cpp" line="94"/>
         <location filename="../../loggers/cp1ri_ui.cpp" line="96"/>
@@ -3962,7 +4040,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2330"/>
-        <location filename="../../mainwindow/loggertree.cpp" line="178"/>
+        <location filename="../../mainwindow/loggertree.cpp" line="179"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -4844,7 +4922,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8697"/>
-        <location filename="../../mainwindow/loggertree.cpp" line="175"/>
+        <location filename="../../mainwindow/loggertree.cpp" line="176"/>
         <source>ALARM</source>
         <translation>ALARME</translation>
     </message>
@@ -5301,7 +5379,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="522"/>
-        <location filename="../../mainwindow/configurelogger.cpp" line="440"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="482"/>
         <source>The command could not be written to the logger: </source>
         <translation>La commande n&apos;a pas pu être écrite dans l&apos;enregistreur : </translation>
     </message>
@@ -5314,8 +5392,9 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <location filename="../../mainwindow/configurelogger.cpp" line="130"/>
         <location filename="../../mainwindow/debugpage.cpp" line="52"/>
         <location filename="../../mainwindow/firmwareaction.cpp" line="16"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="116"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="232"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="120"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="236"/>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="274"/>
         <source>You are not allowed to configure loggers.</source>
         <translation>Vous n&apos;êtes pas autorisé à configurer des enregistreurs.</translation>
     </message>
@@ -5325,57 +5404,62 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Saisissez d&apos;abord le mot de passe de l&apos;enregistreur.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="145"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="150"/>
         <source>This record is not a connected logger: nothing is written. </source>
         <translation>Cet enregistrement n&apos;est pas un enregistreur connecté : rien n&apos;est écrit. </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="155"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="157"/>
+        <source>Nothing is written to the logger %1: %2.</source>
+        <translation>Rien n&apos;est écrit sur l&apos;enregistreur %1 : %2.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/configurelogger.cpp" line="166"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Échec de la configuration, enregistreur : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="179"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="212"/>
         <source>The configuration tab shows another logger: nothing was written.</source>
         <translation>L&apos;onglet de configuration affiche un autre enregistreur : rien n&apos;a été écrit.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="190"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="223"/>
         <source>The logger&apos;s PDF template could not be made: nothing was written to the logger.</source>
         <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas pu être créé : rien n&apos;a été écrit dans l&apos;enregistreur.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="204"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="237"/>
         <source>The logger&apos;s PDF template could not be prepared: nothing was written to the logger.</source>
         <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas pu être préparé : rien n&apos;a été écrit dans l&apos;enregistreur.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="246"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="282"/>
         <source>The autostart timer is past.</source>
         <translation>L&apos;heure de démarrage automatique est dépassée.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="252"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="289"/>
         <source>The autostop timer is past.</source>
         <translation>L&apos;heure d&apos;arrêt automatique est dépassée.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="266"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="303"/>
         <source>Configure Logger: </source>
         <translation>Configuration de l&apos;enregistreur : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="384"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="426"/>
         <source>Configuration stored, nothing written to a logger: </source>
         <translation>Configuration mémorisée, rien n&apos;a été écrit dans un enregistreur : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="394"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="436"/>
         <source>Ready, please disconnect logger: </source>
         <translation>Prêt, veuillez déconnecter l&apos;enregistreur : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="413"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="455"/>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
         <translation>Attention : vous avez choisi des options de démarrage qui peuvent intervenir après l&apos;heure d&apos;arrêt automatique, laquelle met fin à l&apos;enregistrement.</translation>
     </message>
@@ -5386,19 +5470,19 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="499"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="249"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="253"/>
         <source>The selected template doesn&apos;t match the curent device: </source>
         <translation>Le modèle sélectionné ne correspond pas à l&apos;appareil actuel : </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="508"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="265"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="269"/>
         <source>The template could not be read: </source>
         <translation>Le modèle n&apos;a pas pu être lu : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/deferredactions.cpp" line="112"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="60"/>
+        <location filename="../../mainwindow/deferredactions.cpp" line="107"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="70"/>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Ce dossier principal n&apos;existe pas : </translation>
     </message>
@@ -5408,32 +5492,28 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Le firmware ne peut être mis à jour que sur un enregistreur connecté.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/graphview.cpp" line="371"/>
+        <location filename="../../mainwindow/graphview.cpp" line="372"/>
         <source>Copy Graph to Clipboard.</source>
         <translation>Copier le graphique dans le presse-papiers.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="63"/>
-        <source>This record is not a connected logger: nothing is written.</source>
-        <translation>Cet enregistrement n&apos;est pas un enregistreur connecté : rien n&apos;est écrit.</translation>
-    </message>
-    <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="78"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="98"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="125"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="208"/>
-        <location filename="../../mainwindow/graphview.cpp" line="521"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="74"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="94"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="121"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="204"/>
+        <location filename="../../mainwindow/graphview.cpp" line="522"/>
         <location filename="../../mainwindow/pdfreports.cpp" line="162"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="69"/>
         <source>Not saved: </source>
         <translation>Non enregistré : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="140"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="136"/>
         <source>Nothing was copied: %1 has not been made (Create PDF).</source>
         <translation>Rien n&apos;a été copié : %1 n&apos;a pas été créé (Créer le PDF).</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="151"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="147"/>
         <source>Nothing was copied: </source>
         <translation>Rien n&apos;a été copié : </translation>
     </message>
@@ -5443,9 +5523,44 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/openclose.cpp" line="128"/>
+        <location filename="../../mainwindow/openclose.cpp" line="53"/>
+        <source>You are not allowed to open data files.</source>
+        <translation>Vous n&apos;êtes pas autorisé à ouvrir des fichiers de données.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="65"/>
+        <source>This file could not be opened:</source>
+        <translation>Ce fichier n&apos;a pas pu être ouvert :</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="66"/>
+        <source>These files could not be opened:</source>
+        <translation>Ces fichiers n&apos;ont pas pu être ouverts :</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="82"/>
+        <source>It is not a data file: its name does not end in .pmd.</source>
+        <translation>Ce n&apos;est pas un fichier de données : son nom ne se termine pas par .pmd.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="87"/>
+        <source>It cannot be read: %1.</source>
+        <translation>Il ne peut pas être lu : %1.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="99"/>
+        <source>It is not the data file of a logger model that this program reads.</source>
+        <translation>Ce n&apos;est pas le fichier de données d&apos;un modèle d&apos;enregistreur que ce programme lit.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="103"/>
+        <source>Its contents are damaged or incomplete.</source>
+        <translation>Son contenu est endommagé ou incomplet.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="180"/>
         <location filename="../../mainwindow/productionpage.cpp" line="305"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="236"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="240"/>
         <source>%1 File Open</source>
         <translation>%1 Ouvrir un fichier</translation>
     </message>
@@ -5465,36 +5580,36 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>%1 Ouvrir un fichier modèle</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="46"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="52"/>
         <source>You are not allowed to save or export data files.</source>
         <translation>Vous n&apos;êtes pas autorisé à enregistrer ou exporter des fichiers de données.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="75"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="151"/>
-        <location filename="../../mainwindow/pdfreports.cpp" line="192"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="52"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="240"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="71"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="147"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="190"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="58"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="249"/>
         <source>Saved:</source>
         <translation>Enregistré :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="154"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="164"/>
         <source>%1 File Save As...</source>
         <translation>%1 Enregistrer le fichier sous...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="156"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="166"/>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
         <translation>%1 (*%2);;Fichiers texte (*.txt);;Fichiers Excel (*.csv);;Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="164"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="174"/>
         <source>The record was closed meanwhile; nothing was written.</source>
         <translation>L&apos;enregistrement a été fermé entre-temps ; rien n&apos;a été écrit.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="176"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="186"/>
         <source>Nothing written: the name must end in .pmd, .txt, .csv or .pdf.</source>
         <translation>Rien n&apos;a été écrit : le nom doit se terminer par .pmd, .txt, .csv ou .pdf.</translation>
     </message>
@@ -5540,14 +5655,14 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Impossible de former un nom de fichier dans le dossier.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="183"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="234"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="181"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="243"/>
         <source>%1: no data file to write beside</source>
         <translation>%1 : aucun fichier de données à côté duquel écrire</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="200"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="249"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="198"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="258"/>
         <source>These files could not be written:</source>
         <translation>Ces fichiers n&apos;ont pas pu être écrits :</translation>
     </message>
@@ -5650,9 +5765,65 @@ Redémarrez l&apos;application...</translation>
         <translation>Nouveau fichier...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/launchers.cpp" line="49"/>
+        <location filename="../../mainwindow/launchers.cpp" line="55"/>
+        <location filename="../../mainwindow/launchers.cpp" line="67"/>
         <source>No server is configured.</source>
         <translation>Aucun serveur n&apos;est configuré.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/launchers.cpp" line="56"/>
+        <source>Loggers, data files, graphs, reports and configuration all work without it. The maker&apos;s page, the update check, calibration exchange and firmware downloads need its address.</source>
+        <translation>Les enregistreurs, fichiers de données, graphiques, rapports et la configuration fonctionnent tous sans lui. La page du fabricant, la recherche de mises à jour, l&apos;échange d&apos;étalonnage et le téléchargement de firmware ont besoin de son adresse.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/launchers.cpp" line="59"/>
+        <source>The address is set in this file, under [Server]; the program reads it at start:</source>
+        <translation>L&apos;adresse se règle dans ce fichier, sous [Server] ; le programme la lit au démarrage :</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configform_ui.cpp" line="243"/>
+        <source>The logger&apos;s battery is too low to configure it.</source>
+        <translation>La pile de l&apos;enregistreur est trop faible pour le configurer.</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configform_ui.cpp" line="245"/>
+        <source>The logger has no trip left to record.</source>
+        <translation>L&apos;enregistreur n&apos;a plus de trajet à enregistrer.</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configform_ui.cpp" line="247"/>
+        <source>Choose how the logger starts first: &quot;%1&quot;, &quot;%2&quot; or &quot;%3&quot;.</source>
+        <translation>Choisissez d&apos;abord comment l&apos;enregistreur démarre : « %1 », « %2 » ou « %3 ».</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/templatepage.cpp" line="55"/>
+        <source>Click a template button first.</source>
+        <translation>Cliquez d&apos;abord sur un bouton de modèle.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/templatepage.cpp" line="57"/>
+        <source>This template button is enabled already.</source>
+        <translation>Ce bouton de modèle est déjà activé.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/templatepage.cpp" line="59"/>
+        <source>This template button is disabled already.</source>
+        <translation>Ce bouton de modèle est déjà désactivé.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="92"/>
+        <source>Select one record: its reassessment window is then applied to every open record.</source>
+        <translation>Sélectionnez un seul enregistrement : sa fenêtre de réévaluation est alors appliquée à tous les enregistrements ouverts.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="349"/>
+        <source>Enter the calibration ID first.</source>
+        <translation>Saisissez d&apos;abord l&apos;ID d&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="354"/>
+        <source>Choose an existing folder for the PDF reports first.</source>
+        <translation>Choisissez d&apos;abord un dossier existant pour les rapports PDF.</translation>
     </message>
 </context>
 </TS>

@@ -328,19 +328,97 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CConfigWriter</name>
     <message>
-        <location filename="../../loggers/cconfigwriter.cpp" line="73"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="79"/>
         <source>Verification Failed, Logger: </source>
         <translation>検証に失敗しました。ロガー: </translation>
     </message>
     <message>
-        <location filename="../../loggers/cconfigwriter.cpp" line="74"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="80"/>
         <source>Configuration Failed, Logger: </source>
         <translation>設定に失敗しました。ロガー: </translation>
     </message>
     <message>
-        <location filename="../../loggers/cconfigwriter.cpp" line="118"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="96"/>
+        <source>the logger did not answer the clock command in time</source>
+        <translation>ロガーが時計コマンドに時間内に応答しませんでした</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="98"/>
+        <source>the logger answered a clock that cannot be read</source>
+        <translation>ロガーが読み取れない時刻を返しました</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="99"/>
+        <source>the logger clock is %1 s ahead</source>
+        <translation>ロガーの時計が %1 秒進んでいます</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="100"/>
+        <source>the logger clock is %1 s behind</source>
+        <translation>ロガーの時計が %1 秒遅れています</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="115"/>
+        <source>the data file could not be read back</source>
+        <translation>データファイルを読み戻せませんでした</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="117"/>
+        <source>header byte %1 differs from what was written</source>
+        <translation>ヘッダーのバイト %1 が書き込んだ内容と異なります</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="125"/>
+        <source>the logger PDF differs from the one written</source>
+        <translation>ロガーの PDF が書き込んだものと異なります</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="141"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="182"/>
+        <source>the clock command could not be written</source>
+        <translation>時計コマンドを書き込めませんでした</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="144"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="184"/>
+        <source>the logger PDF could not be written</source>
+        <translation>ロガーの PDF を書き込めませんでした</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="146"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="186"/>
+        <source>the data file could not be written</source>
+        <translation>データファイルを書き込めませんでした</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="153"/>
         <source>Verifying Logger: </source>
         <translation>ロガーを検証中: </translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="192"/>
+        <source>the commands that start the configuration could not be written</source>
+        <translation>設定を開始するコマンドを書き込めませんでした</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="253"/>
+        <source>not a logger that is read back</source>
+        <translation>読み戻しを行うロガーではありません</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="283"/>
+        <source>the logger&apos;s drive is not there (%1)</source>
+        <translation>ロガーのドライブがありません (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="285"/>
+        <source>its data file is not on the drive any more: %1</source>
+        <translation>データファイルがドライブにありません: %1</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="287"/>
+        <source>the data file on the drive is not this logger&apos;s: %1</source>
+        <translation>ドライブ上のデータファイルはこのロガーのものではありません: %1</translation>
     </message>
 </context>
 <context>
@@ -879,22 +957,22 @@ p, li { white-space: pre-wrap; }
         <translation>ホームパス内にファイル名を作成できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../app/cmainapp_files.cpp" line="121"/>
+        <location filename="../../app/cmainapp_files.cpp" line="125"/>
         <source>Files have successfully been saved:</source>
         <translation>ファイルは正常に保存されました:</translation>
     </message>
     <message>
-        <location filename="../../app/cmainapp_files.cpp" line="157"/>
+        <location filename="../../app/cmainapp_files.cpp" line="160"/>
         <source>Not saved: </source>
         <translation>保存されていません: </translation>
     </message>
     <message>
-        <location filename="../../app/cmainapp_loop.cpp" line="172"/>
+        <location filename="../../app/cmainapp_loop.cpp" line="177"/>
         <source>The logger&apos;s data file cannot be read: </source>
         <translation>ロガーのデータファイルを読み込めません: </translation>
     </message>
     <message>
-        <location filename="../../app/cmainapp_loop.cpp" line="375"/>
+        <location filename="../../app/cmainapp_loop.cpp" line="381"/>
         <source>Reload Logger: </source>
         <translation>ロガーの再読み込み: </translation>
     </message>
@@ -1064,7 +1142,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="125"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="322"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="831"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="461"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="465"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
         <location filename="../../pdf/dualchannelrows.h" line="56"/>
@@ -1128,7 +1206,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="133"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="329"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="462"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="466"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="52"/>
         <location filename="../../pdf/dualchannelrows.h" line="63"/>
         <location filename="../../pdf/productionrows.cpp" line="79"/>
@@ -1191,7 +1269,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="155"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="347"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="845"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="463"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="467"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="63"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="64"/>
         <location filename="../../pdf/dualchannelrows.h" line="77"/>
@@ -1294,7 +1372,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="224"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="447"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="879"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="527"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="531"/>
         <location filename="../../pdf/cpdf_production.cpp" line="46"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="243"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="248"/>
@@ -1326,7 +1404,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="260"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="466"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="907"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="892"/>
         <source>The logger&apos;s PDF template was not written: %1 could not be saved.</source>
         <translation>ロガーの PDF テンプレートは書き込まれませんでした: %1 を保存できませんでした。</translation>
     </message>
@@ -1577,14 +1655,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="588"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="560"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="564"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="271"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
         <translation>この p1Lcd の精度は 0%RH～90%RH で ±2.0%RH です。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="559"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="511"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="515"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="272"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="281"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
@@ -1602,14 +1680,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="555"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="538"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="542"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
         <translation>この p1Lcd の精度は -40°C～+80°C で ±0.2°C、分解能は 0.01°C (°F) です。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="558"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="542"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="546"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="279"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
         <translation>この p1Lcd の精度は -40°C～+130°C で ±0.3°C です。</translation>
@@ -1696,8 +1774,7 @@ p, li { white-space: pre-wrap; }
         <translation>アラームステータス/統計</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="892"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="214"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="228"/>
         <source>This Rilo with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Calvirex Recorders Calibration Chamber.</source>
         <translation>この Rilo (精度: -40°C～-10°C で +/-0.5°C、-10°C～80°C で +/-0.3°C (-40°F～14°F で +/-0.9°F、14°F～176°F で +/-0.6°F)、分解能: 0.01°C (°F)) は Calvirex Recorders の校正チャンバーで温度校正されています。</translation>
     </message>
@@ -1886,68 +1963,68 @@ p, li { white-space: pre-wrap; }
         <translation>基準ロガーの記録間隔では、サイクルが %1 ステップを超えます。記録同士の時間が離れすぎています。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="431"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="435"/>
         <source>The PDF library could not begin the report.</source>
         <translation>PDF ライブラリがレポートを開始できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="440"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="444"/>
         <source>This report was generated using the following raw dataset:</source>
         <translation>このレポートは次の生データセットを使用して作成されました:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="464"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="468"/>
         <source>Cycle start:</source>
         <translation>サイクル開始:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="465"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="469"/>
         <source>Cycle end:</source>
         <translation>サイクル終了:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="466"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="470"/>
         <source>Duration cycle:</source>
         <translation>サイクル期間:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="467"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="471"/>
         <source># Loggers:</source>
         <translation>ロガー数:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="479"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="483"/>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
         <translation>[RGB1.0,0.0,0.0]最高:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="485"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="489"/>
         <source>[RGB0.0,0.0,1.0]Lowest:</source>
         <translation>[RGB0.0,0.0,1.0]最低:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="499"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="503"/>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
         <translation>使用した標準器は米国国立標準技術研究所 (NIST) にトレーサブルです。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="534"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="538"/>
         <source>Hot &amp; Cold spots</source>
         <translation>ホット &amp; コールドスポット</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="556"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="560"/>
         <source>High &amp; Low spots</source>
         <translation>高 &amp; 低スポット</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="644"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="648"/>
         <source>The report could not be saved as %1.</source>
         <translation>レポートを %1 として保存できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="672"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="739"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="676"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="743"/>
         <source>The raw-data file %1 could not be written: %2</source>
         <translation>生データファイル %1 を書き込めませんでした: %2</translation>
     </message>
@@ -1955,65 +2032,66 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPlot</name>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="132"/>
-        <location filename="../../presentation/cplot.cpp" line="155"/>
+        <location filename="../../presentation/cplot.cpp" line="187"/>
+        <location filename="../../presentation/cplot.cpp" line="210"/>
         <source>External Temperature</source>
         <translation>外部温度</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="133"/>
+        <location filename="../../presentation/cplot.cpp" line="188"/>
         <source>Internal Temperature</source>
         <translation>内部温度</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="138"/>
+        <location filename="../../presentation/cplot.cpp" line="193"/>
         <source>%1</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="162"/>
-        <location filename="../../presentation/cplot.cpp" line="175"/>
+        <location filename="../../presentation/cplot.cpp" line="217"/>
+        <location filename="../../presentation/cplot.cpp" line="230"/>
         <source>Internal Humidity (%RH)</source>
         <translation>内部湿度 (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="164"/>
+        <location filename="../../presentation/cplot.cpp" line="219"/>
         <source>Internal Light (Lux)</source>
         <translation>内部照度 (Lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="174"/>
+        <location filename="../../presentation/cplot.cpp" line="229"/>
         <source>Ambient Temperature</source>
         <translation>周囲温度</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="209"/>
+        <location filename="../../presentation/cplot.cpp" line="115"/>
+        <location filename="../../presentation/cplot.cpp" line="266"/>
         <source>Date &amp; Time</source>
         <translation>日付 &amp; 時刻</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="349"/>
+        <location filename="../../presentation/cplot.cpp" line="406"/>
         <source>External Temperature (°C)</source>
         <translation>外部温度 (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="349"/>
+        <location filename="../../presentation/cplot.cpp" line="406"/>
         <source>Temperature (°C)</source>
         <translation>温度 (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="353"/>
-        <location filename="../../presentation/cplot.cpp" line="359"/>
+        <location filename="../../presentation/cplot.cpp" line="410"/>
+        <location filename="../../presentation/cplot.cpp" line="416"/>
         <source>Humidity (%RH)</source>
         <translation>湿度 (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="355"/>
+        <location filename="../../presentation/cplot.cpp" line="412"/>
         <source>Light (Lux)</source>
         <translation>照度 (Lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="357"/>
+        <location filename="../../presentation/cplot.cpp" line="414"/>
         <source>Ambient Temperature (°C)</source>
         <translation>周囲温度 (°C)</translation>
     </message>
@@ -3784,7 +3862,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1119"/>
-        <location filename="../../loggers/configform_ui.cpp" line="170"/>
+        <location filename="../../loggers/configform_ui.cpp" line="172"/>
         <location filename="../../loggers/cp1lcdri_ui.cpp" line="116"/>
         <location filename="../../loggers/cp1ri_ui.cpp" line="94"/>
         <location filename="../../loggers/cp1ri_ui.cpp" line="96"/>
@@ -3962,7 +4040,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2330"/>
-        <location filename="../../mainwindow/loggertree.cpp" line="178"/>
+        <location filename="../../mainwindow/loggertree.cpp" line="179"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -4844,7 +4922,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="8697"/>
-        <location filename="../../mainwindow/loggertree.cpp" line="175"/>
+        <location filename="../../mainwindow/loggertree.cpp" line="176"/>
         <source>ALARM</source>
         <translation>アラーム</translation>
     </message>
@@ -5301,7 +5379,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="522"/>
-        <location filename="../../mainwindow/configurelogger.cpp" line="440"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="482"/>
         <source>The command could not be written to the logger: </source>
         <translation>コマンドをロガーに書き込めませんでした: </translation>
     </message>
@@ -5314,8 +5392,9 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/configurelogger.cpp" line="130"/>
         <location filename="../../mainwindow/debugpage.cpp" line="52"/>
         <location filename="../../mainwindow/firmwareaction.cpp" line="16"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="116"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="232"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="120"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="236"/>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="274"/>
         <source>You are not allowed to configure loggers.</source>
         <translation>ロガーを設定する権限がありません。</translation>
     </message>
@@ -5325,57 +5404,62 @@ Enter old password and two times the new one.</source>
         <translation>先にロガーのパスワードを入力してください。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="145"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="150"/>
         <source>This record is not a connected logger: nothing is written. </source>
         <translation>このレコードは接続中のロガーではありません。何も書き込まれません。 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="155"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="157"/>
+        <source>Nothing is written to the logger %1: %2.</source>
+        <translation>ロガー %1 には何も書き込みません: %2。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/configurelogger.cpp" line="166"/>
         <source>Configuration Failed, Logger: </source>
         <translation>設定に失敗しました。ロガー: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="179"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="212"/>
         <source>The configuration tab shows another logger: nothing was written.</source>
         <translation>設定タブには別のロガーが表示されています。何も書き込まれていません。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="190"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="223"/>
         <source>The logger&apos;s PDF template could not be made: nothing was written to the logger.</source>
         <translation>ロガーの PDF テンプレートを作成できませんでした。ロガーには何も書き込まれていません。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="204"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="237"/>
         <source>The logger&apos;s PDF template could not be prepared: nothing was written to the logger.</source>
         <translation>ロガーの PDF テンプレートを準備できませんでした。ロガーには何も書き込まれていません。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="246"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="282"/>
         <source>The autostart timer is past.</source>
         <translation>自動開始時刻を過ぎています。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="252"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="289"/>
         <source>The autostop timer is past.</source>
         <translation>自動停止時刻を過ぎています。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="266"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="303"/>
         <source>Configure Logger: </source>
         <translation>ロガーを設定: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="384"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="426"/>
         <source>Configuration stored, nothing written to a logger: </source>
         <translation>設定を保存しました。ロガーには書き込まれていません: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="394"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="436"/>
         <source>Ready, please disconnect logger: </source>
         <translation>準備完了。ロガーを取り外してください: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="413"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="455"/>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
         <translation>選択した開始オプションは、記録を終了させる自動停止時刻の後に発生する可能性がありますのでご注意ください。</translation>
     </message>
@@ -5386,19 +5470,19 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="499"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="249"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="253"/>
         <source>The selected template doesn&apos;t match the curent device: </source>
         <translation>選択したテンプレートは現在のデバイスと一致しません: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="508"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="265"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="269"/>
         <source>The template could not be read: </source>
         <translation>テンプレートを読み込めませんでした: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/deferredactions.cpp" line="112"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="60"/>
+        <location filename="../../mainwindow/deferredactions.cpp" line="107"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="70"/>
         <source>This home path doesn&apos;t exist: </source>
         <translation>このホームパスは存在しません: </translation>
     </message>
@@ -5408,32 +5492,28 @@ Enter old password and two times the new one.</source>
         <translation>ファームウェアは接続中のロガーでのみアップグレードできます。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/graphview.cpp" line="371"/>
+        <location filename="../../mainwindow/graphview.cpp" line="372"/>
         <source>Copy Graph to Clipboard.</source>
         <translation>グラフをクリップボードにコピー。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="63"/>
-        <source>This record is not a connected logger: nothing is written.</source>
-        <translation>このレコードは接続中のロガーではありません。何も書き込まれません。</translation>
-    </message>
-    <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="78"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="98"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="125"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="208"/>
-        <location filename="../../mainwindow/graphview.cpp" line="521"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="74"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="94"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="121"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="204"/>
+        <location filename="../../mainwindow/graphview.cpp" line="522"/>
         <location filename="../../mainwindow/pdfreports.cpp" line="162"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="69"/>
         <source>Not saved: </source>
         <translation>保存されていません: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="140"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="136"/>
         <source>Nothing was copied: %1 has not been made (Create PDF).</source>
         <translation>何もコピーされませんでした: %1 が作成されていません (PDF 作成)。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="151"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="147"/>
         <source>Nothing was copied: </source>
         <translation>何もコピーされませんでした: </translation>
     </message>
@@ -5443,9 +5523,44 @@ Enter old password and two times the new one.</source>
         <translation>今日</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/openclose.cpp" line="128"/>
+        <location filename="../../mainwindow/openclose.cpp" line="53"/>
+        <source>You are not allowed to open data files.</source>
+        <translation>データファイルを開く権限がありません。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="65"/>
+        <source>This file could not be opened:</source>
+        <translation>このファイルを開けませんでした:</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="66"/>
+        <source>These files could not be opened:</source>
+        <translation>次のファイルを開けませんでした:</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="82"/>
+        <source>It is not a data file: its name does not end in .pmd.</source>
+        <translation>データファイルではありません: 名前が .pmd で終わっていません。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="87"/>
+        <source>It cannot be read: %1.</source>
+        <translation>読み取れません: %1。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="99"/>
+        <source>It is not the data file of a logger model that this program reads.</source>
+        <translation>このプログラムが読み取るロガー機種のデータファイルではありません。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="103"/>
+        <source>Its contents are damaged or incomplete.</source>
+        <translation>内容が破損しているか不完全です。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="180"/>
         <location filename="../../mainwindow/productionpage.cpp" line="305"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="236"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="240"/>
         <source>%1 File Open</source>
         <translation>%1 ファイルを開く</translation>
     </message>
@@ -5465,36 +5580,36 @@ Enter old password and two times the new one.</source>
         <translation>%1 テンプレートファイルを開く</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="46"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="52"/>
         <source>You are not allowed to save or export data files.</source>
         <translation>データファイルを保存またはエクスポートする権限がありません。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="75"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="151"/>
-        <location filename="../../mainwindow/pdfreports.cpp" line="192"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="52"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="240"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="71"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="147"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="190"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="58"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="249"/>
         <source>Saved:</source>
         <translation>保存しました:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="154"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="164"/>
         <source>%1 File Save As...</source>
         <translation>%1 名前を付けて保存...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="156"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="166"/>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
         <translation>%1 (*%2);;テキストファイル (*.txt);;Excel ファイル (*.csv);;PDF ファイル (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="164"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="174"/>
         <source>The record was closed meanwhile; nothing was written.</source>
         <translation>その間にレコードが閉じられたため、何も書き込まれませんでした。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="176"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="186"/>
         <source>Nothing written: the name must end in .pmd, .txt, .csv or .pdf.</source>
         <translation>何も書き込まれませんでした。ファイル名の末尾は .pmd、.txt、.csv、.pdf のいずれかにしてください。</translation>
     </message>
@@ -5540,14 +5655,14 @@ Enter old password and two times the new one.</source>
         <translation>フォルダー内にファイル名を作成できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="183"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="234"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="181"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="243"/>
         <source>%1: no data file to write beside</source>
         <translation>%1: 隣に書き込むデータファイルがありません</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="200"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="249"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="198"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="258"/>
         <source>These files could not be written:</source>
         <translation>次のファイルを書き込めませんでした:</translation>
     </message>
@@ -5650,9 +5765,65 @@ Restart the Application...</source>
         <translation>新規ファイル...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/launchers.cpp" line="49"/>
+        <location filename="../../mainwindow/launchers.cpp" line="55"/>
+        <location filename="../../mainwindow/launchers.cpp" line="67"/>
         <source>No server is configured.</source>
         <translation>サーバーが設定されていません。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/launchers.cpp" line="56"/>
+        <source>Loggers, data files, graphs, reports and configuration all work without it. The maker&apos;s page, the update check, calibration exchange and firmware downloads need its address.</source>
+        <translation>ロガー、データファイル、グラフ、レポート、設定はすべてサーバーなしで動作します。メーカーのページ、更新の確認、校正データの交換、ファームウェアのダウンロードにはそのアドレスが必要です。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/launchers.cpp" line="59"/>
+        <source>The address is set in this file, under [Server]; the program reads it at start:</source>
+        <translation>アドレスはこのファイルの [Server] に設定します。プログラムは起動時に読み込みます:</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configform_ui.cpp" line="243"/>
+        <source>The logger&apos;s battery is too low to configure it.</source>
+        <translation>ロガーの電池残量が少なすぎて設定できません。</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configform_ui.cpp" line="245"/>
+        <source>The logger has no trip left to record.</source>
+        <translation>ロガーに記録できるトリップが残っていません。</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configform_ui.cpp" line="247"/>
+        <source>Choose how the logger starts first: &quot;%1&quot;, &quot;%2&quot; or &quot;%3&quot;.</source>
+        <translation>先にロガーの開始方法を選んでください: 「%1」、「%2」または「%3」。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/templatepage.cpp" line="55"/>
+        <source>Click a template button first.</source>
+        <translation>先にテンプレートボタンをクリックしてください。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/templatepage.cpp" line="57"/>
+        <source>This template button is enabled already.</source>
+        <translation>このテンプレートボタンはすでに有効です。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/templatepage.cpp" line="59"/>
+        <source>This template button is disabled already.</source>
+        <translation>このテンプレートボタンはすでに無効です。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="92"/>
+        <source>Select one record: its reassessment window is then applied to every open record.</source>
+        <translation>記録を1つ選択してください: その再評価期間が開いているすべての記録に適用されます。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="349"/>
+        <source>Enter the calibration ID first.</source>
+        <translation>先に校正 ID を入力してください。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="354"/>
+        <source>Choose an existing folder for the PDF reports first.</source>
+        <translation>先に PDF レポート用の既存のフォルダーを選んでください。</translation>
     </message>
 </context>
 </TS>
