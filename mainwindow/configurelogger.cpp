@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QProgressBar>
 
+#include <algorithm>
 #include <type_traits>
 
 namespace {
@@ -172,7 +173,9 @@ void MainWindow::ShowConfigurationFailure(const QString& serial)
 void MainWindow::ShowOnProgressBar(const QString& text)
 {
     m_progressBar->setFormat(text);
-    // The bar is narrow: its tool tip carries the whole text.
+    // The bar grows to show its text (up to half the window); its tool tip carries the whole text.
+    const int wanted = text.isEmpty() ? 0 : m_progressBar->fontMetrics().horizontalAdvance(text) + 24;
+    m_progressBar->setMinimumWidth(std::min(wanted, width() / 2));
     m_progressBar->setToolTip(text);
 }
 

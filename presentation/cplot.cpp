@@ -109,6 +109,7 @@ void CPlot::ShowEmpty(const LoggerEntry* record, QCustomPlot* plot, const AppSet
         axis->setLabel(QString());
         axis->setTickLabels(false);
         axis->setTicks(false);
+        axis->grid()->setVisible(false);
     }
     if (!record)
         return;

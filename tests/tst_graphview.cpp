@@ -252,6 +252,7 @@ private slots:
         for (QCPAxis* axis : { desk.plot()->xAxis, desk.plot()->yAxis }) {
             QVERIFY(!axis->tickLabels());
             QVERIFY(!axis->ticks());
+            QVERIFY(!axis->grid()->visible());
         }
 
         // Back on the first record, everything of its own is there again.
