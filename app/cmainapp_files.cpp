@@ -117,10 +117,7 @@ void CMainApp::AutoSave()
         bool saved = false;
         QString reason;
         if (LoggerEntry* r = record(); r && !path.isEmpty())
-            RecordModel::With(*r, [&](auto& m) {
-                saved = m.SaveLoggerFile(path);
-                reason = m.m_saveError;
-            });
+            saved = RecordModel::SaveCopy(*r, path, &reason);
         if (saved)
             window.ShowStatusMessage(tr("Files have successfully been saved:") + path, MessageSeconds);
         else

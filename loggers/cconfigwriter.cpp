@@ -186,6 +186,18 @@ Result RunTuvo(CTuvo& model, const LoggerEntry& target, const CConfigWriter::Opt
         failed << CConfigWriter::tr("the data file could not be written");
     report.Progress(50);
     QFile::remove(options.referencePdf);
+    if (!written)
+        return report.Fail(Result::WriteFailed);
+    // The logger takes the configuration on ".0C": what lies on the drive is read back first,
+    // and a configuration that did not arrive as written is never taken.
+    if (!(model.Settings().automtion & CConfigWriter::kSkipVerification)) {
+        report.Status(CConfigWriter::tr("Verifying Logger: "));
+        report.Colour(CConfigWriter::kVerifyingColour);
+        const bool verified = model.ConfigWritten(dataPath);
+        qDebug() << "ConfigWritten:" << verified;
+        if (!verified)
+            return report.Fail(Result::VerificationFailed);
+    }
     // The logger takes the configuration on these two commands: never after a failed write.
     if (failed.isEmpty()
         && !(model.SendCmd(target, CCommandFile::Line(0x0C)) && model.SendCmd(target, CCommandFile::Line(0x0B, { 0x00 }))))

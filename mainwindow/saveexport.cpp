@@ -33,16 +33,6 @@ bool HeaderIdentity(LoggerEntry& record, QString* serial, quint16* trip)
     });
 }
 
-bool SaveCopy(LoggerEntry& record, const QString& path, QString* reason)
-{
-    bool saved = false;
-    RecordModel::With(record, [&](auto& model) {
-        saved = model.SaveLoggerFile(path);
-        if (!saved)
-            *reason = model.m_saveError;
-    });
-    return saved;
-}
 } // namespace
 
 bool MainWindow::SaveAllowed(UserRights::Operation operation)
@@ -116,7 +106,7 @@ QString MainWindow::SaveCurrentRecord()
     // The copy carries what the configuration tab shows.
     Ui2CurrentLogger();
     record = CurrentRecord();
-    if (record && !path.isEmpty() && SaveCopy(*record, path, &reason)) {
+    if (record && !path.isEmpty() && RecordModel::SaveCopy(*record, path, &reason)) {
         ReportSaved(path, true);
         return path;
     }
@@ -196,7 +186,7 @@ void MainWindow::on_m_actionSave_As_triggered()
     QString reason;
     bool written = false;
     if (pmd) {
-        written = SaveCopy(m_app->m_loggers[index], path, &reason);
+        written = RecordModel::SaveCopy(m_app->m_loggers[index], path, &reason);
     } else if (table) {
         written = ExportFreshTable(path, m_app->m_selection, false, &reason);
     } else {
