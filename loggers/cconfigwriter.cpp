@@ -186,21 +186,23 @@ Result RunTuvo(CTuvo& model, const LoggerEntry& target, const CConfigWriter::Opt
         failed << CConfigWriter::tr("the data file could not be written");
     report.Progress(50);
     QFile::remove(options.referencePdf);
-    if (!written)
-        return report.Fail(Result::WriteFailed);
+    if (!failed.isEmpty())
+        return report.Fail(Result::WriteFailed, failed);
     // The logger takes the configuration on ".0C": what lies on the drive is read back first,
     // and a configuration that did not arrive as written is never taken.
     if (!(model.Settings().automtion & CConfigWriter::kSkipVerification)) {
         report.Status(CConfigWriter::tr("Verifying Logger: "));
         report.Colour(CConfigWriter::kVerifyingColour);
-        const bool verified = model.ConfigWritten(dataPath);
+        int differing = -1;
+        const bool verified = model.ConfigWritten(dataPath, &differing);
         qDebug() << "ConfigWritten:" << verified;
         if (!verified)
-            return report.Fail(Result::VerificationFailed);
+            return report.Fail(Result::VerificationFailed,
+                               { differing < 0 ? CConfigWriter::tr("the data file could not be read back")
+                                               : CConfigWriter::tr("header byte %1 differs from what was written").arg(differing) });
     }
-    // The logger takes the configuration on these two commands: never after a failed write.
-    if (failed.isEmpty()
-        && !(model.SendCmd(target, CCommandFile::Line(0x0C)) && model.SendCmd(target, CCommandFile::Line(0x0B, { 0x00 }))))
+    // The logger takes the configuration on these two commands.
+    if (!(model.SendCmd(target, CCommandFile::Line(0x0C)) && model.SendCmd(target, CCommandFile::Line(0x0B, { 0x00 }))))
         failed << CConfigWriter::tr("the commands that start the configuration could not be written");
     report.Progress(75);
     return failed.isEmpty() ? Result::Configured : report.Fail(Result::WriteFailed, failed);

@@ -11,6 +11,8 @@
 #include <QDebug>
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 // What a configuration write puts onto the data file: the header followed by 0xFF up to size.
 QByteArray ConfigFileContent(const QByteArray& header, int size)
@@ -91,16 +93,27 @@ bool CTuvo::WriteConfig2Logger(const QString& path)
     return WriteConfigFile(path, kModelCode, Pemto.ToByteArray(), TuvoConfigBlock::kWrittenSize);
 }
 
-bool CTuvo::ConfigWritten(const QString& path) const
+bool CTuvo::ConfigWritten(const QString& path, int* firstDifference) const
 {
     const QByteArray expected = ConfigFileContent(Pemto.ToByteArray(), TuvoConfigBlock::kWrittenSize);
     QByteArray back;
     QString error;
+    if (firstDifference)
+        *firstDifference = -1;
     if (!CUncachedFile::Read(path, &back, &error, expected.size())) {
         qDebug() << "ConfigWritten:" << error;
         return false;
     }
-    return back == expected;
+    if (back == expected)
+        return true;
+    if (firstDifference) {
+        const int common = int(std::min(back.size(), expected.size()));
+        int i = 0;
+        while (i < common && back[i] == expected[i])
+            ++i;
+        *firstDifference = i;
+    }
+    return false;
 }
 
 // The cleared hour byte makes a comparison fail whenever the header was not read back in

@@ -571,7 +571,7 @@ private slots:
 
         QCOMPARE(result, Result::VerificationFailed);
         QCOMPARE(r.status, (QStringList { QStringLiteral("Verifying Logger: SN-42"),
-                                          QStringLiteral("Verification Failed, Logger: SN-42") }));
+                                          QStringLiteral("Verification Failed, Logger: SN-42 (header byte 40 differs from what was written)") }));
         QCOMPARE(r.colours.last(), QStringLiteral("rgb(200,0,0)"));
         QCOMPARE(r.progress.last(), 100);
         QCOMPARE(logger.drive->CommandHistory(), QStringList { QStringLiteral(".310E0509030D0318") });
