@@ -2,12 +2,14 @@
 
 #include "app/calibrationmerge.h"
 #include "app/cappconfig.h"
+#include "app/cclock.h"
 #include "app/cdownloader.h"
 #include "app/cfile.h"
 #include "app/cfilenamesanitizer.h"
 #include "app/cserverlink.h"
 #include "app/cserverlinkhost.h"
 #include "app/cstringcipher.h"
+#include "app/settingsrules.h"
 #include "calibration/ccalreport.h"
 #include "calibration/cproduction.h"
 #include "loggers/cloggermodel.h"
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QNetworkInterface>
 #include <QSysInfo>
+#include <QTimeZone>
 #include <QTimer>
 
 namespace {
@@ -88,9 +91,14 @@ CMainApp::CMainApp(MainWindow* parent)
 
     m_file = new CFile(this);
     m_file->LoadSettings(m_settings);
-    if (m_settings.HomePath.isEmpty()) {
+    if (m_settings.HomePath.isEmpty())
         m_settings.HomePath = QDir::homePath();
-        m_settings.timeZone = QStringLiteral("America/New_York");
+    // A new user's loggers run on the computer's own clock until the user chooses another zone;
+    // a zone already stored stays.
+    if (m_settings.timeZone.isEmpty()) {
+        const QTimeZone zone = CClock::LocalZone();
+        m_settings.timeZone = QString::fromUtf8(zone.id());
+        m_settings.GMT = SettingsRules::Gmt(zone, CClock::NowUtc()).code;
     }
 
     // An upgrade program left from an earlier version is removed; none is ever started.

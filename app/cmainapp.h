@@ -177,6 +177,9 @@ public:
     int m_refreshCountdown = 0;
     int m_refreshAfterDetection = 0;
     int m_updateCountdown = 0;
+    // A tick of the one-second loop has found no new logger: those plugged in at the start
+    // have all been read.
+    bool m_startupScanDone = false;
 
 signals:
     void GetText(QString text);

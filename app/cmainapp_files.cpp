@@ -115,12 +115,13 @@ void CMainApp::AutoSave()
     if ((bits & AutoSavePmd) && window.IsAllowed(Op::Save)) {
         const QString path = pathFor(QStringLiteral(".pmd"));
         bool saved = false;
+        QString reason;
         if (LoggerEntry* r = record(); r && !path.isEmpty())
-            saved = RecordModel::SaveCopy(*r, path);
+            saved = RecordModel::SaveCopy(*r, path, &reason);
         if (saved)
             window.ShowStatusMessage(tr("Files have successfully been saved:") + path, MessageSeconds);
         else
-            fail(path.isEmpty() ? QStringLiteral(".pmd") : path);
+            fail((path.isEmpty() ? QStringLiteral(".pmd") : path) + (reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)));
     }
     const bool mayExport = window.IsAllowed(Op::Export);
     for (const auto& [bit, extension] : { std::pair { AutoSaveTxt, ".txt" }, std::pair { AutoSaveCsv, ".csv" } }) {

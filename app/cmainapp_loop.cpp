@@ -114,7 +114,10 @@ bool LoggerGone(const LoggerEntry& record, const QList<DriveInfo>& drives)
 
 void CMainApp::Timer1Sec()
 {
-    if (m_updateCountdown != 0 && --m_updateCountdown == 0 && !m_settings.flagAutoUpgradeDisable)
+    // Without a server, working offline is the normal case: the check is not made, and no
+    // failed request is reported at every start.
+    if (m_updateCountdown != 0 && --m_updateCountdown == 0 && !m_settings.flagAutoUpgradeDisable
+        && m_serverLink && m_serverLink->IsConfigured())
         CheckForUpdate();
 
     // While the user administration waits for a login, nothing is read from any logger.
@@ -129,6 +132,8 @@ void CMainApp::Timer1Sec()
             return;
         }
     }
+    // Every logger plugged in before the start has been read.
+    m_startupScanDone = true;
     DropRemovedLoggers();
 
     const quint16 automation = m_settings.automtion;
@@ -231,7 +236,8 @@ void CMainApp::TakeFoundLogger(CLoggerModel* model)
 
 void CMainApp::CalibrationStep(const LoggerEntry& record, const CLoggerModel* model)
 {
-    const bool serverChecks = !m_settings.flagAutoUpgradeDisable;
+    // Asked of the server by itself, so not asked at all without one.
+    const bool serverChecks = !m_settings.flagAutoUpgradeDisable && m_serverLink && m_serverLink->IsConfigured();
     const QString& serial = record.m_serial;
     if (record.m_modelCode == Cp1Ri::kModelCode) {
         const auto* p1Ri = static_cast<const Cp1Ri*>(model);

@@ -2,16 +2,22 @@
 
 #include "app/appsettings.h"
 #include "app/cdelay.h"
+#include "app/cfilenamesanitizer.h"
 #include "app/loggerentry.h"
 #include "loggers/ccommandfile.h"
 #include "loggers/cp1lcd.h"
 #include "loggers/cp1lcdri.h"
 #include "loggers/cp1ri.h"
 #include "loggers/ctuvo.h"
+#include "platform/cdriveprovider.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 
+#include <algorithm>
 #include <type_traits>
 
 namespace {
@@ -65,13 +71,16 @@ public:
         else
             CDelay::Wait(msecs);
     }
-    // Progress 100 in red: nothing the user might take for a configured logger.
-    Result Fail(Result result) const
+    // Progress 100 in red: nothing the user might take for a configured logger. What failed
+    // follows the logger's name.
+    Result Fail(Result result, const QStringList& why) const
     {
         Progress(100);
-        Status(result == Result::VerificationFailed
-                   ? CConfigWriter::tr("Verification Failed, Logger: ")
-                   : CConfigWriter::tr("Configuration Failed, Logger: "));
+        const QString text = result == Result::VerificationFailed ? CConfigWriter::tr("Verification Failed, Logger: ")
+                                                                   : CConfigWriter::tr("Configuration Failed, Logger: ");
+        if (m_callbacks.status)
+            m_callbacks.status(text + m_name
+                               + (why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why.join(QStringLiteral("; ")))));
         Colour(CConfigWriter::kFailedColour);
         return result;
     }
@@ -81,23 +90,45 @@ private:
     QString m_name;
 };
 
-template <typename Model>
-bool VerifyModel(Model& model, const QString& referencePdf)
+QString ClockFailure(const CLoggerClock::Reading& reading)
 {
+    if (!reading.answered)
+        return CConfigWriter::tr("the logger did not answer the clock command in time");
+    if (!reading.valid)
+        return CConfigWriter::tr("the logger answered a clock that cannot be read");
+    return reading.offsetSecs > 0 ? CConfigWriter::tr("the logger clock is %1 s ahead").arg(reading.offsetSecs)
+                                  : CConfigWriter::tr("the logger clock is %1 s behind").arg(-reading.offsetSecs);
+}
+
+// The read-back of a p1 logger; what did not match, in words, empty when all did.
+template <typename Model>
+QStringList VerifyModel(Model& model, const QString& referencePdf)
+{
+    QStringList failed;
     model.Copy_Pemto2PemtoMem();
     // A header that could not be read back proves nothing, whatever the comparison says.
     const bool reread = model.ReadLoggerFile(model.m_dataFilePath);
-    const bool header = reread && model.Compare_Pemto2PemtoMem();
+    const int differing = reread ? model.FirstDifferenceFromPemtoMem() : -1;
+    const bool header = reread && differing < 0;
     qDebug() << "Compare_Pemto2PemtoMem:" << header;
+    if (!reread)
+        failed << CConfigWriter::tr("the data file could not be read back");
+    else if (differing >= 0)
+        failed << CConfigWriter::tr("header byte %1 differs from what was written").arg(differing);
     bool pdf = false;
     if constexpr (std::is_same_v<Model, Cp1LcdRi>)
         pdf = Cp1LcdRi::ComparePdfFiles(model.m_dataFilePath, referencePdf);
     else
         pdf = Cp1Lcd::ComparePdfFiles(model.m_dataFilePath, referencePdf);
     qDebug() << "ComparePdfFiles:" << pdf;
-    const bool clock = model.CheckLoggerRTC();
+    if (!pdf)
+        failed << CConfigWriter::tr("the logger PDF differs from the one written");
+    CLoggerClock::Reading reading;
+    const bool clock = model.CheckLoggerRTC(&reading);
     qDebug() << "CheckLoggerRTC:" << clock;
-    return header && pdf && clock;
+    if (!clock)
+        failed << ClockFailure(reading);
+    return failed;
 }
 
 template <typename Model>
@@ -105,25 +136,30 @@ Result RunP1(Model& model, const LoggerEntry& target, const std::function<Logger
              const CConfigWriter::Options& options, const Reporter& report)
 {
     const QString dataPath = model.m_dataFilePath;
-    bool written = model.SyncLoggerRTC(target);
+    QStringList failed;
+    if (!model.SyncLoggerRTC(target))
+        failed << CConfigWriter::tr("the clock command could not be written");
     report.Progress(50);
-    written = written && Cp1Lcd::CopyLoggerPdf(options.referencePdf, dataPath);
-    written = written && model.WriteConfig2Logger(dataPath);
+    if (failed.isEmpty() && !Cp1Lcd::CopyLoggerPdf(options.referencePdf, dataPath))
+        failed << CConfigWriter::tr("the logger PDF could not be written");
+    if (failed.isEmpty() && !model.WriteConfig2Logger(dataPath))
+        failed << CConfigWriter::tr("the data file could not be written");
     report.Progress(75);
 
     Result result = Result::Configured;
-    if (!written) {
-        result = report.Fail(Result::WriteFailed);
+    if (!failed.isEmpty()) {
+        result = report.Fail(Result::WriteFailed, failed);
     } else if (!(model.Settings().automtion & CConfigWriter::kSkipVerification)) {
         report.Status(CConfigWriter::tr("Verifying Logger: "));
         report.Colour(CConfigWriter::kVerifyingColour);
         report.Wait(options.verifyDelayMsecs);
-        if (VerifyModel(model, options.referencePdf)) {
+        failed = VerifyModel(model, options.referencePdf);
+        if (failed.isEmpty()) {
             if (LoggerEntry* entry = record())
                 model.FillLoggerEntry(*entry);
             report.Progress(99);
         } else {
-            result = report.Fail(Result::VerificationFailed);
+            result = report.Fail(Result::VerificationFailed, failed);
         }
     }
     if (options.deleteReference)
@@ -141,28 +177,35 @@ Result RunTuvo(CTuvo& model, const LoggerEntry& target, const CConfigWriter::Opt
     const QString dataPath = model.m_dataFilePath;
     // The data file goes last: writing it empties the logger's memory, so it must not be
     // written when the clock or the PDF did not reach the drive.
-    bool written = model.SyncLoggerRTC(target);
-    written = written && CTuvo::CopyLoggerPdf(options.referencePdf, dataPath);
-    written = written && model.WriteConfig2Logger(dataPath);
+    QStringList failed;
+    if (!model.SyncLoggerRTC(target))
+        failed << CConfigWriter::tr("the clock command could not be written");
+    if (failed.isEmpty() && !CTuvo::CopyLoggerPdf(options.referencePdf, dataPath))
+        failed << CConfigWriter::tr("the logger PDF could not be written");
+    if (failed.isEmpty() && !model.WriteConfig2Logger(dataPath))
+        failed << CConfigWriter::tr("the data file could not be written");
     report.Progress(50);
     QFile::remove(options.referencePdf);
-    if (!written)
-        return report.Fail(Result::WriteFailed);
+    if (!failed.isEmpty())
+        return report.Fail(Result::WriteFailed, failed);
     // The logger takes the configuration on ".0C": what lies on the drive is read back first,
     // and a configuration that did not arrive as written is never taken.
     if (!(model.Settings().automtion & CConfigWriter::kSkipVerification)) {
         report.Status(CConfigWriter::tr("Verifying Logger: "));
         report.Colour(CConfigWriter::kVerifyingColour);
-        const bool verified = model.ConfigWritten(dataPath);
+        int differing = -1;
+        const bool verified = model.ConfigWritten(dataPath, &differing);
         qDebug() << "ConfigWritten:" << verified;
         if (!verified)
-            return report.Fail(Result::VerificationFailed);
+            return report.Fail(Result::VerificationFailed,
+                               { differing < 0 ? CConfigWriter::tr("the data file could not be read back")
+                                               : CConfigWriter::tr("header byte %1 differs from what was written").arg(differing) });
     }
-    // The logger takes the configuration on these two commands: never after a failed write.
-    written = written && model.SendCmd(target, CCommandFile::Line(0x0C));
-    written = written && model.SendCmd(target, CCommandFile::Line(0x0B, { 0x00 }));
+    // The logger takes the configuration on these two commands.
+    if (!(model.SendCmd(target, CCommandFile::Line(0x0C)) && model.SendCmd(target, CCommandFile::Line(0x0B, { 0x00 }))))
+        failed << CConfigWriter::tr("the commands that start the configuration could not be written");
     report.Progress(75);
-    return written ? Result::Configured : report.Fail(Result::WriteFailed);
+    return failed.isEmpty() ? Result::Configured : report.Fail(Result::WriteFailed, failed);
 }
 } // namespace
 
@@ -203,11 +246,12 @@ CConfigWriter::Result CConfigWriter::Run(const std::function<LoggerEntry*()>& re
     if (!entry || ModelOf(*entry) != model)
         return Result::NothingWritten;
     const LoggerEntry target = *entry;
-    if (!model->IsExpectedDataFile()) {
+    const QString notWritable = WhyNotWritable(model->m_dataFilePath, model->ModelCode());
+    if (!notWritable.isEmpty()) {
         qDebug() << "ConfigureLogger: not this logger's data file:" << model->m_dataFilePath;
         if (options.deleteReference || target.m_modelCode == CTuvo::kModelCode)
             QFile::remove(options.referencePdf);
-        return report.Fail(Result::WriteFailed);
+        return report.Fail(Result::WriteFailed, { notWritable });
     }
 
     switch (target.m_modelCode) {
@@ -218,13 +262,42 @@ CConfigWriter::Result CConfigWriter::Run(const std::function<LoggerEntry*()>& re
     }
 }
 
-bool CConfigWriter::VerifyP1(LoggerEntry& record, const QString& referencePdf)
+bool CConfigWriter::VerifyP1(LoggerEntry& record, const QString& referencePdf, QStringList* failures)
 {
+    QStringList failed { tr("not a logger that is read back") };
     switch (record.m_modelCode) {
-    case Cp1Lcd::kModelCode: return record.m_p1Lcd && VerifyModel(*record.m_p1Lcd, referencePdf);
+    case Cp1Lcd::kModelCode:
+        if (record.m_p1Lcd)
+            failed = VerifyModel(*record.m_p1Lcd, referencePdf);
+        break;
     case Cp1LcdRi::kModelCode:
-        return record.m_p1LcdRi && VerifyModel(*record.m_p1LcdRi, referencePdf);
-    case Cp1Ri::kModelCode: return record.m_p1Ri && VerifyModel(*record.m_p1Ri, referencePdf);
-    default: return false;
+        if (record.m_p1LcdRi)
+            failed = VerifyModel(*record.m_p1LcdRi, referencePdf);
+        break;
+    case Cp1Ri::kModelCode:
+        if (record.m_p1Ri)
+            failed = VerifyModel(*record.m_p1Ri, referencePdf);
+        break;
+    default:
+        break;
     }
+    if (failures)
+        *failures = failed;
+    return failed.isEmpty();
+}
+
+QString CConfigWriter::WhyNotWritable(const QString& dataFilePath, quint16 modelCode)
+{
+    const QString shown = QDir::toNativeSeparators(dataFilePath);
+    const QList<DriveInfo> drives = CDriveProvider::Drives();
+    const bool mounted = std::any_of(drives.begin(), drives.end(), [&](const DriveInfo& drive) {
+        return CFileNameSanitizer::IsInside(drive.rootPath, dataFilePath);
+    });
+    if (!mounted)
+        return tr("the logger's drive is not there (%1)").arg(shown);
+    if (!QFileInfo::exists(dataFilePath))
+        return tr("its data file is not on the drive any more: %1").arg(shown);
+    if (!CLoggerModel::IsExpectedDataFile(dataFilePath, modelCode))
+        return tr("the data file on the drive is not this logger's: %1").arg(shown);
+    return QString();
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -58,8 +59,13 @@ public:
     static Result Run(LoggerEntry& record, const Options& options, const Callbacks& callbacks);
 
     // The read-back of a p1 logger: snapshot, header re-read and compared, PDF compared with
-    // reference, clock checked; each result goes to the debug output. False for other models.
-    static bool VerifyP1(LoggerEntry& record, const QString& referencePdf);
+    // reference, clock checked; each result goes to the debug output, and what failed, in words,
+    // to failures. False for other models.
+    static bool VerifyP1(LoggerEntry& record, const QString& referencePdf, QStringList* failures = nullptr);
+
+    // Why a logger's data file cannot be written: its drive is not mounted, the file is gone
+    // from it, or the file there is not this model's; empty when it can be.
+    static QString WhyNotWritable(const QString& dataFilePath, quint16 modelCode);
 
     // The model object of a record by its model code, null when it has none.
     static CLoggerModel* ModelOf(const LoggerEntry& record);

@@ -28,6 +28,12 @@ QString CLoggerClock::CommandLine(const QDateTime& wallClock)
 
 bool CLoggerClock::Check(const QDateTime& loggerClock, const QString& zoneId)
 {
+    qint64 offset = 0;
+    return OffsetSecs(loggerClock, zoneId, &offset) && qAbs(offset) <= kToleranceSecs;
+}
+
+bool CLoggerClock::OffsetSecs(const QDateTime& loggerClock, const QString& zoneId, qint64* offset)
+{
     if (!loggerClock.isValid())
         return false;
     QTimeZone zone = ConfiguredZone(zoneId);
@@ -37,8 +43,8 @@ bool CLoggerClock::Check(const QDateTime& loggerClock, const QString& zoneId)
     const QDateTime logger = InZone(loggerClock.date(), loggerClock.time(), zone);
     if (!logger.isValid())
         return false;
-    const qint64 difference = logger.secsTo(CClock::NowUtc());
-    return qAbs(difference) <= kToleranceSecs;
+    *offset = CClock::NowUtc().secsTo(logger);
+    return true;
 }
 
 QDateTime CLoggerClock::InZone(const QDate& date, const QTime& time, const QTimeZone& zone)

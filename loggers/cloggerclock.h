@@ -29,6 +29,17 @@ public:
     // both taken in the configured zone (in the local zone when the setting names none). An
     // invalid reading never passes.
     static bool Check(const QDateTime& loggerClock, const QString& zoneId);
+    // How many seconds the reading is ahead of now (negative: behind), taken as Check takes it;
+    // false for an invalid reading.
+    static bool OffsetSecs(const QDateTime& loggerClock, const QString& zoneId, qint64* offset);
+
+    // What a check of the clock found, for the message that names a failed check.
+    struct Reading
+    {
+        bool answered = false; // the logger wrote a clock into its answer
+        bool valid = false;    // ... and it could be read
+        qint64 offsetSecs = 0; // ahead of now (negative: behind)
+    };
 
     // The instant at which a zone's wall clock shows date and time. A time that the zone skips
     // or shows twice at a daylight-saving change is taken with the offset in force before it.

@@ -95,6 +95,7 @@ public:
     QString m_dataFilePath;   // data file on the logger drive, set by FindLogger
     QString pdfTemplatePath;  // logger PDF template to write with the next configuration
     QString m_savedFilePath;  // last saved copy
+    QString m_saveError;      // why the last save failed; empty after a save that succeeded
     qint32 pdfTemplateSize = 0;
     qint32 m_graphMin = 0;
     qint32 m_graphMax = 0;

@@ -9,7 +9,9 @@
 #include <QSignalBlocker>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace ConfigForm {
 
@@ -285,14 +287,33 @@ void ApplyPasswordMatch(Ui_MainWindow& form, const LoggerEntry& entry, bool logg
 
 bool ShowConfigureButtons(Ui_MainWindow& form, bool batteryAllows, bool tripsLeft)
 {
-    const bool startMode = form.m_checkBoxConfStartTime->isChecked()
-        || form.m_checkBoxConfStartDelay->isChecked() || form.m_checkBoxConfStartTemp->isChecked();
+    QCheckBox* const startModes[] = { form.m_checkBoxConfStartTime, form.m_checkBoxConfStartDelay,
+                                      form.m_checkBoxConfStartTemp };
+    const bool startMode = std::any_of(std::begin(startModes), std::end(startModes),
+                                       [](const QCheckBox* box) { return box->isChecked(); });
     const ConfigureState state = ConfigureStateOf(batteryAllows, tripsLeft);
     const bool configurable = startMode && state == ConfigureState::Configure;
     form.m_pushButtonConfigureLogger->setText(ConfigureText(state));
-    form.m_pushButtonConfigureLogger->setEnabled(configurable);
-    form.m_pushButtonStartStopLogger->setEnabled(configurable);
+    QString whyNot;
+    if (state == ConfigureState::LowBattery)
+        whyNot = ConfigTexts::tr("The logger's battery is too low to configure it.");
+    else if (state == ConfigureState::NoTripLeft)
+        whyNot = ConfigTexts::tr("The logger has no trip left to record.");
+    else if (!startMode)
+        whyNot = ConfigTexts::tr("Choose how the logger starts first: \"%1\", \"%2\" or \"%3\".")
+                     .arg(startModes[0]->text(), startModes[1]->text(), startModes[2]->text());
+    SetEnabledOrSayWhy(form.m_pushButtonConfigureLogger, configurable, whyNot);
+    SetEnabledOrSayWhy(form.m_pushButtonStartStopLogger, configurable, whyNot);
     return configurable;
+}
+
+void SetEnabledOrSayWhy(QWidget* widget, bool enabled, const QString& whyNot)
+{
+    static const char kFormTip[] = "pemtoFormToolTip";
+    if (!widget->property(kFormTip).isValid())
+        widget->setProperty(kFormTip, widget->toolTip());
+    widget->setEnabled(enabled);
+    widget->setToolTip(enabled ? widget->property(kFormTip).toString() : whyNot);
 }
 
 void ShowCalibrationActions(Ui_MainWindow& form, bool awaitsCalibration)

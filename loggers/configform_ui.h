@@ -115,8 +115,12 @@ void ShowReassessment(Ui_MainWindow& form, const LoggerEntry& entry, bool window
                       quint16 stop);
 
 // The configure buttons: their text by the battery and the trips ("Low Batt." first), enabled
-// with a start mode checked and "Configure" shown. Returns whether the logger may be programmed.
+// with a start mode checked and "Configure" shown; disabled, their tool tip says why. Returns
+// whether the logger may be programmed.
 bool ShowConfigureButtons(Ui_MainWindow& form, bool batteryAllows, bool tripsLeft);
+// Enables or disables a control; a disabled one says in its tool tip why (whyNot), an enabled
+// one shows the tip the form gave it.
+void SetEnabledOrSayWhy(QWidget* widget, bool enabled, const QString& whyNot);
 // The calibration actions are offered while the logger awaits its calibration.
 void ShowCalibrationActions(Ui_MainWindow& form, bool awaitsCalibration);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loggers/cbcddatetime.h"
+#include "loggers/cloggerclock.h"
 #include "loggers/cloggermodel.h"
 #include "loggers/configconversions.h"
 #include "loggers/cpdftemplate.h"
@@ -59,12 +60,15 @@ public:
     bool SendCmd04(const LoggerEntry& entry);
     bool ReadCmdFile(const QString& path);
     bool SyncLoggerRTC(const LoggerEntry& entry);
-    bool CheckLoggerRTC();
+    // result, when given, tells whether the logger answered and how far off its clock is.
+    bool CheckLoggerRTC(CLoggerClock::Reading* result = nullptr);
 
     // Configuration write and its verification against the snapshot PemtoMem.
     bool WriteConfig2Logger(const QString& path);
     void Copy_Pemto2PemtoMem();
     bool Compare_Pemto2PemtoMem() const;
+    // The first header byte where the logger's header differs from the snapshot; -1 when none.
+    int FirstDifferenceFromPemtoMem() const;
     // The logger's PDF beside the data file: written from source keeping the old tail, and
     // compared (read past the cache) with the reference it was written from.
     static bool CopyLoggerPdf(const QString& source, const QString& dataFilePath);

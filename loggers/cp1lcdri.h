@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/loggerentry.h"
+#include "loggers/cloggerclock.h"
 #include "loggers/cloggermodel.h"
 #include "loggers/configconversions.h"
 #include "loggers/documentlinks.h"
@@ -74,12 +75,15 @@ public:
     bool SendCmd04(const LoggerEntry& entry);
     bool ReadCmdFile(const QString& path);
     bool SyncLoggerRTC(const LoggerEntry& entry);
-    bool CheckLoggerRTC();
+    // result, when given, tells whether the logger answered and how far off its clock is.
+    bool CheckLoggerRTC(CLoggerClock::Reading* result = nullptr);
 
     // Configuration write and its verification against the snapshot PemtoMem.
     bool WriteConfig2Logger(const QString& path);
     void Copy_Pemto2PemtoMem();
     bool Compare_Pemto2PemtoMem() const;
+    // The first header byte where the logger's header differs from the snapshot; -1 when none.
+    int FirstDifferenceFromPemtoMem() const;
     static bool ComparePdfFiles(const QString& dataFilePath, const QString& reference);
     // Post-processes the logger PDF template just written at path, in place and keeping its
     // size, and fills the header's PDF field record(s) from it. False, with the reason in error,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "loggers/cloggerclock.h"
 #include "loggers/cloggermodel.h"
 #include "loggers/configconversions.h"
 #include "loggers/documentlinks.h"
@@ -59,12 +60,15 @@ public:
     bool SendCmd04(const LoggerEntry& entry);
     bool ReadCmdFile(const QString& path);
     bool SyncLoggerRTC(const LoggerEntry& entry);
-    bool CheckLoggerRTC();
+    // result, when given, tells whether the logger answered and how far off its clock is.
+    bool CheckLoggerRTC(CLoggerClock::Reading* result = nullptr);
 
     // Configuration write and its verification against the snapshot PemtoMem.
     bool WriteConfig2Logger(const QString& path);
     void Copy_Pemto2PemtoMem();
     bool Compare_Pemto2PemtoMem() const;
+    // The first header byte where the logger's header differs from the snapshot; -1 when none.
+    int FirstDifferenceFromPemtoMem() const;
     // Post-processes the logger PDF template just written at path, in place and keeping its
     // size, and fills the header's PDF field record(s) from it. False, with the reason in error,
     // when the file cannot be read or written or the record cannot describe it; then neither the

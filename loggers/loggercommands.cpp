@@ -50,11 +50,16 @@ bool SyncClock(Model& m, const LoggerEntry& entry)
 // Only a clock read in this very call counts: an older reading, or an answer that is not
 // there, says nothing about the clock now.
 template <typename Model>
-bool CheckClock(Model& m, Family family)
+bool CheckClock(Model& m, Family family, CLoggerClock::Reading* result)
 {
     CCommandFile::Answer answer;
     ReadAnswer(m, family, m.m_dataFilePath, &answer);
-    return answer.hasClock && CLoggerClock::Check(answer.clock, m.Settings().timeZone);
+    CLoggerClock::Reading reading;
+    reading.answered = answer.hasClock;
+    reading.valid = answer.hasClock && CLoggerClock::OffsetSecs(answer.clock, m.Settings().timeZone, &reading.offsetSecs);
+    if (result)
+        *result = reading;
+    return reading.valid && qAbs(reading.offsetSecs) <= CLoggerClock::kToleranceSecs;
 }
 } // namespace
 
@@ -84,9 +89,9 @@ bool Cp1Lcd::SyncLoggerRTC(const LoggerEntry& entry)
     return SyncClock(*this, entry);
 }
 
-bool Cp1Lcd::CheckLoggerRTC()
+bool Cp1Lcd::CheckLoggerRTC(CLoggerClock::Reading* result)
 {
-    return CheckClock(*this, Family::P1Lcd);
+    return CheckClock(*this, Family::P1Lcd, result);
 }
 
 bool Cp1LcdRi::SendCmd2000(const LoggerEntry& entry)
@@ -110,9 +115,9 @@ bool Cp1LcdRi::SyncLoggerRTC(const LoggerEntry& entry)
     return SyncClock(*this, entry);
 }
 
-bool Cp1LcdRi::CheckLoggerRTC()
+bool Cp1LcdRi::CheckLoggerRTC(CLoggerClock::Reading* result)
 {
-    return CheckClock(*this, Family::P1LcdRi);
+    return CheckClock(*this, Family::P1LcdRi, result);
 }
 
 bool Cp1LcdRi::SetAdminMode(const LoggerEntry& entry, bool on)
@@ -161,9 +166,9 @@ bool Cp1Ri::SyncLoggerRTC(const LoggerEntry& entry)
     return SyncClock(*this, entry);
 }
 
-bool Cp1Ri::CheckLoggerRTC()
+bool Cp1Ri::CheckLoggerRTC(CLoggerClock::Reading* result)
 {
-    return CheckClock(*this, Family::P1Ri);
+    return CheckClock(*this, Family::P1Ri, result);
 }
 
 bool CTuvo::WriteCmd(const QString& commandPath, const QString& command)

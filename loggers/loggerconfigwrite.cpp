@@ -11,7 +11,7 @@
 #include <QDebug>
 #include <QFile>
 
-#include <cstring>
+#include <algorithm>
 
 namespace {
 // What a configuration write puts onto the data file: the header followed by 0xFF up to size.
@@ -64,9 +64,12 @@ bool CopyPdf(const QString& source, const QString& destination)
 }
 
 template <typename Block>
-bool SameLeadingBytes(const Block& a, const Block& b, int count)
+int FirstDifferenceInLeadingBytes(const Block& a, const Block& b, int count)
 {
-    return std::memcmp(a.raw, b.raw, size_t(count)) == 0;
+    for (int i = 0; i < count; ++i)
+        if (a.raw[i] != b.raw[i])
+            return i;
+    return -1;
 }
 } // namespace
 
@@ -90,16 +93,27 @@ bool CTuvo::WriteConfig2Logger(const QString& path)
     return WriteConfigFile(path, kModelCode, Pemto.ToByteArray(), TuvoConfigBlock::kWrittenSize);
 }
 
-bool CTuvo::ConfigWritten(const QString& path) const
+bool CTuvo::ConfigWritten(const QString& path, int* firstDifference) const
 {
     const QByteArray expected = ConfigFileContent(Pemto.ToByteArray(), TuvoConfigBlock::kWrittenSize);
     QByteArray back;
     QString error;
+    if (firstDifference)
+        *firstDifference = -1;
     if (!CUncachedFile::Read(path, &back, &error, expected.size())) {
         qDebug() << "ConfigWritten:" << error;
         return false;
     }
-    return back == expected;
+    if (back == expected)
+        return true;
+    if (firstDifference) {
+        const int common = int(std::min(back.size(), expected.size()));
+        int i = 0;
+        while (i < common && back[i] == expected[i])
+            ++i;
+        *firstDifference = i;
+    }
+    return false;
 }
 
 // The cleared hour byte makes a comparison fail whenever the header was not read back in
@@ -123,7 +137,12 @@ void Cp1Ri::Copy_Pemto2PemtoMem()
 
 bool Cp1Lcd::Compare_Pemto2PemtoMem() const
 {
-    return SameLeadingBytes(Pemto, PemtoMem, P1LcdConfigBlock::kVerifiedBytes);
+    return FirstDifferenceFromPemtoMem() < 0;
+}
+
+int Cp1Lcd::FirstDifferenceFromPemtoMem() const
+{
+    return FirstDifferenceInLeadingBytes(Pemto, PemtoMem, P1LcdConfigBlock::kVerifiedBytes);
 }
 
 bool Cp1LcdRi::Compare_Pemto2PemtoMem() const
@@ -131,9 +150,19 @@ bool Cp1LcdRi::Compare_Pemto2PemtoMem() const
     return Pemto.SameConfigurationAs(PemtoMem);
 }
 
+int Cp1LcdRi::FirstDifferenceFromPemtoMem() const
+{
+    return Pemto.FirstDifferenceFrom(PemtoMem);
+}
+
 bool Cp1Ri::Compare_Pemto2PemtoMem() const
 {
     return Pemto.SameConfigurationAs(PemtoMem);
+}
+
+int Cp1Ri::FirstDifferenceFromPemtoMem() const
+{
+    return Pemto.FirstDifferenceFrom(PemtoMem);
 }
 
 bool Cp1Lcd::CopyLoggerPdf(const QString& source, const QString& dataFilePath)

@@ -191,13 +191,15 @@ struct P1LcdRiConfigBlock : LoggerConfigBlock<928>, P1DualChannelFields<P1LcdRiC
     bool HasLoopOption() const { return VersionWord() >= 0x0508; }
     bool HasLcdAlwaysOnOption() const { return VersionWord() >= 0x0507; }
 
-    // Whether the configuration part of this header matches the snapshot taken before writing.
-    bool SameConfigurationAs(const P1LcdRiConfigBlock& other) const
+    // Whether the configuration part of this header matches the snapshot taken before writing,
+    // and the first byte where it does not (-1 when it does).
+    bool SameConfigurationAs(const P1LcdRiConfigBlock& other) const { return FirstDifferenceFrom(other) < 0; }
+    int FirstDifferenceFrom(const P1LcdRiConfigBlock& other) const
     {
         for (int i = 0; i < kVerifiedBytes; ++i)
             if (i != kSensorType && raw[i] != other.raw[i])
-                return false;
-        return true;
+                return i;
+        return -1;
     }
 
     quint16 GraphHeight() const { return U16<kGraphHeight>(); }

@@ -116,10 +116,15 @@ struct P1RiConfigBlock : LoggerConfigBlock<784>, P1DualChannelFields<P1RiConfigB
     static constexpr int kLargeWrittenSize = 135168;
     int WrittenSize() const { return HasLargeMemory() ? kLargeWrittenSize : kWrittenSize; }
 
-    // The verification after programming compares every byte with the snapshot.
-    bool SameConfigurationAs(const P1RiConfigBlock& other) const
+    // The verification after programming compares every byte with the snapshot; the first byte
+    // that differs, -1 when none does.
+    bool SameConfigurationAs(const P1RiConfigBlock& other) const { return FirstDifferenceFrom(other) < 0; }
+    int FirstDifferenceFrom(const P1RiConfigBlock& other) const
     {
-        return std::memcmp(raw, other.raw, kSize) == 0;
+        for (int i = 0; i < kSize; ++i)
+            if (raw[i] != other.raw[i])
+                return i;
+        return -1;
     }
 
     quint16 GraphHeight() const { return U16<kGraphHeight>(); }

@@ -51,7 +51,7 @@ void DecodeFilled(Model& model, LoggerEntry& record, bool whole)
 
 // Saves the record's copy at path through its model. A p1LcdRi record that shows one trip of
 // its recording saves that trip alone.
-inline bool SaveCopy(LoggerEntry& record, const QString& path)
+inline bool SaveCopy(LoggerEntry& record, const QString& path, QString* reason = nullptr)
 {
     bool saved = false;
     With(record, [&](auto& model) {
@@ -59,6 +59,8 @@ inline bool SaveCopy(LoggerEntry& record, const QString& path)
             saved = model.SaveLoggerFile(path, record.m_selectedChild);
         else
             saved = model.SaveLoggerFile(path);
+        if (!saved && reason)
+            *reason = model.m_saveError;
     });
     return saved;
 }

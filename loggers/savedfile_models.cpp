@@ -158,8 +158,10 @@ bool Save(CLoggerModel& model, const QString& path, const QByteArray& bytes)
     QString error;
     if (!SavedFile::WriteFile(path, bytes, &error)) {
         qDebug() << "SaveLoggerFile:" << path << error;
+        model.m_saveError = error;
         return false;
     }
+    model.m_saveError.clear();
     model.m_savedFilePath = path;
     return true;
 }

@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QProgressBar>
 
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
@@ -149,13 +150,24 @@ bool MainWindow::MayConfigure(const LoggerEntry& record)
     }
     if (!WritesToDrive(record.m_modelCode))
         return true;
+    const CLoggerModel* model = CConfigWriter::ModelOf(record);
+    return LoggerWritable(record, model ? model->m_dataFilePath : QString());
+}
+
+bool MainWindow::LoggerWritable(const LoggerEntry& record, const QString& dataFilePath)
+{
     // Only the logger itself is written: never a file opened from a folder, which the same
     // writes would overwrite.
-    const CLoggerModel* model = CConfigWriter::ModelOf(record);
-    if (!record.m_connected || !model || !model->IsExpectedDataFile()) {
+    if (!record.m_connected || dataFilePath.isEmpty()) {
         CDialogService::WarningBox(ProgramTitle(),
                                    tr("This record is not a connected logger: nothing is written. ")
                                        + MessageName(record));
+        return false;
+    }
+    // A logger that was pulled out keeps its record for a moment: its drive is named as gone.
+    const QString why = CConfigWriter::WhyNotWritable(dataFilePath, record.m_modelCode);
+    if (!why.isEmpty()) {
+        CDialogService::WarningBox(ProgramTitle(), tr("Nothing is written to the logger %1: %2.").arg(MessageName(record), why));
         return false;
     }
     return true;
@@ -166,8 +178,32 @@ void MainWindow::ShowConfigurationFailure(const QString& serial)
     SetProgress(100, 0);
     const QString text = tr("Configuration Failed, Logger: ") + serial;
     ShowStatusMessage(text, 4);
-    m_progressBar->setFormat(text);
+    ShowOnProgressBar(text);
     SetProgressColour(QStringLiteral("rgb(200,0,0)"));
+}
+
+void MainWindow::ShowOnProgressBar(const QString& text)
+{
+    m_progressBar->setFormat(text);
+    // The bar grows to show its text (up to half the window); its tool tip carries the whole text.
+    const int wanted = text.isEmpty() ? 0 : m_progressBar->fontMetrics().horizontalAdvance(text) + 24;
+    m_progressBar->setMinimumWidth(std::min(wanted, width() / 2));
+    m_progressBar->setToolTip(text);
+}
+
+void MainWindow::ForgetConfigurationOfOtherRecord(const LoggerEntry* record)
+{
+    if (m_configuring || !m_barOwner)
+        return;
+    if (record && CMainApp::ModelObjectOf(*record) == m_barOwner.data())
+        return;
+    m_barOwner.clear();
+    m_configOutcome = ConfigOutcome::None;
+    m_configuredModel = nullptr;
+    m_configDoneCountdown = 0;
+    m_progressBar->setStyleSheet(QString());
+    m_progressBar->setValue(0);
+    ShowOnProgressBar(QString());
 }
 
 void MainWindow::SetProgressColour(const QString& colour)
@@ -251,14 +287,18 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
         return false;
 
     const QDateTime now = CClock::Now();
+    // The tab keeps what the user edited: it goes into the record, so that the next refresh
+    // shows it again rather than what the logger held.
     if (ui->m_checkBoxConfStartTime->isChecked()
         && ConfigureRules::IsTimePast(ui->m_dateTimeEditConfStartTime->dateTime(), now)) {
+        Ui2Logger();
         CDialogService::WarningBox(ProgramTitle(), tr("The autostart timer is past."));
         ui->m_dateTimeEditConfStartTime->setFocus();
         return false;
     }
     if (ui->m_checkBoxConfStopTime->isChecked()
         && ConfigureRules::IsTimePast(ui->m_dateTimeEditConfStopTime->dateTime(), now)) {
+        Ui2Logger();
         CDialogService::WarningBox(ProgramTitle(), tr("The autostop timer is past."));
         ui->m_dateTimeEditConfStopTime->setFocus();
         return false;
@@ -275,7 +315,9 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
     const QString serial = MessageName(*record);
     const QString announce = tr("Configure Logger: ") + serial;
     ShowStatusMessage(announce, 4);
-    m_progressBar->setFormat(announce);
+    ShowOnProgressBar(announce);
+    // The bar tells of this attempt only while its record is shown.
+    m_barOwner = CMainApp::ModelObjectOf(*record);
     m_configOutcome = ConfigOutcome::None;
     m_configuredModel = nullptr;
     SetProgress(0, 4);
@@ -327,7 +369,7 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
     CConfigWriter::Callbacks callbacks;
     callbacks.status = [this](const QString& text) {
         ShowStatusMessage(text, 4);
-        m_progressBar->setFormat(text);
+        ShowOnProgressBar(text);
     };
     callbacks.progress = [this](int value) {
         if (value == 99) {
@@ -352,9 +394,12 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
 
     if (!written) {
         m_configOutcome = ConfigOutcome::Failed;
-        // What was downloaded stays with the record, so it can still be saved.
+        // What was downloaded stays with the record, so it can still be saved; what the user
+        // edited stays on the tab, stored as any edit is.
         if (configured)
             With(*configured, [&before](auto& m) { before.RestoreInto(m); });
+        if (configured && configured == CurrentRecord())
+            Ui2CurrentLogger();
         if (result == CConfigWriter::Result::NothingWritten || !configured) {
             ShowConfigurationFailure(serial);
             if (!prepareError.isEmpty())
@@ -389,7 +434,7 @@ void MainWindow::ConfigurationDone(bool force)
         const LoggerEntry* record = CurrentRecord();
         const QString name = record ? MessageName(*record) : QString();
         SetProgress(100, 5);
-        m_progressBar->setFormat(tr("Configuration stored, nothing written to a logger: ") + name);
+        ShowOnProgressBar(tr("Configuration stored, nothing written to a logger: ") + name);
         QCoreApplication::processEvents();
         return;
     }
@@ -399,7 +444,7 @@ void MainWindow::ConfigurationDone(bool force)
         return;
     const QString name = MessageName(m_app->m_loggers[index]);
     SetProgress(100, 5);
-    m_progressBar->setFormat(tr("Ready, please disconnect logger: ") + name);
+    ShowOnProgressBar(tr("Ready, please disconnect logger: ") + name);
     QCoreApplication::processEvents();
     // The logger's memory is empty now; the record is found again after the events ran.
     const int again = IndexOfModel(model);
@@ -422,8 +467,8 @@ void MainWindow::on_m_pushButtonConfigureLogger_clicked()
                CDialogService::Ok | CDialogService::Cancel, CDialogService::Cancel)
             != CDialogService::Ok)
         return;
-    ConfigureLogger(true);
-    if (ui->m_pushButtonStartStopLogger->text() == QLatin1String("Restart"))
+    // A reload after a failure would replace the user's edits with what the logger holds.
+    if (ConfigureLogger(true) && ui->m_pushButtonStartStopLogger->text() == QLatin1String("Restart"))
         m_app->m_reloadCountdown = 5;
 }
 

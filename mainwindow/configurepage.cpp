@@ -577,9 +577,9 @@ void MainWindow::ConfClear()
         ui->m_lineEditProdSerial->clear();
     ui->m_lineEditProdBarcodeSerial->clear();
 
-    ui->m_pushButtonConfigureLogger->setEnabled(true);
+    ConfigForm::SetEnabledOrSayWhy(ui->m_pushButtonConfigureLogger, true, QString());
     ui->m_pushButtonConfigureLogger->setText(tr("Configure"));
-    ui->m_pushButtonStartStopLogger->setEnabled(true);
+    ConfigForm::SetEnabledOrSayWhy(ui->m_pushButtonStartStopLogger, true, QString());
     ui->m_pushButtonCalOffsetConf->setEnabled(true);
 
     ui->m_tableWidgetCal->clear();
@@ -588,5 +588,5 @@ void MainWindow::ConfClear()
 
     m_progressBar->setStyleSheet(QString());
     m_progressBar->setValue(0);
-    m_progressBar->setFormat(QString());
+    ShowOnProgressBar(QString());
 }

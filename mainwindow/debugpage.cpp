@@ -59,11 +59,7 @@ LoggerEntry* MainWindow::DebugConnectedLogger()
     if (!record || !DebugWriteAllowed())
         return nullptr;
     // Only the logger's own drive is written, never beside a data file opened from a folder.
-    if (!record->m_connected || !CLoggerModel::IsExpectedDataFile(record->m_filePath, record->m_modelCode)) {
-        CDialogService::WarningBox(ProgramTitle(), tr("This record is not a connected logger: nothing is written."));
-        return nullptr;
-    }
-    return record;
+    return LoggerWritable(*record, record->m_filePath) ? record : nullptr;
 }
 
 bool MainWindow::WriteDebugDocument(const QString& baseName, const std::function<bool(CPdf&, const QString&)>& write)

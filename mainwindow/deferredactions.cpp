@@ -28,11 +28,6 @@ constexpr int WindowHeight = 800;
 enum SidePanelMode { PanelDevices = 0, PanelDevicesAndStatus = 1, PanelHidden = 2 };
 } // namespace
 
-void MainWindow::Timer()
-{
-    RunDeferredActions();
-}
-
 LoggerEntry* MainWindow::CurrentRecord() const
 {
     if (!m_app)

@@ -34,6 +34,7 @@ void MainWindow::ConnectGraph()
     connect(plot, &QCustomPlot::mousePress, this, &MainWindow::on_mousePressSignal);
     connect(plot, &QCustomPlot::mouseRelease, this, &MainWindow::on_mouseRelease);
     connect(plot, &QCustomPlot::beforeReplot, this, &MainWindow::on_beforeReplot);
+    connect(plot, &QCustomPlot::afterLayout, this, [plot] { CPlot::KeepLegendInside(plot); });
     connect(plot, &QCustomPlot::mouseMove, this, &MainWindow::on_mouseMove);
     connect(plot, &QCustomPlot::mouseWheel, this, [this](QWheelEvent*) { on_mouseWheel(); });
     plot->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -178,7 +179,7 @@ void MainWindow::on_mouseMove(QMouseEvent* event)
         legend.moveTopLeft(QPointF((pos.x() - area.left()) / double(std::max(area.width(), 1)) - m_legendDragOffsetX,
                                    (pos.y() - area.top()) / double(std::max(area.height(), 1)) - m_legendDragOffsetY));
         m_app->m_settings.plotLegendPositionLive = legend;
-        inset->setInsetRect(0, legend);
+        CPlot::PlaceLegend(plot, legend);
         plot->replot();
         return;
     }

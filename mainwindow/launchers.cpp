@@ -1,6 +1,7 @@
 // The Home page, the help documents on the server and the launchers of the program's dialogs.
 #include "mainwindow/mainwindow.h"
 
+#include "app/cappconfig.h"
 #include "app/cdialogservice.h"
 #include "app/cfile.h"
 #include "app/cmainapp.h"
@@ -12,6 +13,7 @@
 #include "platform/curlopener.h"
 #include "ui_mainwindow.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -31,15 +33,31 @@ void MainWindow::SetupHomePage()
         address = HomePage::DefaultAddress();
         view->setPage(new CWebPage(this));
     }
-    // Without a server there is nothing to show and nothing is asked of the network.
-    if (address.isEmpty())
+    // Without a server nothing is asked of the network: a page of our own says why the maker's
+    // page is not there and where its address is set.
+    if (address.isEmpty()) {
+        view->setHtml(OfflineHomePage());
         return;
+    }
     // The window comes up first; the page loads a moment later.
     QPointer<QWebEngineView> guard(view);
     QTimer::singleShot(2000, this, [guard, address] {
         if (guard)
             guard->setUrl(address);
     });
+}
+
+QString MainWindow::OfflineHomePage()
+{
+    const QString file = QDir::toNativeSeparators(CAppConfig::FilePath());
+    return QStringLiteral("<html><body style=\"font-family: sans-serif; margin: 2em;\">"
+                          "<h3>%1</h3><p>%2</p><p>%3</p><pre>%4\n\n[Server]\nbaseUrl=https://…</pre></body></html>")
+        .arg(tr("No server is configured.").toHtmlEscaped(),
+             tr("Loggers, data files, graphs, reports and configuration all work without it. The maker's "
+                "page, the update check, calibration exchange and firmware downloads need its address.")
+                 .toHtmlEscaped(),
+             tr("The address is set in this file, under [Server]; the program reads it at start:").toHtmlEscaped(),
+             file.toHtmlEscaped());
 }
 
 void MainWindow::OpenServerDocument(const QString& fileName)

@@ -116,6 +116,7 @@ void MainWindow::TreeSelectionChanged()
         ui->m_gridLayoutConfigurationLedLcd->setEnabled(false);
         ui->m_widgetGraph->setEnabled(false);
         ui->m_tableWidgetTable->setEnabled(false);
+        ForgetConfigurationOfOtherRecord(nullptr);
     } else {
         m_treeRefreshing = true;
         ShowSelection(m_app->m_selection, true);

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -50,12 +51,15 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Opens the data file named on the command line.
+    // Opens the data file named on the command line once the loggers already plugged in have
+    // been read, so that it is the current record when the start is over; a file that cannot
+    // be opened is reported with the reason.
     void OpenFileFromArgument(const QString& path);
     // Opens data files (".pmd", any case) into the open list in list order; the last opened
-    // becomes current. Paths that are empty, of another kind or unreadable are skipped
-    // silently (openclose.cpp).
-    void LoadFiles(const QStringList& paths);
+    // becomes current. Empty paths are skipped. A file that could not be opened is added to
+    // failures, when given, with the reason ("path" line, reason line); a name that does not end
+    // in ".pmd" only with namesToo (openclose.cpp).
+    void LoadFiles(const QStringList& paths, QStringList* failures = nullptr, bool namesToo = false);
     // Shows the window once, in its final state (see ShowAtStart in mainwindow.cpp).
     void ShowAtStart();
 
@@ -733,7 +737,10 @@ private:
     // Opening and closing (openclose.cpp): one model's file into a new record; the record
     // list emptied of the record(s) closed, then the window, graph and table refreshed.
     template <class Model>
-    void OpenModelFile(Model* model, const QString& path, bool wholeRecording);
+    bool OpenModelFile(Model* model, const QString& path, bool wholeRecording);
+    // The command-line file, when the start is over; the open failures said in one box.
+    void OpenCommandLineFile();
+    void ReportOpenFailures(const QStringList& failures);
     void OpenP2File(const QString& path);
     void ShowPageAfterOpening();
     // New records (newrecords.cpp): an offline record of a model's default header, named
@@ -746,6 +753,8 @@ private:
     QLabel* TemplateCaption(int index) const;
     // Home page and launchers (launchers.cpp).
     void SetupHomePage();
+    // The Home page when no server is configured, in the program's language.
+    static QString OfflineHomePage();
     void OpenServerDocument(const QString& fileName);
     void RefreshAfterClosing(const QList<QObject*>& closedModels);
     // Saving and exporting (saveexport.cpp).
@@ -795,12 +804,20 @@ private:
     // The configure right, the logger's password and, for a write to a drive, a connected
     // logger whose drive holds its data file; says why when not.
     bool MayConfigure(const LoggerEntry& record);
+    // Whether the record's logger can be written at dataFilePath: a connected logger whose drive
+    // still holds its data file; a box says why not (not a logger, or its drive gone).
+    bool LoggerWritable(const LoggerEntry& record, const QString& dataFilePath);
     // The current record for a slot that stores an edit: null while the program fills the
     // widgets or without a current record.
     LoggerEntry* EditedRecord() const;
     // Limits of the tab's header texts, set once when the window is built.
     void SetupConfigurePage();
     void ShowConfigurationFailure(const QString& serial);
+    // The text of the status bar's progress bar, whole in its tool tip.
+    void ShowOnProgressBar(const QString& text);
+    // The progress bar tells of a configuration only while its record is the one shown: with
+    // another record (none, another logger, the same logger plugged in again) it is cleared.
+    void ForgetConfigurationOfOtherRecord(const LoggerEntry* record);
     void SetProgressColour(const QString& colour);
     void AlarmPairClicked(int page, bool highPair);
     void AlarmSliderMoved(int page, int level, int value);
@@ -832,6 +849,7 @@ private:
     QTimer* m_timer = nullptr;
     QTimer* m_timer1s = nullptr;
     QString m_pendingOpenPath;
+    bool m_commandLineOpenDue = false; // the command-line file waits for the first detection pass
     QProgressBar* m_progressBar = nullptr;
     CBackgroundWork* m_longWork = nullptr;
     QPushButton* m_longWorkCancel = nullptr;
@@ -848,4 +866,5 @@ private:
     ConfigOutcome m_configOutcome = ConfigOutcome::None;
     const QObject* m_configuredModel = nullptr; // the model object of the configured record
     bool m_configuring = false;                 // the procedure runs: the countdown waits
+    QPointer<QObject> m_barOwner;               // the record the progress bar tells of
 };

@@ -18,7 +18,9 @@
 #include "ui_mainwindow.h"
 
 #include <QDragEnterEvent>
+#include <QDir>
 #include <QDropEvent>
+#include <QFile>
 #include <QMimeData>
 #include <QUrl>
 
@@ -31,30 +33,79 @@ using Op = UserRights::Operation;
 void MainWindow::OpenFileFromArgument(const QString& path)
 {
     m_pendingOpenPath = path;
-    if (!IsAllowed(Op::OpenClose))
-        return;
-    LoadFiles({ path });
+    // A logger plugged in before the start would otherwise be read after the file and take its
+    // place as the current record: the file waits for the first pass of the detection loop.
+    m_commandLineOpenDue = !path.isEmpty();
 }
 
-void MainWindow::LoadFiles(const QStringList& paths)
+void MainWindow::Timer()
+{
+    RunDeferredActions();
+    if (m_commandLineOpenDue && m_app->m_startupScanDone) {
+        m_commandLineOpenDue = false;
+        OpenCommandLineFile();
+    }
+}
+
+void MainWindow::OpenCommandLineFile()
+{
+    if (!IsAllowed(Op::OpenClose)) {
+        ReportOpenFailures({ m_pendingOpenPath + QLatin1Char('\n') + tr("You are not allowed to open data files.") });
+        return;
+    }
+    QStringList failures;
+    LoadFiles({ m_pendingOpenPath }, &failures, true);
+    ReportOpenFailures(failures);
+}
+
+void MainWindow::ReportOpenFailures(const QStringList& failures)
+{
+    if (failures.isEmpty())
+        return;
+    CDialogService::WarningBox(ProgramTitle(), (failures.size() == 1 ? tr("This file could not be opened:")
+                                                                     : tr("These files could not be opened:"))
+                                                   + QLatin1Char('\n') + failures.join(QStringLiteral("\n\n")));
+}
+
+void MainWindow::LoadFiles(const QStringList& paths, QStringList* failures, bool namesToo)
 {
     const bool whole = ui->m_actionReassessment->isChecked();
+    const auto fail = [&](const QString& path, const QString& reason) {
+        if (failures)
+            failures->append(QDir::toNativeSeparators(path) + QLatin1Char('\n') + reason);
+    };
     for (const QString& path : paths) {
-        if (path.isEmpty() || !CDataFileNames::IsDataFileName(path))
+        if (path.isEmpty())
             continue;
-        switch (CFile::GetFileModelCode(path)) {
-        case Cp1Lcd::kModelCode: OpenModelFile(new Cp1Lcd(m_app), path, whole); break;
-        case Cp1LcdRi::kModelCode: OpenModelFile(new Cp1LcdRi(m_app), path, whole); break;
-        case Cp1Ri::kModelCode: OpenModelFile(new Cp1Ri(m_app), path, whole); break;
-        case CTuvo::kModelCode: OpenModelFile(new CTuvo(m_app), path, whole); break;
-        case CP2::kModelCode: OpenP2File(path); break;
-        default: break; // not a file the program opens (15 is the plain "p1")
+        if (!CDataFileNames::IsDataFileName(path)) {
+            if (namesToo)
+                fail(path, tr("It is not a data file: its name does not end in .pmd."));
+            continue;
         }
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            fail(path, tr("It cannot be read: %1.").arg(file.errorString()));
+            continue;
+        }
+        file.close();
+        bool opened = true;
+        switch (CFile::GetFileModelCode(path)) {
+        case Cp1Lcd::kModelCode: opened = OpenModelFile(new Cp1Lcd(m_app), path, whole); break;
+        case Cp1LcdRi::kModelCode: opened = OpenModelFile(new Cp1LcdRi(m_app), path, whole); break;
+        case Cp1Ri::kModelCode: opened = OpenModelFile(new Cp1Ri(m_app), path, whole); break;
+        case CTuvo::kModelCode: opened = OpenModelFile(new CTuvo(m_app), path, whole); break;
+        case CP2::kModelCode: OpenP2File(path); break;
+        default: // not a file the program opens (15 is the plain "p1")
+            fail(path, tr("It is not the data file of a logger model that this program reads."));
+            continue;
+        }
+        if (!opened)
+            fail(path, tr("Its contents are damaged or incomplete."));
     }
 }
 
 template <class Model>
-void MainWindow::OpenModelFile(Model* model, const QString& path, bool wholeRecording)
+bool MainWindow::OpenModelFile(Model* model, const QString& path, bool wholeRecording)
 {
     LoggerEntry entry;
     RecordModel::Attach(entry, model);
@@ -62,7 +113,7 @@ void MainWindow::OpenModelFile(Model* model, const QString& path, bool wholeReco
     // another model than the class that read it is not taken.
     if (!model->LoadPmdFile(path, wholeRecording) || model->Pemto.raw[1] != Model::kModelCode) {
         m_app->ReleaseModels({ model });
-        return;
+        return false;
     }
     model->FillLoggerEntry(entry);
     entry.m_filePath = path;
@@ -89,6 +140,7 @@ void MainWindow::OpenModelFile(Model* model, const QString& path, bool wholeReco
         ShowSelection(m_app->m_selection, true);
     RefreshDataTable(index, false);
     ShowPageAfterOpening();
+    return true;
 }
 
 // p2 files carry only a configuration block. No open record is matched against them: each
@@ -130,7 +182,9 @@ void MainWindow::on_m_actionOpen_triggered()
     request.caption = tr("%1 File Open").arg(QLatin1String(PemtoProgramName));
     request.directory = m_app->GetDataFolder();
     request.filter = QStringLiteral("*.pmd");
-    LoadFiles(CDialogService::Get().ChooseOpenFiles(request));
+    QStringList failures;
+    LoadFiles(CDialogService::Get().ChooseOpenFiles(request), &failures);
+    ReportOpenFailures(failures);
 }
 
 void MainWindow::on_m_actionDebug_triggered()
@@ -166,8 +220,11 @@ void MainWindow::dropEvent(QDropEvent* event)
             collected.append(path);
         }
     }
-    if (!collected.isEmpty() && ui->m_actionOpen->isEnabled() && IsAllowed(Op::OpenClose))
-        LoadFiles(collected);
+    if (!collected.isEmpty() && ui->m_actionOpen->isEnabled() && IsAllowed(Op::OpenClose)) {
+        QStringList failures;
+        LoadFiles(collected, &failures);
+        ReportOpenFailures(failures);
+    }
 }
 
 void MainWindow::on_m_actionCloseCurrentFile_triggered()

@@ -15,6 +15,8 @@
 #include "ui_mainwindow.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 
 namespace {
@@ -51,7 +53,11 @@ void MainWindow::ReportSaved(const QString& path, bool audit)
 
 void MainWindow::ReportSaveFailed(const QString& path, const QString& reason)
 {
-    QString text = tr("This home path doesn't exist: ") + (path.isEmpty() ? m_app->GetDataFolder() : path);
+    // A missing folder is named as such; a file that could not be written in a folder that is
+    // there is named with the reason the system gave.
+    const QString folder = path.isEmpty() ? m_app->GetDataFolder() : QFileInfo(path).absolutePath();
+    QString text = QDir(folder).exists() && !path.isEmpty() ? tr("Not saved: ") + path
+                                                            : tr("This home path doesn't exist: ") + folder;
     if (!reason.isEmpty())
         text += QStringLiteral("\n") + reason;
     CDialogService::WarningBox(ProgramTitle(), text);
@@ -100,7 +106,7 @@ QString MainWindow::SaveCurrentRecord()
     // The copy carries what the configuration tab shows.
     Ui2CurrentLogger();
     record = CurrentRecord();
-    if (record && !path.isEmpty() && RecordModel::SaveCopy(*record, path)) {
+    if (record && !path.isEmpty() && RecordModel::SaveCopy(*record, path, &reason)) {
         ReportSaved(path, true);
         return path;
     }
@@ -180,7 +186,7 @@ void MainWindow::on_m_actionSave_As_triggered()
     QString reason;
     bool written = false;
     if (pmd) {
-        written = RecordModel::SaveCopy(m_app->m_loggers[index], path);
+        written = RecordModel::SaveCopy(m_app->m_loggers[index], path, &reason);
     } else if (table) {
         written = ExportFreshTable(path, m_app->m_selection, false, &reason);
     } else {

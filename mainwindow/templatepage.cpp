@@ -12,6 +12,7 @@
 #include "dialogs/cpass.h"
 #include "dialogs/cpassask.h"
 #include "dialogs/ctemplatebutton.h"
+#include "loggers/configform_ui.h"
 #include "loggers/recordmodel.h"
 #include "ui_mainwindow.h"
 
@@ -51,9 +52,12 @@ void MainWindow::UpdateTemplateTab(int index)
     ui->m_labelTemplateButtonInfo->setVisible(!admin);
     const bool selected = index != -1;
     const bool selectedEnabled = selected && entries.at(index).enabled != 0;
-    ui->m_pushButtonTemplateButtonEnable->setEnabled(selected && !selectedEnabled);
-    ui->m_pushButtonTemplateButtonDisable->setEnabled(selectedEnabled);
-    ui->m_pushButtonTemplateButtonEdit->setEnabled(selected);
+    const QString chooseFirst = tr("Click a template button first.");
+    ConfigForm::SetEnabledOrSayWhy(ui->m_pushButtonTemplateButtonEnable, selected && !selectedEnabled,
+                                   selected ? tr("This template button is enabled already.") : chooseFirst);
+    ConfigForm::SetEnabledOrSayWhy(ui->m_pushButtonTemplateButtonDisable, selectedEnabled,
+                                   selected ? tr("This template button is disabled already.") : chooseFirst);
+    ConfigForm::SetEnabledOrSayWhy(ui->m_pushButtonTemplateButtonEdit, selected, chooseFirst);
 
     for (int k = 0; k < AppSettings::TemplateButtonCount; ++k) {
         const TemplateButtonEntry& entry = entries.at(k);

@@ -8,6 +8,7 @@
 #include "loggers/cp1lcd.h"
 #include "loggers/cp1lcdri.h"
 #include "loggers/cp1ri.h"
+#include "loggers/configform_ui.h"
 #include "loggers/ctuvo.h"
 #include "loggers/loggerview.h"
 #include "ui_mainwindow.h"
@@ -87,7 +88,8 @@ void MainWindow::UpdateWindow()
     ui->m_actionReassessment->setEnabled(false);
     ui->m_dateTimeEditReassessmentStart->setEnabled(ui->m_checkBoxReassessmentStart->isChecked());
     ui->m_dateTimeEditReassessmentStop->setEnabled(ui->m_checkBoxReassessmentStop->isChecked());
-    ui->m_pushButtonReassessmentApplyToAll->setEnabled(selected == 1);
+    ConfigForm::SetEnabledOrSayWhy(ui->m_pushButtonReassessmentApplyToAll, selected == 1,
+                                   tr("Select one record: its reassessment window is then applied to every open record."));
 
     if (record) {
         // A serial still at its factory value may be given its name and serial once.
@@ -162,6 +164,7 @@ void MainWindow::UpdateWindow()
     }
 
     UpdateLoggerStatus();
+    ForgetConfigurationOfOtherRecord(record);
 }
 
 void MainWindow::ForgetPasswordOfOtherRecord(const LoggerEntry* record)
@@ -268,8 +271,9 @@ void MainWindow::ApplyRights()
         return;
     using Op = UserRights::Operation;
     SetEnabled({ ui->m_actionProgramLogger, ui->m_actionLoadTemplate }, rights.Allows(Op::Configure));
-    ui->m_pushButtonConfigureLogger->setEnabled(rights.Allows(Op::Configure));
-    ui->m_pushButtonStartStopLogger->setEnabled(rights.Allows(Op::Configure));
+    const QString notAllowed = tr("You are not allowed to configure loggers.");
+    ConfigForm::SetEnabledOrSayWhy(ui->m_pushButtonConfigureLogger, rights.Allows(Op::Configure), notAllowed);
+    ConfigForm::SetEnabledOrSayWhy(ui->m_pushButtonStartStopLogger, rights.Allows(Op::Configure), notAllowed);
     SetEnabled({ ui->m_actionCloseCurrentFile, ui->m_actionCloseAllFiles, ui->m_actionOpen }, rights.Allows(Op::OpenClose));
     if (!rights.Allows(Op::Save))
         SetEnabled({ ui->m_actionSave, ui->m_actionSave_As }, false);
@@ -341,10 +345,13 @@ void MainWindow::ShowProductionOptions()
 void MainWindow::ShowCalibrationReportFields()
 {
     const AppSettings& settings = m_app->m_settings;
-    ui->m_pushButtonCalSave->setEnabled(!ui->m_lineEditCalId->text().isEmpty());
+    ConfigForm::SetEnabledOrSayWhy(ui->m_pushButtonCalSave, !ui->m_lineEditCalId->text().isEmpty(),
+                                   tr("Enter the calibration ID first."));
     ui->m_lineEditCalReportLoggerPath->setText(settings.calRepLoggerPath);
     ui->m_lineEditCalReportPdfPath->setText(settings.calRepPdfPath);
-    ui->m_pushButtonCalRepPdf->setEnabled(!settings.calRepPdfPath.isEmpty() && QDir(settings.calRepPdfPath).exists());
+    ConfigForm::SetEnabledOrSayWhy(ui->m_pushButtonCalRepPdf,
+                                   !settings.calRepPdfPath.isEmpty() && QDir(settings.calRepPdfPath).exists(),
+                                   tr("Choose an existing folder for the PDF reports first."));
     ui->m_lineEditCalReportRefFile->setText(settings.calRepRefFile);
     ui->m_lineEditCalReportRefFileHum->setText(settings.calRepRefFileHum);
     ui->m_lineEditCalReportStability->setText(QString::number(settings.calRepStability, 'f', 3));

@@ -63,6 +63,7 @@ void CPlot::BuildPlot(const QList<LoggerEntry>* loggers, const QList<int>* selec
     ClearPlot(plot);
     plot->setBackground(QBrush(settings.backgroundColor));
     if (!loggers) {
+        ShowEmpty(nullptr, plot, settings);
         plot->replot(QCustomPlot::rpRefreshHint);
         return;
     }
@@ -90,14 +91,69 @@ void CPlot::BuildPlot(const QList<LoggerEntry>* loggers, const QList<int>* selec
     bool xSet = false;
     for (int i = 0; i < n; ++i) {
         const int index = selection->at(i);
+        const bool inList = index >= 0 && index < loggers->size();
         // An index outside the list is drawn like a logger without records: nothing from it on.
-        if (index < 0 || index >= loggers->size())
-            break;
-        if (!DrawLogger(loggers->at(index), i, plot, settings, setRanges, reassessment, &xMin, &xMax,
-                        &xSet))
-            break;
+        if (inList
+            && DrawLogger(loggers->at(index), i, plot, settings, setRanges, reassessment, &xMin, &xMax, &xSet))
+            continue;
+        // Nothing drawn at all: what the widget showed before must not stay around an empty graph.
+        if (i == 0)
+            ShowEmpty(inList ? &loggers->at(index) : nullptr, plot, settings);
+        break;
     }
     plot->replot(QCustomPlot::rpRefreshHint);
+}
+
+void CPlot::ShowEmpty(const LoggerEntry* record, QCustomPlot* plot, const AppSettings& settings)
+{
+    plot->legend->setVisible(false);
+    for (QCPAxis* axis : { plot->xAxis, plot->yAxis }) {
+        axis->setLabel(QString());
+        axis->setTickLabels(false);
+        axis->setTicks(false);
+        axis->grid()->setVisible(false);
+    }
+    if (!record)
+        return;
+    plot->xAxis->setLabel(tr("Date & Time"));
+    const GraphHeader header = ReadGraphHeader(*record);
+    plot->yAxis->setLabel(YAxisLabel(*record, header));
+    SetTitle(*record, header, plot, settings);
+}
+
+namespace {
+// Where the legend was put, kept apart from where it is drawn.
+const char kLegendPlace[] = "pemtoLegendPlace";
+} // namespace
+
+void CPlot::PlaceLegend(QCustomPlot* plot, const QRectF& place)
+{
+    QCPLayoutInset* inset = plot->axisRect()->insetLayout();
+    if (inset->elementCount() == 0)
+        return;
+    plot->setProperty(kLegendPlace, place);
+    inset->setInsetRect(0, place);
+}
+
+void CPlot::KeepLegendInside(QCustomPlot* plot)
+{
+    QCPLayoutInset* inset = plot->axisRect()->insetLayout();
+    const QRect area = plot->axisRect()->rect();
+    if (inset->elementCount() == 0 || inset->insetPlacement(0) != QCPLayoutInset::ipFree || area.width() <= 0
+        || area.height() <= 0)
+        return;
+    const QSize size = inset->elementAt(0)->outerRect().size();
+    const QVariant wanted = plot->property(kLegendPlace);
+    const QRectF place = wanted.isValid() ? wanted.toRectF() : inset->insetRect(0);
+    const double width = std::min(1.0, size.width() / double(area.width()));
+    const double height = std::min(1.0, size.height() / double(area.height()));
+    QRectF inside = place;
+    inside.moveLeft(std::clamp(place.left(), 0.0, 1.0 - width));
+    inside.moveTop(std::clamp(place.top(), 0.0, 1.0 - height));
+    if (inside == inset->insetRect(0))
+        return;
+    inset->setInsetRect(0, inside);
+    inset->update(QCPLayoutElement::upLayout);
 }
 
 bool CPlot::DrawLogger(const LoggerEntry& record, int i, QCustomPlot* plot, AppSettings& settings,
@@ -193,6 +249,8 @@ bool CPlot::DrawLogger(const LoggerEntry& record, int i, QCustomPlot* plot, AppS
 
     // Axes.
     for (QCPAxis* axis : { plot->xAxis, plot->yAxis }) {
+        axis->setTicks(true);
+        axis->setTickLabels(true);
         axis->setBasePen(QPen(settings.textColor));
         axis->setLabelColor(settings.textColor);
         axis->setTickLabelColor(settings.textColor);
@@ -276,7 +334,7 @@ bool CPlot::DrawLogger(const LoggerEntry& record, int i, QCustomPlot* plot, AppS
         QCPLayoutInset* inset = plot->axisRect()->insetLayout();
         if (inset->elementCount() > 0) {
             inset->setInsetPlacement(0, QCPLayoutInset::ipFree);
-            inset->setInsetRect(0, settings.plotLegendPosition);
+            PlaceLegend(plot, settings.plotLegendPosition);
         }
     }
 

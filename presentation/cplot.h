@@ -27,9 +27,10 @@ public:
     ~CPlot() override;
 
     // Clears the widget and draws the selected records (indexes into loggers) on it. A null
-    // logger list only clears and replots; an empty selection only clears. setRanges false keeps
-    // the current zoom. The first call of the program's run also places the legend and marks it
-    // placed in the settings.
+    // logger list only clears (no curve, legend, axis label or tick is left) and replots; an
+    // empty selection only clears. A first selected record without samples shows an empty
+    // graph of its own. setRanges false keeps the current zoom. The first call of the program's
+    // run also places the legend and marks it placed in the settings.
     void BuildPlot(const QList<LoggerEntry>* loggers, const QList<int>* selection,
                    QCustomPlot* plot, AppSettings& settings, bool setRanges, bool reassessment);
     // Removes from the widget every graph and every item this object put there.
@@ -76,6 +77,12 @@ public:
     static void CopyToClipboard(QCustomPlot* plot);
     // Range drag and range zoom together; the wheel zooms the axis whose line is selected.
     static void SetDragZoom(QCustomPlot* plot, bool on);
+    // Moves a freely placed legend back inside the axis rectangle where its place (a fraction of
+    // the rectangle) would cut it at the edge; the place kept in the settings stays. Run after
+    // each layout of the widget.
+    static void KeepLegendInside(QCustomPlot* plot);
+    // Puts a freely placed legend at place (fractions of the axis rectangle), as far as it fits.
+    static void PlaceLegend(QCustomPlot* plot, const QRectF& place);
     static void WheelZoomAxis(QCustomPlot* plot);
     // The visible range as record indices and values; the record under an x pixel (clamped).
     GraphInteraction::RecordRange ZoomRectToRecordRange(const LoggerEntry& record) const;
@@ -132,6 +139,9 @@ private:
     void AddTrips(const LoggerEntry& record, const GraphData::GraphHeader& header, QCustomPlot* plot);
     void SetTitle(const LoggerEntry& record, const GraphData::GraphHeader& header, QCustomPlot* plot,
                   const AppSettings& settings);
+    // No legend, axis label or tick of an earlier drawing; with a record, its own axis labels
+    // and title around an empty graph.
+    void ShowEmpty(const LoggerEntry* record, QCustomPlot* plot, const AppSettings& settings);
     QString YAxisLabel(const LoggerEntry& record, const GraphData::GraphHeader& header) const;
     void AddReassessmentMasks(const LoggerEntry& record, const GraphData::GraphHeader& header,
                               int i, QCustomPlot* plot, const AppSettings& settings);

@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Configures and builds into a build folder (kept between runs, so a second build is incremental;
-# ccache serves clean checkouts elsewhere). Usage: build.sh BUILD_DIR [extra cmake options]
+# ccache serves clean checkouts elsewhere).
+# Usage: build.sh BUILD_DIR [--target NAME] [extra cmake options]
+# Without --target everything is built: the program, the tests and the benchmarks.
 # PEMTO_JOBS limits the parallel jobs (default: all cores).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$1"; shift
+target=()
+if [ "${1:-}" = "--target" ]; then
+    target=(--target "$2")
+    shift 2
+fi
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=true
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
@@ -12,4 +19,4 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-12G}
 if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 fi
-cmake --build "$build" -j"${PEMTO_JOBS:-$(nproc)}"
+cmake --build "$build" -j"${PEMTO_JOBS:-$(nproc)}" "${target[@]}"

@@ -20,6 +20,7 @@
 #include "tests/fixtures/templatechecker.h"
 #include "tests/fixtures/testenv.h"
 #include "tests/smalltemplate.h"
+#include "useradmin/cuseradmin.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -216,8 +217,11 @@ private slots:
     {
         QTest::addColumn<bool>("reject");
         QTest::addColumn<int>("clockError");
-        QTest::newRow("header rejected") << true << 0;
-        QTest::newRow("wrong clock") << false << 5;
+        QTest::addColumn<QString>("why");
+        // The refused header comes back as the logger held it: stopped, where the header written
+        // is ready for its mission, so the state word's first byte is the first to differ.
+        QTest::newRow("header rejected") << true << 0 << QStringLiteral("header byte %1 differs from what was written").arg(P1LcdConfigBlock::kStatus);
+        QTest::newRow("wrong clock") << false << 5 << QStringLiteral("the logger clock is 5 s ahead");
     }
     // The failure stays on the bar after the countdown; the logger is not turned off; what was
     // downloaded is still there to be saved.
@@ -225,6 +229,7 @@ private slots:
     {
         QFETCH(bool, reject);
         QFETCH(int, clockError);
+        QFETCH(QString, why);
         Bench bench(Logger(Model::P1Lcd));
         CSimLoggerDrive::Behaviour b;
         b.configReply = reject ? CSimLoggerDrive::ConfigReply::Reject : CSimLoggerDrive::ConfigReply::Accept;
@@ -237,7 +242,10 @@ private slots:
         bench.window.ConfigureLogger(true);
         bench.RunOutCountdown();
 
-        QCOMPARE(bench.Bar()->format(), QStringLiteral("Verification Failed, Logger: SN-42"));
+        // What failed is named; the narrow bar carries the whole text in its tool tip too.
+        const QString text = QStringLiteral("Verification Failed, Logger: SN-42 (%1)").arg(why);
+        QCOMPARE(bench.Bar()->format(), text);
+        QCOMPARE(bench.Bar()->toolTip(), text);
         QVERIFY(IsDarkRed(bench.Bar()));
         QCOMPARE(bench.Bar()->value(), 100);
         QVERIFY(bench.drive->WaitForFirmware());
@@ -277,7 +285,7 @@ private slots:
         } else {
             bench.RunOutCountdown();
             QVERIFY(IsDarkRed(bench.Bar()));
-            QCOMPARE(bench.Bar()->format(), QStringLiteral("Configuration Failed, Logger: SN-42"));
+            QCOMPARE(bench.Bar()->format(), QStringLiteral("Configuration Failed, Logger: SN-42 (the data file could not be written)"));
             QCOMPARE(bench.window.App()->m_loggers.size(), 1);
             QCOMPARE(bench.Record().m_recordCount, count);
         }
@@ -297,6 +305,163 @@ private slots:
 
         QMetaObject::invokeMethod(&bench.window, "on_m_pushButtonStartStopLogger_clicked");
         QVERIFY(!QFile::exists(bench.drive->FilePath(QStringLiteral("CMD.TXT"))));
+    }
+
+    // A logger pulled out while its record is still shown: the message names the missing drive,
+    // and nothing is written.
+    void missingDriveIsNamed()
+    {
+        Bench bench(Logger(Model::P1Lcd));
+        bench.drive->Unplug();
+        bench.window.ConfigureLogger(true);
+        QCOMPARE(bench.dialogs.MessageTexts(),
+                 QStringList { QStringLiteral("Nothing is written to the logger SN-42: the logger's drive is not there (%1).")
+                                   .arg(bench.drive->DataFilePath()) });
+        QVERIFY(bench.drive->CommandHistory().isEmpty());
+        QCOMPARE(bench.drive->DataFile(), bench.dataBefore);
+    }
+
+    // The bar of a failed configuration tells of that attempt only: it goes when another record
+    // is shown, and when the logger comes back after being pulled out.
+    void failureBarBelongsToItsAttempt_data()
+    {
+        QTest::addColumn<bool>("replug");
+        QTest::newRow("another record shown") << false;
+        QTest::newRow("logger plugged in again") << true;
+    }
+    void failureBarBelongsToItsAttempt()
+    {
+        QFETCH(bool, replug);
+        CFakeDialogService dialogs;
+        MainWindow window;
+        CMainApp* app = window.App();
+        app->m_timer1Sec->stop();
+        app->m_settings.automtion = 0;
+        // Found by the window's own detection loop, as a user plugs it in.
+        CSimLoggerDrive drive(QStringLiteral("p1Lcd"));
+        drive.SetDataFile(Logger(Model::P1Lcd).Build());
+        CSimLoggerDrive::Behaviour refuse;
+        refuse.configReply = CSimLoggerDrive::ConfigReply::Reject;
+        drive.PlayFirmware(Firmware::P1, refuse);
+        app->Timer1Sec();
+        window.Timer();
+        QCOMPARE(app->m_loggers.size(), 1);
+        window.Form()->m_checkBoxTemplateNoPrompt->setChecked(true);
+        QProgressBar* bar = window.ProgressBar();
+
+        window.ConfigureLogger(true);
+        QVERIFY(bar->format().startsWith(QLatin1String("Verification Failed, Logger: SN-42 (")));
+        window.UpdateWindow();
+        QVERIFY(IsDarkRed(bar));
+        QVERIFY(bar->format().startsWith(QLatin1String("Verification Failed")));
+
+        if (replug) {
+            drive.Unplug();
+            app->Timer1Sec();
+            QVERIFY(app->m_loggers.isEmpty());
+            drive.PlayFirmware(Firmware::P1);
+            drive.Plug();
+            app->Timer1Sec();
+        } else {
+            QTemporaryDir folder;
+            const QString file = TestEnv::WriteFile(folder.filePath(QStringLiteral("b.pmd")), Logger(Model::P1Lcd).Build());
+            window.LoadFiles({ file });
+        }
+        window.Timer();
+        QCOMPARE(app->m_loggers.size(), replug ? 1 : 2);
+        QCOMPARE(bar->format(), QString());
+        QCOMPARE(bar->toolTip(), QString());
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(!IsDarkRed(bar));
+    }
+
+    // A user who edits the tab and meets a failure keeps the edits: neither the refresh nor the
+    // reload that a restart asks for brings back what the logger held.
+    void editsSurviveAFailure_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("start time past") << false;
+        QTest::newRow("logger refuses the configuration") << true;
+    }
+    void editsSurviveAFailure()
+    {
+        QFETCH(bool, refused);
+        CDataFileBuilder builder = Logger(Model::P1Lcd);
+        builder.SetStatus(kStopped | P1LcdConfigBlock::kStatusStartDelayMode);
+        builder.SetDescription(QStringLiteral("Cold room"));
+        Bench bench(builder);
+        QCOMPARE(bench.ui->m_pushButtonStartStopLogger->text(), QStringLiteral("Restart"));
+        if (refused) {
+            CSimLoggerDrive::Behaviour b;
+            b.configReply = CSimLoggerDrive::ConfigReply::Reject;
+            bench.drive->PlayFirmware(Firmware::P1, b);
+        }
+        const QDateTime start = CClock::Now().addSecs(refused ? 3600 : -60);
+        // Typed, as a user does: the widgets change, nothing is stored yet.
+        bench.Filling([&] {
+            bench.ui->m_lineEditConfDeviceDescription->setText(QStringLiteral("Truck 12"));
+            bench.ui->m_checkBoxConfStartTime->setChecked(true);
+            bench.ui->m_dateTimeEditConfStartTime->setDateTime(start);
+        });
+
+        QMetaObject::invokeMethod(&bench.window, "on_m_pushButtonConfigureLogger_clicked");
+        QCOMPARE(bench.dialogs.MessageTexts(),
+                 refused ? QStringList() : QStringList { QStringLiteral("The autostart timer is past.") });
+        // Time passes: the one-second loop runs, the window refreshes.
+        for (int i = 0; i < 6; ++i)
+            bench.window.App()->Timer1Sec();
+        bench.window.Timer();
+        bench.window.UpdateWindow();
+
+        QCOMPARE(bench.ui->m_lineEditConfDeviceDescription->text(), QStringLiteral("Truck 12"));
+        QVERIFY(bench.ui->m_checkBoxConfStartTime->isChecked());
+        QCOMPARE(bench.ui->m_dateTimeEditConfStartTime->dateTime(), start);
+        // What was downloaded is still there to be saved.
+        QVERIFY(bench.Record().m_recordCount > 0);
+    }
+
+    // A disabled Configure button (and the Start/Stop button beside it) says why in its tool
+    // tip; an enabled one has none.
+    void disabledConfigureButtonsSayWhy_data()
+    {
+        QTest::addColumn<quint32>("status");
+        QTest::addColumn<int>("battery");
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<QString>("tip");
+        const quint32 startDelay = P1LcdConfigBlock::kStatusStartDelayMode;
+        QTest::newRow("no start mode chosen") << kStopped << 300 << true
+                                              << "Choose how the logger starts first: \"Auto Start Time\", "
+                                                 "\"Manual Start with delay\" or \"Auto Start with Temp.\".";
+        QTest::newRow("start mode chosen") << (kStopped | startDelay) << 300 << true << "";
+        QTest::newRow("battery low") << (kStopped | startDelay) << 260 << true << "The logger's battery is too low to configure it.";
+        QTest::newRow("user may not configure") << (kStopped | startDelay) << 300 << false << "You are not allowed to configure loggers.";
+    }
+    void disabledConfigureButtonsSayWhy()
+    {
+        QFETCH(quint32, status);
+        QFETCH(int, battery);
+        QFETCH(bool, allowed);
+        QFETCH(QString, tip);
+        CDataFileBuilder builder = Logger(Model::P1Lcd);
+        builder.SetStatus(status);
+        builder.SetU16LE(P1LcdConfigBlock::kVBatt, quint16(battery));
+        Bench bench(builder);
+        if (!allowed) {
+            bench.window.App()->m_settings.modeUAEnable = 1;
+            CUserAdmin* users = bench.window.App()->m_userAdmin;
+            users->m_enabled = true;
+            UserEntry viewer;
+            viewer.userName = QStringLiteral("view");
+            viewer.password = QStringLiteral("stored");
+            viewer.flags = UserEntry::Viewer | UserEntry::Active;
+            users->m_users.append(viewer);
+            QVERIFY(users->SetCurrentUser(int(users->m_users.size()) - 1));
+        }
+        bench.window.UpdateWindow();
+        for (QPushButton* button : { bench.ui->m_pushButtonConfigureLogger, bench.ui->m_pushButtonStartStopLogger }) {
+            QCOMPARE(button->isEnabled(), tip.isEmpty());
+            QCOMPARE(button->toolTip(), tip);
+        }
     }
 
     // A data file whose suffix is not the logger's own case has no PDF beside it that could be

@@ -344,18 +344,31 @@ private slots:
         QTest::addColumn<int>("patchOffset");
         QTest::addColumn<Result>("expected");
         QTest::addColumn<QString>("failedCheck");
+        QTest::addColumn<QString>("why");
 
-        QTest::newRow("p1Lcd refuses") << 17 << true << false << 0 << -1 << Result::VerificationFailed << "Compare_Pemto2PemtoMem";
-        QTest::newRow("p1LcdRi refuses") << 18 << true << false << 0 << -1 << Result::VerificationFailed << "Compare_Pemto2PemtoMem";
-        QTest::newRow("p1Ri refuses") << 16 << true << false << 0 << -1 << Result::VerificationFailed << "Compare_Pemto2PemtoMem";
-        QTest::newRow("clock 5 s off") << 16 << false << false << 5 << -1 << Result::VerificationFailed << "CheckLoggerRTC";
-        QTest::newRow("clock 3 s behind") << 17 << false << false << -3 << -1 << Result::VerificationFailed << "CheckLoggerRTC";
-        QTest::newRow("silent logger") << 18 << false << true << 0 << -1 << Result::VerificationFailed << "CheckLoggerRTC";
-        QTest::newRow("p1Lcd rewrites byte 69") << 17 << false << false << 0 << 69 << Result::VerificationFailed << "Compare_Pemto2PemtoMem";
-        QTest::newRow("p1Lcd rewrites byte 100") << 17 << false << false << 0 << 100 << Result::Configured << "";
-        QTest::newRow("p1LcdRi rewrites its sensor byte") << 18 << false << false << 0 << 68 << Result::Configured << "";
-        QTest::newRow("p1LcdRi rewrites byte 600") << 18 << false << false << 0 << 600 << Result::Configured << "";
-        QTest::newRow("p1Ri rewrites byte 700") << 16 << false << false << 0 << 700 << Result::VerificationFailed << "Compare_Pemto2PemtoMem";
+        // The refused header comes back as it was: the first byte to differ is the interval's low
+        // byte (NewMission writes 300 s, 2C 01 00 00 little-endian, where the logger held 60 s,
+        // 3C 00 00 00).
+        const QString interval = QStringLiteral("header byte %1 differs from what was written");
+        QTest::newRow("p1Lcd refuses") << 17 << true << false << 0 << -1 << Result::VerificationFailed << "Compare_Pemto2PemtoMem"
+                                       << interval.arg(P1LcdConfigBlock::kInterval);
+        QTest::newRow("p1LcdRi refuses") << 18 << true << false << 0 << -1 << Result::VerificationFailed << "Compare_Pemto2PemtoMem"
+                                         << interval.arg(P1LcdRiConfigBlock::kInterval);
+        QTest::newRow("p1Ri refuses") << 16 << true << false << 0 << -1 << Result::VerificationFailed << "Compare_Pemto2PemtoMem"
+                                      << interval.arg(P1RiConfigBlock::kInterval);
+        QTest::newRow("clock 5 s off") << 16 << false << false << 5 << -1 << Result::VerificationFailed << "CheckLoggerRTC"
+                                       << "the logger clock is 5 s ahead";
+        QTest::newRow("clock 3 s behind") << 17 << false << false << -3 << -1 << Result::VerificationFailed << "CheckLoggerRTC"
+                                          << "the logger clock is 3 s behind";
+        QTest::newRow("silent logger") << 18 << false << true << 0 << -1 << Result::VerificationFailed << "CheckLoggerRTC"
+                                       << "the logger did not answer the clock command in time";
+        QTest::newRow("p1Lcd rewrites byte 69") << 17 << false << false << 0 << 69 << Result::VerificationFailed << "Compare_Pemto2PemtoMem"
+                                                << "header byte 69 differs from what was written";
+        QTest::newRow("p1Lcd rewrites byte 100") << 17 << false << false << 0 << 100 << Result::Configured << "" << "";
+        QTest::newRow("p1LcdRi rewrites its sensor byte") << 18 << false << false << 0 << 68 << Result::Configured << "" << "";
+        QTest::newRow("p1LcdRi rewrites byte 600") << 18 << false << false << 0 << 600 << Result::Configured << "" << "";
+        QTest::newRow("p1Ri rewrites byte 700") << 16 << false << false << 0 << 700 << Result::VerificationFailed << "Compare_Pemto2PemtoMem"
+                                                << "header byte 700 differs from what was written";
     }
 
     void verificationFails()
@@ -367,6 +380,7 @@ private slots:
         QFETCH(int, patchOffset);
         QFETCH(Result, expected);
         QFETCH(QString, failedCheck);
+        QFETCH(QString, why);
 
         PluggedLogger logger(model);
         CSimLoggerDrive::Behaviour b;
@@ -391,7 +405,8 @@ private slots:
         }
         QCOMPARE(r.progress.last(), 100);
         QVERIFY(!r.progress.contains(99));
-        QCOMPARE(r.status.last(), QStringLiteral("Verification Failed, Logger: SN-42"));
+        // The status names what failed.
+        QCOMPARE(r.status.last(), QStringLiteral("Verification Failed, Logger: SN-42 (%1)").arg(why));
         QCOMPARE(r.colours.last(), QStringLiteral("rgb(200,0,0)"));
         QVERIFY(!QFile::exists(Reference()));
         QCOMPARE(logger.entry.m_interval, 60u); // the record still shows what the logger held
@@ -405,16 +420,19 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("skipVerification");
         QTest::addColumn<bool>("mountPointStays");
+        QTest::addColumn<QString>("why");
 
-        QTest::newRow("p1Lcd data file") << 17 << "LOGGER.PMD" << false << false;
-        QTest::newRow("p1Ri data file, no read-back") << 16 << "LOGGER.PMD" << true << false;
-        QTest::newRow("p1LcdRi PDF") << 18 << "LOGGER.PDF" << false << false;
-        QTest::newRow("Tuvo data file") << 33 << "LOGGER.PMD" << false << false;
-        QTest::newRow("Tuvo PDF, before its data file") << 33 << "LOGGER.PDF" << false << false;
+        const QString pmd = QStringLiteral("the data file could not be written");
+        const QString pdf = QStringLiteral("the logger PDF could not be written");
+        QTest::newRow("p1Lcd data file") << 17 << "LOGGER.PMD" << false << false << pmd;
+        QTest::newRow("p1Ri data file, no read-back") << 16 << "LOGGER.PMD" << true << false << pmd;
+        QTest::newRow("p1LcdRi PDF") << 18 << "LOGGER.PDF" << false << false << pdf;
+        QTest::newRow("Tuvo data file") << 33 << "LOGGER.PMD" << false << false << pmd;
+        QTest::newRow("Tuvo PDF, before its data file") << 33 << "LOGGER.PDF" << false << false << pdf;
         // The folder the drive was mounted on stays: nothing may be created in it.
-        QTest::newRow("p1LcdRi data file, mount point left") << 18 << "LOGGER.PMD" << false << true;
-        QTest::newRow("p1Lcd PDF, mount point left") << 17 << "LOGGER.PDF" << false << true;
-        QTest::newRow("Tuvo data file, mount point left") << 33 << "LOGGER.PMD" << true << true;
+        QTest::newRow("p1LcdRi data file, mount point left") << 18 << "LOGGER.PMD" << false << true << pmd;
+        QTest::newRow("p1Lcd PDF, mount point left") << 17 << "LOGGER.PDF" << false << true << pdf;
+        QTest::newRow("Tuvo data file, mount point left") << 33 << "LOGGER.PMD" << true << true << pmd;
     }
 
     void driveGoneMidWrite()
@@ -423,6 +441,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(bool, skipVerification);
         QFETCH(bool, mountPointStays);
+        QFETCH(QString, why);
 
         PluggedLogger logger(model);
         logger.settings.automtion = skipVerification ? CConfigWriter::kSkipVerification : 0;
@@ -441,7 +460,7 @@ private slots:
 
         QCOMPARE(result, Result::WriteFailed);
         QCOMPARE(r.progress.last(), 100);
-        QCOMPARE(r.status, QStringList { QStringLiteral("Configuration Failed, Logger: SN-42") });
+        QCOMPARE(r.status, QStringList { QStringLiteral("Configuration Failed, Logger: SN-42 (%1)").arg(why) });
         QCOMPARE(r.colours, QStringList { QStringLiteral("rgb(200,0,0)") });
         QCOMPARE(r.waits, 0);
         QCOMPARE(logger.drive->CommandHistory().size(), 1); // the clock only: no .0C, no .04
@@ -482,11 +501,14 @@ private slots:
         options.deleteReference = false;
         QCOMPARE(CConfigWriter::Run(logger.entry, options, Record(r, logger.model.object.get())),
                  Result::Configured);
-        QVERIFY(CConfigWriter::VerifyP1(logger.entry, Reference()));
+        QStringList failures;
+        QVERIFY(CConfigWriter::VerifyP1(logger.entry, Reference(), &failures));
+        QVERIFY(failures.isEmpty());
         QByteArray pdf = logger.drive->Pdf();
         pdf[20] = '!';
         logger.drive->SetPdf(pdf);
-        QVERIFY(!CConfigWriter::VerifyP1(logger.entry, Reference()));
+        QVERIFY(!CConfigWriter::VerifyP1(logger.entry, Reference(), &failures));
+        QCOMPARE(failures, QStringList { QStringLiteral("the logger PDF differs from the one written") });
     }
 
     void skipVerification()
@@ -549,7 +571,7 @@ private slots:
 
         QCOMPARE(result, Result::VerificationFailed);
         QCOMPARE(r.status, (QStringList { QStringLiteral("Verifying Logger: SN-42"),
-                                          QStringLiteral("Verification Failed, Logger: SN-42") }));
+                                          QStringLiteral("Verification Failed, Logger: SN-42 (header byte 40 differs from what was written)") }));
         QCOMPARE(r.colours.last(), QStringLiteral("rgb(200,0,0)"));
         QCOMPARE(r.progress.last(), 100);
         QCOMPARE(logger.drive->CommandHistory(), QStringList { QStringLiteral(".310E0509030D0318") });
@@ -566,7 +588,7 @@ private slots:
         const Result result = CConfigWriter::Run(logger.entry, Options(),
                                                  Record(r, logger.model.object.get()));
         QCOMPARE(result, Result::WriteFailed);
-        QCOMPARE(r.status, QStringList { QStringLiteral("Configuration Failed, Logger: SN-42") });
+        QCOMPARE(r.status, QStringList { QStringLiteral("Configuration Failed, Logger: SN-42 (the data file on the drive is not this logger's: %1)").arg(logger.DataPath()) });
         QVERIFY(logger.drive->CommandHistory().isEmpty());
         QCOMPARE(logger.drive->DataFile(), foreign);
         QVERIFY(logger.drive->Pdf().isEmpty());

@@ -435,6 +435,8 @@ private slots:
     void loginPendingEndsTheTick()
     {
         CFakeDialogService dialogs;
+        // The update check is made only with a server; this one answers nothing (loopback).
+        TestEnv::WriteServerConfig(QStringLiteral("https://127.0.0.1:9"), QStringLiteral("0123456789ABCDEF"));
         Loop loop;
         loop.app->m_settings.modeUAEnable = 1;
         loop.app->m_settings.flagAutoUpgradeDisable = false;
@@ -449,7 +451,7 @@ private slots:
         QVERIFY(requests.isEmpty());
         loop.Tick();
         // The update check still runs in the fifth tick, once.
-        QCOMPARE(requests.size(), 1);
+        QTRY_COMPARE(requests.size(), 1);
         QCOMPARE(requests.at(0).at(0).toInt(), int(CServerLink::KindUpdateCheck));
         loop.Tick(3);
         QCOMPARE(requests.size(), 1);
@@ -560,18 +562,22 @@ private slots:
         QTest::addColumn<bool>("headerBit");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<bool>("infoRequest");
+        QTest::addColumn<bool>("server");
 
         const QStringList none;
         const QStringList get { QStringLiteral("get") };
-        QTest::newRow("p1LcdRi, calibration update on") << 18 << false << 1 << false << false << none << true;
-        QTest::newRow("p1LcdRi, statement unchecked") << 18 << false << 0 << false << false << get << false;
+        QTest::newRow("p1LcdRi, calibration update on") << 18 << false << 1 << false << false << none << true << true;
+        QTest::newRow("p1LcdRi, statement unchecked") << 18 << false << 0 << false << false << get << false << true;
         // Nothing was received from the server for this logger: its calibration stays.
-        QTest::newRow("p1LcdRi, statement checked, calibrated") << 18 << false << 0 << true << true << none << false;
-        QTest::newRow("p1LcdRi, server off, calibrated") << 18 << true << 1 << true << true << none << false;
-        QTest::newRow("p1Ri, calibration update on") << 16 << false << 1 << false << false << none << true;
-        QTest::newRow("p1Ri, statement in header") << 16 << false << 1 << false << true << none << false;
-        QTest::newRow("p1Ri, server off") << 16 << true << 1 << false << false << none << false;
-        QTest::newRow("p1Lcd has none") << 17 << false << 1 << false << false << none << false;
+        QTest::newRow("p1LcdRi, statement checked, calibrated") << 18 << false << 0 << true << true << none << false << true;
+        QTest::newRow("p1LcdRi, server off, calibrated") << 18 << true << 1 << true << true << none << false << true;
+        QTest::newRow("p1Ri, calibration update on") << 16 << false << 1 << false << false << none << true << true;
+        QTest::newRow("p1Ri, statement in header") << 16 << false << 1 << false << true << none << false << true;
+        QTest::newRow("p1Ri, server off") << 16 << true << 1 << false << false << none << false << true;
+        QTest::newRow("p1Lcd has none") << 17 << false << 1 << false << false << none << false << true;
+        // Working offline: nothing is asked of a server that is not configured.
+        QTest::newRow("p1LcdRi, no server configured") << 18 << false << 1 << false << false << none << false << false;
+        QTest::newRow("p1Ri, no server configured") << 16 << false << 1 << false << false << none << false << false;
     }
 
     void calibrationStep()
@@ -583,8 +589,12 @@ private slots:
         QFETCH(bool, headerBit);
         QFETCH(QStringList, calls);
         QFETCH(bool, infoRequest);
+        QFETCH(bool, server);
 
         CFakeDialogService dialogs;
+        // A server on loopback that answers nothing: a request fails soon after it is sent.
+        if (server)
+            TestEnv::WriteServerConfig(QStringLiteral("https://127.0.0.1:9"), QStringLiteral("0123456789ABCDEF"));
         Loop loop;
         loop.app->m_settings.flagAutoUpgradeDisable = serverOff;
         loop.app->m_settings.modeCalUpdateEnable = calUpdate;
@@ -602,11 +612,13 @@ private slots:
         loop.Tick();
         QCOMPARE(loop.app->m_loggers.size(), 1);
         QCOMPARE(loop.host.calibration, calls);
-        // Without a configured server the request ends at once, failed, with its kind.
-        QCOMPARE(requests.size(), infoRequest ? 1 : 0);
+        // The request ends failed, with its kind.
+        QTRY_COMPARE(requests.size(), infoRequest ? 1 : 0);
         if (infoRequest)
             QCOMPARE(requests.at(0).at(0).toInt(), int(CServerLink::KindCalibrationInfo));
         QCOMPARE((loop.app->m_serverFlags & ServerWriteCalibration) != 0, calls == QStringList { QStringLiteral("get") });
+        if (!server)
+            QVERIFY(dialogs.StatusTexts().isEmpty());
     }
 
     // The received calibration replaces the logger's own only when it came for that logger.

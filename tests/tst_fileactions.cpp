@@ -16,6 +16,7 @@
 #include <QDirIterator>
 #include <QMimeData>
 #include <QPointer>
+#include <QSaveFile>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -145,6 +146,74 @@ private slots:
         // Nothing is written outside the home folder, whatever the description holds.
         QDir root(desk.home.path());
         QCOMPARE(root.entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
+    }
+
+    // A save that fails in a folder that is there says why, not that the folder is missing.
+    void saveFailureSaysWhy()
+    {
+        Desk desk;
+        desk.Open({ desk.File(QStringLiteral("in.pmd"), Logger(QStringLiteral("A1"))) });
+        // Where the copy goes stands a folder of that name: the file cannot be written.
+        const QString path = desk.Home(QStringLiteral("A1_0003.pmd"));
+        QVERIFY(QDir().mkpath(path));
+        QSaveFile probe(path);
+        QVERIFY(!probe.open(QIODevice::WriteOnly));
+
+        desk.Run("on_m_actionSave_triggered");
+        QCOMPARE(desk.dialogs.MessageTexts(), QStringList { QStringLiteral("Not saved: ") + path + QLatin1Char('\n') + probe.errorString() });
+        QVERIFY(!probe.errorString().isEmpty());
+    }
+
+    // The file named on the command line is opened once the loggers already plugged in have been
+    // read, so that it is the record shown when the start is over; a file that cannot be opened
+    // is reported with the reason.
+    void commandLineFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("why");
+        const QByteArray good = Logger(QStringLiteral("F1")).Build();
+        QTest::newRow("logger plugged in") << "asked.pmd" << good << "";
+        QTest::newRow("no such file") << "missing.pmd" << QByteArray() << "It cannot be read: No such file or directory.";
+        QTest::newRow("not a data file") << "asked.txt" << good << "It is not a data file: its name does not end in .pmd.";
+        QTest::newRow("cut short") << "short.pmd" << good.left(300) << "Its contents are damaged or incomplete.";
+        QTest::newRow("another program's file") << "other.pmd" << QByteArray(600, 'x')
+                                                << "It is not the data file of a logger model that this program reads.";
+    }
+    void commandLineFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, why);
+        Desk desk;
+        CMainApp* app = desk.window.App();
+        app->m_timer1Sec->stop();
+        const QString path = desk.files.filePath(name);
+        if (!content.isEmpty())
+            TestEnv::WriteFile(path, content);
+        CSimLoggerDrive drive(QStringLiteral("p1Lcd"));
+        drive.SetDataFile(Logger(QStringLiteral("L1")).Build());
+
+        desk.window.OpenFileFromArgument(path);
+        desk.window.Timer();
+        QVERIFY(desk.records().isEmpty());
+        app->Timer1Sec(); // the logger plugged in before the start
+        desk.window.Timer();
+        QCOMPARE(desk.records().size(), 1);
+        app->Timer1Sec(); // nothing new: the start is over
+        desk.window.Timer();
+        desk.window.Timer();
+
+        if (why.isEmpty()) {
+            QCOMPARE(desk.records().size(), 2);
+            QCOMPARE(app->m_currentIndex, 1);
+            QCOMPARE(desk.records().at(1).m_filePath, path);
+            QCOMPARE(desk.ui->m_lineEditConfDeviceSerial->text(), QStringLiteral("F1"));
+            QVERIFY(desk.dialogs.messages.isEmpty());
+        } else {
+            QCOMPARE(desk.records().size(), 1);
+            QCOMPARE(desk.dialogs.MessageTexts(), QStringList { QStringLiteral("This file could not be opened:\n") + path + QLatin1Char('\n') + why });
+        }
     }
 
     void saveThenOpenGivesTheSameSamples()

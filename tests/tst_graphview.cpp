@@ -252,6 +252,64 @@ private slots:
         QVERIFY(!desk.window.GraphContextMenu());
     }
 
+    // A record without samples shows an empty graph of its own: no curve, legend, axis label or
+    // tick of the record shown before it.
+    void recordWithoutSamplesShowsItsOwnEmptyGraph()
+    {
+        Desk desk;
+        desk.settings().showLegends = true;
+        desk.Open({ desk.File(QStringLiteral("h.pmd"),
+                              Logger(QStringLiteral("H1"), { 21, 40, 22, 41, 23, 42 }, Model::P1LcdRi, QStringLiteral("p1LcdRiH"))) });
+        QCOMPARE(desk.plot()->graphCount(), 2);
+        QVERIFY(desk.plot()->legend->visible());
+        QCOMPARE(desk.plot()->yAxis->label(), "Temperature (" + Deg + "C) / Humidity (%RH)");
+
+        desk.Open({ desk.File(QStringLiteral("empty.pmd"), Logger(QStringLiteral("E1"), {})) });
+        QCOMPARE(desk.window.App()->m_currentIndex, 1);
+        QCOMPARE(desk.records().at(1).m_recordCount, 0u);
+        QCOMPARE(desk.plot()->graphCount(), 0);
+        QVERIFY(!desk.plot()->legend->visible());
+        QCOMPARE(desk.plot()->xAxis->label(), QStringLiteral("Date & Time"));
+        QCOMPARE(desk.plot()->yAxis->label(), "Temperature (" + Deg + "C)");
+        for (QCPAxis* axis : { desk.plot()->xAxis, desk.plot()->yAxis }) {
+            QVERIFY(!axis->tickLabels());
+            QVERIFY(!axis->ticks());
+            QVERIFY(!axis->grid()->visible());
+        }
+
+        // Back on the first record, everything of its own is there again.
+        desk.ui->m_treeWidgetLogger->topLevelItem(0)->setSelected(true);
+        desk.ui->m_treeWidgetLogger->topLevelItem(1)->setSelected(false);
+        desk.window.TreeSelectionChanged();
+        QCOMPARE(desk.plot()->graphCount(), 2);
+        QVERIFY(desk.plot()->legend->visible());
+        QVERIFY(desk.plot()->xAxis->tickLabels());
+    }
+
+    // The legend in its first place (a fraction of the axis rectangle that reaches past it) is
+    // drawn whole, inside the rectangle; the place kept in the settings stays.
+    void legendIsNotCutByTheEdge()
+    {
+        Desk desk;
+        desk.settings().showLegends = true;
+        desk.Open({ desk.File(QStringLiteral("h.pmd"),
+                              Logger(QStringLiteral("H1"), { 21, 40, 22, 41, 23, 42 }, Model::P1LcdRi, QStringLiteral("p1LcdRiH"))) });
+        desk.plot()->replot();
+        QCOMPARE(desk.settings().plotLegendPosition, QRectF(0.8, 0.0, 1.2, 0.4));
+        const QRect area = desk.plot()->axisRect()->rect();
+        const QRect legend = desk.plot()->legend->outerRect();
+        QVERIFY(!legend.isEmpty());
+        QVERIFY2(area.contains(legend), qPrintable(QStringLiteral("legend %1,%2 %3x%4 in %5,%6 %7x%8")
+                                                       .arg(legend.x()).arg(legend.y()).arg(legend.width()).arg(legend.height())
+                                                       .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height())));
+        // Where the stored place would have it, it would reach past the right edge; it is moved
+        // left just as far as it must.
+        QVERIFY(area.left() + 0.8 * area.width() + legend.width() > area.right());
+        QVERIFY(legend.left() < area.left() + 0.8 * area.width());
+        QVERIFY(legend.right() > area.right() - 20);
+        QCOMPARE(desk.settings().plotLegendPosition, QRectF(0.8, 0.0, 1.2, 0.4));
+    }
+
     void viewOptionsAreStored()
     {
         Desk desk;
@@ -786,6 +844,12 @@ private slots:
         for (const char* serial : { "A1", "B1", "C1" })
             paths << desk.File(QStringLiteral("%1.pmd").arg(QLatin1String(serial)), Logger(QLatin1String(serial)));
         desk.Open(paths);
+        desk.SelectAll();
+        desk.window.UpdateWindow();
+        // With several records selected it cannot tell whose window to apply, and says so.
+        QVERIFY(!desk.ui->m_pushButtonReassessmentApplyToAll->isEnabled());
+        QCOMPARE(desk.ui->m_pushButtonReassessmentApplyToAll->toolTip(),
+                 QStringLiteral("Select one record: its reassessment window is then applied to every open record."));
         desk.window.App()->m_currentIndex = 0;
         desk.window.App()->m_selection = { 0 };
         desk.ui->m_actionReassessment->setChecked(true);

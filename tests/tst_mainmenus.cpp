@@ -1,4 +1,5 @@
 #include "../mainwindow/ui_mainwindow.h"
+#include "app/cappconfig.h"
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "app/configurerules.h"
@@ -17,6 +18,8 @@
 #include "tests/fixtures/testenv.h"
 
 #include <QPointer>
+#include <QStatusBar>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
 
@@ -262,9 +265,53 @@ private slots:
         if (upgradeDisabled || !server) {
             // Nothing is asked of the network.
             QTest::qWait(2300);
-            QVERIFY(ui->m_widgetWebHome->page()->requestedUrl().isEmpty());
+            const QString scheme = ui->m_widgetWebHome->page()->requestedUrl().scheme();
+            QVERIFY2(scheme != QLatin1String("https") && scheme != QLatin1String("http"), qPrintable(scheme));
         }
         QFile::remove(HomePage::OverrideFilePath());
+    }
+
+    // Without a server the Home page is a page of the program's own, in its language: it says
+    // that no server is configured and in which file its address is set.
+    void offlineHomePage()
+    {
+        MainWindow window;
+        StopTimers(window);
+        QWebEnginePage* page = window.Form()->m_widgetWebHome->page();
+        QString text;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                page->toPlainText([&text](const QString& t) { text = t; });
+                return text.startsWith(QLatin1String("No server is configured."));
+            }(),
+            10000);
+        QCOMPARE(text.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                 (QStringList { QStringLiteral("No server is configured."),
+                                QStringLiteral("Loggers, data files, graphs, reports and configuration all work without it. The maker's "
+                                               "page, the update check, calibration exchange and firmware downloads need its address."),
+                                QStringLiteral("The address is set in this file, under [Server]; the program reads it at start:"),
+                                CAppConfig::FilePath(), QStringLiteral("[Server]"), QStringLiteral("baseUrl=https://\u2026") }));
+    }
+
+    // Working offline is normal: the start reports no failed request (the update check is not
+    // made without a server), while a check the user asks for says why it cannot be made.
+    void offlineStartReportsNothing()
+    {
+        CFakeDialogService dialogs;
+        SaveSettings([](AppSettings& s) { s.flagAutoUpgradeDisable = false; });
+        MainWindow window;
+        StopTimers(window);
+        CMainApp* app = window.App();
+        QCOMPARE(app->m_updateCountdown, 5);
+        for (int tick = 0; tick < 6; ++tick)
+            app->Timer1Sec();
+        QVERIFY(dialogs.StatusTexts().isEmpty());
+        QVERIFY(dialogs.MessageTexts().isEmpty());
+        QVERIFY(window.statusBar()->currentMessage().isEmpty());
+
+        window.Form()->m_actionCheckForUpdates->trigger();
+        QCOMPARE(dialogs.MessageTexts(),
+                 QStringList { QStringLiteral("Upgrade information not found on the server:\n No server is configured.") });
     }
 
     void preferencesUnitChange()

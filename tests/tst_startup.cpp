@@ -1,3 +1,4 @@
+#include "app/cclock.h"
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "app/language.h"
@@ -9,6 +10,8 @@
 
 #include <QDirIterator>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QSettings>
 #include <QTranslator>
 #include <QtTest>
@@ -110,7 +113,6 @@ private slots:
         QCOMPARE(app->m_templateIndex, -1);
         QCOMPARE(app->m_settings.templateButtons.size(), 30);
         QCOMPARE(app->m_settings.HomePath, QDir::homePath());
-        QCOMPARE(app->m_settings.timeZone, QStringLiteral("America/New_York"));
         QCOMPARE(app->m_settings.UserAdminLogoutTime, 3);
         QCOMPARE(app->m_updateCountdown, 5);
         QVERIFY(app->m_settings.modeCelsius);
@@ -118,6 +120,41 @@ private slots:
         QCOMPARE(app->m_settings.plotLegendPosition, QRectF(0.8, 0.0, 1.2, 0.4));
         QVERIFY(app->m_timer1Sec->isActive());
         QCOMPARE(app->m_timer1Sec->interval(), 1000);
+    }
+
+    // A first run takes the computer's own time zone (and its packed offset) for the loggers'
+    // clocks; a zone the settings store already holds stays.
+    void firstRunTimeZone_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<int>("gmt");
+        // Tokyo: 9 h east of UTC, no daylight saving: 9 << 4.
+        QTest::newRow("first run") << QString() << QStringLiteral("Asia/Tokyo") << 0x90;
+        // Kolkata: 5:30 east: 5 << 4 | two quarters.
+        QTest::newRow("first run, half-hour zone") << QString() << QStringLiteral("Asia/Kolkata") << 0x52;
+        QTest::newRow("zone stored") << QStringLiteral("America/New_York") << QStringLiteral("America/New_York") << 0x54;
+    }
+    void firstRunTimeZone()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, zone);
+        QFETCH(int, gmt);
+        if (!stored.isEmpty()) {
+            QSettings store(QStringLiteral("Pemto"), QStringLiteral("PemtoManager"));
+            store.beginGroup(QStringLiteral("Settings"));
+            store.setValue(QStringLiteral("appVersion"), QStringLiteral("1.26.02"));
+            store.setValue(QStringLiteral("timeZone"), stored);
+            store.setValue(QStringLiteral("GMT"), gmt);
+        }
+        // The computer's zone; with a zone stored it is another one.
+        CClock::SetLocalZone(QTimeZone(stored.isEmpty() ? zone.toUtf8() : QByteArray("Asia/Tokyo")));
+        {
+            MainWindow window;
+            QCOMPARE(window.App()->m_settings.timeZone, zone);
+            QCOMPARE(window.App()->m_settings.GMT, gmt);
+        }
+        CClock::SetLocalZone(QTimeZone());
     }
 
     void logoutTimeBelowOneBecomesThree_data()
@@ -313,6 +350,67 @@ private slots:
         QCOMPARE(lines.size(), 1);
         QVERIFY(lines.first().contains("QTWEBENGINE_DISABLE_SANDBOX=1"));
         QVERIFY(lines.first().contains("root"));
+    }
+
+    // The run command builds the program and nothing else, says so in one line and, without a
+    // display, names the virtual screen the window is on. The scripts run as they are; setup,
+    // cmake, xvfb-run and the program are stand-ins that note how they were called.
+    void runScriptBuildsOnlyTheProgram()
+    {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString scripts = root.filePath(QStringLiteral("scripts"));
+        const QString bin = root.filePath(QStringLiteral("bin"));
+        const QString log = root.filePath(QStringLiteral("calls.log"));
+        QVERIFY(QDir().mkpath(scripts) && QDir().mkpath(bin));
+        const auto script = [](const QString& path, const QByteArray& content) {
+            TestEnv::WriteFile(path, content);
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+        for (const char* name : { "run.sh", "build.sh" }) {
+            QFile source(QStringLiteral(PEMTO_SCRIPTS "/") + QLatin1String(name));
+            QVERIFY(source.open(QIODevice::ReadOnly));
+            script(QDir(scripts).filePath(QLatin1String(name)), source.readAll());
+        }
+        script(QDir(scripts).filePath(QStringLiteral("setup.sh")), "#!/bin/sh\nexit 0\n");
+        // cmake makes the program when it builds, as the real build would.
+        script(QDir(bin).filePath(QStringLiteral("cmake")),
+               "#!/bin/sh\necho \"cmake $*\" >> \"$CALLS\"\n"
+               "if [ \"$1\" = --build ]; then mkdir -p \"$2\"; printf '#!/bin/sh\\n' > \"$2/PemtoManager\"; "
+               "chmod +x \"$2/PemtoManager\"; fi\n");
+        script(QDir(bin).filePath(QStringLiteral("xvfb-run")), "#!/bin/sh\necho \"xvfb-run $*\" >> \"$CALLS\"\n");
+
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PATH"), bin + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+        env.insert(QStringLiteral("CALLS"), log);
+        env.insert(QStringLiteral("PEMTO_JOBS"), QStringLiteral("3"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        run.setProcessEnvironment(env);
+        run.start(QStringLiteral("bash"), { QDir(scripts).filePath(QStringLiteral("run.sh")), QStringLiteral("/data/A.PMD") });
+        QVERIFY(run.waitForFinished(30000));
+        QVERIFY2(run.exitCode() == 0, run.readAllStandardError().constData());
+
+        QFile calls(log);
+        QVERIFY(calls.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(calls.readAll()).trimmed().split(QLatin1Char('\n'));
+        const QString build = root.filePath(QStringLiteral("build"));
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.at(0), QStringLiteral("cmake -S %1 -B %2 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo").arg(root.path(), build));
+        // One build, of one target: the program.
+        QCOMPARE(lines.at(1), QStringLiteral("cmake --build %1 -j3 --target PemtoManager").arg(build));
+        const QRegularExpression screenCall(QStringLiteral("^xvfb-run -n (\\d+) -f %1/.xvfb-auth -s -screen 0 1600x1000x24 %1/PemtoManager /data/A.PMD$")
+                                                .arg(QRegularExpression::escape(build)));
+        const QRegularExpressionMatch screen = screenCall.match(lines.at(2));
+        QVERIFY2(screen.hasMatch(), qPrintable(lines.at(2)));
+
+        const QStringList said = QString::fromUtf8(run.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+        QCOMPARE(said.size(), 2);
+        QCOMPARE(said.at(0), QStringLiteral("Building PemtoManager into build/ with 3 jobs; a first build takes about 15 minutes on 4 cores (PEMTO_JOBS sets the jobs)."));
+        QCOMPARE(said.at(1), QStringLiteral("No display: the window is on the virtual screen :%1. To see it, start this from a desktop session (or over ssh -X); "
+                                            "to look at this screen, run XAUTHORITY=%2/.xvfb-auth x11vnc -display :%1 (package x11vnc) and connect a VNC viewer.")
+                                 .arg(screen.captured(1), build));
     }
 };
 

@@ -220,6 +220,9 @@ private slots:
         QVERIFY(!bench.ui->m_pushButtonTemplateButtonEdit->isHidden());
         QVERIFY(bench.ui->m_labelTemplateButtonInfo->isHidden());
         QVERIFY(!bench.ui->m_pushButtonTemplateButtonEdit->isEnabled()); // nothing selected
+        // Disabled, the buttons say why.
+        QCOMPARE(bench.ui->m_pushButtonTemplateButtonEdit->toolTip(), QStringLiteral("Click a template button first."));
+        QCOMPARE(bench.ui->m_pushButtonTemplateButtonEnable->toolTip(), QStringLiteral("Click a template button first."));
     }
 
     void disableEmptiesAndDisarms()
@@ -232,6 +235,8 @@ private slots:
         QVERIFY(PO::IsSet(bench.Settings().prodStatus, PO::StressTestEnable));
         QVERIFY(bench.ui->m_pushButtonTemplateButtonDisable->isEnabled());
         QVERIFY(!bench.ui->m_pushButtonTemplateButtonEnable->isEnabled());
+        QCOMPARE(bench.ui->m_pushButtonTemplateButtonEnable->toolTip(), QStringLiteral("This template button is enabled already."));
+        QVERIFY(bench.ui->m_pushButtonTemplateButtonDisable->toolTip().isEmpty());
 
         bench.ui->m_pushButtonTemplateButtonDisable->click();
         const TemplateButtonEntry stored = Bench::Stored().templateButtons.at(3);

@@ -338,9 +338,87 @@ p, li { white-space: pre-wrap; }
         <translation>配置失败，记录仪: </translation>
     </message>
     <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="96"/>
+        <source>the logger did not answer the clock command in time</source>
+        <translation>记录仪未及时响应时钟命令</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="98"/>
+        <source>the logger answered a clock that cannot be read</source>
+        <translation>记录仪返回的时钟无法读取</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="99"/>
+        <source>the logger clock is %1 s ahead</source>
+        <translation>记录仪时钟快了 %1 秒</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="100"/>
+        <source>the logger clock is %1 s behind</source>
+        <translation>记录仪时钟慢了 %1 秒</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="115"/>
+        <source>the data file could not be read back</source>
+        <translation>无法读回数据文件</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="117"/>
+        <source>header byte %1 differs from what was written</source>
+        <translation>文件头第 %1 字节与写入的内容不同</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="125"/>
+        <source>the logger PDF differs from the one written</source>
+        <translation>记录仪 PDF 与写入的不同</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="141"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="182"/>
+        <source>the clock command could not be written</source>
+        <translation>无法写入时钟命令</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="144"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="184"/>
+        <source>the logger PDF could not be written</source>
+        <translation>无法写入记录仪 PDF</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="146"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="186"/>
+        <source>the data file could not be written</source>
+        <translation>无法写入数据文件</translation>
+    </message>
+    <message>
         <location filename="../../loggers/cconfigwriter.cpp" line="118"/>
         <source>Verifying Logger: </source>
         <translation>正在验证记录仪: </translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="204"/>
+        <source>the commands that start the configuration could not be written</source>
+        <translation>无法写入启动配置的命令</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="265"/>
+        <source>not a logger that is read back</source>
+        <translation>此记录仪不进行读回</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="295"/>
+        <source>the logger&apos;s drive is not there (%1)</source>
+        <translation>记录仪的驱动器不存在 (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="297"/>
+        <source>its data file is not on the drive any more: %1</source>
+        <translation>其数据文件已不在驱动器上: %1</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="299"/>
+        <source>the data file on the drive is not this logger&apos;s: %1</source>
+        <translation>驱动器上的数据文件不属于此记录仪: %1</translation>
     </message>
 </context>
 <context>
@@ -5352,6 +5430,11 @@ Enter old password and two times the new one.</source>
         <translation>此记录不是已连接的记录仪：未写入任何内容。 </translation>
     </message>
     <message>
+        <location filename="../../mainwindow/configurelogger.cpp" line="170"/>
+        <source>Nothing is written to the logger %1: %2.</source>
+        <translation>未向记录仪 %1 写入任何内容: %2。</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="155"/>
         <source>Configuration Failed, Logger: </source>
         <translation>配置失败，记录仪: </translation>
@@ -5435,11 +5518,6 @@ Enter old password and two times the new one.</source>
         <translation>将曲线图复制到剪贴板。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="63"/>
-        <source>This record is not a connected logger: nothing is written.</source>
-        <translation>此记录不是已连接的记录仪：未写入任何内容。</translation>
-    </message>
-    <message>
         <location filename="../../mainwindow/debugpage.cpp" line="78"/>
         <location filename="../../mainwindow/debugpage.cpp" line="98"/>
         <location filename="../../mainwindow/debugpage.cpp" line="125"/>
@@ -5463,6 +5541,41 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.cpp" line="208"/>
         <source>Today</source>
         <translation>今天</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="53"/>
+        <source>You are not allowed to open data files.</source>
+        <translation>您无权打开数据文件。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="65"/>
+        <source>This file could not be opened:</source>
+        <translation>无法打开此文件:</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="66"/>
+        <source>These files could not be opened:</source>
+        <translation>无法打开以下文件:</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="82"/>
+        <source>It is not a data file: its name does not end in .pmd.</source>
+        <translation>它不是数据文件: 文件名不以 .pmd 结尾。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="87"/>
+        <source>It cannot be read: %1.</source>
+        <translation>无法读取: %1。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="99"/>
+        <source>It is not the data file of a logger model that this program reads.</source>
+        <translation>它不是本程序可读取的记录仪型号的数据文件。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="103"/>
+        <source>Its contents are damaged or incomplete.</source>
+        <translation>其内容已损坏或不完整。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/openclose.cpp" line="128"/>
@@ -5680,6 +5793,61 @@ Restart the Application...</source>
         <location filename="../../mainwindow/launchers.cpp" line="49"/>
         <source>No server is configured.</source>
         <translation>未配置服务器。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/launchers.cpp" line="56"/>
+        <source>Loggers, data files, graphs, reports and configuration all work without it. The maker&apos;s page, the update check, calibration exchange and firmware downloads need its address.</source>
+        <translation>记录仪、数据文件、曲线图、报告和配置均无需服务器即可使用。制造商页面、更新检查、校准交换和固件下载需要其地址。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/launchers.cpp" line="59"/>
+        <source>The address is set in this file, under [Server]; the program reads it at start:</source>
+        <translation>地址在此文件的 [Server] 下设置；程序启动时读取:</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configform_ui.cpp" line="299"/>
+        <source>The logger&apos;s battery is too low to configure it.</source>
+        <translation>记录仪电池电量过低，无法配置。</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configform_ui.cpp" line="301"/>
+        <source>The logger has no trip left to record.</source>
+        <translation>记录仪已没有可记录的剩余行程。</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configform_ui.cpp" line="303"/>
+        <source>Choose how the logger starts first: &quot;%1&quot;, &quot;%2&quot; or &quot;%3&quot;.</source>
+        <translation>请先选择记录仪的启动方式: &quot;%1&quot;、&quot;%2&quot; 或 &quot;%3&quot;。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/templatepage.cpp" line="55"/>
+        <source>Click a template button first.</source>
+        <translation>请先点击一个模板按钮。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/templatepage.cpp" line="57"/>
+        <source>This template button is enabled already.</source>
+        <translation>此模板按钮已启用。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/templatepage.cpp" line="59"/>
+        <source>This template button is disabled already.</source>
+        <translation>此模板按钮已禁用。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="92"/>
+        <source>Select one record: its reassessment window is then applied to every open record.</source>
+        <translation>请选择一条记录: 其重新评估时段将应用于所有打开的记录。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="349"/>
+        <source>Enter the calibration ID first.</source>
+        <translation>请先输入校准 ID。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="354"/>
+        <source>Choose an existing folder for the PDF reports first.</source>
+        <translation>请先为 PDF 报告选择一个已有的文件夹。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/longwork.cpp" line="19"/>

@@ -338,9 +338,87 @@ p, li { white-space: pre-wrap; }
         <translation>Konfiguration fehlgeschlagen, Logger: </translation>
     </message>
     <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="96"/>
+        <source>the logger did not answer the clock command in time</source>
+        <translation>der Logger hat auf den Uhrbefehl nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="98"/>
+        <source>the logger answered a clock that cannot be read</source>
+        <translation>der Logger hat eine Uhrzeit gemeldet, die sich nicht lesen lässt</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="99"/>
+        <source>the logger clock is %1 s ahead</source>
+        <translation>die Uhr des Loggers geht %1 s vor</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="100"/>
+        <source>the logger clock is %1 s behind</source>
+        <translation>die Uhr des Loggers geht %1 s nach</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="115"/>
+        <source>the data file could not be read back</source>
+        <translation>die Datendatei konnte nicht zurückgelesen werden</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="117"/>
+        <source>header byte %1 differs from what was written</source>
+        <translation>Kopfbyte %1 weicht vom Geschriebenen ab</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="125"/>
+        <source>the logger PDF differs from the one written</source>
+        <translation>das PDF des Loggers weicht vom geschriebenen ab</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="141"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="182"/>
+        <source>the clock command could not be written</source>
+        <translation>der Uhrbefehl konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="144"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="184"/>
+        <source>the logger PDF could not be written</source>
+        <translation>das PDF des Loggers konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="146"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="186"/>
+        <source>the data file could not be written</source>
+        <translation>die Datendatei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
         <location filename="../../loggers/cconfigwriter.cpp" line="118"/>
         <source>Verifying Logger: </source>
         <translation>Logger wird überprüft: </translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="204"/>
+        <source>the commands that start the configuration could not be written</source>
+        <translation>die Befehle, die die Konfiguration starten, konnten nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="265"/>
+        <source>not a logger that is read back</source>
+        <translation>kein Logger, der zurückgelesen wird</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="295"/>
+        <source>the logger&apos;s drive is not there (%1)</source>
+        <translation>das Laufwerk des Loggers ist nicht da (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="297"/>
+        <source>its data file is not on the drive any more: %1</source>
+        <translation>seine Datendatei ist nicht mehr auf dem Laufwerk: %1</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="299"/>
+        <source>the data file on the drive is not this logger&apos;s: %1</source>
+        <translation>die Datendatei auf dem Laufwerk gehört nicht zu diesem Logger: %1</translation>
     </message>
 </context>
 <context>
@@ -5352,6 +5430,11 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Dieser Datensatz ist kein verbundener Logger: Es wird nichts geschrieben. </translation>
     </message>
     <message>
+        <location filename="../../mainwindow/configurelogger.cpp" line="170"/>
+        <source>Nothing is written to the logger %1: %2.</source>
+        <translation>Auf den Logger %1 wird nichts geschrieben: %2.</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="155"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Konfiguration fehlgeschlagen, Logger: </translation>
@@ -5435,11 +5518,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Grafik in die Zwischenablage kopieren.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="63"/>
-        <source>This record is not a connected logger: nothing is written.</source>
-        <translation>Dieser Datensatz ist kein verbundener Logger: Es wird nichts geschrieben.</translation>
-    </message>
-    <message>
         <location filename="../../mainwindow/debugpage.cpp" line="78"/>
         <location filename="../../mainwindow/debugpage.cpp" line="98"/>
         <location filename="../../mainwindow/debugpage.cpp" line="125"/>
@@ -5463,6 +5541,41 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <location filename="../../mainwindow/mainwindow.cpp" line="208"/>
         <source>Today</source>
         <translation>Heute</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="53"/>
+        <source>You are not allowed to open data files.</source>
+        <translation>Sie dürfen keine Datendateien öffnen.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="65"/>
+        <source>This file could not be opened:</source>
+        <translation>Diese Datei konnte nicht geöffnet werden:</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="66"/>
+        <source>These files could not be opened:</source>
+        <translation>Diese Dateien konnten nicht geöffnet werden:</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="82"/>
+        <source>It is not a data file: its name does not end in .pmd.</source>
+        <translation>Es ist keine Datendatei: Der Name endet nicht auf .pmd.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="87"/>
+        <source>It cannot be read: %1.</source>
+        <translation>Sie kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="99"/>
+        <source>It is not the data file of a logger model that this program reads.</source>
+        <translation>Es ist keine Datendatei eines Loggermodells, das dieses Programm liest.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="103"/>
+        <source>Its contents are damaged or incomplete.</source>
+        <translation>Der Inhalt ist beschädigt oder unvollständig.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/openclose.cpp" line="128"/>
@@ -5680,6 +5793,61 @@ Bitte starten Sie das Programm neu...</translation>
         <location filename="../../mainwindow/launchers.cpp" line="49"/>
         <source>No server is configured.</source>
         <translation>Es ist kein Server konfiguriert.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/launchers.cpp" line="56"/>
+        <source>Loggers, data files, graphs, reports and configuration all work without it. The maker&apos;s page, the update check, calibration exchange and firmware downloads need its address.</source>
+        <translation>Logger, Datendateien, Grafiken, Berichte und Konfiguration funktionieren alle ohne ihn. Die Seite des Herstellers, die Update-Prüfung, der Kalibrierungsaustausch und Firmware-Downloads brauchen seine Adresse.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/launchers.cpp" line="59"/>
+        <source>The address is set in this file, under [Server]; the program reads it at start:</source>
+        <translation>Die Adresse steht in dieser Datei unter [Server]; das Programm liest sie beim Start:</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configform_ui.cpp" line="299"/>
+        <source>The logger&apos;s battery is too low to configure it.</source>
+        <translation>Die Batterie des Loggers ist zu schwach, um ihn zu konfigurieren.</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configform_ui.cpp" line="301"/>
+        <source>The logger has no trip left to record.</source>
+        <translation>Der Logger hat keinen Transport mehr zum Aufzeichnen übrig.</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configform_ui.cpp" line="303"/>
+        <source>Choose how the logger starts first: &quot;%1&quot;, &quot;%2&quot; or &quot;%3&quot;.</source>
+        <translation>Wählen Sie zuerst, wie der Logger startet: „%1“, „%2“ oder „%3“.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/templatepage.cpp" line="55"/>
+        <source>Click a template button first.</source>
+        <translation>Klicken Sie zuerst auf eine Vorlagen-Schaltfläche.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/templatepage.cpp" line="57"/>
+        <source>This template button is enabled already.</source>
+        <translation>Diese Vorlagen-Schaltfläche ist bereits aktiviert.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/templatepage.cpp" line="59"/>
+        <source>This template button is disabled already.</source>
+        <translation>Diese Vorlagen-Schaltfläche ist bereits deaktiviert.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="92"/>
+        <source>Select one record: its reassessment window is then applied to every open record.</source>
+        <translation>Wählen Sie einen Datensatz: Sein Neubewertungsfenster wird dann auf alle offenen Datensätze angewendet.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="349"/>
+        <source>Enter the calibration ID first.</source>
+        <translation>Geben Sie zuerst die Kalibrierungs-ID ein.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="354"/>
+        <source>Choose an existing folder for the PDF reports first.</source>
+        <translation>Wählen Sie zuerst einen vorhandenen Ordner für die PDF-Berichte.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/longwork.cpp" line="19"/>

@@ -338,9 +338,87 @@ p, li { white-space: pre-wrap; }
         <translation>Konfiguration mislykkedes, logger: </translation>
     </message>
     <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="96"/>
+        <source>the logger did not answer the clock command in time</source>
+        <translation>loggeren svarede ikke på urkommandoen i tide</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="98"/>
+        <source>the logger answered a clock that cannot be read</source>
+        <translation>loggeren svarede med et ur, der ikke kan læses</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="99"/>
+        <source>the logger clock is %1 s ahead</source>
+        <translation>loggerens ur går %1 s foran</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="100"/>
+        <source>the logger clock is %1 s behind</source>
+        <translation>loggerens ur går %1 s bagud</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="115"/>
+        <source>the data file could not be read back</source>
+        <translation>datafilen kunne ikke læses tilbage</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="117"/>
+        <source>header byte %1 differs from what was written</source>
+        <translation>headerbyte %1 afviger fra det skrevne</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="125"/>
+        <source>the logger PDF differs from the one written</source>
+        <translation>loggerens PDF afviger fra den skrevne</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="141"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="182"/>
+        <source>the clock command could not be written</source>
+        <translation>urkommandoen kunne ikke skrives</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="144"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="184"/>
+        <source>the logger PDF could not be written</source>
+        <translation>loggerens PDF kunne ikke skrives</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="146"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="186"/>
+        <source>the data file could not be written</source>
+        <translation>datafilen kunne ikke skrives</translation>
+    </message>
+    <message>
         <location filename="../../loggers/cconfigwriter.cpp" line="118"/>
         <source>Verifying Logger: </source>
         <translation>Verificerer logger: </translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="204"/>
+        <source>the commands that start the configuration could not be written</source>
+        <translation>kommandoerne, der starter konfigurationen, kunne ikke skrives</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="265"/>
+        <source>not a logger that is read back</source>
+        <translation>ikke en logger, der læses tilbage</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="295"/>
+        <source>the logger&apos;s drive is not there (%1)</source>
+        <translation>loggerens drev er der ikke (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="297"/>
+        <source>its data file is not on the drive any more: %1</source>
+        <translation>dens datafil er ikke længere på drevet: %1</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="299"/>
+        <source>the data file on the drive is not this logger&apos;s: %1</source>
+        <translation>datafilen på drevet er ikke denne loggers: %1</translation>
     </message>
 </context>
 <context>
@@ -5352,6 +5430,11 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Dette datasæt er ikke en tilsluttet logger: intet skrives. </translation>
     </message>
     <message>
+        <location filename="../../mainwindow/configurelogger.cpp" line="170"/>
+        <source>Nothing is written to the logger %1: %2.</source>
+        <translation>Der skrives intet til loggeren %1: %2.</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="155"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Konfiguration mislykkedes, logger: </translation>
@@ -5435,11 +5518,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Kopiér graf til udklipsholderen.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="63"/>
-        <source>This record is not a connected logger: nothing is written.</source>
-        <translation>Dette datasæt er ikke en tilsluttet logger: intet skrives.</translation>
-    </message>
-    <message>
         <location filename="../../mainwindow/debugpage.cpp" line="78"/>
         <location filename="../../mainwindow/debugpage.cpp" line="98"/>
         <location filename="../../mainwindow/debugpage.cpp" line="125"/>
@@ -5463,6 +5541,41 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <location filename="../../mainwindow/mainwindow.cpp" line="208"/>
         <source>Today</source>
         <translation>I dag</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="53"/>
+        <source>You are not allowed to open data files.</source>
+        <translation>Du har ikke tilladelse til at åbne datafiler.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="65"/>
+        <source>This file could not be opened:</source>
+        <translation>Denne fil kunne ikke åbnes:</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="66"/>
+        <source>These files could not be opened:</source>
+        <translation>Disse filer kunne ikke åbnes:</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="82"/>
+        <source>It is not a data file: its name does not end in .pmd.</source>
+        <translation>Det er ikke en datafil: navnet ender ikke på .pmd.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="87"/>
+        <source>It cannot be read: %1.</source>
+        <translation>Den kan ikke læses: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="99"/>
+        <source>It is not the data file of a logger model that this program reads.</source>
+        <translation>Det er ikke datafilen fra en loggermodel, som dette program læser.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="103"/>
+        <source>Its contents are damaged or incomplete.</source>
+        <translation>Indholdet er beskadiget eller ufuldstændigt.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/openclose.cpp" line="128"/>
@@ -5680,6 +5793,61 @@ Genstart programmet...</translation>
         <location filename="../../mainwindow/launchers.cpp" line="49"/>
         <source>No server is configured.</source>
         <translation>Der er ikke konfigureret nogen server.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/launchers.cpp" line="56"/>
+        <source>Loggers, data files, graphs, reports and configuration all work without it. The maker&apos;s page, the update check, calibration exchange and firmware downloads need its address.</source>
+        <translation>Loggere, datafiler, grafer, rapporter og konfiguration virker alle uden den. Producentens side, søgning efter opdateringer, udveksling af kalibrering og hentning af firmware kræver dens adresse.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/launchers.cpp" line="59"/>
+        <source>The address is set in this file, under [Server]; the program reads it at start:</source>
+        <translation>Adressen angives i denne fil under [Server]; programmet læser den ved start:</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configform_ui.cpp" line="299"/>
+        <source>The logger&apos;s battery is too low to configure it.</source>
+        <translation>Loggerens batteri er for svagt til at konfigurere den.</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configform_ui.cpp" line="301"/>
+        <source>The logger has no trip left to record.</source>
+        <translation>Loggeren har ingen ture tilbage at registrere.</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configform_ui.cpp" line="303"/>
+        <source>Choose how the logger starts first: &quot;%1&quot;, &quot;%2&quot; or &quot;%3&quot;.</source>
+        <translation>Vælg først, hvordan loggeren starter: &quot;%1&quot;, &quot;%2&quot; eller &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/templatepage.cpp" line="55"/>
+        <source>Click a template button first.</source>
+        <translation>Klik først på en skabelonknap.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/templatepage.cpp" line="57"/>
+        <source>This template button is enabled already.</source>
+        <translation>Denne skabelonknap er allerede aktiveret.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/templatepage.cpp" line="59"/>
+        <source>This template button is disabled already.</source>
+        <translation>Denne skabelonknap er allerede deaktiveret.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="92"/>
+        <source>Select one record: its reassessment window is then applied to every open record.</source>
+        <translation>Vælg én post: dens genvurderingsvindue anvendes så på alle åbne poster.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="349"/>
+        <source>Enter the calibration ID first.</source>
+        <translation>Indtast først kalibrerings-ID&apos;et.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="354"/>
+        <source>Choose an existing folder for the PDF reports first.</source>
+        <translation>Vælg først en eksisterende mappe til PDF-rapporterne.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/longwork.cpp" line="19"/>

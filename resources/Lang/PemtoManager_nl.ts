@@ -338,9 +338,87 @@ p, li { white-space: pre-wrap; }
         <translation>Configuratie mislukt, logger: </translation>
     </message>
     <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="96"/>
+        <source>the logger did not answer the clock command in time</source>
+        <translation>de logger heeft niet op tijd op het klokcommando geantwoord</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="98"/>
+        <source>the logger answered a clock that cannot be read</source>
+        <translation>de logger gaf een kloktijd terug die niet te lezen is</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="99"/>
+        <source>the logger clock is %1 s ahead</source>
+        <translation>de klok van de logger loopt %1 s voor</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="100"/>
+        <source>the logger clock is %1 s behind</source>
+        <translation>de klok van de logger loopt %1 s achter</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="115"/>
+        <source>the data file could not be read back</source>
+        <translation>het gegevensbestand kon niet worden teruggelezen</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="117"/>
+        <source>header byte %1 differs from what was written</source>
+        <translation>headerbyte %1 wijkt af van wat is geschreven</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="125"/>
+        <source>the logger PDF differs from the one written</source>
+        <translation>de PDF van de logger wijkt af van de geschreven PDF</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="141"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="182"/>
+        <source>the clock command could not be written</source>
+        <translation>het klokcommando kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="144"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="184"/>
+        <source>the logger PDF could not be written</source>
+        <translation>de PDF van de logger kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="146"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="186"/>
+        <source>the data file could not be written</source>
+        <translation>het gegevensbestand kon niet worden geschreven</translation>
+    </message>
+    <message>
         <location filename="../../loggers/cconfigwriter.cpp" line="118"/>
         <source>Verifying Logger: </source>
         <translation>Logger wordt geverifieerd: </translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="204"/>
+        <source>the commands that start the configuration could not be written</source>
+        <translation>de commando&apos;s die de configuratie starten konden niet worden geschreven</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="265"/>
+        <source>not a logger that is read back</source>
+        <translation>geen logger die wordt teruggelezen</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="295"/>
+        <source>the logger&apos;s drive is not there (%1)</source>
+        <translation>het station van de logger is er niet (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="297"/>
+        <source>its data file is not on the drive any more: %1</source>
+        <translation>het gegevensbestand staat niet meer op het station: %1</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="299"/>
+        <source>the data file on the drive is not this logger&apos;s: %1</source>
+        <translation>het gegevensbestand op het station is niet van deze logger: %1</translation>
     </message>
 </context>
 <context>
@@ -5352,6 +5430,11 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Deze registratie is geen aangesloten logger: er wordt niets geschreven. </translation>
     </message>
     <message>
+        <location filename="../../mainwindow/configurelogger.cpp" line="170"/>
+        <source>Nothing is written to the logger %1: %2.</source>
+        <translation>Er wordt niets naar de logger %1 geschreven: %2.</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="155"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Configuratie mislukt, logger: </translation>
@@ -5435,11 +5518,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Grafiek naar klembord kopiëren.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="63"/>
-        <source>This record is not a connected logger: nothing is written.</source>
-        <translation>Deze registratie is geen aangesloten logger: er wordt niets geschreven.</translation>
-    </message>
-    <message>
         <location filename="../../mainwindow/debugpage.cpp" line="78"/>
         <location filename="../../mainwindow/debugpage.cpp" line="98"/>
         <location filename="../../mainwindow/debugpage.cpp" line="125"/>
@@ -5463,6 +5541,41 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <location filename="../../mainwindow/mainwindow.cpp" line="208"/>
         <source>Today</source>
         <translation>Vandaag</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="53"/>
+        <source>You are not allowed to open data files.</source>
+        <translation>U mag geen gegevensbestanden openen.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="65"/>
+        <source>This file could not be opened:</source>
+        <translation>Dit bestand kon niet worden geopend:</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="66"/>
+        <source>These files could not be opened:</source>
+        <translation>Deze bestanden konden niet worden geopend:</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="82"/>
+        <source>It is not a data file: its name does not end in .pmd.</source>
+        <translation>Het is geen gegevensbestand: de naam eindigt niet op .pmd.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="87"/>
+        <source>It cannot be read: %1.</source>
+        <translation>Het kan niet worden gelezen: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="99"/>
+        <source>It is not the data file of a logger model that this program reads.</source>
+        <translation>Het is geen gegevensbestand van een loggermodel dat dit programma leest.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="103"/>
+        <source>Its contents are damaged or incomplete.</source>
+        <translation>De inhoud is beschadigd of onvolledig.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/openclose.cpp" line="128"/>
@@ -5680,6 +5793,61 @@ Start de applicatie opnieuw...</translation>
         <location filename="../../mainwindow/launchers.cpp" line="49"/>
         <source>No server is configured.</source>
         <translation>Er is geen server geconfigureerd.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/launchers.cpp" line="56"/>
+        <source>Loggers, data files, graphs, reports and configuration all work without it. The maker&apos;s page, the update check, calibration exchange and firmware downloads need its address.</source>
+        <translation>Loggers, gegevensbestanden, grafieken, rapporten en configuratie werken allemaal zonder. De pagina van de fabrikant, de updatecontrole, de kalibratie-uitwisseling en firmwaredownloads hebben het adres nodig.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/launchers.cpp" line="59"/>
+        <source>The address is set in this file, under [Server]; the program reads it at start:</source>
+        <translation>Het adres staat in dit bestand onder [Server]; het programma leest het bij het starten:</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configform_ui.cpp" line="299"/>
+        <source>The logger&apos;s battery is too low to configure it.</source>
+        <translation>De batterij van de logger is te zwak om hem te configureren.</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configform_ui.cpp" line="301"/>
+        <source>The logger has no trip left to record.</source>
+        <translation>De logger heeft geen ritten meer over om te registreren.</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configform_ui.cpp" line="303"/>
+        <source>Choose how the logger starts first: &quot;%1&quot;, &quot;%2&quot; or &quot;%3&quot;.</source>
+        <translation>Kies eerst hoe de logger start: &quot;%1&quot;, &quot;%2&quot; of &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/templatepage.cpp" line="55"/>
+        <source>Click a template button first.</source>
+        <translation>Klik eerst op een sjabloonknop.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/templatepage.cpp" line="57"/>
+        <source>This template button is enabled already.</source>
+        <translation>Deze sjabloonknop is al ingeschakeld.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/templatepage.cpp" line="59"/>
+        <source>This template button is disabled already.</source>
+        <translation>Deze sjabloonknop is al uitgeschakeld.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="92"/>
+        <source>Select one record: its reassessment window is then applied to every open record.</source>
+        <translation>Selecteer één record: het herbeoordelingsvenster ervan wordt dan op alle open records toegepast.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="349"/>
+        <source>Enter the calibration ID first.</source>
+        <translation>Voer eerst het kalibratie-ID in.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="354"/>
+        <source>Choose an existing folder for the PDF reports first.</source>
+        <translation>Kies eerst een bestaande map voor de PDF-rapporten.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/longwork.cpp" line="19"/>

@@ -338,9 +338,87 @@ p, li { white-space: pre-wrap; }
         <translation>Cấu hình thất bại, bộ ghi: </translation>
     </message>
     <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="96"/>
+        <source>the logger did not answer the clock command in time</source>
+        <translation>bộ ghi không trả lời lệnh đồng hồ kịp thời</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="98"/>
+        <source>the logger answered a clock that cannot be read</source>
+        <translation>bộ ghi trả về giờ không đọc được</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="99"/>
+        <source>the logger clock is %1 s ahead</source>
+        <translation>đồng hồ bộ ghi nhanh %1 giây</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="100"/>
+        <source>the logger clock is %1 s behind</source>
+        <translation>đồng hồ bộ ghi chậm %1 giây</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="115"/>
+        <source>the data file could not be read back</source>
+        <translation>không thể đọc lại tệp dữ liệu</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="117"/>
+        <source>header byte %1 differs from what was written</source>
+        <translation>byte %1 của phần đầu khác với dữ liệu đã ghi</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="125"/>
+        <source>the logger PDF differs from the one written</source>
+        <translation>tệp PDF của bộ ghi khác với tệp đã ghi</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="141"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="182"/>
+        <source>the clock command could not be written</source>
+        <translation>không thể ghi lệnh đồng hồ</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="144"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="184"/>
+        <source>the logger PDF could not be written</source>
+        <translation>không thể ghi tệp PDF của bộ ghi</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="146"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="186"/>
+        <source>the data file could not be written</source>
+        <translation>không thể ghi tệp dữ liệu</translation>
+    </message>
+    <message>
         <location filename="../../loggers/cconfigwriter.cpp" line="118"/>
         <source>Verifying Logger: </source>
         <translation>Đang kiểm tra bộ ghi: </translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="204"/>
+        <source>the commands that start the configuration could not be written</source>
+        <translation>không thể ghi các lệnh khởi động cấu hình</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="265"/>
+        <source>not a logger that is read back</source>
+        <translation>không phải bộ ghi được đọc lại</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="295"/>
+        <source>the logger&apos;s drive is not there (%1)</source>
+        <translation>không có ổ đĩa của bộ ghi (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="297"/>
+        <source>its data file is not on the drive any more: %1</source>
+        <translation>tệp dữ liệu không còn trên ổ đĩa: %1</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/cconfigwriter.cpp" line="299"/>
+        <source>the data file on the drive is not this logger&apos;s: %1</source>
+        <translation>tệp dữ liệu trên ổ đĩa không thuộc bộ ghi này: %1</translation>
     </message>
 </context>
 <context>
@@ -5352,6 +5430,11 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Bản ghi này không phải bộ ghi đang kết nối: không ghi gì. </translation>
     </message>
     <message>
+        <location filename="../../mainwindow/configurelogger.cpp" line="170"/>
+        <source>Nothing is written to the logger %1: %2.</source>
+        <translation>Không ghi gì vào bộ ghi %1: %2.</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="155"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Cấu hình thất bại, bộ ghi: </translation>
@@ -5435,11 +5518,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Sao chép đồ thị vào bộ nhớ tạm.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="63"/>
-        <source>This record is not a connected logger: nothing is written.</source>
-        <translation>Bản ghi này không phải bộ ghi đang kết nối: không ghi gì.</translation>
-    </message>
-    <message>
         <location filename="../../mainwindow/debugpage.cpp" line="78"/>
         <location filename="../../mainwindow/debugpage.cpp" line="98"/>
         <location filename="../../mainwindow/debugpage.cpp" line="125"/>
@@ -5463,6 +5541,41 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <location filename="../../mainwindow/mainwindow.cpp" line="208"/>
         <source>Today</source>
         <translation>Hôm nay</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="53"/>
+        <source>You are not allowed to open data files.</source>
+        <translation>Bạn không có quyền mở tệp dữ liệu.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="65"/>
+        <source>This file could not be opened:</source>
+        <translation>Không thể mở tệp này:</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="66"/>
+        <source>These files could not be opened:</source>
+        <translation>Không thể mở các tệp này:</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="82"/>
+        <source>It is not a data file: its name does not end in .pmd.</source>
+        <translation>Đây không phải tệp dữ liệu: tên không kết thúc bằng .pmd.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="87"/>
+        <source>It cannot be read: %1.</source>
+        <translation>Không thể đọc: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="99"/>
+        <source>It is not the data file of a logger model that this program reads.</source>
+        <translation>Đây không phải tệp dữ liệu của loại bộ ghi mà chương trình này đọc được.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/openclose.cpp" line="103"/>
+        <source>Its contents are damaged or incomplete.</source>
+        <translation>Nội dung bị hỏng hoặc không đầy đủ.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/openclose.cpp" line="128"/>
@@ -5680,6 +5793,61 @@ Hãy khởi động lại ứng dụng...</translation>
         <location filename="../../mainwindow/launchers.cpp" line="49"/>
         <source>No server is configured.</source>
         <translation>Chưa cấu hình máy chủ nào.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/launchers.cpp" line="56"/>
+        <source>Loggers, data files, graphs, reports and configuration all work without it. The maker&apos;s page, the update check, calibration exchange and firmware downloads need its address.</source>
+        <translation>Bộ ghi, tệp dữ liệu, đồ thị, báo cáo và cấu hình đều hoạt động không cần máy chủ. Trang của nhà sản xuất, kiểm tra cập nhật, trao đổi hiệu chuẩn và tải firmware cần địa chỉ của máy chủ.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/launchers.cpp" line="59"/>
+        <source>The address is set in this file, under [Server]; the program reads it at start:</source>
+        <translation>Địa chỉ được đặt trong tệp này, mục [Server]; chương trình đọc khi khởi động:</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configform_ui.cpp" line="299"/>
+        <source>The logger&apos;s battery is too low to configure it.</source>
+        <translation>Pin của bộ ghi quá yếu để cấu hình.</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configform_ui.cpp" line="301"/>
+        <source>The logger has no trip left to record.</source>
+        <translation>Bộ ghi không còn chuyến nào để ghi.</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/configform_ui.cpp" line="303"/>
+        <source>Choose how the logger starts first: &quot;%1&quot;, &quot;%2&quot; or &quot;%3&quot;.</source>
+        <translation>Trước hết hãy chọn cách bộ ghi khởi động: &quot;%1&quot;, &quot;%2&quot; hoặc &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/templatepage.cpp" line="55"/>
+        <source>Click a template button first.</source>
+        <translation>Trước hết hãy nhấn một nút mẫu.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/templatepage.cpp" line="57"/>
+        <source>This template button is enabled already.</source>
+        <translation>Nút mẫu này đã được bật.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/templatepage.cpp" line="59"/>
+        <source>This template button is disabled already.</source>
+        <translation>Nút mẫu này đã bị tắt.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="92"/>
+        <source>Select one record: its reassessment window is then applied to every open record.</source>
+        <translation>Hãy chọn một bản ghi: khoảng đánh giá lại của nó sẽ được áp dụng cho mọi bản ghi đang mở.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="349"/>
+        <source>Enter the calibration ID first.</source>
+        <translation>Trước hết hãy nhập mã hiệu chuẩn.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="354"/>
+        <source>Choose an existing folder for the PDF reports first.</source>
+        <translation>Trước hết hãy chọn một thư mục có sẵn cho các báo cáo PDF.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/longwork.cpp" line="19"/>
