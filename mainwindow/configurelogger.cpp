@@ -415,7 +415,7 @@ void MainWindow::on_m_pushButtonConfigureLogger_clicked()
             != CDialogService::Ok)
         return;
     ConfigureLogger(true);
-    if (ui->m_pushButtonStartStopLogger->text() == QLatin1String("Restart"))
+    if (ui->m_pushButtonStartStopLogger->text() == LoggerState::StartStopText(LoggerState::StartStop::Restart))
         m_app->m_reloadCountdown = 5;
 }
 

@@ -1068,7 +1068,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="43"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
         <location filename="../../pdf/dualchannelrows.h" line="56"/>
-        <location filename="../../pdf/productionrows.cpp" line="72"/>
+        <location filename="../../pdf/productionrows.cpp" line="73"/>
         <source>Device Name:</source>
         <translation>Tên thiết bị:</translation>
     </message>
@@ -1079,7 +1079,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
         <location filename="../../pdf/dualchannelrows.h" line="58"/>
-        <location filename="../../pdf/productionrows.cpp" line="73"/>
+        <location filename="../../pdf/productionrows.cpp" line="74"/>
         <source>Device Type:</source>
         <translation>Loại thiết bị:</translation>
     </message>
@@ -1088,7 +1088,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="687"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="84"/>
-        <location filename="../../pdf/productionrows.cpp" line="42"/>
+        <location filename="../../pdf/productionrows.cpp" line="43"/>
         <source>Single use Int.Temp.</source>
         <translation>N.độ trong, dùng một lần</translation>
     </message>
@@ -1099,7 +1099,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="46"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="52"/>
         <location filename="../../pdf/dualchannelrows.h" line="59"/>
-        <location filename="../../pdf/productionrows.cpp" line="74"/>
+        <location filename="../../pdf/productionrows.cpp" line="75"/>
         <source>Serial Number:</source>
         <translation>Số sê-ri:</translation>
     </message>
@@ -1110,7 +1110,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="47"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="53"/>
         <location filename="../../pdf/dualchannelrows.h" line="60"/>
-        <location filename="../../pdf/productionrows.cpp" line="75"/>
+        <location filename="../../pdf/productionrows.cpp" line="76"/>
         <source>Time Zone</source>
         <translation>Múi giờ</translation>
     </message>
@@ -1121,7 +1121,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="48"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="54"/>
         <location filename="../../pdf/dualchannelrows.h" line="61"/>
-        <location filename="../../pdf/productionrows.cpp" line="76"/>
+        <location filename="../../pdf/productionrows.cpp" line="77"/>
         <source>Firmware Version:</source>
         <translation>Phiên bản firmware:</translation>
     </message>
@@ -1131,7 +1131,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_multiselection.cpp" line="466"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="50"/>
         <location filename="../../pdf/dualchannelrows.h" line="63"/>
-        <location filename="../../pdf/productionrows.cpp" line="79"/>
+        <location filename="../../pdf/productionrows.cpp" line="80"/>
         <source>Software Version:</source>
         <translation>Phiên bản phần mềm:</translation>
     </message>
@@ -1150,7 +1150,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
         <location filename="../../pdf/dualchannelrows.h" line="71"/>
-        <location filename="../../pdf/productionrows.cpp" line="82"/>
+        <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Temp. Unit:</source>
         <translation>Đơn vị nhiệt độ:</translation>
     </message>
@@ -1161,7 +1161,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
         <location filename="../../pdf/dualchannelrows.h" line="71"/>
-        <location filename="../../pdf/productionrows.cpp" line="82"/>
+        <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Celsius</source>
         <translation>Celsius</translation>
     </message>
@@ -1172,7 +1172,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
         <location filename="../../pdf/dualchannelrows.h" line="71"/>
-        <location filename="../../pdf/productionrows.cpp" line="82"/>
+        <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
@@ -1183,7 +1183,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="58"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="61"/>
         <location filename="../../pdf/dualchannelrows.h" line="73"/>
-        <location filename="../../pdf/productionrows.cpp" line="83"/>
+        <location filename="../../pdf/productionrows.cpp" line="84"/>
         <source>Temp. Range:</source>
         <translation>Dải nhiệt độ:</translation>
     </message>
@@ -1195,7 +1195,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="61"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="64"/>
         <location filename="../../pdf/dualchannelrows.h" line="77"/>
-        <location filename="../../pdf/productionrows.cpp" line="86"/>
+        <location filename="../../pdf/productionrows.cpp" line="87"/>
         <source>Sampling Rate:</source>
         <translation>Chu kỳ lấy mẫu:</translation>
     </message>
@@ -1206,7 +1206,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="62"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="65"/>
         <location filename="../../pdf/dualchannelrows.h" line="78"/>
-        <location filename="../../pdf/productionrows.cpp" line="87"/>
+        <location filename="../../pdf/productionrows.cpp" line="88"/>
         <source>Start Delay:</source>
         <translation>Trễ khởi động:</translation>
     </message>
@@ -1217,7 +1217,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="40"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="45"/>
         <location filename="../../pdf/dualchannelrows.h" line="54"/>
-        <location filename="../../pdf/productionrows.cpp" line="67"/>
+        <location filename="../../pdf/productionrows.cpp" line="68"/>
         <source>Parameter not set</source>
         <translation>Chưa đặt tham số</translation>
     </message>
@@ -1228,7 +1228,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="64"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="66"/>
         <location filename="../../pdf/dualchannelrows.h" line="79"/>
-        <location filename="../../pdf/productionrows.cpp" line="88"/>
+        <location filename="../../pdf/productionrows.cpp" line="89"/>
         <source>Start Time:</source>
         <translation>Thời gian bắt đầu:</translation>
     </message>
@@ -1239,7 +1239,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="66"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="68"/>
         <location filename="../../pdf/dualchannelrows.h" line="81"/>
-        <location filename="../../pdf/productionrows.cpp" line="89"/>
+        <location filename="../../pdf/productionrows.cpp" line="90"/>
         <source>Stop Time:</source>
         <translation>Thời gian dừng:</translation>
     </message>
@@ -1375,7 +1375,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="51"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="56"/>
         <location filename="../../pdf/dualchannelrows.h" line="64"/>
-        <location filename="../../pdf/productionrows.cpp" line="80"/>
+        <location filename="../../pdf/productionrows.cpp" line="81"/>
         <source>Trip Number:</source>
         <translation>Số chuyến:</translation>
     </message>
@@ -1385,7 +1385,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="57"/>
         <location filename="../../pdf/dualchannelrows.h" line="66"/>
         <location filename="../../pdf/dualchannelrows.h" line="68"/>
-        <location filename="../../pdf/productionrows.cpp" line="81"/>
+        <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Trips Remaining:</source>
         <translation>Số chuyến còn lại:</translation>
     </message>
@@ -1393,7 +1393,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="59"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="62"/>
         <location filename="../../pdf/dualchannelrows.h" line="74"/>
-        <location filename="../../pdf/productionrows.cpp" line="84"/>
+        <location filename="../../pdf/productionrows.cpp" line="85"/>
         <source>Battery:</source>
         <translation>Pin:</translation>
     </message>
@@ -1401,7 +1401,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="60"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="63"/>
         <location filename="../../pdf/dualchannelrows.h" line="76"/>
-        <location filename="../../pdf/productionrows.cpp" line="85"/>
+        <location filename="../../pdf/productionrows.cpp" line="86"/>
         <source>Total Records:</source>
         <translation>Tổng số bản ghi:</translation>
     </message>
@@ -1542,14 +1542,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="535"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="62"/>
-        <location filename="../../pdf/productionrows.cpp" line="32"/>
+        <location filename="../../pdf/productionrows.cpp" line="33"/>
         <source>Multi-use Temp/Hum</source>
         <translation>N.độ/Đ.ẩm, dùng nhiều lần</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="538"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="65"/>
-        <location filename="../../pdf/productionrows.cpp" line="33"/>
+        <location filename="../../pdf/productionrows.cpp" line="34"/>
         <source>Multi-use Ext.Temp.</source>
         <translation>N.độ ngoài, dùng nhiều lần</translation>
     </message>
@@ -1558,8 +1558,8 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="685"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="67"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="82"/>
-        <location filename="../../pdf/productionrows.cpp" line="34"/>
-        <location filename="../../pdf/productionrows.cpp" line="40"/>
+        <location filename="../../pdf/productionrows.cpp" line="35"/>
+        <location filename="../../pdf/productionrows.cpp" line="41"/>
         <source>Multi-use Int.Temp.</source>
         <translation>N.độ trong, dùng nhiều lần</translation>
     </message>
@@ -1632,14 +1632,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="683"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="80"/>
-        <location filename="../../pdf/productionrows.cpp" line="38"/>
+        <location filename="../../pdf/productionrows.cpp" line="39"/>
         <source>Multi-use High Temp.</source>
         <translation>N.độ cao, dùng nhiều lần</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="685"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="82"/>
-        <location filename="../../pdf/productionrows.cpp" line="40"/>
+        <location filename="../../pdf/productionrows.cpp" line="41"/>
         <source>Multi-use Int.Temp/Hum</source>
         <translation>N.độ/Đ.ẩm trong, dùng nhiều lần</translation>
     </message>
@@ -1717,7 +1717,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="335"/>
-        <location filename="../../pdf/productionrows.cpp" line="56"/>
+        <location filename="../../pdf/productionrows.cpp" line="57"/>
         <source>Multiple</source>
         <translation>Nhiều lần</translation>
     </message>
@@ -2548,7 +2548,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1777"/>
-        <location filename="../../dialogs/csettings.cpp" line="502"/>
+        <location filename="../../dialogs/csettings.cpp" line="500"/>
         <source>Internal Temperature</source>
         <translation>Nhiệt độ trong</translation>
     </message>
@@ -2801,60 +2801,95 @@ p, li { white-space: pre-wrap; }
         <translation>Cấu hình</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="503"/>
+        <location filename="../../dialogs/csettings.cpp" line="173"/>
+        <source>White</source>
+        <translation>Trắng</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="173"/>
+        <source>Grey</source>
+        <translation>Xám</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="173"/>
+        <source>Dark</source>
+        <translation>Tối</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="177"/>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="177"/>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="179"/>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="179"/>
+        <source>Space</source>
+        <translation>Dấu cách</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="501"/>
         <source>External Temperature</source>
         <translation>Nhiệt độ ngoài</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="725"/>
+        <location filename="../../dialogs/csettings.cpp" line="723"/>
         <source>%1 Home Path</source>
         <translation>%1 Thư mục chính</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="753"/>
+        <location filename="../../dialogs/csettings.cpp" line="751"/>
         <source>Please, restart the application.</source>
         <translation>Vui lòng khởi động lại ứng dụng.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1035"/>
+        <location filename="../../dialogs/csettings.cpp" line="1033"/>
         <source>%1 Calibration Path</source>
         <translation>%1 Đường dẫn hiệu chuẩn</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1075"/>
+        <location filename="../../dialogs/csettings.cpp" line="1073"/>
         <source>%1 User / Admin Path</source>
         <translation>%1 Đường dẫn Người dùng / Quản trị</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1197"/>
+        <location filename="../../dialogs/csettings.cpp" line="1195"/>
         <source>%1 Template File Open</source>
         <translation>%1 Mở tệp mẫu</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1236"/>
+        <location filename="../../dialogs/csettings.cpp" line="1234"/>
         <source>Save Profiles</source>
         <translation>Lưu hồ sơ</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1236"/>
-        <location filename="../../dialogs/csettings.cpp" line="1248"/>
+        <location filename="../../dialogs/csettings.cpp" line="1234"/>
+        <location filename="../../dialogs/csettings.cpp" line="1246"/>
         <source>JSON Files (*.json);;All Files (*)</source>
         <translation>Tệp JSON (*.json);;Tất cả các tệp (*)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1241"/>
+        <location filename="../../dialogs/csettings.cpp" line="1239"/>
         <source>The profiles were not exported to %1.
 %2</source>
         <translation>Chưa xuất được hồ sơ sang %1.
 %2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1248"/>
+        <location filename="../../dialogs/csettings.cpp" line="1246"/>
         <source>Open Profiles</source>
         <translation>Mở hồ sơ</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1255"/>
+        <location filename="../../dialogs/csettings.cpp" line="1253"/>
         <source>The profiles of %1 were not imported; the list is unchanged.
 %2</source>
         <translation>Chưa nhập được hồ sơ từ %1; danh sách không thay đổi.
@@ -2912,228 +2947,233 @@ p, li { white-space: pre-wrap; }
         <translation>Giờ mùa hè</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="95"/>
+        <location filename="../../app/reporttablealarms.cpp" line="10"/>
+        <source>not set</source>
+        <translation>chưa đặt</translation>
+    </message>
+    <message>
+        <location filename="../../app/reporttablealarms.cpp" line="94"/>
         <source>Extra High Alarm:</source>
         <translation>Cảnh báo rất cao:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="96"/>
+        <location filename="../../app/reporttablealarms.cpp" line="95"/>
         <source>Extra High Consecutive delay before alarm:</source>
         <translation>Trễ liên tục trước cảnh báo rất cao:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="97"/>
+        <location filename="../../app/reporttablealarms.cpp" line="96"/>
         <source>Extra High Total delay before alarm:</source>
         <translation>Trễ tổng trước cảnh báo rất cao:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="98"/>
+        <location filename="../../app/reporttablealarms.cpp" line="97"/>
         <source>Extra High Out of Specification:</source>
         <translation>Ngoài giới hạn rất cao:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="99"/>
+        <location filename="../../app/reporttablealarms.cpp" line="98"/>
         <source>High Alarm:</source>
         <translation>Cảnh báo cao:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="100"/>
+        <location filename="../../app/reporttablealarms.cpp" line="99"/>
         <source>High Consecutive delay before alarm:</source>
         <translation>Trễ liên tục trước cảnh báo cao:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="101"/>
+        <location filename="../../app/reporttablealarms.cpp" line="100"/>
         <source>High Total delay before alarm:</source>
         <translation>Trễ tổng trước cảnh báo cao:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="102"/>
+        <location filename="../../app/reporttablealarms.cpp" line="101"/>
         <source>High Out of Specification:</source>
         <translation>Ngoài giới hạn cao:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="103"/>
+        <location filename="../../app/reporttablealarms.cpp" line="102"/>
         <source>Low Alarm:</source>
         <translation>Cảnh báo thấp:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="104"/>
+        <location filename="../../app/reporttablealarms.cpp" line="103"/>
         <source>Low Consecutive delay before alarm:</source>
         <translation>Trễ liên tục trước cảnh báo thấp:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="105"/>
+        <location filename="../../app/reporttablealarms.cpp" line="104"/>
         <source>Low Total delay before alarm:</source>
         <translation>Trễ tổng trước cảnh báo thấp:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="106"/>
+        <location filename="../../app/reporttablealarms.cpp" line="105"/>
         <source>Low Out of Specification:</source>
         <translation>Ngoài giới hạn thấp:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="107"/>
+        <location filename="../../app/reporttablealarms.cpp" line="106"/>
         <source>Extra Low Alarm:</source>
         <translation>Cảnh báo rất thấp:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="108"/>
+        <location filename="../../app/reporttablealarms.cpp" line="107"/>
         <source>Extra Low Consecutive delay before alarm:</source>
         <translation>Trễ liên tục trước cảnh báo rất thấp:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="109"/>
+        <location filename="../../app/reporttablealarms.cpp" line="108"/>
         <source>Extra Low Total delay before alarm:</source>
         <translation>Trễ tổng trước cảnh báo rất thấp:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="110"/>
+        <location filename="../../app/reporttablealarms.cpp" line="109"/>
         <source>Extra Low Out of Specification:</source>
         <translation>Ngoài giới hạn rất thấp:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="218"/>
+        <location filename="../../app/reporttablealarms.cpp" line="217"/>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Cảnh báo (thời gian trên / dưới ngưỡng cảnh báo)</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="143"/>
+        <location filename="../../app/reporttableconfig.cpp" line="141"/>
         <source>Parameter not set</source>
         <translation>Chưa đặt tham số</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="160"/>
+        <location filename="../../app/reporttableconfig.cpp" line="158"/>
         <source>Multiple:</source>
         <translation>Nhiều lần:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="162"/>
+        <location filename="../../app/reporttableconfig.cpp" line="160"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="162"/>
+        <location filename="../../app/reporttableconfig.cpp" line="160"/>
         <source>Celsius</source>
         <translation>Celsius</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="190"/>
+        <location filename="../../app/reporttableconfig.cpp" line="188"/>
         <source>%R.H.</source>
         <translation>%R.H.</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="193"/>
+        <location filename="../../app/reporttableconfig.cpp" line="191"/>
         <source>Lux</source>
         <translation>Lux</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="209"/>
+        <location filename="../../app/reporttableconfig.cpp" line="207"/>
         <source>Hum. Unit:</source>
         <translation>Đơn vị độ ẩm:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="210"/>
+        <location filename="../../app/reporttableconfig.cpp" line="208"/>
         <source>Hum. Range:</source>
         <translation>Dải độ ẩm:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="212"/>
+        <location filename="../../app/reporttableconfig.cpp" line="210"/>
         <source>Lux Unit:</source>
         <translation>Đơn vị lux:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="213"/>
+        <location filename="../../app/reporttableconfig.cpp" line="211"/>
         <source>Light Range:</source>
         <translation>Dải ánh sáng:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="220"/>
+        <location filename="../../app/reporttableconfig.cpp" line="218"/>
         <source>Device Name:</source>
         <translation>Tên thiết bị:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="221"/>
+        <location filename="../../app/reporttableconfig.cpp" line="219"/>
         <source>Serial Number:</source>
         <translation>Số sê-ri:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="222"/>
+        <location filename="../../app/reporttableconfig.cpp" line="220"/>
         <source>Time Zone:</source>
         <translation>Múi giờ:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="223"/>
+        <location filename="../../app/reporttableconfig.cpp" line="221"/>
         <source>Firmware Version:</source>
         <translation>Phiên bản firmware:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="224"/>
+        <location filename="../../app/reporttableconfig.cpp" line="222"/>
         <source>Description:</source>
         <translation>Mô tả:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="225"/>
+        <location filename="../../app/reporttableconfig.cpp" line="223"/>
         <source>Trip Number:</source>
         <translation>Số chuyến:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="226"/>
+        <location filename="../../app/reporttableconfig.cpp" line="224"/>
         <source>Trips Remaining:</source>
         <translation>Số chuyến còn lại:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="227"/>
+        <location filename="../../app/reporttableconfig.cpp" line="225"/>
         <source>Temp. Unit:</source>
         <translation>Đơn vị nhiệt độ:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="228"/>
+        <location filename="../../app/reporttableconfig.cpp" line="226"/>
         <source>Temp. Range:</source>
         <translation>Dải nhiệt độ:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="229"/>
+        <location filename="../../app/reporttableconfig.cpp" line="227"/>
         <source>Battery:</source>
         <translation>Pin:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="230"/>
+        <location filename="../../app/reporttableconfig.cpp" line="228"/>
         <source>Total Records:</source>
         <translation>Tổng số bản ghi:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="231"/>
+        <location filename="../../app/reporttableconfig.cpp" line="229"/>
         <source>Sampling Rate:</source>
         <translation>Chu kỳ lấy mẫu:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="232"/>
+        <location filename="../../app/reporttableconfig.cpp" line="230"/>
         <source>Start Delay:</source>
         <translation>Trễ khởi động:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="233"/>
+        <location filename="../../app/reporttableconfig.cpp" line="231"/>
         <source>Start Time:</source>
         <translation>Thời gian bắt đầu:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="234"/>
+        <location filename="../../app/reporttableconfig.cpp" line="232"/>
         <source>Stop Time:</source>
         <translation>Thời gian dừng:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="235"/>
+        <location filename="../../app/reporttableconfig.cpp" line="233"/>
         <source>Recording Duration:</source>
         <translation>Thời lượng ghi:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="236"/>
+        <location filename="../../app/reporttableconfig.cpp" line="234"/>
         <location filename="../../app/reporttablesummary.cpp" line="48"/>
         <source>Calibration Due:</source>
         <translation>Hạn hiệu chuẩn:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="270"/>
+        <location filename="../../app/reporttableconfig.cpp" line="268"/>
         <source>Specification &amp; Configuration</source>
         <translation>Thông số kỹ thuật &amp; cấu hình</translation>
     </message>
@@ -3335,6 +3375,11 @@ p, li { white-space: pre-wrap; }
         <location filename="../../dialogs/ctemplatebutton.ui" line="65"/>
         <source>Template:</source>
         <translation>Mẫu:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.cpp" line="44"/>
+        <source>Template #%1</source>
+        <translation>Mẫu #%1</translation>
     </message>
     <message>
         <location filename="../../dialogs/ctemplatebutton.cpp" line="57"/>
@@ -3564,6 +3609,82 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="194"/>
         <source>Stopped by:</source>
         <translation>Dừng bởi:</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentLinks</name>
+    <message>
+        <location filename="../../loggers/documentlinks.cpp" line="109"/>
+        <source>Calibration Report</source>
+        <translation>Báo cáo hiệu chuẩn</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/documentlinks.cpp" line="114"/>
+        <location filename="../../loggers/documentlinks.cpp" line="121"/>
+        <source>Statement of Accuracy</source>
+        <translation>Xác nhận độ chính xác</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/documentlinks.cpp" line="128"/>
+        <source>Quality Report</source>
+        <translation>Báo cáo chất lượng</translation>
+    </message>
+</context>
+<context>
+    <name>GraphScaling</name>
+    <message>
+        <location filename="../../loggers/graphscaling.cpp" line="115"/>
+        <source>Max. #%1</source>
+        <comment>the fullest histogram bar</comment>
+        <translation>Tối đa #%1</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerState</name>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="31"/>
+        <source>Stopped, Ready to Restart</source>
+        <translation>Đã dừng, sẵn sàng khởi động lại</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="32"/>
+        <source>in Delay</source>
+        <translation>đang trễ khởi động</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="33"/>
+        <source>Ready</source>
+        <translation>Sẵn sàng</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="34"/>
+        <source>Recording</source>
+        <translation>Đang ghi</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="35"/>
+        <source>Stopped</source>
+        <translation>Đã dừng</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="39"/>
+        <source> (file)</source>
+        <translation> (tệp)</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="71"/>
+        <source>Stop</source>
+        <translation>Dừng</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="72"/>
+        <source>Start</source>
+        <translation>Bắt đầu</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="73"/>
+        <source>Restart</source>
+        <translation>Khởi động lại</translation>
     </message>
 </context>
 <context>
@@ -3928,6 +4049,7 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2124"/>
+        <location filename="../../mainwindow/graphview.cpp" line="271"/>
         <source>Add / Edit Text</source>
         <translation>Thêm / Sửa chữ</translation>
     </message>
@@ -5210,6 +5332,11 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
+        <location filename="../../loggers/configconversions.cpp" line="172"/>
+        <source>max.</source>
+        <translation>tối đa</translation>
+    </message>
+    <message>
         <location filename="../../loggers/configconversions.cpp" line="177"/>
         <location filename="../../mainwindow/configurepage.cpp" line="565"/>
         <source>Memory Used:</source>
@@ -5417,7 +5544,62 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Chỉ có thể nâng cấp firmware trên bộ ghi đang kết nối.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/graphview.cpp" line="371"/>
+        <location filename="../../mainwindow/graphview.cpp" line="263"/>
+        <source>Zoom Fit to Screen</source>
+        <translation>Thu phóng vừa màn hình</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="264"/>
+        <source>Reset Zoom</source>
+        <translation>Đặt lại thu phóng</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="265"/>
+        <source>Show Title</source>
+        <translation>Hiện tiêu đề</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="266"/>
+        <source>Show Statistics</source>
+        <translation>Hiện thống kê</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="267"/>
+        <source>Show Legends</source>
+        <translation>Hiện chú giải</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="268"/>
+        <source>Show Statistics Table</source>
+        <translation>Hiện bảng thống kê</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="269"/>
+        <source>Capture Graph</source>
+        <translation>Chụp đồ thị</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="273"/>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Đặt phạm vi đồ thị theo PDF nhiệt độ</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="275"/>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Đặt phạm vi đồ thị theo PDF độ ẩm</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="278"/>
+        <source>Set Report Start</source>
+        <translation>Đặt điểm bắt đầu báo cáo</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="279"/>
+        <source>Set Report Stop</source>
+        <translation>Đặt điểm kết thúc báo cáo</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="370"/>
         <source>Copy Graph to Clipboard.</source>
         <translation>Sao chép đồ thị vào bộ nhớ tạm.</translation>
     </message>
@@ -5431,7 +5613,7 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <location filename="../../mainwindow/debugpage.cpp" line="98"/>
         <location filename="../../mainwindow/debugpage.cpp" line="125"/>
         <location filename="../../mainwindow/debugpage.cpp" line="208"/>
-        <location filename="../../mainwindow/graphview.cpp" line="521"/>
+        <location filename="../../mainwindow/graphview.cpp" line="520"/>
         <location filename="../../mainwindow/pdfreports.cpp" line="162"/>
         <source>Not saved: </source>
         <translation>Chưa lưu: </translation>
@@ -5662,6 +5844,43 @@ Hãy khởi động lại ứng dụng...</translation>
         <location filename="../../mainwindow/launchers.cpp" line="49"/>
         <source>No server is configured.</source>
         <translation>Chưa cấu hình máy chủ nào.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/reassessment.cpp" line="280"/>
+        <source>Reassessment: %1/%2</source>
+        <translation>Đánh giá lại: %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateRules</name>
+    <message>
+        <location filename="../../app/templaterules.cpp" line="53"/>
+        <source>Ready: Connect a %1...</source>
+        <translation>Sẵn sàng: hãy kết nối %1...</translation>
+    </message>
+    <message>
+        <location filename="../../app/templaterules.cpp" line="58"/>
+        <source>Ready: Connect a logger...</source>
+        <translation>Sẵn sàng: hãy kết nối bộ ghi...</translation>
+    </message>
+    <message>
+        <location filename="../../app/templaterules.cpp" line="64"/>
+        <source>Select a Template</source>
+        <translation>Chọn một mẫu</translation>
+    </message>
+</context>
+<context>
+    <name>ValueFormat</name>
+    <message>
+        <location filename="../../app/valueformat.cpp" line="81"/>
+        <source>%1 sec</source>
+        <translation>%1 giây</translation>
+    </message>
+    <message>
+        <location filename="../../app/valueformat.cpp" line="87"/>
+        <source>%1 to %2</source>
+        <comment>a range of values</comment>
+        <translation>%1 đến %2</translation>
     </message>
 </context>
 </TS>
