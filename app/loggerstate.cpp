@@ -28,15 +28,15 @@ QString LoggerState::Text(quint32 status, bool connected)
 {
     QString text;
     switch (ShownState(status)) {
-    case Shown::StoppedReady: text = QStringLiteral("Stopped, Ready to Restart"); break;
-    case Shown::InDelay: text = QStringLiteral("in Delay"); break;
-    case Shown::Ready: text = QStringLiteral("Ready"); break;
-    case Shown::Recording: text = QStringLiteral("Recording"); break;
-    case Shown::Stopped: text = QStringLiteral("Stopped"); break;
+    case Shown::StoppedReady: text = tr("Stopped, Ready to Restart"); break;
+    case Shown::InDelay: text = tr("in Delay"); break;
+    case Shown::Ready: text = tr("Ready"); break;
+    case Shown::Recording: text = tr("Recording"); break;
+    case Shown::Stopped: text = tr("Stopped"); break;
     case Shown::None: break;
     }
     if (!connected)
-        text += QStringLiteral(" (file)");
+        text += tr(" (file)");
     return text;
 }
 
@@ -68,9 +68,9 @@ LoggerState::StartStop LoggerState::StartStopOf(quint32 status)
 QString LoggerState::StartStopText(StartStop action)
 {
     switch (action) {
-    case StartStop::Stop: return QStringLiteral("Stop");
-    case StartStop::Start: return QStringLiteral("Start");
-    case StartStop::Restart: return QStringLiteral("Restart");
+    case StartStop::Stop: return tr("Stop");
+    case StartStop::Start: return tr("Start");
+    case StartStop::Restart: return tr("Restart");
     case StartStop::None: break;
     }
     return QString();

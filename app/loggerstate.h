@@ -1,14 +1,17 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <QtGlobal>
 
 // What the state word of a logger's header means to the status view and to the Start/Stop
 // button: bit 0 recording, bit 5 ready (or in start delay), bit 6 stopped, bit 7 in start
-// delay, bit 13 a restart is offered. The texts are the logger's own words and stay untranslated.
+// delay, bit 13 a restart is offered. The texts are in the interface language.
 class LoggerState
 {
+    Q_DECLARE_TR_FUNCTIONS(LoggerState)
+
 public:
     static constexpr quint32 Recording = 1u << 0;
     static constexpr quint32 Ready = 1u << 5;

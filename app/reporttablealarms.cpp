@@ -4,11 +4,10 @@
 
 namespace {
 
-// "not set" stays English in every language, as the loggers' own reports print it.
-const QString& NotSet()
+// An alarm level that is off, in the interface language.
+QString NotSet()
 {
-    static const QString text = QStringLiteral("not set");
-    return text;
+    return ReportTable::tr("not set");
 }
 
 // An alarm word: enable bits in the low byte, reached bits in the high byte.

@@ -92,9 +92,8 @@ QList<ReportTable::ConfigRow> ReportTable::ConfigRows() const
 
 QString ReportTable::TemperatureRangeText(const ReportLogger& logger) const
 {
-    return QString::asprintf("%d to +%d", int(ToDisplayTemp(logger.TempRangeLow())),
-                             int(ToDisplayTemp(logger.TempRangeHigh())))
-        + TempUnit();
+    return ValueFormat::RangeText(QString::number(int(ToDisplayTemp(logger.TempRangeLow()))),
+                                  QStringLiteral("+%1").arg(int(ToDisplayTemp(logger.TempRangeHigh()))) + TempUnit());
 }
 
 QString ReportTable::RecordingDuration(const ReportLogger& logger) const
@@ -139,8 +138,7 @@ QString ReportTable::ConfigValue(ConfigRow row, const ReportLogger& l) const
         return QString();
     const int code = l.ModelCode();
     const quint32 status = l.Status();
-    // Only the p1Lcd had this text translated; the other models show it as it stands.
-    const QString notSet = code == ReportLogger::P1Lcd ? tr("Parameter not set") : QStringLiteral("Parameter not set");
+    const QString notSet = tr("Parameter not set");
     switch (row) {
     case ConfigRow::DeviceName: return l.DeviceName();
     case ConfigRow::Serial: return l.Serial();
@@ -187,7 +185,7 @@ QString ReportTable::ConfigValue2(ConfigRow row, const ReportLogger& l) const
         return QString();
     const bool unitRow = row == ConfigRow::TempUnit;
     if (l.HasHumidity()) {
-        return unitRow ? tr("%R.H.") : QString::asprintf("%d to %d%%R.H.", l.HumRangeLow(), l.HumRangeHigh());
+        return unitRow ? tr("%R.H.") : ValueFormat::RangeText(QString::number(l.HumRangeLow()), QStringLiteral("%1%R.H.").arg(l.HumRangeHigh()));
     }
     if (group == 2)
         return unitRow ? tr("Lux") : QString::asprintf("%d to %dLux", l.LightRangeLow(), l.LightRangeHigh());

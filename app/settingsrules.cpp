@@ -77,11 +77,12 @@ QString ZoneClockText(const QTimeZone& zone, const QDateTime& atUtc)
 
 const QStringList& LanguageNames()
 {
+    // Each language by its own name, so a reader finds the one they read.
     static const QStringList names = {
-        QStringLiteral("Chinese"),    QStringLiteral("Dansk"),   QStringLiteral("Deutsch"),
-        QStringLiteral("English"),    QStringLiteral("Francais"), QStringLiteral("Nederlands"),
-        QStringLiteral("Italian"),    QStringLiteral("Polski"),  QStringLiteral("Português"),
-        QStringLiteral("Japanese"),   QStringLiteral("Spanish"), QStringLiteral("Vietnamese"),
+        QStringLiteral("中文"),     QStringLiteral("Dansk"),    QStringLiteral("Deutsch"),
+        QStringLiteral("English"),  QStringLiteral("Français"), QStringLiteral("Nederlands"),
+        QStringLiteral("Italiano"), QStringLiteral("Polski"),   QStringLiteral("Português"),
+        QStringLiteral("日本語"),   QStringLiteral("Español"),  QStringLiteral("Tiếng Việt"),
     };
     return names;
 }

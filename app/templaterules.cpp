@@ -3,6 +3,8 @@
 #include "app/appsettings.h"
 #include "app/productionoptions.h"
 
+#include <QCoreApplication>
+
 namespace {
 using PO = ProductionOptions;
 
@@ -48,17 +50,18 @@ QString DeviceName(int modelCode)
 QString ReadyText(int modelCode)
 {
     // The message names the p1Lcd by its full model name.
+    const QString model = QCoreApplication::translate("TemplateRules", "Ready: Connect a %1...");
     switch (modelCode) {
-    case CodeP1Lcd: return QStringLiteral("Ready: Connect a p1LcdKi...");
-    case CodeP1LcdRi: return QStringLiteral("Ready: Connect a p1LcdRi...");
-    case CodeP1Ri: return QStringLiteral("Ready: Connect a p1Ri...");
-    default: return QStringLiteral("Ready: Connect a logger...");
+    case CodeP1Lcd: return model.arg(QStringLiteral("p1LcdKi"));
+    case CodeP1LcdRi: return model.arg(QStringLiteral("p1LcdRi"));
+    case CodeP1Ri: return model.arg(QStringLiteral("p1Ri"));
+    default: return QCoreApplication::translate("TemplateRules", "Ready: Connect a logger...");
     }
 }
 
 QString SelectText()
 {
-    return QStringLiteral("Select a Template");
+    return QCoreApplication::translate("TemplateRules", "Select a Template");
 }
 
 bool ButtonVisible(const TemplateButtonEntry& entry, bool admin)

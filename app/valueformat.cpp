@@ -4,6 +4,7 @@
 #include "app/valuelookup.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <charconv>
@@ -67,7 +68,7 @@ QString FormatDuration(const QDateTime& duration)
     return FormatDurationSeconds(DurationSeconds(duration));
 }
 
-QString FormatElapsedSeconds(qint64 seconds)
+QString FormatElapsedSeconds(qint64 seconds, bool english)
 {
     if (seconds < 0)
         return QString();
@@ -77,7 +78,13 @@ QString FormatElapsedSeconds(qint64 seconds)
         return Days(days) + Clock(rest);
     if (rest >= 60)
         return Clock(rest);
-    return QStringLiteral("%1 sec").arg(rest);
+    const char* format = QT_TRANSLATE_NOOP("ValueFormat", "%1 sec");
+    return (english ? QString::fromLatin1(format) : QCoreApplication::translate("ValueFormat", format)).arg(rest);
+}
+
+QString RangeText(const QString& low, const QString& high)
+{
+    return QCoreApplication::translate("ValueFormat", "%1 to %2", "a range of values").arg(low, high);
 }
 
 QString FormatDurationSeconds(qint64 seconds)

@@ -26,9 +26,12 @@ QString FormatElapsed(const QDateTime& duration);
 // the day count stands), else "05d 00:00:00", "150d 00:00:00". Empty for an invalid date-time.
 QString FormatDuration(const QDateTime& duration);
 // The same two from a count of seconds held in 64 bits (a delay of 32767 samples of a day does
-// not fit a duration date-time's 32 bits); a negative count gives an empty text.
-QString FormatElapsedSeconds(qint64 seconds);
+// not fit a duration date-time's 32 bits); a negative count gives an empty text. The seconds'
+// word is the interface language's unless english is asked (the loggers' own PDF templates).
+QString FormatElapsedSeconds(qint64 seconds, bool english = false);
 QString FormatDurationSeconds(qint64 seconds);
+// A range of values in the interface language: "-40 to +80°C" of "-40" and "+80°C".
+QString RangeText(const QString& low, const QString& high);
 
 // Degrees Celsius in the display unit, signed, four decimals, no blanks ("+5.5000", "-5.5000").
 QString FormatValue4Dec(double celsius, bool modeCelsius);

@@ -170,15 +170,13 @@ CSettings::CSettings(MainWindow* mainWindow, AppSettings* settings, LoggerEntry*
     ui->m_comboBoxTab->clear();
     ui->m_comboBoxTab->addItems({ tr("Configure"), tr("Graph"), tr("Data") });
     ui->m_comboBoxTheme->clear();
-    ui->m_comboBoxTheme->addItems({ QStringLiteral("-"), QStringLiteral("White"),
-                                    QStringLiteral("Grey"), QStringLiteral("Dark") });
+    ui->m_comboBoxTheme->addItems({ QStringLiteral("-"), tr("White"), tr("Grey"), tr("Dark") });
     ui->m_comboBoxLanguage->clear();
     ui->m_comboBoxLanguage->addItems(LanguageNames());
     ui->m_comboBoxTemperatureUnit->clear();
-    ui->m_comboBoxTemperatureUnit->addItems({ QStringLiteral("Celsius"), QStringLiteral("Fahrenheit") });
+    ui->m_comboBoxTemperatureUnit->addItems({ tr("Celsius"), tr("Fahrenheit") });
     ui->m_comboBoxExcelCsvSeparator->clear();
-    ui->m_comboBoxExcelCsvSeparator->addItems({ QStringLiteral("Tab"), QStringLiteral(";"),
-                                                QStringLiteral(","), QStringLiteral("Space") });
+    ui->m_comboBoxExcelCsvSeparator->addItems({ tr("Tab"), QStringLiteral(";"), QStringLiteral(","), tr("Space") });
     ui->m_comboBoxExcelCsvDecimal->clear();
     ui->m_comboBoxExcelCsvDecimal->addItems({ QStringLiteral("."), QStringLiteral(",") });
 

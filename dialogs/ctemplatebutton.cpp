@@ -41,7 +41,7 @@ TemplateButtonEntry CTemplateButton::GetTemplateButton()
 
 void CTemplateButton::UpdateDisplay()
 {
-    ui->m_labelTemplate->setText(QStringLiteral("Template #%1").arg(m_index));
+    ui->m_labelTemplate->setText(tr("Template #%1").arg(m_index));
     // Writing the caption back must not re-enter its own change slot (and move the cursor).
     if (ui->m_lineEditText->text() != m_text) {
         const QSignalBlocker block(ui->m_lineEditText);

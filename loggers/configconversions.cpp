@@ -169,7 +169,7 @@ QString MaxDurationText(quint32 capacity, quint32 interval, int channels, int la
         seconds /= channels;
     return QStringLiteral("(=")
         + DayCountText(seconds, DurationFormat(), &MaxDurationEnding, language)
-        + QStringLiteral(" max.)");
+        + QLatin1Char(' ') + ConfigTexts::tr("max.") + QLatin1Char(')');
 }
 
 QString MemoryText(quint32 used, quint32 capacity, bool figuresWithoutCapacity)

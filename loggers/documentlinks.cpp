@@ -4,6 +4,7 @@
 #include "app/creportlink.h"
 #include "platform/curlopener.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 namespace DocumentLinks {
@@ -105,26 +106,26 @@ int QualityReportYear(const QString& serial)
 DocumentLink CalibrationReport(const QString& serial)
 {
     return { { kRoot, kCalCert, QStringLiteral("CalCert_%1_Latest.pdf").arg(serial) },
-             QStringLiteral("Calibration Report") };
+             QCoreApplication::translate("DocumentLinks", "Calibration Report") };
 }
 
 DocumentLink GeneralStatement(const QString& fileName)
 {
-    return { { kRoot, kCalCert, fileName }, QStringLiteral("Statement of Accuracy") };
+    return { { kRoot, kCalCert, fileName }, QCoreApplication::translate("DocumentLinks", "Statement of Accuracy") };
 }
 
 DocumentLink OwnStatement(const QString& serial)
 {
     return { { kRoot, QString::number(ProductionYear(serial)),
                QStringLiteral("PemtoStatementOfAccuracy_%1.pdf").arg(serial) },
-             QStringLiteral("Statement of Accuracy") };
+             QCoreApplication::translate("DocumentLinks", "Statement of Accuracy") };
 }
 
 DocumentLink QualityReport(const QString& serial)
 {
     return { { kRoot, QString::number(QualityReportYear(serial)),
                QStringLiteral("QualityReport_%1.pdf").arg(serial) },
-             QStringLiteral("Quality Report") };
+             QCoreApplication::translate("DocumentLinks", "Quality Report") };
 }
 
 } // namespace DocumentLinks

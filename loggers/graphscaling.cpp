@@ -1,5 +1,7 @@
 #include "loggers/graphscaling.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -110,7 +112,7 @@ Histogram ComputeHistogram(const QList<double>& values, int first, int end, cons
     const qint32 most = h.bins[maxBin];
     for (qint32& bin : h.bins)
         bin = most != 0 ? qint32(quint16(qint64(barLength) * bin / most)) : 0;
-    h.maxText = QString::asprintf("Max. #%d", most);
+    h.maxText = QCoreApplication::translate("GraphScaling", "Max. #%1", "the fullest histogram bar").arg(most);
     const qint64 lower = origin + width * maxBin;
     h.rangeText = hasRecords ? RangeLabel(lower, lower + width, format) : QStringLiteral(" ");
     return h;

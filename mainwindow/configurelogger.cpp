@@ -468,7 +468,8 @@ void MainWindow::on_m_pushButtonConfigureLogger_clicked()
             != CDialogService::Ok)
         return;
     // A reload after a failure would replace the user's edits with what the logger holds.
-    if (ConfigureLogger(true) && ui->m_pushButtonStartStopLogger->text() == QLatin1String("Restart"))
+    if (ConfigureLogger(true)
+        && ui->m_pushButtonStartStopLogger->text() == LoggerState::StartStopText(LoggerState::StartStop::Restart))
         m_app->m_reloadCountdown = 5;
 }
 

@@ -253,32 +253,31 @@ QMenu* MainWindow::GraphContextMenu()
     const AppSettings& settings = m_app->m_settings;
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The menu's texts are fixed English texts.
     const auto add = [menu](const char* text, std::function<void()> slot, int checked = -1) {
-        QAction* action = menu->addAction(QString::fromLatin1(text));
+        QAction* action = menu->addAction(tr(text));
         if (checked >= 0) {
             action->setCheckable(true);
             action->setChecked(checked == 1);
         }
         QObject::connect(action, &QAction::triggered, menu, [slot]() { slot(); });
     };
-    add("Zoom Fit to Screen", [this] { on_fitToScreen(); }, settings.zoomFitToScreen);
-    add("Reset Zoom", [this] { on_resetZoom(); });
-    add("Show Title", [this] { on_showTitle(); }, settings.showTitle);
-    add("Show Statistics", [this] { on_showStatistics(); }, settings.showStatistics);
-    add("Show Legends", [this] { on_showLegends(); }, settings.showLegends);
-    add("Show Statistics Table", [this] { on_showStatisticsTable(); }, settings.showStatisticsTable);
-    add("Capture Graph", [this] { ScreenShot(); });
+    add(QT_TR_NOOP("Zoom Fit to Screen"), [this] { on_fitToScreen(); }, settings.zoomFitToScreen);
+    add(QT_TR_NOOP("Reset Zoom"), [this] { on_resetZoom(); });
+    add(QT_TR_NOOP("Show Title"), [this] { on_showTitle(); }, settings.showTitle);
+    add(QT_TR_NOOP("Show Statistics"), [this] { on_showStatistics(); }, settings.showStatistics);
+    add(QT_TR_NOOP("Show Legends"), [this] { on_showLegends(); }, settings.showLegends);
+    add(QT_TR_NOOP("Show Statistics Table"), [this] { on_showStatisticsTable(); }, settings.showStatisticsTable);
+    add(QT_TR_NOOP("Capture Graph"), [this] { ScreenShot(); });
     if (!record->m_connected)
-        add("Add / Edit Text", [this] { AddEditText2Graph(); }, m_textEditMode);
+        add(QT_TR_NOOP("Add / Edit Text"), [this] { AddEditText2Graph(); }, m_textEditMode);
     if (record->m_modelCode == Cp1LcdRi::kModelCode) {
-        add("Set Graph's range to Temperature PDF", [this] { SetGraphTempRange2PDF(); });
+        add(QT_TR_NOOP("Set Graph's range to Temperature PDF"), [this] { SetGraphTempRange2PDF(); });
         if (GraphData::ReadGraphHeader(*record).detectIntHum)
-            add("Set Graph's range to Humidity PDF", [this] { SetGraphHumRange2PDF(); });
+            add(QT_TR_NOOP("Set Graph's range to Humidity PDF"), [this] { SetGraphHumRange2PDF(); });
     }
     if (ui->m_actionReassessment->isChecked()) {
-        add("Set Report Start", [this] { SetReassessmentStart(); });
-        add("Set Report Stop", [this] { SetReassessmentStop(); });
+        add(QT_TR_NOOP("Set Report Start"), [this] { SetReassessmentStart(); });
+        add(QT_TR_NOOP("Set Report Stop"), [this] { SetReassessmentStop(); });
     }
     return menu;
 }

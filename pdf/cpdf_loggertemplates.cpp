@@ -152,8 +152,8 @@ QString CPdf::CreateLoggerPdfP1Lcd(LoggerEntry& record, const QString& path)
     }
     specification << Row(label(QT_TRANSLATE_NOOP("Cp1Lcd", "Battery:")), QLatin1String(P::kBlank12));
     specification << Row(label(QT_TRANSLATE_NOOP("Cp1Lcd", "Total Records:")), count5);
-    specification << Row(text(QT_TR_NOOP("Sampling Rate:")), ValueFormat::FormatElapsedSeconds(h.Interval()));
-    specification << Row(text(QT_TR_NOOP("Start Delay:")), ValueFormat::FormatElapsedSeconds(h.StartDelay()));
+    specification << Row(text(QT_TR_NOOP("Sampling Rate:")), ValueFormat::FormatElapsedSeconds(h.Interval(), true));
+    specification << Row(text(QT_TR_NOOP("Start Delay:")), ValueFormat::FormatElapsedSeconds(h.StartDelay(), true));
     const QString minutes = QStringLiteral("dd/MM/yy hh:mm");
     const QString notSet = text(QT_TR_NOOP("Parameter not set"));
     specification << Row(text(QT_TR_NOOP("Start Time:")),
@@ -345,8 +345,8 @@ QStringList TemplateSpecificationRows(const Block& h, const AppSettings& s, cons
     }
     rows << Row(t.Label("Battery:"), QLatin1String(P::kBlank12));
     rows << Row(t.Label("Total Records:"), count5);
-    rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Sampling Rate:")), ValueFormat::FormatElapsedSeconds(h.Interval()));
-    rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Start Delay:")), ValueFormat::FormatElapsedSeconds(h.StartDelay()));
+    rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Sampling Rate:")), ValueFormat::FormatElapsedSeconds(h.Interval(), true));
+    rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Start Delay:")), ValueFormat::FormatElapsedSeconds(h.StartDelay(), true));
     const QString minutes = QStringLiteral("dd/MM/yy hh:mm");
     const QString notSet = t.Text(QT_TRANSLATE_NOOP("CPdf", "Parameter not set"));
     rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Start Time:")),
@@ -844,8 +844,8 @@ QStringList CPdf::CreateLoggerPdfTuvo(LoggerEntry& record, const QString& path, 
         Row(t.Text(QT_TR_NOOP("Temp. Range:")), TemplateRangeText(c.RangeMin(), c.RangeMax(), celsius)),
         Row(t.Label("Battery:"), QLatin1String(P::kBlank12)),
         Row(t.Label("Total Records:"), QLatin1String(P::kCount5)),
-        Row(t.Text(QT_TR_NOOP("Sampling Rate:")), ValueFormat::FormatElapsedSeconds(h.Interval())),
-        Row(t.Text(QT_TR_NOOP("Start Delay:")), ValueFormat::FormatElapsedSeconds(h.StartDelay())),
+        Row(t.Text(QT_TR_NOOP("Sampling Rate:")), ValueFormat::FormatElapsedSeconds(h.Interval(), true)),
+        Row(t.Text(QT_TR_NOOP("Start Delay:")), ValueFormat::FormatElapsedSeconds(h.StartDelay(), true)),
         Row(t.Text(QT_TR_NOOP("Start Time:")),
             h.StatusBit(Block::kStatusStartTimeMode) ? DualChannelRows::ClockText(h.StartTime(), minutes) : notSet),
         Row(t.Text(QT_TR_NOOP("Stop Time:")),

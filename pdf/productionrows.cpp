@@ -22,7 +22,8 @@ constexpr quint16 kNoTripLimit = 0xFFFF;
 QString RangeText(int low, int high, bool celsius)
 {
     const auto shown = [celsius](int t) { return celsius ? t : int(t * 9.0 / 5.0 + 32.0); };
-    return QStringLiteral("%1 to +%2\u00b0%3").arg(shown(low)).arg(shown(high)).arg(celsius ? 'C' : 'F');
+    return ValueFormat::RangeText(QString::number(shown(low)),
+                                  QStringLiteral("+%1\u00b0%2").arg(shown(high)).arg(celsius ? 'C' : 'F'));
 }
 
 QString DeviceType(quint16 model, const QString& name, bool humidity)

@@ -505,7 +505,7 @@ QString ReportRows::RangeText(int low, int high, bool celsius)
         low = low * 9 / 5 + 32;
         high = high * 9 / 5 + 32;
     }
-    return QStringLiteral("%1 to +%2\u00b0%3").arg(low).arg(high).arg(celsius ? 'C' : 'F');
+    return ValueFormat::RangeText(QString::number(low), QStringLiteral("+%1\u00b0%2").arg(high).arg(celsius ? 'C' : 'F'));
 }
 
 QString ReportRows::MemoryText(qint64 count, quint16 capacity)

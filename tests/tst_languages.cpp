@@ -9,9 +9,13 @@
 #include "app/cfile.h"
 #include "app/cmainapp.h"
 #include "app/language.h"
+#include "app/loggerstate.h"
+#include "app/valueformat.h"
 #include "dialogs/csettings.h"
 #include "loggers/configconversions.h"
+#include "loggers/documentlinks.h"
 #include "mainwindow/mainwindow.h"
+#include "pdf/reportrows.h"
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/testenv.h"
 
@@ -418,6 +422,40 @@ private slots:
         const qint64 seconds = 5 * 86400 + 3 * 3600 + 4 * 60 + 5;
         QCOMPARE(ConfigConversions::DurationText(seconds, code), duration);
         QCOMPARE(ConfigConversions::MaxDurationText(quint32(seconds), 1, 1, code), maximum);
+    }
+
+    void wordsOnceLeftInEnglish_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("expected");
+        // Start button, status, range, short delay, maximum duration, document link
+        QTest::newRow("English") << kEnglish
+                                 << QStringList { "Start", "Stopped, Ready to Restart (file)", "-40 to +80\u00b0C",
+                                                  "0 sec", "(=000d 00h00m59s max.)", "Calibration Report" };
+        QTest::newRow("German") << kGerman
+                                << QStringList { "Start", "Gestoppt, bereit zum Neustart (Datei)", "-40 bis +80\u00b0C",
+                                                 "0 Sek.", "(=000T 00S00M59s max.)", "Kalibrierbericht" };
+        QTest::newRow("Japanese") << kJapanese
+                                  << QStringList { QString::fromUtf8("開始"), QString::fromUtf8("停止済み、再起動可能 (ファイル)"),
+                                                   QString::fromUtf8("-40 ～ +80\u00b0C"), QString::fromUtf8("0 秒"),
+                                                   QString::fromUtf8("(=000d 00h00m59s 最大)"), QString::fromUtf8("校正レポート") };
+    }
+
+    // Words the window and the reports used to show in English whatever the language.
+    void wordsOnceLeftInEnglish()
+    {
+        QFETCH(int, code);
+        QFETCH(QStringList, expected);
+        StartLanguage language(code);
+        const QStringList shown {
+            LoggerState::StartStopText(LoggerState::StartStop::Start),
+            LoggerState::Text(LoggerState::Ready | LoggerState::Stopped, false),
+            ReportRows::RangeText(-40, 80, true),
+            ValueFormat::FormatElapsedSeconds(0),
+            ConfigConversions::MaxDurationText(59, 1, 1, code),
+            DocumentLinks::CalibrationReport(QStringLiteral("A1234567")).text,
+        };
+        QCOMPARE(shown, expected);
     }
 
     // Picking a language in the preferences leaves the running window as it is; the next start

@@ -124,7 +124,8 @@ private slots:
     {
         QCOMPARE(LanguageNames().size(), 12);
         QCOMPARE(LanguageCode(QStringLiteral("Deutsch")), 2);
-        QCOMPARE(LanguageCode(QStringLiteral("Vietnamese")), 11);
+        QCOMPARE(LanguageCode(QString::fromUtf8("Tiếng Việt")), 11);
+        QCOMPARE(LanguageCode(QString::fromUtf8("日本語")), 9);
         QCOMPARE(LanguageCode(QStringLiteral("deutsch")), EnglishLanguage);
     }
 

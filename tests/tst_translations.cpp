@@ -214,7 +214,7 @@ QStringList Problems(const QString& source, const QString& translation, const QS
     return problems;
 }
 
-// Texts the program shows in English in every language; a context limits the rule to texts of
+// Texts the program keeps in one form in every language; a context limits the rule to texts of
 // that context (the same words are translated elsewhere).
 struct EnglishOnly
 {
@@ -223,49 +223,21 @@ struct EnglishOnly
 };
 
 const EnglishOnly kEnglishOnly[] = {
-    // graph context menu
-    { nullptr, "Zoom Fit to Screen" },
-    { nullptr, "Reset Zoom" },
-    { "MainWindow", "Show Title" },
-    { "MainWindow", "Show Statistics" },
-    { nullptr, "Show Legends" },
-    { "MainWindow", "Show Statistics Table" },
-    { nullptr, "Capture Graph" },
-    { nullptr, "Set Graph's range to Temperature PDF" },
-    { nullptr, "Set Graph's range to Humidity PDF" },
-    { nullptr, "Set Report Start" },
-    { nullptr, "Set Report Stop" },
-    // reassessment progress
-    { nullptr, "Reassessment: %1/%2" },
-    // template tab
-    { nullptr, "Ready: Connect a %1..." },
-    { nullptr, "Ready: Connect a logger..." },
-    { nullptr, "Select a Template" },
-    { nullptr, "Template #%1" },
-    // status view of the current logger
-    { nullptr, "Stopped, Ready to Restart" },
-    { nullptr, "in Delay" },
-    { nullptr, " (file)" },
-    { "MainWindow", "Ready" },
-    { "MainWindow", "Recording" },
-    { "MainWindow", "Stopped" },
-    // report table
-    { "CTable", "not set" },
-    // the logger tree's first column
+    // the logger tree's first column (its header is never shown)
     { "MainWindow", "Type" },
     // language names, each in its own language
-    { nullptr, "Chinese" },
+    { nullptr, "中文" },
     { nullptr, "Dansk" },
     { nullptr, "Deutsch" },
     { nullptr, "English" },
-    { nullptr, "Francais" },
+    { nullptr, "Français" },
     { nullptr, "Nederlands" },
-    { nullptr, "Italian" },
+    { nullptr, "Italiano" },
     { nullptr, "Polski" },
     { nullptr, "Português" },
-    { nullptr, "Japanese" },
-    { nullptr, "Spanish" },
-    { nullptr, "Vietnamese" },
+    { nullptr, "日本語" },
+    { nullptr, "Español" },
+    { nullptr, "Tiếng Việt" },
     // report literals the loggers' own files carry
     { nullptr, "Description: " },
     { "Cp1LcdRi", "File Created at:" },

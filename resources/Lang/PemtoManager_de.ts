@@ -2892,6 +2892,41 @@ p, li { white-space: pre-wrap; }
         <translation>Konfigurieren</translation>
     </message>
     <message>
+        <location filename="../../dialogs/csettings.cpp" line="173"/>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="173"/>
+        <source>Grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="173"/>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="177"/>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="177"/>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="179"/>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="179"/>
+        <source>Space</source>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
         <location filename="../../dialogs/csettings.cpp" line="503"/>
         <source>External Temperature</source>
         <translation>Externe Temperatur</translation>
@@ -3001,6 +3036,11 @@ p, li { white-space: pre-wrap; }
         <location filename="../../app/reporttable.cpp" line="162"/>
         <source>Daylight</source>
         <translation>Sommerzeit</translation>
+    </message>
+    <message>
+        <location filename="../../app/reporttablealarms.cpp" line="10"/>
+        <source>not set</source>
+        <translation>nicht gesetzt</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="95"/>
@@ -3426,6 +3466,11 @@ p, li { white-space: pre-wrap; }
         <location filename="../../dialogs/ctemplatebutton.ui" line="65"/>
         <source>Template:</source>
         <translation>Vorlage:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.cpp" line="44"/>
+        <source>Template #%1</source>
+        <translation>Vorlage #%1</translation>
     </message>
     <message>
         <location filename="../../dialogs/ctemplatebutton.cpp" line="57"/>
@@ -5301,6 +5346,11 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>yyyy&apos;T&apos; hh&apos;S&apos;mm&apos;M&apos;ss&apos;S&apos;</translation>
     </message>
     <message>
+        <location filename="../../loggers/configconversions.cpp" line="172"/>
+        <source>max.</source>
+        <translation>max.</translation>
+    </message>
+    <message>
         <location filename="../../loggers/configconversions.cpp" line="177"/>
         <location filename="../../mainwindow/configurepage.cpp" line="565"/>
         <source>Memory Used:</source>
@@ -5511,6 +5561,61 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <location filename="../../mainwindow/firmwareaction.cpp" line="20"/>
         <source>The firmware can only be upgraded on a connected logger.</source>
         <translation>Die Firmware kann nur bei einem verbundenen Logger aktualisiert werden.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="263"/>
+        <source>Zoom Fit to Screen</source>
+        <translation>An Bildschirm anpassen</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="264"/>
+        <source>Reset Zoom</source>
+        <translation>Zoom zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="265"/>
+        <source>Show Title</source>
+        <translation>Titel anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="266"/>
+        <source>Show Statistics</source>
+        <translation>Statistik anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="267"/>
+        <source>Show Legends</source>
+        <translation>Legenden anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="268"/>
+        <source>Show Statistics Table</source>
+        <translation>Statistiktabelle anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="269"/>
+        <source>Capture Graph</source>
+        <translation>Grafik aufnehmen</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="273"/>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Grafikbereich auf Temperatur-PDF setzen</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="275"/>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Grafikbereich auf Feuchte-PDF setzen</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="278"/>
+        <source>Set Report Start</source>
+        <translation>Berichtsbeginn setzen</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="279"/>
+        <source>Set Report Stop</source>
+        <translation>Berichtsende setzen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/graphview.cpp" line="371"/>
@@ -5795,6 +5900,11 @@ Bitte starten Sie das Programm neu...</translation>
         <translation>Es ist kein Server konfiguriert.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/reassessment.cpp" line="280"/>
+        <source>Reassessment: %1/%2</source>
+        <translation>Neubewertung: %1/%2</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/launchers.cpp" line="56"/>
         <source>Loggers, data files, graphs, reports and configuration all work without it. The maker&apos;s page, the update check, calibration exchange and firmware downloads need its address.</source>
         <translation>Logger, Datendateien, Grafiken, Berichte und Konfiguration funktionieren alle ohne ihn. Die Seite des Herstellers, die Update-Prüfung, der Kalibrierungsaustausch und Firmware-Downloads brauchen seine Adresse.</translation>
@@ -5858,6 +5968,114 @@ Bitte starten Sie das Programm neu...</translation>
         <location filename="../../mainwindow/longwork.cpp" line="42"/>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Ein Bericht wird noch geschrieben: Warten Sie, bis er fertig ist, oder brechen Sie ihn ab.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentLinks</name>
+    <message>
+        <location filename="../../loggers/documentlinks.cpp" line="109"/>
+        <source>Calibration Report</source>
+        <translation>Kalibrierbericht</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/documentlinks.cpp" line="114"/>
+        <location filename="../../loggers/documentlinks.cpp" line="121"/>
+        <source>Statement of Accuracy</source>
+        <translation>Genauigkeitserklärung</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/documentlinks.cpp" line="128"/>
+        <source>Quality Report</source>
+        <translation>Qualitätsbericht</translation>
+    </message>
+</context>
+<context>
+    <name>GraphScaling</name>
+    <message>
+        <location filename="../../loggers/graphscaling.cpp" line="115"/>
+        <source>Max. #%1</source>
+        <comment>the fullest histogram bar</comment>
+        <translation>Max. #%1</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerState</name>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="31"/>
+        <source>Stopped, Ready to Restart</source>
+        <translation>Gestoppt, bereit zum Neustart</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="32"/>
+        <source>in Delay</source>
+        <translation>in Verzögerung</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="33"/>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="34"/>
+        <source>Recording</source>
+        <translation>Zeichnet auf</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="35"/>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="39"/>
+        <source> (file)</source>
+        <translation> (Datei)</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="71"/>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="72"/>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="73"/>
+        <source>Restart</source>
+        <translation>Neustart</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateRules</name>
+    <message>
+        <location filename="../../app/templaterules.cpp" line="53"/>
+        <source>Ready: Connect a %1...</source>
+        <translation>Bereit: %1 anschließen...</translation>
+    </message>
+    <message>
+        <location filename="../../app/templaterules.cpp" line="58"/>
+        <source>Ready: Connect a logger...</source>
+        <translation>Bereit: Logger anschließen...</translation>
+    </message>
+    <message>
+        <location filename="../../app/templaterules.cpp" line="64"/>
+        <source>Select a Template</source>
+        <translation>Vorlage auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>ValueFormat</name>
+    <message>
+        <location filename="../../app/valueformat.cpp" line="81"/>
+        <source>%1 sec</source>
+        <translation>%1 Sek.</translation>
+    </message>
+    <message>
+        <location filename="../../app/valueformat.cpp" line="87"/>
+        <source>%1 to %2</source>
+        <comment>a range of values</comment>
+        <translation>%1 bis %2</translation>
     </message>
 </context>
 </TS>

@@ -2892,6 +2892,41 @@ p, li { white-space: pre-wrap; }
         <translation>Configurer</translation>
     </message>
     <message>
+        <location filename="../../dialogs/csettings.cpp" line="173"/>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="173"/>
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="173"/>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="177"/>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="177"/>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="179"/>
+        <source>Tab</source>
+        <translation>Tabulation</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="179"/>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
         <location filename="../../dialogs/csettings.cpp" line="503"/>
         <source>External Temperature</source>
         <translation>Température externe</translation>
@@ -3001,6 +3036,11 @@ p, li { white-space: pre-wrap; }
         <location filename="../../app/reporttable.cpp" line="162"/>
         <source>Daylight</source>
         <translation>Heure d&apos;été</translation>
+    </message>
+    <message>
+        <location filename="../../app/reporttablealarms.cpp" line="10"/>
+        <source>not set</source>
+        <translation>non défini</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="95"/>
@@ -3426,6 +3466,11 @@ p, li { white-space: pre-wrap; }
         <location filename="../../dialogs/ctemplatebutton.ui" line="65"/>
         <source>Template:</source>
         <translation>Modèle :</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.cpp" line="44"/>
+        <source>Template #%1</source>
+        <translation>Modèle n° %1</translation>
     </message>
     <message>
         <location filename="../../dialogs/ctemplatebutton.cpp" line="57"/>
@@ -5301,6 +5346,11 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
+        <location filename="../../loggers/configconversions.cpp" line="172"/>
+        <source>max.</source>
+        <translation>max.</translation>
+    </message>
+    <message>
         <location filename="../../loggers/configconversions.cpp" line="177"/>
         <location filename="../../mainwindow/configurepage.cpp" line="565"/>
         <source>Memory Used:</source>
@@ -5511,6 +5561,61 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <location filename="../../mainwindow/firmwareaction.cpp" line="20"/>
         <source>The firmware can only be upgraded on a connected logger.</source>
         <translation>Le firmware ne peut être mis à jour que sur un enregistreur connecté.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="263"/>
+        <source>Zoom Fit to Screen</source>
+        <translation>Ajuster à l&apos;écran</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="264"/>
+        <source>Reset Zoom</source>
+        <translation>Réinitialiser le zoom</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="265"/>
+        <source>Show Title</source>
+        <translation>Afficher le titre</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="266"/>
+        <source>Show Statistics</source>
+        <translation>Afficher les statistiques</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="267"/>
+        <source>Show Legends</source>
+        <translation>Afficher les légendes</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="268"/>
+        <source>Show Statistics Table</source>
+        <translation>Afficher le tableau des statistiques</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="269"/>
+        <source>Capture Graph</source>
+        <translation>Capturer le graphique</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="273"/>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Régler la plage du graphique sur le PDF de température</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="275"/>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Régler la plage du graphique sur le PDF d&apos;humidité</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="278"/>
+        <source>Set Report Start</source>
+        <translation>Définir le début du rapport</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="279"/>
+        <source>Set Report Stop</source>
+        <translation>Définir la fin du rapport</translation>
     </message>
     <message>
         <location filename="../../mainwindow/graphview.cpp" line="371"/>
@@ -5795,6 +5900,11 @@ Redémarrez l&apos;application...</translation>
         <translation>Aucun serveur n&apos;est configuré.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/reassessment.cpp" line="280"/>
+        <source>Reassessment: %1/%2</source>
+        <translation>Réévaluation : %1/%2</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/launchers.cpp" line="56"/>
         <source>Loggers, data files, graphs, reports and configuration all work without it. The maker&apos;s page, the update check, calibration exchange and firmware downloads need its address.</source>
         <translation>Les enregistreurs, fichiers de données, graphiques, rapports et la configuration fonctionnent tous sans lui. La page du fabricant, la recherche de mises à jour, l&apos;échange d&apos;étalonnage et le téléchargement de firmware ont besoin de son adresse.</translation>
@@ -5858,6 +5968,114 @@ Redémarrez l&apos;application...</translation>
         <location filename="../../mainwindow/longwork.cpp" line="42"/>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Un rapport est encore en cours d&apos;écriture : attendez qu&apos;il soit terminé ou annulez-le.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentLinks</name>
+    <message>
+        <location filename="../../loggers/documentlinks.cpp" line="109"/>
+        <source>Calibration Report</source>
+        <translation>Rapport d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/documentlinks.cpp" line="114"/>
+        <location filename="../../loggers/documentlinks.cpp" line="121"/>
+        <source>Statement of Accuracy</source>
+        <translation>Déclaration d&apos;exactitude</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/documentlinks.cpp" line="128"/>
+        <source>Quality Report</source>
+        <translation>Rapport qualité</translation>
+    </message>
+</context>
+<context>
+    <name>GraphScaling</name>
+    <message>
+        <location filename="../../loggers/graphscaling.cpp" line="115"/>
+        <source>Max. #%1</source>
+        <comment>the fullest histogram bar</comment>
+        <translation>Max. #%1</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerState</name>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="31"/>
+        <source>Stopped, Ready to Restart</source>
+        <translation>Arrêté, prêt à redémarrer</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="32"/>
+        <source>in Delay</source>
+        <translation>en attente de démarrage</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="33"/>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="34"/>
+        <source>Recording</source>
+        <translation>En enregistrement</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="35"/>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="39"/>
+        <source> (file)</source>
+        <translation> (fichier)</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="71"/>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="72"/>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="73"/>
+        <source>Restart</source>
+        <translation>Redémarrer</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateRules</name>
+    <message>
+        <location filename="../../app/templaterules.cpp" line="53"/>
+        <source>Ready: Connect a %1...</source>
+        <translation>Prêt : connectez un %1...</translation>
+    </message>
+    <message>
+        <location filename="../../app/templaterules.cpp" line="58"/>
+        <source>Ready: Connect a logger...</source>
+        <translation>Prêt : connectez un enregistreur...</translation>
+    </message>
+    <message>
+        <location filename="../../app/templaterules.cpp" line="64"/>
+        <source>Select a Template</source>
+        <translation>Choisissez un modèle</translation>
+    </message>
+</context>
+<context>
+    <name>ValueFormat</name>
+    <message>
+        <location filename="../../app/valueformat.cpp" line="81"/>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location filename="../../app/valueformat.cpp" line="87"/>
+        <source>%1 to %2</source>
+        <comment>a range of values</comment>
+        <translation>%1 à %2</translation>
     </message>
 </context>
 </TS>

@@ -2892,6 +2892,41 @@ p, li { white-space: pre-wrap; }
         <translation>Configura</translation>
     </message>
     <message>
+        <location filename="../../dialogs/csettings.cpp" line="173"/>
+        <source>White</source>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="173"/>
+        <source>Grey</source>
+        <translation>Grigio</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="173"/>
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="177"/>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="177"/>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="179"/>
+        <source>Tab</source>
+        <translation>Tabulazione</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="179"/>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
         <location filename="../../dialogs/csettings.cpp" line="503"/>
         <source>External Temperature</source>
         <translation>Temperatura esterna</translation>
@@ -3001,6 +3036,11 @@ p, li { white-space: pre-wrap; }
         <location filename="../../app/reporttable.cpp" line="162"/>
         <source>Daylight</source>
         <translation>Ora legale</translation>
+    </message>
+    <message>
+        <location filename="../../app/reporttablealarms.cpp" line="10"/>
+        <source>not set</source>
+        <translation>non impostato</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="95"/>
@@ -3426,6 +3466,11 @@ p, li { white-space: pre-wrap; }
         <location filename="../../dialogs/ctemplatebutton.ui" line="65"/>
         <source>Template:</source>
         <translation>Modello:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.cpp" line="44"/>
+        <source>Template #%1</source>
+        <translation>Modello n. %1</translation>
     </message>
     <message>
         <location filename="../../dialogs/ctemplatebutton.cpp" line="57"/>
@@ -5301,6 +5346,11 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
+        <location filename="../../loggers/configconversions.cpp" line="172"/>
+        <source>max.</source>
+        <translation>max.</translation>
+    </message>
+    <message>
         <location filename="../../loggers/configconversions.cpp" line="177"/>
         <location filename="../../mainwindow/configurepage.cpp" line="565"/>
         <source>Memory Used:</source>
@@ -5511,6 +5561,61 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <location filename="../../mainwindow/firmwareaction.cpp" line="20"/>
         <source>The firmware can only be upgraded on a connected logger.</source>
         <translation>Il firmware può essere aggiornato solo su un logger collegato.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="263"/>
+        <source>Zoom Fit to Screen</source>
+        <translation>Adatta allo schermo</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="264"/>
+        <source>Reset Zoom</source>
+        <translation>Ripristina zoom</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="265"/>
+        <source>Show Title</source>
+        <translation>Mostra titolo</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="266"/>
+        <source>Show Statistics</source>
+        <translation>Mostra statistiche</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="267"/>
+        <source>Show Legends</source>
+        <translation>Mostra legende</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="268"/>
+        <source>Show Statistics Table</source>
+        <translation>Mostra tabella statistiche</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="269"/>
+        <source>Capture Graph</source>
+        <translation>Cattura grafico</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="273"/>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Imposta l&apos;intervallo del grafico sul PDF temperatura</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="275"/>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Imposta l&apos;intervallo del grafico sul PDF umidità</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="278"/>
+        <source>Set Report Start</source>
+        <translation>Imposta inizio report</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="279"/>
+        <source>Set Report Stop</source>
+        <translation>Imposta fine report</translation>
     </message>
     <message>
         <location filename="../../mainwindow/graphview.cpp" line="371"/>
@@ -5795,6 +5900,11 @@ Riavviare l&apos;applicazione...</translation>
         <translation>Nessun server configurato.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/reassessment.cpp" line="280"/>
+        <source>Reassessment: %1/%2</source>
+        <translation>Rivalutazione: %1/%2</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/launchers.cpp" line="56"/>
         <source>Loggers, data files, graphs, reports and configuration all work without it. The maker&apos;s page, the update check, calibration exchange and firmware downloads need its address.</source>
         <translation>Logger, file dati, grafici, report e configurazione funzionano tutti senza. La pagina del produttore, il controllo aggiornamenti, lo scambio della taratura e lo scaricamento del firmware richiedono il suo indirizzo.</translation>
@@ -5858,6 +5968,114 @@ Riavviare l&apos;applicazione...</translation>
         <location filename="../../mainwindow/longwork.cpp" line="42"/>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Un report è ancora in fase di scrittura: attendere oppure annullarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentLinks</name>
+    <message>
+        <location filename="../../loggers/documentlinks.cpp" line="109"/>
+        <source>Calibration Report</source>
+        <translation>Report di taratura</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/documentlinks.cpp" line="114"/>
+        <location filename="../../loggers/documentlinks.cpp" line="121"/>
+        <source>Statement of Accuracy</source>
+        <translation>Dichiarazione di accuratezza</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/documentlinks.cpp" line="128"/>
+        <source>Quality Report</source>
+        <translation>Report qualità</translation>
+    </message>
+</context>
+<context>
+    <name>GraphScaling</name>
+    <message>
+        <location filename="../../loggers/graphscaling.cpp" line="115"/>
+        <source>Max. #%1</source>
+        <comment>the fullest histogram bar</comment>
+        <translation>Max. #%1</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerState</name>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="31"/>
+        <source>Stopped, Ready to Restart</source>
+        <translation>Arrestato, pronto al riavvio</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="32"/>
+        <source>in Delay</source>
+        <translation>in ritardo di avvio</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="33"/>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="34"/>
+        <source>Recording</source>
+        <translation>In registrazione</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="35"/>
+        <source>Stopped</source>
+        <translation>Arrestato</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="39"/>
+        <source> (file)</source>
+        <translation> (file)</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="71"/>
+        <source>Stop</source>
+        <translation>Arresta</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="72"/>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="73"/>
+        <source>Restart</source>
+        <translation>Riavvia</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateRules</name>
+    <message>
+        <location filename="../../app/templaterules.cpp" line="53"/>
+        <source>Ready: Connect a %1...</source>
+        <translation>Pronto: collegare un %1...</translation>
+    </message>
+    <message>
+        <location filename="../../app/templaterules.cpp" line="58"/>
+        <source>Ready: Connect a logger...</source>
+        <translation>Pronto: collegare un logger...</translation>
+    </message>
+    <message>
+        <location filename="../../app/templaterules.cpp" line="64"/>
+        <source>Select a Template</source>
+        <translation>Selezionare un modello</translation>
+    </message>
+</context>
+<context>
+    <name>ValueFormat</name>
+    <message>
+        <location filename="../../app/valueformat.cpp" line="81"/>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location filename="../../app/valueformat.cpp" line="87"/>
+        <source>%1 to %2</source>
+        <comment>a range of values</comment>
+        <translation>da %1 a %2</translation>
     </message>
 </context>
 </TS>

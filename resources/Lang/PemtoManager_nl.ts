@@ -2892,6 +2892,41 @@ p, li { white-space: pre-wrap; }
         <translation>Configureren</translation>
     </message>
     <message>
+        <location filename="../../dialogs/csettings.cpp" line="173"/>
+        <source>White</source>
+        <translation>Wit</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="173"/>
+        <source>Grey</source>
+        <translation>Grijs</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="173"/>
+        <source>Dark</source>
+        <translation>Donker</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="177"/>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="177"/>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="179"/>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="179"/>
+        <source>Space</source>
+        <translation>Spatie</translation>
+    </message>
+    <message>
         <location filename="../../dialogs/csettings.cpp" line="503"/>
         <source>External Temperature</source>
         <translation>Externe temperatuur</translation>
@@ -3001,6 +3036,11 @@ p, li { white-space: pre-wrap; }
         <location filename="../../app/reporttable.cpp" line="162"/>
         <source>Daylight</source>
         <translation>Zomertijd</translation>
+    </message>
+    <message>
+        <location filename="../../app/reporttablealarms.cpp" line="10"/>
+        <source>not set</source>
+        <translation>niet ingesteld</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="95"/>
@@ -3426,6 +3466,11 @@ p, li { white-space: pre-wrap; }
         <location filename="../../dialogs/ctemplatebutton.ui" line="65"/>
         <source>Template:</source>
         <translation>Sjabloon:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.cpp" line="44"/>
+        <source>Template #%1</source>
+        <translation>Sjabloon #%1</translation>
     </message>
     <message>
         <location filename="../../dialogs/ctemplatebutton.cpp" line="57"/>
@@ -5301,6 +5346,11 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
+        <location filename="../../loggers/configconversions.cpp" line="172"/>
+        <source>max.</source>
+        <translation>max.</translation>
+    </message>
+    <message>
         <location filename="../../loggers/configconversions.cpp" line="177"/>
         <location filename="../../mainwindow/configurepage.cpp" line="565"/>
         <source>Memory Used:</source>
@@ -5511,6 +5561,61 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <location filename="../../mainwindow/firmwareaction.cpp" line="20"/>
         <source>The firmware can only be upgraded on a connected logger.</source>
         <translation>De firmware kan alleen op een aangesloten logger worden geüpgraded.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="263"/>
+        <source>Zoom Fit to Screen</source>
+        <translation>Passend op scherm zoomen</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="264"/>
+        <source>Reset Zoom</source>
+        <translation>Zoom herstellen</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="265"/>
+        <source>Show Title</source>
+        <translation>Titel tonen</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="266"/>
+        <source>Show Statistics</source>
+        <translation>Statistieken tonen</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="267"/>
+        <source>Show Legends</source>
+        <translation>Legenda&apos;s tonen</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="268"/>
+        <source>Show Statistics Table</source>
+        <translation>Statistiektabel tonen</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="269"/>
+        <source>Capture Graph</source>
+        <translation>Grafiek vastleggen</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="273"/>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Grafiekbereik instellen op temperatuur-PDF</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="275"/>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Grafiekbereik instellen op vochtigheids-PDF</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="278"/>
+        <source>Set Report Start</source>
+        <translation>Begin van rapport instellen</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="279"/>
+        <source>Set Report Stop</source>
+        <translation>Einde van rapport instellen</translation>
     </message>
     <message>
         <location filename="../../mainwindow/graphview.cpp" line="371"/>
@@ -5795,6 +5900,11 @@ Start de applicatie opnieuw...</translation>
         <translation>Er is geen server geconfigureerd.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/reassessment.cpp" line="280"/>
+        <source>Reassessment: %1/%2</source>
+        <translation>Herbeoordeling: %1/%2</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/launchers.cpp" line="56"/>
         <source>Loggers, data files, graphs, reports and configuration all work without it. The maker&apos;s page, the update check, calibration exchange and firmware downloads need its address.</source>
         <translation>Loggers, gegevensbestanden, grafieken, rapporten en configuratie werken allemaal zonder. De pagina van de fabrikant, de updatecontrole, de kalibratie-uitwisseling en firmwaredownloads hebben het adres nodig.</translation>
@@ -5858,6 +5968,114 @@ Start de applicatie opnieuw...</translation>
         <location filename="../../mainwindow/longwork.cpp" line="42"/>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Er wordt nog een rapport geschreven: wacht tot het klaar is, of annuleer het.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentLinks</name>
+    <message>
+        <location filename="../../loggers/documentlinks.cpp" line="109"/>
+        <source>Calibration Report</source>
+        <translation>Kalibratierapport</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/documentlinks.cpp" line="114"/>
+        <location filename="../../loggers/documentlinks.cpp" line="121"/>
+        <source>Statement of Accuracy</source>
+        <translation>Nauwkeurigheidsverklaring</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/documentlinks.cpp" line="128"/>
+        <source>Quality Report</source>
+        <translation>Kwaliteitsrapport</translation>
+    </message>
+</context>
+<context>
+    <name>GraphScaling</name>
+    <message>
+        <location filename="../../loggers/graphscaling.cpp" line="115"/>
+        <source>Max. #%1</source>
+        <comment>the fullest histogram bar</comment>
+        <translation>Max. #%1</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerState</name>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="31"/>
+        <source>Stopped, Ready to Restart</source>
+        <translation>Gestopt, gereed voor herstart</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="32"/>
+        <source>in Delay</source>
+        <translation>in vertraging</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="33"/>
+        <source>Ready</source>
+        <translation>Gereed</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="34"/>
+        <source>Recording</source>
+        <translation>Registreert</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="35"/>
+        <source>Stopped</source>
+        <translation>Gestopt</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="39"/>
+        <source> (file)</source>
+        <translation> (bestand)</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="71"/>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="72"/>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="73"/>
+        <source>Restart</source>
+        <translation>Herstarten</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateRules</name>
+    <message>
+        <location filename="../../app/templaterules.cpp" line="53"/>
+        <source>Ready: Connect a %1...</source>
+        <translation>Gereed: sluit een %1 aan...</translation>
+    </message>
+    <message>
+        <location filename="../../app/templaterules.cpp" line="58"/>
+        <source>Ready: Connect a logger...</source>
+        <translation>Gereed: sluit een logger aan...</translation>
+    </message>
+    <message>
+        <location filename="../../app/templaterules.cpp" line="64"/>
+        <source>Select a Template</source>
+        <translation>Kies een sjabloon</translation>
+    </message>
+</context>
+<context>
+    <name>ValueFormat</name>
+    <message>
+        <location filename="../../app/valueformat.cpp" line="81"/>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location filename="../../app/valueformat.cpp" line="87"/>
+        <source>%1 to %2</source>
+        <comment>a range of values</comment>
+        <translation>%1 tot %2</translation>
     </message>
 </context>
 </TS>

@@ -2892,6 +2892,41 @@ p, li { white-space: pre-wrap; }
         <translation>Configurar</translation>
     </message>
     <message>
+        <location filename="../../dialogs/csettings.cpp" line="173"/>
+        <source>White</source>
+        <translation>Branco</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="173"/>
+        <source>Grey</source>
+        <translation>Cinzento</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="173"/>
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="177"/>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="177"/>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="179"/>
+        <source>Tab</source>
+        <translation>Tabulação</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="179"/>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
         <location filename="../../dialogs/csettings.cpp" line="503"/>
         <source>External Temperature</source>
         <translation>Temperatura externa</translation>
@@ -3001,6 +3036,11 @@ p, li { white-space: pre-wrap; }
         <location filename="../../app/reporttable.cpp" line="162"/>
         <source>Daylight</source>
         <translation>Hora de verão</translation>
+    </message>
+    <message>
+        <location filename="../../app/reporttablealarms.cpp" line="10"/>
+        <source>not set</source>
+        <translation>não definido</translation>
     </message>
     <message>
         <location filename="../../app/reporttablealarms.cpp" line="95"/>
@@ -3426,6 +3466,11 @@ p, li { white-space: pre-wrap; }
         <location filename="../../dialogs/ctemplatebutton.ui" line="65"/>
         <source>Template:</source>
         <translation>Modelo:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/ctemplatebutton.cpp" line="44"/>
+        <source>Template #%1</source>
+        <translation>Modelo n.º %1</translation>
     </message>
     <message>
         <location filename="../../dialogs/ctemplatebutton.cpp" line="57"/>
@@ -5301,6 +5346,11 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
+        <location filename="../../loggers/configconversions.cpp" line="172"/>
+        <source>max.</source>
+        <translation>máx.</translation>
+    </message>
+    <message>
         <location filename="../../loggers/configconversions.cpp" line="177"/>
         <location filename="../../mainwindow/configurepage.cpp" line="565"/>
         <source>Memory Used:</source>
@@ -5511,6 +5561,61 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <location filename="../../mainwindow/firmwareaction.cpp" line="20"/>
         <source>The firmware can only be upgraded on a connected logger.</source>
         <translation>O firmware só pode ser atualizado num registador ligado.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="263"/>
+        <source>Zoom Fit to Screen</source>
+        <translation>Ajustar ao ecrã</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="264"/>
+        <source>Reset Zoom</source>
+        <translation>Repor zoom</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="265"/>
+        <source>Show Title</source>
+        <translation>Mostrar título</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="266"/>
+        <source>Show Statistics</source>
+        <translation>Mostrar estatísticas</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="267"/>
+        <source>Show Legends</source>
+        <translation>Mostrar legendas</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="268"/>
+        <source>Show Statistics Table</source>
+        <translation>Mostrar tabela de estatísticas</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="269"/>
+        <source>Capture Graph</source>
+        <translation>Capturar gráfico</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="273"/>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Definir o intervalo do gráfico para o PDF de temperatura</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="275"/>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Definir o intervalo do gráfico para o PDF de humidade</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="278"/>
+        <source>Set Report Start</source>
+        <translation>Definir início do relatório</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/graphview.cpp" line="279"/>
+        <source>Set Report Stop</source>
+        <translation>Definir fim do relatório</translation>
     </message>
     <message>
         <location filename="../../mainwindow/graphview.cpp" line="371"/>
@@ -5795,6 +5900,11 @@ Reinicie a aplicação...</translation>
         <translation>Nenhum servidor está configurado.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/reassessment.cpp" line="280"/>
+        <source>Reassessment: %1/%2</source>
+        <translation>Reavaliação: %1/%2</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/launchers.cpp" line="56"/>
         <source>Loggers, data files, graphs, reports and configuration all work without it. The maker&apos;s page, the update check, calibration exchange and firmware downloads need its address.</source>
         <translation>Registadores, ficheiros de dados, gráficos, relatórios e configuração funcionam todos sem ele. A página do fabricante, a verificação de atualizações, a troca de calibração e a descarga de firmware precisam do seu endereço.</translation>
@@ -5858,6 +5968,114 @@ Reinicie a aplicação...</translation>
         <location filename="../../mainwindow/longwork.cpp" line="42"/>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Ainda está a ser escrito um relatório: aguarde ou cancele-o.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentLinks</name>
+    <message>
+        <location filename="../../loggers/documentlinks.cpp" line="109"/>
+        <source>Calibration Report</source>
+        <translation>Relatório de calibração</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/documentlinks.cpp" line="114"/>
+        <location filename="../../loggers/documentlinks.cpp" line="121"/>
+        <source>Statement of Accuracy</source>
+        <translation>Declaração de exatidão</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/documentlinks.cpp" line="128"/>
+        <source>Quality Report</source>
+        <translation>Relatório de qualidade</translation>
+    </message>
+</context>
+<context>
+    <name>GraphScaling</name>
+    <message>
+        <location filename="../../loggers/graphscaling.cpp" line="115"/>
+        <source>Max. #%1</source>
+        <comment>the fullest histogram bar</comment>
+        <translation>Máx. #%1</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerState</name>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="31"/>
+        <source>Stopped, Ready to Restart</source>
+        <translation>Parado, pronto a reiniciar</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="32"/>
+        <source>in Delay</source>
+        <translation>em atraso</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="33"/>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="34"/>
+        <source>Recording</source>
+        <translation>A registar</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="35"/>
+        <source>Stopped</source>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="39"/>
+        <source> (file)</source>
+        <translation> (ficheiro)</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="71"/>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="72"/>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="73"/>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateRules</name>
+    <message>
+        <location filename="../../app/templaterules.cpp" line="53"/>
+        <source>Ready: Connect a %1...</source>
+        <translation>Pronto: ligue um %1...</translation>
+    </message>
+    <message>
+        <location filename="../../app/templaterules.cpp" line="58"/>
+        <source>Ready: Connect a logger...</source>
+        <translation>Pronto: ligue um registador...</translation>
+    </message>
+    <message>
+        <location filename="../../app/templaterules.cpp" line="64"/>
+        <source>Select a Template</source>
+        <translation>Selecione um modelo</translation>
+    </message>
+</context>
+<context>
+    <name>ValueFormat</name>
+    <message>
+        <location filename="../../app/valueformat.cpp" line="81"/>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location filename="../../app/valueformat.cpp" line="87"/>
+        <source>%1 to %2</source>
+        <comment>a range of values</comment>
+        <translation>%1 a %2</translation>
     </message>
 </context>
 </TS>
