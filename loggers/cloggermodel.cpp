@@ -131,6 +131,7 @@ bool CLoggerModel::LoadDataFile(const QString& path, bool uncached, quint8* head
         return false;
     m_raw = raw;
     CopyHeader(m_raw, header, headerSize);
+    m_windowStart = -1;
     return true;
 }
 

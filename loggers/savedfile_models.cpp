@@ -131,6 +131,7 @@ void TakeLoaded(CLoggerModel& model, Block& pemto, const Block& header, QByteArr
     model.m_fullStop = CBcdDateTime::Bcd2DateTime(pemto.RecStopTime());
     model.m_downloadTime = trailer.downloadTime;
     model.m_note = trailer.note;
+    model.m_windowStart = -1;
 }
 
 bool Save(CLoggerModel& model, const QString& path, const QByteArray& bytes)
@@ -167,8 +168,10 @@ bool Cp1Lcd::LoadPmdFile(const QString& path, bool whole)
     TakeLoaded(*this, Pemto, header, std::move(bytes), trailer);
     if (Pemto.GraphHeight() == 0)
         Pemto.SetGraphHeight(312);
-    if (CheckWindow(Pemto) && !whole)
+    if (CheckWindow(Pemto) && !whole) {
         NarrowToWindow(Pemto, 1);
+        m_windowStart = Pemto.ReassessmentStart();
+    }
     return true;
 }
 
@@ -191,8 +194,13 @@ bool CTuvo::LoadPmdFile(const QString& path, bool whole)
     if (!ReadSaved(path, &TuvoLayout, false, &header, &bytes, &trailer))
         return false;
     TakeLoaded(*this, Pemto, header, std::move(bytes), trailer);
-    if (CheckWindow(Pemto) && !whole)
+    // The report graph's height, as the other models' loaders give it.
+    if (Pemto.GraphHeight() == 0)
+        Pemto.SetGraphHeight(312);
+    if (CheckWindow(Pemto) && !whole) {
         NarrowToWindow(Pemto, 1);
+        m_windowStart = Pemto.ReassessmentStart();
+    }
     return true;
 }
 
@@ -257,8 +265,11 @@ bool Cp1LcdRi::LoadPmdFile(const QString& path, bool whole)
 
 void Cp1LcdRi::ApplyReassessmentWindow(bool whole)
 {
-    if (CheckWindow(Pemto) && !whole)
+    m_windowStart = -1;
+    if (CheckWindow(Pemto) && !whole) {
         NarrowToWindow(Pemto, Pemto.ValuesPerRecord());
+        m_windowStart = Pemto.ReassessmentStart();
+    }
 }
 
 // p1Ri -------------------------------------------------------------------------------------
@@ -325,6 +336,7 @@ bool Cp1Ri::LoadPmdFile(const QString& path, bool whole)
 
 void Cp1Ri::ApplyReassessmentWindow(bool whole)
 {
+    m_windowStart = -1;
     if (Pemto.Status2() > 1)
         Pemto.SetStatus2(0);
     const quint16 start = Pemto.ReassessmentStart();
@@ -346,6 +358,7 @@ void Cp1Ri::ApplyReassessmentWindow(bool whole)
     else if (Pemto.HardwareVersion() >= 6)
         v = first + ((Pemto.raw[148] >> 3) & 1);
     NarrowToWindow(Pemto, v);
+    m_windowStart = Pemto.ReassessmentStart();
 }
 
 // Templates ---------------------------------------------------------------------------------

@@ -153,6 +153,11 @@ bool MainWindow::SaveMultiSelectionPdf(const QString& folder)
         return false;
     }
     ReportSaved(path, true);
+    // A validation report must not pass for one over the whole selection when it is not.
+    if (outcome.leftOut > 0)
+        CDialogService::InformationBox(ProgramTitle(),
+                                       tr("Selected loggers of another model, left out of the report: %1")
+                                           .arg(outcome.leftOut));
     if (settings.pdfstatus & SettingsRules::PdfOpen)
         pdf.OpenPdf(path);
     const QString csvPath = CPdf::MultiSelectionCsvPath(path);

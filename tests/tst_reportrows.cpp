@@ -1,4 +1,5 @@
 // Rows and value texts of the summary reports, checked as the strings the text tables receive.
+#include "app/reporttable.h"
 #include "app/reporttablerecords.h"
 #include "loggers/p1lcdconfigblock.h"
 #include "pdf/reportrows.h"
@@ -70,7 +71,7 @@ void TestReportRows::batteryText()
 {
     QFETCH(int, volts);
     QFETCH(QString, text);
-    QCOMPARE(ReportRows::BatteryText(quint16(volts), ReportRows::P1LcdBatterySteps()), text);
+    QCOMPARE(ReportTable::BatteryText(ReportLogger::P1Lcd, quint16(volts)), text);
 }
 
 void TestReportRows::statusAndCauses_data()

@@ -884,7 +884,7 @@ p, li { white-space: pre-wrap; }
         <translation>Đã lưu tệp thành công:</translation>
     </message>
     <message>
-        <location filename="../../app/cmainapp_files.cpp" line="157"/>
+        <location filename="../../app/cmainapp_files.cpp" line="156"/>
         <source>Not saved: </source>
         <translation>Chưa lưu: </translation>
     </message>
@@ -1031,14 +1031,14 @@ p, li { white-space: pre-wrap; }
         <translation>Ghi chú:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="392"/>
+        <location filename="../../pdf/cpdf_graph.cpp" line="400"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="115"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="157"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="128"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="158"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="127"/>
         <location filename="../../pdf/cpdf_templategraph.cpp" line="78"/>
         <location filename="../../pdf/cpdf_templategraph.cpp" line="132"/>
         <location filename="../../pdf/cpdf_templategraph.cpp" line="205"/>
-        <location filename="../../pdf/reportrows.cpp" line="113"/>
+        <location filename="../../pdf/reportrows.cpp" line="89"/>
         <source>Temperature</source>
         <translation>Nhiệt độ</translation>
     </message>
@@ -1064,10 +1064,10 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="125"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="322"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="831"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="461"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="477"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
-        <location filename="../../pdf/dualchannelrows.h" line="56"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="49"/>
+        <location filename="../../pdf/dualchannelrows.h" line="57"/>
         <location filename="../../pdf/productionrows.cpp" line="72"/>
         <source>Device Name:</source>
         <translation>Tên thiết bị:</translation>
@@ -1077,8 +1077,8 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="324"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="832"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="47"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
-        <location filename="../../pdf/dualchannelrows.h" line="58"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
+        <location filename="../../pdf/dualchannelrows.h" line="59"/>
         <location filename="../../pdf/productionrows.cpp" line="73"/>
         <source>Device Type:</source>
         <translation>Loại thiết bị:</translation>
@@ -1097,8 +1097,8 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="325"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="833"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="48"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="52"/>
-        <location filename="../../pdf/dualchannelrows.h" line="59"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
+        <location filename="../../pdf/dualchannelrows.h" line="60"/>
         <location filename="../../pdf/productionrows.cpp" line="74"/>
         <source>Serial Number:</source>
         <translation>Số sê-ri:</translation>
@@ -1108,8 +1108,8 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="326"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="834"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="49"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="53"/>
-        <location filename="../../pdf/dualchannelrows.h" line="60"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="52"/>
+        <location filename="../../pdf/dualchannelrows.h" line="61"/>
         <location filename="../../pdf/productionrows.cpp" line="75"/>
         <source>Time Zone</source>
         <translation>Múi giờ</translation>
@@ -1119,8 +1119,8 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="327"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="835"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="50"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="54"/>
-        <location filename="../../pdf/dualchannelrows.h" line="61"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="53"/>
+        <location filename="../../pdf/dualchannelrows.h" line="62"/>
         <location filename="../../pdf/productionrows.cpp" line="76"/>
         <source>Firmware Version:</source>
         <translation>Phiên bản firmware:</translation>
@@ -1128,9 +1128,9 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="133"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="329"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="462"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="478"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="52"/>
-        <location filename="../../pdf/dualchannelrows.h" line="63"/>
+        <location filename="../../pdf/dualchannelrows.h" line="64"/>
         <location filename="../../pdf/productionrows.cpp" line="79"/>
         <source>Software Version:</source>
         <translation>Phiên bản phần mềm:</translation>
@@ -1139,7 +1139,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="138"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="336"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="55"/>
-        <location filename="../../pdf/dualchannelrows.h" line="70"/>
+        <location filename="../../pdf/dualchannelrows.h" line="71"/>
         <source>Conf. Trip Dur.:</source>
         <translation>T.lượng chuyến c.hình:</translation>
     </message>
@@ -1148,8 +1148,8 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="337"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="841"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="58"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
-        <location filename="../../pdf/dualchannelrows.h" line="71"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="59"/>
+        <location filename="../../pdf/dualchannelrows.h" line="72"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Temp. Unit:</source>
         <translation>Đơn vị nhiệt độ:</translation>
@@ -1159,8 +1159,8 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="338"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="841"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="58"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
-        <location filename="../../pdf/dualchannelrows.h" line="71"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="59"/>
+        <location filename="../../pdf/dualchannelrows.h" line="72"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Celsius</source>
         <translation>Celsius</translation>
@@ -1170,8 +1170,8 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="338"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="841"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="58"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
-        <location filename="../../pdf/dualchannelrows.h" line="71"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="59"/>
+        <location filename="../../pdf/dualchannelrows.h" line="72"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
@@ -1181,8 +1181,8 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="340"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="842"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="60"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="61"/>
-        <location filename="../../pdf/dualchannelrows.h" line="73"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
+        <location filename="../../pdf/dualchannelrows.h" line="74"/>
         <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Temp. Range:</source>
         <translation>Dải nhiệt độ:</translation>
@@ -1191,9 +1191,9 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="155"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="347"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="845"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="463"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="479"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="63"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="64"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="63"/>
         <location filename="../../pdf/dualchannelrows.h" line="77"/>
         <location filename="../../pdf/productionrows.cpp" line="86"/>
         <source>Sampling Rate:</source>
@@ -1204,7 +1204,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="348"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="846"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="64"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="65"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="64"/>
         <location filename="../../pdf/dualchannelrows.h" line="78"/>
         <location filename="../../pdf/productionrows.cpp" line="87"/>
         <source>Start Delay:</source>
@@ -1215,8 +1215,8 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="350"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="828"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="42"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="45"/>
-        <location filename="../../pdf/dualchannelrows.h" line="54"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="44"/>
+        <location filename="../../pdf/dualchannelrows.h" line="55"/>
         <location filename="../../pdf/productionrows.cpp" line="67"/>
         <source>Parameter not set</source>
         <translation>Chưa đặt tham số</translation>
@@ -1226,7 +1226,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="351"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="847"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="66"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="66"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="65"/>
         <location filename="../../pdf/dualchannelrows.h" line="79"/>
         <location filename="../../pdf/productionrows.cpp" line="88"/>
         <source>Start Time:</source>
@@ -1237,7 +1237,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="353"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="849"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="68"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="68"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="67"/>
         <location filename="../../pdf/dualchannelrows.h" line="81"/>
         <location filename="../../pdf/productionrows.cpp" line="89"/>
         <source>Stop Time:</source>
@@ -1276,10 +1276,10 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_production.cpp" line="64"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="252"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="257"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="281"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="208"/>
-        <location filename="../../pdf/reportrows.cpp" line="439"/>
-        <location filename="../../pdf/reportrows.cpp" line="452"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="282"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="207"/>
+        <location filename="../../pdf/reportrows.cpp" line="410"/>
+        <location filename="../../pdf/reportrows.cpp" line="423"/>
         <source>Description:</source>
         <translation>Mô tả:</translation>
     </message>
@@ -1294,12 +1294,12 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="224"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="447"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="879"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="527"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="543"/>
         <location filename="../../pdf/cpdf_production.cpp" line="46"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="243"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="248"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="270"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="197"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="271"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="196"/>
         <source>Specification &amp; Configuration</source>
         <translation>Thông số kỹ thuật &amp; cấu hình</translation>
     </message>
@@ -1308,7 +1308,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="449"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="245"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="250"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="274"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="275"/>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Cảnh báo (thời gian trên / dưới ngưỡng cảnh báo)</translation>
     </message>
@@ -1319,14 +1319,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="241"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="306"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="307"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>p1Lcd này, với độ chính xác +/-0.3°C từ -40°C đến +80°C (+/-0.6°F từ -40°F đến +176°F) và độ phân giải 0.01°C (°F), đã được hiệu chuẩn trong buồng hiệu chuẩn của Pemto.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="260"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="466"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="907"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="892"/>
         <source>The logger&apos;s PDF template was not written: %1 could not be saved.</source>
         <translation>Chưa ghi mẫu PDF của bộ ghi: không thể lưu %1.</translation>
     </message>
@@ -1373,8 +1373,8 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="837"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="53"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="56"/>
-        <location filename="../../pdf/dualchannelrows.h" line="64"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="55"/>
+        <location filename="../../pdf/dualchannelrows.h" line="65"/>
         <location filename="../../pdf/productionrows.cpp" line="80"/>
         <source>Trip Number:</source>
         <translation>Số chuyến:</translation>
@@ -1382,24 +1382,24 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="838"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="57"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="57"/>
-        <location filename="../../pdf/dualchannelrows.h" line="66"/>
-        <location filename="../../pdf/dualchannelrows.h" line="68"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="56"/>
+        <location filename="../../pdf/dualchannelrows.h" line="67"/>
+        <location filename="../../pdf/dualchannelrows.h" line="69"/>
         <location filename="../../pdf/productionrows.cpp" line="81"/>
         <source>Trips Remaining:</source>
         <translation>Số chuyến còn lại:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="61"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="62"/>
-        <location filename="../../pdf/dualchannelrows.h" line="74"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="61"/>
+        <location filename="../../pdf/dualchannelrows.h" line="75"/>
         <location filename="../../pdf/productionrows.cpp" line="84"/>
         <source>Battery:</source>
         <translation>Pin:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="62"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="63"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="62"/>
         <location filename="../../pdf/dualchannelrows.h" line="76"/>
         <location filename="../../pdf/productionrows.cpp" line="85"/>
         <source>Total Records:</source>
@@ -1407,14 +1407,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="93"/>
         <location filename="../../pdf/dualchannelrows.h" line="139"/>
         <source>Maximum Temperature:</source>
         <translation>Nhiệt độ cao nhất:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="93"/>
         <location filename="../../pdf/dualchannelrows.h" line="139"/>
         <location filename="../../pdf/dualchannelrows.h" line="162"/>
         <source>Status:</source>
@@ -1422,14 +1422,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="95"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
         <location filename="../../pdf/dualchannelrows.h" line="140"/>
         <source>Minimum Temperature:</source>
         <translation>Nhiệt độ thấp nhất:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="95"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
         <location filename="../../pdf/dualchannelrows.h" line="140"/>
         <location filename="../../pdf/dualchannelrows.h" line="163"/>
         <source>Trip Duration:</source>
@@ -1437,14 +1437,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="97"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="96"/>
         <location filename="../../pdf/dualchannelrows.h" line="141"/>
         <source>Average Temperature:</source>
         <translation>Nhiệt độ trung bình:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="97"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="96"/>
         <location filename="../../pdf/dualchannelrows.h" line="141"/>
         <location filename="../../pdf/dualchannelrows.h" line="164"/>
         <source>Time within Spec:</source>
@@ -1452,14 +1452,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="98"/>
         <location filename="../../pdf/dualchannelrows.h" line="142"/>
         <source>Mean Kinetic Temp:</source>
         <translation>Nhiệt độ động học TB:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="98"/>
         <location filename="../../pdf/dualchannelrows.h" line="142"/>
         <location filename="../../pdf/dualchannelrows.h" line="165"/>
         <source>Started Time:</source>
@@ -1467,7 +1467,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="112"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
         <location filename="../../pdf/dualchannelrows.h" line="152"/>
         <location filename="../../pdf/dualchannelrows.h" line="165"/>
         <source>Active Bookmarks:</source>
@@ -1475,8 +1475,8 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="112"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="124"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
         <location filename="../../pdf/dualchannelrows.h" line="152"/>
         <location filename="../../pdf/dualchannelrows.h" line="166"/>
         <source>Stopped Time:</source>
@@ -1484,8 +1484,8 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="113"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="124"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="101"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
         <location filename="../../pdf/dualchannelrows.h" line="153"/>
         <location filename="../../pdf/dualchannelrows.h" line="166"/>
         <source>Started by:</source>
@@ -1493,8 +1493,8 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="113"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="101"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="126"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
         <location filename="../../pdf/dualchannelrows.h" line="153"/>
         <location filename="../../pdf/dualchannelrows.h" line="167"/>
         <source>Memory Used:</source>
@@ -1505,10 +1505,10 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="122"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="93"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="98"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="117"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="118"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="104"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="119"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="126"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="103"/>
         <location filename="../../pdf/dualchannelrows.h" line="167"/>
         <source>Stopped by:</source>
         <translation>Dừng bởi:</translation>
@@ -1528,14 +1528,14 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="653"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="247"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="253"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="277"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="203"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="278"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="202"/>
         <source>Summary / Statistics         File Created at:</source>
         <translation>Tóm tắt / Thống kê         Tệp được tạo lúc:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="261"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="313"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="314"/>
         <source>This p1Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>p1Lcd này có độ chính xác +/-0.3°C từ -40°C đến +80°C (+/-0.6°F từ -40°F đến +176°F) và độ phân giải 0.01°C (°F).</translation>
     </message>
@@ -1565,7 +1565,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="113"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="161"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="162"/>
         <location filename="../../pdf/cpdf_templategraph.cpp" line="136"/>
         <source>Humidity %R.H.</source>
         <translation>Độ ẩm %R.H.</translation>
@@ -1577,14 +1577,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="588"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="560"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="576"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="271"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
         <translation>p1Lcd này có độ chính xác ±2.0%RH từ 0%RH đến 90%RH.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="559"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="511"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="527"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="272"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="281"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
@@ -1602,14 +1602,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="555"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="538"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="554"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
         <translation>p1Lcd này có độ chính xác ±0.2°C từ -40°C đến +80°C và độ phân giải 0.01°C (°F).</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="558"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="542"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="558"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="279"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
         <translation>p1Lcd này có độ chính xác ±0.3°C từ -40°C đến +130°C.</translation>
@@ -1644,60 +1644,59 @@ p, li { white-space: pre-wrap; }
         <translation>N.độ/Đ.ẩm trong, dùng nhiều lần</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="157"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="158"/>
         <location filename="../../pdf/cpdf_templategraph.cpp" line="132"/>
         <source>External Temperature</source>
         <translation>Nhiệt độ ngoài</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="159"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="160"/>
         <location filename="../../pdf/cpdf_templategraph.cpp" line="134"/>
         <source>Ambient Temperature</source>
         <translation>Nhiệt độ môi trường</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="737"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="294"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="295"/>
         <source>This p1Ri with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
         <translation>p1Ri này có độ chính xác nhiệt độ điển hình +/-0.2°C từ -40°C đến +80°C (-40°F đến +176°F), thời gian đáp ứng (T63%) 2s và độ phân giải 0.01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="298"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="299"/>
         <source>This p1Ri has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>p1Ri này có độ chính xác +/-0.3°C từ -40°C đến +80°C (+/-0.6°F từ -40°F đến +176°F) và độ phân giải 0.01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="310"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="311"/>
         <source>This p1Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
         <translation>p1Lcd này có độ chính xác độ ẩm tương đối điển hình 1.8 %RH từ 0 đến 100%RH, thời gian đáp ứng (T63%) 4s và độ phân giải 0.01 %RH.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="832"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
         <source>Multi-use Smart Logger</source>
         <translation>Bộ ghi thông minh dùng nhiều lần</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="104"/>
-        <location filename="../../pdf/reportrows.cpp" line="439"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="103"/>
+        <location filename="../../pdf/reportrows.cpp" line="410"/>
         <source>Sensor Serial:</source>
         <translation>Số sê-ri cảm biến:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="860"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="108"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="107"/>
         <source>Calibration Date:</source>
         <translation>Ngày hiệu chuẩn:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="881"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="199"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="198"/>
         <source>Alarm Status/Statistics</source>
         <translation>Trạng thái cảnh báo/Thống kê</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="892"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="214"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="227"/>
         <source>This Rilo with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Calvirex Recorders Calibration Chamber.</source>
         <translation>Rilo này, với độ chính xác +/-0.5°C từ -40°C đến -10°C, +/-0.3°C từ -10°C đến 80°C (+/-0.9°F từ -40°F đến 14°F, +/-0.6°F từ 14°F đến 176°F) và độ phân giải 0.01°C (°F), đã được hiệu chuẩn nhiệt độ trong buồng hiệu chuẩn của Calvirex Recorders.</translation>
     </message>
@@ -1728,145 +1727,145 @@ p, li { white-space: pre-wrap; }
         <translation>Giờ mùa hè</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="95"/>
+        <location filename="../../pdf/reportrows.cpp" line="71"/>
         <source>Ready</source>
         <translation>Sẵn sàng</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="97"/>
+        <location filename="../../pdf/reportrows.cpp" line="73"/>
         <source>In start delay</source>
         <translation>Đang trễ khởi động</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="99"/>
+        <location filename="../../pdf/reportrows.cpp" line="75"/>
         <source>Recording</source>
         <translation>Đang ghi</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="101"/>
+        <location filename="../../pdf/reportrows.cpp" line="77"/>
         <source>Stopped</source>
         <translation>Đã dừng</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="109"/>
-        <location filename="../../pdf/reportrows.cpp" line="122"/>
+        <location filename="../../pdf/reportrows.cpp" line="85"/>
+        <location filename="../../pdf/reportrows.cpp" line="98"/>
         <source>Manual</source>
         <translation>Thủ công</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="111"/>
+        <location filename="../../pdf/reportrows.cpp" line="87"/>
         <source>Start timer</source>
         <translation>Hẹn giờ bắt đầu</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="122"/>
+        <location filename="../../pdf/reportrows.cpp" line="98"/>
         <source>Low batt.</source>
         <translation>Pin yếu</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="124"/>
+        <location filename="../../pdf/reportrows.cpp" line="100"/>
         <source>Memory full</source>
         <translation>Bộ nhớ đầy</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="126"/>
+        <location filename="../../pdf/reportrows.cpp" line="102"/>
         <source>#Records reached</source>
         <translation>Đạt #bản ghi</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="128"/>
+        <location filename="../../pdf/reportrows.cpp" line="104"/>
         <source>Reset</source>
         <translation>Đặt lại</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="130"/>
+        <location filename="../../pdf/reportrows.cpp" line="106"/>
         <source>Stop  timer</source>
         <translation>Hẹn giờ dừng</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="148"/>
+        <location filename="../../pdf/reportrows.cpp" line="124"/>
         <source>Calibration due:</source>
         <translation>Hạn hiệu chuẩn:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="184"/>
+        <location filename="../../pdf/reportrows.cpp" line="160"/>
         <source>Hum.</source>
         <translation>Đ.ẩm</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="184"/>
+        <location filename="../../pdf/reportrows.cpp" line="160"/>
         <source>Temp.</source>
         <translation>N.độ</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="186"/>
-        <location filename="../../pdf/reportrows.cpp" line="188"/>
+        <location filename="../../pdf/reportrows.cpp" line="162"/>
+        <location filename="../../pdf/reportrows.cpp" line="164"/>
         <source>Type:</source>
         <translation>Loại:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="186"/>
-        <location filename="../../pdf/reportrows.cpp" line="188"/>
+        <location filename="../../pdf/reportrows.cpp" line="162"/>
+        <location filename="../../pdf/reportrows.cpp" line="164"/>
         <source>Consecutive</source>
         <translation>Liên tục</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="187"/>
-        <location filename="../../pdf/reportrows.cpp" line="188"/>
+        <location filename="../../pdf/reportrows.cpp" line="163"/>
+        <location filename="../../pdf/reportrows.cpp" line="164"/>
         <source>Total</source>
         <translation>Tổng</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="187"/>
-        <location filename="../../pdf/reportrows.cpp" line="189"/>
+        <location filename="../../pdf/reportrows.cpp" line="163"/>
+        <location filename="../../pdf/reportrows.cpp" line="165"/>
         <source>Out of Spec.</source>
         <translation>Ngoài giới hạn</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="190"/>
+        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>EH:</source>
         <translation>EH:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="190"/>
+        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>H:</source>
         <translation>H:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="190"/>
+        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>L:</source>
         <translation>L:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="190"/>
+        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>EL:</source>
         <translation>EL:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="199"/>
+        <location filename="../../pdf/reportrows.cpp" line="175"/>
         <source>not set</source>
         <translation>chưa đặt</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="408"/>
-        <location filename="../../pdf/reportrows.cpp" line="423"/>
+        <location filename="../../pdf/reportrows.cpp" line="379"/>
+        <location filename="../../pdf/reportrows.cpp" line="394"/>
         <source>Elapsed</source>
         <translation>Đã trôi qua</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="408"/>
-        <location filename="../../pdf/reportrows.cpp" line="424"/>
+        <location filename="../../pdf/reportrows.cpp" line="379"/>
+        <location filename="../../pdf/reportrows.cpp" line="395"/>
         <source>Time</source>
         <translation>Giờ</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="440"/>
-        <location filename="../../pdf/reportrows.cpp" line="452"/>
+        <location filename="../../pdf/reportrows.cpp" line="411"/>
+        <location filename="../../pdf/reportrows.cpp" line="423"/>
         <source>File Created at:</source>
         <translation>Tệp được tạo lúc:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="508"/>
+        <location filename="../../pdf/reportrows.cpp" line="473"/>
         <source>File Created by:</source>
         <translation>Tệp được tạo bởi:</translation>
     </message>
@@ -1886,68 +1885,68 @@ p, li { white-space: pre-wrap; }
         <translation>Với chu kỳ ghi của bộ ghi tham chiếu, chu trình có hơn %1 bước: các bản ghi cách nhau quá xa.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="431"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="447"/>
         <source>The PDF library could not begin the report.</source>
         <translation>Thư viện PDF không thể bắt đầu báo cáo.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="440"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="456"/>
         <source>This report was generated using the following raw dataset:</source>
         <translation>Báo cáo này được tạo từ bộ dữ liệu thô sau:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="464"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="480"/>
         <source>Cycle start:</source>
         <translation>Bắt đầu chu trình:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="465"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="481"/>
         <source>Cycle end:</source>
         <translation>Kết thúc chu trình:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="466"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="482"/>
         <source>Duration cycle:</source>
         <translation>Thời lượng chu trình:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="467"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="483"/>
         <source># Loggers:</source>
         <translation># Bộ ghi:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="479"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="495"/>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
         <translation>[RGB1.0,0.0,0.0]Cao nhất:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="485"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="501"/>
         <source>[RGB0.0,0.0,1.0]Lowest:</source>
         <translation>[RGB0.0,0.0,1.0]Thấp nhất:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="499"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="515"/>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
         <translation>Thiết bị chuẩn được sử dụng có liên kết chuẩn tới National Institute of Standards and Technology.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="534"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="550"/>
         <source>Hot &amp; Cold spots</source>
         <translation>Điểm nóng &amp; điểm lạnh</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="556"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="572"/>
         <source>High &amp; Low spots</source>
         <translation>Điểm cao &amp; điểm thấp</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="644"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="660"/>
         <source>The report could not be saved as %1.</source>
         <translation>Không thể lưu báo cáo thành %1.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="672"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="739"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="688"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="755"/>
         <source>The raw-data file %1 could not be written: %2</source>
         <translation>Không thể ghi tệp dữ liệu thô %1: %2</translation>
     </message>
@@ -1955,65 +1954,65 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPlot</name>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="132"/>
-        <location filename="../../presentation/cplot.cpp" line="155"/>
+        <location filename="../../presentation/cplot.cpp" line="137"/>
+        <location filename="../../presentation/cplot.cpp" line="160"/>
         <source>External Temperature</source>
         <translation>Nhiệt độ ngoài</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="133"/>
+        <location filename="../../presentation/cplot.cpp" line="138"/>
         <source>Internal Temperature</source>
         <translation>Nhiệt độ trong</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="138"/>
+        <location filename="../../presentation/cplot.cpp" line="143"/>
         <source>%1</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="162"/>
-        <location filename="../../presentation/cplot.cpp" line="175"/>
+        <location filename="../../presentation/cplot.cpp" line="167"/>
+        <location filename="../../presentation/cplot.cpp" line="180"/>
         <source>Internal Humidity (%RH)</source>
         <translation>Độ ẩm trong (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="164"/>
+        <location filename="../../presentation/cplot.cpp" line="169"/>
         <source>Internal Light (Lux)</source>
         <translation>Ánh sáng trong (Lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="174"/>
+        <location filename="../../presentation/cplot.cpp" line="179"/>
         <source>Ambient Temperature</source>
         <translation>Nhiệt độ môi trường</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="209"/>
+        <location filename="../../presentation/cplot.cpp" line="214"/>
         <source>Date &amp; Time</source>
         <translation>Ngày &amp; giờ</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="349"/>
+        <location filename="../../presentation/cplot.cpp" line="354"/>
         <source>External Temperature (°C)</source>
         <translation>Nhiệt độ ngoài (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="349"/>
+        <location filename="../../presentation/cplot.cpp" line="354"/>
         <source>Temperature (°C)</source>
         <translation>Nhiệt độ (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="353"/>
-        <location filename="../../presentation/cplot.cpp" line="359"/>
+        <location filename="../../presentation/cplot.cpp" line="358"/>
+        <location filename="../../presentation/cplot.cpp" line="364"/>
         <source>Humidity (%RH)</source>
         <translation>Độ ẩm (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="355"/>
+        <location filename="../../presentation/cplot.cpp" line="360"/>
         <source>Light (Lux)</source>
         <translation>Ánh sáng (Lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="357"/>
+        <location filename="../../presentation/cplot.cpp" line="362"/>
         <source>Ambient Temperature (°C)</source>
         <translation>Nhiệt độ môi trường (°C)</translation>
     </message>
@@ -2903,87 +2902,87 @@ p, li { white-space: pre-wrap; }
         <translation>Giờ mùa hè</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="95"/>
+        <location filename="../../app/reporttablealarms.cpp" line="100"/>
         <source>Extra High Alarm:</source>
         <translation>Cảnh báo rất cao:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="96"/>
+        <location filename="../../app/reporttablealarms.cpp" line="101"/>
         <source>Extra High Consecutive delay before alarm:</source>
         <translation>Trễ liên tục trước cảnh báo rất cao:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="97"/>
+        <location filename="../../app/reporttablealarms.cpp" line="102"/>
         <source>Extra High Total delay before alarm:</source>
         <translation>Trễ tổng trước cảnh báo rất cao:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="98"/>
+        <location filename="../../app/reporttablealarms.cpp" line="103"/>
         <source>Extra High Out of Specification:</source>
         <translation>Ngoài giới hạn rất cao:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="99"/>
+        <location filename="../../app/reporttablealarms.cpp" line="104"/>
         <source>High Alarm:</source>
         <translation>Cảnh báo cao:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="100"/>
+        <location filename="../../app/reporttablealarms.cpp" line="105"/>
         <source>High Consecutive delay before alarm:</source>
         <translation>Trễ liên tục trước cảnh báo cao:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="101"/>
+        <location filename="../../app/reporttablealarms.cpp" line="106"/>
         <source>High Total delay before alarm:</source>
         <translation>Trễ tổng trước cảnh báo cao:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="102"/>
+        <location filename="../../app/reporttablealarms.cpp" line="107"/>
         <source>High Out of Specification:</source>
         <translation>Ngoài giới hạn cao:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="103"/>
+        <location filename="../../app/reporttablealarms.cpp" line="108"/>
         <source>Low Alarm:</source>
         <translation>Cảnh báo thấp:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="104"/>
+        <location filename="../../app/reporttablealarms.cpp" line="109"/>
         <source>Low Consecutive delay before alarm:</source>
         <translation>Trễ liên tục trước cảnh báo thấp:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="105"/>
+        <location filename="../../app/reporttablealarms.cpp" line="110"/>
         <source>Low Total delay before alarm:</source>
         <translation>Trễ tổng trước cảnh báo thấp:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="106"/>
+        <location filename="../../app/reporttablealarms.cpp" line="111"/>
         <source>Low Out of Specification:</source>
         <translation>Ngoài giới hạn thấp:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="107"/>
+        <location filename="../../app/reporttablealarms.cpp" line="112"/>
         <source>Extra Low Alarm:</source>
         <translation>Cảnh báo rất thấp:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="108"/>
+        <location filename="../../app/reporttablealarms.cpp" line="113"/>
         <source>Extra Low Consecutive delay before alarm:</source>
         <translation>Trễ liên tục trước cảnh báo rất thấp:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="109"/>
+        <location filename="../../app/reporttablealarms.cpp" line="114"/>
         <source>Extra Low Total delay before alarm:</source>
         <translation>Trễ tổng trước cảnh báo rất thấp:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="110"/>
+        <location filename="../../app/reporttablealarms.cpp" line="115"/>
         <source>Extra Low Out of Specification:</source>
         <translation>Ngoài giới hạn rất thấp:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="218"/>
+        <location filename="../../app/reporttablealarms.cpp" line="223"/>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Cảnh báo (thời gian trên / dưới ngưỡng cảnh báo)</translation>
     </message>
@@ -3134,25 +3133,25 @@ p, li { white-space: pre-wrap; }
         <translation>Dữ liệu</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablestatistics.cpp" line="148"/>
+        <location filename="../../app/reporttablestatistics.cpp" line="145"/>
         <location filename="../../app/reporttablesummary.cpp" line="31"/>
         <source>Maximum Temperature:</source>
         <translation>Nhiệt độ cao nhất:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablestatistics.cpp" line="149"/>
+        <location filename="../../app/reporttablestatistics.cpp" line="146"/>
         <location filename="../../app/reporttablesummary.cpp" line="32"/>
         <source>Minimum Temperature:</source>
         <translation>Nhiệt độ thấp nhất:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablestatistics.cpp" line="150"/>
+        <location filename="../../app/reporttablestatistics.cpp" line="147"/>
         <location filename="../../app/reporttablesummary.cpp" line="33"/>
         <source>Average Temperature:</source>
         <translation>Nhiệt độ trung bình:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablestatistics.cpp" line="151"/>
+        <location filename="../../app/reporttablestatistics.cpp" line="148"/>
         <location filename="../../app/reporttablesummary.cpp" line="34"/>
         <source>Mean Kinetic Temperature:</source>
         <translation>Nhiệt độ động học trung bình:</translation>
@@ -3228,68 +3227,68 @@ p, li { white-space: pre-wrap; }
         <translation>Bộ đếm sử dụng:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="104"/>
-        <location filename="../../app/reporttablesummary.cpp" line="110"/>
+        <location filename="../../app/reporttablesummary.cpp" line="107"/>
+        <location filename="../../app/reporttablesummary.cpp" line="113"/>
         <source>Manual</source>
         <translation>Thủ công</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="104"/>
+        <location filename="../../app/reporttablesummary.cpp" line="107"/>
         <source>Start timer</source>
         <translation>Hẹn giờ bắt đầu</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="104"/>
+        <location filename="../../app/reporttablesummary.cpp" line="107"/>
         <source>Temperature</source>
         <translation>Nhiệt độ</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="109"/>
+        <location filename="../../app/reporttablesummary.cpp" line="112"/>
         <source>Low batt.</source>
         <translation>Pin yếu</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="111"/>
+        <location filename="../../app/reporttablesummary.cpp" line="114"/>
         <source>Memory full</source>
         <translation>Bộ nhớ đầy</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="112"/>
+        <location filename="../../app/reporttablesummary.cpp" line="115"/>
         <source>#Records reached</source>
         <translation>Đạt #bản ghi</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="113"/>
+        <location filename="../../app/reporttablesummary.cpp" line="116"/>
         <source>Reset</source>
         <translation>Đặt lại</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="114"/>
+        <location filename="../../app/reporttablesummary.cpp" line="117"/>
         <source>Stop  timer</source>
         <translation>Hẹn giờ dừng</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="119"/>
+        <location filename="../../app/reporttablesummary.cpp" line="122"/>
         <source>Ready</source>
         <translation>Sẵn sàng</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="119"/>
+        <location filename="../../app/reporttablesummary.cpp" line="122"/>
         <source>In start delay</source>
         <translation>Đang trễ khởi động</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="119"/>
+        <location filename="../../app/reporttablesummary.cpp" line="122"/>
         <source>Recording</source>
         <translation>Đang ghi</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="120"/>
+        <location filename="../../app/reporttablesummary.cpp" line="123"/>
         <source>Stopped</source>
         <translation>Đã dừng</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="260"/>
+        <location filename="../../app/reporttablesummary.cpp" line="250"/>
         <source>Summary / Statistics</source>
         <translation>Tóm tắt / Thống kê</translation>
     </message>
@@ -5423,7 +5422,7 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <location filename="../../mainwindow/debugpage.cpp" line="125"/>
         <location filename="../../mainwindow/debugpage.cpp" line="208"/>
         <location filename="../../mainwindow/graphview.cpp" line="521"/>
-        <location filename="../../mainwindow/pdfreports.cpp" line="162"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="167"/>
         <source>Not saved: </source>
         <translation>Chưa lưu: </translation>
     </message>
@@ -5472,9 +5471,9 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <location filename="../../mainwindow/debugpage.cpp" line="75"/>
         <location filename="../../mainwindow/debugpage.cpp" line="151"/>
-        <location filename="../../mainwindow/pdfreports.cpp" line="192"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="195"/>
         <location filename="../../mainwindow/saveexport.cpp" line="52"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="240"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="239"/>
         <source>Saved:</source>
         <translation>Đã lưu:</translation>
     </message>
@@ -5540,14 +5539,19 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Không thể tạo tên tệp nào trong thư mục.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="183"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="234"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="159"/>
+        <source>Selected loggers of another model, left out of the report: %1</source>
+        <translation>Các bộ ghi đã chọn thuộc model khác, không có trong báo cáo: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="186"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="233"/>
         <source>%1: no data file to write beside</source>
         <translation>%1: không có tệp dữ liệu để ghi kèm</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="200"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="249"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="203"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="248"/>
         <source>These files could not be written:</source>
         <translation>Không thể ghi các tệp sau:</translation>
     </message>
