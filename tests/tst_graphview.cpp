@@ -193,7 +193,7 @@ private slots:
         const QCPRange x = desk.plot()->xAxis->range();
         QCOMPARE(desk.graph()->m_viewRect.left(), int(std::ceil(x.lower)));
         QCOMPARE(desk.graph()->m_viewRect.right(), int(std::floor(x.upper)));
-        QCOMPARE(desk.graph()->m_viewRect.right(), int(RecStart.toSecsSinceEpoch()) + 5 * 60);
+        QCOMPARE(desk.graph()->m_viewRect.right(), int(desk.records().at(0).m_times.at(0).last()));
     }
 
     void contextMenu_data()

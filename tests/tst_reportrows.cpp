@@ -225,7 +225,7 @@ void TestReportRows::withinSpecNeverNegative()
     QFETCH(qint64, above);
     QFETCH(qint64, below);
     QFETCH(qint64, within);
-    QCOMPARE(ReportRows::WithinSpecCount(count, above, below), within);
+    QCOMPARE(ReportTable::WithinSpecSamples(count, above, below), within);
 }
 
 void TestReportRows::smallTexts()

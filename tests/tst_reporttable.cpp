@@ -575,7 +575,7 @@ private slots:
             { "Trips Remaining:", { "7", "Multiple:" } },
             { "Temp. Unit:", { "Celsius", "Fahrenheit" } },
             { "Temp. Range:", { "-40 to +85\u00b0C", "-40 to +80\u00b0C" } },
-            { "Battery:", { "2.70V -  90%", "3.00V - 100%" } },
+            { "Battery:", { "2.70V -  50%", "3.00V - 100%" } },
             { "Total Records:", { "100", "6" } },
             { "Start Delay:", { "01:30:00", "0 sec" } },
             { "Start Time:", { "Parameter not set", "05/03/24 10:00" } },

@@ -532,7 +532,7 @@ void TestSummaryReport::graphStaysInItsBox()
     // The plot: from x 135, 600 wide, from 92 up to 92 + 12 x 26 = 404 (page rows 208 .. 520).
     const auto green = [&](int x, int row) {
         const QRgb p = page.pixel(x, row);
-        return qGreen(p) > qRed(p) + 60 && qGreen(p) > qBlue(p) + 60;
+        return qGreen(p) > 200 && qRed(p) < 100 && qBlue(p) < 100;
     };
     int inside = 0;
     int above = 0;
