@@ -305,10 +305,12 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
 
     // Curves and bookmark squares stay inside the plot: a value beyond the axis (a narrowed PDF
     // range, header extremes that miss a sample) would otherwise be drawn over the tables.
-    HPDF_Page_GSave(page);
-    HPDF_Page_Rectangle(page, x0, yb, g.plotWidth, lineTop - yb);
-    HPDF_Page_Clip(page);
-    HPDF_Page_EndPath(page);
+    if (g.clipToPlot) {
+        HPDF_Page_GSave(page);
+        HPDF_Page_Rectangle(page, x0, yb, g.plotWidth, lineTop - yb);
+        HPDF_Page_Clip(page);
+        HPDF_Page_EndPath(page);
+    }
 
     using Style = ReportGraphFrame::Curve::Style;
     for (const ReportGraphFrame::Curve& curve : g.curves) {
@@ -368,7 +370,8 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
             HPDF_Page_Fill(page);
         }
     }
-    HPDF_Page_GRestore(page);
+    if (g.clipToPlot)
+        HPDF_Page_GRestore(page);
 
     if (g.showHistogram) {
         HPDF_Page_SetLineWidth(page, 1);

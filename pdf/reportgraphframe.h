@@ -127,6 +127,9 @@ struct ReportGraphFrame
     QStringList tickDateTexts;
     bool wholeTickPositions = false;
     bool keepEmptyLevels = false;
+    // Curves and bookmark squares are cut at the plot's frame. Not in a template: the logger
+    // rewrites its curve in place, and the page must hold the drawing as the logger finds it.
+    bool clipToPlot = true;
 
     // Geometry the drawing shares with the model's graph helpers.
     static constexpr int kAxisOffset = 100; // time axis starts this far right of the box
