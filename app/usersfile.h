@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/userentry.h"
+#include "app/version.h"
 
 #include <QByteArray>
 #include <QList>
@@ -10,8 +11,9 @@
 // renewal date and the 16-bit flags.
 namespace UsersFile {
 
-inline const QString ProgramName = QStringLiteral("PemtoManager");
-inline const QString ProgramVersion = QStringLiteral("1.26.02");
+// The program's name and version as app/version.h holds them.
+inline const QString ProgramName = QLatin1String(PemtoProgramName);
+inline const QString ProgramVersion = QLatin1String(PemtoVersion);
 inline const QString VersionDate = QStringLiteral("03/12/2026"); // month/day/year
 
 // True for the placeholder of an entry that was added and not yet named; such entries, and
