@@ -22,7 +22,12 @@ struct AlarmChannel
     quint16 levelFlags = 0;              // bit 0 HH, 1 H, 2 L, 3 LL enabled; high byte: status bits
 };
 
-// Statistics of one value channel as the logger models compute them.
+// Statistics of one value channel as the logger models compute them while decoding, and the
+// zoom statistics over the visible range. Every field is in the unit of the value list it
+// describes: a temperature in the display unit chosen by modeCelsius when the list was filled
+// (degrees Celsius or Fahrenheit, as the list holds it), humidity in percent, light and the
+// readings of raw-data mode in counts. The mean kinetic temperature, worked out in degrees
+// Celsius, is kept converted the same way. Nobody converts them again when showing them.
 struct ChannelStats
 {
     double maximum = 0;
@@ -31,6 +36,8 @@ struct ChannelStats
     double mkt = 0;
 };
 
+// Record indexes of a channel's highest and lowest value in its value list; -1 for none (no
+// value counted, or none in the visible range).
 struct ExtremeIndex
 {
     qint32 maximum = -1;
@@ -52,6 +59,7 @@ struct LoggerEntry
     QList<double> m_tripOfSample;
     QList<int> m_channelKinds;
     bool m_connected = false;
+    // Statistics of value lists 0 to 2, in the units stated at ChannelStats.
     ChannelStats m_stats[3];
     double m_average4 = 0;
     ExtremeIndex m_extremeIndex[4];

@@ -6,6 +6,8 @@
 #include "loggers/cp1ri.h"
 #include "loggers/ctuvo.h"
 
+#include <cmath>
+
 ReportLogger::ReportLogger(const LoggerEntry& entry)
     : m_entry(&entry)
 {
@@ -320,6 +322,21 @@ QDateTime ReportLogger::DownloadTime() const
     case Tuvo: return m_entry->m_Tuvo->m_downloadTime;
     default: return QDateTime();
     }
+}
+
+double ReportLogger::MktCelsius() const
+{
+    const CLoggerModel* model = nullptr;
+    switch (m_code) {
+    case P1Lcd: model = m_entry->m_p1Lcd; break;
+    case P1LcdRi: model = m_entry->m_p1LcdRi; break;
+    case P1Ri: model = m_entry->m_p1Ri; break;
+    case Tuvo: model = m_entry->m_Tuvo; break;
+    default: break;
+    }
+    if (model && std::isfinite(model->m_mktCelsius))
+        return model->m_mktCelsius;
+    return TempChannel().MktValue() / 100.0;
 }
 
 double ReportLogger::F0Seconds() const

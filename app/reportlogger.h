@@ -91,6 +91,9 @@ public:
     QDateTime DownloadTime() const;
     // F0 lethality of the recording in seconds (p1LcdRi and p1Ri; 0 for the others).
     double F0Seconds() const;
+    // The first channel's mean kinetic temperature in degrees Celsius: as decoding worked it
+    // out where it did, else the header's hundredths.
+    double MktCelsius() const;
 
 private:
     template <typename R, typename F>

@@ -163,23 +163,41 @@ QString ReportTable::ZoneText(quint8 zone)
     return text;
 }
 
+qint64 ReportTable::TripSeconds(qint64 samples, qint64 interval)
+{
+    return qMax<qint64>(samples - 1, 0) * interval;
+}
+
+qint64 ReportTable::WithinSpecSamples(qint64 samples, qint64 aboveH, qint64 belowL)
+{
+    return qMax<qint64>(samples - aboveH - belowL - 1, 0);
+}
+
 QString ReportTable::BatteryText(int modelCode, quint16 v)
 {
+    // The level of the p1 families in the steps their battery picture shows (a reading at or
+    // above the first step is full); the box loggers' level is linear up to 3.00 V.
+    struct Step
+    {
+        quint16 from;
+        int percent;
+    };
+    static const Step p1Lcd[] = { { 290, 100 }, { 280, 75 }, { 270, 50 }, { 260, 25 } };
+    static const Step p1LcdRi[] = { { 290, 100 }, { 270, 75 }, { 250, 50 }, { 230, 25 } };
     int volts = v;
     int percent = 0;
     switch (modelCode) {
-    case ReportLogger::P1LcdRi:
-        percent = v >= 300 ? 100 : v >= 230 ? (v - 230) * 100 / 70 : 0;
-        break;
+    case ReportLogger::P1Lcd:
     case ReportLogger::P1Ri:
-        if (v > 300) {
-            volts = 300;
-            percent = 100;
-        } else {
-            percent = qMax(0, (v - 260) * 100 / 40);
+    case ReportLogger::P1LcdRi:
+        for (const Step& step : modelCode == ReportLogger::P1LcdRi ? p1LcdRi : p1Lcd) {
+            if (v >= step.from) {
+                percent = step.percent;
+                break;
+            }
         }
         break;
-    default: // p1Lcd and the box loggers
+    default: // the box loggers
         volts = qMin<int>(v, 300);
         percent = volts / 3;
         break;

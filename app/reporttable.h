@@ -121,7 +121,13 @@ public:
     static QString RecordingDurationText(qint64 seconds);
     // Time-zone byte: "+5:00", "-5:30", with " Daylight" for daylight saving.
     static QString ZoneText(quint8 zone);
-    // Battery voltage and level by model: "2.70V -  90%".
+    // The recording's duration from its first to its last sample, and the samples within
+    // specification (all but those above H and below L, less one: the time between samples),
+    // never below 0; the table and the summary reports show both.
+    static qint64 TripSeconds(qint64 samples, qint64 interval);
+    static qint64 WithinSpecSamples(qint64 samples, qint64 aboveH, qint64 belowL);
+    // Battery voltage and level by model, as the table and the summary reports show it:
+    // "2.70V -  50%".
     static QString BatteryText(int modelCode, quint16 hundredthsOfVolt);
 
 private:
@@ -138,6 +144,8 @@ private:
     QString ValueText(const ValueRule& rule, double value, int sample, QColor* colour) const;
     struct AlarmCells;
     QString TempText(qint16 hundredths) const;
+    // A logger's mean kinetic temperature (ReportLogger::MktCelsius) in the display unit.
+    QString MktText(const ReportLogger& logger) const;
     QString SummaryValue(int row, const ReportLogger& logger) const;
     QString SummaryValue2(int row, const ReportLogger& logger) const;
     void StatisticsTexts(int logger, QString texts[4], QString texts2[3]) const;

@@ -56,18 +56,17 @@ void ReportTable::StatisticsTexts(int j, QString texts[4], QString texts2[3]) co
     const QString unit = TempUnit();
     const QString humidityUnit = QStringLiteral("%");
 
-    // From the samples in view: extremes at the indexes the statistics keep.
-    const auto computed = [&](int channel, QString* out, const QString& textUnit, bool celsiusAverage) {
+    // From the samples in view: extremes at the indexes the statistics keep. The record's
+    // statistics are in the unit of their value list, so nothing is converted here.
+    const auto computed = [&](int channel, QString* out, const QString& textUnit) {
         const QList<double> values = record.m_values.value(channel);
         const ExtremeIndex& index = record.m_extremeIndex[channel];
         if (index.maximum >= 0 && index.maximum < values.size())
             out[0] = Fixed(values.at(index.maximum), textUnit);
         if (index.minimum >= 0 && index.minimum < values.size())
             out[1] = Fixed(values.at(index.minimum), textUnit);
-        if (index.maximum >= 0) {
-            const double average = record.m_stats[channel].average;
-            out[2] = Fixed(celsiusAverage ? ToDisplayTemp(average) : average, textUnit);
-        }
+        if (index.maximum >= 0)
+            out[2] = Fixed(record.m_stats[channel].average, textUnit);
     };
     // From the logger's own figures of the whole recording.
     const auto header = [&](const ConstChannelConfigBlock& c, QString* out, bool temperature) {
@@ -75,13 +74,12 @@ void ReportTable::StatisticsTexts(int j, QString texts[4], QString texts2[3]) co
         for (int i = 0; i < 3; ++i)
             out[i] = temperature ? TempText(fields[i]) : ValueFormat::FormatHundredths(fields[i]) + humidityUnit;
         if (out == texts)
-            texts[3] = TempText(fields[3]);
+            texts[3] = MktText(l);
     };
     const auto computedFirst = [&]() {
-        computed(0, texts, unit, false);
-        // The record's MKT is kept in degrees Celsius.
+        computed(0, texts, unit);
         if (record.m_extremeIndex[0].maximum >= 0)
-            texts[3] = Fixed(ToDisplayTemp(record.m_stats[0].mkt), unit);
+            texts[3] = Fixed(record.m_stats[0].mkt, unit);
     };
 
     switch (l.ModelCode()) {
@@ -95,7 +93,7 @@ void ReportTable::StatisticsTexts(int j, QString texts[4], QString texts2[3]) co
     case ReportLogger::P1LcdRi:
         computedFirst();
         if (l.HasHumidity()) {
-            computed(1, texts2, humidityUnit, false);
+            computed(1, texts2, humidityUnit);
         } else if (l.HasLight()) {
             const ListStatistics light(record.m_values.value(1));
             if (light.count > 0) {
@@ -111,14 +109,13 @@ void ReportTable::StatisticsTexts(int j, QString texts[4], QString texts2[3]) co
         else
             header(l.TempChannel(), texts, true);
         if (l.SecondSensorOn()) {
-            // The ambient sensor's average is kept in degrees Celsius like its extremes.
             if (one)
-                computed(1, texts2, unit, true);
+                computed(1, texts2, unit);
             else
                 header(l.HumChannel(), texts2, true);
         } else if (l.HasHumidity()) {
             if (one)
-                computed(1, texts2, humidityUnit, false);
+                computed(1, texts2, humidityUnit);
             else
                 header(l.HumChannel(), texts2, false);
         }

@@ -90,6 +90,9 @@ QString ReportTable::SummaryValue(int row, const ReportLogger& l) const
     const qint64 n = l.RecNb();
     const qint64 channels = l.Entry().m_channelCount;
     const qint64 interval = l.Interval();
+    // Samples of the recording: the count holds every channel's values of the two-channel
+    // families.
+    const qint64 samples = !twoChannelModel ? n : channels > 0 ? n / channels : 0;
     // Alarm counts are read as the unsigned counters the loggers keep.
     const qint64 outH = quint16(temp.NbOut(1));
     const qint64 outL = quint16(temp.NbOut(2));
@@ -97,7 +100,7 @@ QString ReportTable::SummaryValue(int row, const ReportLogger& l) const
     case Maximum: return TempText(temp.MaxValue());
     case Minimum: return TempText(temp.MinValue());
     case Average: return TempText(temp.AvgValue());
-    case Mkt: return TempText(temp.MktValue());
+    case Mkt: return MktText(l);
     case Bookmarks: return QString::number(l.Bookmarks());
     case StartedBy: {
         const quint8 c = l.StartStopCause();
@@ -119,27 +122,14 @@ QString ReportTable::SummaryValue(int row, const ReportLogger& l) const
         return (s & 0x20) ? tr("Ready") : (s & 0x80) ? tr("In start delay") : (s & 0x01) ? tr("Recording")
             : (s & 0x40) ? tr("Stopped") : QString();
     }
+    // Both as the summary report prints them, from the first to the last sample: a recording
+    // of n samples lasts n - 1 intervals, whatever the model and its channels.
     case TripDuration:
-        if (n <= 0)
-            return QString();
-        if (!twoChannelModel)
-            return Sec2TripDurationText(n * interval);
-        if (channels < 2)
-            return QString();
-        // Fewer values than one record make no negative duration.
-        return Sec2TripDurationText(qMax<qint64>(n / channels - 1, 0) * interval);
-    case WithinSpec: {
-        if (n <= 0)
-            return QString();
-        qint64 v = 0;
-        if (!twoChannelModel) {
-            v = qMax<qint64>(n - outL - outH, 0);
-        } else if (channels >= 2) {
-            const qint64 a = n / channels - outL - outH;
-            v = a < 1 ? 0 : a - 1;
-        }
-        return Sec2DurationText(qint32(v), ClampedInterval(l.Interval()));
-    }
+        return samples > 0 ? Sec2TripDurationText(TripSeconds(samples, interval)) : QString();
+    case WithinSpec:
+        return samples > 0 ? Sec2DurationText(qint32(qMin<qint64>(WithinSpecSamples(samples, outH, outL), 0x7FFFFFFF)),
+                                              ClampedInterval(l.Interval()))
+                           : QString();
     case StartedTime: return n > 0 ? DateTimeText(l.RecordingStart()) : QString();
     case StoppedTime:
         // The box logger keeps its stop time while it records.

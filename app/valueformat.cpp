@@ -154,7 +154,12 @@ QString FirmwareText(int major, int minor, char letter)
 
 QString FormatTemperature(qint16 hundredthsCelsius, bool modeCelsius)
 {
-    return Signed("+%3.2f", ToDisplayTemp(hundredthsCelsius / 100.0, modeCelsius));
+    return FormatTemperatureCelsius(hundredthsCelsius / 100.0, modeCelsius);
+}
+
+QString FormatTemperatureCelsius(double celsius, bool modeCelsius)
+{
+    return Signed("+%3.2f", ToDisplayTemp(celsius, modeCelsius));
 }
 
 double ChannelValueAtTime(const LoggerEntry& record, int channel, const QDateTime& time)

@@ -47,6 +47,8 @@ QString FormatCount(quint16 count);
 QString FirmwareText(int major, int minor, char letter);
 // Hundredths of a degree Celsius in the display unit, signed, two decimals ("+25.50").
 QString FormatTemperature(qint16 hundredthsCelsius, bool modeCelsius);
+// The same of degrees Celsius not cut to hundredths (a figure the program works out).
+QString FormatTemperatureCelsius(double celsius, bool modeCelsius);
 
 // Value of channel list 0 (ValueAtTime) or 1 (SecondValueAtTime) of the record at the given time:
 // the sample nearest to it (halves round away from the start), or NaN when the record has no such

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <limits>
 
 class CMainApp;
 class CjkLabelTable;
@@ -112,6 +113,13 @@ public:
     quint32 m_fullCount = 0;
     QDateTime m_fullStart;
     QDateTime m_fullStop;
+    // The record of the whole recording at which the header's recording starts when loading cut
+    // a saved file to its reassessment window; -1 when no window was applied.
+    qint32 m_windowStart = -1;
+    // The recording's mean kinetic temperature as decoding worked it out, in degrees Celsius and
+    // not cut to the hundredths the header keeps (a report in Fahrenheit converts this, not the
+    // rounded hundredths); NaN where decoding formed none (raw-data mode, no reading).
+    double m_mktCelsius = std::numeric_limits<double>::quiet_NaN();
     bool m_fullKnown = false;
     QDateTime m_downloadTime; // when the data file was read from the logger
     QString m_note;

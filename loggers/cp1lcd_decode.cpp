@@ -13,10 +13,12 @@ void Cp1Lcd::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
 {
     DecodingFrame frame(Pemto, entry, Settings());
     const bool rawData = Pemto.Channel().AlarmStatus() & ChannelConfigBlock::kStatusRawData;
+    // Raw counts are no temperature: shown as they are in either unit.
+    const bool convert = frame.fahrenheit && !rawData;
     const bool wide = entry.m_deviceName.endsWith(QLatin1String("LcdC"))
         || entry.m_deviceName.endsWith(QLatin1String("VintorC"));
 
-    ChannelAccumulator stats(entry.m_rangeLow, entry.m_rangeHigh);
+    ChannelAccumulator stats = RangeAccumulator(entry.m_rangeLow, entry.m_rangeHigh, rawData);
 
     constexpr qint64 sampleStart = kHeaderSize;
     const quint32 count = Pemto.NbRecords();
@@ -33,18 +35,19 @@ void Cp1Lcd::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
             break;
         const quint16 word = words.BigEndian(position);
         const double v = rawData ? double(word) : (wide ? Signed16(word) : Signed14(word)) / 100.0;
-        // Raw counts are no temperature and are shown as they are.
-        const double shown = rawData ? v : ToDisplay(v, frame.fahrenheit);
+        const double shown = ToDisplay(v, convert);
         frame.mkt.Add(v);
         stats.Add(v, shown, qint32(k));
         values.Append(shown);
         times.Append(frame.base + double(k) * frame.interval);
     }
 
+    PlaceBookmarks(Pemto, entry, WindowApplies(Pemto, wholeRecording), first, times.Size());
     StoreLists(entry, times.Take(), { values.Take() }, frame.interval);
     stats.StoreInto(entry, 0);
     const MktResult result = Mkt(frame.mkt);
-    entry.m_stats[0].mkt = result.celsius;
+    entry.m_stats[0].mkt = result.Shown(convert);
+    m_mktCelsius = result.Kept(rawData);
     if (!rawData)
         Pemto.Channel().SetMktValue(result.hundredths);
 }

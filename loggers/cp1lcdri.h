@@ -57,6 +57,9 @@ public:
     // The column forms write yMin and yMax of channels 0 and 1 only; Wide is the 650-column
     // graph, All the whole recording's humidity on a 0-240 scale.
     void SetGraphTempRange(int channel);
+    // The same from given extremes (hundredths of a degree Celsius, or of a percent for channel
+    // 1) instead of the header's: the multi-selection graph scales to every logger's values.
+    void SetGraphTempRange(int channel, int minHundredths, int maxHundredths);
     QDateTime GetGraphTimeTick(int k, int channel) const;
     void ComputeHistogram(const LoggerEntry& record, int channel);
     void GetGraphPointY(const LoggerEntry& record, int column, int channel, qint32& yMin,
@@ -159,6 +162,7 @@ public:
     // What SelectTrip(-1) gives back to the record besides the header: the whole recording's
     // statistics of the temperature channel and its record count.
     ChannelStats m_wholeStats;
+    double m_wholeMktCelsius = 0;
     ExtremeIndex m_wholeExtremes;
     quint32 m_wholeRecordCount = 0;
     bool m_tripsKept = false;             // the whole recording above belongs to the last decoding
@@ -193,7 +197,7 @@ private:
     void FillLightAlarms(LoggerEntry& entry) const;
     bool GraphWindow(const LoggerEntry& record, int channel, int* from, int* to) const;
     void GraphPoint(const LoggerEntry& record, int column, int channel, int columns, int height,
-                    qint32& yMin, qint32& yMax) const;
+                    qint64 recordsPerChannel, qint32& yMin, qint32& yMax) const;
     void CheckCalibration();
     void ApplySmallLoggerNames();
     void WriteSmallName(const char (&name)[8]);

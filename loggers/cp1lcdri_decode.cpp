@@ -132,8 +132,8 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
     const QDateTime& start = frame.start;
 
     CF0Calculator f0(entry.m_interval, 121.0, 10.0);
-    ChannelAccumulator stats(entry.m_rangeLow, entry.m_rangeHigh);
-    ChannelAccumulator humidityStats(entry.m_rangeLow2, entry.m_rangeHigh2);
+    ChannelAccumulator stats = RangeAccumulator(entry.m_rangeLow, entry.m_rangeHigh, rawData);
+    ChannelAccumulator humidityStats = RangeAccumulator(entry.m_rangeLow2, entry.m_rangeHigh2, rawData);
 
     const qint64 dataStart = Pemto.SampleOffset();
     const quint32 count = Pemto.NbRecords(); // values of all channels together
@@ -282,6 +282,7 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
     }
 
     const QList<double> times = timeFiller.Take();
+    PlaceBookmarks(Pemto, entry, WindowApplies(Pemto, wholeRecording), first, times.size());
     const QList<double> temperatures = temperatureFiller.Take();
     const QList<double> tripNumbers = tripFiller.Take();
     entry.m_channelKinds = kinds;
@@ -291,7 +292,8 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
     if (channels == 0)
         entry.m_stats[0].average = 0; // no record size, no average
     const MktResult result = Mkt(mkt);
-    entry.m_stats[0].mkt = result.celsius;
+    entry.m_stats[0].mkt = result.Shown(convert);
+    m_mktCelsius = result.Kept(rawData);
 
     if (tripMode && !tripNumbers.isEmpty()) {
         entry.m_tripOfSample = tripNumbers;
@@ -300,6 +302,7 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
         UpdateHeaderStatistics(entry);
         m_wholeHeader = Pemto;
         m_wholeStats = entry.m_stats[0];
+        m_wholeMktCelsius = m_mktCelsius;
         m_wholeExtremes = entry.m_extremeIndex[0];
         m_wholeRecordCount = entry.m_recordCount;
         m_tripsKept = true;
@@ -398,6 +401,7 @@ void Cp1LcdRi::SelectTrip(LoggerEntry& entry, int listIndex, int trip)
         entry.m_recordCount = m_wholeRecordCount;
         entry.m_stats[0] = m_wholeStats;
         entry.m_extremeIndex[0] = m_wholeExtremes;
+        m_mktCelsius = m_wholeMktCelsius;
         return;
     }
 
@@ -412,12 +416,13 @@ void Cp1LcdRi::SelectTrip(LoggerEntry& entry, int listIndex, int trip)
     Pemto.SetRecStartTime(CBcdDateTime::DateTime2Bcd(t.startTime));
     Pemto.SetRecStopTime(CBcdDateTime::DateTime2Bcd(t.stopTime));
     if (!RawDataMode())
-        Pemto.Channel().SetMktValue(Hundredths(t.mkt));
+        Pemto.Channel().SetMktValue(RoundedHundredths(t.mkt));
     ReassessAlarms(entry);
     ReassessHumAlarms(entry);
     t.alarmState = Pemto.U16<Block::kChannel + ChannelConfigBlock::kAlarmConfig>();
     TripStatistics(entry, trip);
-    entry.m_stats[0].mkt = t.mkt;
+    entry.m_stats[0].mkt = ToDisplay(t.mkt, !Settings().modeCelsius && !RawDataMode());
+    m_mktCelsius = RawDataMode() ? std::numeric_limits<double>::quiet_NaN() : t.mkt;
 }
 
 void Cp1LcdRi::TripStatistics(LoggerEntry& entry, int trip)
@@ -426,8 +431,8 @@ void Cp1LcdRi::TripStatistics(LoggerEntry& entry, int trip)
         return;
     TripRecord& t = m_trips[trip];
     const bool convert = !Settings().modeCelsius && !RawDataMode();
-    // Like the decoding: extremes in degrees Celsius, the average in display units, missing
-    // readings left out.
+    // Like the decoding: extremes decided in degrees Celsius and kept, like the average, in
+    // display units; missing readings left out.
     ChannelAccumulator stats(-20000, 20000);
     if (const QList<double>* values = ValueList(entry, 0)) {
         for (qint32 c = 0; c < values->size(); ++c) {

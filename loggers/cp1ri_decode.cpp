@@ -71,8 +71,8 @@ void Cp1Ri::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
     secondMkt.Init(frame.activationEnergy);
     CF0Calculator f0(entry.m_interval, 121.0, 10.0);
     // Both channels start at the first channel's range.
-    ChannelAccumulator stats(entry.m_rangeLow, entry.m_rangeHigh);
-    ChannelAccumulator secondStats(entry.m_rangeLow, entry.m_rangeHigh);
+    ChannelAccumulator stats = RangeAccumulator(entry.m_rangeLow, entry.m_rangeHigh, rawData);
+    ChannelAccumulator secondStats = RangeAccumulator(entry.m_rangeLow, entry.m_rangeHigh, rawData);
 
     constexpr qint64 sampleStart = 1024;
     const quint32 count = Pemto.NbRecords(); // values of all channels together
@@ -102,13 +102,14 @@ void Cp1Ri::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
         stats.Add(v, shown, qint32(k));
         values.Append(shown);
         if (twoWords) {
-            // Humidity is never converted; a second temperature is listed in display units
-            // but averaged, like its extremes, in degrees Celsius.
+            // Humidity is never converted; a second temperature is listed, and kept in the
+            // record's statistics, in display units like the first.
             const double w = Decode(words.BigEndian(position + 2), layout.second, rawData);
             if (layout.secondIsTemperature)
                 secondMkt.Add(w);
-            second.Append(layout.secondIsTemperature ? ToDisplay(w, convert) : w);
-            secondStats.Add(w, w, qint32(k));
+            const double secondShown = layout.secondIsTemperature ? ToDisplay(w, convert) : w;
+            second.Append(secondShown);
+            secondStats.Add(w, secondShown, qint32(k));
         }
         times.Append(frame.base + double(k) * frame.interval);
     }
@@ -116,18 +117,20 @@ void Cp1Ri::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
     QList<QList<double>> lists { values.Take() };
     if (Pemto.StatusBit(Block::kStatusIntHum) || Pemto.IsHighTemperature())
         lists.append(second.Take());
+    PlaceBookmarks(Pemto, entry, WindowApplies(Pemto, wholeRecording), first, times.Size());
     StoreLists(entry, times.Take(), lists, frame.interval);
     stats.StoreInto(entry, 0);
     secondStats.StoreInto(entry, 1);
     const MktResult result = Mkt(frame.mkt);
-    entry.m_stats[0].mkt = result.celsius;
+    entry.m_stats[0].mkt = result.Shown(convert);
+    m_mktCelsius = result.Kept(rawData);
     m_f0Value = f0.ComputeF0();
     if (!rawData) {
         Pemto.Channel().SetMktValue(result.hundredths);
         const MktResult secondResult = Mkt(secondMkt);
         Pemto.IntHum().SetMktValue(secondResult.hundredths);
         if (layout.secondIsTemperature)
-            entry.m_stats[1].mkt = secondResult.celsius;
+            entry.m_stats[1].mkt = secondResult.Shown(convert);
     }
 
     if (m_reassessAfterDecode) {

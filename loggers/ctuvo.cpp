@@ -57,6 +57,8 @@ void CTuvo::FillLoggerEntry(LoggerEntry& entry)
     entry.m_channelCount = 1;
     entry.m_channelPresent[1] = true;
     const Block& header = Pemto;
+    // The external sensor's range bounds its statistics as the internal one's bound list 0.
+    FillRange(header.Channel2(), entry.m_rangeLow2, entry.m_rangeHigh2, entry.m_alarm[SecondTemperature]);
     FillAlarms(header.Channel2(), entry.m_alarm[SecondTemperature]);
 }
 

@@ -185,18 +185,22 @@ qint32 CTuvo::Value2GraphY(double hundredths) const
 
 void Cp1LcdRi::SetGraphTempRange(int channel)
 {
+    const auto c = channel == 1 ? Pemto.IntHum() : Pemto.Channel();
+    SetGraphTempRange(channel, c.MinValue(), c.MaxValue());
+}
+
+void Cp1LcdRi::SetGraphTempRange(int channel, int minHundredths, int maxHundredths)
+{
     if (NoData(Pemto)) {
         StoreAxis(*this, NoDataAxis(Pemto));
         return;
     }
     if (channel == 1) {
-        const auto h = Pemto.IntHum();
-        StoreAxis(*this, GraphScaling::HumidityAxis(h.MinValue(), h.MaxValue(), m_humGraphRangeOn,
+        StoreAxis(*this, GraphScaling::HumidityAxis(minHundredths, maxHundredths, m_humGraphRangeOn,
                                                     m_humGraphRangeMin, m_humGraphRangeMax));
         return;
     }
-    const auto c = Pemto.Channel();
-    StoreAxis(*this, GraphScaling::TemperatureAxis(c.MinValue(), c.MaxValue(), m_graphRangeOn,
+    StoreAxis(*this, GraphScaling::TemperatureAxis(minHundredths, maxHundredths, m_graphRangeOn,
                                                    m_graphRangeMin, m_graphRangeMax,
                                                    !Settings().modeCelsius));
 }
@@ -234,7 +238,7 @@ void Cp1LcdRi::ComputeHistogram(const LoggerEntry& record, int channel)
 }
 
 void Cp1LcdRi::GraphPoint(const LoggerEntry& record, int column, int channel, int columns,
-                          int height, qint32& yMin, qint32& yMax) const
+                          int height, qint64 recordsPerChannel, qint32& yMin, qint32& yMax) const
 {
     if (channel != 0 && channel != 1)
         return;
@@ -245,8 +249,7 @@ void Cp1LcdRi::GraphPoint(const LoggerEntry& record, int column, int channel, in
     if (GraphWindow(record, channel, &from, &to))
         b = GraphScaling::WindowBucket(column, columns, from, to);
     else
-        b = GraphScaling::ColumnBucket(column, columns, TimesOf(record, channel).size(),
-                                       PerChannel(Pemto.NbRecords(), record.m_channelCount));
+        b = GraphScaling::ColumnBucket(column, columns, TimesOf(record, channel).size(), recordsPerChannel);
     qint64 hi = channel;
     qint64 lo = channel;
     bool invalid = false;
@@ -272,13 +275,16 @@ void Cp1LcdRi::GraphPoint(const LoggerEntry& record, int column, int channel, in
 void Cp1LcdRi::GetGraphPointY(const LoggerEntry& record, int column, int channel, qint32& yMin,
                               qint32& yMax) const
 {
-    GraphPoint(record, column, channel, 600, Pemto.GraphHeight(), yMin, yMax);
+    GraphPoint(record, column, channel, 600, Pemto.GraphHeight(),
+               PerChannel(Pemto.NbRecords(), record.m_channelCount), yMin, yMax);
 }
 
 void Cp1LcdRi::GetGraphPointYWide(const LoggerEntry& record, int column, int channel,
                                   qint32& yMin, qint32& yMax) const
 {
-    GraphPoint(record, column, channel, 650, 362, yMin, yMax);
+    // The record is an envelope over several loggers: its own list, not this header's count,
+    // tells how many values each column spans, so that no value between two columns is lost.
+    GraphPoint(record, column, channel, 650, 362, ListOf(record, channel).size(), yMin, yMax);
 }
 
 void Cp1LcdRi::GetGraphPointYAll(const LoggerEntry& record, int column, int channel, qint32& yMin,

@@ -14,7 +14,9 @@
 #include <QtEndian>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 // What the four decoders share: bounded word reads from the raw file, the value encodings,
@@ -170,38 +172,55 @@ struct ChannelAccumulator
     {
     }
 
+    // Decided in the decoded unit (degrees Celsius for a temperature), as the range is.
     double maximum;
     double minimum;
+    // The same two as the value list holds them, which is what the record keeps.
+    double shownMaximum = 0;
+    double shownMinimum = 0;
     qint32 maximumIndex = -1;
     qint32 minimumIndex = -1;
     double sum = 0;
     qint64 count = 0;
 
-    // value decides the extremes; summed is what the average adds up (its display form).
-    void Add(double value, double summed, qint32 index)
+    // value decides the extremes; shown is the value as the list holds it (its display form),
+    // which the record's extremes and average take.
+    void Add(double value, double shown, qint32 index)
     {
         if (value > maximum) {
             maximum = value;
+            shownMaximum = shown;
             maximumIndex = index;
         }
         if (value < minimum) {
             minimum = value;
+            shownMinimum = shown;
             minimumIndex = index;
         }
-        sum += summed;
+        sum += shown;
         ++count;
     }
     double Average() const { return count > 0 ? sum / double(count) : 0.0; }
 
+    // The record's statistics of a channel are in the unit of its value list (LoggerEntry).
     void StoreInto(LoggerEntry& entry, int channel) const
     {
-        entry.m_stats[channel].maximum = maximumIndex >= 0 ? maximum : 0.0;
-        entry.m_stats[channel].minimum = minimumIndex >= 0 ? minimum : 0.0;
+        entry.m_stats[channel].maximum = maximumIndex >= 0 ? shownMaximum : 0.0;
+        entry.m_stats[channel].minimum = minimumIndex >= 0 ? shownMinimum : 0.0;
         entry.m_stats[channel].average = Average();
         entry.m_extremeIndex[channel].maximum = maximumIndex;
         entry.m_extremeIndex[channel].minimum = minimumIndex;
     }
 };
+
+// The accumulator of a channel whose extremes start at its measuring range (whole units). Raw
+// counts of raw-data mode are no reading in that unit: their extremes start open, so that the
+// first count sets both.
+inline ChannelAccumulator RangeAccumulator(double rangeLow, double rangeHigh, bool rawData)
+{
+    constexpr double open = std::numeric_limits<double>::infinity();
+    return rawData ? ChannelAccumulator(-open, open) : ChannelAccumulator(rangeLow, rangeHigh);
+}
 
 // Clears the statistics and lists that a decoding fills, so that nothing of an earlier decoding
 // or of another recording survives in the record.
@@ -220,9 +239,36 @@ inline void ResetDecodedFields(LoggerEntry& entry)
 // The first record decoded: the start of an enabled reassessment window (bit 0 of status2),
 // unless the whole recording is asked for.
 template <class Block>
+bool WindowApplies(const Block& header, bool wholeRecording)
+{
+    return !wholeRecording && (header.Status2() & 1u);
+}
+template <class Block>
 quint32 FirstRecord(const Block& header, bool wholeRecording)
 {
-    return !wholeRecording && (header.Status2() & 1u) ? header.ReassessmentStart() : 0u;
+    return WindowApplies(header, wholeRecording) ? header.ReassessmentStart() : 0u;
+}
+
+// The record's bookmarks as indexes into its value lists when the recording was cut to a
+// reassessment window starting at its record first: each moves back by first, so that it stays
+// on its sample, and those outside the records decoded are left out. Without a window the
+// record keeps the header's bookmarks as filling the record copied them.
+template <class Block>
+void PlaceBookmarks(const Block& header, LoggerEntry& entry, bool window, qint64 first, qint64 records)
+{
+    static_assert(Block::kBookmarkCount <= 8, "the record keeps eight bookmarks");
+    if (!window)
+        return;
+    const int count = qMin<int>(header.NbBookmarks(), Block::kBookmarkCount);
+    quint16 kept[8] = {};
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        const qint64 index = qint64(header.Bookmark(i)) - first;
+        if (index >= 0 && index < records)
+            kept[n++] = quint16(index);
+    }
+    entry.m_markerCount = quint8(n);
+    std::copy(std::begin(kept), std::end(kept), std::begin(entry.m_markers));
 }
 
 // Value list i of the record, or null when the record has none.
@@ -289,19 +335,31 @@ inline void StoreLists(LoggerEntry& entry, QList<double> times, QList<QList<doub
         entry.m_times.append(list.size() == times.size() ? times : times.mid(0, list.size()));
 }
 
+// A computed figure in hundredths for the header, rounded to the nearest hundredth as every
+// figure on screen is (a reading is an exact hundredth already; a mean is not, and cut toward
+// zero the report printed 21.91 for an MKT that the statistics beside the graph show as 21.92).
+inline qint16 RoundedHundredths(double value)
+{
+    return std::isfinite(value) ? Hundredths(std::round(value * 100.0) / 100.0) : qint16(0);
+}
+
 // The mean kinetic temperature in hundredths for the header (0 without a value) and in degrees
-// Celsius for the record.
+// Celsius; the record keeps it in the unit of its value list (Shown).
 struct MktResult
 {
     qint16 hundredths = 0;
     double celsius = 0;
+    bool valid = false;
+    double Shown(bool converted) const { return ToDisplay(celsius, converted); }
+    // What the model keeps of it: raw counts make no temperature.
+    double Kept(bool rawData) const { return valid && !rawData ? celsius : std::numeric_limits<double>::quiet_NaN(); }
 };
 inline MktResult Mkt(CMkt& mkt)
 {
     const std::optional<double> result = mkt.Result();
     if (!result || !std::isfinite(*result))
         return {};
-    return { Hundredths(*result), *result };
+    return { RoundedHundredths(*result), *result, true };
 }
 
 // Back-dates a recording of the record's values so that it ends now: the start becomes now minus

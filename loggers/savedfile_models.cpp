@@ -151,6 +151,7 @@ void TakeLoaded(CLoggerModel& model, Block& pemto, const Block& header, const QB
     model.m_fullKnown = true;
     model.m_downloadTime = trailer.downloadTime;
     model.m_note = trailer.note;
+    model.m_windowStart = -1;
 }
 
 bool Save(CLoggerModel& model, const QString& path, const QByteArray& bytes)
@@ -197,8 +198,10 @@ bool Cp1Lcd::LoadPmdFile(const QByteArray& bytes, bool whole)
     TakeLoaded(*this, Pemto, header, bytes, trailer);
     if (Pemto.GraphHeight() == 0)
         Pemto.SetGraphHeight(312);
-    if (CheckWindow(Pemto) && !whole)
+    if (CheckWindow(Pemto) && !whole) {
         NarrowToWindow(Pemto, 1);
+        m_windowStart = Pemto.ReassessmentStart();
+    }
     return true;
 }
 
@@ -229,8 +232,13 @@ bool CTuvo::LoadPmdFile(const QByteArray& bytes, bool whole)
     if (!ReadSaved(bytes, &TuvoLayout, false, &header, &trailer))
         return false;
     TakeLoaded(*this, Pemto, header, bytes, trailer);
-    if (CheckWindow(Pemto) && !whole)
+    // The report graph's height, as the other models' loaders give it.
+    if (Pemto.GraphHeight() == 0)
+        Pemto.SetGraphHeight(312);
+    if (CheckWindow(Pemto) && !whole) {
         NarrowToWindow(Pemto, 1);
+        m_windowStart = Pemto.ReassessmentStart();
+    }
     return true;
 }
 
@@ -316,8 +324,11 @@ bool Cp1LcdRi::LoadPmdFile(const QByteArray& bytes, bool whole)
 
 void Cp1LcdRi::ApplyReassessmentWindow(bool whole)
 {
-    if (CheckWindow(Pemto) && !whole)
+    m_windowStart = -1;
+    if (CheckWindow(Pemto) && !whole) {
         NarrowToWindow(Pemto, Pemto.ValuesPerRecord());
+        m_windowStart = Pemto.ReassessmentStart();
+    }
 }
 
 // p1Ri -------------------------------------------------------------------------------------
@@ -398,6 +409,7 @@ bool Cp1Ri::LoadPmdFile(const QByteArray& bytes, bool whole)
 
 void Cp1Ri::ApplyReassessmentWindow(bool whole)
 {
+    m_windowStart = -1;
     if (Pemto.Status2() > 1)
         Pemto.SetStatus2(0);
     const quint16 start = Pemto.ReassessmentStart();
@@ -419,6 +431,7 @@ void Cp1Ri::ApplyReassessmentWindow(bool whole)
     else if (Pemto.HardwareVersion() >= 6)
         v = first + ((Pemto.raw[148] >> 3) & 1);
     NarrowToWindow(Pemto, v);
+    m_windowStart = Pemto.ReassessmentStart();
 }
 
 // Templates ---------------------------------------------------------------------------------

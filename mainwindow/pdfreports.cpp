@@ -151,6 +151,11 @@ bool MainWindow::SaveMultiSelectionPdf(const QString& folder)
             return;
         }
         ReportSaved(path, true);
+        // A validation report must not pass for one over the whole selection when it is not.
+        if (outcome.leftOut > 0)
+            CDialogService::InformationBox(ProgramTitle(),
+                                           tr("Selected loggers of another model, left out of the report: %1")
+                                               .arg(outcome.leftOut));
         if (m_app->m_settings.pdfstatus & SettingsRules::PdfOpen)
             CPdf(m_app).OpenPdf(path);
         if (!files->csvSaved)

@@ -142,6 +142,8 @@ public:
     QString FormatHundredths(qint16 hundredths) const;
     QString FormatCount(quint16 count) const;
     QString FormatTemperature(qint16 hundredthsCelsius) const;
+    // The record's mean kinetic temperature (ReportLogger::MktCelsius) with the unit text.
+    QString MktText(const LoggerEntry& record) const;
     double ValueAtTime(const LoggerEntry& record, const QDateTime& time) const;
     double SecondValueAtTime(const LoggerEntry& record, const QDateTime& time) const;
 
@@ -391,10 +393,11 @@ public:
     static QString MultiSelectionCsvPath(const QString& pdfPath);
     // Its graph: the band between the low and the high envelope copy (mode 0 temperature, with
     // the light band of a light logger; 1 humidity), on a time axis over windowStart..windowEnd
-    // unless the reference model narrows it.
+    // unless the reference model narrows it, and a value axis over lowest..highest, the extremes
+    // of every selected logger in the unit of the copies' values.
     void DrawGraphMultiSelection(const LoggerEntry& low, const LoggerEntry& high, int x, int y, int width, int height,
                                  const QString& caption, int columns, int mode, const QDateTime& windowStart,
-                                 const QDateTime& windowEnd);
+                                 const QDateTime& windowEnd, double lowest, double highest);
     // Its merged data pages, into the open document; false when no logger takes part.
     bool AddMultiSelectionDataPages(const QList<int>& selection, const QList<LoggerEntry>& loggers,
                                     const ProgressCallback& progress = {});

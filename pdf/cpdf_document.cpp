@@ -3,6 +3,7 @@
 
 #include "app/appsettings.h"
 #include "app/cjklabeltable.h"
+#include "app/reportlogger.h"
 #include "app/valueformat.h"
 
 #include <QColor>
@@ -268,6 +269,11 @@ QString CPdf::FormatHundredths(qint16 hundredths) const
 QString CPdf::FormatCount(quint16 count) const
 {
     return ValueFormat::FormatCount(count);
+}
+
+QString CPdf::MktText(const LoggerEntry& record) const
+{
+    return ValueFormat::FormatTemperatureCelsius(ReportLogger(record).MktCelsius(), m_settings->modeCelsius) + m_unit;
 }
 
 QString CPdf::FormatTemperature(qint16 hundredthsCelsius) const

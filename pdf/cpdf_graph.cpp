@@ -300,6 +300,15 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
     if (!g.hasData)
         return;
 
+    // Curves and bookmark squares stay inside the plot: a value beyond the axis (a narrowed PDF
+    // range, header extremes that miss a sample) would otherwise be drawn over the tables.
+    if (g.clipToPlot) {
+        HPDF_Page_GSave(page);
+        HPDF_Page_Rectangle(page, x0, yb, g.plotWidth, lineTop - yb);
+        HPDF_Page_Clip(page);
+        HPDF_Page_EndPath(page);
+    }
+
     using Style = ReportGraphFrame::Curve::Style;
     for (const ReportGraphFrame::Curve& curve : g.curves) {
         if (curve.points.isEmpty())
@@ -350,6 +359,17 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
         }
     }
 
+    if (!g.bookmarks.isEmpty()) {
+        SetFill(page, 0.6f, 0.1f, 0.6f);
+        for (const ReportGraphFrame::Square& square : g.bookmarks) {
+            HPDF_Page_Rectangle(page, square.x - square.size / 2, square.y - square.size / 2, square.size,
+                                square.size);
+            HPDF_Page_Fill(page);
+        }
+    }
+    if (g.clipToPlot)
+        HPDF_Page_GRestore(page);
+
     if (g.showHistogram) {
         HPDF_Page_SetLineWidth(page, 1);
         HPDF_Page_SetRGBStroke(page, 0.0f, 0.0f, 0.0f);
@@ -360,15 +380,6 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
         for (int k = 0; k < bars; ++k)
             HPDF_Page_Rectangle(page, x + 75, yb + int(k * g.histogramPitch + 3), -g.histogram[k], barHeight);
         HPDF_Page_Fill(page);
-    }
-
-    if (!g.bookmarks.isEmpty()) {
-        SetFill(page, 0.6f, 0.1f, 0.6f);
-        for (const ReportGraphFrame::Square& square : g.bookmarks) {
-            HPDF_Page_Rectangle(page, square.x - square.size / 2, square.y - square.size / 2, square.size,
-                                square.size);
-            HPDF_Page_Fill(page);
-        }
     }
     SetFill(page, 0.0f, 0.0f, 0.0f);
 }

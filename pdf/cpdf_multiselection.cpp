@@ -52,12 +52,12 @@ bool SameValue(double a, double b)
     return a == b || std::fabs(a - b) * 1e12 <= std::min(std::fabs(a), std::fabs(b));
 }
 
-// "+21.50", "-3.25": the value's hundredths cut to a whole number.
+// "+21.50", "-3.25": rounded to two decimals as the statistics beside it are. Cutting the
+// hundredths would print 16.06 (16.0599... in binary) as 16.05.
 QString SignedHundredths(double value)
 {
-    QString text = QString::asprintf("+%3.2f", double(qint64(value * 100.0)) / 100.0);
-    text.replace(QLatin1String("+-"), QLatin1String("-"));
-    return text;
+    const QString text = QString::number(value, 'f', 2);
+    return text.startsWith(QLatin1Char('-')) ? text : QLatin1Char('+') + text;
 }
 
 struct Spot
@@ -80,12 +80,19 @@ struct Spots
     QList<Spot> cold;
 };
 
-Spots FindSpots(const Set& set, const QList<double>& (*list)(const LoggerEntry&))
+// A value of a list that is a reading: a number above floor, the mark the decoding gives a
+// temperature that was not read (-300.00 °C in the unit shown; no mark for humidity).
+bool IsReading(double v, double floor)
+{
+    return std::isfinite(v) && v > floor;
+}
+
+Spots FindSpots(const Set& set, const QList<double>& (*list)(const LoggerEntry&), double floor)
 {
     Spots spots;
     for (const LoggerEntry* record : set.records)
         for (const double v : list(*record))
-            if (std::isfinite(v)) {
+            if (IsReading(v, floor)) {
                 spots.maximum = std::max(spots.maximum, v);
                 spots.minimum = std::min(spots.minimum, v);
             }
@@ -93,7 +100,7 @@ Spots FindSpots(const Set& set, const QList<double>& (*list)(const LoggerEntry&)
         const QList<double>& values = list(*record);
         for (qsizetype i = 0; i < values.size(); ++i) {
             const double v = values.at(i);
-            if (!std::isfinite(v))
+            if (!IsReading(v, floor))
                 continue;
             const bool hot = SameValue(v, spots.maximum);
             const bool cold = SameValue(v, spots.minimum);
@@ -184,13 +191,13 @@ struct LoggerStatistics
     bool coldH = false;
 };
 
-// Lowest, highest and average of the finite values; false when there is none.
-bool Extremes(const QList<double>& values, double* minimum, double* maximum, double* average)
+// Lowest, highest and average of the readings; false when there is none.
+bool Extremes(const QList<double>& values, double floor, double* minimum, double* maximum, double* average)
 {
     double sum = 0;
     qint64 n = 0;
     for (const double v : values) {
-        if (!std::isfinite(v))
+        if (!IsReading(v, floor))
             continue;
         *minimum = std::min(*minimum, v);
         *maximum = std::max(*maximum, v);
@@ -259,14 +266,26 @@ QString RefusalText(const Set& set)
 
 void CPdf::DrawGraphMultiSelection(const LoggerEntry& low, const LoggerEntry& high, int x, int y, int width,
                                    int height, const QString& caption, int columns, int mode,
-                                   const QDateTime& windowStart, const QDateTime& windowEnd)
+                                   const QDateTime& windowStart, const QDateTime& windowEnd, double lowest,
+                                   double highest)
 {
     Cp1LcdRi* model = low.m_p1LcdRi;
     if (!model || (mode != 0 && mode != 1))
         return;
-    model->SetGraphTempRange(mode);
-    const Block& header = model->Pemto;
     const AppSettings& s = *m_settings;
+    // The axis spans every logger's values, not the reference logger's own extremes, so that a
+    // spike of any logger stays on the graph. Temperatures go back to degrees Celsius, as the
+    // header keeps them.
+    const auto hundredths = [&](double v) {
+        if (mode == 0 && !s.modeCelsius)
+            v = (v - 32.0) * 5.0 / 9.0;
+        return int(qBound(qint64(-2000000000), GraphScaling::Hundredths(v), qint64(2000000000)));
+    };
+    if (std::isfinite(lowest) && std::isfinite(highest) && lowest <= highest)
+        model->SetGraphTempRange(mode, hundredths(lowest), hundredths(highest));
+    else
+        model->SetGraphTempRange(mode);
+    const Block& header = model->Pemto;
     const bool humidity = mode == 1;
     const bool light = header.StatusBit(Block::kStatusIntLight);
 
@@ -530,9 +549,13 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
                       0, 0, 0, 18);
         DrawTextTable(W - 285, H - 40, 250, 90, spotsTitle, spotRows(spots, valueText), 50, 45, 50, 0, 18);
         DrawGraphMultiSelection(lowCopy, highCopy, 35, H - 140, W - 70, 430, caption, 650, channel, windowStart,
-                                windowEnd);
+                                windowEnd, spots.minimum, spots.maximum);
     };
-    const Spots temperature = FindSpots(set, &MultiSelection::Temperatures);
+    // Temperatures at or below the missing-reading mark are no reading, as for the decoding's
+    // statistics; humidity has no such mark.
+    const double noTemperature = ValueFormat::ToDisplayTemp(-300.0, s.modeCelsius);
+    const double noHumidity = -std::numeric_limits<double>::infinity();
+    const Spots temperature = FindSpots(set, &MultiSelection::Temperatures, noTemperature);
     drawEnvelopePage(0, longDate, tr("Hot & Cold spots"), temperature, QStringLiteral("%1") + m_unit);
     if (language != kChinese && language != kJapanese)
         m_fontRegular = HPDF_GetFont(m_pdf, "Times-Italic", "WinAnsiEncoding");
@@ -550,7 +573,7 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
                                                      : FontSet::Latin;
     Spots humiditySpots;
     if (humidity) {
-        humiditySpots = FindSpots(set, &MultiSelection::Humidities);
+        humiditySpots = FindSpots(set, &MultiSelection::Humidities, noHumidity);
         m_secondPage = UseFontSet(languageSet) ? AddPage() : nullptr;
         if (m_secondPage) {
             const QString shortDate = language == kJapanese ? QStringLiteral("yyyy-MMM-dd hh:mm:ss")
@@ -587,19 +610,19 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
             LoggerStatistics st;
             st.serial = record->m_serial;
             const QList<double>& values = MultiSelection::Temperatures(*record);
-            if (!Extremes(values, &st.tMin, &st.tMax, &st.tAvg))
+            if (!Extremes(values, noTemperature, &st.tMin, &st.tMax, &st.tAvg))
                 continue;
             if (withMkt) {
                 mkt.Reset();
                 for (const double v : values)
-                    if (std::isfinite(v))
+                    if (IsReading(v, noTemperature))
                         mkt.Add(s.modeCelsius ? v : (v - 32.0) * 5.0 / 9.0);
                 const double celsius = mkt.Result().value_or(0.0);
                 // Shown in the unit of its column head.
                 st.mkt = ValueFormat::ToDisplayTemp(celsius, s.modeCelsius);
             }
             if (humidity)
-                st.humidity = Extremes(MultiSelection::Humidities(*record), &st.hMin, &st.hMax, &st.hAvg);
+                st.humidity = Extremes(MultiSelection::Humidities(*record), noHumidity, &st.hMin, &st.hMax, &st.hAvg);
             st.hotT = HasSpot(temperature.hot, st.serial, st.tMax);
             st.coldT = HasSpot(temperature.cold, st.serial, st.tMin);
             st.hotH = st.humidity && HasSpot(humiditySpots.hot, st.serial, st.hMax);

@@ -56,7 +56,7 @@ QStringList CPdf::SpecificationRowsP1Lcd(const LoggerEntry& record) const
     rows << ReportRows::Row(tr("Temp. Unit:"), celsius ? tr("Celsius") : tr("Fahrenheit"));
     if (!userAdmin)
         rows << ReportRows::Row(tr("Temp. Range:"), ReportRows::RangeText(c.RangeMin(), c.RangeMax(), celsius));
-    rows << ReportRows::Row(tr("Battery:"), ReportRows::BatteryText(h.VBatt(), ReportRows::P1LcdBatterySteps()));
+    rows << ReportRows::Row(tr("Battery:"), ReportTable::BatteryText(ReportLogger::P1Lcd, h.VBatt()));
     rows << ReportRows::Row(tr("Total Records:"), QString::number(h.NbRecords()));
     rows << ReportRows::Row(tr("Sampling Rate:"), ValueFormat::FormatElapsedSeconds(h.Interval()));
     rows << ReportRows::Row(tr("Start Delay:"), ValueFormat::FormatElapsedSeconds(h.StartDelay()));
@@ -106,7 +106,7 @@ QStringList CPdf::StatisticsRowsP1Lcd(const LoggerEntry& record) const
                          ReportRows::StatusText(status)),
         ReportRows::Row4(tr("Minimum Temperature:"), temperature(c.MinValue()), tr("Trip Duration:"), tripDuration),
         ReportRows::Row4(tr("Average Temperature:"), temperature(c.AvgValue()), tr("Time within Spec:"), withinSpec),
-        ReportRows::Row4(tr("Mean Kinetic Temp:"), temperature(c.MktValue()), tr("Started Time:"), started),
+        ReportRows::Row4(tr("Mean Kinetic Temp:"), MktText(record), tr("Started Time:"), started),
         ReportRows::Row4(tr("Active Bookmarks:"), QString::number(h.NbBookmarks()), tr("Stopped Time:"), stopped),
         ReportRows::Row4(tr("Started by:"), ReportRows::StartCauseText(causes), tr("Memory Used:"), memory),
     };

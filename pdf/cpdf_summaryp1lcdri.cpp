@@ -66,7 +66,7 @@ QStringList CPdf::SpecificationRowsP1LcdRi(const LoggerEntry& record, bool humid
     else
         s.deviceType = tr("Multi-use Int.Temp.");
     s.tripDurationText = model->m_tripDurationText;
-    s.battery = &ReportRows::P1LcdRiBatterySteps();
+    s.modelCode = ReportLogger::P1LcdRi;
     if (m_settings->language == kJapanese)
         s.minutesFormat = QStringLiteral("yy/MM/dd hh:mm");
     s.samplesText = record.m_channelCount != 0 ? QString::number(Samples(record, h)) : QString();
@@ -88,7 +88,7 @@ QStringList CPdf::StatisticsRowsP1LcdRi(const LoggerEntry& record, bool humidity
 
     const auto temperature = [this](qint16 hundredths) { return FormatTemperature(hundredths) + m_unit; };
     QStringList rows = DualChannelRows::TemperatureRowsWithBookmarks(
-        t, temperature(c.MaxValue()), temperature(c.MinValue()), temperature(c.AvgValue()), temperature(c.MktValue()));
+        t, temperature(c.MaxValue()), temperature(c.MinValue()), temperature(c.AvgValue()), MktText(record));
     if (c.AlarmConfig() & ChannelConfigBlock::kConfigAccuracyStatement) {
         rows << ReportRows::SpacedRow(tr("Stopped by:"), 4, t.stopCause);
     } else {
@@ -166,7 +166,7 @@ void CPdf::DrawGraphP1LcdRi(const LoggerEntry& record, int x, int y, int width, 
         // Bookmarks on the channel's values, placed by the template graph of the page.
         const ReportGraphFrame::SquarePlace place = ReportGraphFrame::TemplateSquarePlace(
             header.Pdf(), Block::kPdfSize, header.Pdf2(), Block::kPdf2Size, humidity);
-        g.AddBookmarks(ReportGraphFrame::BookmarkIndices(header), record.m_values.value(channel),
+        g.AddBookmarks(ReportGraphFrame::BookmarkIndices(record), record.m_values.value(channel),
                        Samples(record, header), header.GraphHeight(), place.startX, place.side);
     }
     g.histogramMaxText = model->m_histogramMaxText;

@@ -83,7 +83,7 @@ QStringList CPdf::SpecificationRowsP1Ri(const LoggerEntry& record, bool secondPa
     else
         s.deviceType = tr("Single use Int.Temp.");
     s.tripDurationText = model->m_tripDurationText;
-    s.battery = &ReportRows::P1LcdBatterySteps();
+    s.modelCode = ReportLogger::P1Ri;
     s.samplesText = record.m_channelCount != 0 ? QString::number(Samples(record, h)) : QString();
     return DualChannelRows::SpecificationRows(h, s);
 }
@@ -105,7 +105,8 @@ QStringList CPdf::StatisticsRowsP1Ri(const LoggerEntry& record, bool secondPage)
     const QString max = temperature(c.MaxValue());
     const QString min = temperature(c.MinValue());
     const QString avg = temperature(c.AvgValue());
-    const QString mkt = temperature(c.MktValue());
+    // The ambient sensor's MKT is the header's; the first channel's as decoding worked it out.
+    const QString mkt = secondPage ? temperature(c.MktValue()) : MktText(record);
     // "dd/MM/yyyy" in every language.
     constexpr int dayFirst = 0;
     const ReportRows::DueDate due = ReportRows::CalibrationDue(
@@ -183,7 +184,7 @@ void CPdf::DrawGraphP1Ri(const LoggerEntry& record, int x, int y, int width, int
         // channel's list sits at the value 0.
         const ReportGraphFrame::SquarePlace place = ReportGraphFrame::TemplateSquarePlace(
             header.Pdf(), Block::kPdfSize, header.Pdf2(), Block::kPdf2Size, second);
-        g.AddBookmarks(ReportGraphFrame::BookmarkIndices(header), record.m_values.value(channel),
+        g.AddBookmarks(ReportGraphFrame::BookmarkIndices(record), record.m_values.value(channel),
                        Samples(record, header), header.GraphHeight(), place.startX, place.side, true);
     }
     g.histogramMaxText = model->m_histogramMaxText;

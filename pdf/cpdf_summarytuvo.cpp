@@ -6,6 +6,7 @@
 #include "app/cclock.h"
 #include "app/creportlink.h"
 #include "app/loggerentry.h"
+#include "app/reporttable.h"
 #include "app/reporttablerecords.h"
 #include "app/valueformat.h"
 #include "app/version.h"
@@ -24,8 +25,6 @@ namespace {
 using Block = TuvoConfigBlock;
 
 constexpr int kModelCode = 33;
-// The battery reading that counts as full; the level is linear below it.
-constexpr quint16 kFullBattery = 300;
 
 QString ClockText(BcdDateTime bcd, const QString& format)
 {
@@ -59,7 +58,7 @@ QStringList CPdf::SpecificationRowsTuvo(const LoggerEntry& record) const
                                         : ReportRows::TripsRemainingText(h.MaxTrip(), h.CurrentTrip())),
         Row(tr("Temp. Unit:"), celsius ? tr("Celsius") : tr("Fahrenheit")),
         Row(tr("Temp. Range:"), ReportRows::RangeText(c.RangeMin(), c.RangeMax(), celsius)),
-        Row(tr("Battery:"), ReportRows::LinearBatteryText(h.VBatt(), kFullBattery)),
+        Row(tr("Battery:"), ReportTable::BatteryText(ReportLogger::Tuvo, h.VBatt())),
         Row(tr("Total Records:"), QString::number(h.NbRecords())),
         Row(tr("Sampling Rate:"), ValueFormat::FormatElapsedSeconds(h.Interval())),
         Row(tr("Start Delay:"), ValueFormat::FormatElapsedSeconds(h.StartDelay())),
@@ -96,7 +95,7 @@ QStringList CPdf::StatisticsRowsTuvo(const LoggerEntry& record) const
              ReportRows::TripDurationText(n, interval)),
         Row4(tr("Average Temperature:"), temperature(c.AvgValue()), tr("Time within Spec:"),
              ReportRows::WithinSpecText(n, c, interval)),
-        Row4(tr("Mean Kinetic Temp:"), temperature(c.MktValue()), tr("Started Time:"), started),
+        Row4(tr("Mean Kinetic Temp:"), MktText(record), tr("Started Time:"), started),
         Row4(tr("Active Bookmarks:"), QString::number(h.NbBookmarks()), tr("Stopped Time:"), stopped),
         Row4(tr("Started by:"), ReportRows::StartCauseText(causes), tr("Memory Used:"),
              ReportRows::MemoryText(n, h.NbRecordsMax())),

@@ -38,6 +38,7 @@ ReportGraphFrame TemplateFrame(int x, int y, int w, int h, const QString& captio
     }
     g.wholeTickPositions = true;
     g.keepEmptyLevels = true;
+    g.clipToPlot = false;
     g.hasData = true;
     std::fill(std::begin(g.histogram), std::end(g.histogram), 60);
     g.histogramMaxText = QLatin1String(P::kHistogramMax);

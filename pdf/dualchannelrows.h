@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/reporttable.h"
 #include "app/valueformat.h"
 #include "app/version.h"
 #include "loggers/cbcddatetime.h"
@@ -41,7 +42,7 @@ public:
         bool secondPage = false; // an unlimited trip count reads "Multiple" there
         QString deviceType;
         QString tripDurationText;
-        const QList<ReportRows::BatteryStep>* battery = nullptr;
+        int modelCode = 0; // the battery's level rule
         QString minutesFormat = QStringLiteral("dd/MM/yy hh:mm");
         QString samplesText; // "Total Records:"
     };
@@ -71,8 +72,7 @@ public:
         rows << SpacedRow(tr("Temp. Unit:"), 3, s.celsius ? tr("Celsius") : tr("Fahrenheit"));
         if (!s.userAdmin)
             rows << SpacedRow(tr("Temp. Range:"), 2, ReportRows::RangeText(c.RangeMin(), c.RangeMax(), s.celsius));
-        rows << SpacedRow(tr("Battery:"), 3,
-                          ReportRows::BatteryText(h.VBatt(), s.battery ? *s.battery : ReportRows::P1LcdBatterySteps()));
+        rows << SpacedRow(tr("Battery:"), 3, ReportTable::BatteryText(s.modelCode, h.VBatt()));
         rows << SpacedRow(tr("Total Records:"), 2, s.samplesText);
         rows << SpacedRow(tr("Sampling Rate:"), 2, ValueFormat::FormatElapsedSeconds(h.Interval()));
         rows << SpacedRow(tr("Start Delay:"), 2, ValueFormat::FormatElapsedSeconds(h.StartDelay()));

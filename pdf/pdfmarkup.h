@@ -3,11 +3,12 @@
 #include <hpdf.h>
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 #include <cmath>
-#include <cstdio>
 
 // The colour marks of the text tables, read the same way by every table, and the frame they
 // share.
@@ -48,13 +49,25 @@ inline float Component(double value)
 }
 
 // "[RGBr,g,b]" at the start of the cell: the colour, or black when the numbers cannot be read.
+// The numbers are read with '.' as the decimal mark whatever the desktop's locale: the C
+// library's scanf follows the locale the application sets, and "1.0" then reads as 1 under a
+// decimal comma.
 inline HPDF_RGBColor RgbMark(const QString& cell)
 {
-    double r = 0, g = 0, b = 0;
-    const QByteArray bytes = cell.toLatin1();
-    if (std::sscanf(bytes.constData(), "[RGB%lf,%lf,%lf]", &r, &g, &b) != 3)
+    const qsizetype close = cell.indexOf(QLatin1Char(']'));
+    if (!cell.startsWith(QLatin1String("[RGB")) || close < 0)
         return { 0.0f, 0.0f, 0.0f };
-    return { Component(r), Component(g), Component(b) };
+    const QList<QStringView> parts = QStringView(cell).mid(4, close - 4).split(QLatin1Char(','));
+    if (parts.size() != 3)
+        return { 0.0f, 0.0f, 0.0f };
+    double rgb[3] = { 0, 0, 0 };
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        rgb[i] = parts.at(i).trimmed().toLatin1().toDouble(&ok);
+        if (!ok)
+            return { 0.0f, 0.0f, 0.0f };
+    }
+    return { Component(rgb[0]), Component(rgb[1]), Component(rgb[2]) };
 }
 
 } // namespace PdfMarkup

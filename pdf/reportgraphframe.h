@@ -127,6 +127,9 @@ struct ReportGraphFrame
     QStringList tickDateTexts;
     bool wholeTickPositions = false;
     bool keepEmptyLevels = false;
+    // Curves and bookmark squares are cut at the plot's frame. Not in a template: the logger
+    // rewrites its curve in place, and the page must hold the drawing as the logger finds it.
+    bool clipToPlot = true;
 
     // Geometry the drawing shares with the model's graph helpers.
     static constexpr int kAxisOffset = 100; // time axis starts this far right of the box
@@ -164,13 +167,13 @@ struct ReportGraphFrame
     void AddBookmarks(const QList<qint64>& indices, const QList<double>& values, qint64 samples,
                       int plotHeight, int startX, int size, bool beyondAtZero = false);
 
-    // The sample indices of a header's bookmark slots, as far as its count reaches.
-    template <class Block>
-    static QList<qint64> BookmarkIndices(const Block& header)
+    // The sample indices of the record's bookmarks, as far as its count reaches: the header's
+    // slots moved to the record's own values when the recording was cut to a window.
+    static QList<qint64> BookmarkIndices(const LoggerEntry& record)
     {
         QList<qint64> indices;
-        for (int j = 0; j < qMin<int>(header.NbBookmarks(), Block::kBookmarkCount); ++j)
-            indices.append(header.Bookmark(j));
+        for (int j = 0; j < qMin<int>(record.m_markerCount, 8); ++j)
+            indices.append(record.m_markers[j]);
         return indices;
     }
     // Where the squares of a two-page report go: the first page's template graph start and
@@ -193,7 +196,7 @@ struct ReportGraphFrame
     void AddHeaderBookmarks(const Block& header, const LoggerEntry& record, const PdfFieldRecord& fields)
     {
         const qint64 perRecord = record.m_channelCount;
-        AddBookmarks(BookmarkIndices(header), record.m_values.value(0), perRecord != 0 ? qint64(header.NbRecords()) / perRecord : 0,
+        AddBookmarks(BookmarkIndices(record), record.m_values.value(0), perRecord != 0 ? qint64(header.NbRecords()) / perRecord : 0,
                      header.GraphHeight(), fields.U16(PdfFieldRecord::kGraphX), fields.U8(PdfFieldRecord::kMarkerSize));
     }
     // A curve through pointY(0) ... pointY(columns - 1), also written into buffer when given.

@@ -64,30 +64,6 @@ QString ReportRows::ZoneText(quint8 zone)
     return QStringLiteral("GMT:%1 ").arg(text);
 }
 
-QString ReportRows::BatteryText(quint16 v, const QList<BatteryStep>& steps)
-{
-    int percent = 0;
-    for (const BatteryStep& step : steps) {
-        if (v >= step.from) {
-            percent = step.percent;
-            break;
-        }
-    }
-    return QString::asprintf("%d.%02dV - %3d%%", v / 100, v % 100, percent);
-}
-
-QString ReportRows::LinearBatteryText(quint16 v, quint16 full)
-{
-    const int level = qMin<int>(v, full);
-    return QString::asprintf("%d.%02dV - %3d%%", level / 100, level % 100, full ? level * 100 / full : 0);
-}
-
-const QList<ReportRows::BatteryStep>& ReportRows::P1LcdBatterySteps()
-{
-    static const QList<BatteryStep> steps { { 290, 100 }, { 280, 75 }, { 270, 50 }, { 260, 25 } };
-    return steps;
-}
-
 QString ReportRows::StatusText(quint8 b)
 {
     QString text;
@@ -221,22 +197,17 @@ QStringList ReportRows::AlarmRowsWith(ConstChannelConfigBlock channel, quint32 i
     return rows;
 }
 
-qint64 ReportRows::WithinSpecCount(qint64 count, qint64 aboveH, qint64 belowL)
-{
-    return qMax<qint64>(count - aboveH - belowL - 1, 0);
-}
-
 QString ReportRows::TripDurationText(qint64 samples, qint64 interval)
 {
-    return samples > 0 ? ValueFormat::FormatDurationSeconds((samples - 1) * interval) : QString();
+    return samples > 0 ? ValueFormat::FormatDurationSeconds(ReportTable::TripSeconds(samples, interval)) : QString();
 }
 
 QString ReportRows::WithinSpecText(qint64 samples, ConstChannelConfigBlock channel, qint64 interval)
 {
     if (samples <= 0)
         return QString();
-    const qint64 within = WithinSpecCount(samples, channel.NbOut(ChannelConfigBlock::H),
-                                          channel.NbOut(ChannelConfigBlock::L));
+    const qint64 within = ReportTable::WithinSpecSamples(samples, channel.NbOut(ChannelConfigBlock::H),
+                                                         channel.NbOut(ChannelConfigBlock::L));
     // The report table's duration text (its product is taken in 64 bits).
     constexpr qint64 most = std::numeric_limits<qint32>::max();
     return ReportTable::Sec2DurationText(qint32(qMin(within, most)), qint32(qBound<qint64>(0, interval, most)));
@@ -519,12 +490,6 @@ QString ReportRows::F0Text(double seconds)
     text.replace(QLatin1String("+-"), QLatin1String("-"));
     text.remove(QLatin1Char(' '));
     return text + QStringLiteral(" min");
-}
-
-const QList<ReportRows::BatteryStep>& ReportRows::P1LcdRiBatterySteps()
-{
-    static const QList<BatteryStep> steps { { 290, 100 }, { 270, 75 }, { 250, 50 }, { 230, 25 } };
-    return steps;
 }
 
 QString ReportRows::AccuracySentence(const char* sentence, const QString& deviceName, bool createdBy,

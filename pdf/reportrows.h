@@ -31,20 +31,6 @@ public:
     // saving) as the summary shows it: "GMT:+530 ", "GMT:-9 ", "GMT:+530 DST ".
     static QString ZoneText(quint8 zone);
 
-    // Battery level of a family: the first step whose voltage the reading reaches gives the
-    // percentage; below every step 0.
-    struct BatteryStep
-    {
-        quint16 from; // hundredths of a volt
-        int percent;
-    };
-    // "2.65V -  25%" of v hundredths of a volt.
-    static QString BatteryText(quint16 hundredthsOfVolt, const QList<BatteryStep>& steps);
-    static const QList<BatteryStep>& P1LcdBatterySteps();
-    // The box loggers' linear level: "3.00V - 100%" of a reading limited to full, the percentage
-    // of full.
-    static QString LinearBatteryText(quint16 hundredthsOfVolt, quint16 full);
-
     // Status word of header byte 8 (the last matching bit wins: ready, in start delay,
     // recording, stopped), start and stop cause of byte 10.
     static QString StatusText(quint8 statusByte);
@@ -90,10 +76,8 @@ public:
     static QStringList AlarmRowsWith(ConstChannelConfigBlock channel, quint32 interval, bool celsius,
                                      const QStringList& labels, const QString& placeholder, bool humidity = false);
 
-    // Samples within specification: count - above H - below L - 1, never below 0.
-    static qint64 WithinSpecCount(qint64 count, qint64 aboveH, qint64 belowL);
-    // "Trip Duration:" ((samples - 1) x interval) and "Time within Spec:" texts of a recording,
-    // in 64 bits; both empty without samples.
+    // "Trip Duration:" ((samples - 1) x interval) and "Time within Spec:" texts of a recording
+    // (ReportTable::TripSeconds and WithinSpecSamples), in 64 bits; both empty without samples.
     static QString TripDurationText(qint64 samples, qint64 interval);
     static QString WithinSpecText(qint64 samples, ConstChannelConfigBlock channel, qint64 interval);
 
@@ -153,7 +137,6 @@ public:
     static QString MemoryText(qint64 count, quint16 capacity);
     // F0 in minutes: "+10.0000 min" of 600 s.
     static QString F0Text(double seconds);
-    static const QList<BatteryStep>& P1LcdRiBatterySteps();
     // An accuracy sentence of the closing lines (a source text), translated or in English, with
     // " File Created by:" and the program's name when createdBy is set; every model word
     // ("p1Lcd" unless another is given) in it becomes the device name.

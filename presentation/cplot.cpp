@@ -7,6 +7,7 @@
 #include "loggers/cp1lcdri.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace GraphData;
 
@@ -101,6 +102,10 @@ void CPlot::BuildPlot(const QList<LoggerEntry>* loggers, const QList<int>* selec
             ShowEmpty(inList ? &loggers->at(index) : nullptr, plot, settings);
         break;
     }
+    // The view is what the axes show now, whether they were set here, kept, or set to the range
+    // they already had (which tells the axis slots nothing).
+    if (m_customPlot == plot)
+        TakeView(plot, Qt::Horizontal | Qt::Vertical);
     plot->replot(QCustomPlot::rpRefreshHint);
 }
 
@@ -571,18 +576,25 @@ void CPlot::PlotyAxisChanged(QCPRange)
 void CPlot::AxisChanged(Qt::Orientation orientation)
 {
     m_rangeChanged = true;
-    if (m_customPlot) {
-        // The window in data units: the coordinates at the axis rect's edge pixels.
-        const QRect rect = m_customPlot->axisRect()->rect();
-        if (orientation == Qt::Horizontal) {
-            const QCPAxis* axis = m_customPlot->xAxis;
-            m_viewRect.setLeft(TruncateToInt(axis->pixelToCoord(rect.left())));
-            m_viewRect.setRight(TruncateToInt(axis->pixelToCoord(rect.right())));
-        } else {
-            const QCPAxis* axis = m_customPlot->yAxis;
-            m_viewRect.setTop(TruncateToInt(axis->pixelToCoord(rect.top())));
-            m_viewRect.setBottom(TruncateToInt(axis->pixelToCoord(rect.bottom())));
-        }
-    }
+    if (m_customPlot)
+        TakeView(m_customPlot, orientation);
     m_statisticsDue = true;
+}
+
+void CPlot::TakeView(QCustomPlot* plot, Qt::Orientations which)
+{
+    // The window in data units from the axis ranges themselves. The coordinate of the axis
+    // rect's right pixel lies a fraction of a pixel inside the range, and cut to whole seconds
+    // it dropped the last sample of the whole view. Samples lie on whole seconds: those from the
+    // first whole second in view to the last one are the samples shown.
+    if (which & Qt::Horizontal) {
+        const QCPRange x = plot->xAxis->range();
+        m_viewRect.setLeft(TruncateToInt(std::ceil(x.lower)));
+        m_viewRect.setRight(TruncateToInt(std::floor(x.upper)));
+    }
+    if (which & Qt::Vertical) {
+        const QCPRange y = plot->yAxis->range();
+        m_viewRect.setTop(TruncateToInt(y.upper));
+        m_viewRect.setBottom(TruncateToInt(y.lower));
+    }
 }

@@ -156,6 +156,8 @@ private:
         item = nullptr;
     }
     void AxisChanged(Qt::Orientation orientation);
+    // m_viewRect from the ranges of the plot's axes of the given orientations.
+    void TakeView(QCustomPlot* plot, Qt::Orientations which);
 
     bool m_lineUp = false;         // several loggers lined up on m_timeBase in this build
     double m_baseStart = 0;        // start of the common time base

@@ -4,6 +4,7 @@
 
 #include "app/appsettings.h"
 #include "app/loggerentry.h"
+#include "app/reportlogger.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,6 +14,7 @@
 #include <QSaveFile>
 
 #include <cmath>
+#include <limits>
 
 using namespace GraphData;
 using namespace GraphInteraction;
@@ -139,14 +141,22 @@ void CPlot::ComputeZoomStatistics(LoggerEntry& record, const AppSettings& settin
     input.values = record.m_values.mid(0, 2);
     input.left = m_viewRect.left();
     input.right = m_viewRect.right();
-    // The starting extremes are the measuring range, shown in the unit of the values.
+    // The starting extremes are the measuring range, shown in the unit of the values; raw
+    // counts are no reading in that unit and start open, as the decoding does.
+    const bool rawCounts = ReportLogger(record).RawValues();
     input.rangeLow[0] = ToDisplayUnit(record.m_rangeLow);
     input.rangeHigh[0] = ToDisplayUnit(record.m_rangeHigh);
     const bool secondIsTemperature = record.m_modelCode == Tuvo || IsHighTemperatureRecord(record);
     input.rangeLow[1] = secondIsTemperature ? ToDisplayUnit(record.m_rangeLow2) : record.m_rangeLow2;
     input.rangeHigh[1] = secondIsTemperature ? ToDisplayUnit(record.m_rangeHigh2) : record.m_rangeHigh2;
+    if (rawCounts) {
+        constexpr double open = std::numeric_limits<double>::infinity();
+        input.rangeLow[0] = input.rangeLow[1] = -open;
+        input.rangeHigh[0] = input.rangeHigh[1] = open;
+    }
     input.activationEnergy = settings.mktActivationEvergy;
-    input.celsius = settings.modeCelsius;
+    // The values' own unit: raw counts are listed unconverted in either mode.
+    input.celsius = settings.modeCelsius || rawCounts;
 
     const WindowStatistics stats = ComputeWindowStatistics(input);
     if (!stats.computed)

@@ -28,6 +28,10 @@ struct AnyModel
     std::function<void(const QByteArray&)> loadBytes;
     std::function<void(LoggerEntry&, bool)> decodeSamples; // Tuvo has no window: the flag is unused
     std::function<void(LoggerEntry&)> reassessment;
+    // The program's own copy of the recording: written, and read back (with the reassessment
+    // window applied unless whole).
+    std::function<bool(const QString&)> saveLoggerFile;
+    std::function<bool(const QString&, bool)> loadPmdFile;
 
     CLoggerModel* operator->() const { return object.get(); }
 
@@ -68,6 +72,8 @@ private:
             }
         };
         m.reassessment = [model](LoggerEntry& entry) { model->Reassessment(entry); };
+        m.saveLoggerFile = [model](const QString& path) { return model->SaveLoggerFile(path); };
+        m.loadPmdFile = [model](const QString& path, bool whole) { return model->LoadPmdFile(path, whole); };
     }
     static void SetPointer(LoggerEntry& e, Cp1Lcd* model) { e.m_p1Lcd = model; }
     static void SetPointer(LoggerEntry& e, Cp1LcdRi* model) { e.m_p1LcdRi = model; }

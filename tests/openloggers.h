@@ -45,19 +45,21 @@ struct OpenLoggers
         else
             builder.SetWords(QList<qint16>(values.size(), 0));
 
-        const QString path = dir.filePath(QStringLiteral("logger%1.pmd").arg(models.size()));
-        TestEnv::WriteFile(path, builder.Build());
-        models.push_back(AnyModel::Make(builder.ModelCode()));
-        AnyModel& model = models.back();
-        model->SetSettings(&settings);
-        if (!model.readLoggerFile(path))
-            qFatal("cannot read %s", qPrintable(path));
         LoggerEntry entry;
-        model.fillLoggerEntry(entry);
-        model.attach(entry);
-        entry.m_connected = false;
+        Read(builder, entry);
         entry.m_values = channels;
         entry.m_startTime = ReportLogger(entry).RecordingStart();
+        records.append(entry);
+        return int(records.size()) - 1;
+    }
+
+    // Writes the builder's file and reads it through a model of its code as the application
+    // reads a logger: the record filled and decoded, its lists and statistics as decoding gives
+    // them (nothing set by hand). Returns the record's index.
+    int AddDecoded(const CDataFileBuilder& builder)
+    {
+        LoggerEntry entry;
+        Read(builder, entry).decodeSamples(entry, false);
         records.append(entry);
         return int(records.size()) - 1;
     }
@@ -73,6 +75,23 @@ struct OpenLoggers
         entry.m_values = { QList<double>(10, 20.0) };
         records.append(entry);
         return int(records.size()) - 1;
+    }
+
+    // The builder's file written and read through a new model of its code into entry, filled
+    // and given its model object, as a record opened from a file (not connected).
+    AnyModel& Read(const CDataFileBuilder& builder, LoggerEntry& entry)
+    {
+        const QString path = dir.filePath(QStringLiteral("logger%1.pmd").arg(models.size()));
+        TestEnv::WriteFile(path, builder.Build());
+        models.push_back(AnyModel::Make(builder.ModelCode()));
+        AnyModel& model = models.back();
+        model->SetSettings(&settings);
+        if (!model.readLoggerFile(path))
+            qFatal("cannot read %s", qPrintable(path));
+        model.fillLoggerEntry(entry);
+        model.attach(entry);
+        entry.m_connected = false;
+        return model;
     }
 
     QList<int> All() const

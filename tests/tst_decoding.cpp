@@ -4,6 +4,7 @@
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/loggermodels.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -227,19 +228,24 @@ private slots:
         using L = QList<double>;
         const quint32 none = 0;
         QTest::newRow("p1Lcd") << 17 << "p1Lcd" << none << false << L { 20.0, 25.0, 22.5, 25.0 } << 0 << 25.0 << 1 << 20.0 << 0 << 23.125;
-        // Extremes stay in degrees Celsius, the average is in display units.
-        QTest::newRow("p1Lcd Fahrenheit") << 17 << "p1Lcd" << none << true << L { 20.0, 25.0, 22.5 } << 0 << 25.0 << 1 << 20.0 << 0 << 72.5;
-        QTest::newRow("Tuvo: the external channel") << 33 << "Tuvo" << none << false << L { 10.0, 20.0, 50.0, 30.0 } << 0
+        // Every statistic is in the unit of its list: in Fahrenheit mode the extremes too.
+        QTest::newRow("p1Lcd Fahrenheit") << 17 << "p1Lcd" << none << true << L { 20.0, 25.0, 22.5 } << 0 << 77.0 << 1 << 68.0 << 0 << 72.5;
+        // Each list of the box logger has its own statistics at its own indexes.
+        QTest::newRow("Tuvo: the internal channel") << 33 << "Tuvo" << none << false << L { 10.0, 20.0, 50.0, 30.0 } << 0
+                                                    << 50.0 << 1 << 10.0 << 0 << 30.0;
+        QTest::newRow("Tuvo: the external channel") << 33 << "Tuvo" << none << false << L { 10.0, 20.0, 50.0, 30.0 } << 1
                                                     << 30.0 << 1 << 20.0 << 0 << 25.0;
+        QTest::newRow("Tuvo Fahrenheit") << 33 << "Tuvo" << none << true << L { 10.0, 20.0, 50.0, 30.0 } << 1
+                                         << 86.0 << 1 << 68.0 << 0 << 77.0;
         QTest::newRow("p1LcdRi: -300 in no statistic") << 18 << "p1LcdRiC" << none << false << L { -300.0, 20.0, 30.0 } << 0
                                                        << 30.0 << 2 << 20.0 << 1 << 25.0;
         QTest::newRow("p1LcdRi humidity") << 18 << "p1LcdRiH" << none << false << L { 25.0, 40.0, 26.0, 60.0 } << 1
                                           << 60.0 << 1 << 40.0 << 0 << 50.0;
         QTest::newRow("p1Ri humidity") << 16 << "p1RiH" << none << false << L { 25.0, 40.0, 26.0, 60.0 } << 1
                                        << 60.0 << 1 << 40.0 << 0 << 50.0;
-        // The second temperature is averaged in degrees Celsius in either mode.
+        // The second temperature is kept in display units like the first.
         QTest::newRow("p1Ri HT second temperature") << 16 << "p1HT" << Status(kStopped, 0) << true << L { 100.0, 30.0, 100.0, 50.0 }
-                                                    << 1 << 50.0 << 1 << 30.0 << 0 << 40.0;
+                                                    << 1 << 122.0 << 1 << 86.0 << 0 << 104.0;
         // The range is -40 to 80: nothing lies above its low end, so there is no maximum, and no
         // range end shown for it.
         QTest::newRow("below the range: no maximum") << 17 << "p1Lcd" << none << false << L { -45.0, -50.0 } << 0
@@ -289,7 +295,7 @@ private slots:
         QCOMPARE(d.List(1), (QList<double> { 40.0, 60.0 }));
     }
 
-    // mktValue is the MKT x 100 truncated toward zero; 0 when nothing was counted. A steady
+    // mktValue is the MKT x 100 rounded to the hundredth; 0 when nothing was counted. A steady
     // temperature has itself as its MKT, to the hundredth.
     void mktValue_data()
     {
@@ -306,6 +312,9 @@ private slots:
         QTest::newRow("p1LcdRi -300 left out") << 18 << "p1LcdRiC" << L { -300.0, 21.0, 21.0 } << 2100 << -1;
         QTest::newRow("p1Ri humidity: second is 0") << 16 << "p1RiH" << L { 25.0, 40.0, 25.0, 60.0 } << 2500 << 0;
         QTest::newRow("p1Ri HT second temperature") << 16 << "p1HT" << L { 100.0, 30.0, 100.0, 30.0 } << 10000 << 3000;
+        // 21.919... rounds to 21.92, as the statistics on screen show it.
+        QTest::newRow("p1Lcd rounded to the hundredth")
+            << 17 << "p1Lcd" << L { 20.00, 21.50, 25.75, 19.25, 22.00, 23.10, 24.00, 18.40, 26.30, 10.00 } << 2192 << -1;
     }
 
     void mktValue()
@@ -676,7 +685,8 @@ private slots:
         QCOMPARE(d.List(0).size(), 3);
     }
 
-    // Trip statistics keep the extremes in degrees Celsius, like the decoding.
+    // Trip statistics are in display units, like the decoding's; the header keeps hundredths of
+    // a degree Celsius.
     void tripStatisticsInFahrenheit()
     {
         CDataFileBuilder builder(Model::P1LcdRi);
@@ -685,10 +695,117 @@ private slots:
         Decoded d(builder, Fahrenheit());
         Cp1LcdRi& model = LcdRi(d);
         model.SelectTrip(d.entry, 0, 0);
-        QCOMPARE(d.entry.m_stats[0].maximum, 30.0);
-        QCOMPARE(d.entry.m_stats[0].minimum, 20.0);
+        QCOMPARE(d.entry.m_stats[0].maximum, 86.0);
+        QCOMPARE(d.entry.m_stats[0].minimum, 68.0);
         QCOMPARE(d.entry.m_stats[0].average, 77.0);
+        QVERIFY(std::fabs(d.entry.m_stats[0].mkt - (model.m_trips[0].mkt * 9 / 5 + 32)) < 1e-9);
         QCOMPARE(model.Pemto.Channel().MaxValue(), 3000);
+    }
+
+    // Raw-data mode keeps the logger's words as they are in either unit: a count is no
+    // temperature, so it is neither divided nor converted, and its statistics (extremes that
+    // no measuring range bounds) are the same figures in both modes.
+    void rawDataInFahrenheit_data()
+    {
+        QTest::addColumn<int>("modelCode");
+        QTest::newRow("p1Lcd") << 17;
+        QTest::newRow("p1LcdRi") << 18;
+        QTest::newRow("p1Ri") << 16;
+    }
+    void rawDataInFahrenheit()
+    {
+        QFETCH(int, modelCode);
+        CDataFileBuilder builder((Model(modelCode)));
+        ChannelConfigBlock channel = modelCode == 17 ? builder.P1Lcd().Channel()
+            : modelCode == 18                        ? builder.P1LcdRi().Channel()
+                                                     : builder.P1Ri().Channel();
+        channel.SetAlarmStatus(channel.AlarmStatus() | ChannelConfigBlock::kStatusRawData);
+        builder.SetWords(Words({ 0x0A28, 0x0B54, 0x0960 }));
+        const Decoded f(builder, Fahrenheit());
+        const Decoded c(builder, Celsius());
+        QCOMPARE(f.List(0), (QList<double> { 2600, 2900, 2400 }));
+        QCOMPARE(f.entry.m_extremeIndex[0].maximum, 1);
+        QCOMPARE(f.entry.m_extremeIndex[0].minimum, 2);
+        QCOMPARE(f.entry.m_stats[0].maximum, 2900.0);
+        QCOMPARE(f.entry.m_stats[0].minimum, 2400.0);
+        QVERIFY(std::fabs(f.entry.m_stats[0].average - 7900.0 / 3) < 1e-9);
+        QCOMPARE(f.entry.m_stats[0].mkt, c.entry.m_stats[0].mkt);
+        QCOMPARE(f.List(0), c.List(0));
+        QCOMPARE(f.entry.m_stats[0].average, c.entry.m_stats[0].average);
+    }
+
+    // A saved file cut to its reassessment window on loading: the first value decoded is the
+    // window's, and a bookmark stays on its sample (its index moves back with the new start);
+    // a bookmark before the window is left out.
+    void bookmarksFollowTheCut_data()
+    {
+        QTest::addColumn<int>("modelCode");
+        QTest::newRow("p1Lcd") << 17;
+        QTest::newRow("p1LcdRi") << 18;
+        QTest::newRow("p1Ri") << 16;
+        QTest::newRow("Tuvo") << 33;
+    }
+    void bookmarksFollowTheCut()
+    {
+        QFETCH(int, modelCode);
+        const bool box = modelCode == 33;
+        QList<double> readings;
+        for (int k = 0; k < 20; ++k) {
+            readings << 10.0 + k;
+            if (box)
+                readings << 50.0 + k;
+        }
+        CDataFileBuilder builder((Model(modelCode)));
+        builder.SetRecStart(kStart).SetInterval(60).SetRecStop(kStart.addSecs(19 * 60)).SetValues(readings);
+        const auto mark = [&](auto& h) {
+            h.SetNbBookmarks(2);
+            h.SetBookmark(0, 3);
+            h.SetBookmark(1, 12);
+        };
+        const auto window = [&](auto& h) {
+            h.SetStatus2(1);
+            h.SetReassessmentStart(10);
+            h.SetReassessmentStop(15);
+        };
+        const auto header = [&](const auto& f) {
+            switch (modelCode) {
+            case 17: f(builder.P1Lcd()); break;
+            case 18: f(builder.P1LcdRi()); break;
+            case 16: f(builder.P1Ri()); break;
+            default: f(builder.Tuvo()); break;
+            }
+        };
+        header(mark);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cut.pmd"));
+        AppSettings settings = Celsius();
+        AnyModel saver = AnyModel::Make(modelCode);
+        saver->SetSettings(&settings);
+        saver.loadBytes(builder.Build());
+        QVERIFY(saver.saveLoggerFile(path));
+        // The window as the reassessment leaves it in the saved file's header.
+        header(window);
+        const QByteArray head = builder.Build().left(builder.HeaderSize());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(file.write(head), head.size());
+        file.close();
+
+        AnyModel model = AnyModel::Make(modelCode);
+        model->SetSettings(&settings);
+        QVERIFY(model.loadPmdFile(path, false));
+        LoggerEntry entry;
+        model.fillLoggerEntry(entry);
+        model.decodeSamples(entry, false);
+        const QList<double> values = entry.m_values.value(0);
+        QCOMPARE(values.size(), 6);
+        QCOMPARE(values.first(), 20.0);
+        QCOMPARE(entry.m_startTime, kStart.addSecs(10 * 60));
+        QCOMPARE(entry.m_markerCount, quint8(1));
+        const int at = entry.m_markers[0];
+        QCOMPARE(at, 2);
+        QCOMPARE(values.at(at), 22.0);
+        QCOMPARE(entry.m_times.value(0).value(at), double(kStart.addSecs(12 * 60).toSecsSinceEpoch()));
     }
 
     void setStartTimeFromNow_data()

@@ -581,6 +581,24 @@ private slots:
         QCOMPARE(QDir(desk.files.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList { "a.pmd" });
     }
 
+    // The multi-selection report covers the p1LcdRi loggers only; the user is told how many of
+    // the selected loggers it left out.
+    void multiSelectionReportTellsWhatItLeftOut()
+    {
+        Desk desk;
+        desk.Open({ desk.File(QStringLiteral("a.pmd"), Logger(QStringLiteral("A1"), 3, QString(), Model::P1LcdRi)),
+                    desk.File(QStringLiteral("b.pmd"), Logger(QStringLiteral("B2"), 3, QString(), Model::P1LcdRi)),
+                    desk.File(QStringLiteral("c.pmd"), Logger(QStringLiteral("C3"), 3, QString(), Model::P1Ri)) });
+        QCOMPARE(desk.records().size(), 3);
+        desk.window.App()->m_selection = { 0, 1, 2 };
+        desk.window.App()->m_currentIndex = 0;
+        desk.Run("on_m_actionSavePdfFile_triggered");
+        QCOMPARE(desk.dialogs.MessageTexts(),
+                 QStringList { QStringLiteral("Selected loggers of another model, left out of the report: 1") });
+        QVERIFY(desk.Status().startsWith(QLatin1String("Saved:")));
+        QVERIFY(QFileInfo::exists(desk.Status().mid(6)));
+    }
+
     void missingDataFolderWarnsOnceAndSavesNothing()
     {
         Desk desk;

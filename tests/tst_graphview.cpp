@@ -13,6 +13,7 @@
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/testenv.h"
+#include "tests/handfile.h"
 #include "useradmin/cuseradmin.h"
 
 #include <QApplication>
@@ -22,9 +23,11 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <algorithm>
 #include <utility>
 
@@ -176,7 +179,9 @@ private slots:
         desk.SelectAll();
         QCOMPARE(desk.plot()->graphCount(), 2);
 
-        // A rebuild without a current record leaves no graph; the next starts from the kept view.
+        // A rebuild without a current record leaves no graph. The next one's view is what its
+        // axes show, also where they show what they showed before (no axis signal tells it) and
+        // a kept rectangle says otherwise.
         desk.window.App()->m_currentIndex = -1;
         desk.window.RebuildGraph();
         QVERIFY(!desk.graph());
@@ -187,7 +192,10 @@ private slots:
         desk.window.App()->m_currentIndex = 0;
         desk.window.RebuildGraph();
         QVERIFY(desk.graph());
-        QCOMPARE(desk.graph()->m_viewRect, kept);
+        const QCPRange x = desk.plot()->xAxis->range();
+        QCOMPARE(desk.graph()->m_viewRect.left(), int(std::ceil(x.lower)));
+        QCOMPARE(desk.graph()->m_viewRect.right(), int(std::floor(x.upper)));
+        QCOMPARE(desk.graph()->m_viewRect.right(), int(desk.records().at(0).m_times.at(0).last()));
     }
 
     // A calibration file arriving from the server has the graph built anew from the record as
@@ -435,6 +443,63 @@ private slots:
         QVERIFY(!std::isnan(record.m_stats[0].average));
         QVERIFY(!std::isnan(record.m_stats[0].mkt));
         QVERIFY(!desk.graph()->m_maxText && !desk.graph()->m_avgText && !desk.graph()->m_avgLine);
+    }
+
+    // The hand file's figures on the graph page, as decoded, after the tracer's statistics of
+    // the default (whole) view and after the deferred zoom statistics of the whole view: the
+    // statistics items, the statistics table beside the graph and the bookmark line, in both
+    // units. Every way shows the same figures: every sample counts, the last one too, and
+    // nothing is converted twice.
+    void handFileFigures_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<int>("path"); // 0 as decoded, 1 tracer over the default view, 2 zoom statistics
+        for (const bool celsius : { true, false }) {
+            const char* unit = celsius ? "C" : "F";
+            QTest::addRow("%s as decoded", unit) << celsius << 0;
+            QTest::addRow("%s tracer over the default view", unit) << celsius << 1;
+            QTest::addRow("%s zoom statistics of the whole view", unit) << celsius << 2;
+        }
+    }
+    void handFileFigures()
+    {
+        QFETCH(bool, celsius);
+        QFETCH(int, path);
+        Desk desk;
+        desk.settings().modeCelsius = celsius;
+        desk.settings().showStatistics = true;
+        desk.settings().showStatisticsTable = true;
+        desk.settings().mktActivationEvergy = HandFile::kActivationEnergy;
+        desk.Open({ desk.File(QStringLiteral("hand.pmd"), HandFile::Builder()) });
+        desk.plot()->replot();
+        const LoggerEntry& record = desk.records().at(0);
+        if (path == 1) {
+            desk.Move(desk.PixelOf(record.m_times.at(0).at(5), record.m_values.at(0).at(5)));
+            QVERIFY(desk.graph()->m_tracer);
+        } else if (path == 2) {
+            desk.graph()->m_statisticsDue = true;
+            desk.window.Timer();
+            // A rebuild refills the table and draws the items from what the record now holds.
+            desk.window.RebuildGraph();
+        }
+
+        const HandFile::Figures f = HandFile::Expected(celsius);
+        const QString unit = Deg + (celsius ? "C" : "F");
+        CPlot* graph = desk.graph();
+        QVERIFY(graph->m_maxText && graph->m_minText && graph->m_avgText);
+        QCOMPARE(graph->m_maxText->text(), "Max:10:08:00 " + f.maximum + unit);
+        QCOMPARE(graph->m_minText->text(), "Min:10:09:00 " + f.minimum + unit);
+        QCOMPARE(graph->m_avgText->text(), "Avg: " + f.average + unit);
+        const QTableWidget* table = desk.ui->m_tableWidgetMultiStat;
+        QCOMPARE(table->rowCount(), 1);
+        const QStringList cells { table->item(0, 1)->text(), table->item(0, 2)->text(), table->item(0, 3)->text(),
+                                  table->item(0, 4)->text() };
+        QCOMPARE(cells, (QStringList { f.maximum, f.minimum, f.average, f.mkt }));
+        // The bookmark on its sample: 10:04:00, a line from the range's low to its high end.
+        QVERIFY(graph->m_bookmarkLines[0]);
+        const double bookmark = double(HandFile::Start().addSecs(60 * HandFile::kBookmark).toSecsSinceEpoch());
+        QCOMPARE(graph->m_bookmarkLines[0]->start->key(), bookmark);
+        QCOMPARE(QString::number(record.m_values.at(0).at(HandFile::kBookmark), 'f', 2), f.bookmark);
     }
 
     void tracerOneLogger_data()

@@ -561,7 +561,9 @@ private slots:
         QCOMPARE(entry.m_alarm[1].counters[1], 4);
         QCOMPARE(entry.m_alarm[1].levelFlags, quint16(0x0082));
         QCOMPARE(entry.m_extremeIndex[0].maximum, 5); // left as the record held them
-        QCOMPARE(entry.m_rangeLow2, 77);
+        // The external sensor's range, which bounds its statistics.
+        QCOMPARE(entry.m_rangeLow2, int(external.RangeMin()));
+        QCOMPARE(entry.m_rangeHigh2, int(external.RangeMax()));
     }
 
     void tuvoStillRecordingStopsNow()

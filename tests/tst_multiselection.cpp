@@ -5,6 +5,7 @@
 #include "app/appsettings.h"
 #include "app/cclock.h"
 #include "loggers/cp1lcdri.h"
+#include "loggers/graphscaling.h"
 #include "pdf/cpdf.h"
 #include "pdf/multiselection.h"
 #include "tests/fixtures/pdfprobe.h"
@@ -12,6 +13,8 @@
 #include "tests/summaryreportprobe.h"
 
 #include <QtTest>
+
+#include <clocale>
 
 using namespace SummaryReportProbe;
 using Block = P1LcdRiConfigBlock;
@@ -127,6 +130,8 @@ private slots:
 
     void spots_data();
     void spots();
+    void coloursUnderDecimalComma();
+    void envelopeSpike();
     void firstPage();
     void humidityPage_data();
     void humidityPage();
@@ -366,6 +371,12 @@ void TestMultiSelection::spots_data()
                                                << QStringLiteral("+30.00\u00b0C");
     QTest::newRow("negative extremes") << QList<QList<double>> { { -5.5, -1.25 }, { -2.0, -3.0 } } << 1 << 1
                                        << QStringLiteral("-1.25\u00b0C");
+    // 16.06 is 16.0599... in binary: rounded as the statistics rows are, not cut to 16.05.
+    QTest::newRow("hundredths rounded") << QList<QList<double>> { { 16.06, 15.0 }, { 14.0, 12.5 } } << 1 << 1
+                                        << QStringLiteral("+16.06\u00b0C");
+    // -300.00 marks a temperature that was not read: no cold spot.
+    QTest::newRow("missing reading") << QList<QList<double>> { { -300.0, 20.0, 25.0 }, { 21.0, 22.0 } } << 1 << 1
+                                     << QStringLiteral("+25.00\u00b0C");
 }
 
 void TestMultiSelection::spots()
@@ -389,6 +400,81 @@ void TestMultiSelection::spots()
     if (!highest.isEmpty() && !lowest.isEmpty())
         QVERIFY(highest.last().y > lowest.first().y);
     QVERIFY(!PdfProbe::FindRuns(path, firstHot).isEmpty());
+    QVERIFY(PdfProbe::FindRuns(path, QStringLiteral("-300.00\u00b0C")).isEmpty());
+}
+
+// The colour marks read the same under a desktop locale with a decimal comma (the application
+// sets the C library's locale from the environment at start).
+void TestMultiSelection::coloursUnderDecimalComma()
+{
+    QTemporaryDir locales;
+    const QString name = QStringLiteral("de_DE.UTF-8");
+    if (QProcess::execute(QStringLiteral("localedef"),
+                          { QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                            locales.filePath(name) })
+        != 0)
+        QSKIP("localedef cannot build a decimal-comma locale here");
+    const QByteArray before = qgetenv("LOCPATH");
+    const QByteArray previous = std::setlocale(LC_ALL, nullptr);
+    qputenv("LOCPATH", QFile::encodeName(locales.path()));
+    const bool switched = std::setlocale(LC_ALL, name.toLatin1().constData()) != nullptr;
+    const auto restore = qScopeGuard([&] {
+        std::setlocale(LC_ALL, previous.constData());
+        if (before.isNull())
+            qunsetenv("LOCPATH");
+        else
+            qputenv("LOCPATH", before);
+    });
+    QVERIFY(switched);
+    QCOMPARE(std::localeconv()->decimal_point, ",");
+
+    EnglishLoggers loggers;
+    AddLogger(loggers, { QStringLiteral("S1"), { 20.0, 25.0 } });
+    AddLogger(loggers, { QStringLiteral("S2"), { 15.0, 21.0 } });
+    const QString path = Report(loggers, QStringLiteral("comma.pdf"));
+    QVERIFY(!path.isEmpty());
+    const PdfProbe::TextRun highest = OneRun(path, QStringLiteral("Highest:"));
+    const PdfProbe::TextRun lowest = OneRun(path, QStringLiteral("Lowest:"));
+    QCOMPARE(highest.red, 1.0);
+    QCOMPARE(highest.blue, 0.0);
+    QCOMPARE(lowest.blue, 1.0);
+    QCOMPARE(lowest.red, 0.0);
+}
+
+// The graph's value axis and its columns come from every logger: a spike of the second logger,
+// far above the reference logger's values and between two of the 650 columns, stands on the
+// graph at its own height, as it stands in the spots box.
+void TestMultiSelection::envelopeSpike()
+{
+    EnglishLoggers loggers;
+    loggers.settings.curveLogPdfColor = QColor(0, 0, 255);
+    loggers.settings.curveLogPdfWidth = 1;
+    AddLogger(loggers, { QStringLiteral("A1"), Repeat(5, 20.0) });
+    QList<double> spiked = Repeat(2000, 21.0);
+    spiked[1001] = 60.0;
+    AddLogger(loggers, { QStringLiteral("B2"), spiked });
+    const QString path = Report(loggers, QStringLiteral("spike.pdf"));
+    QVERIFY(!path.isEmpty());
+    QVERIFY(!PdfProbe::FindRuns(path, QStringLiteral("+60.00\u00b0C")).isEmpty());
+
+    // The axis over 20.00 .. 60.00: its top label, and the spike's height above the time axis
+    // (the graph box stands 140 points below the page top, 430 high, its time axis 50 above
+    // the box's bottom).
+    const GraphScaling::Axis axis = GraphScaling::TemperatureAxis(2000, 6000, false, 0, 0, false);
+    QVERIFY(axis.min <= 20 && axis.min + 12 * axis.step >= 60);
+    QVERIFY(!PdfProbe::FindRuns(path, QStringLiteral("+%1").arg(axis.min + 12 * axis.step)).isEmpty());
+    const int baseY = 612 - 140 - 430 + 50;
+    const int spikeRow = 612 - (baseY + GraphScaling::ToY(6000, axis, 362));
+    const QImage page = Render(path, 1);
+    QVERIFY(!page.isNull());
+    int top = -1;
+    for (int row = 612 - 472; row < 612 - baseY && top < 0; ++row)
+        for (int x = 85; x <= 735 && top < 0; ++x) {
+            const QRgb p = page.pixel(x, row);
+            if (qBlue(p) > qRed(p) + 60 && qBlue(p) > qGreen(p) + 60)
+                top = row;
+        }
+    QVERIFY2(qAbs(top - spikeRow) <= 2, qPrintable(QStringLiteral("top %1, spike %2").arg(top).arg(spikeRow)));
 }
 
 void TestMultiSelection::firstPage()
@@ -547,7 +633,8 @@ void TestMultiSelection::axisLabels_data()
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
     QTest::addColumn<QByteArray>("label");
-    // The reference header's extremes (hundredths) scale the axis.
+    // The extremes (hundredths) of the selection's values scale the axis: the lowest value in the
+    // first logger, the highest in the second.
     QTest::newRow("0 without sign") << 0 << 1200 << QByteArray("( 0) Tj");
     QTest::newRow("140 without sign") << 2000 << 14000 << QByteArray("(140) Tj");
     QTest::newRow("5 with sign") << 500 << 12500 << QByteArray("(+5) Tj");
@@ -559,11 +646,8 @@ void TestMultiSelection::axisLabels()
     QFETCH(int, maximum);
     QFETCH(QByteArray, label);
     EnglishLoggers loggers;
-    AddLogger(loggers, { QStringLiteral("A1"), Repeat(5, 20.0) });
-    AddLogger(loggers, { QStringLiteral("B2"), Repeat(5, 21.0) });
-    const auto c = loggers.records[0].m_p1LcdRi->Pemto.Channel();
-    c.SetMinValue(qint16(minimum));
-    c.SetMaxValue(qint16(maximum));
+    AddLogger(loggers, { QStringLiteral("A1"), { minimum / 100.0, (minimum + maximum) / 200.0 } });
+    AddLogger(loggers, { QStringLiteral("B2"), { (minimum + maximum) / 200.0, maximum / 100.0 } });
     const QString path = Report(loggers, QStringLiteral("axis.pdf"));
     QVERIFY(!path.isEmpty());
     QVERIFY(PdfProbe::ContainsRaw(path, label));

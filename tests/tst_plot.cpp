@@ -954,15 +954,17 @@ void TestPlot::axisSlots()
     Widget().xAxis->setRange(t0, t0 + 3600);
     QVERIFY(m_plot->m_rangeChanged);
     QVERIFY(m_plot->m_statisticsDue);
-    const QRect rect = Widget().axisRect()->rect();
-    QCOMPARE(m_plot->m_viewRect.left(), int(Widget().xAxis->pixelToCoord(rect.left())));
-    QCOMPARE(m_plot->m_viewRect.right(), int(Widget().xAxis->pixelToCoord(rect.right())));
-    QVERIFY(qAbs(m_plot->m_viewRect.left() - t0) <= 1);
+    // The window is the axis range itself, both ends included (whole seconds inside it), not
+    // the coordinates of the edge pixels, which fall a fraction of a pixel inside.
+    QCOMPARE(m_plot->m_viewRect.left(), int(t0));
+    QCOMPARE(m_plot->m_viewRect.right(), int(t0) + 3600);
+    Widget().xAxis->setRange(t0 + 0.5, t0 + 3599.5);
+    QCOMPARE(m_plot->m_viewRect.left(), int(t0) + 1);
+    QCOMPARE(m_plot->m_viewRect.right(), int(t0) + 3599);
 
     Widget().yAxis->setRange(-10, 50);
-    QCOMPARE(m_plot->m_viewRect.top(), int(Widget().yAxis->pixelToCoord(rect.top())));
-    QCOMPARE(m_plot->m_viewRect.bottom(), int(Widget().yAxis->pixelToCoord(rect.bottom())));
-    QVERIFY(qAbs(m_plot->m_viewRect.top() - 50) <= 1);
+    QCOMPARE(m_plot->m_viewRect.top(), 50);
+    QCOMPARE(m_plot->m_viewRect.bottom(), -10);
 }
 
 void TestPlot::rebuildLeavesTheSameCounts_data()

@@ -1,4 +1,5 @@
 // Rows and value texts of the summary reports, checked as the strings the text tables receive.
+#include "app/reporttable.h"
 #include "app/reporttablerecords.h"
 #include "loggers/p1lcdconfigblock.h"
 #include "pdf/reportrows.h"
@@ -72,7 +73,7 @@ void TestReportRows::batteryText()
 {
     QFETCH(int, volts);
     QFETCH(QString, text);
-    QCOMPARE(ReportRows::BatteryText(quint16(volts), ReportRows::P1LcdBatterySteps()), text);
+    QCOMPARE(ReportTable::BatteryText(ReportLogger::P1Lcd, quint16(volts)), text);
 }
 
 void TestReportRows::statusAndCauses_data()
@@ -226,7 +227,7 @@ void TestReportRows::withinSpecNeverNegative()
     QFETCH(qint64, above);
     QFETCH(qint64, below);
     QFETCH(qint64, within);
-    QCOMPARE(ReportRows::WithinSpecCount(count, above, below), within);
+    QCOMPARE(ReportTable::WithinSpecSamples(count, above, below), within);
 }
 
 void TestReportRows::smallTexts()

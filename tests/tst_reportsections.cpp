@@ -2,6 +2,7 @@
 #include "loggers/cp1lcdri.h"
 #include "loggers/cp1ri.h"
 #include "loggers/ctuvo.h"
+#include "tests/handfile.h"
 #include "tests/openloggers.h"
 
 #include <QtTest>
@@ -420,8 +421,9 @@ private slots:
         QCOMPARE(Entry(e, "Started by:").values, QStringList({ "Manual" }));   // bits 5 and 6
         QCOMPARE(Entry(e, "Stopped by:").values, QStringList({ "Low batt." })); // bits 0 and 1
         QCOMPARE(Entry(e, "Status:").values, QStringList({ "Stopped" }));
-        QCOMPARE(Entry(e, "Trip Duration:").values, QStringList({ "08:20:00" }));
-        QCOMPARE(Entry(e, "Time within Specifications:").values, QStringList({ "07:50:00" }));
+        // 500 samples a minute apart last 499 minutes; 30 of them are out of specification.
+        QCOMPARE(Entry(e, "Trip Duration:").values, QStringList({ "08:19:00" }));
+        QCOMPARE(Entry(e, "Time within Specifications:").values, QStringList({ "07:49:00" }));
         QCOMPARE(Entry(e, "Started Time:").values, QStringList({ "05/03/24 10:00:00" }));
         QCOMPARE(Entry(e, "Stopped Time:").values, QStringList({ "06/03/24 10:00:00" }));
         QCOMPARE(Entry(e, "Memory Used:").values, QStringList({ "3% 500/16000" }));
@@ -473,16 +475,18 @@ private slots:
         QTest::addColumn<int>("outL");
         QTest::addColumn<QString>("trip");
         QTest::addColumn<QString>("within");
-        QTest::newRow("p1Lcd a day") << int(Model::P1Lcd) << false << 1440 << 0 << 0 << "1d 00:00:00" << "01d 00:00:00";
-        QTest::newRow("p1Lcd 30 values") << int(Model::P1Lcd) << false << 30 << 0 << 0 << "00:30:00" << "00:30:00";
-        QTest::newRow("p1Lcd more out than in") << int(Model::P1Lcd) << false << 100 << 30 << 80 << "01:40:00" << "00:00:00";
+        // From the first to the last sample, as the summary report prints them: n samples last
+        // n - 1 intervals, whatever the model.
+        QTest::newRow("p1Lcd a day") << int(Model::P1Lcd) << false << 1441 << 0 << 0 << "1d 00:00:00" << "01d 00:00:00";
+        QTest::newRow("p1Lcd 30 values") << int(Model::P1Lcd) << false << 30 << 0 << 0 << "00:29:00" << "00:29:00";
+        QTest::newRow("p1Lcd more out than in") << int(Model::P1Lcd) << false << 100 << 30 << 80 << "01:39:00" << "00:00:00";
         QTest::newRow("p1Lcd no values") << int(Model::P1Lcd) << false << 0 << 0 << 0 << "" << "";
         QTest::newRow("p1LcdRi humidity") << int(Model::P1LcdRi) << true << 2880 << 0 << 0 << "23:59:00" << "23:59:00";
         QTest::newRow("p1LcdRi humidity out") << int(Model::P1LcdRi) << true << 2880 << 40 << 0 << "23:59:00" << "23:19:00";
-        QTest::newRow("p1LcdRi temperature only") << int(Model::P1LcdRi) << false << 2880 << 0 << 0 << "" << "00:00:00";
-        // Fewer values than channels: never a negative time.
-        QTest::newRow("p1LcdRi one value of two channels") << int(Model::P1LcdRi) << true << 1 << 0 << 0 << "00:00:00" << "00:00:00";
-        QTest::newRow("box logger") << int(Model::Tuvo) << false << 1440 << 0 << 0 << "1d 00:00:00" << "01d 00:00:00";
+        QTest::newRow("p1LcdRi temperature only") << int(Model::P1LcdRi) << false << 1440 << 0 << 0 << "23:59:00" << "23:59:00";
+        // Fewer values than channels make no sample: nothing to show, never a negative time.
+        QTest::newRow("p1LcdRi one value of two channels") << int(Model::P1LcdRi) << true << 1 << 0 << 0 << "" << "";
+        QTest::newRow("box logger") << int(Model::Tuvo) << false << 1441 << 0 << 0 << "1d 00:00:00" << "01d 00:00:00";
     }
     void summaryDurations()
     {
@@ -639,6 +643,54 @@ private slots:
         QCOMPARE(alone.cells.first().columnSpan, 1);
     }
 
+    // ---- The hand file ----
+
+    // Its figures in the report table, read from the decoded file (no list or statistic set by
+    // hand): the statistics table beside the graph, the Summary section, the battery of the
+    // specification section and the bookmark's data row, in both units.
+    void handFileTable_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::newRow("Celsius") << true;
+        QTest::newRow("Fahrenheit") << false;
+    }
+    void handFileTable()
+    {
+        QFETCH(bool, celsius);
+        OpenLoggers l;
+        l.settings.modeCelsius = celsius;
+        l.settings.mktActivationEvergy = HandFile::kActivationEnergy;
+        const int i = l.AddDecoded(HandFile::Builder());
+        const HandFile::Figures f = HandFile::Expected(celsius);
+        const QString unit = celsius ? QStringLiteral("\u00b0C") : QStringLiteral("\u00b0F");
+        const ReportTable table(l.settings, l.records, { i });
+
+        const ReportTable::StatisticsSheet statistics = table.Statistics();
+        QVERIFY(statistics.rebuilt);
+        QStringList shown;
+        for (int column = 1; column <= 4; ++column)
+            shown << CellAt(statistics, 0, column)->text;
+        QCOMPARE(shown, (QStringList { f.maximum, f.minimum, f.average, f.mkt }));
+
+        const QList<SectionEntry> summary = table.SummaryEntries();
+        QCOMPARE(Entry(summary, "Maximum Temperature:").values, QStringList { "+" + f.maximum + unit });
+        QCOMPARE(Entry(summary, "Minimum Temperature:").values, QStringList { "+" + f.minimum + unit });
+        QCOMPARE(Entry(summary, "Average Temperature:").values, QStringList { "+" + f.average + unit });
+        QCOMPARE(Entry(summary, "Mean Kinetic Temperature:").values, QStringList { "+" + f.mkt + unit });
+        QCOMPARE(Entry(summary, "Active Bookmarks:").values, QStringList { "1" });
+        QCOMPARE(Entry(summary, "Trip Duration:").values, QStringList { HandFile::TripDuration() });
+        QCOMPARE(Entry(table.ConfigEntries(), "Battery:").values, QStringList { HandFile::Battery() });
+
+        QList<DataSeries> series = table.Series();
+        table.CollectCells(series);
+        QStringList values;
+        for (const DataCell& cell : series.value(0).channel0)
+            values << cell.texts.value(0);
+        QCOMPARE(values.size(), 10);
+        QCOMPARE(values.at(HandFile::kBookmark), "--> " + f.bookmark + " <--");
+        QCOMPARE(values.last(), f.minimum);
+    }
+
     // ---- Statistics table ----
 
     void statisticsOneLogger()
@@ -648,7 +700,7 @@ private slots:
         LoggerEntry& r = l.records[i];
         r.m_extremeIndex[0] = { 1, 2 };
         r.m_stats[0].average = 12.783;
-        r.m_stats[0].mkt = 15.0; // kept in °C
+        r.m_stats[0].mkt = 15.0; // in the unit of the values
         const ReportTable::StatisticsSheet sheet = ReportTable(l.settings, l.records, l.All()).Statistics();
         QVERIFY(sheet.rebuilt);
         QCOMPARE(sheet.entries.size(), 4);
@@ -670,8 +722,10 @@ private slots:
         QCOMPARE(sheet.first.lowestSerial, QStringLiteral("S1"));
         QCOMPARE(sheet.second.highestRow, -1);
 
-        // In °F the MKT is converted like the values are.
+        // In °F the record holds its statistics in °F, as its values: shown as they are, never
+        // converted a second time.
         l.settings.modeCelsius = false;
+        r.m_stats[0].mkt = 59.0;
         QCOMPARE(ReportTable(l.settings, l.records, l.All()).Statistics().entries.at(3).values,
                  QStringList({ "59.00\u00b0F" }));
     }

@@ -262,6 +262,7 @@ private slots:
         CTuvo loaded(nullptr);
         QVERIFY(loaded.LoadPmdFile(Path("T.pmd"), false));
         QCOMPARE(loaded.m_note, QStringLiteral("n"));
+        QCOMPARE(loaded.Pemto.GraphHeight(), quint16(312)); // 0 in the file, as for the p1Lcd
     }
 
     void p1LcdRiWindowCountsBothChannels()

@@ -8,6 +8,7 @@
 #include "pdf/cpdf.h"
 #include "pdf/reportgraphframe.h"
 #include "tests/fixtures/pdfprobe.h"
+#include "tests/handfile.h"
 #include "tests/openloggers.h"
 #include "tests/summaryreportprobe.h"
 
@@ -64,8 +65,11 @@ private slots:
     void closingLineNamesTheDevice();
     void alarmLeds_data();
     void alarmLeds();
+    void handFileReport_data();
+    void handFileReport();
     void graphAxes();
     void graphLevels();
+    void graphStaysInItsBox();
     void graphBookmarks_data();
     void graphBookmarks();
     void listingPages_data();
@@ -401,6 +405,42 @@ void TestSummaryReport::alarmLeds()
     }
 }
 
+// The hand file's figures in its summary report, written from the decoded file: the statistics
+// box, the battery, the bookmark's listing line and its square on the graph, in both units.
+void TestSummaryReport::handFileReport_data()
+{
+    QTest::addColumn<bool>("celsius");
+    QTest::newRow("Celsius") << true;
+    QTest::newRow("Fahrenheit") << false;
+}
+
+void TestSummaryReport::handFileReport()
+{
+    QFETCH(bool, celsius);
+    OpenLoggers loggers;
+    loggers.settings.modeCelsius = celsius;
+    loggers.settings.mktActivationEvergy = HandFile::kActivationEnergy;
+    loggers.settings.pdfstatus = 0x01;
+    loggers.settings.language = 3;
+    const int index = loggers.AddDecoded(HandFile::Builder());
+    const QString path = Write(loggers, index, QStringLiteral("hand.pdf"));
+    QVERIFY(!path.isEmpty());
+    const HandFile::Figures f = HandFile::Expected(celsius);
+    const QString unit = celsius ? QStringLiteral("\u00b0C") : QStringLiteral("\u00b0F");
+    const QString page1 = PdfProbe::Text(path, 1, 1);
+    for (const QString& phrase : { "Maximum Temperature: +" + f.maximum + unit, "Minimum Temperature: +" + f.minimum + unit,
+                                   "Average Temperature: +" + f.average + unit, "Mean Kinetic Temp: +" + f.mkt + unit,
+                                   "Trip Duration: " + HandFile::TripDuration(), "Battery: " + HandFile::Battery(),
+                                   QStringLiteral("Active Bookmarks: 1") })
+        QVERIFY2(PdfProbe::ContainsPhrase(page1, phrase), qPrintable(phrase));
+
+    // The bookmarked sample's line, in bold, and one square on the graph.
+    QVERIFY(PdfProbe::ContainsPhrase(PdfProbe::Text(path, 2, 2),
+                                      QStringLiteral("00005 000 00:04:00 05/03/2024 10:04:00 ") + f.bookmark));
+    QCOMPARE(OneRun(path, QStringLiteral("00005")).font, QStringLiteral("Courier-Bold"));
+    QCOMPARE(RectanglesInFill(PdfProbe::Raw(path), "0.6 0.1 0.6 rg"), 1);
+}
+
 void TestSummaryReport::graphAxes()
 {
     AppSettings settings;
@@ -470,6 +510,41 @@ void TestSummaryReport::graphLevels()
     QVERIFY(!PdfProbe::ContainsRaw(path, "0 1 1 RG"));
     QVERIFY(PdfProbe::ContainsRaw(path, "0 1 0 RG")); // the curve
     QVERIFY(PdfProbe::ContainsRaw(path, "0.61 0.61 0.99 rg"));
+}
+
+// A curve beyond the axis (the report's range narrowed to 20 .. 25 °C, values up to 60 °C) is cut
+// at the plot's frame: nothing of it above the plot, where the boxes of the page stand.
+void TestSummaryReport::graphStaysInItsBox()
+{
+    OpenLoggers loggers;
+    loggers.settings.curveLogPdfColor = QColor(0, 255, 0);
+    loggers.settings.curveLogPdfWidth = 2;
+    CDataFileBuilder builder = P1Lcd(30);
+    builder.P1Lcd().Channel().SetMinValue(1000);
+    builder.P1Lcd().Channel().SetMaxValue(6000);
+    builder.P1Lcd().SetGraphHeight(312);
+    const int index = loggers.Add(builder, { Ramp(30, 10.0, 50.0 / 29) });
+    Cp1Lcd* model = loggers.records[index].m_p1Lcd;
+    model->m_graphRangeOn = 1;
+    model->m_graphRangeMin = 20;
+    model->m_graphRangeMax = 25;
+    const QString path = Write(loggers, index, QStringLiteral("clipped.pdf"));
+    QVERIFY(!path.isEmpty());
+    const QImage page = Render(path);
+    QVERIFY(!page.isNull());
+    // The plot: from x 135, 600 wide, from 92 up to 92 + 12 x 26 = 404 (page rows 208 .. 520).
+    const auto green = [&](int x, int row) {
+        const QRgb p = page.pixel(x, row);
+        return qGreen(p) > 200 && qRed(p) < 100 && qBlue(p) < 100;
+    };
+    int inside = 0;
+    int above = 0;
+    for (int x = 0; x < page.width(); ++x)
+        for (int row = 0; row < 612 - 92; ++row)
+            if (green(x, row))
+                ++(row < 612 - 404 - 1 ? above : inside);
+    QVERIFY(inside > 0);
+    QCOMPARE(above, 0);
 }
 
 void TestSummaryReport::graphBookmarks_data()

@@ -5780,6 +5780,11 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Im Ordner konnte kein Dateiname gebildet werden.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="159"/>
+        <source>Selected loggers of another model, left out of the report: %1</source>
+        <translation>Ausgewählte Logger eines anderen Modells, nicht im Bericht enthalten: %1</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/pdfreports.cpp" line="180"/>
         <location filename="../../mainwindow/saveexport.cpp" line="233"/>
         <source>%1: no data file to write beside</source>

@@ -5780,6 +5780,11 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Der kunne ikke dannes et filnavn i mappen.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="159"/>
+        <source>Selected loggers of another model, left out of the report: %1</source>
+        <translation>Valgte loggere af en anden model, udeladt af rapporten: %1</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/pdfreports.cpp" line="180"/>
         <location filename="../../mainwindow/saveexport.cpp" line="233"/>
         <source>%1: no data file to write beside</source>

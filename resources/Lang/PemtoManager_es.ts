@@ -5780,6 +5780,11 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>No se ha podido formar ningún nombre de archivo dentro de la carpeta.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="159"/>
+        <source>Selected loggers of another model, left out of the report: %1</source>
+        <translation>Registradores seleccionados de otro modelo, excluidos del informe: %1</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/pdfreports.cpp" line="180"/>
         <location filename="../../mainwindow/saveexport.cpp" line="233"/>
         <source>%1: no data file to write beside</source>

@@ -5780,6 +5780,11 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Impossibile formare un nome di file nella cartella.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="159"/>
+        <source>Selected loggers of another model, left out of the report: %1</source>
+        <translation>Logger selezionati di un altro modello, esclusi dal report: %1</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/pdfreports.cpp" line="180"/>
         <location filename="../../mainwindow/saveexport.cpp" line="233"/>
         <source>%1: no data file to write beside</source>

@@ -5780,6 +5780,11 @@ Enter old password and two times the new one.</source>
         <translation>フォルダー内にファイル名を作成できませんでした。</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="159"/>
+        <source>Selected loggers of another model, left out of the report: %1</source>
+        <translation>レポートに含まれない、選択された他機種のロガー: %1</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/pdfreports.cpp" line="180"/>
         <location filename="../../mainwindow/saveexport.cpp" line="233"/>
         <source>%1: no data file to write beside</source>

@@ -5780,6 +5780,11 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Er kon geen bestandsnaam binnen de map worden gevormd.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="159"/>
+        <source>Selected loggers of another model, left out of the report: %1</source>
+        <translation>Geselecteerde loggers van een ander model, niet in het rapport opgenomen: %1</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/pdfreports.cpp" line="180"/>
         <location filename="../../mainwindow/saveexport.cpp" line="233"/>
         <source>%1: no data file to write beside</source>

@@ -5780,6 +5780,11 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Nie można utworzyć nazwy pliku w folderze.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="159"/>
+        <source>Selected loggers of another model, left out of the report: %1</source>
+        <translation>Wybrane rejestratory innego modelu, pominięte w raporcie: %1</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/pdfreports.cpp" line="180"/>
         <location filename="../../mainwindow/saveexport.cpp" line="233"/>
         <source>%1: no data file to write beside</source>

@@ -5780,6 +5780,11 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <translation>Não foi possível formar nenhum nome de ficheiro dentro da pasta.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/pdfreports.cpp" line="159"/>
+        <source>Selected loggers of another model, left out of the report: %1</source>
+        <translation>Registadores selecionados de outro modelo, excluídos do relatório: %1</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/pdfreports.cpp" line="180"/>
         <location filename="../../mainwindow/saveexport.cpp" line="233"/>
         <source>%1: no data file to write beside</source>
