@@ -38,6 +38,9 @@ void MainWindow::OpenFileFromArgument(const QString& path)
 
 void MainWindow::LoadFiles(const QStringList& paths)
 {
+    // The callers ask the user's right; this holds whatever else reaches here.
+    if (!IsAllowed(Op::OpenClose))
+        return;
     const bool whole = ui->m_actionReassessment->isChecked();
     for (const QString& path : paths) {
         if (path.isEmpty() || !CDataFileNames::IsDataFileName(path))
@@ -122,7 +125,7 @@ void MainWindow::ShowPageAfterOpening()
 
 void MainWindow::on_m_actionOpen_triggered()
 {
-    if (!IsAllowed(Op::OpenClose))
+    if (!RequireRight(Op::OpenClose, QStringLiteral("Open")))
         return;
     CDialogService::FileRequest request;
     request.caption = tr("%1 File Open").arg(QLatin1String(PemtoProgramName));
@@ -164,14 +167,15 @@ void MainWindow::dropEvent(QDropEvent* event)
             collected.append(path);
         }
     }
-    if (!collected.isEmpty() && ui->m_actionOpen->isEnabled() && IsAllowed(Op::OpenClose))
+    if (!collected.isEmpty() && RequireRight(Op::OpenClose, QStringLiteral("Open dropped files"))
+        && ui->m_actionOpen->isEnabled())
         LoadFiles(collected);
 }
 
 void MainWindow::on_m_actionCloseCurrentFile_triggered()
 {
     const int index = m_app->m_currentIndex;
-    if (index < 0 || index >= m_app->m_loggers.size() || !IsAllowed(Op::OpenClose))
+    if (index < 0 || index >= m_app->m_loggers.size() || !RequireRight(Op::OpenClose, QStringLiteral("Close this file")))
         return;
     QObject* model = CMainApp::ModelObjectOf(m_app->m_loggers.at(index));
     m_app->m_loggers.removeAt(index);
@@ -187,7 +191,7 @@ void MainWindow::on_m_actionCloseCurrentFile_triggered()
 
 void MainWindow::on_m_actionCloseAllFiles_triggered()
 {
-    if (!IsAllowed(Op::OpenClose))
+    if (!RequireRight(Op::OpenClose, QStringLiteral("Close All Files")))
         return;
     QList<QObject*> models;
     for (const LoggerEntry& record : std::as_const(m_app->m_loggers))

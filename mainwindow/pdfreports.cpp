@@ -78,7 +78,7 @@ bool MainWindow::WriteSummaryReport(int index, const QString& path, QString* rea
 
 void MainWindow::on_m_actionSavePdfFile_triggered()
 {
-    if (!CurrentRecord() || !SaveAllowed(Op::Export))
+    if (!CurrentRecord() || !RequireRight(Op::Export, QStringLiteral("Save PDF")))
         return;
     SavePdfFile(QString());
 }
@@ -166,7 +166,7 @@ bool MainWindow::SaveMultiSelectionPdf(const QString& folder)
 
 void MainWindow::on_m_actionExportBatchPdf_triggered()
 {
-    if (!CurrentRecord() || !SaveAllowed(Op::Export))
+    if (!CurrentRecord() || !RequireRight(Op::Export, QStringLiteral("Batch export .pdf")))
         return;
     const QList<int> remembered = m_app->m_selection;
     QStringList failures;
