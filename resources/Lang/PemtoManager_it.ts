@@ -884,7 +884,7 @@ p, li { white-space: pre-wrap; }
         <translation>I file sono stati salvati correttamente:</translation>
     </message>
     <message>
-        <location filename="../../app/cmainapp_files.cpp" line="157"/>
+        <location filename="../../app/cmainapp_files.cpp" line="156"/>
         <source>Not saved: </source>
         <translation>Non salvato: </translation>
     </message>
@@ -1064,7 +1064,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="125"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="322"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="831"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="461"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="465"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
         <location filename="../../pdf/dualchannelrows.h" line="56"/>
@@ -1128,7 +1128,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="133"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="329"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="462"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="466"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="52"/>
         <location filename="../../pdf/dualchannelrows.h" line="63"/>
         <location filename="../../pdf/productionrows.cpp" line="79"/>
@@ -1191,7 +1191,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="155"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="347"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="845"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="463"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="467"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="63"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="64"/>
         <location filename="../../pdf/dualchannelrows.h" line="77"/>
@@ -1294,7 +1294,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="224"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="447"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="879"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="527"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="531"/>
         <location filename="../../pdf/cpdf_production.cpp" line="46"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="243"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="248"/>
@@ -1326,7 +1326,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="260"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="466"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="907"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="892"/>
         <source>The logger&apos;s PDF template was not written: %1 could not be saved.</source>
         <translation>Il modello PDF del logger non è stato scritto: non è stato possibile salvare %1.</translation>
     </message>
@@ -1577,14 +1577,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="588"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="560"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="564"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="271"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
         <translation>Questo p1Lcd ha un&apos;accuratezza di ±2,0%RH da 0%RH a 90%RH.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="559"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="511"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="515"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="272"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="281"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
@@ -1602,14 +1602,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="555"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="538"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="542"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
         <translation>Questo p1Lcd ha un&apos;accuratezza di ±0,2°C da -40°C a +80°C e una risoluzione di 0,01°C (°F).</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="558"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="542"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="546"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="279"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
         <translation>Questo p1Lcd ha un&apos;accuratezza di ±0,3°C da -40°C a +130°C.</translation>
@@ -1696,8 +1696,7 @@ p, li { white-space: pre-wrap; }
         <translation>Stato allarmi/Statistiche</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="892"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="214"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="228"/>
         <source>This Rilo with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Calvirex Recorders Calibration Chamber.</source>
         <translation>Questo Rilo, con un&apos;accuratezza di +/-0,5°C da -40°C a -10°C, +/-0,3°C da -10°C a 80°C (+/-0,9°F da -40°F a 14°F, +/-0,6°F da 14°F a 176°F) e una risoluzione di 0,01°C (°F), è stato tarato in temperatura nella camera di taratura Calvirex Recorders.</translation>
     </message>
@@ -1886,68 +1885,68 @@ p, li { white-space: pre-wrap; }
         <translation>Il ciclo contiene più di %1 passi all&apos;intervallo del logger di riferimento: le registrazioni sono troppo distanti tra loro.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="431"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="435"/>
         <source>The PDF library could not begin the report.</source>
         <translation>La libreria PDF non ha potuto iniziare il report.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="440"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="444"/>
         <source>This report was generated using the following raw dataset:</source>
         <translation>Questo report è stato generato a partire dal seguente set di dati grezzi:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="464"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="468"/>
         <source>Cycle start:</source>
         <translation>Inizio ciclo:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="465"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="469"/>
         <source>Cycle end:</source>
         <translation>Fine ciclo:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="466"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="470"/>
         <source>Duration cycle:</source>
         <translation>Durata ciclo:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="467"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="471"/>
         <source># Loggers:</source>
         <translation>N. logger:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="479"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="483"/>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
         <translation>[RGB1.0,0.0,0.0]Più alto:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="485"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="489"/>
         <source>[RGB0.0,0.0,1.0]Lowest:</source>
         <translation>[RGB0.0,0.0,1.0]Più basso:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="499"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="503"/>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
         <translation>L&apos;apparecchiatura di riferimento utilizzata è riferibile al National Institute of Standards and Technology.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="534"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="538"/>
         <source>Hot &amp; Cold spots</source>
         <translation>Punti caldi &amp; freddi</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="556"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="560"/>
         <source>High &amp; Low spots</source>
         <translation>Punti alti &amp; bassi</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="644"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="648"/>
         <source>The report could not be saved as %1.</source>
         <translation>Non è stato possibile salvare il report come %1.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="672"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="739"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="676"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="743"/>
         <source>The raw-data file %1 could not be written: %2</source>
         <translation>Non è stato possibile scrivere il file dei dati grezzi %1: %2</translation>
     </message>
@@ -2346,7 +2345,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="555"/>
-        <location filename="../../dialogs/csettings.cpp" line="171"/>
+        <location filename="../../dialogs/csettings.cpp" line="175"/>
         <source>Graph</source>
         <translation>Grafico</translation>
     </message>
@@ -2463,7 +2462,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1245"/>
-        <location filename="../../dialogs/csettings.cpp" line="171"/>
+        <location filename="../../dialogs/csettings.cpp" line="175"/>
         <source>Data</source>
         <translation>Dati</translation>
     </message>
@@ -2539,7 +2538,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1777"/>
-        <location filename="../../dialogs/csettings.cpp" line="502"/>
+        <location filename="../../dialogs/csettings.cpp" line="506"/>
         <source>Internal Temperature</source>
         <translation>Temperatura interna</translation>
     </message>
@@ -2787,65 +2786,71 @@ p, li { white-space: pre-wrap; }
         <translation>Ora attuale nella località indicata: </translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="171"/>
+        <location filename="../../dialogs/csettings.cpp" line="175"/>
         <source>Configure</source>
         <translation>Configura</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="503"/>
+        <location filename="../../dialogs/csettings.cpp" line="507"/>
         <source>External Temperature</source>
         <translation>Temperatura esterna</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="725"/>
+        <location filename="../../dialogs/csettings.cpp" line="729"/>
         <source>%1 Home Path</source>
         <translation>%1 Cartella principale</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="753"/>
+        <location filename="../../dialogs/csettings.cpp" line="757"/>
         <source>Please, restart the application.</source>
         <translation>Riavviare l&apos;applicazione.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1035"/>
+        <location filename="../../dialogs/csettings.cpp" line="1045"/>
         <source>%1 Calibration Path</source>
         <translation>%1 Cartella taratura</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1075"/>
+        <location filename="../../dialogs/csettings.cpp" line="1089"/>
         <source>%1 User / Admin Path</source>
         <translation>%1 Cartella utente / admin</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1197"/>
+        <location filename="../../dialogs/csettings.cpp" line="1099"/>
+        <location filename="../../dialogs/csettings.cpp" line="1120"/>
+        <source>This folder cannot hold the user administration: %1</source>
+        <translation>Questa cartella non può ospitare la gestione utenti: %1</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="1253"/>
         <source>%1 Template File Open</source>
         <translation>%1 Apri file modello</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1236"/>
+        <location filename="../../dialogs/csettings.cpp" line="1292"/>
         <source>Save Profiles</source>
         <translation>Salva profili</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1236"/>
-        <location filename="../../dialogs/csettings.cpp" line="1248"/>
+        <location filename="../../dialogs/csettings.cpp" line="1292"/>
+        <location filename="../../dialogs/csettings.cpp" line="1304"/>
         <source>JSON Files (*.json);;All Files (*)</source>
         <translation>File JSON (*.json);;Tutti i file (*)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1241"/>
+        <location filename="../../dialogs/csettings.cpp" line="1297"/>
         <source>The profiles were not exported to %1.
 %2</source>
         <translation>I profili non sono stati esportati in %1.
 %2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1248"/>
+        <location filename="../../dialogs/csettings.cpp" line="1304"/>
         <source>Open Profiles</source>
         <translation>Apri profili</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1255"/>
+        <location filename="../../dialogs/csettings.cpp" line="1311"/>
         <source>The profiles of %1 were not imported; the list is unchanged.
 %2</source>
         <translation>I profili di %1 non sono stati importati; l&apos;elenco è invariato.
@@ -3405,29 +3410,89 @@ Inserire la vecchia password e due volte quella nuova.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <location filename="../../app/cuserstore.cpp" line="55"/>
-        <source>User administration is set to a shared folder, but no folder is chosen. Logins are refused until one is set.</source>
-        <translation>La gestione utenti è impostata su una cartella condivisa, ma non è stata scelta alcuna cartella. Gli accessi sono rifiutati finché non ne viene impostata una.</translation>
+        <location filename="../../app/cuserstore.cpp" line="66"/>
+        <source>No folder is chosen.</source>
+        <translation>Nessuna cartella scelta.</translation>
     </message>
     <message>
-        <location filename="../../app/cuserstore.cpp" line="86"/>
-        <source>The user administration folder %1 cannot be created. Logins are refused.</source>
-        <translation>Impossibile creare la cartella di gestione utenti %1. Gli accessi sono rifiutati.</translation>
+        <location filename="../../app/cuserstore.cpp" line="69"/>
+        <source>The folder %1 cannot be found.</source>
+        <translation>La cartella %1 non è stata trovata.</translation>
     </message>
     <message>
-        <location filename="../../app/cuserstore.cpp" line="94"/>
-        <source>The users file %1 is missing, but the folder holds an audit trail. Logins are refused until the users file is restored from a backup.</source>
-        <translation>Il file utenti %1 manca, ma la cartella contiene un audit trail. Gli accessi sono rifiutati finché il file utenti non viene ripristinato da un backup.</translation>
+        <location filename="../../app/cuserstore.cpp" line="73"/>
+        <source>The folder %1 cannot be written.</source>
+        <translation>Impossibile scrivere nella cartella %1.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="79"/>
+        <source>The user administration folder cannot be used: %1 Logins are refused until it can.</source>
+        <translation>La cartella della gestione utenti non può essere usata: %1 Gli accessi sono rifiutati finché non potrà esserlo.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="81"/>
+        <source>To use another folder, change &quot;filePathUA&quot; in the group [Settings] of %1, or set &quot;modeRemoteFilePathUA&quot; to 0 there to use this computer&apos;s own folder.</source>
+        <translation>Per usare un&apos;altra cartella, modificare &quot;filePathUA&quot; nel gruppo [Settings] di %1, oppure impostarvi &quot;modeRemoteFilePathUA&quot; a 0 per usare la cartella propria di questo computer.</translation>
     </message>
     <message>
         <location filename="../../app/cuserstore.cpp" line="105"/>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Impossibile creare la cartella %1.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="115"/>
+        <source>The user administration key cannot be kept in %1. Logins are refused until it can.</source>
+        <translation>La chiave della gestione utenti non può essere conservata in %1. Gli accessi sono rifiutati finché non sarà possibile.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="122"/>
+        <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
+        <translation>Un amministratore deve ripristinarlo da un backup: copiare &quot;ua.bin&quot; di una cartella di backup in %1.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="126"/>
+        <source>The users file %1 is missing. Logins are refused.</source>
+        <translation>Il file utenti %1 è mancante. Gli accessi sono rifiutati.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="135"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>Impossibile leggere il file utenti %1. Gli accessi sono rifiutati finché non può essere letto o non viene ripristinato da un backup.</translation>
     </message>
     <message>
-        <location filename="../../app/cuserstore.cpp" line="110"/>
+        <location filename="../../app/cuserstore.cpp" line="140"/>
+        <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
+        <translation>Il file utenti %1 è stato modificato al di fuori del programma: il suo codice di autenticazione non corrisponde. Gli accessi sono rifiutati.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="143"/>
+        <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
+        <translation>Un computer la cui chiave della gestione utenti (&quot;[UserAdmin] key&quot; in %1) differisce da quella che ha scritto il file ottiene lo stesso risultato.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="148"/>
+        <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
+        <translation>Il file utenti %1 non contiene alcun codice di autenticazione, benché questo computer lo abbia conosciuto sigillato: è stato sostituito al di fuori del programma. Gli accessi sono rifiutati.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="154"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
         <translation>Il file utenti %1 è danneggiato. Gli accessi sono rifiutati finché non viene ripristinato da un backup.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="258"/>
+        <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
+        <translation>L&apos;audit trail del %1 nel backup non supera la verifica. Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="276"/>
+        <source>The backup does not pass its integrity check. Nothing was restored.</source>
+        <translation>Il backup non supera il controllo di integrità. Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="328"/>
+        <source>The users file in the backup does not verify. Nothing was restored.</source>
+        <translation>Il file utenti nel backup non supera la verifica. Non è stato ripristinato nulla.</translation>
     </message>
 </context>
 <context>
@@ -3573,9 +3638,9 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <location filename="../../mainwindow/mainwindow.ui" line="53"/>
         <location filename="../../mainwindow/mainwindow.ui" line="2004"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4786"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7420"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7427"/>
         <location filename="../../loggers/configconversions.cpp" line="212"/>
-        <location filename="../../mainwindow/configurepage.cpp" line="581"/>
+        <location filename="../../mainwindow/configurepage.cpp" line="583"/>
         <source>Configure</source>
         <translation>Configura</translation>
     </message>
@@ -3591,7 +3656,7 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="128"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8177"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8184"/>
         <source>Quality Report</source>
         <translation>Report qualità</translation>
     </message>
@@ -3602,7 +3667,7 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="192"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5187"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5194"/>
         <source>Serial Number</source>
         <translation>Numero di serie</translation>
     </message>
@@ -3623,7 +3688,7 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="255"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6002"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6009"/>
         <source>Description</source>
         <translation>Descrizione</translation>
     </message>
@@ -3640,14 +3705,14 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="309"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8356"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8363"/>
         <source>Edit</source>
         <translation>Modifica</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="318"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6288"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6764"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6295"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6771"/>
         <source>Calibration Date:</source>
         <translation>Data di taratura:</translation>
     </message>
@@ -3670,8 +3735,8 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="373"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6320"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6802"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6327"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6809"/>
         <source>Calibration Due:</source>
         <translation>Scadenza taratura:</translation>
     </message>
@@ -3891,7 +3956,7 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1929"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5777"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5784"/>
         <source>Statement of Accuracy</source>
         <translation>Dichiarazione di accuratezza</translation>
     </message>
@@ -3908,7 +3973,7 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2028"/>
         <location filename="../../mainwindow/mainwindow.ui" line="2277"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7953"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7960"/>
         <source>Stop</source>
         <translation>Arresta</translation>
     </message>
@@ -3934,8 +3999,8 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2213"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="9105"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="9108"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9112"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9115"/>
         <source>Reassessment</source>
         <translation>Rivalutazione</translation>
     </message>
@@ -4008,22 +4073,22 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <location filename="../../mainwindow/mainwindow.ui" line="4421"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4437"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4453"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5131"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5164"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5300"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5389"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5478"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5567"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5968"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5995"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6031"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6580"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6648"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6690"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6732"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7662"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7727"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7763"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5138"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5171"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5307"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5396"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5485"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5574"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5975"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6002"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6038"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6587"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6655"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6697"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6739"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7669"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7734"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7770"/>
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -4041,7 +4106,7 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2564"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7587"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7594"/>
         <source>Admin</source>
         <translation>Admin</translation>
     </message>
@@ -4057,7 +4122,7 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4612"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8319"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8326"/>
         <source>New</source>
         <translation>Nuovo</translation>
     </message>
@@ -4156,7 +4221,7 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4863"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7597"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7604"/>
         <source>User</source>
         <translation>Utente</translation>
     </message>
@@ -4187,1001 +4252,1001 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5009"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8266"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8273"/>
         <source>Date:</source>
         <translation>Data:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5039"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5046"/>
         <source>Production</source>
         <translation>Produzione</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5066"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5073"/>
         <source>Batch Production</source>
         <translation>Produzione a lotti</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5087"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6491"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5094"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6498"/>
         <source>Enable</source>
         <translation>Attiva</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5121"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5128"/>
         <source>Production Path</source>
         <translation>Cartella di produzione</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5151"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5158"/>
         <source>Device Type:</source>
         <translation>Tipo dispositivo:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5210"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5217"/>
         <source>Generate</source>
         <translation>Genera</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5217"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5224"/>
         <source>Barcode Reader Enable</source>
         <translation>Lettore di codici a barre attivo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5230"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5237"/>
         <source>Stop Logger</source>
         <translation>Arresta logger</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5237"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5244"/>
         <source>Save PMD</source>
         <translation>Salva PMD</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5244"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5251"/>
         <source>Save TXT</source>
         <translation>Salva TXT</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5251"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5258"/>
         <source>Save CSV</source>
         <translation>Salva CSV</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5258"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8253"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8935"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5265"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8260"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8942"/>
         <source>Save PDF</source>
         <translation>Salva PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5265"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5272"/>
         <source>Save Logger&apos;s PDF</source>
         <translation>Salva PDF del logger</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5272"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5279"/>
         <source>Save JPG</source>
         <translation>Salva JPG</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5279"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5286"/>
         <source>Check Firm. Version</source>
         <translation>Verifica versione firmware</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5310"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5399"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5488"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5577"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6635"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5317"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5406"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5495"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5584"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6642"/>
         <source>&gt;</source>
         <translation>&gt;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5343"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5432"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5521"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5819"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6189"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7171"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5350"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5439"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5528"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5826"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6196"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7178"/>
         <source>Get</source>
         <translation>Leggi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5368"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5375"/>
         <source>Nb. Rec. Min</source>
         <translation>N. mis. min</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5457"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5464"/>
         <source>vBatt</source>
         <translation>vBatt</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5546"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5553"/>
         <source>Check # Reset</source>
         <translation>Verifica n. reset</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5596"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5603"/>
         <source>Read Sensor (Min/Max, T/H)</source>
         <translation>Leggi sensore (min/max, T/U)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5681"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5688"/>
         <source>Check Date and Time &lt;60s</source>
         <translation>Verifica data e ora &lt;60s</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5714"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5721"/>
         <source>Turn Off the Logger</source>
         <translation>Spegni il logger</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5735"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5742"/>
         <source>Clean Calibration</source>
         <translation>Cancella taratura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5756"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5763"/>
         <source>Get Calibration from Server</source>
         <translation>Scarica taratura dal server</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5798"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5805"/>
         <source>Inc. Desc #</source>
         <translation>Incr. descr. #</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5844"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5851"/>
         <source>Cal. Position</source>
         <translation>Posiz. taratura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5868"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7051"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7233"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5875"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7058"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7240"/>
         <source>Col:</source>
         <translation>Col:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5890"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7073"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7252"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5897"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7080"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7259"/>
         <source>Row:</source>
         <translation>Riga:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5912"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7095"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7271"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5919"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7102"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7278"/>
         <source>Lvl:</source>
         <translation>Liv.:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5924"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5931"/>
         <source>Double Check</source>
         <translation>Doppio controllo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5931"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5938"/>
         <source>Check History</source>
         <translation>Verifica cronologia</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5938"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5945"/>
         <source>Create</source>
         <translation>Crea</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5958"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5965"/>
         <source>Configure the Logger</source>
         <translation>Configura il logger</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5981"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5988"/>
         <source>Upgrade Firmware</source>
         <translation>Aggiorna firmware</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6060"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6067"/>
         <source>Calibration</source>
         <translation>Taratura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6103"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6110"/>
         <source>Active Adj.</source>
         <translation>Regol. attiva</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6136"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6143"/>
         <source>Calibration Points (°C)</source>
         <translation>Punti di taratura (°C)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6162"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8792"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6169"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8799"/>
         <source>Open</source>
         <translation>Apri</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6169"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8805"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6176"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8812"/>
         <source>Save</source>
         <translation>Salva</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6176"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6183"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6205"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6212"/>
         <source>Set</source>
         <translation>Imposta</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6218"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6225"/>
         <source>Clr</source>
         <translation>Canc.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6231"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6238"/>
         <source>Get, Set &amp; Configure</source>
         <translation>Leggi, imposta &amp; configura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6266"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6273"/>
         <source>ID:</source>
         <translation>ID:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6301"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6333"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6777"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6815"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7883"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6308"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6340"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6784"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6822"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7890"/>
         <source>MM/dd/yyyy</source>
         <translation>MM/dd/yyyy</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6352"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6359"/>
         <source># Points:</source>
         <translation>N. punti:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6369"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7505"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7557"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6376"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7512"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7564"/>
         <source>Calc.</source>
         <translation>Calc.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6376"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7015"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6383"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7022"/>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6386"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7183"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7344"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6393"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7190"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7351"/>
         <source>Temperature</source>
         <translation>Temperatura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6393"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7190"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7370"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6400"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7197"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7377"/>
         <source>Humidity</source>
         <translation>Umidità</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6427"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6434"/>
         <source>Calibration Information</source>
         <translation>Informazioni di taratura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6462"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6469"/>
         <source>PDF Report</source>
         <translation>Report PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6488"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6495"/>
         <source>Start the Calibration process</source>
         <translation>Avvia il processo di taratura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6498"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6505"/>
         <source>Sync Ref. and Logger traces</source>
         <translation>Sincronizza le curve di riferimento e del logger</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6501"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6508"/>
         <source>Sync</source>
         <translation>Sincr.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6508"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6515"/>
         <source>First Calibration</source>
         <translation>Prima taratura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6511"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6518"/>
         <source>1st</source>
         <translation>1ª</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6518"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6525"/>
         <source>As Found</source>
         <translation>Come trovato</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6521"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6528"/>
         <source>AF</source>
         <translation>CT</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6528"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6535"/>
         <source>As Left</source>
         <translation>Come lasciato</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6531"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6538"/>
         <source>AL</source>
         <translation>CL</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6557"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6564"/>
         <source>vMD Path:</source>
         <translation>Cartella vMD:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6599"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6606"/>
         <source>T.Ref.File:</source>
         <translation>File rif. T:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6622"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6629"/>
         <source>&lt;</source>
         <translation>&lt;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6667"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6674"/>
         <source>H.Ref.File:</source>
         <translation>File rif. U:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6709"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6716"/>
         <source>Pdf Path:</source>
         <translation>Cartella PDF:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6840"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6847"/>
         <source>Stability +/-(°C):</source>
         <translation>Stabilità +/-(°C):</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6885"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6892"/>
         <source>#Points:</source>
         <translation>N. punti:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6930"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6937"/>
         <source>Accuracy +/-(°C)</source>
         <translation>Accuratezza +/-(°C)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6957"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6964"/>
         <source>Hum. Tmin/tMax</source>
         <translation>Umid. Tmin/Tmax</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6991"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6998"/>
         <source>Def.</source>
         <translation>Pred.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6998"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7005"/>
         <source>Calc</source>
         <translation>Calc</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7008"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7015"/>
         <source>Adj</source>
         <translation>Reg.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7025"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7032"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7121"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7128"/>
         <source>Chamber</source>
         <translation>Camera</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7142"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7149"/>
         <source>Chamber Lookup Table</source>
         <translation>Tabella di correzione camera</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7284"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7291"/>
         <source>Reference Location</source>
         <translation>Posizione di riferimento</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7297"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7318"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7304"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7325"/>
         <source>Offset</source>
         <translation>Offset</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7438"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7445"/>
         <source>RTD / PT100</source>
         <translation>RTD / PT100</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7464"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7471"/>
         <source>Ref.</source>
         <translation>Rif.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7518"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7570"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7525"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7577"/>
         <source>Clear</source>
         <translation>Cancella</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7525"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7532"/>
         <source>Cur.</source>
         <translation>Att.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7584"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7591"/>
         <source>Set the logger in Admin mode.</source>
         <translation>Imposta il logger in modalità Admin.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7594"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7601"/>
         <source>Set the logger in User mode.</source>
         <translation>Imposta il logger in modalità Utente.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7606"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7613"/>
         <source>Reconnect the logger to refresh the data.</source>
         <translation>Ricollegare il logger per aggiornare i dati.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7609"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8761"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7616"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8768"/>
         <source>Refresh</source>
         <translation>Aggiorna</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7636"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7772"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7643"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7779"/>
         <source>Merge</source>
         <translation>Unisci</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7691"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7698"/>
         <source>Hum. Path:</source>
         <translation>Cartella umid.:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7710"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7717"/>
         <source>Temp. Path:</source>
         <translation>Cartella temp.:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7746"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7753"/>
         <source>Final Path:</source>
         <translation>Cartella finale:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7797"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7804"/>
         <source>Debug</source>
         <translation>Debug</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7851"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7858"/>
         <source>Statement from PMD</source>
         <translation>Dichiarazione da PMD</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7870"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7877"/>
         <source>Statement for Lot</source>
         <translation>Dichiarazione per lotto</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7896"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7903"/>
         <source>Name:</source>
         <translation>Nome:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7915"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7922"/>
         <source>Statement Batch</source>
         <translation>Dichiarazioni per lotto</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7934"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7941"/>
         <source>Create PDF</source>
         <translation>Crea PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7966"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7973"/>
         <source>Serial:</source>
         <translation>N. di serie:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7995"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8002"/>
         <source>Read CMD.TXT</source>
         <translation>Leggi CMD.TXT</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8014"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8021"/>
         <source>SyncTime</source>
         <translation>Sincr. ora</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8037"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8044"/>
         <source>#</source>
         <translation>#</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8082"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8089"/>
         <source>Get from Config.</source>
         <translation>Leggi da config.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8101"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8108"/>
         <source>Check CSV</source>
         <translation>Verifica CSV</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8120"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8127"/>
         <source>Create Statement</source>
         <translation>Crea dichiarazione</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8139"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8146"/>
         <source>Heat Report</source>
         <translation>Report termico</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8158"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8165"/>
         <source>Save All Files</source>
         <translation>Salva tutti i file</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8196"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8203"/>
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8215"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8222"/>
         <source>Refresh PMD</source>
         <translation>Aggiorna PMD</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8234"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8241"/>
         <source>Show</source>
         <translation>Mostra</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8285"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8292"/>
         <source>Check Upgrade</source>
         <translation>Verifica aggiornamento</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8292"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8299"/>
         <source>Sync RTC</source>
         <translation>Sincr. RTC</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8315"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8322"/>
         <source>File</source>
         <translation>File</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8362"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8369"/>
         <source>Logger</source>
         <translation>Logger</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8387"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8394"/>
         <source>Help</source>
         <translation>Guida</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8466"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8473"/>
         <source>Data Loggers / Files</source>
         <translation>Data logger / File</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8485"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8492"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8490"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8497"/>
         <source>Serial</source>
         <translation>N. di serie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8504"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="9184"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8511"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9191"/>
         <source>Recover Mode</source>
         <translation>Modalità recupero</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8510"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8517"/>
         <source>Recover</source>
         <translation>Recupera</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8564"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8571"/>
         <source>Reassess</source>
         <translation>Rivaluta</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8586"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8593"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8605"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8612"/>
         <source>T</source>
         <translation>T</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8620"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8627"/>
         <source>H</source>
         <translation>U</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8697"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8704"/>
         <location filename="../../mainwindow/loggertree.cpp" line="175"/>
         <source>ALARM</source>
         <translation>ALLARME</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8713"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8723"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8739"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8720"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8730"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8746"/>
         <source>---</source>
         <translation>---</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8795"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8802"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8808"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8815"/>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8818"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8825"/>
         <source>Save As...</source>
         <translation>Salva con nome...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8823"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8830"/>
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8828"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8833"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8835"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8840"/>
         <source>Quit</source>
         <translation>Esci</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8849"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8856"/>
         <source>Device list</source>
         <translation>Elenco dispositivi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8859"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8866"/>
         <source>debug</source>
         <translation>debug</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8864"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8871"/>
         <source>p1Lcd</source>
         <translation>p1Lcd</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8867"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8874"/>
         <source>Create new p1Lcd file</source>
         <translation>Crea nuovo file p1Lcd</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8872"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8879"/>
         <source>p2</source>
         <translation>p2</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8875"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8882"/>
         <source>Create new p2 file</source>
         <translation>Crea nuovo file p2</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8883"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8890"/>
         <source>Load Template</source>
         <translation>Carica modello</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8893"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8896"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8900"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8903"/>
         <source>Preferences...</source>
         <translation>Preferenze...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8899"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8979"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8906"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8986"/>
         <source>Ctrl+P</source>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8909"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8916"/>
         <source>Save Text</source>
         <translation>Salva come testo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8912"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8919"/>
         <source>Save Text File</source>
         <translation>Salva file di testo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8922"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8929"/>
         <source>Save Excel</source>
         <translation>Salva come Excel</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8925"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8932"/>
         <source>Save Excel File</source>
         <translation>Salva file Excel</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8938"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8945"/>
         <source>Save PDF File</source>
         <translation>Salva file PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8943"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8950"/>
         <source>Firmware</source>
         <translation>Firmware</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8948"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8955"/>
         <source>Rilo</source>
         <translation>Rilo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8953"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8960"/>
         <source>Close this file</source>
         <translation>Chiudi questo file</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8958"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8965"/>
         <source>Close All Files</source>
         <translation>Chiudi tutti i file</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8963"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8970"/>
         <source>User guide</source>
         <translation>Guida utente</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8973"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8976"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8980"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8983"/>
         <source>Program Logger</source>
         <translation>Programma logger</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8984"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8991"/>
         <source>Calibration Report</source>
         <translation>Report di taratura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8989"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8996"/>
         <source>Get Calibration Dates</source>
         <translation>Scarica date di taratura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8994"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9001"/>
         <source>p1LcdRi</source>
         <translation>p1LcdRi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8999"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9006"/>
         <source>p1Ri</source>
         <translation>p1Ri</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9004"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9011"/>
         <source>p1LcdRiH</source>
         <translation>p1LcdRiH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9009"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9016"/>
         <source>p1RiH</source>
         <translation>p1RiH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9014"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9021"/>
         <source>p1</source>
         <translation>p1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9017"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9024"/>
         <source>Create new p1 file</source>
         <translation>Crea nuovo file p1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9022"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9029"/>
         <source>Set all Calibration Adjust</source>
         <translation>Attiva tutte le regolazioni di taratura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9027"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9034"/>
         <source>Reset all Calibration Adjust</source>
         <translation>Disattiva tutte le regolazioni di taratura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9032"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9039"/>
         <source>Set all First Calibration</source>
         <translation>Attiva &quot;Prima taratura&quot; per tutti</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9037"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9044"/>
         <source>Reset all First Calibration</source>
         <translation>Disattiva &quot;Prima taratura&quot; per tutti</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9042"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9049"/>
         <source>p1LcdRiE</source>
         <translation>p1LcdRiE</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9047"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9054"/>
         <source>p1LcdRiEL</source>
         <translation>p1LcdRiEL</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9052"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9059"/>
         <source>VintorSu</source>
         <translation>VintorSu</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9057"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9064"/>
         <source>VintorRi</source>
         <translation>VintorRi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9062"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9069"/>
         <source>Rilo11</source>
         <translation>Rilo11</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9067"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9074"/>
         <source>Rilo36</source>
         <translation>Rilo36</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9072"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9079"/>
         <source>Get Calibration from Cloud</source>
         <translation>Scarica taratura dal cloud</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9077"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9084"/>
         <source>Open Calibration File</source>
         <translation>Apri file di taratura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9082"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9089"/>
         <source>Production Tab</source>
         <translation>Scheda Produzione</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9087"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9094"/>
         <source>Export Batch Excel</source>
         <translation>Esporta lotto in Excel</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9092"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9099"/>
         <source>Export Batch Text</source>
         <translation>Esporta lotto in testo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9097"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9104"/>
         <source>Export Batch PDF</source>
         <translation>Esporta lotto in PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9113"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9120"/>
         <source>VintorRiTH</source>
         <translation>VintorRiTH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9118"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9125"/>
         <source>VintorR</source>
         <translation>VintorR</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9123"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9130"/>
         <source>VintorRTH</source>
         <translation>VintorRTH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9128"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9135"/>
         <source>User / Admin Backup</source>
         <translation>Backup utenti / admin</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9133"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9140"/>
         <source>User / Admin Restore</source>
         <translation>Ripristino utenti / admin</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9143"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="9146"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9150"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9153"/>
         <source>Logout</source>
         <translation>Disconnetti</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9151"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9158"/>
         <source>p1LcdRiC</source>
         <translation>p1LcdRiC</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9156"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9163"/>
         <source>Set all As Found</source>
         <translation>Attiva &quot;Come trovato&quot; per tutti</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9161"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9168"/>
         <source>Reset all As Found</source>
         <translation>Disattiva &quot;Come trovato&quot; per tutti</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9166"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9173"/>
         <source>Set all As Left</source>
         <translation>Attiva &quot;Come lasciato&quot; per tutti</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9171"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9178"/>
         <source>Reset all As Left</source>
         <translation>Disattiva &quot;Come lasciato&quot; per tutti</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9176"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9183"/>
         <source>VintorRE</source>
         <translation>VintorRE</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9189"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9196"/>
         <source>p1RiV5</source>
         <translation>p1RiV5</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9194"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9201"/>
         <source>p1RiHV5</source>
         <translation>p1RiHV5</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9199"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9206"/>
         <source>p1LcdRiC RTD</source>
         <translation>p1LcdRiC RTD</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9204"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9211"/>
         <source>Check for updates</source>
         <translation>Verifica aggiornamenti</translation>
     </message>
@@ -5202,7 +5267,7 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <location filename="../../loggers/configconversions.cpp" line="177"/>
-        <location filename="../../mainwindow/configurepage.cpp" line="565"/>
+        <location filename="../../mainwindow/configurepage.cpp" line="567"/>
         <source>Memory Used:</source>
         <translation>Memoria utilizzata:</translation>
     </message>
@@ -5259,7 +5324,7 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="254"/>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="305"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="307"/>
         <source>%1 Calibration Files Open</source>
         <translation>%1 Apri file di taratura</translation>
     </message>
@@ -5269,39 +5334,39 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>I nuovi coefficienti di taratura verranno trasferiti nel logger alla prossima configurazione.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="321"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="325"/>
         <source>Calibration saved: </source>
         <translation>Taratura salvata: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="323"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="327"/>
         <source>The calibration file could not be written into &quot;%1&quot;.</source>
         <translation>Non è stato possibile scrivere il file di taratura in &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="472"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="476"/>
         <source>%1 Logger Calibration Path</source>
         <translation>%1 Cartella di taratura del logger</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="477"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="481"/>
         <source>%1 Calibration Report Pdf Path</source>
         <translation>%1 Cartella PDF del report di taratura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="482"/>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="488"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="486"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="492"/>
         <source>%1 Reference Calibration File Open</source>
         <translation>%1 Apri file di taratura di riferimento</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="509"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="513"/>
         <source>CalReport Auto: Stoped !</source>
         <translation>Report taratura auto: interrotto!</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="522"/>
-        <location filename="../../mainwindow/configurelogger.cpp" line="440"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="526"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="441"/>
         <source>The command could not be written to the logger: </source>
         <translation>Non è stato possibile scrivere il comando nel logger: </translation>
     </message>
@@ -5311,71 +5376,82 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Il logger verrà configurato.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="130"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="52"/>
-        <location filename="../../mainwindow/firmwareaction.cpp" line="16"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="116"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="232"/>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="268"/>
         <source>You are not allowed to configure loggers.</source>
         <translation>Non si è autorizzati a configurare i logger.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="135"/>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="269"/>
+        <source>You are not allowed to open or close data files.</source>
+        <translation>Non si è autorizzati ad aprire o chiudere file di dati.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="272"/>
+        <source>You are not allowed to change the preferences.</source>
+        <translation>Non si è autorizzati a modificare le preferenze.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="273"/>
+        <source>Only an administrator may do this.</source>
+        <translation>Solo un amministratore può farlo.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/configurelogger.cpp" line="133"/>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Inserire prima la password del logger.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="145"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="143"/>
         <source>This record is not a connected logger: nothing is written. </source>
         <translation>Questa registrazione non è un logger collegato: non viene scritto nulla. </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="155"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="153"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Configurazione non riuscita, logger: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="179"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="177"/>
         <source>The configuration tab shows another logger: nothing was written.</source>
         <translation>La scheda di configurazione mostra un altro logger: non è stato scritto nulla.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="190"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="188"/>
         <source>The logger&apos;s PDF template could not be made: nothing was written to the logger.</source>
         <translation>Non è stato possibile creare il modello PDF del logger: non è stato scritto nulla nel logger.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="204"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="202"/>
         <source>The logger&apos;s PDF template could not be prepared: nothing was written to the logger.</source>
         <translation>Non è stato possibile preparare il modello PDF del logger: non è stato scritto nulla nel logger.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="246"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="244"/>
         <source>The autostart timer is past.</source>
         <translation>L&apos;ora di avvio automatico è già passata.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="252"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="250"/>
         <source>The autostop timer is past.</source>
         <translation>L&apos;ora di arresto automatico è già passata.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="266"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="264"/>
         <source>Configure Logger: </source>
         <translation>Configurazione logger: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="384"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="382"/>
         <source>Configuration stored, nothing written to a logger: </source>
         <translation>Configurazione memorizzata, nulla scritto in un logger: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="394"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="392"/>
         <source>Ready, please disconnect logger: </source>
         <translation>Pronto, scollegare il logger: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="413"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="414"/>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
         <translation>Attenzione: sono state scelte opzioni di avvio che possono verificarsi dopo l&apos;ora di arresto automatico, che termina la registrazione.</translation>
     </message>
@@ -5386,24 +5462,24 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="499"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="249"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="246"/>
         <source>The selected template doesn&apos;t match the curent device: </source>
         <translation>Il modello selezionato non corrisponde al dispositivo attuale: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="508"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="265"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="262"/>
         <source>The template could not be read: </source>
         <translation>Impossibile leggere il modello: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/deferredactions.cpp" line="112"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="60"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="52"/>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Questa cartella principale non esiste: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/firmwareaction.cpp" line="20"/>
+        <location filename="../../mainwindow/firmwareaction.cpp" line="18"/>
         <source>The firmware can only be upgraded on a connected logger.</source>
         <translation>Il firmware può essere aggiornato solo su un logger collegato.</translation>
     </message>
@@ -5413,27 +5489,27 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Copia il grafico negli appunti.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="63"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="60"/>
         <source>This record is not a connected logger: nothing is written.</source>
         <translation>Questa registrazione non è un logger collegato: non viene scritto nulla.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="78"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="98"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="125"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="208"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="75"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="95"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="122"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="205"/>
         <location filename="../../mainwindow/graphview.cpp" line="521"/>
         <location filename="../../mainwindow/pdfreports.cpp" line="162"/>
         <source>Not saved: </source>
         <translation>Non salvato: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="140"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="137"/>
         <source>Nothing was copied: %1 has not been made (Create PDF).</source>
         <translation>Nulla è stato copiato: %1 non è stato creato (Crea PDF).</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="151"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="148"/>
         <source>Nothing was copied: </source>
         <translation>Nulla è stato copiato: </translation>
     </message>
@@ -5443,58 +5519,58 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Oggi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/openclose.cpp" line="128"/>
-        <location filename="../../mainwindow/productionpage.cpp" line="305"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="236"/>
+        <location filename="../../mainwindow/openclose.cpp" line="131"/>
+        <location filename="../../mainwindow/productionpage.cpp" line="311"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="233"/>
         <source>%1 File Open</source>
         <translation>%1 Apri file</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/productionpage.cpp" line="92"/>
+        <location filename="../../mainwindow/productionpage.cpp" line="91"/>
         <source>You are not allowed to change the production settings.</source>
         <translation>Non si è autorizzati a modificare le impostazioni di produzione.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/productionpage.cpp" line="278"/>
+        <location filename="../../mainwindow/productionpage.cpp" line="280"/>
         <source>%1 Home Path</source>
         <translation>%1 Cartella principale</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/productionpage.cpp" line="291"/>
+        <location filename="../../mainwindow/productionpage.cpp" line="295"/>
         <source>%1 Template File Open</source>
         <translation>%1 Apri file modello</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="46"/>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="271"/>
         <source>You are not allowed to save or export data files.</source>
         <translation>Non si è autorizzati a salvare o esportare file di dati.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="75"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="151"/>
-        <location filename="../../mainwindow/pdfreports.cpp" line="192"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="52"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="240"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="72"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="148"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="190"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="44"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="231"/>
         <source>Saved:</source>
         <translation>Salvato:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="154"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="146"/>
         <source>%1 File Save As...</source>
         <translation>%1 Salva file con nome...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="156"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="148"/>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
         <translation>%1 (*%2);;File di testo (*.txt);;File Excel (*.csv);;File PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="164"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="156"/>
         <source>The record was closed meanwhile; nothing was written.</source>
         <translation>Nel frattempo la registrazione è stata chiusa; non è stato scritto nulla.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="176"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="168"/>
         <source>Nothing written: the name must end in .pmd, .txt, .csv or .pdf.</source>
         <translation>Nulla scritto: il nome deve terminare con .pmd, .txt, .csv o .pdf.</translation>
     </message>
@@ -5540,34 +5616,40 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Impossibile formare un nome di file nella cartella.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="183"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="234"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="181"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="225"/>
         <source>%1: no data file to write beside</source>
         <translation>%1: nessun file di dati accanto al quale scrivere</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="200"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="249"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="198"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="240"/>
         <source>These files could not be written:</source>
         <translation>Non è stato possibile scrivere questi file:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminlogin.cpp" line="49"/>
+        <location filename="../../mainwindow/useradminlogin.cpp" line="50"/>
+        <location filename="../../mainwindow/useradminlogin.cpp" line="71"/>
         <source>Too many failed logins. Please wait %1 s before the next try.</source>
         <translation>Troppi accessi non riusciti. Attendere %1 s prima del prossimo tentativo.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminlogin.cpp" line="80"/>
+        <location filename="../../mainwindow/useradminlogin.cpp" line="93"/>
         <source>%1 %2 User: %3 (#%4)</source>
         <translation>%1 %2 Utente: %3 (#%4)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminlogin.cpp" line="123"/>
+        <location filename="../../mainwindow/useradminlogin.cpp" line="136"/>
         <source>The users file %1 could not be written. The new password holds only until the program ends.</source>
         <translation>Non è stato possibile scrivere il file utenti %1. La nuova password vale solo fino alla chiusura del programma.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="163"/>
+        <location filename="../../mainwindow/useradminlogin.cpp" line="162"/>
+        <source>The audit trail could not be written, so the change was not made.</source>
+        <translation>Impossibile scrivere l&apos;audit trail, quindi la modifica non è stata effettuata.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="172"/>
         <source>Warning!
 
 Password incorrect, please retry...</source>
@@ -5576,67 +5658,87 @@ Password incorrect, please retry...</source>
 Password errata, riprovare...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="193"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="202"/>
         <source>The users file %1 could not be written.</source>
         <translation>Non è stato possibile scrivere il file utenti %1.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="298"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="231"/>
+        <source>Audit trail of %1: intact, entries: %2.</source>
+        <translation>Audit trail del %1: integro, voci: %2.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="233"/>
+        <source>Audit trail of %1: BROKEN from entry %2 on. It was changed outside the program; restore it from a backup.</source>
+        <translation>Audit trail del %1: COMPROMESSO dalla voce %2 in poi. È stato modificato al di fuori del programma; ripristinarlo da un backup.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="236"/>
+        <source>Audit trail of %1: older file without tamper protection.</source>
+        <translation>Audit trail del %1: file meno recente senza protezione contro le manomissioni.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="240"/>
+        <source>Audit trail of %1: no entries.</source>
+        <translation>Audit trail del %1: nessuna voce.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="326"/>
         <source>This user name is taken: </source>
         <translation>Questo nome utente è già in uso: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="469"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="497"/>
         <source>This employee number is taken: %1</source>
         <translation>Questo numero di matricola è già in uso: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="562"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="590"/>
         <source>%1 Restore Path</source>
         <translation>%1 Cartella di ripristino</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="562"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="590"/>
         <source>%1 Backup Destination Path</source>
         <translation>%1 Cartella di destinazione del backup</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="568"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="596"/>
         <source>Backup done.
 </source>
         <translation>Backup completato.
 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="568"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="596"/>
         <source>
 Success</source>
         <translation>
 Operazione riuscita</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="570"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="598"/>
         <source>Backup Failed.
 Error</source>
         <translation>Backup non riuscito.
 Errore</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="574"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="603"/>
         <source>Restore Failed.
 Error</source>
         <translation>Ripristino non riuscito.
 Errore</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="578"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="607"/>
         <source>Restore done.
 </source>
         <translation>Ripristino completato.
 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="578"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="607"/>
         <source>
 Success
 Restart the Application...</source>

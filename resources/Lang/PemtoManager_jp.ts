@@ -884,7 +884,7 @@ p, li { white-space: pre-wrap; }
         <translation>ファイルは正常に保存されました:</translation>
     </message>
     <message>
-        <location filename="../../app/cmainapp_files.cpp" line="157"/>
+        <location filename="../../app/cmainapp_files.cpp" line="156"/>
         <source>Not saved: </source>
         <translation>保存されていません: </translation>
     </message>
@@ -1064,7 +1064,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="125"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="322"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="831"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="461"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="465"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
         <location filename="../../pdf/dualchannelrows.h" line="56"/>
@@ -1128,7 +1128,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="133"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="329"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="462"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="466"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="52"/>
         <location filename="../../pdf/dualchannelrows.h" line="63"/>
         <location filename="../../pdf/productionrows.cpp" line="79"/>
@@ -1191,7 +1191,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="155"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="347"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="845"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="463"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="467"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="63"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="64"/>
         <location filename="../../pdf/dualchannelrows.h" line="77"/>
@@ -1294,7 +1294,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="224"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="447"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="879"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="527"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="531"/>
         <location filename="../../pdf/cpdf_production.cpp" line="46"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="243"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="248"/>
@@ -1326,7 +1326,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="260"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="466"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="907"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="892"/>
         <source>The logger&apos;s PDF template was not written: %1 could not be saved.</source>
         <translation>ロガーの PDF テンプレートは書き込まれませんでした: %1 を保存できませんでした。</translation>
     </message>
@@ -1577,14 +1577,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="588"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="560"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="564"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="271"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
         <translation>この p1Lcd の精度は 0%RH～90%RH で ±2.0%RH です。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="559"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="511"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="515"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="272"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="281"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
@@ -1602,14 +1602,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="555"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="538"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="542"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
         <translation>この p1Lcd の精度は -40°C～+80°C で ±0.2°C、分解能は 0.01°C (°F) です。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="558"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="542"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="546"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="279"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
         <translation>この p1Lcd の精度は -40°C～+130°C で ±0.3°C です。</translation>
@@ -1696,8 +1696,7 @@ p, li { white-space: pre-wrap; }
         <translation>アラームステータス/統計</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="892"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="214"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="228"/>
         <source>This Rilo with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Calvirex Recorders Calibration Chamber.</source>
         <translation>この Rilo (精度: -40°C～-10°C で +/-0.5°C、-10°C～80°C で +/-0.3°C (-40°F～14°F で +/-0.9°F、14°F～176°F で +/-0.6°F)、分解能: 0.01°C (°F)) は Calvirex Recorders の校正チャンバーで温度校正されています。</translation>
     </message>
@@ -1886,68 +1885,68 @@ p, li { white-space: pre-wrap; }
         <translation>基準ロガーの記録間隔では、サイクルが %1 ステップを超えます。記録同士の時間が離れすぎています。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="431"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="435"/>
         <source>The PDF library could not begin the report.</source>
         <translation>PDF ライブラリがレポートを開始できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="440"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="444"/>
         <source>This report was generated using the following raw dataset:</source>
         <translation>このレポートは次の生データセットを使用して作成されました:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="464"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="468"/>
         <source>Cycle start:</source>
         <translation>サイクル開始:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="465"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="469"/>
         <source>Cycle end:</source>
         <translation>サイクル終了:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="466"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="470"/>
         <source>Duration cycle:</source>
         <translation>サイクル期間:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="467"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="471"/>
         <source># Loggers:</source>
         <translation>ロガー数:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="479"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="483"/>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
         <translation>[RGB1.0,0.0,0.0]最高:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="485"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="489"/>
         <source>[RGB0.0,0.0,1.0]Lowest:</source>
         <translation>[RGB0.0,0.0,1.0]最低:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="499"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="503"/>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
         <translation>使用した標準器は米国国立標準技術研究所 (NIST) にトレーサブルです。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="534"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="538"/>
         <source>Hot &amp; Cold spots</source>
         <translation>ホット &amp; コールドスポット</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="556"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="560"/>
         <source>High &amp; Low spots</source>
         <translation>高 &amp; 低スポット</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="644"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="648"/>
         <source>The report could not be saved as %1.</source>
         <translation>レポートを %1 として保存できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="672"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="739"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="676"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="743"/>
         <source>The raw-data file %1 could not be written: %2</source>
         <translation>生データファイル %1 を書き込めませんでした: %2</translation>
     </message>
@@ -2346,7 +2345,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="555"/>
-        <location filename="../../dialogs/csettings.cpp" line="171"/>
+        <location filename="../../dialogs/csettings.cpp" line="175"/>
         <source>Graph</source>
         <translation>グラフ</translation>
     </message>
@@ -2463,7 +2462,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1245"/>
-        <location filename="../../dialogs/csettings.cpp" line="171"/>
+        <location filename="../../dialogs/csettings.cpp" line="175"/>
         <source>Data</source>
         <translation>データ</translation>
     </message>
@@ -2539,7 +2538,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1777"/>
-        <location filename="../../dialogs/csettings.cpp" line="502"/>
+        <location filename="../../dialogs/csettings.cpp" line="506"/>
         <source>Internal Temperature</source>
         <translation>内部温度</translation>
     </message>
@@ -2787,65 +2786,71 @@ p, li { white-space: pre-wrap; }
         <translation>指定地点の現在時刻: </translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="171"/>
+        <location filename="../../dialogs/csettings.cpp" line="175"/>
         <source>Configure</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="503"/>
+        <location filename="../../dialogs/csettings.cpp" line="507"/>
         <source>External Temperature</source>
         <translation>外部温度</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="725"/>
+        <location filename="../../dialogs/csettings.cpp" line="729"/>
         <source>%1 Home Path</source>
         <translation>%1 ホームパス</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="753"/>
+        <location filename="../../dialogs/csettings.cpp" line="757"/>
         <source>Please, restart the application.</source>
         <translation>アプリケーションを再起動してください。</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1035"/>
+        <location filename="../../dialogs/csettings.cpp" line="1045"/>
         <source>%1 Calibration Path</source>
         <translation>%1 校正パス</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1075"/>
+        <location filename="../../dialogs/csettings.cpp" line="1089"/>
         <source>%1 User / Admin Path</source>
         <translation>%1 ユーザー / 管理者パス</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1197"/>
+        <location filename="../../dialogs/csettings.cpp" line="1099"/>
+        <location filename="../../dialogs/csettings.cpp" line="1120"/>
+        <source>This folder cannot hold the user administration: %1</source>
+        <translation>このフォルダーにはユーザー管理を保存できません: %1</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/csettings.cpp" line="1253"/>
         <source>%1 Template File Open</source>
         <translation>%1 テンプレートファイルを開く</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1236"/>
+        <location filename="../../dialogs/csettings.cpp" line="1292"/>
         <source>Save Profiles</source>
         <translation>プロファイルを保存</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1236"/>
-        <location filename="../../dialogs/csettings.cpp" line="1248"/>
+        <location filename="../../dialogs/csettings.cpp" line="1292"/>
+        <location filename="../../dialogs/csettings.cpp" line="1304"/>
         <source>JSON Files (*.json);;All Files (*)</source>
         <translation>JSON ファイル (*.json);;すべてのファイル (*)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1241"/>
+        <location filename="../../dialogs/csettings.cpp" line="1297"/>
         <source>The profiles were not exported to %1.
 %2</source>
         <translation>プロファイルを %1 にエクスポートできませんでした。
 %2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1248"/>
+        <location filename="../../dialogs/csettings.cpp" line="1304"/>
         <source>Open Profiles</source>
         <translation>プロファイルを開く</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1255"/>
+        <location filename="../../dialogs/csettings.cpp" line="1311"/>
         <source>The profiles of %1 were not imported; the list is unchanged.
 %2</source>
         <translation>%1 のプロファイルはインポートされませんでした。一覧は変更されていません。
@@ -3405,29 +3410,89 @@ Enter old password and two times the new one.</source>
 <context>
     <name>CUserStore</name>
     <message>
-        <location filename="../../app/cuserstore.cpp" line="55"/>
-        <source>User administration is set to a shared folder, but no folder is chosen. Logins are refused until one is set.</source>
-        <translation>ユーザー管理が共有フォルダーに設定されていますが、フォルダーが選択されていません。設定されるまでログインは拒否されます。</translation>
+        <location filename="../../app/cuserstore.cpp" line="66"/>
+        <source>No folder is chosen.</source>
+        <translation>フォルダーが選択されていません。</translation>
     </message>
     <message>
-        <location filename="../../app/cuserstore.cpp" line="86"/>
-        <source>The user administration folder %1 cannot be created. Logins are refused.</source>
-        <translation>ユーザー管理フォルダー %1 を作成できません。ログインは拒否されます。</translation>
+        <location filename="../../app/cuserstore.cpp" line="69"/>
+        <source>The folder %1 cannot be found.</source>
+        <translation>フォルダー %1 が見つかりません。</translation>
     </message>
     <message>
-        <location filename="../../app/cuserstore.cpp" line="94"/>
-        <source>The users file %1 is missing, but the folder holds an audit trail. Logins are refused until the users file is restored from a backup.</source>
-        <translation>ユーザーファイル %1 がありませんが、フォルダーには監査証跡があります。ユーザーファイルをバックアップから復元するまでログインは拒否されます。</translation>
+        <location filename="../../app/cuserstore.cpp" line="73"/>
+        <source>The folder %1 cannot be written.</source>
+        <translation>フォルダー %1 に書き込めません。</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="79"/>
+        <source>The user administration folder cannot be used: %1 Logins are refused until it can.</source>
+        <translation>ユーザー管理フォルダーを使用できません: %1 使用できるようになるまでログインは拒否されます。</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="81"/>
+        <source>To use another folder, change &quot;filePathUA&quot; in the group [Settings] of %1, or set &quot;modeRemoteFilePathUA&quot; to 0 there to use this computer&apos;s own folder.</source>
+        <translation>別のフォルダーを使用するには、%1 の [Settings] グループの &quot;filePathUA&quot; を変更するか、そこで &quot;modeRemoteFilePathUA&quot; を 0 にしてこのコンピューター自身のフォルダーを使用してください。</translation>
     </message>
     <message>
         <location filename="../../app/cuserstore.cpp" line="105"/>
+        <source>The folder %1 cannot be created.</source>
+        <translation>フォルダー %1 を作成できません。</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="115"/>
+        <source>The user administration key cannot be kept in %1. Logins are refused until it can.</source>
+        <translation>ユーザー管理のキーを %1 に保存できません。保存できるようになるまでログインは拒否されます。</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="122"/>
+        <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
+        <translation>管理者がバックアップから復元する必要があります: バックアップフォルダーの &quot;ua.bin&quot; を %1 にコピーしてください。</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="126"/>
+        <source>The users file %1 is missing. Logins are refused.</source>
+        <translation>ユーザーファイル %1 がありません。ログインは拒否されます。</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="135"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>ユーザーファイル %1 を読み込めません。読み込めるようになるか、バックアップから復元されるまでログインは拒否されます。</translation>
     </message>
     <message>
-        <location filename="../../app/cuserstore.cpp" line="110"/>
+        <location filename="../../app/cuserstore.cpp" line="140"/>
+        <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
+        <translation>ユーザーファイル %1 はプログラムの外部で変更されました: 認証コードが一致しません。ログインは拒否されます。</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="143"/>
+        <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
+        <translation>ユーザー管理のキー (%1 の &quot;[UserAdmin] key&quot;) がファイルを書き込んだキーと異なるコンピューターでも、同じ結果になります。</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="148"/>
+        <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
+        <translation>ユーザーファイル %1 に認証コードがありませんが、このコンピューターは封印済みのものとして認識していました: プログラムの外部で置き換えられました。ログインは拒否されます。</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="154"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
         <translation>ユーザーファイル %1 が破損しています。バックアップから復元するまでログインは拒否されます。</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="258"/>
+        <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
+        <translation>バックアップ内の %1 の監査証跡を検証できません。何も復元されませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="276"/>
+        <source>The backup does not pass its integrity check. Nothing was restored.</source>
+        <translation>バックアップが整合性チェックに合格しません。何も復元されませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="328"/>
+        <source>The users file in the backup does not verify. Nothing was restored.</source>
+        <translation>バックアップ内のユーザーファイルを検証できません。何も復元されませんでした。</translation>
     </message>
 </context>
 <context>
@@ -3573,9 +3638,9 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.ui" line="53"/>
         <location filename="../../mainwindow/mainwindow.ui" line="2004"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4786"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7420"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7427"/>
         <location filename="../../loggers/configconversions.cpp" line="212"/>
-        <location filename="../../mainwindow/configurepage.cpp" line="581"/>
+        <location filename="../../mainwindow/configurepage.cpp" line="583"/>
         <source>Configure</source>
         <translation>設定</translation>
     </message>
@@ -3591,7 +3656,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="128"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8177"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8184"/>
         <source>Quality Report</source>
         <translation>品質レポート</translation>
     </message>
@@ -3602,7 +3667,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="192"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5187"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5194"/>
         <source>Serial Number</source>
         <translation>シリアル番号</translation>
     </message>
@@ -3623,7 +3688,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="255"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6002"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6009"/>
         <source>Description</source>
         <translation>説明</translation>
     </message>
@@ -3640,14 +3705,14 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="309"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8356"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8363"/>
         <source>Edit</source>
         <translation>編集</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="318"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6288"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6764"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6295"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6771"/>
         <source>Calibration Date:</source>
         <translation>校正日:</translation>
     </message>
@@ -3670,8 +3735,8 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="373"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6320"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6802"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6327"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6809"/>
         <source>Calibration Due:</source>
         <translation>校正期限:</translation>
     </message>
@@ -3891,7 +3956,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1929"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5777"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5784"/>
         <source>Statement of Accuracy</source>
         <translation>精度証明</translation>
     </message>
@@ -3908,7 +3973,7 @@ Enter old password and two times the new one.</source>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2028"/>
         <location filename="../../mainwindow/mainwindow.ui" line="2277"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7953"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7960"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
@@ -3934,8 +3999,8 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2213"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="9105"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="9108"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9112"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9115"/>
         <source>Reassessment</source>
         <translation>再評価</translation>
     </message>
@@ -4008,22 +4073,22 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/mainwindow.ui" line="4421"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4437"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4453"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5131"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5164"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5300"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5389"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5478"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5567"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5968"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5995"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6031"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6580"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6648"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6690"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6732"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7662"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7727"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7763"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5138"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5171"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5307"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5396"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5485"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5574"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5975"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6002"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6038"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6587"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6655"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6697"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6739"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7669"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7734"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7770"/>
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -4041,7 +4106,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2564"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7587"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7594"/>
         <source>Admin</source>
         <translation>管理者</translation>
     </message>
@@ -4057,7 +4122,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4612"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8319"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8326"/>
         <source>New</source>
         <translation>新規</translation>
     </message>
@@ -4156,7 +4221,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4863"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7597"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7604"/>
         <source>User</source>
         <translation>ユーザー</translation>
     </message>
@@ -4187,1001 +4252,1001 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5009"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8266"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8273"/>
         <source>Date:</source>
         <translation>日付:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5039"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5046"/>
         <source>Production</source>
         <translation>生産</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5066"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5073"/>
         <source>Batch Production</source>
         <translation>一括生産</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5087"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6491"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5094"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6498"/>
         <source>Enable</source>
         <translation>有効</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5121"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5128"/>
         <source>Production Path</source>
         <translation>生産パス</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5151"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5158"/>
         <source>Device Type:</source>
         <translation>デバイスタイプ:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5210"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5217"/>
         <source>Generate</source>
         <translation>生成</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5217"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5224"/>
         <source>Barcode Reader Enable</source>
         <translation>バーコードリーダー有効</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5230"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5237"/>
         <source>Stop Logger</source>
         <translation>ロガーを停止</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5237"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5244"/>
         <source>Save PMD</source>
         <translation>PMD 保存</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5244"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5251"/>
         <source>Save TXT</source>
         <translation>TXT 保存</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5251"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5258"/>
         <source>Save CSV</source>
         <translation>CSV 保存</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5258"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8253"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8935"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5265"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8260"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8942"/>
         <source>Save PDF</source>
         <translation>PDF 保存</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5265"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5272"/>
         <source>Save Logger&apos;s PDF</source>
         <translation>ロガーの PDF を保存</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5272"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5279"/>
         <source>Save JPG</source>
         <translation>JPG 保存</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5279"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5286"/>
         <source>Check Firm. Version</source>
         <translation>ファームウェアバージョン確認</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5310"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5399"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5488"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5577"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6635"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5317"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5406"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5495"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5584"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6642"/>
         <source>&gt;</source>
         <translation>&gt;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5343"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5432"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5521"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5819"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6189"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7171"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5350"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5439"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5528"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5826"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6196"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7178"/>
         <source>Get</source>
         <translation>取得</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5368"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5375"/>
         <source>Nb. Rec. Min</source>
         <translation>最小記録数</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5457"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5464"/>
         <source>vBatt</source>
         <translation>電池電圧</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5546"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5553"/>
         <source>Check # Reset</source>
         <translation>リセット回数を確認</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5596"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5603"/>
         <source>Read Sensor (Min/Max, T/H)</source>
         <translation>センサー読み取り (最小/最大, T/H)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5681"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5688"/>
         <source>Check Date and Time &lt;60s</source>
         <translation>日付と時刻を確認 &lt;60s</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5714"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5721"/>
         <source>Turn Off the Logger</source>
         <translation>ロガーの電源をオフ</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5735"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5742"/>
         <source>Clean Calibration</source>
         <translation>校正をクリア</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5756"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5763"/>
         <source>Get Calibration from Server</source>
         <translation>サーバーから校正を取得</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5798"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5805"/>
         <source>Inc. Desc #</source>
         <translation>説明番号を加算</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5844"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5851"/>
         <source>Cal. Position</source>
         <translation>校正位置</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5868"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7051"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7233"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5875"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7058"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7240"/>
         <source>Col:</source>
         <translation>列:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5890"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7073"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7252"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5897"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7080"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7259"/>
         <source>Row:</source>
         <translation>行:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5912"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7095"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7271"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5919"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7102"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7278"/>
         <source>Lvl:</source>
         <translation>段:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5924"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5931"/>
         <source>Double Check</source>
         <translation>ダブルチェック</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5931"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5938"/>
         <source>Check History</source>
         <translation>履歴を確認</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5938"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5945"/>
         <source>Create</source>
         <translation>作成</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5958"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5965"/>
         <source>Configure the Logger</source>
         <translation>ロガーを設定</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5981"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5988"/>
         <source>Upgrade Firmware</source>
         <translation>ファームウェアをアップグレード</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6060"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6067"/>
         <source>Calibration</source>
         <translation>校正</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6103"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6110"/>
         <source>Active Adj.</source>
         <translation>調整有効</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6136"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6143"/>
         <source>Calibration Points (°C)</source>
         <translation>校正点 (°C)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6162"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8792"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6169"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8799"/>
         <source>Open</source>
         <translation>開く</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6169"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8805"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6176"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8812"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6176"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6183"/>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6205"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6212"/>
         <source>Set</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6218"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6225"/>
         <source>Clr</source>
         <translation>クリア</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6231"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6238"/>
         <source>Get, Set &amp; Configure</source>
         <translation>取得、設定 &amp; 構成</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6266"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6273"/>
         <source>ID:</source>
         <translation>ID:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6301"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6333"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6777"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6815"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7883"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6308"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6340"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6784"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6822"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7890"/>
         <source>MM/dd/yyyy</source>
         <translation>MM/dd/yyyy</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6352"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6359"/>
         <source># Points:</source>
         <translation>点数:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6369"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7505"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7557"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6376"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7512"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7564"/>
         <source>Calc.</source>
         <translation>計算</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6376"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7015"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6383"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7022"/>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6386"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7183"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7344"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6393"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7190"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7351"/>
         <source>Temperature</source>
         <translation>温度</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6393"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7190"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7370"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6400"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7197"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7377"/>
         <source>Humidity</source>
         <translation>湿度</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6427"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6434"/>
         <source>Calibration Information</source>
         <translation>校正情報</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6462"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6469"/>
         <source>PDF Report</source>
         <translation>PDF レポート</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6488"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6495"/>
         <source>Start the Calibration process</source>
         <translation>校正プロセスを開始</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6498"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6505"/>
         <source>Sync Ref. and Logger traces</source>
         <translation>基準とロガーのトレースを同期</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6501"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6508"/>
         <source>Sync</source>
         <translation>同期</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6508"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6515"/>
         <source>First Calibration</source>
         <translation>初回校正</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6511"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6518"/>
         <source>1st</source>
         <translation>初回</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6518"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6525"/>
         <source>As Found</source>
         <translation>調整前</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6521"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6528"/>
         <source>AF</source>
         <translation>AF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6528"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6535"/>
         <source>As Left</source>
         <translation>調整後</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6531"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6538"/>
         <source>AL</source>
         <translation>AL</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6557"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6564"/>
         <source>vMD Path:</source>
         <translation>vMD パス:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6599"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6606"/>
         <source>T.Ref.File:</source>
         <translation>温度基準ファイル:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6622"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6629"/>
         <source>&lt;</source>
         <translation>&lt;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6667"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6674"/>
         <source>H.Ref.File:</source>
         <translation>湿度基準ファイル:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6709"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6716"/>
         <source>Pdf Path:</source>
         <translation>PDF パス:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6840"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6847"/>
         <source>Stability +/-(°C):</source>
         <translation>安定度 +/-(°C):</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6885"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6892"/>
         <source>#Points:</source>
         <translation>点数:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6930"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6937"/>
         <source>Accuracy +/-(°C)</source>
         <translation>精度 +/-(°C)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6957"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6964"/>
         <source>Hum. Tmin/tMax</source>
         <translation>湿度 Tmin/tMax</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6991"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6998"/>
         <source>Def.</source>
         <translation>既定</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6998"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7005"/>
         <source>Calc</source>
         <translation>計算</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7008"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7015"/>
         <source>Adj</source>
         <translation>調整</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7025"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7032"/>
         <source>Auto</source>
         <translation>自動</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7121"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7128"/>
         <source>Chamber</source>
         <translation>チャンバー</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7142"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7149"/>
         <source>Chamber Lookup Table</source>
         <translation>チャンバー参照テーブル</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7284"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7291"/>
         <source>Reference Location</source>
         <translation>基準位置</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7297"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7318"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7304"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7325"/>
         <source>Offset</source>
         <translation>オフセット</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7438"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7445"/>
         <source>RTD / PT100</source>
         <translation>RTD / PT100</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7464"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7471"/>
         <source>Ref.</source>
         <translation>基準</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7518"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7570"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7525"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7577"/>
         <source>Clear</source>
         <translation>クリア</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7525"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7532"/>
         <source>Cur.</source>
         <translation>現在</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7584"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7591"/>
         <source>Set the logger in Admin mode.</source>
         <translation>ロガーを管理者モードにします。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7594"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7601"/>
         <source>Set the logger in User mode.</source>
         <translation>ロガーをユーザーモードにします。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7606"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7613"/>
         <source>Reconnect the logger to refresh the data.</source>
         <translation>データを更新するにはロガーを再接続してください。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7609"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8761"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7616"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8768"/>
         <source>Refresh</source>
         <translation>更新</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7636"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7772"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7643"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7779"/>
         <source>Merge</source>
         <translation>統合</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7691"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7698"/>
         <source>Hum. Path:</source>
         <translation>湿度パス:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7710"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7717"/>
         <source>Temp. Path:</source>
         <translation>温度パス:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7746"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7753"/>
         <source>Final Path:</source>
         <translation>最終パス:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7797"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7804"/>
         <source>Debug</source>
         <translation>デバッグ</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7851"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7858"/>
         <source>Statement from PMD</source>
         <translation>PMD から証明書</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7870"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7877"/>
         <source>Statement for Lot</source>
         <translation>ロット用証明書</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7896"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7903"/>
         <source>Name:</source>
         <translation>名前:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7915"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7922"/>
         <source>Statement Batch</source>
         <translation>一括証明書</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7934"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7941"/>
         <source>Create PDF</source>
         <translation>PDF 作成</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7966"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7973"/>
         <source>Serial:</source>
         <translation>シリアル番号:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7995"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8002"/>
         <source>Read CMD.TXT</source>
         <translation>CMD.TXT 読み込み</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8014"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8021"/>
         <source>SyncTime</source>
         <translation>時刻同期</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8037"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8044"/>
         <source>#</source>
         <translation>#</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8082"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8089"/>
         <source>Get from Config.</source>
         <translation>設定から取得</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8101"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8108"/>
         <source>Check CSV</source>
         <translation>CSV 確認</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8120"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8127"/>
         <source>Create Statement</source>
         <translation>証明書作成</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8139"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8146"/>
         <source>Heat Report</source>
         <translation>熱処理レポート</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8158"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8165"/>
         <source>Save All Files</source>
         <translation>全ファイル保存</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8196"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8203"/>
         <source>Reset</source>
         <translation>リセット</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8215"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8222"/>
         <source>Refresh PMD</source>
         <translation>PMD 更新</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8234"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8241"/>
         <source>Show</source>
         <translation>表示</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8285"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8292"/>
         <source>Check Upgrade</source>
         <translation>アップグレード確認</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8292"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8299"/>
         <source>Sync RTC</source>
         <translation>RTC 同期</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8315"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8322"/>
         <source>File</source>
         <translation>ファイル</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8362"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8369"/>
         <source>Logger</source>
         <translation>ロガー</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8387"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8394"/>
         <source>Help</source>
         <translation>ヘルプ</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8466"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8473"/>
         <source>Data Loggers / Files</source>
         <translation>データロガー / ファイル</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8485"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8492"/>
         <source>Name</source>
         <translation>名前</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8490"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8497"/>
         <source>Serial</source>
         <translation>シリアル番号</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8504"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="9184"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8511"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9191"/>
         <source>Recover Mode</source>
         <translation>リカバリーモード</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8510"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8517"/>
         <source>Recover</source>
         <translation>リカバリー</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8564"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8571"/>
         <source>Reassess</source>
         <translation>再評価</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8586"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8593"/>
         <source>Status</source>
         <translation>ステータス</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8605"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8612"/>
         <source>T</source>
         <translation>T</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8620"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8627"/>
         <source>H</source>
         <translation>H</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8697"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8704"/>
         <location filename="../../mainwindow/loggertree.cpp" line="175"/>
         <source>ALARM</source>
         <translation>アラーム</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8713"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8723"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8739"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8720"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8730"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8746"/>
         <source>---</source>
         <translation>---</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8795"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8802"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8808"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8815"/>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8818"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8825"/>
         <source>Save As...</source>
         <translation>名前を付けて保存...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8823"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8830"/>
         <source>About</source>
         <translation>バージョン情報</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8828"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8833"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8835"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8840"/>
         <source>Quit</source>
         <translation>終了</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8849"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8856"/>
         <source>Device list</source>
         <translation>デバイス一覧</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8859"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8866"/>
         <source>debug</source>
         <translation>デバッグ</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8864"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8871"/>
         <source>p1Lcd</source>
         <translation>p1Lcd</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8867"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8874"/>
         <source>Create new p1Lcd file</source>
         <translation>新しい p1Lcd ファイルを作成</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8872"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8879"/>
         <source>p2</source>
         <translation>p2</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8875"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8882"/>
         <source>Create new p2 file</source>
         <translation>新しい p2 ファイルを作成</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8883"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8890"/>
         <source>Load Template</source>
         <translation>テンプレートを読み込む</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8893"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8896"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8900"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8903"/>
         <source>Preferences...</source>
         <translation>環境設定...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8899"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8979"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8906"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8986"/>
         <source>Ctrl+P</source>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8909"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8916"/>
         <source>Save Text</source>
         <translation>テキスト保存</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8912"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8919"/>
         <source>Save Text File</source>
         <translation>テキストファイルを保存</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8922"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8929"/>
         <source>Save Excel</source>
         <translation>Excel 保存</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8925"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8932"/>
         <source>Save Excel File</source>
         <translation>Excel ファイルを保存</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8938"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8945"/>
         <source>Save PDF File</source>
         <translation>PDF ファイルを保存</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8943"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8950"/>
         <source>Firmware</source>
         <translation>ファームウェア</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8948"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8955"/>
         <source>Rilo</source>
         <translation>Rilo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8953"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8960"/>
         <source>Close this file</source>
         <translation>このファイルを閉じる</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8958"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8965"/>
         <source>Close All Files</source>
         <translation>すべてのファイルを閉じる</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8963"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8970"/>
         <source>User guide</source>
         <translation>ユーザーガイド</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8973"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8976"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8980"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8983"/>
         <source>Program Logger</source>
         <translation>ロガーをプログラム</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8984"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8991"/>
         <source>Calibration Report</source>
         <translation>校正レポート</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8989"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8996"/>
         <source>Get Calibration Dates</source>
         <translation>校正日を取得</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8994"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9001"/>
         <source>p1LcdRi</source>
         <translation>p1LcdRi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8999"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9006"/>
         <source>p1Ri</source>
         <translation>p1Ri</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9004"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9011"/>
         <source>p1LcdRiH</source>
         <translation>p1LcdRiH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9009"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9016"/>
         <source>p1RiH</source>
         <translation>p1RiH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9014"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9021"/>
         <source>p1</source>
         <translation>p1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9017"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9024"/>
         <source>Create new p1 file</source>
         <translation>新しい p1 ファイルを作成</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9022"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9029"/>
         <source>Set all Calibration Adjust</source>
         <translation>すべての校正調整を設定</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9027"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9034"/>
         <source>Reset all Calibration Adjust</source>
         <translation>すべての校正調整をリセット</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9032"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9039"/>
         <source>Set all First Calibration</source>
         <translation>すべての初回校正を設定</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9037"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9044"/>
         <source>Reset all First Calibration</source>
         <translation>すべての初回校正をリセット</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9042"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9049"/>
         <source>p1LcdRiE</source>
         <translation>p1LcdRiE</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9047"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9054"/>
         <source>p1LcdRiEL</source>
         <translation>p1LcdRiEL</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9052"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9059"/>
         <source>VintorSu</source>
         <translation>VintorSu</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9057"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9064"/>
         <source>VintorRi</source>
         <translation>VintorRi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9062"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9069"/>
         <source>Rilo11</source>
         <translation>Rilo11</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9067"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9074"/>
         <source>Rilo36</source>
         <translation>Rilo36</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9072"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9079"/>
         <source>Get Calibration from Cloud</source>
         <translation>クラウドから校正を取得</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9077"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9084"/>
         <source>Open Calibration File</source>
         <translation>校正ファイルを開く</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9082"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9089"/>
         <source>Production Tab</source>
         <translation>生産タブ</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9087"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9094"/>
         <source>Export Batch Excel</source>
         <translation>Excel 一括エクスポート</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9092"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9099"/>
         <source>Export Batch Text</source>
         <translation>テキスト一括エクスポート</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9097"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9104"/>
         <source>Export Batch PDF</source>
         <translation>PDF 一括エクスポート</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9113"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9120"/>
         <source>VintorRiTH</source>
         <translation>VintorRiTH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9118"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9125"/>
         <source>VintorR</source>
         <translation>VintorR</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9123"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9130"/>
         <source>VintorRTH</source>
         <translation>VintorRTH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9128"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9135"/>
         <source>User / Admin Backup</source>
         <translation>ユーザー / 管理者バックアップ</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9133"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9140"/>
         <source>User / Admin Restore</source>
         <translation>ユーザー / 管理者復元</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9143"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="9146"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9150"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9153"/>
         <source>Logout</source>
         <translation>ログアウト</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9151"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9158"/>
         <source>p1LcdRiC</source>
         <translation>p1LcdRiC</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9156"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9163"/>
         <source>Set all As Found</source>
         <translation>すべての調整前を設定</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9161"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9168"/>
         <source>Reset all As Found</source>
         <translation>すべての調整前をリセット</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9166"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9173"/>
         <source>Set all As Left</source>
         <translation>すべての調整後を設定</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9171"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9178"/>
         <source>Reset all As Left</source>
         <translation>すべての調整後をリセット</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9176"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9183"/>
         <source>VintorRE</source>
         <translation>VintorRE</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9189"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9196"/>
         <source>p1RiV5</source>
         <translation>p1RiV5</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9194"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9201"/>
         <source>p1RiHV5</source>
         <translation>p1RiHV5</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9199"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9206"/>
         <source>p1LcdRiC RTD</source>
         <translation>p1LcdRiC RTD</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9204"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9211"/>
         <source>Check for updates</source>
         <translation>アップデートを確認</translation>
     </message>
@@ -5202,7 +5267,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <location filename="../../loggers/configconversions.cpp" line="177"/>
-        <location filename="../../mainwindow/configurepage.cpp" line="565"/>
+        <location filename="../../mainwindow/configurepage.cpp" line="567"/>
         <source>Memory Used:</source>
         <translation>使用メモリ:</translation>
     </message>
@@ -5259,7 +5324,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="254"/>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="305"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="307"/>
         <source>%1 Calibration Files Open</source>
         <translation>%1 校正ファイルを開く</translation>
     </message>
@@ -5269,39 +5334,39 @@ Enter old password and two times the new one.</source>
         <translation>新しい校正係数は次回の設定時にロガーへ転送されます。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="321"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="325"/>
         <source>Calibration saved: </source>
         <translation>校正を保存しました: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="323"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="327"/>
         <source>The calibration file could not be written into &quot;%1&quot;.</source>
         <translation>校正ファイルを「%1」に書き込めませんでした。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="472"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="476"/>
         <source>%1 Logger Calibration Path</source>
         <translation>%1 ロガー校正パス</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="477"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="481"/>
         <source>%1 Calibration Report Pdf Path</source>
         <translation>%1 校正レポート PDF パス</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="482"/>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="488"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="486"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="492"/>
         <source>%1 Reference Calibration File Open</source>
         <translation>%1 基準校正ファイルを開く</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="509"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="513"/>
         <source>CalReport Auto: Stoped !</source>
         <translation>CalReport 自動: 停止しました！</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="522"/>
-        <location filename="../../mainwindow/configurelogger.cpp" line="440"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="526"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="441"/>
         <source>The command could not be written to the logger: </source>
         <translation>コマンドをロガーに書き込めませんでした: </translation>
     </message>
@@ -5311,71 +5376,82 @@ Enter old password and two times the new one.</source>
         <translation>ロガーを設定します。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="130"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="52"/>
-        <location filename="../../mainwindow/firmwareaction.cpp" line="16"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="116"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="232"/>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="268"/>
         <source>You are not allowed to configure loggers.</source>
         <translation>ロガーを設定する権限がありません。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="135"/>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="269"/>
+        <source>You are not allowed to open or close data files.</source>
+        <translation>データファイルを開いたり閉じたりする権限がありません。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="272"/>
+        <source>You are not allowed to change the preferences.</source>
+        <translation>環境設定を変更する権限がありません。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="273"/>
+        <source>Only an administrator may do this.</source>
+        <translation>この操作は管理者のみが行えます。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/configurelogger.cpp" line="133"/>
         <source>Enter the logger&apos;s password first.</source>
         <translation>先にロガーのパスワードを入力してください。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="145"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="143"/>
         <source>This record is not a connected logger: nothing is written. </source>
         <translation>このレコードは接続中のロガーではありません。何も書き込まれません。 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="155"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="153"/>
         <source>Configuration Failed, Logger: </source>
         <translation>設定に失敗しました。ロガー: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="179"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="177"/>
         <source>The configuration tab shows another logger: nothing was written.</source>
         <translation>設定タブには別のロガーが表示されています。何も書き込まれていません。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="190"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="188"/>
         <source>The logger&apos;s PDF template could not be made: nothing was written to the logger.</source>
         <translation>ロガーの PDF テンプレートを作成できませんでした。ロガーには何も書き込まれていません。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="204"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="202"/>
         <source>The logger&apos;s PDF template could not be prepared: nothing was written to the logger.</source>
         <translation>ロガーの PDF テンプレートを準備できませんでした。ロガーには何も書き込まれていません。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="246"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="244"/>
         <source>The autostart timer is past.</source>
         <translation>自動開始時刻を過ぎています。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="252"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="250"/>
         <source>The autostop timer is past.</source>
         <translation>自動停止時刻を過ぎています。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="266"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="264"/>
         <source>Configure Logger: </source>
         <translation>ロガーを設定: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="384"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="382"/>
         <source>Configuration stored, nothing written to a logger: </source>
         <translation>設定を保存しました。ロガーには書き込まれていません: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="394"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="392"/>
         <source>Ready, please disconnect logger: </source>
         <translation>準備完了。ロガーを取り外してください: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="413"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="414"/>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
         <translation>選択した開始オプションは、記録を終了させる自動停止時刻の後に発生する可能性がありますのでご注意ください。</translation>
     </message>
@@ -5386,24 +5462,24 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="499"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="249"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="246"/>
         <source>The selected template doesn&apos;t match the curent device: </source>
         <translation>選択したテンプレートは現在のデバイスと一致しません: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="508"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="265"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="262"/>
         <source>The template could not be read: </source>
         <translation>テンプレートを読み込めませんでした: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/deferredactions.cpp" line="112"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="60"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="52"/>
         <source>This home path doesn&apos;t exist: </source>
         <translation>このホームパスは存在しません: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/firmwareaction.cpp" line="20"/>
+        <location filename="../../mainwindow/firmwareaction.cpp" line="18"/>
         <source>The firmware can only be upgraded on a connected logger.</source>
         <translation>ファームウェアは接続中のロガーでのみアップグレードできます。</translation>
     </message>
@@ -5413,27 +5489,27 @@ Enter old password and two times the new one.</source>
         <translation>グラフをクリップボードにコピー。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="63"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="60"/>
         <source>This record is not a connected logger: nothing is written.</source>
         <translation>このレコードは接続中のロガーではありません。何も書き込まれません。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="78"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="98"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="125"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="208"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="75"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="95"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="122"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="205"/>
         <location filename="../../mainwindow/graphview.cpp" line="521"/>
         <location filename="../../mainwindow/pdfreports.cpp" line="162"/>
         <source>Not saved: </source>
         <translation>保存されていません: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="140"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="137"/>
         <source>Nothing was copied: %1 has not been made (Create PDF).</source>
         <translation>何もコピーされませんでした: %1 が作成されていません (PDF 作成)。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="151"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="148"/>
         <source>Nothing was copied: </source>
         <translation>何もコピーされませんでした: </translation>
     </message>
@@ -5443,58 +5519,58 @@ Enter old password and two times the new one.</source>
         <translation>今日</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/openclose.cpp" line="128"/>
-        <location filename="../../mainwindow/productionpage.cpp" line="305"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="236"/>
+        <location filename="../../mainwindow/openclose.cpp" line="131"/>
+        <location filename="../../mainwindow/productionpage.cpp" line="311"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="233"/>
         <source>%1 File Open</source>
         <translation>%1 ファイルを開く</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/productionpage.cpp" line="92"/>
+        <location filename="../../mainwindow/productionpage.cpp" line="91"/>
         <source>You are not allowed to change the production settings.</source>
         <translation>生産設定を変更する権限がありません。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/productionpage.cpp" line="278"/>
+        <location filename="../../mainwindow/productionpage.cpp" line="280"/>
         <source>%1 Home Path</source>
         <translation>%1 ホームパス</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/productionpage.cpp" line="291"/>
+        <location filename="../../mainwindow/productionpage.cpp" line="295"/>
         <source>%1 Template File Open</source>
         <translation>%1 テンプレートファイルを開く</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="46"/>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="271"/>
         <source>You are not allowed to save or export data files.</source>
         <translation>データファイルを保存またはエクスポートする権限がありません。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="75"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="151"/>
-        <location filename="../../mainwindow/pdfreports.cpp" line="192"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="52"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="240"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="72"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="148"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="190"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="44"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="231"/>
         <source>Saved:</source>
         <translation>保存しました:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="154"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="146"/>
         <source>%1 File Save As...</source>
         <translation>%1 名前を付けて保存...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="156"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="148"/>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
         <translation>%1 (*%2);;テキストファイル (*.txt);;Excel ファイル (*.csv);;PDF ファイル (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="164"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="156"/>
         <source>The record was closed meanwhile; nothing was written.</source>
         <translation>その間にレコードが閉じられたため、何も書き込まれませんでした。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="176"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="168"/>
         <source>Nothing written: the name must end in .pmd, .txt, .csv or .pdf.</source>
         <translation>何も書き込まれませんでした。ファイル名の末尾は .pmd、.txt、.csv、.pdf のいずれかにしてください。</translation>
     </message>
@@ -5540,34 +5616,40 @@ Enter old password and two times the new one.</source>
         <translation>フォルダー内にファイル名を作成できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="183"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="234"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="181"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="225"/>
         <source>%1: no data file to write beside</source>
         <translation>%1: 隣に書き込むデータファイルがありません</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="200"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="249"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="198"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="240"/>
         <source>These files could not be written:</source>
         <translation>次のファイルを書き込めませんでした:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminlogin.cpp" line="49"/>
+        <location filename="../../mainwindow/useradminlogin.cpp" line="50"/>
+        <location filename="../../mainwindow/useradminlogin.cpp" line="71"/>
         <source>Too many failed logins. Please wait %1 s before the next try.</source>
         <translation>ログインの失敗が多すぎます。%1 秒待ってから再試行してください。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminlogin.cpp" line="80"/>
+        <location filename="../../mainwindow/useradminlogin.cpp" line="93"/>
         <source>%1 %2 User: %3 (#%4)</source>
         <translation>%1 %2 ユーザー: %3 (#%4)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminlogin.cpp" line="123"/>
+        <location filename="../../mainwindow/useradminlogin.cpp" line="136"/>
         <source>The users file %1 could not be written. The new password holds only until the program ends.</source>
         <translation>ユーザーファイル %1 を書き込めませんでした。新しいパスワードはプログラム終了までのみ有効です。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="163"/>
+        <location filename="../../mainwindow/useradminlogin.cpp" line="162"/>
+        <source>The audit trail could not be written, so the change was not made.</source>
+        <translation>監査証跡に書き込めなかったため、変更は行われませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="172"/>
         <source>Warning!
 
 Password incorrect, please retry...</source>
@@ -5576,67 +5658,87 @@ Password incorrect, please retry...</source>
 パスワードが正しくありません。再試行してください...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="193"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="202"/>
         <source>The users file %1 could not be written.</source>
         <translation>ユーザーファイル %1 を書き込めませんでした。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="298"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="231"/>
+        <source>Audit trail of %1: intact, entries: %2.</source>
+        <translation>%1 の監査証跡: 完全、エントリ: %2。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="233"/>
+        <source>Audit trail of %1: BROKEN from entry %2 on. It was changed outside the program; restore it from a backup.</source>
+        <translation>%1 の監査証跡: エントリ %2 以降が破損しています。プログラムの外部で変更されました。バックアップから復元してください。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="236"/>
+        <source>Audit trail of %1: older file without tamper protection.</source>
+        <translation>%1 の監査証跡: 改ざん防止のない古いファイルです。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="240"/>
+        <source>Audit trail of %1: no entries.</source>
+        <translation>%1 の監査証跡: エントリはありません。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="326"/>
         <source>This user name is taken: </source>
         <translation>このユーザー名は既に使用されています: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="469"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="497"/>
         <source>This employee number is taken: %1</source>
         <translation>この社員番号は既に使用されています: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="562"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="590"/>
         <source>%1 Restore Path</source>
         <translation>%1 復元元パス</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="562"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="590"/>
         <source>%1 Backup Destination Path</source>
         <translation>%1 バックアップ先パス</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="568"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="596"/>
         <source>Backup done.
 </source>
         <translation>バックアップ完了。
 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="568"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="596"/>
         <source>
 Success</source>
         <translation>
 成功</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="570"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="598"/>
         <source>Backup Failed.
 Error</source>
         <translation>バックアップ失敗。
 エラー</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="574"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="603"/>
         <source>Restore Failed.
 Error</source>
         <translation>復元失敗。
 エラー</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="578"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="607"/>
         <source>Restore done.
 </source>
         <translation>復元完了。
 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="578"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="607"/>
         <source>
 Success
 Restart the Application...</source>
