@@ -2,6 +2,7 @@
 
 #include "app/auditchain.h"
 #include "app/userentry.h"
+#include "app/usersfile.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -146,6 +147,7 @@ private:
     std::unique_ptr<QLockFile> LockFolder() const;
     bool WriteFile(const QString& path, const QByteArray& bytes) const;
     bool WriteUsersFile(const QString& path);
+    bool ReadVerifiedUsersFile(UsersFile::Decoded* decoded) const;
     void RestrictFile(const QString& path) const;
     // The user-administration key: "[UserAdmin] key" of the configuration file, else a
     // random key of this user kept in the secret store. Empty when neither can be had.
