@@ -252,28 +252,28 @@ bool CUserStore::SaveUsers(const QString& path)
         return false;
     // The failed logins belong to the file, where other machines count them too: they are
     // taken from it, not from what this store read at its start.
-    UsersFile::Decoded stored;
+    QList<UserEntry> stored;
     if (path == m_usersFile && ReadVerifiedUsersFile(&stored)) {
         for (QList<UserEntry>* list : { &m_users, &m_removedUsers })
             for (UserEntry& e : *list) {
-                const auto it = std::find_if(stored.entries.cbegin(), stored.entries.cend(),
+                const auto it = std::find_if(stored.cbegin(), stored.cend(),
                                              [&e](const UserEntry& s) { return s.userName == e.userName; });
-                e.failedLogins = it != stored.entries.cend() ? it->failedLogins : 0;
-                e.lastFailedLogin = it != stored.entries.cend() ? it->lastFailedLogin : QDateTime();
+                e.failedLogins = it != stored.cend() ? it->failedLogins : 0;
+                e.lastFailedLogin = it != stored.cend() ? it->lastFailedLogin : QDateTime();
             }
     }
     return WriteUsersFile(path);
 }
 
-// The users file as it is now, when its seal holds under the key.
-bool CUserStore::ReadVerifiedUsersFile(UsersFile::Decoded* decoded) const
+bool CUserStore::ReadVerifiedUsersFile(QList<UserEntry>* entries) const
 {
     QFile file(m_usersFile);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = file.readAll();
-    *decoded = UsersFile::Decode(bytes);
-    return UsersFile::CheckSeal(bytes, Key()) == UsersFile::Seal::Valid && !decoded->damaged;
+    const UsersFile::Decoded decoded = UsersFile::Decode(bytes);
+    *entries = decoded.entries;
+    return UsersFile::CheckSeal(bytes, Key()) == UsersFile::Seal::Valid && !decoded.damaged;
 }
 
 // Under the folder's lock.
@@ -384,7 +384,7 @@ void CUserStore::RecordLoginResult(const QString& name, bool success)
         return;
     // Another machine may have written the file since it was read: its lists are taken, and
     // a file that no longer verifies is left alone.
-    UsersFile::Decoded stored;
+    QList<UserEntry> stored;
     if (!ReadVerifiedUsersFile(&stored))
         return;
     LoadUsers(m_usersFile);

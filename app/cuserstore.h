@@ -2,7 +2,6 @@
 
 #include "app/auditchain.h"
 #include "app/userentry.h"
-#include "app/usersfile.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -147,7 +146,8 @@ private:
     std::unique_ptr<QLockFile> LockFolder() const;
     bool WriteFile(const QString& path, const QByteArray& bytes) const;
     bool WriteUsersFile(const QString& path);
-    bool ReadVerifiedUsersFile(UsersFile::Decoded* decoded) const;
+    // The entries of the users file as it is now, when its seal holds under the key.
+    bool ReadVerifiedUsersFile(QList<UserEntry>* entries) const;
     void RestrictFile(const QString& path) const;
     // The user-administration key: "[UserAdmin] key" of the configuration file, else a
     // random key of this user kept in the secret store. Empty when neither can be had.
