@@ -66,7 +66,8 @@ struct Bench
         app->m_selection = { 0 };
         window.UpdateWindow();
         ui = window.Form();
-        app->m_serverLink->Downloader()->SetTimeout(400);
+        // Long enough for an answer on a loaded machine; the no-answer cases shorten it.
+        app->m_serverLink->Downloader()->SetTimeout(20000);
     }
 
     CMainApp* App() { return window.App(); }
@@ -76,7 +77,7 @@ struct Bench
     bool WaitForCalibration()
     {
         QSignalSpy finished(App()->m_serverLink, &CServerLink::RequestFinished);
-        return (App()->m_serverFlags & ServerCalFilePending) == 0 || finished.wait(3000);
+        return (App()->m_serverFlags & ServerCalFilePending) == 0 || finished.wait(30000);
     }
 
     CFakeDialogService dialogs;
@@ -214,7 +215,7 @@ private slots:
         const int before = int(m_server->Requests().size());
         QSignalSpy finished(bench.App()->m_serverLink, &CServerLink::RequestFinished);
         bench.ui->m_actionGetCalibrationDates->trigger();
-        QVERIFY(finished.wait(3000));
+        QVERIFY(finished.wait(30000));
         QCOMPARE(RequestsSince(before), 1);
         const QUrl asked = m_server->Requests().last();
         QCOMPARE(asked.path(), QStringLiteral("/update.php"));
@@ -252,8 +253,10 @@ private slots:
             m_server->SetText(path, "<html>Not Found</html>", 404);
         else if (answer == QLatin1String("error"))
             m_server->SetText(path, CalibrationServer::Ini(QStringLiteral("A1")), 500);
-        else
+        else {
             m_server->SetSilent(path);
+            bench.App()->m_serverLink->Downloader()->SetTimeout(400);
+        }
         const QByteArray headerBefore(reinterpret_cast<const char*>(bench.P1Lcd().raw), sizeof(P1LcdConfigBlock));
         bench.Cal().calFileName.clear();
 

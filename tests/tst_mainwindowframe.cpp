@@ -361,6 +361,10 @@ private slots:
         QFETCH(QString, sheet);
         QFETCH(int, countdown);
         MainWindow window;
+        // The bar repaints through the event loop, where the one-second tick could count the
+        // countdown down on a slow machine; this test is about the bar, so the clocks stand still.
+        for (QTimer* timer : window.findChildren<QTimer*>())
+            timer->stop();
         window.SetProgress(1, 3);
         window.SetProgress(value, seconds);
         QCOMPARE(window.ProgressBar()->styleSheet(), sheet);

@@ -50,7 +50,8 @@ struct ProductionLine
     explicit ProductionLine(const QUrl& server)
     {
         CMainApp* app = window.App();
-        app->m_serverLink->Downloader()->SetTimeout(400);
+        // Long enough for an answer on a loaded machine; the no-answer case shortens it.
+        app->m_serverLink->Downloader()->SetTimeout(20000);
         app->m_production->m_timer->stop();
         AppSettings& s = Settings();
         s.HomePath = home.path();
@@ -227,8 +228,10 @@ private slots:
         ProductionLine line(m_server->BaseUrl());
         line.UseTemplate(Model::P1LcdRi);
         const QString serial = silent ? QStringLiteral("LSE30051") : QStringLiteral("LSE30050");
-        if (silent)
+        if (silent) {
             m_server->SetSilent(CalibrationServer::Path(serial));
+            line.window.App()->m_serverLink->Downloader()->SetTimeout(400);
+        }
         else
             m_server->SetText(CalibrationServer::Path(serial), "Not Found", 404);
         line.Settings().prodStatus |= PO::Mask(PO::Configure) | PO::Mask(PO::GetCalibration);

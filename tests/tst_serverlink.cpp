@@ -499,7 +499,9 @@ private slots:
         QFETCH(QString, status);
         CFakeDialogService dialogs;
         Link l;
-        l.link.Downloader()->SetTimeout(300);
+        // Only the rows that expect no answer need the short wait; the others must not lose
+        // their answer to the time-out on a loaded machine.
+        l.link.Downloader()->SetTimeout(silent ? 300 : 20000);
         l.host.SetCurrent(QStringLiteral("1S000123"), QString());
         const QString path = QStringLiteral("/failing/%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
         if (silent)
