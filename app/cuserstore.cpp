@@ -369,8 +369,12 @@ int CUserStore::Login(const QString& name, const QString& password) const
 
 int CUserStore::LoginWaitSeconds(const QString& name) const
 {
-    for (const UserEntry& e : m_users)
-        if (e.userName == name)
+    // The file, where other machines count their failures too; this store's lists without it.
+    QList<UserEntry> stored;
+    if (!ReadVerifiedUsersFile(&stored))
+        stored = m_users;
+    for (const UserEntry& e : std::as_const(stored))
+        if (e.userName == name && !(e.flags & UserEntry::Removed))
             return CLoginThrottle::SecondsUntil(CLoginThrottle::NextTry(e.failedLogins, e.lastFailedLogin), CClock::Now());
     return 0;
 }

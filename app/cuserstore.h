@@ -61,7 +61,8 @@ public:
     // An empty password logs nobody in, except the administrator of a first start, who then
     // sets one.
     int Login(const QString& name, const QString& password) const;
-    // Seconds before a login of that user may be checked again after failed ones; 0 when now.
+    // Seconds before a login of that user may be checked again after failed ones, as the users
+    // file now counts them; 0 when now.
     int LoginWaitSeconds(const QString& name) const;
     // Counts a failed login of an existing user, or ends the count after a successful one, in
     // the users file (read again first, so that other machines' changes are kept).

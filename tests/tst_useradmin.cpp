@@ -1058,6 +1058,7 @@ void TestUserAdmin::loginBackOffAcrossStores()
         m_ua->RecordLoginResult(QStringLiteral("bob"), false);
     QCOMPARE(m_ua->LoginWaitSeconds(QStringLiteral("bob")), 2);
     QCOMPARE(m_ua->LoginWaitSeconds(QStringLiteral("carl")), 0);
+    QCOMPARE(early.LoginWaitSeconds(QStringLiteral("bob")), 2);
     Reopen();
     QCOMPARE(m_ua->LoginWaitSeconds(QStringLiteral("bob")), 2);
 
