@@ -3,6 +3,7 @@
 #include "app/cclock.h"
 #include "app/cfile.h"
 #include "app/reporttablerecords.h"
+#include "loggers/loggerinternalstruct.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -135,6 +136,12 @@ quint8 CFile::GetFileModelCode(const QString& path)
     const quint8 code = quint8(head.at(1));
     if (marker == 0xAA)
         return code;
+    // A p2 configuration file starts with its own marker word and a 16-bit little-endian model
+    // code (A5 A5 20 00); taking its second marker byte for the code would make it 165.
+    using P2 = LoggerInternalStruct;
+    const auto word = [&](int at) { return quint16(quint8(head.at(at)) | quint8(head.at(at + 1)) << 8); };
+    if (word(P2::kMarker) == P2::kMarkerValue)
+        return word(P2::kDeviceCode) == P2::kModelCode ? quint8(P2::kModelCode) : 0;
     const QByteArray field = head.mid(code == 0 ? LongNameOffset : NameOffset, NameSize);
     const qsizetype end = field.indexOf('\0');
     const QString name = QString::fromLatin1(end < 0 ? field : field.left(end));

@@ -66,7 +66,12 @@ public:
         if (m_app.m_mainWindow)
             m_app.m_mainWindow->OnSensorCalibrationReply(text);
     }
-    void RebuildGraphIfRequested() override {}
+    // A calibration that arrived may change what the graph of the current record shows.
+    void RebuildGraphIfRequested() override
+    {
+        if (m_app.m_mainWindow)
+            m_app.m_mainWindow->RebuildGraph();
+    }
 
 private:
     CMainApp& m_app;

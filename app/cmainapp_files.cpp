@@ -116,7 +116,7 @@ void CMainApp::AutoSave()
         const QString path = pathFor(QStringLiteral(".pmd"));
         bool saved = false;
         if (LoggerEntry* r = record(); r && !path.isEmpty())
-            RecordModel::With(*r, [&](auto& m) { saved = m.SaveLoggerFile(path); });
+            saved = RecordModel::SaveCopy(*r, path);
         if (saved)
             window.ShowStatusMessage(tr("Files have successfully been saved:") + path, MessageSeconds);
         else

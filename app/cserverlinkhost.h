@@ -27,6 +27,6 @@ public:
     virtual void OnCalibrationDatesReply(const QString& part) = 0;
     // The text of a received calibration file.
     virtual void OnSensorCalibrationReply(const QString& text) = 0;
-    // Rebuilds the graph when the window has asked for it.
+    // Rebuilds the graph of the current record after a calibration file arrived.
     virtual void RebuildGraphIfRequested() = 0;
 };

@@ -74,11 +74,11 @@ quint16 LastRecordIndex(quint32 sampleCount, quint32 channelCount)
     return records == 0 ? 0 : quint16(records - 1);
 }
 
-quint16 SecondsToWindowIndex(qint64 seconds, quint32 interval)
+quint16 SecondsToWindowIndex(qint64 seconds, quint32 interval, quint16 last)
 {
     if (interval == 0)
         return 0;
-    return quint16(seconds / qint64(interval));
+    return quint16(std::clamp<qint64>(seconds / qint64(interval), 0, last));
 }
 
 WindowStatistics ComputeWindowStatistics(const WindowInput& input)

@@ -34,10 +34,10 @@ RecordRange ViewToRecordRange(const QRect& view, double firstTime, quint32 inter
 // record; 0 for an empty recording.
 quint16 LastRecordIndex(quint32 sampleCount, quint32 channelCount);
 
-// A window index from seconds after the recording start, as the header keeps it: the quotient
-// truncated toward zero, its low 16 bits (a time before the start wraps and makes the window
-// invalid, which the next load clears). A zero interval gives 0.
-quint16 SecondsToWindowIndex(qint64 seconds, quint32 interval);
+// A window index from seconds after the recording start: the quotient truncated toward zero,
+// kept on a record of the recording (0 to last), so that a window never starts before the
+// recording or reaches past its end. A zero interval gives 0.
+quint16 SecondsToWindowIndex(qint64 seconds, quint32 interval, quint16 last);
 
 // Statistics of one channel over the samples inside the visible time range.
 struct ChannelWindow

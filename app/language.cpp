@@ -1,6 +1,7 @@
 #include "app/language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
 
@@ -45,6 +46,23 @@ bool LoadTranslation(QTranslator& translator, int code)
 bool InstallTranslation(QTranslator& translator, int code)
 {
     return LoadTranslation(translator, code) && QCoreApplication::installTranslator(&translator);
+}
+
+QString QtCatalogueFor(int code)
+{
+    // Qt has Brazilian Portuguese only, close enough for its buttons and dialogs.
+    static const char* const locales[] = { "zh_CN", "da", "de", nullptr, "fr", "nl",
+                                           "it", "pl", "pt_BR", "ja", "es", nullptr };
+    if (code < 0 || code >= int(std::size(locales)) || !locales[code])
+        return {};
+    return QStringLiteral("qtbase_%1").arg(QLatin1String(locales[code]));
+}
+
+bool InstallQtTranslation(QTranslator& translator, int code)
+{
+    const QString catalogue = QtCatalogueFor(code);
+    return !catalogue.isEmpty() && translator.load(catalogue, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        && QCoreApplication::installTranslator(&translator);
 }
 
 } // namespace Language

@@ -50,8 +50,12 @@ int main(int argc, char* argv[])
     CGuiDialogService dialogs;
     CDialogService::Install(&dialogs);
 
+    // The program's texts and Qt's own (standard buttons, file dialog) in the chosen language.
+    const int language = Language::ReadLanguageSetting();
     QTranslator translator;
-    Language::InstallTranslation(translator, Language::ReadLanguageSetting());
+    Language::InstallTranslation(translator, language);
+    QTranslator qtTranslator;
+    Language::InstallQtTranslation(qtTranslator, language);
 
     MainWindow window;
     dialogs.SetWindow(&window);

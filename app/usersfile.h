@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/userentry.h"
+#include "app/version.h"
 
 #include <QByteArray>
 #include <QList>
@@ -15,8 +16,9 @@
 // never see them. A file without footer is one of an older version.
 namespace UsersFile {
 
-inline const QString ProgramName = QStringLiteral("PemtoManager");
-inline const QString ProgramVersion = QStringLiteral("1.26.02");
+// The program's name and version as app/version.h holds them.
+inline const QString ProgramName = QLatin1String(PemtoProgramName);
+inline const QString ProgramVersion = QLatin1String(PemtoVersion);
 inline const QString VersionDate = QStringLiteral("03/12/2026"); // month/day/year
 
 // The footer, the file's last bytes.

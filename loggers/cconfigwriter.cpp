@@ -146,6 +146,18 @@ Result RunTuvo(CTuvo& model, const LoggerEntry& target, const CConfigWriter::Opt
     written = written && model.WriteConfig2Logger(dataPath);
     report.Progress(50);
     QFile::remove(options.referencePdf);
+    if (!written)
+        return report.Fail(Result::WriteFailed);
+    // The logger takes the configuration on ".0C": what lies on the drive is read back first,
+    // and a configuration that did not arrive as written is never taken.
+    if (!(model.Settings().automtion & CConfigWriter::kSkipVerification)) {
+        report.Status(CConfigWriter::tr("Verifying Logger: "));
+        report.Colour(CConfigWriter::kVerifyingColour);
+        const bool verified = model.ConfigWritten(dataPath);
+        qDebug() << "ConfigWritten:" << verified;
+        if (!verified)
+            return report.Fail(Result::VerificationFailed);
+    }
     // The logger takes the configuration on these two commands: never after a failed write.
     written = written && model.SendCmd(target, CCommandFile::Line(0x0C));
     written = written && model.SendCmd(target, CCommandFile::Line(0x0B, { 0x00 }));

@@ -409,7 +409,10 @@ bool CFirmwareImage::LoadForLogger(quint16 modelCode, quint8 loggerHardwareVersi
         SetError(error, tr("This logger model takes no firmware image"));
         return false;
     }
-    if (layout == Layout::Small || layout == Layout::LcdRiSmall) {
+    // The limit tells a small image from a large one by the size of the image file. A HEX file
+    // spells every byte in text (a complete small image is about 360 kB of it) and its image is
+    // checked for its size when it is converted.
+    if ((layout == Layout::Small || layout == Layout::LcdRiSmall) && !IsHexPath(path)) {
         const qint64 limit = modelCode == 16 ? kSmallFileLimitRi : kSmallFileLimit;
         if (QFileInfo(path).size() >= limit) {
             SetError(error, tr("The firmware file %1 is too large for this logger").arg(path));

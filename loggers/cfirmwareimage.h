@@ -27,7 +27,7 @@ public:
         Tuvo,       // 0x2A800: Tuvo and Rilo
     };
 
-    // A file for a small image at or above these sizes is no small image.
+    // An image file (not a HEX file) for a small image at or above these sizes is no small image.
     static constexpr qint64 kSmallFileLimit = 307200;   // p1Lcd, p1LcdRi
     static constexpr qint64 kSmallFileLimitRi = 204800; // p1Ri
     // A HEX file of the largest image in one-byte records stays far below this.
@@ -74,7 +74,7 @@ public:
     static int InfoBytePosition(Layout layout);
 
     // What a logger's LoadFirmwareFile does: the image for the logger's hardware version from
-    // a HEX file (converted, ".pmf" written) or a ".pmf"; the size limit of small images; the
+    // a HEX file (converted, ".pmf" written) or a ".pmf"; the size limit of small image files; the
     // image's own hardware version must need the same image form as the logger's. *image and
     // *info are set only on success.
     static bool LoadForLogger(quint16 modelCode, quint8 loggerHardwareVersion,

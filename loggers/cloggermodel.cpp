@@ -131,6 +131,8 @@ bool CLoggerModel::LoadDataFile(const QString& path, bool uncached, quint8* head
         return false;
     m_raw = raw;
     CopyHeader(m_raw, header, headerSize);
+    // What the logger holds now is its whole recording; a saved copy's window is gone.
+    m_fullKnown = false;
     return true;
 }
 

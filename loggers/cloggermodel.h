@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstddef>
@@ -74,10 +75,11 @@ public:
     // other path, so the data file itself is never taken for its PDF.
     static QString LoggerPdfPath(const QString& dataFilePath, bool rmdToo);
 
-    // The date-time a p1-series logger wrote into its own PDF after label (the report beside
-    // the data file, ".PMD" or ".RMD"), read as local time; invalid when the report, the label
-    // or a well-formed "dd/MM/yy hh:mm:ss" value is missing.
-    static QDateTime ReadPdfCreationTime(const QString& dataFilePath, const QString& label);
+    // The date-time a p1-series logger wrote into its own PDF after the first of the labels
+    // found (the report beside the data file, ".PMD" or ".RMD"), read as local time; invalid
+    // when the report, every label or a well-formed "dd/MM/yy hh:mm:ss" value is missing. A
+    // label is searched as the template writer prints it: Latin-1 with the PDF escapes.
+    static QDateTime ReadPdfCreationTime(const QString& dataFilePath, const QStringList& labels);
 
     // Set while a configuration is written to the logger and verified: the one-second loop
     // neither reloads nor drops the record of this model object meanwhile.
@@ -102,9 +104,12 @@ public:
     double m_graphRangeMin = 0;
     double m_graphRangeMax = 0;
     quint8 m_graphRangeOn = 0;
+    // The whole recording of a saved copy whose header shows a reassessment window; known
+    // (m_fullKnown) only once a saved copy was loaded, never for a read from a logger's drive.
     quint32 m_fullCount = 0;
     QDateTime m_fullStart;
     QDateTime m_fullStop;
+    bool m_fullKnown = false;
     QDateTime m_downloadTime; // when the data file was read from the logger
     QString m_note;
     QByteArray m_raw;         // every byte of the data file as read

@@ -1,17 +1,58 @@
 #include "loggers/configform_ui.h"
 
+#include "app/cclock.h"
 #include "app/codecs.h"
 #include "app/loggerentry.h"
 #include "loggers/documentlinks.h"
 #include "ui_mainwindow.h"
 
 #include <QSignalBlocker>
+#include <QVariant>
 
 #include <cmath>
 
 namespace ConfigForm {
 
 using namespace ConfigConversions;
+
+namespace {
+const char kShownValue[] = "pemtoShownValue";
+
+// A level as shown: the spin box's value in its scale (the same number means another level in
+// another unit).
+QVariant ShownLevel(const QDoubleSpinBox* editor, Scale scale)
+{
+    return QVariantList { editor->value(), int(scale) };
+}
+} // namespace
+
+void MarkShown(QObject* editor, const QVariant& shown)
+{
+    editor->setProperty(kShownValue, shown);
+}
+
+bool TakeEdit(QObject* editor, const QVariant& now)
+{
+    const QVariant shown = editor->property(kShownValue);
+    if (shown.isValid() && shown == now)
+        return false;
+    editor->setProperty(kShownValue, now);
+    return true;
+}
+
+void ShowLevel(QDoubleSpinBox* editor, int hundredths, Scale scale)
+{
+    editor->setValue(FromHeader(hundredths, scale));
+    MarkShown(editor, ShownLevel(editor, scale));
+}
+
+bool EditedLevel(QDoubleSpinBox* editor, Scale scale, qint16* hundredths)
+{
+    if (!TakeEdit(editor, ShownLevel(editor, scale)))
+        return false;
+    *hundredths = ToHeader(editor->value(), scale);
+    return true;
+}
 
 AlarmWidgets InternalTemperature(Ui_MainWindow& f)
 {
@@ -68,7 +109,7 @@ void ShowAlarms(const AlarmWidgets& page, const ConstChannelConfigBlock& channel
 {
     for (int level = 0; level < 4; ++level) {
         page.enabled[level]->setChecked(channel.AlarmEnabled(level));
-        page.level[level]->setValue(FromHeader(channel.Alarm(level), scale));
+        ShowLevel(page.level[level], channel.Alarm(level), scale);
         page.slider[level]->setValue(int(page.level[level]->value()));
         ShowDuration(page.delay[level], IntervalsToSeconds(channel.Delay(level), interval));
         ShowDuration(page.total[level], IntervalsToSeconds(channel.TotalDelay(level), interval));
@@ -79,7 +120,9 @@ void StoreLevels(const AlarmWidgets& page, const ChannelConfigBlock& channel, Sc
 {
     for (int level = 0; level < 4; ++level) {
         channel.SetAlarmEnabled(level, page.enabled[level]->isChecked());
-        channel.SetAlarm(level, ToHeader(page.level[level]->value(), scale));
+        qint16 hundredths = 0;
+        if (EditedLevel(page.level[level], scale, &hundredths))
+            channel.SetAlarm(level, hundredths);
     }
 }
 
@@ -95,8 +138,14 @@ void StoreDelays(const AlarmWidgets& page, const ChannelConfigBlock& channel, qu
 
 void ShowDateTime(QDateTimeEdit* editor, const QDateTime& value)
 {
-    if (value.isValid())
-        editor->setDateTime(value);
+    editor->setDateTime(value.isValid() ? value : CClock::Now());
+    MarkShown(editor, editor->dateTime());
+}
+
+bool EditedDateTime(QDateTimeEdit* editor, QDateTime* value)
+{
+    *value = editor->dateTime();
+    return TakeEdit(editor, *value);
 }
 
 void ShowDuration(QDateTimeEdit* editor, qint64 seconds)
@@ -133,10 +182,17 @@ quint16 ReadStartTempDelay(QDateTimeEdit* editor)
 
 void ShowCalibrationDates(Ui_MainWindow& form, const QDate& calDate, const QDate& calDue)
 {
-    if (calDate.isValid())
-        form.m_dateEditConfCalDate->setDate(calDate);
-    if (calDue.isValid())
-        form.m_dateEditConfCalDue->setDate(calDue);
+    for (const auto& [editor, date] : { std::pair { form.m_dateEditConfCalDate, calDate },
+                                        std::pair { form.m_dateEditConfCalDue, calDue } }) {
+        editor->setDate(date.isValid() ? date : QDate(2000, 1, 1));
+        MarkShown(editor, editor->date());
+    }
+}
+
+bool EditedDate(QDateEdit* editor, QDate* value)
+{
+    *value = editor->date();
+    return TakeEdit(editor, *value);
 }
 
 void EnableAlarmPage(Ui_MainWindow& form, QWidget* page, bool enabled)

@@ -15,6 +15,7 @@
 #include <array>
 
 class QCheckBox;
+class QDateEdit;
 class QDateTimeEdit;
 class QDoubleSpinBox;
 class QLabel;
@@ -24,7 +25,20 @@ class QWidget;
 class Ui_MainWindow;
 struct DocumentLink;
 
+class QObject;
+class QVariant;
+
 namespace ConfigForm {
+
+// Editors remember the value they were last filled with from a header (or stored into one). A
+// value is stored from an editor only when it holds another one: showing a header and storing
+// it back leaves every byte as it was (a level that one decimal cannot show, a date or time the
+// header never held), and an editor never carries the value of the record shown before into
+// this one.
+void MarkShown(QObject* editor, const QVariant& shown);
+// Whether the editor now holds another value than it was filled with (an editor never filled
+// counts as edited); when it does, what it holds becomes the value it was filled with.
+bool TakeEdit(QObject* editor, const QVariant& now);
 
 // The widgets of one alarm page, in the order HH, H, L, LL.
 struct AlarmWidgets
@@ -45,14 +59,21 @@ void SetLevelRange(const AlarmWidgets& page, const ConfigConversions::LevelRange
 // the delays as whole durations (interval x count).
 void ShowAlarms(const AlarmWidgets& page, const ConstChannelConfigBlock& channel,
                 ConfigConversions::Scale scale, quint32 interval);
-// Page to header: enabled levels (alarmConfig bits 0-3) and the levels.
+// Page to header: enabled levels (alarmConfig bits 0-3) and the levels the user changed.
 void StoreLevels(const AlarmWidgets& page, const ChannelConfigBlock& channel,
                  ConfigConversions::Scale scale);
+// One temperature or humidity editor: filled from a header value (hundredths), and the header
+// value of what it holds when the user changed it (false: the header keeps its own).
+void ShowLevel(QDoubleSpinBox* editor, int hundredths, ConfigConversions::Scale scale);
+bool EditedLevel(QDoubleSpinBox* editor, ConfigConversions::Scale scale, qint16* hundredths);
 // Page to header: delays and totals in sampling intervals; nothing when the interval is 0.
 void StoreDelays(const AlarmWidgets& page, const ChannelConfigBlock& channel, quint32 interval);
 
-// A clock time (start, stop); an invalid one leaves the editor as it is.
+// A clock time (start, stop). One the header does not hold (invalid) shows the time now, never
+// the time of the record shown before; EditedDateTime gives what the editor holds when the user
+// changed it, so that an unset time stays unset.
 void ShowDateTime(QDateTimeEdit* editor, const QDateTime& value);
+bool EditedDateTime(QDateTimeEdit* editor, QDateTime* value);
 // A duration editor (the year counts days) set to, and read as, seconds.
 void ShowDuration(QDateTimeEdit* editor, qint64 seconds);
 qint64 ReadDuration(const QDateTimeEdit* editor);
@@ -63,9 +84,11 @@ qint64 ReadTripDuration(const QDateTimeEdit* editor);
 void ShowStartTempDelay(QDateTimeEdit* editor, int minutes);
 // Sets the editor's date to 2000-01-01 and returns hours x 60 + minutes of its time.
 quint16 ReadStartTempDelay(QDateTimeEdit* editor);
-// Calibration date and due date; a date the header does not hold (day or month 0) leaves its
-// editor as it is.
+// Calibration date and due date; a date the header does not hold (day or month 0) shows as the
+// cleared tab does (2000-01-01), never as the date of the record shown before. EditedDate gives
+// what a date editor holds when the user changed it.
 void ShowCalibrationDates(Ui_MainWindow& form, const QDate& calDate, const QDate& calDue);
+bool EditedDate(QDateEdit* editor, QDate* value);
 
 // Alarm pages of the tab widget: enabled state of a page that is in it, and the external page
 // taken out and put back (as the third page, with its title) for the variants without it.
@@ -128,8 +151,11 @@ template <class Form, class Block>
 void StoreSchedule(Form& form, Block& h, ConfigConversions::Scale scale)
 {
     h.SetStartDelay(quint32(ReadDuration(form.m_dateTimeEditConfStartDelay)));
-    h.SetStartTime(CBcdDateTime::DateTime2Bcd(form.m_dateTimeEditConfStartTime->dateTime()));
-    h.SetStopTime(CBcdDateTime::DateTime2Bcd(form.m_dateTimeEditConfStopTime->dateTime()));
+    QDateTime time;
+    if (EditedDateTime(form.m_dateTimeEditConfStartTime, &time))
+        h.SetStartTime(CBcdDateTime::DateTime2Bcd(time));
+    if (EditedDateTime(form.m_dateTimeEditConfStopTime, &time))
+        h.SetStopTime(CBcdDateTime::DateTime2Bcd(time));
     h.SetStatusBit(Block::kStatusStartDelayMode, form.m_checkBoxConfStartDelay->isChecked());
     h.SetStatusBit(Block::kStatusStartTempMode, form.m_checkBoxConfStartTemp->isChecked());
     h.SetStatusBit(Block::kStatusStopDelayMode, form.m_checkBoxConfStopDelay->isChecked());
@@ -137,7 +163,9 @@ void StoreSchedule(Form& form, Block& h, ConfigConversions::Scale scale)
     h.SetStatusBit(Block::kStatusStopTimeMode, form.m_checkBoxConfStopTime->isChecked());
     h.SetStatusBit(Block::kStatusStopButton, form.m_checkBoxConfStopButtonEnable->isChecked());
     h.SetStartTempDelay(ReadStartTempDelay(form.m_dateTimeEditConfStartTempDelay));
-    h.SetStartTemp(ConfigConversions::ToHeader(form.m_spinBoxConfStartTemp->value(), scale));
+    qint16 startTemp = 0;
+    if (EditedLevel(form.m_spinBoxConfStartTemp, scale, &startTemp))
+        h.SetStartTemp(startTemp);
     h.SetStatusBit(Block::kStatusStartTempAbove, form.m_comboBoxConfStartTemp->currentIndex() == 0);
 }
 
@@ -158,8 +186,11 @@ void StoreFirstChannel(Form& form, Block& h, ConfigConversions::Scale scale)
 template <class Form, class Block>
 void StoreCalibrationDates(Form& form, Block& h)
 {
-    h.SetCalDate(form.m_dateEditConfCalDate->date());
-    h.SetCalDue(form.m_dateEditConfCalDue->date());
+    QDate date;
+    if (EditedDate(form.m_dateEditConfCalDate, &date))
+        h.SetCalDate(date);
+    if (EditedDate(form.m_dateEditConfCalDue, &date))
+        h.SetCalDue(date);
 }
 
 // The start and stop modes, the start delay (reset in the header when it reaches 100 days), the
@@ -182,7 +213,7 @@ void ShowSchedule(Form& form, Block& h, ConfigConversions::Scale scale,
     ShowDateTime(form.m_dateTimeEditConfStopTime, CBcdDateTime::Bcd2DateTime(h.StopTime()));
     ShowStartTempDelay(form.m_dateTimeEditConfStartTempDelay, h.StartTempDelay());
     form.m_spinBoxConfStartTemp->setRange(startRange.minimum, startRange.maximum);
-    form.m_spinBoxConfStartTemp->setValue(ConfigConversions::FromHeader(h.StartTemp(), scale));
+    ShowLevel(form.m_spinBoxConfStartTemp, h.StartTemp(), scale);
     form.m_comboBoxConfStartTemp->setCurrentIndex(h.StatusBit(Block::kStatusStartTempAbove) ? 0 : 1);
 }
 

@@ -141,6 +141,8 @@ public:
     double m_f0Value = 0;
     QString m_tripDurationText;
     QList<TripRecord> m_trips;            // trips of a trip-mode recording, in order
+    // Words of one record of the trips' layout (2 with a light word); trip indices count records.
+    int m_tripRecordWords = 1;
     QList<double> m_wholeTimes;           // time and temperature lists of the whole recording
     QList<double> m_wholeValues;
     // What SelectTrip(-1) gives back to the record besides the header: the whole recording's

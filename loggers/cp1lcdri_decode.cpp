@@ -110,6 +110,7 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
     const bool tripMode = Pemto.Status2Bit(Block::kStatus2TripMode);
 
     m_trips.clear();
+    m_tripRecordWords = 1;
     m_wholeTimes.clear();
     m_wholeValues.clear();
     m_tripsKept = false;
@@ -169,6 +170,7 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
         if (classes.light)
             kinds.append(KindLight);
         const int step = classes.light ? 2 : 1;
+        m_tripRecordWords = step;
         auto position = [&](quint32 i) { return dataStart + 2 * wrapped(first + i, Pemto.RecNbLoop()); };
         // The words of the record at word index i; a record is read only when all its words are
         // there.
@@ -183,6 +185,9 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
             if (i + 1 >= count || !words.Has(next))
                 return false;
             light = words.BigEndian(next);
+            // In trip mode bit 15 of every word marks the trip; the light count is the rest.
+            if (tripMode)
+                light &= quint16(~TripBit);
             return true;
         };
         quint16 word = 0;
@@ -402,7 +407,8 @@ void Cp1LcdRi::SelectTrip(LoggerEntry& entry, int listIndex, int trip)
     const qint32 n = qint32(t.times.size());
     entry.m_recordCount = quint32(n);
     t.count = n;
-    Pemto.SetNbRecords(quint16(n));
+    // The header counts words: a light word per record counts too.
+    Pemto.SetNbRecords(quint16(qMin<qint64>(qint64(n) * m_tripRecordWords, 0xFFFF)));
     Pemto.SetRecStartTime(CBcdDateTime::DateTime2Bcd(t.startTime));
     Pemto.SetRecStopTime(CBcdDateTime::DateTime2Bcd(t.stopTime));
     if (!RawDataMode())

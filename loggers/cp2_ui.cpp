@@ -40,6 +40,7 @@ void CP2::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
         internal.enabled[level]->setChecked(h.AlarmConfig() & bit);
         // Levels are hundredths of the unit shown; the spin box keeps them within its range.
         internal.level[level]->setValue(h.Alarm(level) / 100.0);
+        ConfigForm::MarkShown(internal.level[level], internal.level[level]->value());
         internal.slider[level]->setValue(int(internal.level[level]->value()));
         ConfigForm::ShowDuration(internal.delay[level], h.Delay(level));
         ConfigForm::ShowDuration(internal.total[level], h.TotalDelay(level));
@@ -75,8 +76,10 @@ void CP2::Ui2Config(Ui_MainWindow& form, LoggerEntry& entry)
     for (int level = 0; level < 4; ++level) {
         if (internal.enabled[level]->isChecked())
             alarmConfig |= quint8(1u << level);
-        // Hundredths of the unit shown, as a double: no rounding, no conversion.
-        h.SetAlarm(level, internal.level[level]->value() * 100.0);
+        // Hundredths of the unit shown, as a double: no rounding, no conversion; a level the
+        // user left as shown keeps the block's own value.
+        if (ConfigForm::TakeEdit(internal.level[level], internal.level[level]->value()))
+            h.SetAlarm(level, internal.level[level]->value() * 100.0);
         h.SetDelay(level, Duration2Sec(internal.delay[level]->dateTime()));
         h.SetTotalDelay(level, Duration2Sec(internal.total[level]->dateTime()));
     }
@@ -86,8 +89,11 @@ void CP2::Ui2Config(Ui_MainWindow& form, LoggerEntry& entry)
     h.SetInterval(Duration2Sec(form.m_dateTimeEditConfInterval->dateTime()));
     h.SetStartDelay(Duration2Sec(form.m_dateTimeEditConfStartDelay->dateTime()));
     h.SetStopDelay(qint32(ConfigForm::ReadTripDuration(form.m_dateTimeEditConfStopDelay)));
-    h.SetStartDateTime(form.m_dateTimeEditConfStartTime->dateTime());
-    h.SetStopDateTime(form.m_dateTimeEditConfStopTime->dateTime());
+    QDateTime time;
+    if (ConfigForm::EditedDateTime(form.m_dateTimeEditConfStartTime, &time))
+        h.SetStartDateTime(time);
+    if (ConfigForm::EditedDateTime(form.m_dateTimeEditConfStopTime, &time))
+        h.SetStopDateTime(time);
     h.SetStatusBit(Block::kStatusStartDelayMode, form.m_checkBoxConfStartDelay->isChecked());
     h.SetStatusBit(Block::kStatusStopDelayMode, form.m_checkBoxConfStopDelay->isChecked());
     h.SetStatusBit(Block::kStatusStartTimeMode, form.m_checkBoxConfStartTime->isChecked());

@@ -45,6 +45,9 @@ public:
 
     // Configuration write (nothing is read back) and the logger's PDF beside the data file.
     bool WriteConfig2Logger(const QString& path);
+    // Whether the data file at path, read past the cache, holds what WriteConfig2Logger writes
+    // for the header as it is now.
+    bool ConfigWritten(const QString& path) const;
     static bool CopyLoggerPdf(const QString& source, const QString& dataFilePath);
     // Post-processes the logger PDF template just written at path, in place and keeping its
     // size, and fills the header's PDF field record(s) from it. False, with the reason in error,

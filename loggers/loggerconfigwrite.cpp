@@ -14,16 +14,23 @@
 #include <cstring>
 
 namespace {
-// The header followed by 0xFF up to size, in one write onto the data file, which must be this
-// logger's (never a file that merely lies where the data file was expected).
+// What a configuration write puts onto the data file: the header followed by 0xFF up to size.
+QByteArray ConfigFileContent(const QByteArray& header, int size)
+{
+    QByteArray content = header;
+    content.append(qMax(size - int(header.size()), 0), char(0xFF));
+    return content;
+}
+
+// The configuration content in one write onto the data file, which must be this logger's
+// (never a file that merely lies where the data file was expected).
 bool WriteConfigFile(const QString& path, quint16 modelCode, const QByteArray& header, int size)
 {
     if (!CLoggerModel::IsExpectedDataFile(path, modelCode)) {
         qDebug() << "WriteConfig2Logger: not this logger's data file:" << path;
         return false;
     }
-    QByteArray content = header;
-    content.append(qMax(size - int(header.size()), 0), char(0xFF));
+    const QByteArray content = ConfigFileContent(header, size);
     QString error;
     if (!CDriveWriter::Write(path, content, &error)) {
         qDebug() << "WriteConfig2Logger:" << error;
@@ -81,6 +88,18 @@ bool Cp1Ri::WriteConfig2Logger(const QString& path)
 bool CTuvo::WriteConfig2Logger(const QString& path)
 {
     return WriteConfigFile(path, kModelCode, Pemto.ToByteArray(), TuvoConfigBlock::kWrittenSize);
+}
+
+bool CTuvo::ConfigWritten(const QString& path) const
+{
+    const QByteArray expected = ConfigFileContent(Pemto.ToByteArray(), TuvoConfigBlock::kWrittenSize);
+    QByteArray back;
+    QString error;
+    if (!CUncachedFile::Read(path, &back, &error, expected.size())) {
+        qDebug() << "ConfigWritten:" << error;
+        return false;
+    }
+    return back == expected;
 }
 
 // The cleared hour byte makes a comparison fail whenever the header was not read back in

@@ -49,6 +49,20 @@ void DecodeFilled(Model& model, LoggerEntry& record, bool whole)
         model.FillAlarmInfo(record);
 }
 
+// Saves the record's copy at path through its model. A p1LcdRi record that shows one trip of
+// its recording saves that trip alone.
+inline bool SaveCopy(LoggerEntry& record, const QString& path)
+{
+    bool saved = false;
+    With(record, [&](auto& model) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(model)>, Cp1LcdRi>)
+            saved = model.SaveLoggerFile(path, record.m_selectedChild);
+        else
+            saved = model.SaveLoggerFile(path);
+    });
+    return saved;
+}
+
 // The name every message about a logger ends with: the configuration serial, else the serial.
 inline QString MessageName(const LoggerEntry& record)
 {

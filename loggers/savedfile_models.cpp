@@ -23,29 +23,36 @@ void ClearUnwrittenTexts(Block& header)
     }
 }
 
-// Puts the whole recording back into a header that shows a reassessment window.
+// Puts the whole recording back into a header that shows a reassessment window. Only a record
+// loaded from a saved copy knows its whole recording apart from the window; one read from a
+// logger's drive holds it in the header already.
 template <class Block>
 void RestoreWholeRecording(Block& header, const CLoggerModel& model)
 {
+    if (!model.m_fullKnown)
+        return;
     header.SetNbRecords(quint16(qMin<quint32>(model.m_fullCount, 0xFFFF)));
     header.SetRecStartTime(CBcdDateTime::DateTime2Bcd(model.m_fullStart));
     header.SetRecStopTime(CBcdDateTime::DateTime2Bcd(model.m_fullStop));
 }
 
 // Narrows the header to the window: valuesPerRecord values a record, the times moved with it.
+// A window reaching past the last record of the recording ends at that record: the count never
+// takes in values the recording does not hold.
 template <class Block>
 void NarrowToWindow(Block& header, int valuesPerRecord)
 {
     const quint32 start = header.ReassessmentStart();
-    const quint32 stop = header.ReassessmentStop();
-    const qint64 count = qint64(valuesPerRecord) * (qint64(stop) - start + 1);
+    const qint64 records = valuesPerRecord > 0 ? header.NbRecords() / valuesPerRecord : 0;
+    const qint64 stop = qMin<qint64>(header.ReassessmentStop(), records - 1);
+    const qint64 count = qint64(valuesPerRecord) * qMax<qint64>(stop - start + 1, 0);
     header.SetNbRecords(quint16(qBound<qint64>(0, count, qint64(0xFFFF))));
     const qint64 interval = header.Interval();
     const QDateTime newStart =
         CBcdDateTime::Bcd2DateTime(header.RecStartTime()).addSecs(qint64(start) * interval);
     header.SetRecStartTime(CBcdDateTime::DateTime2Bcd(newStart));
     header.SetRecStopTime(
-        CBcdDateTime::DateTime2Bcd(newStart.addSecs((qint64(stop) - start) * interval)));
+        CBcdDateTime::DateTime2Bcd(newStart.addSecs(qMax<qint64>(stop - start, 0) * interval)));
 }
 
 // Window check of the models whose enable bit is bit 0 of status2: fields that make no window
@@ -129,6 +136,7 @@ void TakeLoaded(CLoggerModel& model, Block& pemto, const Block& header, QByteArr
     model.m_fullCount = pemto.NbRecords();
     model.m_fullStart = CBcdDateTime::Bcd2DateTime(pemto.RecStartTime());
     model.m_fullStop = CBcdDateTime::Bcd2DateTime(pemto.RecStopTime());
+    model.m_fullKnown = true;
     model.m_downloadTime = trailer.downloadTime;
     model.m_note = trailer.note;
 }
@@ -201,22 +209,35 @@ bool CTuvo::LoadPmdFile(const QString& path, bool whole)
 bool Cp1LcdRi::SaveLoggerFile(const QString& path, int selectedTrip)
 {
     using Block = P1LcdRiConfigBlock;
-    if (Pemto.Status2() & Block::kStatus2Reassessment)
+    const bool windowed = (Pemto.Status2() & Block::kStatus2Reassessment) && m_fullKnown;
+    if (windowed)
         RestoreWholeRecording(Pemto, *this);
     SavedFile::Trailer trailer = TrailerOf(*this);
     trailer.hasGraphNotes = true;
     trailer.graphNoteTexts = m_graphNoteTexts;
     trailer.graphNoteX = m_graphNoteX;
     trailer.graphNoteY = m_graphNoteY;
-    // One trip of a trip-mode recording: only its values, saved as an ordinary recording.
+    // One trip of a trip-mode recording: only its records, every word of each, saved as an
+    // ordinary recording of the trip's count and times. Trip indices count records.
     Block header = Pemto;
     quint32 offset = 0;
     bool oneTrip = false;
     if ((Pemto.Status2() & Block::kStatus2TripMode) && selectedTrip >= 0
         && selectedTrip < m_trips.size()) {
+        const TripRecord& trip = m_trips.at(selectedTrip);
+        const int recordWords = qMax(m_tripRecordWords, 1);
         oneTrip = true;
-        offset = quint32(qMax(m_trips.at(selectedTrip).startIndex, 0));
+        offset = quint32(qMax(trip.startIndex, 0)) * quint32(recordWords);
+        const qint64 words = qint64(trip.times.size()) * recordWords;
+        header.SetNbRecords(quint16(qMin<qint64>(words, 0xFFFF)));
+        header.SetRecStartTime(CBcdDateTime::DateTime2Bcd(trip.startTime));
+        header.SetRecStopTime(CBcdDateTime::DateTime2Bcd(trip.stopTime));
         header.SetStatus2(header.Status2() & ~Block::kStatus2TripMode);
+    } else if (m_tripsKept && !windowed) {
+        // The whole recording, also while the header shows one of its trips.
+        header.SetNbRecords(m_wholeHeader.NbRecords());
+        header.SetRecStartTime(m_wholeHeader.RecStartTime());
+        header.SetRecStopTime(m_wholeHeader.RecStopTime());
     }
     return Save(*this, path,
                 SavedFile::Build(HeaderBytes(header), m_raw, P1LcdRiLayout(header),

@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QProgressBar>
 
+#include <cstring>
 #include <type_traits>
 
 namespace {
@@ -118,10 +119,21 @@ void MainWindow::Ui2Logger()
 
 void MainWindow::Ui2CurrentLogger()
 {
-    LoggerEntry* record = CurrentRecord();
-    if (!record)
-        return;
-    With(*record, [this](auto& model) { model.Ui2Config(*ui); });
+    if (LoggerEntry* record = CurrentRecord())
+        StoreTab(*record);
+}
+
+void MainWindow::StoreTab(LoggerEntry& record)
+{
+    const bool passwordHeld = ui->m_lineEditConfPassword->text() == record.m_password;
+    With(record, [&](auto& model) {
+        using Block = std::decay_t<decltype(model.Pemto)>;
+        quint8 password[Block::kPasswordWidth];
+        std::memcpy(password, model.Pemto.raw + Block::kPassword, sizeof password);
+        model.Ui2Config(*ui);
+        if (!passwordHeld)
+            std::memcpy(model.Pemto.raw + Block::kPassword, password, sizeof password);
+    });
 }
 
 bool MainWindow::MayConfigure(const LoggerEntry& record)
@@ -178,10 +190,8 @@ bool MainWindow::PrepareConfiguration(const std::function<LoggerEntry*()>& find,
             return false;
         }
         const quint8 zone = quint8(settings.GMT & 0xFF);
-        With(*entry, [&](auto& m) {
-            m.Ui2Config(*ui);
-            m.Pemto.template SetU8<std::decay_t<decltype(m.Pemto)>::kGmtCode>(zone);
-        });
+        StoreTab(*entry);
+        With(*entry, [&](auto& m) { m.Pemto.template SetU8<std::decay_t<decltype(m.Pemto)>::kGmtCode>(zone); });
     }
     QString reason;
     if (!TemplateWriter()(m_app, *entry, templatePath, &reason)) {
@@ -300,10 +310,8 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
 
     const AppSettings& settings = m_app->m_settings;
     const quint8 zone = quint8(settings.GMT & 0xFF);
-    With(*record, [&](auto& m) {
-        m.Ui2Config(*ui);
-        m.Pemto.template SetU8<std::decay_t<decltype(m.Pemto)>::kGmtCode>(zone);
-    });
+    StoreTab(*record);
+    With(*record, [&](auto& m) { m.Pemto.template SetU8<std::decay_t<decltype(m.Pemto)>::kGmtCode>(zone); });
 
     const QString templatePath = LoggerTemplatePath();
     QFile::remove(templatePath);

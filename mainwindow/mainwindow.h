@@ -167,6 +167,10 @@ public:
     // record alone.
     void Ui2Logger();
     void Ui2CurrentLogger();
+    // The configuration tab into a record's header (its model's Ui2Config). The password edit
+    // holds the logger's password only once it was entered or set for this record; until then
+    // the header keeps its own, so that saving an opened file never blanks it.
+    void StoreTab(LoggerEntry& record);
     // The type byte (model code) of a data or template file; 0 when it cannot be read.
     static qint8 ReadFileTypeByte(const QString& path);
     // Writes the logger PDF template of a record to a path; true when the file is there, else

@@ -99,11 +99,13 @@ void MainWindow::OpenModelFile(Model* model, const QString& path, bool wholeReco
 void MainWindow::OpenP2File(const QString& path)
 {
     LoggerEntry entry;
+    // A file that cannot be read opens nothing.
+    if (!CP2::ReadConfigFile(path, entry.m_loggerInternalStruct))
+        return;
     entry.m_P2 = new CP2(m_app);
     entry.m_modelCode = CP2::kModelCode;
     entry.m_filePath = path;
     entry.m_connected = false;
-    CP2::ReadConfigFile(path, entry.m_loggerInternalStruct);
     m_app->m_loggers.append(entry);
     m_app->m_currentIndex = int(m_app->m_loggers.size()) - 1;
 

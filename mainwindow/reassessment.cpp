@@ -255,7 +255,8 @@ void MainWindow::ReassessmentTimeChanged(bool stop, const QDateTime& time)
         if (models.size() > 1)
             m_app->m_currentIndex = index;
         LoggerEntry& record = m_app->m_loggers[index];
-        const quint16 at = GraphInteraction::SecondsToWindowIndex(record.m_startTime.secsTo(time), record.m_interval);
+        const quint16 last = GraphInteraction::LastRecordIndex(record.m_recordCount, record.m_channelCount);
+        const quint16 at = GraphInteraction::SecondsToWindowIndex(record.m_startTime.secsTo(time), record.m_interval, last);
         const bool handled = EditWindow(record, [&](auto& header) {
             if (stop)
                 header.SetReassessmentStop(at);
@@ -309,11 +310,8 @@ void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
                 index = IndexOfModel(model);
                 if (index >= 0) {
                     LoggerEntry& cut = m_app->m_loggers[index];
-                    bool saved = false;
-                    RecordModel::With(cut, [&](auto& m) {
-                        m.Ui2Config(*ui);
-                        saved = m.SaveLoggerFile(path);
-                    });
+                    StoreTab(cut);
+                    const bool saved = RecordModel::SaveCopy(cut, path);
                     if (saved)
                         ReportSaved(path, true);
                 }

@@ -31,12 +31,6 @@ bool HeaderIdentity(LoggerEntry& record, QString* serial, quint16* trip)
     });
 }
 
-bool SaveCopy(LoggerEntry& record, const QString& path)
-{
-    bool saved = false;
-    RecordModel::With(record, [&](auto& model) { saved = model.SaveLoggerFile(path); });
-    return saved;
-}
 } // namespace
 
 void MainWindow::ReportSaved(const QString& path, bool audit)
@@ -98,7 +92,7 @@ QString MainWindow::SaveCurrentRecord()
     // The copy carries what the configuration tab shows.
     Ui2CurrentLogger();
     record = CurrentRecord();
-    if (record && !path.isEmpty() && SaveCopy(*record, path)) {
+    if (record && !path.isEmpty() && RecordModel::SaveCopy(*record, path)) {
         ReportSaved(path, true);
         return path;
     }
@@ -178,7 +172,7 @@ void MainWindow::on_m_actionSave_As_triggered()
     QString reason;
     bool written = false;
     if (pmd) {
-        written = SaveCopy(m_app->m_loggers[index], path);
+        written = RecordModel::SaveCopy(m_app->m_loggers[index], path);
     } else if (table) {
         written = ExportFreshTable(path, m_app->m_selection, false, &reason);
     } else {

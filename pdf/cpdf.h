@@ -9,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QVarLengthArray>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -79,13 +81,35 @@ public:
     // Frees a document without saving it.
     void DiscardDocument();
 
-    // Shows the text at the current text position of an open text object, converted for the
-    // encoding of the fonts in use (EncodeText).
-    void ShowText(HPDF_Page page, QString text);
-    // The bytes ShowText hands to the library. Latin fonts: Latin-1 ("?" for what it lacks);
-    // Vietnamese: code page 1258; Chinese and Japanese: the label table's code-page bytes where the
-    // text starts with a label (at most 127 bytes, cut on a character boundary), the code page's
-    // degree sign for "°C"/"°F", else Latin-1.
+    // Shows the text at the current text position of an open text object, at the current size, in
+    // the current face where that face can draw it, else in another face of the document (see
+    // PlaceText); the current face is in effect again afterwards. english, when given, stands in
+    // for a text with a character that no face of the document has.
+    void ShowText(HPDF_Page page, QStringView text, QStringView english = {});
+    // ShowText, the text narrowed where it is wider than room (points, 0: any), so it ends within it.
+    void ShowFitted(HPDF_Page page, QStringView text, float room, QStringView english = {});
+    // The width ShowText gives the text at the page's current face and size.
+    float TextWidth(HPDF_Page page, QStringView text, QStringView english = {});
+    // A text as the faces of this document draw it: whole in the preferred face when its code page
+    // holds every character; else whole in another face (the same family in another code page
+    // first, then the same weight), the report's language faces fetched on first need; else
+    // character by character, each in the first face that has it. A character no face has makes
+    // the text english when given and drawable, else "?".
+    struct TextPiece
+    {
+        HPDF_Font face = nullptr;
+        QByteArray bytes;
+    };
+    using TextPieces = QVarLengthArray<TextPiece, 2>;
+    TextPieces PlaceText(HPDF_Font preferred, QStringView text, QStringView english = {});
+    // The width of placed pieces at a size.
+    float WidthOf(const TextPieces& pieces, float size);
+    // Whether texts that the document's own faces cannot draw may fetch the faces of the interface
+    // language (Chinese, Japanese, Vietnamese and Central European code pages). On for every
+    // document BeginDocument starts; the logger templates turn it off, since the logger's own
+    // post-processing reads their texts in the faces they were written with.
+    void UseLanguageFaces(bool use) { m_languageFaces = use; }
+    // The bytes of the text in the regular face's code page, "?" for a character it lacks.
     QByteArray EncodeText(QStringView text) const;
 
     // Framed box with a grey title band and up to five columns of marked-up cells: rows split at
@@ -204,7 +228,7 @@ public:
     void DrawClosingLines(const ClosingLines& lines);
     // The box loggers' accuracy sentence and calibration reference (report and template).
     void DrawTuvoClosingLines(const QString& serial);
-    // The bytes of a text in the regular face's encoding; false when it cannot encode all of it.
+    // The bytes of a text in the face's code page; false when it cannot encode all of it.
     bool EncodeForFace(HPDF_Font face, const QString& text, QByteArray* bytes) const;
     // The report graph of a p1Lcd record; points receives the curve's column heights (at least
     // columns of them).
@@ -250,6 +274,9 @@ public:
     // column of cells.
     void DrawDataListingCells(int x, int y, int height, const QString& title, const ListingCells& cells,
                               const int* widths);
+    // One listing cell at (x, y) in the open text object, in the current face where it can; bytes
+    // is a buffer kept across cells.
+    void CellOut(HPDF_Page page, float x, float y, QStringView cell, QByteArray* bytes);
     // A listing block's frame, separators and title; the columns' left offsets (n + 1 of them).
     std::vector<int> DrawListingFrame(int x, int y, int height, const QString& title, const int* widths, int n);
 
@@ -396,8 +423,11 @@ private:
     // The listing pages' pitch (8), text size (6) and Latin faces, whatever the report's language.
     bool BeginListingPages();
     static void HPDF_STDCALL OnLibraryError(HPDF_STATUS error, HPDF_STATUS detail, void* user);
-    QByteArray EncodeCjk(const QString& text, bool japanese) const;
-    void ShowEncoded(HPDF_Page page, const QByteArray& bytes);
+    // The faces a text may take when the preferred one cannot draw it, best first.
+    std::vector<HPDF_Font> OtherFaces(HPDF_Font preferred);
+    void AddFace(HPDF_Font face);
+    void RegisterChineseFaces();
+    void RegisterJapaneseFaces();
     void SetFont(HPDF_Font font, float size);
     void SetFill(HPDF_Page page, float red, float green, float blue);
     // The five LED rings with their centres (EL, L, N, H, EH) and labels; template labels stand
@@ -408,4 +438,17 @@ private:
     // The library refuses a second registration of the CJK faces in one document.
     bool m_chineseRegistered = false;
     bool m_japaneseRegistered = false;
+    // Every face the document fetched, in that order; the language's faces once fetched.
+    std::vector<HPDF_Font> m_faces;
+    // Glyph widths (thousandths of the size) of each byte in the single-byte faces measured so far;
+    // the Chinese and Japanese faces are measured text by text.
+    struct ByteWidths
+    {
+        HPDF_Font face = nullptr;
+        bool multiByte = false;
+        std::array<quint16, 256> units {};
+    };
+    std::vector<ByteWidths> m_byteWidths;
+    bool m_languageFaces = true;
+    bool m_languageFacesFetched = false;
 };

@@ -39,7 +39,7 @@ void CPdf::DrawLedRings(int x, int y, int width, const HPDF_RGBColor (&centres)[
         SetFill(page, 0.0f, 0.0f, 0.0f);
         SetFont(m_fontBold, pitch);
         const QString& label = labels[k - 1];
-        const float textWidth = HPDF_Page_TextWidth(page, EncodeText(label).constData());
+        const float textWidth = TextWidth(page, label);
         float left = cx - textWidth / 2 + (chinese ? 5 : 0);
         if (wholeLabels)
             left = float(int(left));
@@ -54,6 +54,9 @@ void CPdf::DrawAlarmLeds(int x, int y, int width, int height, bool eh, bool hi, 
     if (!m_pdf || !page)
         return;
     const bool chinese = m_settings->language == 0;
+    // The Chinese and Japanese words stand taller than Latin capitals: smaller and lower, clear of
+    // the LED labels.
+    const bool cjk = chinese || m_settings->language == 9;
     const bool none = !(eh || hi || lo || el);
 
     // An unlit LED gets its own near-white, so the centres stay apart in the file.
@@ -73,11 +76,11 @@ void CPdf::DrawAlarmLeds(int x, int y, int width, int height, bool eh, bool hi, 
         SetFill(page, kGreen.r, kGreen.g, kGreen.b);
     else
         SetFill(page, kRed.r, kRed.g, kRed.b);
-    SetFont(m_fontBold, chinese ? 28 : 32);
-    const float wordWidth = HPDF_Page_TextWidth(page, EncodeText(word).constData());
+    SetFont(m_fontBold, cjk ? 28 : 32);
+    const float wordWidth = TextWidth(page, word);
     const float left = x + width / 2 - wordWidth / 2 + (chinese && !none ? 13 : 0);
     {
-        PdfTextObject text(page, left, chinese ? y - height : y - height + 4);
+        PdfTextObject text(page, left, cjk ? y - height : y - height + 4);
         ShowText(page, word);
     }
     SetFill(page, 0.0f, 0.0f, 0.0f);
@@ -105,5 +108,5 @@ void CPdf::DrawAlarmLedsTemplate(int x, int y, int width, int height)
     const float textWidth = HPDF_Page_TextWidth(page, P::kAlarmText);
     const int left = int(x + width / 2 - textWidth / 2 + (chinese ? 13 : 0));
     PdfTextObject text(page, left, chinese ? y - height + 3 : y - height + 4);
-    ShowText(page, QLatin1String(P::kAlarmText));
+    ShowText(page, QString::fromLatin1(P::kAlarmText));
 }

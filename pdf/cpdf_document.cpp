@@ -101,6 +101,7 @@ bool CPdf::BeginDocument(FontSet set, bool compress, bool footer)
     DiscardDocument();
     m_linePitch = 10;
     m_tableTextSize = 8;
+    m_languageFaces = true;
     m_pdf = HPDF_New(&CPdf::OnLibraryError, this);
     if (!m_pdf)
         return false;
@@ -122,15 +123,10 @@ bool CPdf::UseFontSet(FontSet set)
 {
     if (!m_pdf)
         return false;
-    if (set == FontSet::Chinese && !m_chineseRegistered) {
-        HPDF_UseCNSFonts(m_pdf);
-        HPDF_UseCNSEncodings(m_pdf);
-        m_chineseRegistered = true;
-    } else if (set == FontSet::Japanese && !m_japaneseRegistered) {
-        HPDF_UseJPEncodings(m_pdf);
-        HPDF_UseJPFonts(m_pdf);
-        m_japaneseRegistered = true;
-    }
+    if (set == FontSet::Chinese)
+        RegisterChineseFaces();
+    else if (set == FontSet::Japanese)
+        RegisterJapaneseFaces();
     const FontNames names = NamesOf(set);
     HPDF_Font bold = HPDF_GetFont(m_pdf, names.bold, names.encoding);
     HPDF_Font regular = HPDF_GetFont(m_pdf, names.regular, names.encoding);
@@ -145,7 +141,27 @@ bool CPdf::UseFontSet(FontSet set)
     m_fontThird = third;
     m_fontFixed = fixed;
     m_fontSet = set;
+    for (HPDF_Font face : { bold, regular, third, fixed })
+        AddFace(face);
     return true;
+}
+
+void CPdf::RegisterChineseFaces()
+{
+    if (m_pdf && !m_chineseRegistered) {
+        HPDF_UseCNSFonts(m_pdf);
+        HPDF_UseCNSEncodings(m_pdf);
+        m_chineseRegistered = true;
+    }
+}
+
+void CPdf::RegisterJapaneseFaces()
+{
+    if (m_pdf && !m_japaneseRegistered) {
+        HPDF_UseJPEncodings(m_pdf);
+        HPDF_UseJPFonts(m_pdf);
+        m_japaneseRegistered = true;
+    }
 }
 
 HPDF_Page CPdf::AddPage(bool footer)
@@ -192,6 +208,9 @@ void CPdf::DiscardDocument()
     m_secondPage = nullptr;
     m_fontBold = m_fontRegular = m_fontFixed = m_fontThird = nullptr;
     m_chineseRegistered = m_japaneseRegistered = false;
+    m_faces.clear();
+    m_byteWidths.clear();
+    m_languageFacesFetched = false;
 }
 
 void CPdf::SetFont(HPDF_Font font, float size)

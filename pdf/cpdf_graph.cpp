@@ -22,13 +22,13 @@ void Line(HPDF_Page page, float x1, float y1, float x2, float y2)
 
 // Value axis label: "+5" for 1 to 99 (or 139), " 0", "-5", "140" otherwise; "+v" throughout when
 // every value carries its sign.
-QByteArray AxisLabel(int v, ReportGraphFrame::Labels labels)
+QString AxisLabel(int v, ReportGraphFrame::Labels labels)
 {
     using Labels = ReportGraphFrame::Labels;
     const int plusTo = labels == Labels::PlusTo139 ? 139 : 99;
     if (labels == Labels::PlusAlways || (v >= 1 && v <= plusTo))
-        return QByteArray("+") + QByteArray::number(v);
-    return QByteArray::number(v).rightJustified(2, ' ');
+        return QLatin1Char('+') + QString::number(v);
+    return QString::number(v).rightJustified(2, QLatin1Char(' '));
 }
 
 // A line through the points from x0 on, broken where a column holds no value.
@@ -190,12 +190,12 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
 
     DrawTextTable(x, y, w, h, g.title, {}, 0, 0, 0, 0, g.modelCode, g.channelLegend);
 
-    const auto centred = [page](float centre, float baseLine, const QByteArray& bytes, bool whole = false) {
-        float left = centre - HPDF_Page_TextWidth(page, bytes.constData()) / 2;
+    const auto centred = [this, page](float centre, float baseLine, const QString& label, bool whole = false) {
+        float left = centre - TextWidth(page, label) / 2;
         if (whole)
             left = float(int(left));
         PdfTextObject text(page, left, baseLine);
-        HPDF_Page_ShowText(page, bytes.constData());
+        ShowText(page, label);
     };
 
     // Captions, in the encoding of the faces in use.
@@ -206,7 +206,7 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
         ShowText(page, tr("Time/Date (dd/mm/yy)"));
     }
     if (g.showHistogram)
-        centred(x + 43, yb - 4 * pitch, EncodeText(tr("#Readings")));
+        centred(x + 43, yb - 4 * pitch, tr("#Readings"));
     {
         PdfTextObject text(page, x + x0 + 150, yb - 4 * pitch);
         ShowText(page, tr("Notes:"));
@@ -222,19 +222,18 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
     SetFont(m_fontRegular, size);
     HPDF_Page_SetLineWidth(page, 1);
     if (g.showHistogram) {
-        centred(x + 43, yb - 15, EncodeText(g.histogramMaxText));
-        centred(x + 43, yb - size - 15, EncodeText(g.histogramRangeText));
+        centred(x + 43, yb - 15, g.histogramMaxText);
+        centred(x + 43, yb - size - 15, g.histogramRangeText);
     }
 
     // Value caption, upwards beside the axis.
     SetFont(m_fontBold, pitch);
     {
-        const QByteArray caption = EncodeText(g.valueCaption);
-        const float half = HPDF_Page_TextWidth(page, caption.constData()) / 2;
+        const float half = TextWidth(page, g.valueCaption) / 2;
         PdfTextObject text(page, 0, 0);
         if (text.IsOpen()) {
             HPDF_Page_SetTextMatrix(page, 0, 1, -1, 0, x0 - pitch - g.captionOffset, yb + g.captionCentre - half);
-            ShowEncoded(page, caption);
+            ShowText(page, g.valueCaption);
         }
     }
 
@@ -256,16 +255,14 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
         if (g.labels == ReportGraphFrame::Labels::None)
             continue;
         PdfTextObject text(page, x + g.labelOffset, yb + t - size / 4);
-        const QByteArray label = k < g.axisTexts.size() ? g.axisTexts.at(k).toLatin1()
-                                                        : AxisLabel(g.axisMin + k * g.axisStep, g.labels);
-        HPDF_Page_ShowText(page, label.constData());
+        ShowText(page, k < g.axisTexts.size() ? g.axisTexts.at(k) : AxisLabel(g.axisMin + k * g.axisStep, g.labels));
     }
     if (g.lightAxis) {
         for (int k = 0; k <= g.axisDivisions; ++k) {
             const int t = g.tickSpacing * k;
             Line(page, xEnd, yb + t, xEnd + 5, yb + t);
             PdfTextObject text(page, xEnd + 8, yb + t - size / 4);
-            HPDF_Page_ShowText(page, QByteArray::number(20 * k).constData());
+            ShowText(page, QString::number(20 * k));
         }
     }
     HPDF_Page_SetRGBStroke(page, 0.5f, 0.5f, 0.5f);
@@ -282,8 +279,8 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
         const QDateTime& tick = g.timeTicks[k];
         const QString time = k < g.tickTimeTexts.size() ? g.tickTimeTexts.at(k) : tick.toString(QStringLiteral("hh:mm:ss"));
         const QString date = k < g.tickDateTexts.size() ? g.tickDateTexts.at(k) : tick.toString(g.dateFormat);
-        centred(x0 + s, yb - 15, time.toLatin1(), g.wholeTickPositions);
-        centred(x0 + s, yb - size - 15, date.toLatin1(), g.wholeTickPositions);
+        centred(x0 + s, yb - 15, time, g.wholeTickPositions);
+        centred(x0 + s, yb - size - 15, date, g.wholeTickPositions);
     }
     HPDF_Page_SetRGBStroke(page, 0.5f, 0.5f, 0.5f);
     HPDF_Page_SetLineWidth(page, 0.1f);

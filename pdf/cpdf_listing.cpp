@@ -7,6 +7,7 @@
 #include "app/reporttablerecords.h"
 #include "loggers/cp1lcd.h"
 #include "pdf/datalistinglayout.h"
+#include "pdf/pdfcodepage.h"
 #include "pdf/pdfmarkup.h"
 #include "pdf/pdftextobject.h"
 #include "pdf/reportrows.h"
@@ -65,12 +66,11 @@ void CPdf::DrawDataListing(int x, int y, int width, int height, const QString& t
     {
         PdfTextObject text(page, x + 4, y - pitch + 1);
         SetFont(m_fontBold, pitch);
-        ShowText(page, title);
+        ShowFitted(page, title, width - 8);
     }
 
     // The rows share one text object: a listing draws tens of thousands of cells, and the
     // picture is the same as with one object per cell.
-    const bool latin = m_fontSet == FontSet::Latin || m_fontSet == FontSet::Statements;
     QByteArray bytes;
     std::vector<QStringView> parts;
     parts.reserve(8);
@@ -126,19 +126,29 @@ void CPdf::DrawDataListing(int x, int y, int width, int height, const QString& t
             else
                 SetFill(page, 0.0f, 0.0f, 0.0f);
             SetFont(bold ? m_fontBold : m_fontRegular, size);
-            if (latin) {
-                // The Latin-1 bytes written into one buffer kept across cells.
-                bytes.resize(view.size());
-                char* out = bytes.data();
-                for (const QChar c : view)
-                    *out++ = c.unicode() < 0x100 ? char(c.unicode()) : '?';
-            } else {
-                bytes = EncodeText(view);
-            }
-            HPDF_Page_TextOut(page, x + offsets[qMin(i, 4)] + 4, y - 2 * pitch - t * size + 2, bytes.constData());
+            CellOut(page, x + offsets[qMin(i, 4)] + 4, y - 2 * pitch - t * size + 2, view, &bytes);
         }
         SetFill(page, 0.0f, 0.0f, 0.0f);
     }
+}
+
+void CPdf::CellOut(HPDF_Page page, float x, float y, QStringView cell, QByteArray* bytes)
+{
+    // Plain ASCII, which every cell of numbers, dates and units is but for its degree sign, goes
+    // straight into the buffer kept across cells; anything else to the face that can draw it.
+    const qsizetype length = cell.size();
+    bytes->resize(length);
+    char* out = bytes->data();
+    for (const QChar c : cell) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 && (u != 0xB0 || PdfCodePage::Of(HPDF_Page_GetCurrentFont(page)) != PdfCodePage::Kind::WinAnsi)) {
+            HPDF_Page_TextOut(page, x, y, ""); // moves there, shows nothing
+            ShowText(page, cell);
+            return;
+        }
+        *out++ = char(u);
+    }
+    HPDF_Page_TextOut(page, x, y, bytes->constData());
 }
 
 std::vector<int> CPdf::DrawListingFrame(int x, int y, int height, const QString& title, const int* widths, int n)
@@ -161,7 +171,7 @@ std::vector<int> CPdf::DrawListingFrame(int x, int y, int height, const QString&
     SetFill(page, 0.0f, 0.0f, 0.0f);
     PdfTextObject text(page, x + 4, y - 7);
     SetFont(titleFont, 8);
-    ShowText(page, heading);
+    ShowFitted(page, heading, width - 8);
     return offsets;
 }
 
@@ -234,13 +244,9 @@ void CPdf::DrawDataListingRgb(int x, int y, int height, const QString& title, co
                     SetFill(page, 0.0f, 0.0f, 0.0f);
                 font = bold ? m_fontBold : m_fontRegular;
             }
-            bytes.resize(view.size());
-            char* out = bytes.data();
-            for (const QChar c : view)
-                *out++ = c.unicode() < 0x100 ? char(c.unicode()) : '?';
             SetFont(font, m_tableTextSize);
             const int offset = offsets[size_t(qMin(i, n))];
-            HPDF_Page_TextOut(page, x + offset + 4, y - 2 * pitch - t * m_tableTextSize + 2, bytes.constData());
+            CellOut(page, x + offset + 4, y - 2 * pitch - t * m_tableTextSize + 2, view, &bytes);
             ++i;
         }
     }
@@ -251,7 +257,6 @@ void CPdf::AddDataPages(const DataListingLayout& layout, const QString& pageLine
 {
     if (!m_pdf || count <= 0 || layout.rowsPerBlock <= 0 || layout.blocksPerPage <= 0)
         return;
-    const QByteArray pageText = pageLine.toLatin1();
     QStringList lines;
     lines.reserve(layout.rowsPerBlock);
     int block = 0;
@@ -265,7 +270,7 @@ void CPdf::AddDataPages(const DataListingLayout& layout, const QString& pageLine
             {
                 PdfTextObject text(page, layout.firstX, 20 - m_tableTextSize);
                 SetFont(m_fontRegular, 7);
-                HPDF_Page_ShowText(page, pageText.constData());
+                ShowText(page, pageLine);
             }
             DrawPageNumber();
         }

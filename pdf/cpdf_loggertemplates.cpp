@@ -216,6 +216,7 @@ QString CPdf::CreateLoggerPdfP1Lcd(LoggerEntry& record, const QString& path)
 
     if (!BeginDocument(FontSet::Latin, false, false))
         return tr("The logger's PDF template was not written: the PDF library could not start a document.");
+    UseLanguageFaces(false);
     // The producer entry is the text the post-processing replaces by the program's.
     HPDF_SetInfoAttr(m_pdf, HPDF_INFO_PRODUCER, PdfProducer::LibraryText().constData());
     const int W = m_pageWidth;
@@ -430,6 +431,7 @@ QString WriteTwoChannelTemplate(CPdf& pdf, const LoggerEntry& record, TwoChannel
     }
     if (!pdf.BeginDocument(t.set, false, true))
         return CPdf::tr("The logger's PDF template was not written: the PDF library could not start a document.");
+    pdf.UseLanguageFaces(false);
     // The producer entry is the text the post-processing replaces by the program's.
     HPDF_SetInfoAttr(pdf.m_pdf, HPDF_INFO_PRODUCER, PdfProducer::LibraryText().constData());
 
@@ -873,6 +875,7 @@ QStringList CPdf::CreateLoggerPdfTuvo(LoggerEntry& record, const QString& path, 
 
     if (!BeginDocument(FontSet::Latin, false, false))
         return fail(tr("The logger's PDF template was not written: the PDF library could not start a document."));
+    UseLanguageFaces(false);
     HPDF_SetInfoAttr(m_pdf, HPDF_INFO_PRODUCER, PdfProducer::LibraryText().constData());
     const int W = m_pageWidth;
     const int H = m_pageHeight;

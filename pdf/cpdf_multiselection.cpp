@@ -501,15 +501,9 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
         DrawClosingLines(closing);
         const char* reference
             = QT_TR_NOOP("The reference equipment used is traceable to National Institute of Standards and Technology.");
-        QByteArray bytes;
         PdfTextObject text(m_page, 39, (20 - m_tableTextSize) * 2);
-        if (EncodeForFace(m_fontRegular, tr(reference), &bytes)) {
-            SetFont(m_fontRegular, 7);
-        } else {
-            SetFont(HPDF_GetFont(m_pdf, "Times-Italic", "WinAnsiEncoding"), 7);
-            bytes = QByteArray(reference);
-        }
-        HPDF_Page_ShowText(m_page, bytes.constData());
+        SetFont(m_fontRegular, 7);
+        ShowText(m_page, tr(reference), QString::fromUtf8(reference));
     };
     const quint8 accuracy = h.SensorType();
     const char* wideRange = QT_TR_NOOP("This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.");

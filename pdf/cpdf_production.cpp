@@ -84,14 +84,12 @@ bool CPdf::WriteProductionPage(const LoggerEntry& record, const QString& boxTitl
     const char* sentence = QT_TR_NOOP("This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C "
                                       "(+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C "
                                       "(°F) has been tested in the environmental chamber of Pemto.");
-    QByteArray bytes;
-    if (!EncodeForFace(m_fontRegular, ReportRows::AccuracySentence(sentence, record.m_deviceName, false, true), &bytes))
-        bytes = ReportRows::AccuracySentence(sentence, record.m_deviceName, false, false).toLatin1();
     SetFill(m_page, 0.0f, 0.0f, 0.0f);
     {
         PdfTextObject text(m_page, 39, 40 - m_tableTextSize);
         SetFont(m_fontRegular, 7);
-        HPDF_Page_ShowText(m_page, bytes.constData());
+        ShowText(m_page, ReportRows::AccuracySentence(sentence, record.m_deviceName, false, true),
+                 ReportRows::AccuracySentence(sentence, record.m_deviceName, false, false));
     }
     DrawMakerLogo(35, H - 40, 85, 60, false);
     return SaveDocument(path, false);

@@ -10,11 +10,9 @@
 #include "app/valueformat.h"
 #include "app/version.h"
 #include "loggers/cp1lcd.h"
-#include "pdf/cp1258.h"
 #include "pdf/pdftextobject.h"
 #include "pdf/reportrows.h"
 
-#include <QStringEncoder>
 #include <QtDebug>
 
 #include <limits>
@@ -124,29 +122,6 @@ QStringList CPdf::StatisticsRowsP1Lcd(const LoggerEntry& record) const
     return rows;
 }
 
-bool CPdf::EncodeForFace(HPDF_Font face, const QString& text, QByteArray* bytes) const
-{
-    const char* encoding = face ? HPDF_Font_GetEncodingName(face) : nullptr;
-    const QByteArray name = encoding ? QByteArray(encoding) : QByteArray("WinAnsiEncoding");
-    if (name == "GBK-EUC-H" || name == "90ms-RKSJ-H") {
-        QStringEncoder encoder(name == "GBK-EUC-H" ? "GBK" : "windows-31j");
-        if (!encoder.isValid())
-            return false;
-        *bytes = encoder(text);
-        return !encoder.hasError();
-    }
-    if (name == "CP1258") {
-        // The code page's encoder marks what it lacks with "?".
-        *bytes = Cp1258::Encode(text);
-        return bytes->count('?') == text.count(QLatin1Char('?'));
-    }
-    for (const QChar c : text)
-        if (c.unicode() > 0xFF)
-            return false;
-    *bytes = text.toLatin1();
-    return true;
-}
-
 void CPdf::DrawClosingLines(const ClosingLines& lines)
 {
     HPDF_Page page = m_page;
@@ -154,17 +129,9 @@ void CPdf::DrawClosingLines(const ClosingLines& lines)
         return;
     const int size = 7;
     HPDF_Font face = m_fontRegular;
-    HPDF_Font fallback = HPDF_GetFont(m_pdf, "Times-Italic", "WinAnsiEncoding");
-    // A text in the face in use when it encodes, else its English form in Times-Italic.
     const auto show = [&](const QString& translated, const QString& english) {
-        QByteArray bytes;
-        if (EncodeForFace(face, translated, &bytes)) {
-            SetFont(face, size);
-        } else {
-            SetFont(fallback, size);
-            bytes = english.toLatin1();
-        }
-        HPDF_Page_ShowText(page, bytes.constData());
+        SetFont(face, size);
+        ShowText(page, translated, english);
     };
     const QString serial = QStringLiteral("#") + lines.serial;
     // "#serial" in blue with the link over it.

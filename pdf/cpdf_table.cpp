@@ -21,19 +21,19 @@ void CPdf::DrawTextTable(int x, int y, int width, int height, QString title, QSt
     {
         PdfTextObject text(page, x + 4, y - pitch + 1);
         SetFont(m_fontBold, pitch);
-        ShowText(page, title);
+        ShowFitted(page, title, width - 8);
     }
 
     // A translated title does not start with the English word: the graph asks for the legend.
     if (channelLegend || (title.startsWith(QLatin1String("Description:")) && modelCode == 33)) {
-        // Legend of the two channels of the box logger.
+        // Legend of the two channels of the box logger, each word clear of its sample line.
         {
             PdfTextObject text(page, x + 450, y - pitch + 1);
-            HPDF_Page_ShowText(page, "Internal:");
+            ShowFitted(page, tr("Internal:"), 56);
         }
         {
             PdfTextObject text(page, x + 600, y - pitch + 1);
-            HPDF_Page_ShowText(page, "External:");
+            ShowFitted(page, tr("External:"), 56);
         }
         const int legendY = y - (pitch + 1) / 2;
         const struct
@@ -57,6 +57,17 @@ void CPdf::DrawTextTable(int x, int y, int width, int height, QString title, QSt
     }
 
     const int columns[5] = { 0, c1, c1 + c2, c1 + c2 + c3, c1 + c2 + c3 + c4 };
+    // A cell's room reaches to the next column that starts further right, or to the frame.
+    const auto room = [&](int column) {
+        int end = width;
+        for (int next = column + 1; next < 5; ++next) {
+            if (columns[next] > columns[column]) {
+                end = qMin(columns[next], width);
+                break;
+            }
+        }
+        return float(end - columns[column] - 6);
+    };
     for (int t = 0; t < rows.size(); ++t) {
         bool bold = false;
         int i = 0;
@@ -92,7 +103,7 @@ void CPdf::DrawTextTable(int x, int y, int width, int height, QString title, QSt
             {
                 PdfTextObject text(page, x + columns[qMin(i, 4)] + 4, y - 2 * pitch - t * m_tableTextSize + 2);
                 SetFont(font, m_tableTextSize);
-                ShowEncoded(page, EncodeText(view));
+                ShowFitted(page, view, room(qMin(i, 4)));
             }
             if (red)
                 SetFill(page, 0.0f, 0.0f, 0.0f);

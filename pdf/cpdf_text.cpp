@@ -1,133 +1,256 @@
-// CPdf: text conversion for the report fonts.
+// CPdf: text on the page, each text in a face of the document that can draw it.
 #include "pdf/cpdf.h"
 
-#include "app/cjklabeltable.h"
-#include "pdf/cp1258.h"
+#include "app/appsettings.h"
+#include "pdf/pdfcodepage.h"
 
 #include <QtDebug>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
-// The code-page buffer of a Chinese or Japanese text holds at most this many bytes.
-constexpr int CjkBufferBytes = 127;
-
-// Lead bytes of the two-byte characters: GBK 0x81-0xFE; Shift-JIS 0x81-0x9F and 0xE0-0xFC.
-bool IsLeadByte(uchar byte, bool japanese)
+struct FaceName
 {
-    if (japanese)
-        return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-    return byte >= 0x81 && byte <= 0xFE;
+    const char* name;
+    const char* encoding;
+};
+
+// The faces a report fetches for its interface language, beside those of its own set: the
+// Chinese and Japanese faces, and the Latin faces in the Vietnamese and Central European code
+// pages. Latin-script languages whose letters Windows-1252 holds need none.
+std::vector<FaceName> LanguageFaceNames(int language)
+{
+    switch (language) {
+    case 0:
+        return { { "SimHei", "GBK-EUC-H" }, { "SimSun", "GBK-EUC-H" } };
+    case 9:
+        return { { "MS-Mincho,Bold", "90ms-RKSJ-H" }, { "MS-Mincho", "90ms-RKSJ-H" } };
+    case 7:
+        return { { "Courier-Bold", "CP1250" }, { "Courier", "CP1250" }, { "Times-Italic", "CP1250" } };
+    case 11:
+        return { { "Courier-Bold", "CP1258" }, { "Courier", "CP1258" }, { "Times-Italic", "CP1258" } };
+    default:
+        return {};
+    }
 }
 
-// The longest start of the bytes that fits the limit and ends on a character boundary, reading
-// the bytes as the code-page font does.
-QByteArray CutToCharacters(const QByteArray& bytes, int limit, bool japanese)
+const char* NameOf(HPDF_Font face)
 {
-    int end = 0;
-    while (end < bytes.size()) {
-        const int length = IsLeadByte(uchar(bytes.at(end)), japanese) && end + 1 < bytes.size() ? 2 : 1;
-        if (end + length > limit)
-            break;
-        end += length;
-    }
-    return bytes.left(end);
+    const char* name = face ? HPDF_Font_GetFontName(face) : nullptr;
+    return name ? name : "";
 }
 
-// Characters up to the first one outside Latin-1, as their Latin-1 codes.
-QByteArray Latin1Prefix(const QString& text)
+bool IsBold(HPDF_Font face)
 {
-    QByteArray out;
-    for (const QChar c : text) {
-        if (c.unicode() > 0xFF)
-            break;
-        out.append(char(c.unicode()));
-    }
-    return out;
+    const char* name = NameOf(face);
+    return std::strstr(name, "Bold") || std::strcmp(name, "SimHei") == 0;
+}
+
+// One character, or a surrogate pair, from position i.
+qsizetype CharacterLength(QStringView text, qsizetype i)
+{
+    return text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
 }
 
 } // namespace
 
-void CPdf::ShowText(HPDF_Page page, QString text)
+void CPdf::ShowText(HPDF_Page page, QStringView text, QStringView english)
 {
-    ShowEncoded(page, EncodeText(text));
+    ShowFitted(page, text, 0, english);
 }
 
-void CPdf::ShowEncoded(HPDF_Page page, const QByteArray& bytes)
+void CPdf::ShowFitted(HPDF_Page page, QStringView text, float room, QStringView english)
 {
     if (!page)
         return;
     // Text outside a text object is refused by the library; it is a drawing fault of the caller.
     if (HPDF_Page_GetGMode(page) != HPDF_GMODE_TEXT_OBJECT) {
-        qWarning() << "PDF text outside a text object:" << bytes;
+        qWarning() << "PDF text outside a text object:" << text;
         return;
     }
-    HPDF_Page_ShowText(page, bytes.constData());
+    HPDF_Font current = HPDF_Page_GetCurrentFont(page);
+    const float size = HPDF_Page_GetCurrentFontSize(page);
+    const TextPieces pieces = PlaceText(current, text, english);
+    // Narrowed to its room rather than run into the next column or past the frame.
+    const float width = room > 0 ? WidthOf(pieces, size) : 0;
+    const bool narrowed = width > room && room > 0;
+    if (narrowed)
+        HPDF_Page_SetHorizontalScalling(page, qMax(float(HPDF_MIN_HORIZONTALSCALING), 100.0f * room / width));
+    for (const TextPiece& piece : pieces) {
+        if (piece.face != HPDF_Page_GetCurrentFont(page))
+            HPDF_Page_SetFontAndSize(page, piece.face, size);
+        HPDF_Page_ShowText(page, piece.bytes.constData());
+    }
+    if (narrowed)
+        HPDF_Page_SetHorizontalScalling(page, 100);
+    // The caller goes on in its own face.
+    if (current && HPDF_Page_GetCurrentFont(page) != current)
+        HPDF_Page_SetFontAndSize(page, current, size);
+}
+
+float CPdf::TextWidth(HPDF_Page page, QStringView text, QStringView english)
+{
+    if (!page)
+        return 0;
+    return WidthOf(PlaceText(HPDF_Page_GetCurrentFont(page), text, english), HPDF_Page_GetCurrentFontSize(page));
+}
+
+float CPdf::WidthOf(const TextPieces& pieces, float size)
+{
+    float width = 0;
+    for (const TextPiece& piece : pieces) {
+        const auto* bytes = reinterpret_cast<const HPDF_BYTE*>(piece.bytes.constData());
+        // A single-byte face: the library looks each glyph up one by one, so its widths are
+        // taken once per face and document.
+        auto known = std::find_if(m_byteWidths.begin(), m_byteWidths.end(),
+                                  [&](const ByteWidths& w) { return w.face == piece.face; });
+        if (known == m_byteWidths.end()) {
+            const PdfCodePage::Kind kind = PdfCodePage::Of(piece.face);
+            ByteWidths widths { piece.face, kind == PdfCodePage::Kind::Gbk || kind == PdfCodePage::Kind::ShiftJis, {} };
+            for (int b = 1; b < 256 && !widths.multiByte; ++b) {
+                const HPDF_BYTE byte = HPDF_BYTE(b);
+                widths.units[size_t(b)] = quint16(HPDF_Font_TextWidth(piece.face, &byte, 1).width);
+            }
+            m_byteWidths.push_back(widths);
+            known = m_byteWidths.end() - 1;
+        }
+        if (known->multiByte) {
+            width += float(HPDF_Font_TextWidth(piece.face, bytes, HPDF_UINT(piece.bytes.size())).width) * size / 1000.0f;
+            continue;
+        }
+        quint32 units = 0;
+        for (qsizetype i = 0; i < piece.bytes.size(); ++i)
+            units += known->units[bytes[i]];
+        width += float(units) * size / 1000.0f;
+    }
+    return width;
+}
+
+std::vector<HPDF_Font> CPdf::OtherFaces(HPDF_Font preferred)
+{
+    if (m_languageFaces && !m_languageFacesFetched && m_pdf) {
+        m_languageFacesFetched = true;
+        const int language = m_settings->language;
+        if (language == 0)
+            RegisterChineseFaces();
+        else if (language == 9)
+            RegisterJapaneseFaces();
+        for (const FaceName& face : LanguageFaceNames(language))
+            AddFace(HPDF_GetFont(m_pdf, face.name, face.encoding));
+    }
+    // The same family in another code page first, then the same weight, then the rest, each in the
+    // order the document fetched them.
+    const char* name = NameOf(preferred);
+    const bool bold = IsBold(preferred);
+    const auto rank = [&](HPDF_Font face) {
+        return (std::strcmp(NameOf(face), name) == 0 ? 2 : 0) + (IsBold(face) == bold ? 1 : 0);
+    };
+    std::vector<HPDF_Font> others;
+    for (HPDF_Font face : m_faces)
+        if (face != preferred)
+            others.push_back(face);
+    std::stable_sort(others.begin(), others.end(),
+                     [&](HPDF_Font a, HPDF_Font b) { return rank(a) > rank(b); });
+    return others;
+}
+
+void CPdf::AddFace(HPDF_Font face)
+{
+    if (face && std::find(m_faces.begin(), m_faces.end(), face) == m_faces.end())
+        m_faces.push_back(face);
+}
+
+CPdf::TextPieces CPdf::PlaceText(HPDF_Font preferred, QStringView text, QStringView english)
+{
+    TextPieces pieces(1);
+    pieces[0].face = preferred;
+    if (PdfCodePage::Encode(preferred, text, &pieces[0].bytes))
+        return pieces;
+
+    // The same family in another code page shows the text as the preferred face would.
+    const std::vector<HPDF_Font> others = OtherFaces(preferred);
+    for (HPDF_Font face : others) {
+        if (std::strcmp(NameOf(face), NameOf(preferred)) == 0 && PdfCodePage::Encode(face, text, &pieces[0].bytes)) {
+            pieces[0].face = face;
+            return pieces;
+        }
+    }
+
+    // Else the preferred face keeps what it can, plain ASCII always, so figures and Latin words stay
+    // in the report's own face; each stretch of other characters goes whole to the first face that
+    // has it, or character by character where none has it all.
+    std::vector<HPDF_Font> faces { preferred };
+    faces.insert(faces.end(), others.begin(), others.end());
+    pieces.clear();
+    bool complete = true;
+    const auto append = [&](HPDF_Font face, const QByteArray& bytes) {
+        if (pieces.empty() || pieces.back().face != face)
+            pieces.push_back({ face, QByteArray() });
+        pieces.back().bytes += bytes;
+    };
+    const auto place = [&](QStringView stretch) {
+        QByteArray bytes;
+        for (HPDF_Font face : faces) {
+            if (PdfCodePage::Encode(face, stretch, &bytes)) {
+                append(face, bytes);
+                return true;
+            }
+        }
+        return false;
+    };
+    for (qsizetype i = 0; i < text.size();) {
+        const bool ascii = text.at(i).unicode() < 0x80;
+        qsizetype end = i + 1;
+        while (end < text.size() && (text.at(end).unicode() < 0x80) == ascii)
+            ++end;
+        const QStringView stretch = text.mid(i, end - i);
+        i = end;
+        if (ascii) {
+            append(preferred, stretch.toLatin1());
+            continue;
+        }
+        if (place(stretch))
+            continue;
+        for (qsizetype k = 0; k < stretch.size();) {
+            const qsizetype length = CharacterLength(stretch, k);
+            if (!place(stretch.mid(k, length))) {
+                complete = false;
+                append(preferred, "?");
+            }
+            k += length;
+        }
+    }
+    if (complete || english.isEmpty())
+        return pieces;
+    // A character no face has: the English text instead, where a face shows it whole.
+    for (HPDF_Font face : faces) {
+        QByteArray bytes;
+        if (PdfCodePage::Encode(face, english, &bytes))
+            return { TextPiece { face, bytes } };
+    }
+    return pieces;
 }
 
 QByteArray CPdf::EncodeText(QStringView text) const
 {
-    switch (m_fontSet) {
-    case FontSet::Chinese:
-        return EncodeCjk(text.toString(), false);
-    case FontSet::Japanese:
-        return EncodeCjk(text.toString(), true);
-    case FontSet::Vietnamese:
-        return Cp1258::Encode(text.toString());
-    case FontSet::Latin:
-    case FontSet::Statements:
-        break;
+    QByteArray bytes;
+    const PdfCodePage::Kind kind = PdfCodePage::Of(m_fontRegular);
+    if (PdfCodePage::Encode(kind, text, &bytes))
+        return bytes;
+    bytes.clear();
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = CharacterLength(text, i);
+        if (!PdfCodePage::Encode(kind, text.mid(i, length), &bytes))
+            bytes += '?';
+        i += length;
     }
-    return text.toLatin1();
+    return bytes;
 }
 
-QByteArray CPdf::EncodeCjk(const QString& text, bool japanese) const
+bool CPdf::EncodeForFace(HPDF_Font face, const QString& text, QByteArray* bytes) const
 {
-    // Japanese labels "L", "LM"... would swallow serial numbers that start with those letters.
-    const auto labelBytes = [&](const QString& key) -> QByteArray {
-        if (japanese && (key.startsWith(QLatin1String("LM")) || key.startsWith(QLatin1String("LS"))))
-            return {};
-        const CjkLabel* label = m_cjkLabels->Find(key);
-        return label ? label->bytes : QByteArray();
-    };
-
-    QByteArray buffer = labelBytes(text);
-
-    if (japanese && text.startsWith(QLatin1String("GMT:"))
-        && text.contains(QString::fromUtf8("サマータイム"))) {
-        const QStringList words = text.split(QLatin1Char(' '));
-        buffer = words.value(0).toLatin1() + ' ' + labelBytes(words.value(1));
-    }
-
-    // Lines whose value follows the label as plain characters.
-    static const QStringList chineseValueLines {
-        QString::fromUtf8("描述:"),
-        QString::fromUtf8("總結/統計") + QString(31, QLatin1Char(' ')) + QString::fromUtf8("文件被建於:"),
-    };
-    static const QStringList japaneseValueLines {
-        QString::fromUtf8("概要:"),
-        QString::fromUtf8("概要 / 統計データ") + QString(28, QLatin1Char(' ')) + QString::fromUtf8("ファイル生成日時:"),
-    };
-    for (const QString& prefix : japanese ? japaneseValueLines : chineseValueLines) {
-        if (!text.startsWith(prefix))
-            continue;
-        const qsizetype at = text.indexOf(QLatin1String(": "));
-        if (at >= 0)
-            buffer += text.mid(at + 2).toLatin1();
-        break;
-    }
-
-    if (!buffer.isEmpty())
-        return CutToCharacters(buffer, CjkBufferBytes, japanese);
-
-    const QByteArray degree = japanese ? QByteArray("\x81\x8B") : QByteArray("\xA1\xE3");
-    const QString celsius = QString::fromUtf8("°C");
-    const QString fahrenheit = QString::fromUtf8("°F");
-    if (text.contains(celsius))
-        return QString(text).remove(celsius).toUtf8() + degree + 'C';
-    if (text.contains(fahrenheit))
-        return QString(text).remove(fahrenheit).toUtf8() + degree + 'F';
-    // Template placeholders stay byte for byte what the logger's firmware searches for.
-    if (text.contains(QLatin1String("xx")))
-        return Latin1Prefix(text);
-    return text.toLatin1();
+    bytes->clear();
+    return PdfCodePage::Encode(face, text, bytes);
 }

@@ -82,6 +82,11 @@ std::unique_ptr<QTemporaryFile> Stage(const QByteArray& data, QString* error)
 bool StagedWrite(const QString& path, const QByteArray& data, int flags, bool verify,
                  QString* error)
 {
+    // A file that is there when the write begins is a logger's file: should it be missing when
+    // it is opened, the drive went away (its mount point may stay behind as an empty folder),
+    // and nothing may be created in its place.
+    if (QFileInfo::exists(path))
+        flags &= ~O_CREAT;
     const auto stage = Stage(data, error);
     if (!stage)
         return false;

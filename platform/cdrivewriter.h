@@ -7,7 +7,9 @@
 // ours, then written over the drive file and flushed to the device with fsync, so the logger
 // finds the whole file when it is unplugged. The stage file is removed on every path.
 // A logger's firmware expects its files in place, so the drive file is overwritten rather than
-// replaced by a rename; Verify reads it back past the cache.
+// replaced by a rename; Verify reads it back past the cache. A file that exists when a write
+// begins is never created anew: if it is gone when it is opened, the drive went away and the
+// write fails, leaving nothing behind in the folder the drive was mounted on.
 class CDriveWriter
 {
 public:

@@ -404,12 +404,17 @@ private slots:
         QTest::addColumn<int>("model");
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("skipVerification");
+        QTest::addColumn<bool>("mountPointStays");
 
-        QTest::newRow("p1Lcd data file") << 17 << "LOGGER.PMD" << false;
-        QTest::newRow("p1Ri data file, no read-back") << 16 << "LOGGER.PMD" << true;
-        QTest::newRow("p1LcdRi PDF") << 18 << "LOGGER.PDF" << false;
-        QTest::newRow("Tuvo data file") << 33 << "LOGGER.PMD" << false;
-        QTest::newRow("Tuvo PDF, before its data file") << 33 << "LOGGER.PDF" << false;
+        QTest::newRow("p1Lcd data file") << 17 << "LOGGER.PMD" << false << false;
+        QTest::newRow("p1Ri data file, no read-back") << 16 << "LOGGER.PMD" << true << false;
+        QTest::newRow("p1LcdRi PDF") << 18 << "LOGGER.PDF" << false << false;
+        QTest::newRow("Tuvo data file") << 33 << "LOGGER.PMD" << false << false;
+        QTest::newRow("Tuvo PDF, before its data file") << 33 << "LOGGER.PDF" << false << false;
+        // The folder the drive was mounted on stays: nothing may be created in it.
+        QTest::newRow("p1LcdRi data file, mount point left") << 18 << "LOGGER.PMD" << false << true;
+        QTest::newRow("p1Lcd PDF, mount point left") << 17 << "LOGGER.PDF" << false << true;
+        QTest::newRow("Tuvo data file, mount point left") << 33 << "LOGGER.PMD" << true << true;
     }
 
     void driveGoneMidWrite()
@@ -417,12 +422,16 @@ private slots:
         QFETCH(int, model);
         QFETCH(QString, file);
         QFETCH(bool, skipVerification);
+        QFETCH(bool, mountPointStays);
 
         PluggedLogger logger(model);
         logger.settings.automtion = skipVerification ? CConfigWriter::kSkipVerification : 0;
+        // The logger's own report lies beside its data file.
+        logger.drive->SetPdf("%PDF-1.4 the logger's report");
         const QByteArray before = logger.drive->DataFile();
         CSimLoggerDrive::Behaviour b;
         b.goneDuringWriteOf = file;
+        b.mountPointStays = mountPointStays;
         logger.drive->PlayFirmware(model == 33 ? Firmware::Tuvo : Firmware::P1, b);
         Reports r;
 
@@ -436,6 +445,9 @@ private slots:
         QCOMPARE(r.colours, QStringList { QStringLiteral("rgb(200,0,0)") });
         QCOMPARE(r.waits, 0);
         QCOMPARE(logger.drive->CommandHistory().size(), 1); // the clock only: no .0C, no .04
+        if (mountPointStays)
+            QCOMPARE(QDir(logger.drive->RootPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                     QStringList());
         logger.drive->Plug();
         if (file == QLatin1String("LOGGER.PDF"))
             QCOMPARE(logger.drive->DataFile(), before); // the configuration never followed
@@ -493,7 +505,7 @@ private slots:
     }
 
     // The box logger: clock, configuration and PDF, then the two commands that make it take
-    // them, each once the one before was taken; nothing is read back.
+    // them, each once the one before was taken; the configuration is read back before them.
     void tuvoSequence()
     {
         PluggedLogger logger(33);
@@ -518,6 +530,30 @@ private slots:
         QCOMPARE(logger.drive->DataFile().left(796), logger.model.header());
         QCOMPARE(logger.drive->Pdf(), kTemplate);
         QVERIFY(!QFile::exists(Reference()));
+    }
+
+    // A configuration that does not arrive on the box logger as written is never taken: no
+    // ".0C" follows, and the failure reads as a verification failure, as for the p1 loggers.
+    void tuvoConfigurationReadBack()
+    {
+        PluggedLogger logger(33);
+        CSimLoggerDrive::Behaviour b;
+        b.damagedWriteOf = QStringLiteral("LOGGER.PMD");
+        b.damagedByte = 40;
+        logger.drive->PlayFirmware(Firmware::Tuvo, b);
+        Reports r;
+        const Result result = CConfigWriter::Run(logger.entry, Options(),
+                                                 Record(r, logger.model.object.get(),
+                                                        [&] { return NewMission(logger.entry); }));
+        QVERIFY(logger.drive->WaitForFirmware());
+
+        QCOMPARE(result, Result::VerificationFailed);
+        QCOMPARE(r.status, (QStringList { QStringLiteral("Verifying Logger: SN-42"),
+                                          QStringLiteral("Verification Failed, Logger: SN-42") }));
+        QCOMPARE(r.colours.last(), QStringLiteral("rgb(200,0,0)"));
+        QCOMPARE(r.progress.last(), 100);
+        QCOMPARE(logger.drive->CommandHistory(), QStringList { QStringLiteral(".310E0509030D0318") });
+        QCOMPARE(logger.drive->TakenConfigurations().size(), 0);
     }
 
     void refusesAnotherModelsFile()

@@ -189,6 +189,8 @@ private slots:
         QTest::newRow("name at 164") << named(0, 164, "p1Lcd") << 17;
         QTest::newRow("sixteen bytes, no zero") << named(7, 4, "p1LcdRi_________") << 18;
         QTest::newRow("short file") << QByteArray("\x01", 1) << 0;
+        QTest::newRow("p2 configuration") << QByteArray("\xA5\xA5\x20\x00", 4) + QByteArray(756, '\0') << 32;
+        QTest::newRow("p2 marker, other code") << QByteArray("\xA5\xA5\x21\x00", 4) + QByteArray(756, '\0') << 0;
     }
     void modelCode()
     {

@@ -1,6 +1,7 @@
 #include "../mainwindow/ui_mainwindow.h"
 #include "app/cclock.h"
 #include "app/cmainapp.h"
+#include "app/codecs.h"
 #include "loggers/cp1lcd.h"
 #include "mainwindow/mainwindow.h"
 #include "useradmin/cuseradmin.h"
@@ -149,13 +150,95 @@ private slots:
     void saveThenOpenGivesTheSameSamples()
     {
         Desk desk;
-        desk.Open({ desk.File(QStringLiteral("in.pmd"), Logger(QStringLiteral("A1"))) });
+        CDataFileBuilder builder = Logger(QStringLiteral("A1"));
+        builder.SetPassword(QStringLiteral("secret"));
+        desk.Open({ desk.File(QStringLiteral("in.pmd"), builder) });
+        const QByteArray opened = desk.records().at(0).m_p1Lcd->Pemto.ToByteArray();
         desk.Run("on_m_actionSave_triggered");
         desk.Open({ desk.Home(QStringLiteral("A1_0003.pmd")) });
         QCOMPARE(desk.records().size(), 2);
         QCOMPARE(desk.records().at(1).m_values, desk.records().at(0).m_values);
         QCOMPARE(desk.records().at(1).m_times, desk.records().at(0).m_times);
         QVERIFY(!desk.records().at(1).m_values.value(0).isEmpty());
+        // The header too, the logger's password with it.
+        QCOMPARE(desk.records().at(1).m_p1Lcd->Pemto.ToByteArray().toHex(' '), opened.toHex(' '));
+        QCOMPARE(desk.records().at(1).m_password, QStringLiteral("secret"));
+    }
+
+    // Every copy of one opened file carries the header the file holds: the automatic save, Save,
+    // Save As and Save after a PDF report, although the tab holds no password for a file and
+    // shows alarm levels to one decimal.
+    void savedCopiesKeepTheHeader()
+    {
+        Desk desk;
+        CDataFileBuilder builder = Logger(QStringLiteral("A1"));
+        builder.SetPassword(QStringLiteral("secret"));
+        const auto channel = builder.P1Lcd().Channel();
+        channel.SetAlarm(ChannelConfigBlock::HH, 3230); // 32.30 degrees, shown as 32.3
+        channel.SetAlarm(ChannelConfigBlock::L, 820);   // 8.20 degrees
+        desk.Open({ desk.File(QStringLiteral("in.pmd"), builder) });
+        const QByteArray opened = desk.records().at(0).m_p1Lcd->Pemto.ToByteArray();
+
+        desk.settings().automtion = 0x0082; // the data copy, named with the time
+        desk.window.App()->AutoSave();
+        desk.settings().automtion = 0;
+        desk.Run("on_m_actionSave_triggered");
+        desk.dialogs.fileAnswers << desk.Home(QStringLiteral("as.pmd"));
+        desk.Run("on_m_actionSave_As_triggered");
+        desk.Run("on_m_actionSavePdfFile_triggered");
+        QVERIFY(QFileInfo::exists(desk.Home("A1" + Stamp + ".pdf")));
+        QFile::remove(desk.Home(QStringLiteral("A1_0003.pmd")));
+        desk.Run("on_m_actionSave_triggered");
+        QVERIFY(desk.dialogs.messages.isEmpty());
+
+        for (const QString& name : { "A1_0003" + Stamp + ".pmd", QStringLiteral("as.pmd"), QStringLiteral("A1_0003.pmd") }) {
+            const QByteArray header = TestEnv::ReadFile(desk.Home(name)).left(512);
+            QVERIFY2(header == opened, qPrintable(name));
+            P1LcdConfigBlock saved {};
+            saved.FromByteArray(header);
+            QCOMPARE(Codecs::UnscramblePassword(saved.PasswordBytes()), QStringLiteral("secret"));
+            QCOMPARE(saved.Channel().Alarm(ChannelConfigBlock::L), qint16(820));
+        }
+    }
+
+    // A record whose calibration dates and configured start and stop are not set shows none of
+    // the record shown before it, and its saved copy keeps them unset.
+    void anotherRecordsDatesStayOut()
+    {
+        Desk desk;
+        const QDateTime start(QDate(2026, 3, 2), QTime(8, 15));
+        const QDateTime stop(QDate(2026, 3, 9), QTime(17, 45));
+        CDataFileBuilder dated = Logger(QStringLiteral("A1"));
+        dated.P1Lcd().SetCalDate(QDate(2025, 6, 1));
+        dated.P1Lcd().SetCalDue(QDate(2026, 6, 1));
+        dated.P1Lcd().SetStartTime(CBcdDateTime::DateTime2Bcd(start));
+        dated.P1Lcd().SetStopTime(CBcdDateTime::DateTime2Bcd(stop));
+        CDataFileBuilder unset = Logger(QStringLiteral("B2"));
+        desk.Open({ desk.File(QStringLiteral("a.pmd"), dated) });
+        QCOMPARE(desk.ui->m_dateEditConfCalDate->date(), QDate(2025, 6, 1));
+        QCOMPARE(desk.ui->m_dateTimeEditConfStartTime->dateTime(), start);
+        desk.Open({ desk.File(QStringLiteral("b.pmd"), unset) });
+        QCOMPARE(desk.window.App()->m_currentIndex, 1);
+
+        QVERIFY(desk.ui->m_dateEditConfCalDate->date() != QDate(2025, 6, 1));
+        QVERIFY(desk.ui->m_dateEditConfCalDue->date() != QDate(2026, 6, 1));
+        QVERIFY(desk.ui->m_dateTimeEditConfStartTime->dateTime() != start);
+        QVERIFY(desk.ui->m_dateTimeEditConfStopTime->dateTime() != stop);
+        desk.Run("on_m_actionSave_triggered");
+        const QByteArray header = TestEnv::ReadFile(desk.Home(QStringLiteral("B2_0003.pmd"))).left(512);
+        const QByteArray before = unset.Build().left(512);
+        for (const int at : { P1LcdConfigBlock::kCalDate, P1LcdConfigBlock::kCalDue })
+            QCOMPARE(header.mid(at, 3).toHex(), before.mid(at, 3).toHex());
+        for (const int at : { P1LcdConfigBlock::kStartTime, P1LcdConfigBlock::kStopTime })
+            QCOMPARE(header.mid(at, 8).toHex(), before.mid(at, 8).toHex());
+
+        // An edit by the user is stored.
+        desk.ui->m_dateEditConfCalDue->setDate(QDate(2027, 1, 31));
+        desk.Run("on_m_actionSave_triggered");
+        P1LcdConfigBlock saved {};
+        saved.FromByteArray(TestEnv::ReadFile(desk.Home(QStringLiteral("B2_0003.pmd"))).left(512));
+        QCOMPARE(saved.CalDue(), QDate(2027, 1, 31));
+        QCOMPARE(saved.CalDate(), QDate());
     }
 
     void open()

@@ -409,39 +409,48 @@ private slots:
         }
     }
 
-    // A small image comes from a file below the limit; a larger file is refused, not taken
-    // as loaded.
+    // The size limit of small images tells an image file from a larger one: a ".pmf" at or
+    // above it is refused, not taken as loaded. A HEX file spells its image in text and may be
+    // far larger; its image is checked when it is converted.
     void smallFileLimits_data()
     {
         QTest::addColumn<int>("model");
         QTest::addColumn<int>("hardware");
+        QTest::addColumn<QString>("suffix");
         QTest::addColumn<int>("fileSize");
         QTest::addColumn<bool>("loaded");
 
-        QTest::newRow("p1Lcd below") << 17 << 4 << 307199 << true;
-        QTest::newRow("p1Lcd at the limit") << 17 << 4 << 307200 << false;
-        QTest::newRow("p1Lcd 400,000 bytes") << 17 << 4 << 400000 << false;
-        QTest::newRow("p1LcdRi below") << 18 << 1 << 307199 << true;
-        QTest::newRow("p1LcdRi at the limit") << 18 << 1 << 307200 << false;
-        QTest::newRow("p1Ri below") << 16 << 4 << 204799 << true;
-        QTest::newRow("p1Ri at the limit") << 16 << 4 << 204800 << false;
+        QTest::newRow("p1Lcd HEX below") << 17 << 4 << "hex" << 307199 << true;
+        QTest::newRow("p1Lcd HEX 400,000 bytes") << 17 << 4 << "hex" << 400000 << true;
+        QTest::newRow("p1LcdRi HEX at the limit") << 18 << 1 << "hex" << 307200 << true;
+        QTest::newRow("p1Ri HEX at the limit") << 16 << 4 << "hex" << 204800 << true;
+        QTest::newRow("p1Lcd image at the limit") << 17 << 4 << "pmf" << 307200 << false;
+        QTest::newRow("p1LcdRi image at the limit") << 18 << 1 << "pmf" << 307200 << false;
+        QTest::newRow("p1Ri image at the limit") << 16 << 4 << "pmf" << 204800 << false;
     }
 
     void smallFileLimits()
     {
         QFETCH(int, model);
         QFETCH(int, hardware);
+        QFETCH(QString, suffix);
         QFETCH(int, fileSize);
         QFETCH(bool, loaded);
 
         Layout layout {};
         QVERIFY(CFirmwareImage::ForLogger(quint16(model), quint8(hardware), &layout));
-        const QByteArray body = CHexBuilder(layout).WholeImage(CHexBuilder::MakeImage(layout, quint8(hardware), 1, 'a')).Build();
-        const QByteArray end = QByteArray(CFirmwareImage::kEndRecord) + "\r\n";
-        // Empty lines pad the file to the size wanted.
-        const QByteArray text = body + QByteArray(fileSize - body.size() - end.size(), '\n') + end;
+        const QByteArray image = CHexBuilder::MakeImage(layout, quint8(hardware), 1, 'a');
+        QByteArray text;
+        if (suffix == QLatin1String("hex")) {
+            const QByteArray body = CHexBuilder(layout).WholeImage(image).Build();
+            const QByteArray end = QByteArray(CFirmwareImage::kEndRecord) + "\r\n";
+            // Empty lines pad the file to the size wanted.
+            text = body + QByteArray(fileSize - body.size() - end.size(), '\n') + end;
+        } else {
+            text = image + QByteArray(fileSize - image.size(), char(0xFF));
+        }
         QCOMPARE(text.size(), fileSize);
-        const QString path = File(QStringLiteral("padded.hex"));
+        const QString path = File(QStringLiteral("padded.") + suffix);
         QVERIFY(CHexBuilder::WriteFile(path, text));
 
         AnyModel m = AnyModel::Make(model);
@@ -449,6 +458,46 @@ private slots:
         QString error;
         QCOMPARE(LoadFirmware(m.object.get(), path, quint8(hardware), &info, &error), loaded);
         QCOMPARE(error.isEmpty(), loaded);
+        if (loaded)
+            QCOMPARE(m->m_firmware, image);
+    }
+
+    // A complete p1LcdRi image of hardware 0 or 1, every byte written, makes a HEX file of
+    // about 360 kB: it loads, converts and gives back the very image.
+    void denseSmallImageFromHex_data()
+    {
+        QTest::addColumn<int>("hardware");
+        QTest::newRow("hardware 0") << 0;
+        QTest::newRow("hardware 1") << 1;
+    }
+    void denseSmallImageFromHex()
+    {
+        QFETCH(int, hardware);
+        const Layout layout = Layout::LcdRiSmall;
+        QByteArray image(CFirmwareImage::Size(layout), Qt::Uninitialized);
+        for (int i = 0; i < image.size(); ++i)
+            image[i] = char((i * 7 + i / 251) % 255); // never 0xFF: every byte is in a record
+        int hw = 0;
+        int fw = 0;
+        int letter = 0;
+        CHexBuilder::VersionPositions(layout, &hw, &fw, &letter);
+        image[hw] = char(hardware);
+        image[fw] = char(0x21);
+        image[letter] = 'c';
+        CFirmwareImage::StoreCheckWords(layout, &image);
+        const QString path = File(QStringLiteral("dense.hex"));
+        QVERIFY(CHexBuilder(layout).WholeImage(image).End().WriteTo(path));
+        QVERIFY2(QFileInfo(path).size() > CFirmwareImage::kSmallFileLimit, qPrintable(QString::number(QFileInfo(path).size())));
+
+        AnyModel m = AnyModel::Make(18);
+        FirmwareInfo info;
+        QString error;
+        QVERIFY2(LoadFirmware(m.object.get(), path, quint8(hardware), &info, &error), qPrintable(error));
+        QCOMPARE(m->m_firmware, image);
+        QCOMPARE(info.VersionText(), QStringLiteral("%1.33c").arg(hardware));
+        QFile pmf(CFirmwareImage::PmfPath(path));
+        QVERIFY(pmf.open(QIODevice::ReadOnly));
+        QCOMPARE(pmf.readAll(), image);
     }
 
     void damagedImageRefused_data()

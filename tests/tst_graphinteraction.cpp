@@ -82,12 +82,30 @@ private slots:
         QCOMPARE(int(LastRecordIndex(samples, channels)), last);
     }
 
+    // A window index from the start and stop editors lies on a record of the recording: a time
+    // before the start is its first record (never a wrapped 16-bit value), one after its end its
+    // last record.
+    void secondsToWindowIndex_data()
+    {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<uint>("interval");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("index");
+        QTest::newRow("inside, truncated") << qint64(3 * 60 + 59) << 60u << 99 << 3;
+        QTest::newRow("no interval") << qint64(1234) << 0u << 99 << 0;
+        QTest::newRow("before the start") << qint64(-120) << 60u << 99 << 0;
+        QTest::newRow("the last record") << qint64(99 * 60) << 60u << 99 << 99;
+        QTest::newRow("past the end") << qint64(150 * 60) << 60u << 99 << 99;
+        QTest::newRow("far past, beyond 16 bits") << qint64(70000) * 60 << 60u << 99 << 99;
+        QTest::newRow("empty recording") << qint64(600) << 60u << 0 << 0;
+    }
     void secondsToWindowIndex()
     {
-        QCOMPARE(SecondsToWindowIndex(3 * 60 + 59, 60), quint16(3));
-        QCOMPARE(SecondsToWindowIndex(1234, 0), quint16(0));
-        // Before the start: the low 16 bits of the negative quotient, an invalid window.
-        QCOMPARE(SecondsToWindowIndex(-120, 60), quint16(0xFFFE));
+        QFETCH(qint64, seconds);
+        QFETCH(uint, interval);
+        QFETCH(int, last);
+        QFETCH(int, index);
+        QCOMPARE(int(SecondsToWindowIndex(seconds, interval, quint16(last))), index);
     }
 
     void windowStatistics()

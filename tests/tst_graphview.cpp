@@ -4,6 +4,7 @@
 #include "app/cclock.h"
 #include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "app/serverlinkstate.h"
 #include "loggers/cp1lcd.h"
 #include "loggers/cp1lcdri.h"
 #include "mainwindow/mainwindow.h"
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <utility>
 
 using Model = CDataFileBuilder::Model;
@@ -186,6 +188,26 @@ private slots:
         desk.window.RebuildGraph();
         QVERIFY(desk.graph());
         QCOMPARE(desk.graph()->m_viewRect, kept);
+    }
+
+    // A calibration file arriving from the server has the graph built anew from the record as
+    // it is now, not left as it was drawn before.
+    void calibrationFileRebuildsTheGraph()
+    {
+        Desk desk;
+        desk.Open({ desk.File(QStringLiteral("a.pmd"), Logger(QStringLiteral("A1"))) });
+        QCOMPARE(desk.plot()->graph(0)->dataCount(), 6);
+        QCOMPARE(desk.plot()->graph(0)->data()->at(2)->value, 23.45);
+        // The record changed since the graph was drawn (as a reload changes it).
+        LoggerEntry& record = desk.records()[0];
+        record.m_values[0] = { 20.0, 20.5, 30.0, 20.5 };
+        record.m_times[0] = record.m_times[0].mid(0, 4);
+
+        desk.window.App()->m_serverFlags = ServerCalFilePending;
+        desk.window.App()->ReadFromServer(QStringLiteral("[Settings]\nsensorId=1S000123\n"));
+        QCOMPARE(desk.window.App()->m_serverFlags & ServerCalFilePending, 0u);
+        QCOMPARE(desk.plot()->graph(0)->dataCount(), 4);
+        QCOMPARE(desk.plot()->graph(0)->data()->at(2)->value, 30.0);
     }
 
     void contextMenu_data()
@@ -664,6 +686,50 @@ private slots:
         QVERIFY(!desk.ui->m_actionReassessment->isChecked());
         QCOMPARE(desk.window.ProgressBar()->format(), QStringLiteral("Reassessment: 1/1"));
         QCOMPARE(desk.Status(), "Saved:" + record.m_filePath);
+    }
+
+    // The start and stop edits set a window on records of the recording: a start before it is
+    // its first record, a stop after it its last. The saved copy holds the window and, loaded,
+    // exactly the recording's values and their statistics.
+    void saveAndUpdateKeepsTheWindowOnTheRecording_data()
+    {
+        QTest::addColumn<int>("startMinutes");
+        QTest::addColumn<int>("stopMinutes");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("stop");
+        QTest::addColumn<QList<double>>("values");
+        QTest::newRow("start before the recording") << -10 << 3 << 0 << 3 << QList<double> { 21.0, 22.0, 23.45, 22.5 };
+        QTest::newRow("stop after the recording") << 2 << 100 << 2 << 5 << QList<double> { 23.45, 22.5, 21.5, 21.0 };
+        QTest::newRow("both outside") << -1000 << 1000 << 0 << 5
+                                      << QList<double> { 21.0, 22.0, 23.45, 22.5, 21.5, 21.0 };
+    }
+    void saveAndUpdateKeepsTheWindowOnTheRecording()
+    {
+        QFETCH(int, startMinutes);
+        QFETCH(int, stopMinutes);
+        QFETCH(int, start);
+        QFETCH(int, stop);
+        QFETCH(QList<double>, values);
+        Desk desk;
+        desk.Open({ desk.File(QStringLiteral("a.pmd"), Logger(QStringLiteral("A1"))) });
+        desk.EnterReassessment();
+        const QDateTime recording = desk.records().at(0).m_startTime;
+        desk.ui->m_checkBoxReassessmentStart->click();
+        desk.ui->m_dateTimeEditReassessmentStart->setDateTime(recording.addSecs(startMinutes * 60));
+        desk.ui->m_checkBoxReassessmentStop->click();
+        desk.ui->m_dateTimeEditReassessmentStop->setDateTime(recording.addSecs(stopMinutes * 60));
+        QCOMPARE(FieldsOf(desk.records().at(0)).start, quint16(start));
+        QCOMPARE(FieldsOf(desk.records().at(0)).stop, quint16(stop));
+
+        desk.Run("on_m_pushButtonReassessmentUpdateData_clicked");
+        const LoggerEntry& record = desk.records().at(0);
+        const WindowFields saved = FieldsOfFile(record.m_filePath);
+        QVERIFY(saved.enabled);
+        QCOMPARE(int(saved.start), start);
+        QCOMPARE(int(saved.stop), stop);
+        QCOMPARE(record.m_values.value(0), values);
+        QCOMPARE(record.m_stats[0].maximum, *std::max_element(values.begin(), values.end()));
+        QCOMPARE(record.m_stats[0].minimum, *std::min_element(values.begin(), values.end()));
     }
 
     void saveAndUpdateSkipsARecordNotSaved()

@@ -21,7 +21,9 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -59,18 +61,25 @@ public:
     explicit StartLanguage(int code)
     {
         StoreLanguage(code);
-        m_installed = Language::InstallTranslation(m_translator, Language::ReadLanguageSetting());
+        const int language = Language::ReadLanguageSetting();
+        m_installed = Language::InstallTranslation(m_translator, language);
+        m_qtInstalled = Language::InstallQtTranslation(m_qtTranslator, language);
     }
     ~StartLanguage()
     {
         if (m_installed)
             QCoreApplication::removeTranslator(&m_translator);
+        if (m_qtInstalled)
+            QCoreApplication::removeTranslator(&m_qtTranslator);
     }
     bool Installed() const { return m_installed; }
+    bool QtInstalled() const { return m_qtInstalled; }
 
 private:
     QTranslator m_translator;
+    QTranslator m_qtTranslator;
     bool m_installed = false;
+    bool m_qtInstalled = false;
 };
 
 QString MainText(const char* source)
@@ -268,6 +277,37 @@ private slots:
         QVERIFY(s.m_checkBoxSoundEnable->text() != QLatin1String("Sound Enable"));
         // The language names stay each in its own language.
         QCOMPARE(s.m_comboBoxLanguage->itemText(kGerman), QStringLiteral("Deutsch"));
+    }
+
+    void qtDialogsInTheLanguage_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("lookIn");
+        QTest::newRow("German") << kGerman << "Abbrechen" << "Suchen in:";
+        QTest::newRow("Japanese") << kJapanese << QString::fromUtf8("キャンセル") << QString::fromUtf8("アドレス:");
+        QTest::newRow("Chinese") << kChinese << QString::fromUtf8("取消") << QString::fromUtf8("查找范围：");
+        QTest::newRow("French") << kFrench << "Annuler" << QStringLiteral("Voir dans :");
+        QTest::newRow("Polish") << 7 << "Anuluj" << "Szukaj w:";
+        QTest::newRow("Portuguese") << 8 << "Cancelar" << "Procurar em:";
+        // Qt has no Vietnamese catalogue: its own buttons stay English.
+        QTest::newRow("Vietnamese") << 11 << "Cancel" << "Look in:";
+        QTest::newRow("English") << kEnglish << "Cancel" << "Look in:";
+    }
+
+    // Qt's own buttons and file dialog speak the language chosen, as the program starts it.
+    void qtDialogsInTheLanguage()
+    {
+        QFETCH(int, code);
+        StartLanguage language(code);
+        QCOMPARE(language.QtInstalled(), code != kEnglish && code != 11);
+        QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        QTEST(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), "cancel");
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+        QVERIFY(lookIn);
+        QTEST(lookIn->text(), "lookIn");
     }
 
     void textsFitTheirWidgets_data() { windowInItsLanguage_data(); }

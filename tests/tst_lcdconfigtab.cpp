@@ -109,6 +109,26 @@ void Configure(CDataFileBuilder& b, int channels)
     }
 }
 
+// Levels, start temperature and humidity levels in hundredths that one decimal cannot show, in
+// degrees Celsius and as the tab shows them in Fahrenheit (8.20 C is 46.76 F, shown 46.8).
+void TwoDecimalLevels(CDataFileBuilder& b)
+{
+    const qint16 levels[4] = { 3230, 820, 15, -3995 };
+    const auto set = [&](auto& h) {
+        for (int level = 0; level < 4; ++level)
+            h.Channel().SetAlarm(level, levels[level]);
+        h.SetStartTemp(820);
+    };
+    if (b.GetModel() == Model::P1Lcd) {
+        set(b.P1Lcd());
+        return;
+    }
+    set(b.P1LcdRi());
+    const qint16 humidity[4] = { 9055, 8020, 2005, 1015 };
+    for (int level = 0; level < 4; ++level)
+        b.P1LcdRi().IntHum().SetAlarm(level, humidity[level]);
+}
+
 } // namespace
 
 class TestLcdConfigTab : public QObject
@@ -129,14 +149,23 @@ private slots:
         QTest::addColumn<int>("channels");
         QTest::addColumn<bool>("celsius");
         QTest::addColumn<int>("language");
-        QTest::newRow("p1LcdRi") << 18 << "p1LcdRi" << 1 << true << 3;
-        QTest::newRow("p1LcdRi Fahrenheit") << 18 << "p1LcdRi" << 1 << false << 3;
-        QTest::newRow("p1LcdRiH") << 18 << "p1LcdRiH" << 2 << true << 3;
-        QTest::newRow("p1LcdRiH German") << 18 << "p1LcdRiH" << 2 << true << 2;
-        QTest::newRow("p1LcdRiE") << 18 << "p1LcdRiE" << 1 << false << 3;
-        QTest::newRow("p1Lcd") << 17 << "p1Lcd" << 1 << true << 3;
-        QTest::newRow("p1Lcd Fahrenheit") << 17 << "p1Lcd" << 1 << false << 3;
-        QTest::newRow("p1LcdC German") << 17 << "p1LcdC" << 1 << true << 2;
+        // "levels": levels that one decimal does not show; "unset": no calibration dates and
+        // no configured start or stop, shown after a logger that has them.
+        QTest::addColumn<QString>("variation");
+        QTest::newRow("p1LcdRi") << 18 << "p1LcdRi" << 1 << true << 3 << "";
+        QTest::newRow("p1LcdRi Fahrenheit") << 18 << "p1LcdRi" << 1 << false << 3 << "";
+        QTest::newRow("p1LcdRiH") << 18 << "p1LcdRiH" << 2 << true << 3 << "";
+        QTest::newRow("p1LcdRiH German") << 18 << "p1LcdRiH" << 2 << true << 2 << "";
+        QTest::newRow("p1LcdRiE") << 18 << "p1LcdRiE" << 1 << false << 3 << "";
+        QTest::newRow("p1Lcd") << 17 << "p1Lcd" << 1 << true << 3 << "";
+        QTest::newRow("p1Lcd Fahrenheit") << 17 << "p1Lcd" << 1 << false << 3 << "";
+        QTest::newRow("p1LcdC German") << 17 << "p1LcdC" << 1 << true << 2 << "";
+        QTest::newRow("p1LcdRiH, two decimals") << 18 << "p1LcdRiH" << 2 << true << 3 << "levels";
+        QTest::newRow("p1LcdRiH, two decimals, Fahrenheit") << 18 << "p1LcdRiH" << 2 << false << 3 << "levels";
+        QTest::newRow("p1Lcd, two decimals") << 17 << "p1Lcd" << 1 << true << 3 << "levels";
+        QTest::newRow("p1Lcd, two decimals, Fahrenheit") << 17 << "p1Lcd" << 1 << false << 3 << "levels";
+        QTest::newRow("p1LcdRi, nothing set") << 18 << "p1LcdRi" << 1 << true << 3 << "unset";
+        QTest::newRow("p1Lcd, nothing set") << 17 << "p1Lcd" << 1 << false << 3 << "unset";
     }
     void tabKeepsTheHeader()
     {
@@ -145,6 +174,7 @@ private slots:
         QFETCH(int, channels);
         QFETCH(bool, celsius);
         QFETCH(int, language);
+        QFETCH(QString, variation);
         AppSettings settings;
         settings.modeCelsius = celsius;
         settings.language = language;
@@ -153,6 +183,23 @@ private slots:
         if (name.endsWith(QLatin1Char('E')))
             builder.P1LcdRi().SetStatusBit(LcdRi::kStatusExternalProbe, true);
         BareForm form;
+        if (variation == QLatin1String("levels"))
+            TwoDecimalLevels(builder);
+        if (variation == QLatin1String("unset")) {
+            // A logger with every date set goes first, then this one without any.
+            Logger dated(builder, settings);
+            dated.Show(form);
+            const auto clear = [](auto& h) {
+                h.SetCalDate(QDate());
+                h.SetCalDue(QDate());
+                h.SetStartTime(CBcdDateTime::kCleared);
+                h.SetStopTime(CBcdDateTime::kErased);
+            };
+            if (builder.GetModel() == Model::P1Lcd)
+                clear(builder.P1Lcd());
+            else
+                clear(builder.P1LcdRi());
+        }
         Logger logger(builder, settings);
         const QByteArray before = logger.Header();
 

@@ -59,13 +59,16 @@ private slots:
     void colorComponents();
     void cjkText_data();
     void cjkText();
-    void cjkTextIsCutOnCharacters_data();
-    void cjkTextIsCutOnCharacters();
+    void longCjkTextIsWhole_data();
+    void longCjkTextIsWhole();
     void cjkDocuments_data();
     void cjkDocuments();
     void vietnameseBytes_data();
     void vietnameseBytes();
     void vietnameseDocument();
+    void faceForEachText_data();
+    void faceForEachText();
+    void longCellsStayInTheirColumn();
     void fixKeepsEverythingElse();
     void failedWritesKeepTheOldFile_data();
     void failedWritesKeepTheOldFile();
@@ -331,19 +334,22 @@ void TestPdfFrame::cjkText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
 
+    // The whole text in the code page: a label keeps its value, a value its blanks.
     const CPdf::FontSet cn = CPdf::FontSet::Chinese, jp = CPdf::FontSet::Japanese;
     QTest::newRow("cn label") << cn << QString::fromUtf8("序列號") << Hex("D0F2C1D0CC96");
-    QTest::newRow("cn label with value") << cn << QString::fromUtf8("序列號: 123") << Hex("D0F2C1D0CC96");
-    QTest::newRow("cn value line") << cn << QString::fromUtf8("描述: Cold room")
-                                   << Hex("C3E8CAF6A3BA") + "Cold room";
+    QTest::newRow("cn label with value") << cn << QString::fromUtf8("序列號: 123") << Hex("D0F2C1D0CC963A20") + "123";
+    QTest::newRow("cn value line") << cn << QString::fromUtf8("描述: Cold room") << Hex("C3E8CAF63A20") + "Cold room";
+    QTest::newRow("cn simplified label") << cn << QString::fromUtf8("设备名称:") << Hex("C9E8B1B8C3FBB3C63A");
     QTest::newRow("cn unlabelled celsius") << cn << QString::fromUtf8("-12.50°C") << "-12.50" + Hex("A1E343");
     QTest::newRow("cn unlabelled fahrenheit") << cn << QString::fromUtf8("+77.90°F") << "+77.90" + Hex("A1E346");
-    QTest::newRow("cn placeholder") << cn << QString::fromUtf8("xx0\u00e912漢x") << QByteArray("xx0\xe9" "12");
+    QTest::newRow("cn placeholder") << cn << QStringLiteral("xx          012") << QByteArray("xx          012");
+    QTest::newRow("cn latin letters") << cn << QString::fromUtf8("xx0\u00e912漢x") << "xx0" + Hex("A8A6") + "12" + Hex("9D68") + "x";
     QTest::newRow("cn other text") << cn << QStringLiteral("(p.3)") << QByteArray("(p.3)");
-    QTest::newRow("jp serial not looked up") << jp << QStringLiteral("LS8A0001") << QByteArray("LS8A0001");
+    QTest::newRow("cn not in the code page") << cn << QString::fromUtf8("ก1") << QByteArray("?1");
+    QTest::newRow("jp serial") << jp << QStringLiteral("LS8A0001") << QByteArray("LS8A0001");
     QTest::newRow("jp label L") << jp << QStringLiteral("L:") << Hex("4C3A");
     QTest::newRow("jp celsius") << jp << QString::fromUtf8("21.00°C") << "21.00" + Hex("818B43");
-    QTest::newRow("jp value line") << jp << QString::fromUtf8("概要: Lab 2") << Hex("8A5497763A") + "Lab 2";
+    QTest::newRow("jp value line") << jp << QString::fromUtf8("概要: Lab 2") << Hex("8A5497763A20") + "Lab 2";
     QTest::newRow("jp summer time") << jp << QString::fromUtf8("GMT:+09:00 サマータイム")
                                     << "GMT:+09:00 " + Hex("8354837D815B835E83438380");
 }
@@ -360,28 +366,28 @@ void TestPdfFrame::cjkText()
     QCOMPARE(pdf.EncodeText(text).toHex(' '), bytes.toHex(' '));
 }
 
-void TestPdfFrame::cjkTextIsCutOnCharacters_data()
+void TestPdfFrame::longCjkTextIsWhole_data()
 {
     QTest::addColumn<CPdf::FontSet>("set");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("length");
 
-    // Label (6 bytes) and a long value: cut to the buffer's 127 bytes.
+    // Label (4 bytes), ": " and a long value: nothing is cut.
     QTest::newRow("cn long value") << CPdf::FontSet::Chinese
-                                   << QString::fromUtf8("描述: ") + QString(200, QLatin1Char('a')) << 127;
-    // 6 + 120 bytes, then "é" (0xE9, a lead byte to the font) and "b": the pair would end at 128.
-    QTest::newRow("cn pair at the limit") << CPdf::FontSet::Chinese
-                                          << QString::fromUtf8("描述: ") + QString(120, QLatin1Char('a'))
-                                                 + QString::fromUtf8("éb")
-                                          << 126;
-    // 122 bytes of the first word and its blank; the label's pairs would end at 124, 126, 128.
-    QTest::newRow("jp label at the limit") << CPdf::FontSet::Japanese
-                                           << QStringLiteral("GMT:") + QString(117, QLatin1Char('0'))
-                                                  + QString::fromUtf8(" サマータイム")
-                                           << 126;
+                                   << QString::fromUtf8("描述: ") + QString(200, QLatin1Char('a')) << 206;
+    // 6 + 120 bytes, then "é" (two bytes in the code page) and "b".
+    QTest::newRow("cn pair past 128") << CPdf::FontSet::Chinese
+                                      << QString::fromUtf8("描述: ") + QString(120, QLatin1Char('a'))
+                                             + QString::fromUtf8("éb")
+                                      << 129;
+    // 122 bytes of the first word and its blank, then six two-byte characters.
+    QTest::newRow("jp label past 128") << CPdf::FontSet::Japanese
+                                       << QStringLiteral("GMT:") + QString(117, QLatin1Char('0'))
+                                              + QString::fromUtf8(" サマータイム")
+                                       << 134;
 }
 
-void TestPdfFrame::cjkTextIsCutOnCharacters()
+void TestPdfFrame::longCjkTextIsWhole()
 {
     QFETCH(CPdf::FontSet, set);
     QFETCH(QString, text);
@@ -478,6 +484,99 @@ void TestPdfFrame::vietnameseDocument()
 
     const QString text = PdfProbe::Text(path).normalized(QString::NormalizationForm_C);
     QVERIFY2(text.contains(label), qPrintable(text));
+}
+
+void TestPdfFrame::faceForEachText_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<CPdf::FontSet>("set");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QStringList>("runs"); // face and bytes of each run, in order
+
+    const CPdf::FontSet latin = CPdf::FontSet::Latin;
+    const auto run = [](const char* face, const QByteArray& bytes) {
+        return QString::fromLatin1(face) + QLatin1Char(' ') + QString::fromLatin1(bytes.toHex());
+    };
+    // A Latin report keeps figures and Latin words in its own face; the rest goes to the faces of
+    // the language, each stretch whole.
+    QTest::newRow("Chinese label in a Latin report")
+        << 0 << latin << QString::fromUtf8("设备名称: Cold room 4")
+        << QStringList { run("SimSun", Hex("C9E8B1B8C3FBB3C6")), run("Courier", ": Cold room 4") };
+    QTest::newRow("Japanese words around Latin signs")
+        << 9 << latin << QString::fromUtf8("温度 -40°C")
+        << QStringList { run("MS-Mincho", Hex("89B79378")), run("Courier", QByteArray(" -40\xB0" "C")) };
+    QTest::newRow("Polish in the same face, Central European code page")
+        << 7 << latin << QString::fromUtf8("Nazwa urządzenia:")
+        << QStringList { run("Courier", "Nazwa urz\xB9" "dzenia:") };
+    QTest::newRow("Vietnamese in the same face, Vietnamese code page")
+        << 11 << latin << QString::fromUtf8("Tên thiết bị:")
+        << QStringList { run("Courier", "T\xEAn thi\xEA\xECt bi\xF2:") };
+    QTest::newRow("German in Windows-1252") << 2 << latin << QString::fromUtf8("Größe – 5 €")
+                                            << QStringList { run("Courier", "Gr\xF6\xDF" "e \x96 5 \x80") };
+    QTest::newRow("a Chinese report keeps its own face") << 0 << CPdf::FontSet::Chinese
+                                                          << QString::fromUtf8("温度 25°C")
+                                                          << QStringList { run("SimSun", Hex("CEC2B6C8203235A1E343")) };
+    QTest::newRow("a letter no face has") << 4 << latin << QString::fromUtf8("Ж 1")
+                                          << QStringList { run("Courier", "? 1") };
+}
+
+// Each text goes to a face that can draw it, as the file shows.
+void TestPdfFrame::faceForEachText()
+{
+    QFETCH(int, language);
+    QFETCH(CPdf::FontSet, set);
+    QFETCH(QString, cell);
+    QFETCH(QStringList, runs);
+    m_settings.language = language;
+    const QString path = Path(QStringLiteral("faces.pdf"));
+    CPdf pdf(&m_settings, nullptr);
+    QVERIFY(pdf.BeginDocument(set));
+    pdf.DrawTextTable(40, 500, 300, 60, QString(), { QStringLiteral("x|") + cell }, 100, 0, 0, 0, 17);
+    QVERIFY(pdf.SaveDocument(path, false));
+    QCOMPARE(pdf.LibraryErrors(), 0);
+
+    QStringList shown;
+    for (const PdfProbe::TextRun& r : PdfProbe::TextRuns(path))
+        if (r.y == 482 && r.x >= 144)
+            shown << r.font + QLatin1Char(' ') + QString::fromLatin1(r.bytes.toHex());
+    QCOMPARE(shown, runs);
+}
+
+// A label wider than its column is narrowed to end before the next one; a title to the frame.
+void TestPdfFrame::longCellsStayInTheirColumn()
+{
+    const QString path = Path(QStringLiteral("long.pdf"));
+    CPdf pdf(&m_settings, nullptr);
+    QVERIFY(pdf.BeginDocument(CPdf::FontSet::Latin));
+    pdf.DrawTextTable(40, 500, 215, 60, QStringLiteral("Alarme (Zeit über / unter Alarmgrenzen) und mehr"),
+                      { QStringLiteral("Intervalle de mesure :\t|\t00:01:00"), QStringLiteral("Court :\t|\t5") }, 100,
+                      0, 0, 0, 17);
+    QVERIFY(pdf.SaveDocument(path, false));
+    QCOMPARE(pdf.LibraryErrors(), 0);
+
+    // The words standing on a base line.
+    const auto line = [&](double baseLine) {
+        QList<PdfProbe::Word> words;
+        for (const PdfProbe::Word& w : PdfProbe::Words(path))
+            if (w.bottom < baseLine + 2 && w.top > baseLine + 2)
+                words << w;
+        return words;
+    };
+    const QList<PdfProbe::Word> first = line(482);
+    QStringList texts;
+    for (const PdfProbe::Word& w : first)
+        texts << w.text;
+    QCOMPARE(texts, QStringList({ "Intervalle", "de", "mesure", ":", "00:01:00" }));
+    QVERIFY2(first.at(3).right <= 40 + 100 - 1, qPrintable(QString::number(first.at(3).right)));
+    QCOMPARE(first.at(4).left, 40.0 + 100 + 4);
+    // A label that fits keeps its size: "Court :" is 7 Courier letters of 4.8 points.
+    const QList<PdfProbe::Word> second = line(474);
+    QCOMPARE(second.at(1).right - second.at(0).left, 7 * 4.8);
+
+    const QList<PdfProbe::Word> title = line(491);
+    QCOMPARE(title.first().text, QStringLiteral("Alarme"));
+    QCOMPARE(title.last().text, QStringLiteral("mehr"));
+    QVERIFY2(title.last().right <= 40 + 215 - 2, qPrintable(QString::number(title.last().right)));
 }
 
 void TestPdfFrame::fixKeepsEverythingElse()

@@ -175,6 +175,42 @@ private slots:
         QCOMPARE(QDir(CDriveWriter::StageFolder()).entryList(QDir::Files | QDir::Hidden).size(), before);
     }
 
+    // A file that was there when a write began and is gone when it is opened went away with
+    // its drive: the write fails and nothing is created in the folder left behind.
+    void vanishedFileIsNeverCreatedAnew()
+    {
+        struct PullDrive : CDriveWriter::Observer
+        {
+            QString mountPoint;
+            void BeforeWrite(const QString&, const QByteArray&) override
+            {
+                QDir(mountPoint).removeRecursively();
+                QDir().mkpath(mountPoint); // the empty folder the drive was mounted on
+            }
+            void AfterWrite(const QString&, const QByteArray&) override {}
+        } pull;
+        QTemporaryDir dir;
+        pull.mountPoint = dir.filePath(QStringLiteral("LOGGER"));
+        const QString path = pull.mountPoint + QStringLiteral("/LOGGER.PMD");
+        CDriveWriter::AddObserver(&pull);
+        for (int way = 0; way < 3; ++way) {
+            QVERIFY(QDir().mkpath(pull.mountPoint));
+            QFile data(path);
+            QVERIFY(data.open(QIODevice::WriteOnly) && data.write("old") == 3);
+            data.close();
+            QString error;
+            const bool written = way == 0 ? CDriveWriter::Write(path, "new", &error)
+                : way == 1                 ? CDriveWriter::Overwrite(path, "new", &error, true)
+                                           : CDriveWriter::Append(path, "new", &error);
+            QVERIFY2(!written, qPrintable(QString::number(way)));
+            QVERIFY(!error.isEmpty());
+            QVERIFY(QDir(pull.mountPoint).isEmpty());
+        }
+        CDriveWriter::RemoveObserver(&pull);
+        // A file that was not there is made, as the first command on a fresh drive is.
+        QVERIFY(CDriveWriter::Write(pull.mountPoint + QStringLiteral("/CMD.TXT"), ".04\r\n"));
+    }
+
     void siblingPathChangesSuffixOnly()
     {
         QCOMPARE(CDriveWriter::SiblingPath(QStringLiteral("/m/a.b/DATA.PMD"), QStringLiteral("PDF")),

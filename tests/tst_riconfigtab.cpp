@@ -129,6 +129,26 @@ void Configure(CDataFileBuilder& b, int valuesPerRecord)
 }
 
 QDateTime Duration(int days, const QTime& time) { return QDateTime(kDay.addYears(days), time); }
+
+// Levels and start temperature in hundredths that one decimal cannot show, in degrees Celsius
+// and as the tab shows them in Fahrenheit (8.20 C is 46.76 F, shown 46.8); the second channel's
+// levels likewise (humidity, the ambient temperature, the box logger's probe).
+void TwoDecimalLevels(CDataFileBuilder& b)
+{
+    const qint16 levels[4] = { 3230, 820, 15, -3995 };
+    const qint16 second[4] = { 9055, 8020, 2005, 1015 };
+    const auto set = [&](auto& h, const ChannelConfigBlock& other) {
+        for (int level = 0; level < 4; ++level) {
+            h.Channel().SetAlarm(level, levels[level]);
+            other.SetAlarm(level, second[level]);
+        }
+        h.SetStartTemp(820);
+    };
+    if (b.GetModel() == Model::Tuvo)
+        set(b.Tuvo(), b.Tuvo().Channel2());
+    else
+        set(b.P1Ri(), b.P1Ri().IntHum());
+}
 } // namespace
 
 class TestRiConfigTab : public QObject
@@ -146,14 +166,23 @@ private slots:
         QTest::addColumn<int>("valuesPerRecord");
         QTest::addColumn<bool>("celsius");
         QTest::addColumn<int>("language");
-        QTest::newRow("p1Ri") << 16 << "p1Ri" << 5 << 1 << true << 3;
-        QTest::newRow("p1RiH Fahrenheit") << 16 << "p1RiH" << 5 << 2 << false << 3;
-        QTest::newRow("p1RiH German") << 16 << "p1RiH" << 1 << 2 << true << 2;
-        QTest::newRow("p1HT Fahrenheit") << 16 << "p1HT" << 5 << 2 << false << 3;
-        QTest::newRow("KR High T") << 16 << "KR High T" << 5 << 2 << true << 3;
-        QTest::newRow("hardware 6") << 16 << "p1Ri" << 6 << 1 << true << 3;
-        QTest::newRow("Tuvo Fahrenheit") << 33 << "Tuvo" << 1 << 1 << false << 3;
-        QTest::newRow("Rilo") << 33 << "Rilo" << 1 << 1 << true << 3;
+        // "levels": levels that one decimal does not show; "unset": no calibration dates and
+        // no configured start or stop, shown after a logger that has them.
+        QTest::addColumn<QString>("variation");
+        QTest::newRow("p1Ri") << 16 << "p1Ri" << 5 << 1 << true << 3 << "";
+        QTest::newRow("p1RiH Fahrenheit") << 16 << "p1RiH" << 5 << 2 << false << 3 << "";
+        QTest::newRow("p1RiH German") << 16 << "p1RiH" << 1 << 2 << true << 2 << "";
+        QTest::newRow("p1HT Fahrenheit") << 16 << "p1HT" << 5 << 2 << false << 3 << "";
+        QTest::newRow("KR High T") << 16 << "KR High T" << 5 << 2 << true << 3 << "";
+        QTest::newRow("hardware 6") << 16 << "p1Ri" << 6 << 1 << true << 3 << "";
+        QTest::newRow("Tuvo Fahrenheit") << 33 << "Tuvo" << 1 << 1 << false << 3 << "";
+        QTest::newRow("Rilo") << 33 << "Rilo" << 1 << 1 << true << 3 << "";
+        QTest::newRow("p1RiH, two decimals") << 16 << "p1RiH" << 5 << 2 << true << 3 << "levels";
+        QTest::newRow("p1RiH, two decimals, Fahrenheit") << 16 << "p1RiH" << 5 << 2 << false << 3 << "levels";
+        QTest::newRow("p1HT, two decimals, Fahrenheit") << 16 << "p1HT" << 5 << 2 << false << 3 << "levels";
+        QTest::newRow("Tuvo, two decimals, Fahrenheit") << 33 << "Tuvo" << 1 << 1 << false << 3 << "levels";
+        QTest::newRow("p1Ri, nothing set") << 16 << "p1Ri" << 5 << 1 << true << 3 << "unset";
+        QTest::newRow("Tuvo, nothing set") << 33 << "Tuvo" << 1 << 1 << true << 3 << "unset";
     }
     void tabKeepsTheHeader()
     {
@@ -163,6 +192,7 @@ private slots:
         QFETCH(int, valuesPerRecord);
         QFETCH(bool, celsius);
         QFETCH(int, language);
+        QFETCH(QString, variation);
         AppSettings settings;
         settings.modeCelsius = celsius;
         settings.language = language;
@@ -173,6 +203,24 @@ private slots:
         Configure(builder, valuesPerRecord);
         BareForm form;
         form.LeaveOtherValues();
+        if (variation == QLatin1String("levels"))
+            TwoDecimalLevels(builder);
+        if (variation == QLatin1String("unset")) {
+            // A logger with every date set goes first, then this one without any.
+            Logger dated(builder, settings);
+            dated.Show(form);
+            const auto clear = [](auto& h) {
+                h.SetStartTime(CBcdDateTime::kCleared);
+                h.SetStopTime(CBcdDateTime::kErased);
+            };
+            if (builder.GetModel() == Model::Tuvo) {
+                clear(builder.Tuvo());
+            } else {
+                clear(builder.P1Ri());
+                builder.P1Ri().SetCalDate(QDate());
+                builder.P1Ri().SetCalDue(QDate());
+            }
+        }
         Logger logger(builder, settings);
         const QByteArray before = logger.Header();
 
@@ -554,8 +602,8 @@ private slots:
         QCOMPARE(form.ui.m_spinBoxConfAlarm_IT_HH->value(), 25.5);
         QCOMPARE(form.ui.m_timeEditConfAlarmDelayIntTempHH->dateTime(), Duration(1, QTime(2, 0)));
         QCOMPARE(form.ui.m_dateTimeEditConfStartTime->dateTime(), QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
-        // Eight zero bytes are no date: the editor keeps what it held.
-        QCOMPARE(form.ui.m_dateTimeEditConfStopTime->dateTime(), QDateTime(QDate(2026, 1, 2), QTime(3, 4)));
+        // Eight zero bytes are no date: the editor shows none of what it held before.
+        QVERIFY(form.ui.m_dateTimeEditConfStopTime->dateTime() != QDateTime(QDate(2026, 1, 2), QTime(3, 4)));
         QVERIFY(form.ui.m_checkBoxConfAlarm_IH_HH->isChecked());
         QVERIFY(!form.ui.m_checkBoxConfAlarm_IH_H->isChecked());
         QVERIFY(form.ui.m_checkBoxConfAlarm_ET_H->isChecked());
@@ -580,6 +628,8 @@ private slots:
         QCOMPARE(h.U8<LoggerInternalStruct::kDeviceName + 15>(), quint8(0));
         QCOMPARE(h.Serial(), QStringLiteral("P2000001"));
         QCOMPARE(h.StartDateTime(), QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+        // The stop time the block never held stays unset.
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(h.raw) + 36, 8), QByteArray(8, '\0'));
 
         // Only the internal page is left for the next display.
         CP2::Config2Ui(form.ui, entry);

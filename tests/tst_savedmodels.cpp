@@ -1,9 +1,11 @@
 #include "app/appsettings.h"
+#include "app/loggerentry.h"
 #include "loggers/cbcddatetime.h"
 #include "loggers/cp1lcd.h"
 #include "loggers/cp1lcdri.h"
 #include "loggers/cp1ri.h"
 #include "loggers/ctuvo.h"
+#include "tests/fixtures/datafilebuilder.h"
 
 #include <QtTest>
 
@@ -45,6 +47,46 @@ void Window(Model& m, quint16 start, quint16 stop)
     m.Pemto.SetReassessmentStart(start);
     m.Pemto.SetReassessmentStop(stop);
 }
+
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A model object with its record, filled and decoded as the window does after a read.
+template <class Model>
+struct Shown
+{
+    AppSettings settings;
+    Model model { nullptr };
+    LoggerEntry entry;
+
+    Shown() { model.SetSettings(&settings); }
+    void Decode(bool whole = false)
+    {
+        model.FillLoggerEntry(entry);
+        if constexpr (std::is_same_v<Model, CTuvo>)
+            model.DecodeSamples(entry);
+        else
+            model.DecodeSamples(entry, whole);
+    }
+    QList<double> List(int i) const { return entry.m_values.value(i); }
+    // Record times in seconds from the start given.
+    QList<double> Seconds(const QDateTime& from) const
+    {
+        QList<double> out;
+        for (double t : entry.m_times.value(0))
+            out.append(t - double(from.toSecsSinceEpoch()));
+        return out;
+    }
+};
 } // namespace
 
 class TestSavedModels : public QObject
@@ -53,6 +95,53 @@ class TestSavedModels : public QObject
     QTemporaryDir m_dir;
 
     QString Path(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
+
+    template <class Model>
+    void DriveRecordSaves(CDataFileBuilder::Model kind)
+    {
+        CDataFileBuilder builder(kind);
+        builder.SetRecStart(kStart).SetInterval(60);
+        builder.SetValues({ 21.5, 22.25, 23, 24.75 });
+        // A window left from an earlier copy: the logger's own bits, not a window of this read.
+        auto& h = [&]() -> auto& {
+            if constexpr (std::is_same_v<Model, Cp1Lcd>)
+                return builder.P1Lcd();
+            else if constexpr (std::is_same_v<Model, Cp1LcdRi>)
+                return builder.P1LcdRi();
+            else if constexpr (std::is_same_v<Model, Cp1Ri>)
+                return builder.P1Ri();
+            else
+                return builder.Tuvo();
+        }();
+        h.SetStatus2(1);
+        h.SetReassessmentStart(1);
+        h.SetReassessmentStop(2);
+        const QByteArray file = builder.Build();
+        QVERIFY(WriteBytes(Path("DRIVE.PMD"), file));
+
+        Shown<Model> logger;
+        QVERIFY(logger.model.ReadLoggerFile(Path("DRIVE.PMD")));
+        logger.Decode();
+        const quint16 count = logger.model.Pemto.NbRecords();
+        const quint64 start = logger.model.Pemto.RecStartTime();
+        // A box logger's record holds the internal and the external temperature.
+        const QList<double> first = std::is_same_v<Model, CTuvo> ? QList<double> { 21.5, 23 }
+                                                                 : QList<double> { 21.5, 22.25, 23, 24.75 };
+        QCOMPARE(logger.List(0), first);
+        QVERIFY(logger.model.SaveLoggerFile(Path("DRIVE.pmd")));
+        QCOMPARE(logger.model.Pemto.NbRecords(), count);
+        QCOMPARE(logger.model.Pemto.RecStartTime(), start);
+
+        const int sampleStart = builder.DataOffset();
+        const int bytes = kind == CDataFileBuilder::Model::Tuvo ? 4 * count : 2 * count;
+        QCOMPARE(ReadBytes(Path("DRIVE.pmd")).mid(sampleStart, bytes).toHex(),
+                 file.mid(sampleStart, bytes).toHex());
+        Shown<Model> reopened;
+        QVERIFY(reopened.model.LoadPmdFile(Path("DRIVE.pmd"), true));
+        QCOMPARE(reopened.model.Pemto.NbRecords(), count);
+        reopened.Decode(true);
+        QCOMPARE(reopened.List(0), logger.List(0));
+    }
 
 private slots:
     void p1LcdRoundTrip()
@@ -275,6 +364,166 @@ private slots:
         QCOMPARE(logger.Pemto.NbRecords(), quint16(0));
         QCOMPARE(logger.Pemto.Status2(), 0u);
         QVERIFY(!logger.ReloadPmdFile(Path("none.pmd")));
+    }
+
+    // One trip saved alone takes the trip's records, every word of each, whatever record the
+    // window shows; reopened it shows the trip's values and times.
+    void oneTripSavedAlone_data()
+    {
+        QTest::addColumn<QString>("deviceName");
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<int>("firstWord");
+        QTest::addColumn<int>("lastWord");
+        QTest::addColumn<QList<double>>("tripTemperatures");
+        QTest::addColumn<QList<double>>("tripLight");
+        QTest::addColumn<QList<double>>("tripSeconds");
+        QTest::addColumn<QByteArray>("savedWords");
+        QTest::newRow("temperature")
+            << "p1LcdRi" << QList<double> { 10, 11, 22, 23, 24, 15 } << 2 << 4
+            << QList<double> { 22, 23, 24 } << QList<double> {} << QList<double> { 120, 180, 240 }
+            << QByteArray::fromHex("089808FC0960");
+        QTest::newRow("temperature and light")
+            << "p1LcdRiL" << QList<double> { 10, 500, 21, 510, 22, 520, 13, 530 } << 2 << 5
+            << QList<double> { 21, 22 } << QList<double> { 510, 520 } << QList<double> { 120, 240 }
+            << QByteArray::fromHex("083401FE08980208");
+    }
+    void oneTripSavedAlone()
+    {
+        QFETCH(QString, deviceName);
+        QFETCH(QList<double>, values);
+        QFETCH(int, firstWord);
+        QFETCH(int, lastWord);
+        QFETCH(QList<double>, tripTemperatures);
+        QFETCH(QList<double>, tripLight);
+        QFETCH(QList<double>, tripSeconds);
+        QFETCH(QByteArray, savedWords);
+        CDataFileBuilder builder(CDataFileBuilder::Model::P1LcdRi, deviceName);
+        builder.SetRecStart(kStart).SetInterval(60);
+        builder.P1LcdRi().SetStatus2Bit(P1LcdRiConfigBlock::kStatus2TripMode, true);
+        builder.SetValues(values).MarkTrip(firstWord, lastWord);
+        QVERIFY(WriteBytes(Path("TRIPS.PMD"), builder.Build()));
+
+        Shown<Cp1LcdRi> logger;
+        QVERIFY(logger.model.ReadLoggerFile(Path("TRIPS.PMD")));
+        logger.Decode();
+        QCOMPARE(logger.model.m_trips.size(), 1);
+        // The light the logger shows has its trip mark taken off, as the temperature has.
+        if (!tripLight.isEmpty())
+            QCOMPARE(logger.List(1).mid(1, 2), tripLight);
+        QVERIFY(logger.model.SaveLoggerFile(Path("TRIP.pmd"), 0));
+
+        const QByteArray file = ReadBytes(Path("TRIP.pmd"));
+        QCOMPARE(file.mid(1024, savedWords.size()).toHex(), savedWords.toHex());
+        Shown<Cp1LcdRi> reopened;
+        QVERIFY(reopened.model.LoadPmdFile(Path("TRIP.pmd"), false));
+        QCOMPARE(int(reopened.model.Pemto.NbRecords()), savedWords.size() / 2);
+        QVERIFY(!reopened.model.Pemto.Status2Bit(P1LcdRiConfigBlock::kStatus2TripMode));
+        reopened.Decode();
+        QCOMPARE(reopened.List(0), tripTemperatures);
+        if (!tripLight.isEmpty())
+            QCOMPARE(reopened.List(1), tripLight);
+        QCOMPARE(reopened.Seconds(kStart), tripSeconds);
+
+        // While the window shows the trip, the whole recording saved is still the whole one.
+        logger.model.SelectTrip(logger.entry, 0, 0);
+        QCOMPARE(int(logger.model.Pemto.NbRecords()), savedWords.size() / 2);
+        QVERIFY(logger.model.SaveLoggerFile(Path("WHOLE.pmd")));
+        Shown<Cp1LcdRi> whole;
+        QVERIFY(whole.model.LoadPmdFile(Path("WHOLE.pmd"), false));
+        QCOMPARE(int(whole.model.Pemto.NbRecords()), values.size());
+        QCOMPARE(ReadBytes(Path("WHOLE.pmd")).mid(1024, 2 * values.size()), builder.Build().mid(1024, 2 * values.size()));
+        whole.Decode();
+        QCOMPARE(whole.entry.m_times.value(0).size(), values.size() / (tripLight.isEmpty() ? 1 : 2));
+    }
+
+    // A record read from a logger's drive holds its whole recording: saving it keeps every value,
+    // and the live header its count and start, whatever the window bits it carries.
+    void driveRecordSavesEveryValue_data()
+    {
+        QTest::addColumn<int>("modelCode");
+        QTest::newRow("p1Lcd") << 17;
+        QTest::newRow("p1LcdRi") << 18;
+        QTest::newRow("p1Ri") << 16;
+        QTest::newRow("Tuvo") << 33;
+    }
+    void driveRecordSavesEveryValue()
+    {
+        QFETCH(int, modelCode);
+        switch (modelCode) {
+        case 17: DriveRecordSaves<Cp1Lcd>(CDataFileBuilder::Model::P1Lcd); break;
+        case 18: DriveRecordSaves<Cp1LcdRi>(CDataFileBuilder::Model::P1LcdRi); break;
+        case 16: DriveRecordSaves<Cp1Ri>(CDataFileBuilder::Model::P1Ri); break;
+        default: DriveRecordSaves<CTuvo>(CDataFileBuilder::Model::Tuvo); break;
+        }
+    }
+
+    // A window reaching past the recording (a stop after the last record) ends at the last
+    // record: the loaded record, its statistics and the saved copy hold no invented value.
+    void windowPastTheEndEndsAtTheLastRecord()
+    {
+        CDataFileBuilder builder(CDataFileBuilder::Model::P1Lcd);
+        builder.SetRecStart(kStart).SetInterval(60);
+        QList<qint16> words;
+        for (int k = 0; k < 100; ++k)
+            words.append(qint16(0x0100 + k));
+        builder.SetWords(words);
+        Cp1Lcd saved(nullptr);
+        saved.m_raw = builder.Build();
+        saved.Pemto.FromByteArray(saved.m_raw);
+        Window(saved, 90, 150);
+        QVERIFY(saved.SaveLoggerFile(Path("PAST.pmd")));
+
+        Shown<Cp1Lcd> loaded;
+        QVERIFY(loaded.model.LoadPmdFile(Path("PAST.pmd"), false));
+        QCOMPARE(loaded.model.Pemto.NbRecords(), quint16(10));
+        QCOMPARE(CBcdDateTime::Bcd2DateTime(loaded.model.Pemto.RecStopTime()), kStart.addSecs(99 * 60));
+        loaded.Decode();
+        // Word 0x0100 + k is record k: (256 + k) / 100 degrees.
+        QList<double> expected;
+        for (int k = 90; k < 100; ++k)
+            expected.append((256 + k) / 100.0);
+        QCOMPARE(loaded.List(0), expected);
+        QCOMPARE(loaded.entry.m_stats[0].maximum, 3.55);
+        QCOMPARE(loaded.entry.m_stats[0].minimum, 3.46);
+        QCOMPARE(loaded.model.Pemto.Channel().MktValue(), qint16(350)); // 3.5047... truncated
+
+        // Saved again, the copy holds the recording's 100 values and no more.
+        QVERIFY(loaded.model.SaveLoggerFile(Path("PAST2.pmd")));
+        const QByteArray again = ReadBytes(Path("PAST2.pmd"));
+        QCOMPARE(again.mid(512, 200), saved.m_raw.mid(512, 200));
+        QByteArray trailer;
+        QDataStream out(&trailer, QIODevice::WriteOnly);
+        out << QDateTime() << "";
+        QCOMPARE(again.size(), 512 + 200 + trailer.size());
+    }
+
+    // A copy as earlier versions wrote it (header, samples, trailer of a time and a byte-string
+    // note), with a password and levels of two decimals: it opens with all of it, and saved
+    // again it comes out byte for byte.
+    void copyWrittenBeforeStillReads()
+    {
+        CDataFileBuilder builder(CDataFileBuilder::Model::P1Lcd);
+        builder.SetSerial(QStringLiteral("A7")).SetPassword(QStringLiteral("secret"));
+        builder.SetRecStart(kStart).SetInterval(60).SetValues({ 21.5, 22.25, 8.25 });
+        builder.P1Lcd().SetGraphHeight(312);
+        builder.P1Lcd().Channel().SetAlarm(ChannelConfigBlock::L, 820);
+        QByteArray file = builder.Build().left(512 + 6);
+        QByteArray trailer;
+        QDataStream out(&trailer, QIODevice::WriteOnly);
+        out << kDownload << "checked";
+        file += trailer;
+        QVERIFY(WriteBytes(Path("EARLIER.pmd"), file));
+
+        Shown<Cp1Lcd> opened;
+        QVERIFY(opened.model.LoadPmdFile(Path("EARLIER.pmd"), false));
+        QVERIFY(opened.model.SaveLoggerFile(Path("AGAIN.pmd")));
+        QCOMPARE(ReadBytes(Path("AGAIN.pmd")).toHex(), file.toHex());
+        opened.Decode();
+        QCOMPARE(opened.List(0), (QList<double> { 21.5, 22.25, 8.25 }));
+        QCOMPARE(opened.entry.m_password, QStringLiteral("secret"));
+        QCOMPARE(opened.model.Pemto.Channel().Alarm(ChannelConfigBlock::L), qint16(820));
+        QCOMPARE(opened.model.m_note, QStringLiteral("checked"));
+        QCOMPARE(opened.model.m_downloadTime, kDownload);
     }
 
     void failedSaveKeepsThePath()

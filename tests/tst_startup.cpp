@@ -2,9 +2,12 @@
 #include "app/cmainapp.h"
 #include "app/language.h"
 #include "app/loggerentry.h"
+#include "app/usersfile.h"
+#include "app/version.h"
 #include "mainwindow/mainwindow.h"
 #include "tests/fixtures/testenv.h"
 
+#include <QDirIterator>
 #include <QProcess>
 #include <QSettings>
 #include <QTranslator>
@@ -261,6 +264,29 @@ private slots:
         const auto chosen = std::find_if(interfaces.begin(), interfaces.end(),
                                          [&](const auto& i) { return i.name == name; });
         QCOMPARE(app->m_networkMac, chosen->hardwareAddress);
+    }
+
+    // The version is written in one place, the project's CMakeLists.txt; the code reads it from
+    // there (app/version.h), so no source file spells it.
+    void versionIsWrittenOnce()
+    {
+        const QByteArray version(PemtoVersion);
+        QCOMPARE(version, QByteArray("1.26.02"));
+        QStringList spelled;
+        const QDir root(QStringLiteral(PEMTO_SOURCE_DIR));
+        for (const char* folder : { "app", "calibration", "dialogs", "loggers", "mainwindow", "pdf", "platform",
+                                    "presentation", "useradmin" }) {
+            QDirIterator it(root.filePath(QLatin1String(folder)), { QStringLiteral("*.h"), QStringLiteral("*.cpp") },
+                            QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                QFile file(it.next());
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                if (file.readAll().contains('"' + version + '"'))
+                    spelled << root.relativeFilePath(file.fileName());
+            }
+        }
+        QCOMPARE(spelled, QStringList());
+        QCOMPARE(UsersFile::ProgramVersion, QString::fromLatin1(version));
     }
 
     void windowTitleCarriesTheVersion()

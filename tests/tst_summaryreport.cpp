@@ -352,6 +352,7 @@ void TestSummaryReport::alarmLeds_data()
     QTest::newRow("EH") << 1 << "ALARM" << 461 << QColor(230, 0, 0) << 3;
     QTest::newRow("EL") << 8 << "ALARM" << 377 << QColor(0, 0, 230) << 3;
     QTest::newRow("EH, Chinese") << 1 << "ALARM" << 461 << QColor(230, 0, 0) << 0;
+    QTest::newRow("no alarm, Japanese") << 0 << "OK" << 419 << QColor(0, 128, 0) << 9;
 }
 
 void TestSummaryReport::alarmLeds()
@@ -364,6 +365,8 @@ void TestSummaryReport::alarmLeds()
     AppSettings settings;
     settings.language = language;
     const bool chinese = language == 0;
+    // The CJK words are set smaller and lower.
+    const bool cjk = chinese || language == 9;
     const QString path = Path(QStringLiteral("leds.pdf"));
     CPdf pdf(&settings, nullptr);
     QVERIFY(pdf.BeginDocument(CPdf::FontSet::Latin));
@@ -373,8 +376,8 @@ void TestSummaryReport::alarmLeds()
 
     const TextRun status = OneRun(path, word);
     QCOMPARE(status.font, QStringLiteral("Courier-Bold"));
-    QCOMPARE(status.size, chinese ? 28.0 : 32.0);
-    QCOMPARE(status.y, chinese ? 612.0 - 40 - 55 : 612.0 - 40 - 55 + 4);
+    QCOMPARE(status.size, cjk ? 28.0 : 32.0);
+    QCOMPARE(status.y, cjk ? 612.0 - 40 - 55 : 612.0 - 40 - 55 + 4);
     // Centred on the row (in Chinese the alarm word 13 points right of centre).
     const double wordWidth = status.Text().size() * 0.6 * status.size;
     QVERIFY(qAbs(status.x + wordWidth / 2 - (357 + 62 + (chinese ? 13 : 0))) < 0.5);

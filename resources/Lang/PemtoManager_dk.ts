@@ -339,6 +339,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../loggers/cconfigwriter.cpp" line="118"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="154"/>
         <source>Verifying Logger: </source>
         <translation>Verificerer logger: </translation>
     </message>
@@ -359,7 +360,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFile</name>
     <message>
-        <location filename="../../app/cfile_export.cpp" line="84"/>
+        <location filename="../../app/cfile_export.cpp" line="85"/>
         <source>Date</source>
         <translation>Dato</translation>
     </message>
@@ -660,17 +661,17 @@ p, li { white-space: pre-wrap; }
         <translation>Denne loggermodel tager ikke imod et firmwarebillede</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="415"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="418"/>
         <source>The firmware file %1 is too large for this logger</source>
         <translation>Firmwarefilen %1 er for stor til denne logger</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="427"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="430"/>
         <source>%1 is no firmware file (*.hex, *.pmf)</source>
         <translation>%1 er ikke en firmwarefil (*.hex, *.pmf)</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="432"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="435"/>
         <source>The firmware is for hardware version %1; this logger has hardware version %2</source>
         <translation>Firmwaren er til hardwareversion %1; denne logger har hardwareversion %2</translation>
     </message>
@@ -1006,12 +1007,12 @@ p, li { white-space: pre-wrap; }
         <translation>EH</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="71"/>
+        <location filename="../../pdf/cpdf_alarmleds.cpp" line="74"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="71"/>
+        <location filename="../../pdf/cpdf_alarmleds.cpp" line="74"/>
         <source>ALARM</source>
         <translation>ALARM</translation>
     </message>
@@ -1031,7 +1032,7 @@ p, li { white-space: pre-wrap; }
         <translation>Noter:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="392"/>
+        <location filename="../../pdf/cpdf_graph.cpp" line="389"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="115"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="157"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="128"/>
@@ -1049,9 +1050,9 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="99"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="477"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="625"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="815"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="479"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="627"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="817"/>
         <source>The logger&apos;s PDF template was not written: %1 cannot be replaced.</source>
         <translation>Loggerens PDF-skabelon blev ikke skrevet: %1 kan ikke erstattes.</translation>
     </message>
@@ -1062,10 +1063,10 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="125"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="322"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="831"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="323"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="833"/>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="465"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="43"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
         <location filename="../../pdf/dualchannelrows.h" line="56"/>
         <location filename="../../pdf/productionrows.cpp" line="72"/>
@@ -1074,9 +1075,9 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="127"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="324"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="832"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="47"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="325"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="834"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
         <location filename="../../pdf/dualchannelrows.h" line="58"/>
         <location filename="../../pdf/productionrows.cpp" line="73"/>
@@ -1085,8 +1086,8 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="127"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="685"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="47"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="687"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="84"/>
         <location filename="../../pdf/productionrows.cpp" line="42"/>
         <source>Single use Int.Temp.</source>
@@ -1094,9 +1095,9 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="128"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="325"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="833"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="48"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="326"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="835"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="46"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="52"/>
         <location filename="../../pdf/dualchannelrows.h" line="59"/>
         <location filename="../../pdf/productionrows.cpp" line="74"/>
@@ -1105,9 +1106,9 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="129"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="326"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="834"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="49"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="327"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="836"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="47"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="53"/>
         <location filename="../../pdf/dualchannelrows.h" line="60"/>
         <location filename="../../pdf/productionrows.cpp" line="75"/>
@@ -1116,9 +1117,9 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="130"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="327"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="835"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="50"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="328"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="837"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="48"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="54"/>
         <location filename="../../pdf/dualchannelrows.h" line="61"/>
         <location filename="../../pdf/productionrows.cpp" line="76"/>
@@ -1127,9 +1128,9 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="133"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="329"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="330"/>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="466"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="52"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="50"/>
         <location filename="../../pdf/dualchannelrows.h" line="63"/>
         <location filename="../../pdf/productionrows.cpp" line="79"/>
         <source>Software Version:</source>
@@ -1137,17 +1138,17 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="138"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="336"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="55"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="337"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="53"/>
         <location filename="../../pdf/dualchannelrows.h" line="70"/>
         <source>Conf. Trip Dur.:</source>
         <translation>Konf. turvarighed:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="139"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="337"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="841"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="58"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="338"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="843"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
         <location filename="../../pdf/dualchannelrows.h" line="71"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
@@ -1156,9 +1157,9 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="140"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="338"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="841"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="58"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="339"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="843"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
         <location filename="../../pdf/dualchannelrows.h" line="71"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
@@ -1167,9 +1168,9 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="140"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="338"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="841"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="58"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="339"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="843"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
         <location filename="../../pdf/dualchannelrows.h" line="71"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
@@ -1178,9 +1179,9 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="148"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="340"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="842"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="60"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="341"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="844"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="58"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="61"/>
         <location filename="../../pdf/dualchannelrows.h" line="73"/>
         <location filename="../../pdf/productionrows.cpp" line="83"/>
@@ -1189,10 +1190,10 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="155"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="347"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="845"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="348"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="847"/>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="467"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="63"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="61"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="64"/>
         <location filename="../../pdf/dualchannelrows.h" line="77"/>
         <location filename="../../pdf/productionrows.cpp" line="86"/>
@@ -1201,9 +1202,9 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="156"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="348"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="846"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="64"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="349"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="848"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="62"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="65"/>
         <location filename="../../pdf/dualchannelrows.h" line="78"/>
         <location filename="../../pdf/productionrows.cpp" line="87"/>
@@ -1212,9 +1213,9 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="158"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="350"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="828"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="42"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="351"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="830"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="40"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="45"/>
         <location filename="../../pdf/dualchannelrows.h" line="54"/>
         <location filename="../../pdf/productionrows.cpp" line="67"/>
@@ -1223,9 +1224,9 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="159"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="351"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="847"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="66"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="352"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="849"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="64"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="66"/>
         <location filename="../../pdf/dualchannelrows.h" line="79"/>
         <location filename="../../pdf/productionrows.cpp" line="88"/>
@@ -1234,9 +1235,9 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="162"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="353"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="849"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="68"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="354"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="851"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="66"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="68"/>
         <location filename="../../pdf/dualchannelrows.h" line="81"/>
         <location filename="../../pdf/productionrows.cpp" line="89"/>
@@ -1245,36 +1246,36 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="166"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="356"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="75"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="357"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="73"/>
         <location filename="../../pdf/dualchannelrows.h" line="88"/>
         <source>Configured by:</source>
         <translation>Konfigureret af:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="167"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="357"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="76"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="358"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="74"/>
         <location filename="../../pdf/dualchannelrows.h" line="89"/>
         <source>Configured on:</source>
         <translation>Konfigureret den:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="205"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="502"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="654"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="863"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="504"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="656"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="865"/>
         <source>Summary / Statistics</source>
         <translation>Oversigt / statistik</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="207"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="213"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="427"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="499"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="652"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="428"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="501"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="654"/>
         <location filename="../../pdf/cpdf_production.cpp" line="64"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="252"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="219"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="257"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="281"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="208"/>
@@ -1285,18 +1286,18 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="218"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="432"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="875"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="433"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="877"/>
         <source>The logger&apos;s PDF template was not written: the PDF library could not start a document.</source>
         <translation>Loggerens PDF-skabelon blev ikke skrevet: PDF-biblioteket kunne ikke starte et dokument.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="224"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="447"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="879"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="531"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="225"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="449"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="882"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="525"/>
         <location filename="../../pdf/cpdf_production.cpp" line="46"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="243"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="210"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="248"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="270"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="197"/>
@@ -1304,54 +1305,54 @@ p, li { white-space: pre-wrap; }
         <translation>Tekniske data &amp; konfiguration</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="226"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="449"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="245"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="227"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="451"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="212"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="250"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="274"/>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Alarmer (tid over / under alarmgrænser)</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="239"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="240"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Denne p1Lcd med en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="241"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="242"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="306"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>Denne p1Lcd med en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F) er kalibreret i Pemtos kalibreringskammer.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="260"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="466"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="892"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="261"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="468"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="895"/>
         <source>The logger&apos;s PDF template was not written: %1 could not be saved.</source>
         <translation>Loggerens PDF-skabelon blev ikke skrevet: %1 kunne ikke gemmes.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="706"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="708"/>
         <source>This p1Ri with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>Denne p1Ri med en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F) er kalibreret i Pemtos kalibreringskammer.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="709"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="711"/>
         <source>This p1HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
         <translation>Denne p1HT med en nøjagtighed på +/-0,2°C fra -40°C til +125°C (-40°F til +257°F) og en opløsning på 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="711"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="713"/>
         <source>This p1Ri with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Denne p1Ri med en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="775"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="777"/>
         <source>This p1RiH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
         <translation>Denne p1RiH med en typ. nøjagtighed for relativ fugtighed på 1,8 %RH fra 0 til 100%RH, en responstid (T63%) på 4 s og en opløsning på 0,01 %RH.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="818"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="820"/>
         <source>The logger&apos;s PDF template was not written: no Tuvo logger.</source>
         <translation>Loggerens PDF-skabelon blev ikke skrevet: ingen Tuvo-logger.</translation>
     </message>
@@ -1361,18 +1362,18 @@ p, li { white-space: pre-wrap; }
         <translation>Denne p1Lcd med en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F) er testet i Pemtos klimakammer.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_production.cpp" line="102"/>
+        <location filename="../../pdf/cpdf_production.cpp" line="100"/>
         <source>Pemto Virus Heat Treat Protocol    File Created:</source>
         <translation>Pemto virus-varmebehandlingsprotokol    Fil oprettet:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_production.cpp" line="126"/>
+        <location filename="../../pdf/cpdf_production.cpp" line="124"/>
         <source>Quality Report                 File Created at:</source>
         <translation>Kvalitetsrapport                 Fil oprettet:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="837"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="53"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="839"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="51"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="56"/>
         <location filename="../../pdf/dualchannelrows.h" line="64"/>
         <location filename="../../pdf/productionrows.cpp" line="80"/>
@@ -1380,8 +1381,8 @@ p, li { white-space: pre-wrap; }
         <translation>Turnummer:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="838"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="57"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="840"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="55"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="57"/>
         <location filename="../../pdf/dualchannelrows.h" line="66"/>
         <location filename="../../pdf/dualchannelrows.h" line="68"/>
@@ -1390,7 +1391,7 @@ p, li { white-space: pre-wrap; }
         <translation>Resterende ture:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="61"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="59"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="62"/>
         <location filename="../../pdf/dualchannelrows.h" line="74"/>
         <location filename="../../pdf/productionrows.cpp" line="84"/>
@@ -1398,7 +1399,7 @@ p, li { white-space: pre-wrap; }
         <translation>Batteri:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="62"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="60"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="63"/>
         <location filename="../../pdf/dualchannelrows.h" line="76"/>
         <location filename="../../pdf/productionrows.cpp" line="85"/>
@@ -1406,14 +1407,14 @@ p, li { white-space: pre-wrap; }
         <translation>Målinger i alt:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="105"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
         <location filename="../../pdf/dualchannelrows.h" line="139"/>
         <source>Maximum Temperature:</source>
         <translation>Maksimal temperatur:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="105"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
         <location filename="../../pdf/dualchannelrows.h" line="139"/>
         <location filename="../../pdf/dualchannelrows.h" line="162"/>
@@ -1421,14 +1422,14 @@ p, li { white-space: pre-wrap; }
         <translation>Status:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="95"/>
         <location filename="../../pdf/dualchannelrows.h" line="140"/>
         <source>Minimum Temperature:</source>
         <translation>Minimal temperatur:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="95"/>
         <location filename="../../pdf/dualchannelrows.h" line="140"/>
         <location filename="../../pdf/dualchannelrows.h" line="163"/>
@@ -1436,14 +1437,14 @@ p, li { white-space: pre-wrap; }
         <translation>Turvarighed:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="108"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="97"/>
         <location filename="../../pdf/dualchannelrows.h" line="141"/>
         <source>Average Temperature:</source>
         <translation>Gennemsnitstemperatur:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="108"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="97"/>
         <location filename="../../pdf/dualchannelrows.h" line="141"/>
         <location filename="../../pdf/dualchannelrows.h" line="164"/>
@@ -1451,14 +1452,14 @@ p, li { white-space: pre-wrap; }
         <translation>Tid inden for grænser:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
         <location filename="../../pdf/dualchannelrows.h" line="142"/>
         <source>Mean Kinetic Temp:</source>
         <translation>Middel kinetisk temp.:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
         <location filename="../../pdf/dualchannelrows.h" line="142"/>
         <location filename="../../pdf/dualchannelrows.h" line="165"/>
@@ -1466,7 +1467,7 @@ p, li { white-space: pre-wrap; }
         <translation>Startet:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="112"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
         <location filename="../../pdf/dualchannelrows.h" line="152"/>
         <location filename="../../pdf/dualchannelrows.h" line="165"/>
@@ -1474,7 +1475,7 @@ p, li { white-space: pre-wrap; }
         <translation>Aktive bogmærker:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="112"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="124"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
         <location filename="../../pdf/dualchannelrows.h" line="152"/>
@@ -1483,7 +1484,7 @@ p, li { white-space: pre-wrap; }
         <translation>Stoppet:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="113"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="124"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="101"/>
         <location filename="../../pdf/dualchannelrows.h" line="153"/>
@@ -1492,7 +1493,7 @@ p, li { white-space: pre-wrap; }
         <translation>Startet af:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="113"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="101"/>
         <location filename="../../pdf/dualchannelrows.h" line="153"/>
@@ -1501,8 +1502,8 @@ p, li { white-space: pre-wrap; }
         <translation>Brugt hukommelse:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="117"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="122"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="115"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="120"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="93"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="98"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="117"/>
@@ -1514,19 +1515,19 @@ p, li { white-space: pre-wrap; }
         <translation>Stoppet af:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="191"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="158"/>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
         <translation>Det anvendte referenceudstyr er sporbart til National Institute of Standards and Technology. Enhed:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="193"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="160"/>
         <source>Statement of accuracy: </source>
         <translation>Nøjagtighedserklæring: </translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="501"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="653"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="247"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="503"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="655"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="214"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="253"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="277"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="203"/>
@@ -1534,28 +1535,28 @@ p, li { white-space: pre-wrap; }
         <translation>Oversigt / statistik         Fil oprettet:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="261"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="228"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="313"/>
         <source>This p1Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Denne p1Lcd har en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="533"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="535"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="62"/>
         <location filename="../../pdf/productionrows.cpp" line="32"/>
         <source>Multi-use Temp/Hum</source>
         <translation>Flergangs temp./fugt.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="536"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="538"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="65"/>
         <location filename="../../pdf/productionrows.cpp" line="33"/>
         <source>Multi-use Ext.Temp.</source>
         <translation>Flergangs ekst.temp.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="538"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="683"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="540"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="685"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="67"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="82"/>
         <location filename="../../pdf/productionrows.cpp" line="34"/>
@@ -1576,68 +1577,68 @@ p, li { white-space: pre-wrap; }
         <translation>Lys (lux)</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="588"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="564"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="590"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="558"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="271"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
         <translation>Denne p1Lcd har en nøjagtighed på ±2,0%RH fra 0%RH til 90%RH.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="559"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="515"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="561"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="509"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="272"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="281"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
         <translation>Denne p1Lcd har en nøjagtighed på ±0,3°C fra -40°C til +80°C.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="442"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="444"/>
         <source>The logger&apos;s PDF template was not written: the PDF library could not add a page.</source>
         <translation>Loggerens PDF-skabelon blev ikke skrevet: PDF-biblioteket kunne ikke tilføje en side.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="480"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="482"/>
         <source>The logger&apos;s PDF template was not written: no p1LcdRi logger.</source>
         <translation>Loggerens PDF-skabelon blev ikke skrevet: ingen p1LcdRi-logger.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="555"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="542"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="557"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="536"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
         <translation>Denne p1Lcd har en nøjagtighed på ±0,2°C fra -40°C til +80°C og en opløsning på 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="558"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="546"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="560"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="540"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="279"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
         <translation>Denne p1Lcd har en nøjagtighed på ±0,3°C fra -40°C til +130°C.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="569"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="571"/>
         <source>Hum. Range:</source>
         <translation>Fugt.-område:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="585"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="587"/>
         <source>This p1Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>Denne p1Lcd med en nøjagtighed på +/-0,2°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F) er kalibreret i Pemtos kalibreringskammer.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="628"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="630"/>
         <source>The logger&apos;s PDF template was not written: no p1Ri logger.</source>
         <translation>Loggerens PDF-skabelon blev ikke skrevet: ingen p1Ri-logger.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="681"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="683"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="80"/>
         <location filename="../../pdf/productionrows.cpp" line="38"/>
         <source>Multi-use High Temp.</source>
         <translation>Flergangs høj temp.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="683"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="685"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="82"/>
         <location filename="../../pdf/productionrows.cpp" line="40"/>
         <source>Multi-use Int.Temp/Hum</source>
@@ -1656,7 +1657,7 @@ p, li { white-space: pre-wrap; }
         <translation>Omgivelsestemperatur</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="737"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="739"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="294"/>
         <source>This p1Ri with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
         <translation>Denne p1Ri med en typ. temperaturnøjagtighed på +/-0,2°C fra -40°C til +80°C (-40°F til +176°F), en responstid (T63%) på 2 s og en opløsning på 0,01°C (°F).</translation>
@@ -1672,7 +1673,7 @@ p, li { white-space: pre-wrap; }
         <translation>Denne p1Lcd med en typ. nøjagtighed for relativ fugtighed på 1,8 %RH fra 0 til 100%RH, en responstid (T63%) på 4 s og en opløsning på 0,01 %RH.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="832"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="834"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
         <source>Multi-use Smart Logger</source>
         <translation>Flergangs smart logger</translation>
@@ -1684,13 +1685,13 @@ p, li { white-space: pre-wrap; }
         <translation>Sensorserienr.:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="860"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="862"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="108"/>
         <source>Calibration Date:</source>
         <translation>Kalibreringsdato:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="881"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="884"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="199"/>
         <source>Alarm Status/Statistics</source>
         <translation>Alarmstatus/statistik</translation>
@@ -1716,7 +1717,7 @@ p, li { white-space: pre-wrap; }
         <translation>Gennemsnitlig fugtighed:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="334"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="335"/>
         <location filename="../../pdf/productionrows.cpp" line="56"/>
         <source>Multiple</source>
         <translation>Flere</translation>
@@ -1930,25 +1931,35 @@ p, li { white-space: pre-wrap; }
         <translation>Det anvendte referenceudstyr er sporbart til National Institute of Standards and Technology.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="538"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="532"/>
         <source>Hot &amp; Cold spots</source>
         <translation>Varme &amp; kolde punkter</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="560"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="554"/>
         <source>High &amp; Low spots</source>
         <translation>Høje &amp; lave punkter</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="648"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="642"/>
         <source>The report could not be saved as %1.</source>
         <translation>Rapporten kunne ikke gemmes som %1.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="676"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="743"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="670"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="737"/>
         <source>The raw-data file %1 could not be written: %2</source>
         <translation>Rådatafilen %1 kunne ikke skrives: %2</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_table.cpp" line="32"/>
+        <source>Internal:</source>
+        <translation>Intern:</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_table.cpp" line="36"/>
+        <source>External:</source>
+        <translation>Ekstern:</translation>
     </message>
 </context>
 <context>
@@ -2860,7 +2871,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CTable</name>
     <message>
-        <location filename="../../app/cfile_export.cpp" line="83"/>
+        <location filename="../../app/cfile_export.cpp" line="84"/>
         <location filename="../../app/reporttable.cpp" line="115"/>
         <source>Time</source>
         <translation>Tid</translation>
@@ -3511,7 +3522,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
 <context>
     <name>Cp1Lcd</name>
     <message>
-        <location filename="../../loggers/loggerpdftime.cpp" line="45"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="206"/>
         <source>File Created at:</source>
         <translation>Fil oprettet:</translation>
@@ -3849,7 +3859,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1119"/>
-        <location filename="../../loggers/configform_ui.cpp" line="170"/>
+        <location filename="../../loggers/configform_ui.cpp" line="226"/>
         <location filename="../../loggers/cp1lcdri_ui.cpp" line="116"/>
         <location filename="../../loggers/cp1ri_ui.cpp" line="94"/>
         <location filename="../../loggers/cp1ri_ui.cpp" line="96"/>
@@ -5366,12 +5376,12 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="526"/>
-        <location filename="../../mainwindow/configurelogger.cpp" line="441"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="449"/>
         <source>The command could not be written to the logger: </source>
         <translation>Kommandoen kunne ikke skrives til loggeren: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="35"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="36"/>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
         <translation>Dette konfigurerer loggeren.</translation>
     </message>
@@ -5396,62 +5406,62 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Kun en administrator må gøre dette.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="133"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="145"/>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Indtast først loggerens adgangskode.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="143"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="155"/>
         <source>This record is not a connected logger: nothing is written. </source>
         <translation>Dette datasæt er ikke en tilsluttet logger: intet skrives. </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="153"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="165"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Konfiguration mislykkedes, logger: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="177"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="189"/>
         <source>The configuration tab shows another logger: nothing was written.</source>
         <translation>Konfigurationsfanen viser en anden logger: intet blev skrevet.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="188"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="198"/>
         <source>The logger&apos;s PDF template could not be made: nothing was written to the logger.</source>
         <translation>Loggerens PDF-skabelon kunne ikke oprettes: intet blev skrevet til loggeren.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="202"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="212"/>
         <source>The logger&apos;s PDF template could not be prepared: nothing was written to the logger.</source>
         <translation>Loggerens PDF-skabelon kunne ikke forberedes: intet blev skrevet til loggeren.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="244"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="254"/>
         <source>The autostart timer is past.</source>
         <translation>Tidspunktet for autostart er overskredet.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="250"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="260"/>
         <source>The autostop timer is past.</source>
         <translation>Tidspunktet for autostop er overskredet.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="264"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="274"/>
         <source>Configure Logger: </source>
         <translation>Konfigurer logger: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="382"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="390"/>
         <source>Configuration stored, nothing written to a logger: </source>
         <translation>Konfiguration gemt, intet skrevet til en logger: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="392"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="400"/>
         <source>Ready, please disconnect logger: </source>
         <translation>Klar, frakobl venligst loggeren: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="414"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="422"/>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
         <translation>Bemærk, at du har valgt startindstillinger, der kan indtræffe, efter at auto-stoptiden er nået, hvilket afslutter registreringen.</translation>
     </message>
@@ -5474,7 +5484,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/deferredactions.cpp" line="112"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="52"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="46"/>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Denne hjemmemappe findes ikke: </translation>
     </message>
@@ -5519,7 +5529,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>I dag</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/openclose.cpp" line="131"/>
+        <location filename="../../mainwindow/openclose.cpp" line="133"/>
         <location filename="../../mainwindow/productionpage.cpp" line="311"/>
         <location filename="../../mainwindow/templatepage.cpp" line="233"/>
         <source>%1 File Open</source>
@@ -5549,28 +5559,28 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <location filename="../../mainwindow/debugpage.cpp" line="72"/>
         <location filename="../../mainwindow/debugpage.cpp" line="148"/>
         <location filename="../../mainwindow/pdfreports.cpp" line="190"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="44"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="231"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="38"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="225"/>
         <source>Saved:</source>
         <translation>Gemt:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="146"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="140"/>
         <source>%1 File Save As...</source>
         <translation>%1 Gem fil som...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="148"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="142"/>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
         <translation>%1 (*%2);;Tekstfiler (*.txt);;Excel-filer (*.csv);;PDF-filer (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="156"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="150"/>
         <source>The record was closed meanwhile; nothing was written.</source>
         <translation>Datasættet blev lukket i mellemtiden; intet blev skrevet.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="168"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="162"/>
         <source>Nothing written: the name must end in .pmd, .txt, .csv or .pdf.</source>
         <translation>Intet skrevet: navnet skal ende på .pmd, .txt, .csv eller .pdf.</translation>
     </message>
@@ -5617,13 +5627,13 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/pdfreports.cpp" line="181"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="225"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="219"/>
         <source>%1: no data file to write beside</source>
         <translation>%1: ingen datafil at skrive ved siden af</translation>
     </message>
     <message>
         <location filename="../../mainwindow/pdfreports.cpp" line="198"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="240"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="234"/>
         <source>These files could not be written:</source>
         <translation>Disse filer kunne ikke skrives:</translation>
     </message>

@@ -339,6 +339,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../loggers/cconfigwriter.cpp" line="118"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="154"/>
         <source>Verifying Logger: </source>
         <translation>ロガーを検証中: </translation>
     </message>
@@ -359,7 +360,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFile</name>
     <message>
-        <location filename="../../app/cfile_export.cpp" line="84"/>
+        <location filename="../../app/cfile_export.cpp" line="85"/>
         <source>Date</source>
         <translation>日付</translation>
     </message>
@@ -660,17 +661,17 @@ p, li { white-space: pre-wrap; }
         <translation>このロガー機種はファームウェアイメージを受け付けません</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="415"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="418"/>
         <source>The firmware file %1 is too large for this logger</source>
         <translation>ファームウェアファイル %1 はこのロガーには大きすぎます</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="427"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="430"/>
         <source>%1 is no firmware file (*.hex, *.pmf)</source>
         <translation>%1 はファームウェアファイル (*.hex, *.pmf) ではありません</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="432"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="435"/>
         <source>The firmware is for hardware version %1; this logger has hardware version %2</source>
         <translation>このファームウェアはハードウェアバージョン %1 用ですが、このロガーのハードウェアバージョンは %2 です</translation>
     </message>
@@ -1006,12 +1007,12 @@ p, li { white-space: pre-wrap; }
         <translation>EH</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="71"/>
+        <location filename="../../pdf/cpdf_alarmleds.cpp" line="74"/>
         <source>OK</source>
         <translation>正常</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="71"/>
+        <location filename="../../pdf/cpdf_alarmleds.cpp" line="74"/>
         <source>ALARM</source>
         <translation>アラーム</translation>
     </message>
@@ -1031,7 +1032,7 @@ p, li { white-space: pre-wrap; }
         <translation>メモ:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="392"/>
+        <location filename="../../pdf/cpdf_graph.cpp" line="389"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="115"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="157"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="128"/>
@@ -1049,9 +1050,9 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="99"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="477"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="625"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="815"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="479"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="627"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="817"/>
         <source>The logger&apos;s PDF template was not written: %1 cannot be replaced.</source>
         <translation>ロガーの PDF テンプレートは書き込まれませんでした: %1 を置き換えられません。</translation>
     </message>
@@ -1062,10 +1063,10 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="125"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="322"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="831"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="323"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="833"/>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="465"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="43"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
         <location filename="../../pdf/dualchannelrows.h" line="56"/>
         <location filename="../../pdf/productionrows.cpp" line="72"/>
@@ -1074,9 +1075,9 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="127"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="324"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="832"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="47"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="325"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="834"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
         <location filename="../../pdf/dualchannelrows.h" line="58"/>
         <location filename="../../pdf/productionrows.cpp" line="73"/>
@@ -1085,8 +1086,8 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="127"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="685"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="47"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="687"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="84"/>
         <location filename="../../pdf/productionrows.cpp" line="42"/>
         <source>Single use Int.Temp.</source>
@@ -1094,9 +1095,9 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="128"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="325"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="833"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="48"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="326"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="835"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="46"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="52"/>
         <location filename="../../pdf/dualchannelrows.h" line="59"/>
         <location filename="../../pdf/productionrows.cpp" line="74"/>
@@ -1105,9 +1106,9 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="129"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="326"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="834"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="49"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="327"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="836"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="47"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="53"/>
         <location filename="../../pdf/dualchannelrows.h" line="60"/>
         <location filename="../../pdf/productionrows.cpp" line="75"/>
@@ -1116,9 +1117,9 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="130"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="327"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="835"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="50"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="328"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="837"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="48"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="54"/>
         <location filename="../../pdf/dualchannelrows.h" line="61"/>
         <location filename="../../pdf/productionrows.cpp" line="76"/>
@@ -1127,9 +1128,9 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="133"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="329"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="330"/>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="466"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="52"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="50"/>
         <location filename="../../pdf/dualchannelrows.h" line="63"/>
         <location filename="../../pdf/productionrows.cpp" line="79"/>
         <source>Software Version:</source>
@@ -1137,17 +1138,17 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="138"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="336"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="55"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="337"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="53"/>
         <location filename="../../pdf/dualchannelrows.h" line="70"/>
         <source>Conf. Trip Dur.:</source>
         <translation>設定トリップ期間:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="139"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="337"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="841"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="58"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="338"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="843"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
         <location filename="../../pdf/dualchannelrows.h" line="71"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
@@ -1156,9 +1157,9 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="140"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="338"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="841"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="58"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="339"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="843"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
         <location filename="../../pdf/dualchannelrows.h" line="71"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
@@ -1167,9 +1168,9 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="140"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="338"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="841"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="58"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="339"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="843"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
         <location filename="../../pdf/dualchannelrows.h" line="71"/>
         <location filename="../../pdf/productionrows.cpp" line="82"/>
@@ -1178,9 +1179,9 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="148"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="340"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="842"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="60"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="341"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="844"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="58"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="61"/>
         <location filename="../../pdf/dualchannelrows.h" line="73"/>
         <location filename="../../pdf/productionrows.cpp" line="83"/>
@@ -1189,10 +1190,10 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="155"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="347"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="845"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="348"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="847"/>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="467"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="63"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="61"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="64"/>
         <location filename="../../pdf/dualchannelrows.h" line="77"/>
         <location filename="../../pdf/productionrows.cpp" line="86"/>
@@ -1201,9 +1202,9 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="156"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="348"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="846"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="64"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="349"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="848"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="62"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="65"/>
         <location filename="../../pdf/dualchannelrows.h" line="78"/>
         <location filename="../../pdf/productionrows.cpp" line="87"/>
@@ -1212,9 +1213,9 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="158"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="350"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="828"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="42"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="351"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="830"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="40"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="45"/>
         <location filename="../../pdf/dualchannelrows.h" line="54"/>
         <location filename="../../pdf/productionrows.cpp" line="67"/>
@@ -1223,9 +1224,9 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="159"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="351"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="847"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="66"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="352"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="849"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="64"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="66"/>
         <location filename="../../pdf/dualchannelrows.h" line="79"/>
         <location filename="../../pdf/productionrows.cpp" line="88"/>
@@ -1234,9 +1235,9 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="162"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="353"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="849"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="68"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="354"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="851"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="66"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="68"/>
         <location filename="../../pdf/dualchannelrows.h" line="81"/>
         <location filename="../../pdf/productionrows.cpp" line="89"/>
@@ -1245,36 +1246,36 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="166"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="356"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="75"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="357"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="73"/>
         <location filename="../../pdf/dualchannelrows.h" line="88"/>
         <source>Configured by:</source>
         <translation>設定者:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="167"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="357"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="76"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="358"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="74"/>
         <location filename="../../pdf/dualchannelrows.h" line="89"/>
         <source>Configured on:</source>
         <translation>設定日:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="205"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="502"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="654"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="863"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="504"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="656"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="865"/>
         <source>Summary / Statistics</source>
         <translation>概要 / 統計</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="207"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="213"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="427"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="499"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="652"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="428"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="501"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="654"/>
         <location filename="../../pdf/cpdf_production.cpp" line="64"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="252"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="219"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="257"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="281"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="208"/>
@@ -1285,18 +1286,18 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="218"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="432"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="875"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="433"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="877"/>
         <source>The logger&apos;s PDF template was not written: the PDF library could not start a document.</source>
         <translation>ロガーの PDF テンプレートは書き込まれませんでした: PDF ライブラリがドキュメントを開始できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="224"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="447"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="879"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="531"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="225"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="449"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="882"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="525"/>
         <location filename="../../pdf/cpdf_production.cpp" line="46"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="243"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="210"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="248"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="270"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="197"/>
@@ -1304,54 +1305,54 @@ p, li { white-space: pre-wrap; }
         <translation>仕様 &amp; 設定</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="226"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="449"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="245"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="227"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="451"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="212"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="250"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="274"/>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>アラーム (アラーム閾値の上 / 下にあった時間)</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="239"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="240"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>この p1Lcd の精度は -40°C～+80°C で +/-0.3°C (-40°F～+176°F で +/-0.6°F)、分解能は 0.01°C (°F) です。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="241"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="242"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="306"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>この p1Lcd (精度: -40°C～+80°C で +/-0.3°C (-40°F～+176°F で +/-0.6°F)、分解能: 0.01°C (°F)) は Pemto の校正チャンバーで校正されています。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="260"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="466"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="892"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="261"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="468"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="895"/>
         <source>The logger&apos;s PDF template was not written: %1 could not be saved.</source>
         <translation>ロガーの PDF テンプレートは書き込まれませんでした: %1 を保存できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="706"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="708"/>
         <source>This p1Ri with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>この p1Ri (精度: -40°C～+80°C で +/-0.3°C (-40°F～+176°F で +/-0.6°F)、分解能: 0.01°C (°F)) は Pemto の校正チャンバーで校正されています。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="709"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="711"/>
         <source>This p1HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
         <translation>この p1HT の精度は -40°C～+125°C (-40°F～+257°F) で +/-0.2°C、分解能は 0.01°C (°F) です。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="711"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="713"/>
         <source>This p1Ri with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>この p1Ri の精度は -40°C～+80°C で +/-0.3°C (-40°F～+176°F で +/-0.6°F)、分解能は 0.01°C (°F) です。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="775"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="777"/>
         <source>This p1RiH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
         <translation>この p1RiH の相対湿度精度は 0～100%RH で標準 1.8 %RH、応答時間 (T63%) は 4s、分解能は 0.01 %RH です。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="818"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="820"/>
         <source>The logger&apos;s PDF template was not written: no Tuvo logger.</source>
         <translation>ロガーの PDF テンプレートは書き込まれませんでした: Tuvo ロガーではありません。</translation>
     </message>
@@ -1361,18 +1362,18 @@ p, li { white-space: pre-wrap; }
         <translation>この p1Lcd (精度: -40°C～+80°C で +/-0.3°C (-40°F～+176°F で +/-0.6°F)、分解能: 0.01°C (°F)) は Pemto の環境試験チャンバーで試験されています。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_production.cpp" line="102"/>
+        <location filename="../../pdf/cpdf_production.cpp" line="100"/>
         <source>Pemto Virus Heat Treat Protocol    File Created:</source>
         <translation>Pemto ウイルス熱処理プロトコル    ファイル作成日時:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_production.cpp" line="126"/>
+        <location filename="../../pdf/cpdf_production.cpp" line="124"/>
         <source>Quality Report                 File Created at:</source>
         <translation>品質レポート                 ファイル作成日時:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="837"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="53"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="839"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="51"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="56"/>
         <location filename="../../pdf/dualchannelrows.h" line="64"/>
         <location filename="../../pdf/productionrows.cpp" line="80"/>
@@ -1380,8 +1381,8 @@ p, li { white-space: pre-wrap; }
         <translation>トリップ番号:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="838"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="57"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="840"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="55"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="57"/>
         <location filename="../../pdf/dualchannelrows.h" line="66"/>
         <location filename="../../pdf/dualchannelrows.h" line="68"/>
@@ -1390,7 +1391,7 @@ p, li { white-space: pre-wrap; }
         <translation>残りトリップ数:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="61"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="59"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="62"/>
         <location filename="../../pdf/dualchannelrows.h" line="74"/>
         <location filename="../../pdf/productionrows.cpp" line="84"/>
@@ -1398,7 +1399,7 @@ p, li { white-space: pre-wrap; }
         <translation>バッテリー:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="62"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="60"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="63"/>
         <location filename="../../pdf/dualchannelrows.h" line="76"/>
         <location filename="../../pdf/productionrows.cpp" line="85"/>
@@ -1406,14 +1407,14 @@ p, li { white-space: pre-wrap; }
         <translation>総記録数:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="105"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
         <location filename="../../pdf/dualchannelrows.h" line="139"/>
         <source>Maximum Temperature:</source>
         <translation>最高温度:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="105"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
         <location filename="../../pdf/dualchannelrows.h" line="139"/>
         <location filename="../../pdf/dualchannelrows.h" line="162"/>
@@ -1421,14 +1422,14 @@ p, li { white-space: pre-wrap; }
         <translation>ステータス:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="95"/>
         <location filename="../../pdf/dualchannelrows.h" line="140"/>
         <source>Minimum Temperature:</source>
         <translation>最低温度:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="95"/>
         <location filename="../../pdf/dualchannelrows.h" line="140"/>
         <location filename="../../pdf/dualchannelrows.h" line="163"/>
@@ -1436,14 +1437,14 @@ p, li { white-space: pre-wrap; }
         <translation>トリップ期間:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="108"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="97"/>
         <location filename="../../pdf/dualchannelrows.h" line="141"/>
         <source>Average Temperature:</source>
         <translation>平均温度:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="108"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="97"/>
         <location filename="../../pdf/dualchannelrows.h" line="141"/>
         <location filename="../../pdf/dualchannelrows.h" line="164"/>
@@ -1451,14 +1452,14 @@ p, li { white-space: pre-wrap; }
         <translation>範囲内時間:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
         <location filename="../../pdf/dualchannelrows.h" line="142"/>
         <source>Mean Kinetic Temp:</source>
         <translation>平均キネティック温度:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
         <location filename="../../pdf/dualchannelrows.h" line="142"/>
         <location filename="../../pdf/dualchannelrows.h" line="165"/>
@@ -1466,7 +1467,7 @@ p, li { white-space: pre-wrap; }
         <translation>開始時刻:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="112"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
         <location filename="../../pdf/dualchannelrows.h" line="152"/>
         <location filename="../../pdf/dualchannelrows.h" line="165"/>
@@ -1474,7 +1475,7 @@ p, li { white-space: pre-wrap; }
         <translation>有効なブックマーク:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="112"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="124"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
         <location filename="../../pdf/dualchannelrows.h" line="152"/>
@@ -1483,7 +1484,7 @@ p, li { white-space: pre-wrap; }
         <translation>停止時刻:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="113"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="124"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="101"/>
         <location filename="../../pdf/dualchannelrows.h" line="153"/>
@@ -1492,7 +1493,7 @@ p, li { white-space: pre-wrap; }
         <translation>開始方法:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="113"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="101"/>
         <location filename="../../pdf/dualchannelrows.h" line="153"/>
@@ -1501,8 +1502,8 @@ p, li { white-space: pre-wrap; }
         <translation>使用メモリ:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="117"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="122"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="115"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="120"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="93"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="98"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="117"/>
@@ -1514,19 +1515,19 @@ p, li { white-space: pre-wrap; }
         <translation>停止方法:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="191"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="158"/>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
         <translation>使用した標準器は米国国立標準技術研究所 (NIST) にトレーサブルです。機器:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="193"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="160"/>
         <source>Statement of accuracy: </source>
         <translation>精度証明: </translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="501"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="653"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="247"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="503"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="655"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="214"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="253"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="277"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="203"/>
@@ -1534,28 +1535,28 @@ p, li { white-space: pre-wrap; }
         <translation>概要 / 統計         ファイル作成日時:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="261"/>
+        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="228"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="313"/>
         <source>This p1Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>この p1Lcd の精度は -40°C～+80°C で +/-0.3°C (-40°F～+176°F で +/-0.6°F)、分解能は 0.01°C (°F) です。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="533"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="535"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="62"/>
         <location filename="../../pdf/productionrows.cpp" line="32"/>
         <source>Multi-use Temp/Hum</source>
         <translation>マルチユース 温度/湿度</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="536"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="538"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="65"/>
         <location filename="../../pdf/productionrows.cpp" line="33"/>
         <source>Multi-use Ext.Temp.</source>
         <translation>マルチユース 外部温度</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="538"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="683"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="540"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="685"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="67"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="82"/>
         <location filename="../../pdf/productionrows.cpp" line="34"/>
@@ -1576,68 +1577,68 @@ p, li { white-space: pre-wrap; }
         <translation>照度 (Lux)</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="588"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="564"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="590"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="558"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="271"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
         <translation>この p1Lcd の精度は 0%RH～90%RH で ±2.0%RH です。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="559"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="515"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="561"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="509"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="272"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="281"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
         <translation>この p1Lcd の精度は -40°C～+80°C で ±0.3°C です。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="442"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="444"/>
         <source>The logger&apos;s PDF template was not written: the PDF library could not add a page.</source>
         <translation>ロガーの PDF テンプレートは書き込まれませんでした: PDF ライブラリがページを追加できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="480"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="482"/>
         <source>The logger&apos;s PDF template was not written: no p1LcdRi logger.</source>
         <translation>ロガーの PDF テンプレートは書き込まれませんでした: p1LcdRi ロガーではありません。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="555"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="542"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="557"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="536"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
         <translation>この p1Lcd の精度は -40°C～+80°C で ±0.2°C、分解能は 0.01°C (°F) です。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="558"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="546"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="560"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="540"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="279"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
         <translation>この p1Lcd の精度は -40°C～+130°C で ±0.3°C です。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="569"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="571"/>
         <source>Hum. Range:</source>
         <translation>湿度範囲:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="585"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="587"/>
         <source>This p1Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>この p1Lcd (精度: -40°C～+80°C で +/-0.2°C (-40°F～+176°F で +/-0.6°F)、分解能: 0.01°C (°F)) は Pemto の校正チャンバーで校正されています。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="628"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="630"/>
         <source>The logger&apos;s PDF template was not written: no p1Ri logger.</source>
         <translation>ロガーの PDF テンプレートは書き込まれませんでした: p1Ri ロガーではありません。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="681"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="683"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="80"/>
         <location filename="../../pdf/productionrows.cpp" line="38"/>
         <source>Multi-use High Temp.</source>
         <translation>マルチユース 高温</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="683"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="685"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="82"/>
         <location filename="../../pdf/productionrows.cpp" line="40"/>
         <source>Multi-use Int.Temp/Hum</source>
@@ -1656,7 +1657,7 @@ p, li { white-space: pre-wrap; }
         <translation>周囲温度</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="737"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="739"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="294"/>
         <source>This p1Ri with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
         <translation>この p1Ri の温度精度は -40°C～+80°C (-40°F～+176°F) で標準 +/-0.2°C、応答時間 (T63%) は 2s、分解能は 0.01°C (°F) です。</translation>
@@ -1672,7 +1673,7 @@ p, li { white-space: pre-wrap; }
         <translation>この p1Lcd の相対湿度精度は 0～100%RH で標準 1.8 %RH、応答時間 (T63%) は 4s、分解能は 0.01 %RH です。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="832"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="834"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
         <source>Multi-use Smart Logger</source>
         <translation>マルチユース スマートロガー</translation>
@@ -1684,13 +1685,13 @@ p, li { white-space: pre-wrap; }
         <translation>センサーシリアル番号:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="860"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="862"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="108"/>
         <source>Calibration Date:</source>
         <translation>校正日:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="881"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="884"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="199"/>
         <source>Alarm Status/Statistics</source>
         <translation>アラームステータス/統計</translation>
@@ -1716,7 +1717,7 @@ p, li { white-space: pre-wrap; }
         <translation>平均湿度:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="334"/>
+        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="335"/>
         <location filename="../../pdf/productionrows.cpp" line="56"/>
         <source>Multiple</source>
         <translation>マルチユース</translation>
@@ -1930,25 +1931,35 @@ p, li { white-space: pre-wrap; }
         <translation>使用した標準器は米国国立標準技術研究所 (NIST) にトレーサブルです。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="538"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="532"/>
         <source>Hot &amp; Cold spots</source>
         <translation>ホット &amp; コールドスポット</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="560"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="554"/>
         <source>High &amp; Low spots</source>
         <translation>高 &amp; 低スポット</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="648"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="642"/>
         <source>The report could not be saved as %1.</source>
         <translation>レポートを %1 として保存できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="676"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="743"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="670"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="737"/>
         <source>The raw-data file %1 could not be written: %2</source>
         <translation>生データファイル %1 を書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_table.cpp" line="32"/>
+        <source>Internal:</source>
+        <translation>内部:</translation>
+    </message>
+    <message>
+        <location filename="../../pdf/cpdf_table.cpp" line="36"/>
+        <source>External:</source>
+        <translation>外部:</translation>
     </message>
 </context>
 <context>
@@ -2860,7 +2871,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CTable</name>
     <message>
-        <location filename="../../app/cfile_export.cpp" line="83"/>
+        <location filename="../../app/cfile_export.cpp" line="84"/>
         <location filename="../../app/reporttable.cpp" line="115"/>
         <source>Time</source>
         <translation>時刻</translation>
@@ -3511,7 +3522,6 @@ Enter old password and two times the new one.</source>
 <context>
     <name>Cp1Lcd</name>
     <message>
-        <location filename="../../loggers/loggerpdftime.cpp" line="45"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="206"/>
         <source>File Created at:</source>
         <translation>ファイル作成日時:</translation>
@@ -3849,7 +3859,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1119"/>
-        <location filename="../../loggers/configform_ui.cpp" line="170"/>
+        <location filename="../../loggers/configform_ui.cpp" line="226"/>
         <location filename="../../loggers/cp1lcdri_ui.cpp" line="116"/>
         <location filename="../../loggers/cp1ri_ui.cpp" line="94"/>
         <location filename="../../loggers/cp1ri_ui.cpp" line="96"/>
@@ -5366,12 +5376,12 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="526"/>
-        <location filename="../../mainwindow/configurelogger.cpp" line="441"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="449"/>
         <source>The command could not be written to the logger: </source>
         <translation>コマンドをロガーに書き込めませんでした: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="35"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="36"/>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
         <translation>ロガーを設定します。</translation>
     </message>
@@ -5396,62 +5406,62 @@ Enter old password and two times the new one.</source>
         <translation>この操作は管理者のみが行えます。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="133"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="145"/>
         <source>Enter the logger&apos;s password first.</source>
         <translation>先にロガーのパスワードを入力してください。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="143"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="155"/>
         <source>This record is not a connected logger: nothing is written. </source>
         <translation>このレコードは接続中のロガーではありません。何も書き込まれません。 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="153"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="165"/>
         <source>Configuration Failed, Logger: </source>
         <translation>設定に失敗しました。ロガー: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="177"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="189"/>
         <source>The configuration tab shows another logger: nothing was written.</source>
         <translation>設定タブには別のロガーが表示されています。何も書き込まれていません。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="188"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="198"/>
         <source>The logger&apos;s PDF template could not be made: nothing was written to the logger.</source>
         <translation>ロガーの PDF テンプレートを作成できませんでした。ロガーには何も書き込まれていません。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="202"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="212"/>
         <source>The logger&apos;s PDF template could not be prepared: nothing was written to the logger.</source>
         <translation>ロガーの PDF テンプレートを準備できませんでした。ロガーには何も書き込まれていません。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="244"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="254"/>
         <source>The autostart timer is past.</source>
         <translation>自動開始時刻を過ぎています。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="250"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="260"/>
         <source>The autostop timer is past.</source>
         <translation>自動停止時刻を過ぎています。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="264"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="274"/>
         <source>Configure Logger: </source>
         <translation>ロガーを設定: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="382"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="390"/>
         <source>Configuration stored, nothing written to a logger: </source>
         <translation>設定を保存しました。ロガーには書き込まれていません: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="392"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="400"/>
         <source>Ready, please disconnect logger: </source>
         <translation>準備完了。ロガーを取り外してください: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="414"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="422"/>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
         <translation>選択した開始オプションは、記録を終了させる自動停止時刻の後に発生する可能性がありますのでご注意ください。</translation>
     </message>
@@ -5474,7 +5484,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <location filename="../../mainwindow/deferredactions.cpp" line="112"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="52"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="46"/>
         <source>This home path doesn&apos;t exist: </source>
         <translation>このホームパスは存在しません: </translation>
     </message>
@@ -5519,7 +5529,7 @@ Enter old password and two times the new one.</source>
         <translation>今日</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/openclose.cpp" line="131"/>
+        <location filename="../../mainwindow/openclose.cpp" line="133"/>
         <location filename="../../mainwindow/productionpage.cpp" line="311"/>
         <location filename="../../mainwindow/templatepage.cpp" line="233"/>
         <source>%1 File Open</source>
@@ -5549,28 +5559,28 @@ Enter old password and two times the new one.</source>
         <location filename="../../mainwindow/debugpage.cpp" line="72"/>
         <location filename="../../mainwindow/debugpage.cpp" line="148"/>
         <location filename="../../mainwindow/pdfreports.cpp" line="190"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="44"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="231"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="38"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="225"/>
         <source>Saved:</source>
         <translation>保存しました:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="146"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="140"/>
         <source>%1 File Save As...</source>
         <translation>%1 名前を付けて保存...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="148"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="142"/>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
         <translation>%1 (*%2);;テキストファイル (*.txt);;Excel ファイル (*.csv);;PDF ファイル (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="156"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="150"/>
         <source>The record was closed meanwhile; nothing was written.</source>
         <translation>その間にレコードが閉じられたため、何も書き込まれませんでした。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="168"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="162"/>
         <source>Nothing written: the name must end in .pmd, .txt, .csv or .pdf.</source>
         <translation>何も書き込まれませんでした。ファイル名の末尾は .pmd、.txt、.csv、.pdf のいずれかにしてください。</translation>
     </message>
@@ -5617,13 +5627,13 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <location filename="../../mainwindow/pdfreports.cpp" line="181"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="225"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="219"/>
         <source>%1: no data file to write beside</source>
         <translation>%1: 隣に書き込むデータファイルがありません</translation>
     </message>
     <message>
         <location filename="../../mainwindow/pdfreports.cpp" line="198"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="240"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="234"/>
         <source>These files could not be written:</source>
         <translation>次のファイルを書き込めませんでした:</translation>
     </message>

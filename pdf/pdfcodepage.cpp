@@ -1,0 +1,141 @@
+#include "pdf/pdfcodepage.h"
+
+#include "pdf/cp1258.h"
+
+#include <QStringEncoder>
+
+#include <cstring>
+
+namespace PdfCodePage {
+
+namespace {
+
+// The characters of Windows-1252 at 0x80 to 0x9F (0 where the code page has none); 0xA0 to 0xFF
+// are Latin-1.
+constexpr char16_t kWinAnsiHigh[32] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
+};
+
+char WinAnsiByte(char16_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return char(u);
+    for (int i = 0; i < 32; ++i)
+        if (kWinAnsiHigh[i] == u)
+            return char(0x80 + i);
+    return 0;
+}
+
+bool EncodeWith(const char* codec, QStringView text, QByteArray* out)
+{
+    QStringEncoder encoder(codec);
+    if (!encoder.isValid())
+        return false;
+    const QByteArray bytes = encoder(text);
+    if (encoder.hasError())
+        return false;
+    out->append(bytes);
+    return true;
+}
+
+} // namespace
+
+bool IsAscii(QStringView text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+Kind OfEncoding(const char* encoding)
+{
+    if (!encoding)
+        return Kind::WinAnsi;
+    if (std::strcmp(encoding, "GBK-EUC-H") == 0)
+        return Kind::Gbk;
+    if (std::strcmp(encoding, "90ms-RKSJ-H") == 0)
+        return Kind::ShiftJis;
+    if (std::strcmp(encoding, "CP1258") == 0)
+        return Kind::Cp1258;
+    if (std::strcmp(encoding, "CP1250") == 0)
+        return Kind::Cp1250;
+    return Kind::WinAnsi;
+}
+
+Kind Of(HPDF_Font face)
+{
+    return face ? OfEncoding(HPDF_Font_GetEncodingName(face)) : Kind::WinAnsi;
+}
+
+namespace {
+
+// Appends the text when it is plain ASCII.
+bool AppendAscii(QStringView text, QByteArray* out)
+{
+    const qsizetype at = out->size();
+    out->resize(at + text.size());
+    char* bytes = out->data() + at;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            out->resize(at);
+            return false;
+        }
+        *bytes++ = char(c.unicode());
+    }
+    return true;
+}
+
+bool EncodeOther(Kind kind, QStringView text, QByteArray* out);
+
+} // namespace
+
+bool Encode(Kind kind, QStringView text, QByteArray* out)
+{
+    return AppendAscii(text, out) || EncodeOther(kind, text, out);
+}
+
+bool Encode(HPDF_Font face, QStringView text, QByteArray* out)
+{
+    return AppendAscii(text, out) || EncodeOther(Of(face), text, out);
+}
+
+namespace {
+
+bool EncodeOther(Kind kind, QStringView text, QByteArray* out)
+{
+    switch (kind) {
+    case Kind::WinAnsi: {
+        QByteArray bytes(text.size(), Qt::Uninitialized);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char byte = WinAnsiByte(text.at(i).unicode());
+            if (byte == 0)
+                return false;
+            bytes[i] = byte;
+        }
+        out->append(bytes);
+        return true;
+    }
+    case Kind::Cp1258: {
+        // The code page's encoder marks what it lacks with "?".
+        const QString string = text.toString();
+        const QByteArray bytes = Cp1258::Encode(string);
+        if (bytes.count('?') != string.count(QLatin1Char('?')))
+            return false;
+        out->append(bytes);
+        return true;
+    }
+    case Kind::Cp1250:
+        return EncodeWith("windows-1250", text, out);
+    case Kind::Gbk:
+        return EncodeWith("GBK", text, out);
+    case Kind::ShiftJis:
+        return EncodeWith("windows-31j", text, out);
+    }
+    return false;
+}
+
+} // namespace
+
+} // namespace PdfCodePage
