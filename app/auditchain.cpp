@@ -77,8 +77,42 @@ QByteArray Line(qint64 offset, qint64 length, const QByteArray& link)
     return QByteArray::number(offset) + ' ' + QByteArray::number(length) + ' ' + link.toHex() + '\n';
 }
 
+int LineCount(const QByteArray& chain)
+{
+    return int(Lines(chain).size());
+}
+
+bool Holds(const QByteArray& chain, const Anchor& anchor)
+{
+    if (!anchor.IsSet())
+        return true;
+    const QList<QByteArray> lines = Lines(chain);
+    ParsedLine parsed;
+    return lines.size() >= anchor.count && Parse(lines.at(anchor.count - 1), parsed)
+        && SameMac(parsed.link, anchor.link);
+}
+
+QByteArray AnchorText(const Anchor& anchor)
+{
+    return QByteArray::number(anchor.count) + ' ' + anchor.link.toHex();
+}
+
+Anchor ParseAnchor(const QByteArray& text)
+{
+    Anchor anchor;
+    const QList<QByteArray> parts = text.trimmed().split(' ');
+    bool ok = false;
+    const int count = parts.size() == 2 ? parts[0].toInt(&ok) : 0;
+    const QByteArray link = parts.size() == 2 ? QByteArray::fromHex(parts[1]) : QByteArray();
+    if (ok && count > 0 && link.size() == LinkSize && parts[1].size() == 2 * LinkSize) {
+        anchor.count = count;
+        anchor.link = link;
+    }
+    return anchor;
+}
+
 Result Verify(const QByteArray& key, const QDate& day, const QByteArray& dayFile,
-              const QByteArray& chain)
+              const QByteArray& chain, const Anchor& anchor)
 {
     Result result;
     result.state = Result::Intact;
@@ -87,10 +121,12 @@ Result Verify(const QByteArray& key, const QDate& day, const QByteArray& dayFile
     const QList<QByteArray> lines = Lines(chain);
     for (const QByteArray& line : lines) {
         ParsedLine parsed;
-        // A gap before the entry means bytes that no link covers.
+        // A gap before the entry means bytes that no link covers; a link other than the
+        // anchored one means the anchored entries were replaced, however well chained.
         if (!Parse(line, parsed) || parsed.offset != position
             || parsed.offset + parsed.length > dayFile.size()
-            || !SameMac(parsed.link, Link(key, previous, dayFile.mid(parsed.offset, parsed.length)))) {
+            || !SameMac(parsed.link, Link(key, previous, dayFile.mid(parsed.offset, parsed.length)))
+            || (result.entries + 1 == anchor.count && !SameMac(parsed.link, anchor.link))) {
             result.state = Result::Broken;
             result.firstBroken = result.entries;
             return result;
@@ -99,7 +135,7 @@ Result Verify(const QByteArray& key, const QDate& day, const QByteArray& dayFile
         position = parsed.offset + parsed.length;
         ++result.entries;
     }
-    if (position != dayFile.size()) {
+    if (position != dayFile.size() || result.entries < anchor.count) {
         result.state = Result::Broken;
         result.firstBroken = result.entries;
     }

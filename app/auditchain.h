@@ -7,6 +7,10 @@
 // line per entry: the entry's byte offset and length in the day file and an HMAC-SHA-256 over
 // the previous link and the entry's bytes (the first link is seeded with the day's date). An
 // edited, removed, inserted or reordered entry breaks the chain from that entry on.
+//
+// A chain alone cannot tell that its last entries were cut together with their lines, so an
+// anchor kept outside the folder (the entry count and the last link of the day as this
+// program last wrote it) must still be found in the chain at its place.
 namespace AuditChain {
 
 struct Result
@@ -22,6 +26,13 @@ struct Result
     int firstBroken = -1;
 };
 
+struct Anchor
+{
+    int count = 0;   // entries of the day when it was anchored; 0: no anchor
+    QByteArray link; // the link of the last of them
+    bool IsSet() const { return count > 0; }
+};
+
 QByteArray Seed(const QDate& day);
 // The link of an entry after the link previous.
 QByteArray Link(const QByteArray& key, const QByteArray& previous, const QByteArray& entry);
@@ -29,11 +40,23 @@ QByteArray Link(const QByteArray& key, const QByteArray& previous, const QByteAr
 QByteArray LastLink(const QByteArray& chain, const QDate& day);
 // One line of the chain file.
 QByteArray Line(qint64 offset, qint64 length, const QByteArray& link);
+// The number of lines of a chain file's text.
+int LineCount(const QByteArray& chain);
+// True when the chain still holds the anchor's link at the anchor's place (or there is no
+// anchor); links are compared as written, without the key.
+bool Holds(const QByteArray& chain, const Anchor& anchor);
+
+// An anchor as one line of text ("count linkhex") and back; a line that does not read gives
+// an anchor that is not set.
+QByteArray AnchorText(const Anchor& anchor);
+Anchor ParseAnchor(const QByteArray& text);
 
 // Compares two MACs in constant time.
 bool SameMac(const QByteArray& a, const QByteArray& b);
 
+// Verifies a day file against its chain and, when set, the anchor: a chain shorter than the
+// anchor, or one whose link at the anchor's place differs, is broken there.
 Result Verify(const QByteArray& key, const QDate& day, const QByteArray& dayFile,
-              const QByteArray& chain);
+              const QByteArray& chain, const Anchor& anchor = Anchor());
 
 } // namespace AuditChain

@@ -388,6 +388,11 @@ QString CFile::SharedSettingsPath(const AppSettings& settings)
     return settings.filePathUA + QLatin1Char('/') + SharedFileName;
 }
 
+QString CFile::SettingsStorePath()
+{
+    return QSettings(Organisation, Application).fileName();
+}
+
 bool CFile::AppendTextToFile(const QString& path, const QString& text)
 {
     QFile file(path);

@@ -38,6 +38,8 @@ public:
     static bool UsesSharedSettings(const AppSettings& settings);
     // filePathUA + "/.settings.ini".
     static QString SharedSettingsPath(const AppSettings& settings);
+    // The platform settings store's file, where the group [Settings] lives.
+    static QString SettingsStorePath();
 
     // Appends text as UTF-8 (no byte-order mark, no line-end translation), creating the file
     // when missing. False when it cannot be opened or written in full; a partial write is cut

@@ -261,3 +261,8 @@ void CMainApp::ReadFromServer(QString text)
 {
     m_serverLink->ReadFromServer(text);
 }
+
+bool CMainApp::UserAdminInForce() const
+{
+    return m_settings.modeUAEnable != 0 || (m_userAdmin && m_userAdmin->m_enabled);
+}

@@ -157,6 +157,9 @@ public:
     CProduction* m_production = nullptr;
     CDownloader* m_downloader = nullptr;
     CStringCipher* m_cipher = nullptr;
+    // The user administration holds from the start of the run while it was on then, and from
+    // the moment its setting is switched on; switching it off takes effect at the next start.
+    bool UserAdminInForce() const;
     CUserAdmin* m_userAdmin = nullptr;
     CServerLink* m_serverLink = nullptr;
     CCalReport* m_calReport = nullptr; // the calibration tab's Auto button acts on it

@@ -121,7 +121,7 @@ void CMainApp::Timer1Sec()
         CheckForUpdate();
 
     // While the user administration waits for a login, nothing is read from any logger.
-    if (m_settings.modeUAEnable != 0 && m_userAdmin && !m_userAdmin->TickLogoutCountdown())
+    if (UserAdminInForce() && m_userAdmin && !m_userAdmin->TickLogoutCountdown())
         return;
 
     for (const int code : DetectionOrder) {

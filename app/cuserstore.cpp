@@ -2,7 +2,11 @@
 
 #include "app/appsettings.h"
 #include "app/cclock.h"
+#include "app/cfile.h"
+#include "app/cappconfig.h"
 #include "app/passwordhash.h"
+#include "app/useradminanchors.h"
+#include "app/useradminrules.h"
 #include "app/usersfile.h"
 
 #include <QDebug>
@@ -11,6 +15,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <algorithm>
 
@@ -21,6 +26,7 @@ const QString PlaceholderName = QStringLiteral("New User");
 const QString UsersFileName = QStringLiteral(".ua.bin");
 const QString LockFileName = QStringLiteral(".ua.lock");
 const QString AuditPattern = QStringLiteral(".PemtoManagerAudit-*");
+const QString ChainPattern = QStringLiteral(".PemtoManagerAudit-*.chain");
 constexpr int MaxEmployeeNumber = 99;
 constexpr int LockWaitMs = 5000;
 constexpr int StaleLockMs = 30000;
@@ -48,18 +54,33 @@ QString CUserStore::LocalFolder()
 
 void CUserStore::Open(const AppSettings& settings)
 {
-    if (settings.modeRemoteFilePathUA != 0 && settings.filePathUA.isEmpty()) {
-        // A shared folder that is not named must not fall back to a fresh local store.
-        m_dir.clear();
-        m_usersFile.clear();
-        m_storeError = tr("User administration is set to a shared folder, but no folder is "
-                          "chosen. Logins are refused until one is set.");
-        return;
-    }
     if (settings.modeRemoteFilePathUA != 0)
         OpenFolder(settings.filePathUA, true);
     else
         OpenFolder(LocalFolder(), false);
+}
+
+QString CUserStore::FolderProblem(const QString& dir)
+{
+    if (dir.trimmed().isEmpty())
+        return tr("No folder is chosen.");
+    const QString shown = QDir::toNativeSeparators(dir);
+    if (!QFileInfo(dir).isDir())
+        return tr("The folder %1 cannot be found.").arg(shown);
+    // Writing is tried, not read from the permissions: shares and root do not tell.
+    QTemporaryFile probe(dir + QLatin1Char('/') + LockFileName + QStringLiteral(".probe-XXXXXX"));
+    if (!probe.open())
+        return tr("The folder %1 cannot be written.").arg(shown);
+    return {};
+}
+
+QString CUserStore::UnusableFolderMessage(const QString& problem) const
+{
+    return tr("The user administration folder cannot be used: %1 Logins are refused until it can.").arg(problem)
+        + QLatin1Char(' ')
+        + tr("To use another folder, change \"filePathUA\" in the group [Settings] of %1, or set "
+             "\"modeRemoteFilePathUA\" to 0 there to use this computer's own folder.")
+              .arg(QDir::toNativeSeparators(CFile::SettingsStorePath()));
 }
 
 void CUserStore::OpenFolder(const QString& dir, bool shared)
@@ -71,29 +92,38 @@ void CUserStore::OpenFolder(const QString& dir, bool shared)
     m_storeError.clear();
     m_firstStart = false;
     m_shared = shared;
-    m_auditKey.clear();
+    m_key.clear();
     m_logoutCountdown = m_logoutMinutes * 60;
     m_dir = dir;
-    m_usersFile = m_dir + QLatin1Char('/') + UsersFileName;
+    m_usersFile = m_dir.isEmpty() ? QString() : m_dir + QLatin1Char('/') + UsersFileName;
     qDebug().noquote() << "filePath:" << m_dir;
     qDebug().noquote() << "fileUA:" << m_usersFile;
 
-    // The dot in the name hides the folder; a local one is for its owner only.
-    QDir folder(m_dir);
-    if (!folder.exists()) {
-        const bool made = m_shared ? QDir().mkdir(m_dir) : QDir().mkdir(m_dir, OwnerOnlyFolder);
-        if (!made) {
-            m_storeError = tr("The user administration folder %1 cannot be created. Logins are "
-                              "refused.").arg(QDir::toNativeSeparators(m_dir));
-            return;
-        }
+    // The dot in the name hides the folder; a local one is for its owner only. A shared one
+    // that is missing is a share not reached: made here, it would start an empty store.
+    if (!m_shared && !m_dir.isEmpty() && !QFileInfo::exists(m_dir) && !QDir().mkdir(m_dir, OwnerOnlyFolder)) {
+        m_storeError = UnusableFolderMessage(tr("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(m_dir)));
+        return;
+    }
+    const QString problem = FolderProblem(m_dir);
+    if (!problem.isEmpty()) {
+        m_storeError = UnusableFolderMessage(problem);
+        qWarning().noquote() << m_storeError;
+        return;
+    }
+    if (Key().isEmpty()) {
+        m_storeError = tr("The user administration key cannot be kept in %1. Logins are refused until it can.")
+                           .arg(QDir::toNativeSeparators(CFile::SettingsStorePath()));
+        return;
     }
 
+    const CUserAdminAnchors anchors(m_dir);
+    const QString shownFile = QDir::toNativeSeparators(m_usersFile);
+    const QString restoreHint = tr("An administrator must restore it from a backup: copy \"ua.bin\" of a backup "
+                                   "folder to %1.").arg(shownFile);
     if (!QFileInfo::exists(m_usersFile)) {
-        if (!folder.entryList({ AuditPattern }, QDir::Files | QDir::Hidden).isEmpty()) {
-            m_storeError = tr("The users file %1 is missing, but the folder holds an audit "
-                              "trail. Logins are refused until the users file is restored from "
-                              "a backup.").arg(QDir::toNativeSeparators(m_usersFile));
+        if (anchors.IsAnchored() || !QDir(m_dir).entryList({ AuditPattern }, QDir::Files | QDir::Hidden).isEmpty()) {
+            m_storeError = tr("The users file %1 is missing. Logins are refused.").arg(shownFile) + QLatin1Char(' ') + restoreHint;
             return;
         }
         // First start: the administrator's password is asked for before the file is written.
@@ -103,15 +133,55 @@ void CUserStore::OpenFolder(const QString& dir, bool shared)
     }
     if (!LoadUsers(m_usersFile)) {
         m_storeError = tr("The users file %1 cannot be read. Logins are refused until it can be "
-                          "read or is restored from a backup.").arg(QDir::toNativeSeparators(m_usersFile));
+                          "read or is restored from a backup.").arg(shownFile);
+        return;
+    }
+    if (m_loadSeal == int(UsersFile::Seal::Invalid)) {
+        m_storeError = tr("The users file %1 was changed outside the program: its authentication code does not "
+                          "match. Logins are refused.").arg(shownFile)
+            + QLatin1Char(' ') + restoreHint + QLatin1Char(' ')
+            + tr("A computer whose user administration key (\"[UserAdmin] key\" in %1) differs from the one that "
+                 "wrote the file sees the same.").arg(QDir::toNativeSeparators(CAppConfig::FilePath()));
+        return;
+    }
+    if (m_loadSeal == int(UsersFile::Seal::None) && anchors.IsAnchored()) {
+        m_storeError = tr("The users file %1 carries no authentication code, although this computer has known it "
+                          "sealed: it was replaced outside the program. Logins are refused.").arg(shownFile)
+            + QLatin1Char(' ') + restoreHint;
         return;
     }
     if (m_loadDamaged) {
         m_storeError = tr("The users file %1 is damaged. Logins are refused until it is restored "
-                          "from a backup.").arg(QDir::toNativeSeparators(m_usersFile));
+                          "from a backup.").arg(shownFile);
         return;
     }
     ProtectClearPasswords();
+    // A file of an older version is sealed at once; from then on the folder is anchored.
+    if (m_loadSeal == int(UsersFile::Seal::None) && !SaveUsers(m_usersFile))
+        qWarning().noquote() << QStringLiteral("The users file %1 could not be sealed.").arg(m_usersFile);
+    AnchorFolder();
+}
+
+QDate CUserStore::EarliestChainedDay() const
+{
+    QDate earliest;
+    for (const QString& name : QDir(m_dir).entryList({ ChainPattern }, QDir::Files | QDir::Hidden)) {
+        const QDate day = QDate::fromString(name.mid(name.indexOf(QLatin1Char('-')) + 1, 6), QStringLiteral("yyMMdd")).addYears(100);
+        if (day.isValid() && (!earliest.isValid() || day < earliest))
+            earliest = day;
+    }
+    return earliest;
+}
+
+void CUserStore::AnchorFolder() const
+{
+    CUserAdminAnchors anchors(m_dir);
+    if (anchors.IsAnchored())
+        return;
+    const QDate earliest = EarliestChainedDay();
+    const QDate today = CClock::Today();
+    if (!anchors.Anchor(earliest.isValid() && earliest < today ? earliest : today))
+        qWarning().noquote() << QStringLiteral("The user administration folder %1 could not be anchored.").arg(m_dir);
 }
 
 // Files of versions that kept clear passwords are converted once. A file that holds any
@@ -144,7 +214,9 @@ bool CUserStore::LoadUsers(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const UsersFile::Decoded decoded = UsersFile::Decode(file.readAll());
+    const QByteArray bytes = file.readAll();
+    const UsersFile::Decoded decoded = UsersFile::Decode(bytes);
+    m_loadSeal = int(UsersFile::CheckSeal(bytes, Key()));
     m_loadDamaged = decoded.damaged;
     m_users.clear();
     m_removedUsers.clear();
@@ -178,10 +250,42 @@ bool CUserStore::SaveUsers(const QString& path)
     const auto lock = LockFolder();
     if (!lock)
         return false;
-    if (!WriteFile(path, UsersFile::Encode(m_users, m_removedUsers)))
+    // The failed logins belong to the file, where other machines count them too: they are
+    // taken from it, not from what this store read at its start.
+    QList<UserEntry> stored;
+    if (path == m_usersFile && ReadVerifiedUsersFile(&stored)) {
+        for (QList<UserEntry>* list : { &m_users, &m_removedUsers })
+            for (UserEntry& e : *list) {
+                const auto it = std::find_if(stored.cbegin(), stored.cend(),
+                                             [&e](const UserEntry& s) { return s.userName == e.userName; });
+                e.failedLogins = it != stored.cend() ? it->failedLogins : 0;
+                e.lastFailedLogin = it != stored.cend() ? it->lastFailedLogin : QDateTime();
+            }
+    }
+    return WriteUsersFile(path);
+}
+
+bool CUserStore::ReadVerifiedUsersFile(QList<UserEntry>* entries) const
+{
+    QFile file(m_usersFile);
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    if (path == m_usersFile)
+    const QByteArray bytes = file.readAll();
+    const UsersFile::Decoded decoded = UsersFile::Decode(bytes);
+    *entries = decoded.entries;
+    return UsersFile::CheckSeal(bytes, Key()) == UsersFile::Seal::Valid && !decoded.damaged;
+}
+
+// Under the folder's lock.
+bool CUserStore::WriteUsersFile(const QString& path)
+{
+    const QByteArray key = Key();
+    if (key.isEmpty() || !WriteFile(path, UsersFile::EncodeSealed(m_users, m_removedUsers, key)))
+        return false;
+    if (path == m_usersFile) {
         m_firstStart = false;
+        AnchorFolder();
+    }
     return true;
 }
 
@@ -250,8 +354,9 @@ int CUserStore::Login(const QString& name, const QString& password) const
 {
     if (!m_storeError.isEmpty())
         return -1;
-    if (password.isEmpty() && name != Admin)
-        return -1;
+    // An emptied password field of an existing user never stands for "no password".
+    if (password.isEmpty())
+        return m_firstStart ? UserAdminRules::PasswordlessEntry(m_users, name, password, CClock::Now()) : -1;
     const QDateTime now = CClock::Now();
     for (int i = 0; i < m_users.size(); ++i) {
         const UserEntry& e = m_users[i];
@@ -260,6 +365,40 @@ int CUserStore::Login(const QString& name, const QString& password) const
             return i;
     }
     return -1;
+}
+
+int CUserStore::LoginWaitSeconds(const QString& name) const
+{
+    // The file, where other machines count their failures too; this store's lists without it.
+    QList<UserEntry> stored;
+    if (!ReadVerifiedUsersFile(&stored))
+        stored = m_users;
+    for (const UserEntry& e : std::as_const(stored))
+        if (e.userName == name && !(e.flags & UserEntry::Removed))
+            return CLoginThrottle::SecondsUntil(CLoginThrottle::NextTry(e.failedLogins, e.lastFailedLogin), CClock::Now());
+    return 0;
+}
+
+void CUserStore::RecordLoginResult(const QString& name, bool success)
+{
+    if (!m_storeError.isEmpty() || m_firstStart || m_currentUser >= 0)
+        return;
+    const auto lock = LockFolder();
+    if (!lock)
+        return;
+    // Another machine may have written the file since it was read: its lists are taken, and
+    // a file that no longer verifies is left alone.
+    QList<UserEntry> stored;
+    if (!ReadVerifiedUsersFile(&stored))
+        return;
+    LoadUsers(m_usersFile);
+    const auto entry = std::find_if(m_users.begin(), m_users.end(), [&name](const UserEntry& e) { return e.userName == name; });
+    if (entry == m_users.end() || (success && entry->failedLogins == 0))
+        return;
+    entry->failedLogins = success ? 0 : entry->failedLogins + 1;
+    entry->lastFailedLogin = success ? QDateTime() : CClock::Now();
+    if (!WriteUsersFile(m_usersFile))
+        qWarning().noquote() << QStringLiteral("The users file %1 could not be written.").arg(m_usersFile);
 }
 
 bool CUserStore::PasswordChangeDue(int index) const

@@ -3,6 +3,7 @@
 #include "app/cappconfig.h"
 #include "app/cclock.h"
 #include "app/cfile.h"
+#include "app/useradminanchors.h"
 #include "platform/csecretstore.h"
 
 #include <QDebug>
@@ -75,23 +76,29 @@ QString CUserStore::AuditEntry(const QDateTime& when, const QString& user, const
 }
 
 // The configured key, so that machines sharing a folder verify each other's entries; else a
-// random key of this user, kept protected.
-QByteArray CUserStore::AuditKey() const
+// random key of this user, kept protected. A key that could not be kept would seal files that
+// no later run could open, so there is none then.
+QByteArray CUserStore::Key() const
 {
-    if (!m_auditKey.isEmpty())
-        return m_auditKey;
-    m_auditKey = CAppConfig::UserAdminKey();
-    if (!m_auditKey.isEmpty())
-        return m_auditKey;
-    m_auditKey = QByteArray::fromHex(CSecretStore::Load(AuditKeyName).toLatin1());
-    if (m_auditKey.size() == AuditKeySize)
-        return m_auditKey;
-    m_auditKey.resize(AuditKeySize);
-    QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(m_auditKey.data()),
-                                         reinterpret_cast<quint32*>(m_auditKey.data()) + AuditKeySize / 4);
-    if (!CSecretStore::Store(AuditKeyName, QString::fromLatin1(m_auditKey.toHex())))
-        qWarning() << "The audit trail key could not be stored; entries of this run cannot be verified later.";
-    return m_auditKey;
+    if (!m_key.isEmpty())
+        return m_key;
+    m_key = CAppConfig::UserAdminKey();
+    if (!m_key.isEmpty())
+        return m_key;
+    m_key = QByteArray::fromHex(CSecretStore::Load(AuditKeyName).toLatin1());
+    if (m_key.size() == AuditKeySize)
+        return m_key;
+    QByteArray key(AuditKeySize, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(key.data()),
+                                         reinterpret_cast<quint32*>(key.data()) + AuditKeySize / 4);
+    if (!CSecretStore::Store(AuditKeyName, QString::fromLatin1(key.toHex()))
+        || QByteArray::fromHex(CSecretStore::Load(AuditKeyName).toLatin1()) != key) {
+        qWarning() << "The user administration key could not be stored.";
+        m_key.clear();
+        return m_key;
+    }
+    m_key = key;
+    return m_key;
 }
 
 bool CUserStore::AddAuditTrail(const QString& text)
@@ -107,14 +114,16 @@ bool CUserStore::AddAuditTrail(const QString& text)
         qWarning().noquote() << QStringLiteral("An audit entry could not be written to %1.").arg(path);
         return false;
     };
+    const QByteArray key = Key();
     const auto lock = LockFolder();
-    if (!lock)
+    if (!lock || key.isEmpty())
         return fail();
     const qint64 offset = QFileInfo(path).isFile() ? QFileInfo(path).size() : 0;
     if (!CFile::AppendTextToFile(path, entry))
         return fail();
     const QByteArray bytes = entry.toUtf8();
-    const QByteArray link = AuditChain::Link(AuditKey(), AuditChain::LastLink(ReadAll(chainPath), day), bytes);
+    const QByteArray chain = ReadAll(chainPath);
+    const QByteArray link = AuditChain::Link(key, AuditChain::LastLink(chain, day), bytes);
     if (!CFile::AppendTextToFile(chainPath, QString::fromLatin1(AuditChain::Line(offset, bytes.size(), link)))) {
         // An entry without its link would read as tampered with; take it back.
         QFile::resize(path, offset);
@@ -122,6 +131,13 @@ bool CUserStore::AddAuditTrail(const QString& text)
     }
     RestrictFile(path);
     RestrictFile(chainPath);
+    AnchorFolder();
+    // The anchor moves on only over a chain that still holds it: entries cut before this one
+    // stay evident, however well the new one is linked.
+    CUserAdminAnchors anchors(m_dir);
+    if (AuditChain::Holds(chain, anchors.Day(day))
+        && !anchors.SetDay(day, { AuditChain::LineCount(chain) + 1, link }))
+        qWarning().noquote() << QStringLiteral("The audit trail of %1 could not be anchored.").arg(path);
     return true;
 }
 
@@ -132,16 +148,27 @@ QString CUserStore::ReadAuditTrail(const QDate& day) const
 
 AuditChain::Result CUserStore::VerifyAuditTrail(const QDate& day) const
 {
-    AuditChain::Result result;
+    const CUserAdminAnchors anchors(m_dir);
+    const AuditChain::Anchor anchor = anchors.Day(day);
+    const auto broken = [] {
+        AuditChain::Result result;
+        result.state = AuditChain::Result::Broken;
+        result.firstBroken = 0;
+        return result;
+    };
     bool dayRead = false;
     bool chainRead = false;
     const QByteArray dayFile = ReadAll(AuditFilePath(day), &dayRead);
     const QByteArray chain = ReadAll(AuditChainPath(day), &chainRead);
     if (!dayRead)
-        return result;
+        return anchor.IsSet() ? broken() : AuditChain::Result();
     if (!chainRead) {
+        const QDate since = anchors.ChainedSince();
+        if (anchor.IsSet() || (since.isValid() && day >= since))
+            return broken();
+        AuditChain::Result result;
         result.state = AuditChain::Result::Unprotected;
         return result;
     }
-    return AuditChain::Verify(AuditKey(), day, dayFile, chain);
+    return AuditChain::Verify(Key(), day, dayFile, chain, anchor);
 }

@@ -1,5 +1,9 @@
 #include "app/cuserstore.h"
 
+#include "app/auditchain.h"
+#include "app/useradminanchors.h"
+#include "app/usersfile.h"
+
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
@@ -16,7 +20,23 @@ namespace {
 const QString CheckFile = QStringLiteral("check.txt");
 const QString HashFile = QStringLiteral("check.sha256");
 const QByteArray MacPrefix = QByteArrayLiteral("hmac-sha256 ");
+// Lines of "check.sha256" that carry this computer's anchors of the folder into the backup.
+const QByteArray SincePrefix = QByteArrayLiteral("since ");
+const QByteArray AnchorPrefix = QByteArrayLiteral("anchor ");
 const QString UsersFileName = QStringLiteral(".ua.bin");
+const QString DayFormat = QStringLiteral("yyMMdd");
+
+// The day of an audit day or chain file's name ("...Audit-yyMMdd.txt"); null for other names.
+QDate AuditDay(const QString& name, QString* suffix = nullptr)
+{
+    static const QRegularExpression Name(QStringLiteral("^\\.?PemtoManagerAudit-(\\d{6})\\.(txt|chain)$"));
+    const QRegularExpressionMatch match = Name.match(name);
+    if (!match.hasMatch())
+        return {};
+    if (suffix)
+        *suffix = match.captured(2);
+    return QDate::fromString(match.captured(1), DayFormat).addYears(100);
+}
 
 QFileInfoList FilesOf(const QString& folder)
 {
@@ -111,6 +131,7 @@ bool CUserStore::Backup(const QString& folder)
 
     quint32 total = 0;
     QByteArray list;
+    const CUserAdminAnchors anchors(m_dir);
     for (const QFileInfo& info : FilesOf(m_dir)) {
         if (IsLockFile(info.fileName()))
             continue;
@@ -132,8 +153,17 @@ bool CUserStore::Backup(const QString& folder)
             total += quint32(Checksum(bytes));
             list += Sha256Hex(bytes) + "  " + name.toUtf8() + '\n';
         }
+        QString suffix;
+        const QDate day = AuditDay(name, &suffix);
+        if (day.isValid() && suffix == QLatin1String("chain")) {
+            const AuditChain::Anchor anchor = anchors.Day(day);
+            if (anchor.IsSet())
+                list += AnchorPrefix + day.toString(DayFormat).toLatin1() + ' ' + AuditChain::AnchorText(anchor) + '\n';
+        }
     }
-    const QByteArray mac = QMessageAuthenticationCode::hash(list, AuditKey(), QCryptographicHash::Sha256);
+    if (anchors.IsAnchored())
+        list += SincePrefix + anchors.ChainedSince().toString(DayFormat).toLatin1() + '\n';
+    const QByteArray mac = QMessageAuthenticationCode::hash(list, Key(), QCryptographicHash::Sha256);
     return WriteFile(target.filePath(CheckFile), QByteArray::number(~total, 16).toUpper())
         && WriteFile(target.filePath(HashFile), list + MacPrefix + mac.toHex() + '\n');
 }
@@ -141,7 +171,8 @@ bool CUserStore::Backup(const QString& folder)
 // Reads every counted file of a backup once and checks it against both check files: the sum
 // of "check.txt" and the keyed list of hashes of "check.sha256", which must name exactly the
 // counted files.
-bool CUserStore::ReadVerifiedBackup(const QString& folder, QMap<QString, QByteArray>& counted) const
+bool CUserStore::ReadVerifiedBackup(const QString& folder, QMap<QString, QByteArray>& counted,
+                                    QMap<QString, QByteArray>* anchors) const
 {
     counted.clear();
     const QDir source(folder);
@@ -179,12 +210,23 @@ bool CUserStore::ReadVerifiedBackup(const QString& folder, QMap<QString, QByteAr
     const QByteArray macText = text.mid(macLine + MacPrefix.size()).trimmed();
     if (macLine == 0 && !text.startsWith(MacPrefix))
         return false;
-    const QByteArray expected = QMessageAuthenticationCode::hash(list, AuditKey(), QCryptographicHash::Sha256);
+    const QByteArray expected = QMessageAuthenticationCode::hash(list, Key(), QCryptographicHash::Sha256);
     if (!AuditChain::SameMac(QByteArray::fromHex(macText), expected))
         return false;
     QMap<QString, QByteArray> listed;
     for (const QByteArray& line : list.split('\n')) {
         if (line.isEmpty())
+            continue;
+        // Anchors: "since yyMMdd" and "anchor yyMMdd count link", keyed by "since" and the day.
+        for (const QByteArray& prefix : { SincePrefix, AnchorPrefix })
+            if (line.startsWith(prefix) && anchors) {
+                const QByteArray rest = line.mid(prefix.size());
+                if (prefix == SincePrefix)
+                    anchors->insert(QStringLiteral("since"), rest);
+                else
+                    anchors->insert(QString::fromLatin1(rest.left(rest.indexOf(' '))), rest.mid(rest.indexOf(' ') + 1));
+            }
+        if (line.startsWith(SincePrefix) || line.startsWith(AnchorPrefix))
             continue;
         const int gap = line.indexOf("  ");
         if (gap != 64)
@@ -205,17 +247,48 @@ bool CUserStore::CheckRestoreIntegrity(const QString& folder) const
     return ReadVerifiedBackup(folder, counted);
 }
 
+// Each audit day that a restore brings back must verify: its chain under the key and the
+// anchor the backup holds for it; a day without chain only when it is older than the days
+// the backup's folder chained.
+bool CUserStore::VerifyRestoredDays(const QMap<QString, QByteArray>& counted, const QMap<QString, QByteArray>& anchors,
+                                    const QStringList& days)
+{
+    const QDate since = QDate::fromString(QString::fromLatin1(anchors.value(QStringLiteral("since"))), DayFormat).addYears(100);
+    for (const QString& dayText : days) {
+        const QDate day = QDate::fromString(dayText, DayFormat).addYears(100);
+        const QString base = QStringLiteral("PemtoManagerAudit-") + dayText;
+        const QString chainName = base + QStringLiteral(".chain");
+        const QByteArray dayFile = counted.value(base + QStringLiteral(".txt"));
+        const AuditChain::Anchor anchor = AuditChain::ParseAnchor(anchors.value(dayText));
+        bool intact = false;
+        if (counted.contains(chainName))
+            intact = AuditChain::Verify(Key(), day, dayFile, counted.value(chainName), anchor).state
+                == AuditChain::Result::Intact;
+        else
+            intact = !anchor.IsSet() && (!since.isValid() || day < since);
+        if (!intact) {
+            m_restoreError = tr("The audit trail of %1 in the backup does not verify. Nothing was restored.")
+                                 .arg(day.toString(QStringLiteral("dd/MM/yyyy")));
+            return false;
+        }
+    }
+    return true;
+}
+
 bool CUserStore::Restore(const QString& folder)
 {
+    m_restoreError.clear();
     const auto lock = LockFolder();
     if (!lock)
         return false;
     // The bytes restored are the bytes verified: nothing is read twice.
     QMap<QString, QByteArray> counted;
-    if (!ReadVerifiedBackup(folder, counted))
+    QMap<QString, QByteArray> backupAnchors;
+    if (!ReadVerifiedBackup(folder, counted, &backupAnchors)) {
+        m_restoreError = tr("The backup does not pass its integrity check. Nothing was restored.");
         return false;
+    }
 
-    static const QRegularExpression AuditName(QStringLiteral("^\\.PemtoManagerAudit-(\\d{6})\\.(txt|chain)$"));
     struct Staged
     {
         QString temp;
@@ -231,6 +304,9 @@ bool CUserStore::Restore(const QString& folder)
         return false;
     };
 
+    // Audit files are never replaced: a day comes back only where the folder has none.
+    QStringList days;
+    QMap<QString, QString> targets; // backup name -> restore path
     QByteArray users;
     bool hasUsers = false;
     for (auto it = counted.cbegin(); it != counted.cend(); ++it) {
@@ -242,21 +318,46 @@ bool CUserStore::Restore(const QString& folder)
             hasUsers = true;
             continue;
         }
-        const QRegularExpressionMatch match = AuditName.match(name);
-        if (!match.hasMatch())
+        const QDate day = AuditDay(name);
+        if (!day.isValid())
             continue;
-        // Audit files are never replaced: a day comes back only where the folder has none.
-        const QString day = match.captured(1);
-        const QString base = m_dir + QStringLiteral("/.PemtoManagerAudit-") + day;
+        const QString dayText = day.toString(DayFormat);
+        const QString base = m_dir + QStringLiteral("/.PemtoManagerAudit-") + dayText;
         if (Present(base + QStringLiteral(".txt")) || Present(base + QStringLiteral(".chain")))
             continue;
+        if (!days.contains(dayText))
+            days.append(dayText);
+        targets.insert(it.key(), target);
+    }
+    if (!VerifyRestoredDays(counted, backupAnchors, days))
+        return false;
+
+    // A users file of an older version comes back sealed: the backup's keyed list vouches for it.
+    if (hasUsers) {
+        const UsersFile::Seal seal = UsersFile::CheckSeal(users, Key());
+        const UsersFile::Decoded decoded = UsersFile::Decode(users);
+        if (seal == UsersFile::Seal::Invalid || decoded.damaged) {
+            m_restoreError = tr("The users file in the backup does not verify. Nothing was restored.");
+            return false;
+        }
+        if (seal == UsersFile::Seal::None) {
+            QList<UserEntry> active;
+            QList<UserEntry> removed;
+            for (const UserEntry& e : decoded.entries)
+                (e.flags & UserEntry::Removed ? removed : active).append(e);
+            users = UsersFile::EncodeSealed(active, removed, Key());
+        }
+    }
+
+    for (auto it = targets.cbegin(); it != targets.cend(); ++it) {
         const QString temp = m_dir + QStringLiteral("/.restore-")
-            + QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('-') + name.mid(1);
+            + QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('-') + QFileInfo(it.value()).fileName().mid(1);
         QFile file(temp);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return undo();
-        staged.append({ temp, target });
-        if (file.write(it.value()) != it.value().size() || !file.flush())
+        staged.append({ temp, it.value() });
+        const QByteArray& bytes = counted[it.key()];
+        if (file.write(bytes) != bytes.size() || !file.flush())
             return undo();
         file.close();
         RestrictFile(temp);
@@ -279,5 +380,18 @@ bool CUserStore::Restore(const QString& folder)
     // The users file goes in last, in one rename.
     if (hasUsers && !usersFile.commit())
         return undo();
+
+    // The days brought back are anchored here as they verified.
+    CUserAdminAnchors anchors(m_dir);
+    for (const QString& dayText : days) {
+        const QString chainName = QStringLiteral("PemtoManagerAudit-") + dayText + QStringLiteral(".chain");
+        if (!counted.contains(chainName))
+            continue;
+        const QDate day = QDate::fromString(dayText, DayFormat).addYears(100);
+        const QByteArray& chain = counted[chainName];
+        anchors.Anchor(day);
+        anchors.SetDay(day, { AuditChain::LineCount(chain), AuditChain::LastLink(chain, day) });
+    }
+    AnchorFolder();
     return true;
 }

@@ -187,16 +187,25 @@ QString ExpiryText(const QDateTime& expiry)
 
 } // namespace UserAdminRules
 
+QDateTime CLoginThrottle::NextTry(int failures, const QDateTime& lastFailure)
+{
+    if (failures < FreeFailures || !lastFailure.isValid())
+        return QDateTime();
+    const int doublings = std::min(failures - FreeFailures, 8);
+    return lastFailure.addSecs(std::min(FirstWaitSeconds << doublings, MaxWaitSeconds));
+}
+
+int CLoginThrottle::SecondsUntil(const QDateTime& nextTry, const QDateTime& now)
+{
+    if (!nextTry.isValid() || now >= nextTry)
+        return 0;
+    return int((now.msecsTo(nextTry) + 999) / 1000);
+}
+
 void CLoginThrottle::RecordFailure(const QDateTime& now)
 {
     ++m_failures;
-    if (m_failures < FreeFailures) {
-        m_nextTry = QDateTime();
-        return;
-    }
-    const int doublings = std::min(m_failures - FreeFailures, 8);
-    const int wait = std::min(FirstWaitSeconds << doublings, MaxWaitSeconds);
-    m_nextTry = now.addSecs(wait);
+    m_nextTry = NextTry(m_failures, now);
 }
 
 void CLoginThrottle::RecordSuccess()
@@ -207,8 +216,5 @@ void CLoginThrottle::RecordSuccess()
 
 int CLoginThrottle::SecondsToWait(const QDateTime& now) const
 {
-    if (!m_nextTry.isValid() || now >= m_nextTry)
-        return 0;
-    const qint64 ms = now.msecsTo(m_nextTry);
-    return int((ms + 999) / 1000);
+    return SecondsUntil(m_nextTry, now);
 }

@@ -32,7 +32,8 @@ QString RenewalMessage(Renewal result);
 QString PasswordRuleMessage();
 
 // The index of the active, unexpired entry that is named so and has no password yet, when the
-// typed password is empty too: such a user goes straight to setting one. -1 otherwise.
+// typed password is empty too. The store lets such a user through on a first start only, to
+// set the password at once. -1 otherwise.
 int PasswordlessEntry(const QList<UserEntry>& users, const QString& name, const QString& typed,
                       const QDateTime& now);
 
@@ -82,12 +83,20 @@ QString ExpiryText(const QDateTime& expiry);
 
 // Slows down guessing at the login: from the third failure in a row the next try must wait,
 // 2 s first and twice as long after each further failure, 60 s at most. A success ends it.
+// The window keeps one for every name typed; the user store keeps the same count per user in
+// the users file, so that a restart does not end the pause.
 class CLoginThrottle
 {
 public:
     static constexpr int FreeFailures = 3;
     static constexpr int FirstWaitSeconds = 2;
     static constexpr int MaxWaitSeconds = 60;
+
+    // When the next try may be checked after that many failures in a row, the last at
+    // lastFailure; null when at once.
+    static QDateTime NextTry(int failures, const QDateTime& lastFailure);
+    // Whole seconds from now until nextTry; 0 when it has come or is null.
+    static int SecondsUntil(const QDateTime& nextTry, const QDateTime& now);
 
     void RecordFailure(const QDateTime& now);
     void RecordSuccess();

@@ -27,4 +27,9 @@ struct UserEntry
     QDateTime expiry;          // local time; logins only before it
     QDate passwordRenewal;     // due from this day on; null = due at once
     quint16 flags = 0;
+
+    // Failed logins in a row and the time of the last one; kept in the sealed part of the
+    // users file, after the entries, so that a restart does not end the pause they impose.
+    int failedLogins = 0;
+    QDateTime lastFailedLogin;
 };

@@ -19,6 +19,7 @@ bool UserRights::Allows(Operation operation) const
         // unless an administrator.
         return (a || d || v) && !(!a && v && !d && c);
     case Operation::Preferences:
+    case Operation::UserAdministration:
         return a;
     }
     return false;

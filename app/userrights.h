@@ -17,6 +17,7 @@ struct UserRights
         Save,        // save a data file (Save, Save As)
         Export,      // write TXT, CSV and PDF copies
         Preferences, // change the settings
+        UserAdministration, // manage users, back up and restore their folder, switch it off
     };
 
     // Every right: the user administration is off.

@@ -1,11 +1,24 @@
 #include "app/usersfile.h"
 
+#include "app/auditchain.h"
+
 #include <QBuffer>
 #include <QDataStream>
+#include <QMessageAuthenticationCode>
 #include <QTimeZone>
 #include <QtEndian>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
+
+namespace Footer = UsersFile::Footer;
+
+bool IsLeftOutName(const QString& name)
+{
+    return name.isEmpty() || name.contains(QLatin1String("New User"));
+}
 
 constexpr quint32 NullText = 0xFFFFFFFF;
 constexpr quint32 NullTime = 0xFFFFFFFF;
@@ -90,13 +103,80 @@ void WriteEntry(QDataStream& out, const UserEntry& e)
         << e.employeeNumber << e.expiry << e.passwordRenewal << e.flags;
 }
 
+constexpr qint64 NoFailureTime = std::numeric_limits<qint64>::min();
+
+// Login-state block: a 32-bit count, then per user its name, the 32-bit count of failed
+// logins in a row and the time of the last one (milliseconds since 1970 UTC).
+QByteArray EncodeLoginState(const QList<UserEntry>& active, const QList<UserEntry>& removed)
+{
+    QList<const UserEntry*> failing;
+    for (const QList<UserEntry>* list : { &active, &removed })
+        for (const UserEntry& e : *list)
+            if (!IsLeftOutName(e.userName) && e.failedLogins > 0)
+                failing.append(&e);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << quint32(failing.size());
+    for (const UserEntry* e : failing)
+        out << e->userName << quint32(e->failedLogins)
+            << (e->lastFailedLogin.isValid() ? e->lastFailedLogin.toMSecsSinceEpoch() : NoFailureTime);
+    return bytes;
+}
+
+bool DecodeLoginState(const QByteArray& bytes, QList<UserEntry>& entries)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream in(&buffer);
+    quint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    for (quint32 i = 0; i < count; ++i) {
+        QString name;
+        quint32 failures = 0;
+        qint64 msecs = 0;
+        if (!ReadText(in, name) || (in >> failures >> msecs, in.status() != QDataStream::Ok))
+            return false;
+        for (UserEntry& e : entries)
+            if (e.userName == name) {
+                e.failedLogins = int(std::min<quint32>(failures, quint32(std::numeric_limits<int>::max())));
+                e.lastFailedLogin = msecs == NoFailureTime ? QDateTime() : QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC).toLocalTime();
+            }
+    }
+    return buffer.atEnd();
+}
+
+QByteArray Code(const QByteArray& signedBytes, const QByteArray& key)
+{
+    return QMessageAuthenticationCode::hash(signedBytes, key, QCryptographicHash::Sha256);
+}
+
+// Where the footer says the login state and the entries end; false for a file without a
+// footer or with one that cannot be right.
+bool SplitSealed(const QByteArray& bytes, qsizetype* entriesEnd, qsizetype* stateEnd)
+{
+    if (bytes.size() < Footer::Size)
+        return false;
+    const qsizetype footer = bytes.size() - Footer::Size;
+    if (bytes.mid(footer + Footer::Magic, Footer::MagicText.size()) != Footer::MagicText)
+        return false;
+    const quint32 stateSize = qFromBigEndian<quint32>(bytes.constData() + footer + Footer::StateSize);
+    if (stateSize > quint64(footer))
+        return false;
+    *stateEnd = footer;
+    *entriesEnd = footer - qsizetype(stateSize);
+    return true;
+}
+
 } // namespace
 
 namespace UsersFile {
 
 bool IsLeftOut(const UserEntry& entry)
 {
-    return entry.userName.isEmpty() || entry.userName.contains(QLatin1String("New User"));
+    return IsLeftOutName(entry.userName);
 }
 
 QByteArray Encode(const QList<UserEntry>& active, const QList<UserEntry>& removed)
@@ -112,9 +192,35 @@ QByteArray Encode(const QList<UserEntry>& active, const QList<UserEntry>& remove
     return bytes;
 }
 
-Decoded Decode(const QByteArray& bytes)
+QByteArray EncodeSealed(const QList<UserEntry>& active, const QList<UserEntry>& removed, const QByteArray& key)
+{
+    const QByteArray state = EncodeLoginState(active, removed);
+    QByteArray bytes = Encode(active, removed) + state;
+    QByteArray footer(Footer::Code, 0);
+    qToBigEndian<quint32>(quint32(state.size()), footer.data() + Footer::StateSize);
+    footer.replace(Footer::Magic, Footer::MagicText.size(), Footer::MagicText);
+    bytes += footer;
+    return bytes + Code(bytes, key);
+}
+
+Seal CheckSeal(const QByteArray& bytes, const QByteArray& key)
+{
+    qsizetype entriesEnd = 0;
+    qsizetype stateEnd = 0;
+    if (!SplitSealed(bytes, &entriesEnd, &stateEnd))
+        return Seal::None;
+    const qsizetype signedSize = bytes.size() - (Footer::Size - Footer::Code);
+    const QByteArray expected = Code(bytes.left(signedSize), key);
+    return !key.isEmpty() && AuditChain::SameMac(bytes.mid(signedSize), expected) ? Seal::Valid : Seal::Invalid;
+}
+
+Decoded Decode(const QByteArray& allBytes)
 {
     Decoded result;
+    qsizetype entriesEnd = allBytes.size();
+    qsizetype stateEnd = allBytes.size();
+    result.sealed = SplitSealed(allBytes, &entriesEnd, &stateEnd);
+    const QByteArray bytes = allBytes.left(entriesEnd);
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -135,6 +241,9 @@ Decoded Decode(const QByteArray& bytes)
         if (!e.userName.isEmpty())
             result.entries.append(e);
     }
+    if (result.sealed && !result.damaged
+        && !DecodeLoginState(allBytes.mid(entriesEnd, stateEnd - entriesEnd), result.entries))
+        result.damaged = true;
     return result;
 }
 

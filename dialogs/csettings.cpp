@@ -8,6 +8,7 @@
 #include "app/profileexchange.h"
 #include "app/programtitle.h"
 #include "app/settingsrules.h"
+#include "app/cuserstore.h"
 #include "loggers/cconfigwriter.h"
 #include "loggers/cp1lcd.h"
 #include "loggers/cp1lcdri.h"
@@ -116,6 +117,9 @@ CSettings::CSettings(MainWindow* mainWindow, AppSettings* settings, LoggerEntry*
     : QDialog(nullptr)
     , m_mainWindow(mainWindow)
     , m_settings(settings)
+    , m_openedUAEnable(settings->modeUAEnable)
+    , m_openedRemoteUA(settings->modeRemoteFilePathUA)
+    , m_openedPathUA(settings->filePathUA)
 {
     // 1. The form, the arguments, the filling flags.
     ui = new Ui_CSettings;
@@ -816,6 +820,12 @@ void CSettings::on_m_checkBoxModeWYNEnable_clicked()
 }
 void CSettings::on_m_checkBoxModeUAEnable_clicked()
 {
+    // Switching it off is audited before the setting changes; a refusal leaves the box ticked.
+    if (!m_filling && !ui->m_checkBoxModeUAEnable->isChecked() && m_settings->modeUAEnable != 0
+        && !UserAdminSettingChange(QStringLiteral("User administration switched off"))) {
+        RefreshDialog();
+        return;
+    }
     SetModule(m_settings->modeUAEnable, ui->m_checkBoxModeUAEnable->isChecked());
 }
 void CSettings::on_m_checkBoxUserMaintenance_clicked()
@@ -1065,12 +1075,58 @@ void CSettings::on_m_radioButtonUARemote_clicked()
 
 void CSettings::on_m_lineEditUARemotePath_editingFinished()
 {
-    StoreAndRefresh(m_settings->filePathUA, ui->m_lineEditUARemotePath->text());
+    if (m_filling)
+        return;
+    SetUserAdminFolder(ui->m_lineEditUARemotePath->text());
 }
 
 void CSettings::on_m_pushButtonUAPath_clicked()
 {
-    PickFolder(m_settings->filePathUA, QT_TR_NOOP("%1 User / Admin Path"));
+    if (m_filling)
+        return;
+    const QString folder = ChooseFolder(tr("%1 User / Admin Path").arg(QLatin1String(PemtoProgramName)), m_settings->filePathUA);
+    if (!folder.isEmpty())
+        SetUserAdminFolder(folder);
+}
+
+// A shared folder that cannot hold the user administration is refused at once, with the reason.
+void CSettings::SetUserAdminFolder(const QString& folder)
+{
+    const QString problem = folder == m_settings->filePathUA ? QString() : CUserStore::FolderProblem(folder);
+    if (!problem.isEmpty())
+        ShowMessage(tr("This folder cannot hold the user administration: %1").arg(problem), true);
+    else
+        m_settings->filePathUA = folder;
+    RefreshDialog();
+}
+
+bool CSettings::SettleUserAdminFolder()
+{
+    AppSettings& s = *m_settings;
+    if (s.modeUAEnable == 0)
+        return true;
+    const auto folderOf = [](int remote, const QString& path) { return remote != 0 ? path : CUserStore::LocalFolder(); };
+    const QString before = folderOf(m_openedRemoteUA, m_openedPathUA);
+    const QString after = folderOf(s.modeRemoteFilePathUA, s.filePathUA);
+    const bool switchedOn = m_openedUAEnable == 0;
+    if (before == after && !switchedOn)
+        return true;
+    const QString problem = s.modeRemoteFilePathUA != 0 ? CUserStore::FolderProblem(s.filePathUA) : QString();
+    if (problem.isEmpty() && (before == after || UserAdminSettingChange(QStringLiteral("User administration folder: %1 --> %2").arg(before, after))))
+        return true;
+    if (!problem.isEmpty())
+        ShowMessage(tr("This folder cannot hold the user administration: %1").arg(problem), true);
+    s.modeRemoteFilePathUA = m_openedRemoteUA;
+    s.filePathUA = m_openedPathUA;
+    // Nobody is to be locked out at the next start by a folder that cannot be used.
+    if (s.modeRemoteFilePathUA != 0 && !CUserStore::FolderProblem(s.filePathUA).isEmpty())
+        s.modeRemoteFilePathUA = 0;
+    return false;
+}
+
+bool CSettings::UserAdminSettingChange(const QString& auditText)
+{
+    return !m_mainWindow || m_mainWindow->UserAdminSettingChange(auditText);
 }
 
 void CSettings::on_m_lineEditSettingsAdminCalCertServerAddress_editingFinished()

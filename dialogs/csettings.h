@@ -58,6 +58,12 @@ public:
 
     Ui_CSettings* Form() const { return ui; }
 
+    // After the dialog closed, before the settings are stored: a changed user-administration
+    // folder must be usable, and while the user administration is in force its change is an
+    // administrator's, audited first. Otherwise the folder settings go back to what they were
+    // when the dialog opened, and the reason is shown. False then.
+    bool SettleUserAdminFolder();
+
 public slots:
     // Shows the current time at the chosen zone.
     void Timer1Sec();
@@ -78,6 +84,9 @@ protected:
     // The graph's visible range for the record: left and right record indexes, top the lower
     // and bottom the upper value. False while there is no graph.
     virtual bool VisibleRecordRange(const LoggerEntry& record, QRect* range);
+    // A change of the user-administration settings, with its audit text; the main window
+    // decides (MainWindow::UserAdminSettingChange). Always allowed without a main window.
+    virtual bool UserAdminSettingChange(const QString& auditText);
 
 private slots:
     // General page
@@ -270,6 +279,7 @@ private:
     void SetPdfStatus(quint16 bit, bool on);
     void SetModule(int& field, bool on);
     void PickFolder(QString& field, const char* caption);
+    void SetUserAdminFolder(const QString& folder);
     ProfileEntry* CurrentProfile();
 
     Ui_CSettings* ui = nullptr;
@@ -277,6 +287,10 @@ private:
     QTimer* m_timer1Sec = nullptr;
     AppSettings* m_settings = nullptr;
     bool m_hasRecord = false;
+    // The user-administration folder settings when the dialog opened.
+    int m_openedUAEnable = 0;
+    int m_openedRemoteUA = 0;
+    QString m_openedPathUA;
     LoggerEntry m_record;              // copy of the record the dialog was opened with
     QPointer<CLoggerModel> m_model;    // its model object, null once it is gone
     quint16 m_versionWord = 0;

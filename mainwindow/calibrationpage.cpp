@@ -236,7 +236,7 @@ void MainWindow::on_m_actionCalibrationReport_triggered()
 
 void MainWindow::on_m_actionGetCalibrationFromCloud_triggered()
 {
-    if (!IsAllowed(UserRights::Operation::Configure))
+    if (!RequireRight(UserRights::Operation::Configure, QStringLiteral("Get Calibration From Cloud")))
         return;
     ui->m_pushButtonCalSet->setChecked(false);
     m_app->m_serverFlags |= ServerWriteCalibration;
@@ -248,7 +248,7 @@ void MainWindow::on_m_actionGetCalibrationFromCloud_triggered()
 
 void MainWindow::on_m_actionOpenCalibrationFile_triggered()
 {
-    if (!IsAllowed(UserRights::Operation::Configure))
+    if (!RequireRight(UserRights::Operation::Configure, QStringLiteral("Open Calibration File")))
         return;
     const QString path = CDialogService::Get().ChooseOpenFile(
         { ProgramCaption(QT_TR_NOOP("%1 Calibration Files Open")), m_app->m_settings.HomePath, CalibrationFilter });
@@ -269,21 +269,21 @@ void MainWindow::on_m_actionOpenCalibrationFile_triggered()
 
 void MainWindow::on_m_pushButtonCalClear_clicked()
 {
-    if (!IsAllowed(UserRights::Operation::Configure))
+    if (!RequireRight(UserRights::Operation::Configure, QStringLiteral("Calibration Clear")))
         return;
     ClearCalibration();
 }
 
 void MainWindow::on_m_pushButtonCalMatch_clicked()
 {
-    if (!IsAllowed(UserRights::Operation::Configure))
+    if (!RequireRight(UserRights::Operation::Configure, QStringLiteral("Calibration Match")))
         return;
     CloudGetCalibration();
 }
 
 void MainWindow::on_m_pushButtonCalSet_clicked()
 {
-    if (!IsAllowed(UserRights::Operation::Configure)) {
+    if (!RequireRight(UserRights::Operation::Configure, QStringLiteral("Calibration Set"))) {
         ui->m_pushButtonCalSet->setChecked(false);
         return;
     }
@@ -293,13 +293,15 @@ void MainWindow::on_m_pushButtonCalSet_clicked()
 
 void MainWindow::on_m_pushButtonCalGetSetConf_clicked()
 {
-    if (!IsAllowed(UserRights::Operation::Configure))
+    if (!RequireRight(UserRights::Operation::Configure, QStringLiteral("Calibration Get, Set & Configure")))
         return;
     m_calStep = 10;
 }
 
 void MainWindow::on_m_pushButtonCalOpen_clicked()
 {
+    if (!RequireRight(UserRights::Operation::Configure, QStringLiteral("Calibration Open")))
+        return;
     ui->m_pushButtonCalSet->setChecked(false);
     const QString path = CDialogService::Get().ChooseOpenFile(
         { ProgramCaption(QT_TR_NOOP("%1 Calibration Files Open")), m_app->m_settings.CalHomePath, CalibrationFilter });
@@ -311,6 +313,8 @@ void MainWindow::on_m_pushButtonCalOpen_clicked()
 
 void MainWindow::on_m_pushButtonCalSave_clicked()
 {
+    if (!RequireRight(UserRights::Operation::Configure, QStringLiteral("Calibration Save")))
+        return;
     ui->m_pushButtonCalSet->setChecked(false);
     AppSettings& settings = m_app->m_settings;
     settings.calibrationData.calDate = ui->m_dateEditCalDate->date();
@@ -513,7 +517,7 @@ void MainWindow::on_m_pushButtonCalRepAuto_clicked()
 
 void MainWindow::SendRtdCommand(const std::function<bool(Cp1LcdRi&, const LoggerEntry&)>& command)
 {
-    if (!IsAllowed(UserRights::Operation::Configure))
+    if (!RequireRight(UserRights::Operation::Configure, QStringLiteral("Calibration logger command")))
         return;
     const LoggerEntry* record = CurrentRecord();
     if (!record || record->m_modelCode != Cp1LcdRi::kModelCode || !record->m_p1LcdRi)
@@ -561,6 +565,8 @@ void MainWindow::on_m_pushButtonResetAdminMode_clicked()
 
 void MainWindow::on_m_pushButtonCalMerge_clicked()
 {
+    if (!RequireRight(UserRights::Operation::Configure, QStringLiteral("Calibration Merge")))
+        return;
     const AppSettings& settings = m_app->m_settings;
     const int pairs = int(std::min(m_calMergeTempFiles.size(), m_calMergeHumFiles.size()));
     for (int i = 0; i < pairs; ++i) {

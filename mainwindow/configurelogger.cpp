@@ -139,10 +139,8 @@ void MainWindow::StoreTab(LoggerEntry& record)
 
 bool MainWindow::MayConfigure(const LoggerEntry& record)
 {
-    if (!IsAllowed(Op::Configure)) {
-        CDialogService::WarningBox(ProgramTitle(), tr("You are not allowed to configure loggers."));
+    if (!RequireRight(Op::Configure, QStringLiteral("Configure Logger")))
         return false;
-    }
     // The password edit holds the logger's password only once it was entered for this logger.
     if (ui->m_lineEditConfPassword->text() != record.m_password) {
         CDialogService::WarningBox(ProgramTitle(), tr("Enter the logger's password first."));
@@ -460,6 +458,9 @@ void MainWindow::on_m_actionProgramLogger_triggered()
 
 void MainWindow::on_m_pushButtonConfigureLogger_clicked()
 {
+    // Asked before the question below, so a refused user sees no question first.
+    if (!RequireRight(Op::Configure, QStringLiteral("Configure Logger")))
+        return;
     if (!ui->m_checkBoxConfStartTime->isChecked() && ui->m_checkBoxConfStopTime->isChecked()
         && CDialogService::WarningBox(
                ProgramTitle(),
@@ -476,7 +477,7 @@ void MainWindow::on_m_pushButtonConfigureLogger_clicked()
 void MainWindow::on_m_pushButtonStartStopLogger_clicked()
 {
     LoggerEntry* record = CurrentRecord();
-    if (!record || !MayConfigure(*record))
+    if (!record || !RequireRight(Op::Configure, QStringLiteral("Start/Stop Logger")) || !MayConfigure(*record))
         return;
     const quint32 status = record->m_optionBits;
     if (!(status & LoggerState::Recording) && !ui->m_checkBoxTemplateNoPrompt->isChecked()

@@ -520,6 +520,8 @@ void MainWindow::on_m_comboBoxConfProfile_currentIndexChanged(int index)
 
 void MainWindow::on_m_pushButtonCalDateUpdate_clicked()
 {
+    if (!RequireRight(UserRights::Operation::Configure, QStringLiteral("Calibration date update")))
+        return;
     QDate calDate;
     QDate dueDate;
     m_app->SendCalibrationDates(ui->m_comboBoxCalDateUpdate->currentIndex(), calDate, dueDate);

@@ -47,10 +47,7 @@ QString FirmwareCasePath(const QString& dataFilePath)
 
 bool MainWindow::DebugWriteAllowed()
 {
-    if (IsAllowed(Op::Configure))
-        return true;
-    CDialogService::WarningBox(ProgramTitle(), tr("You are not allowed to configure loggers."));
-    return false;
+    return RequireRight(Op::Configure, QStringLiteral("Debug write"));
 }
 
 LoggerEntry* MainWindow::DebugConnectedLogger()

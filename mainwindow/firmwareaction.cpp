@@ -12,10 +12,8 @@ void MainWindow::on_m_actionFirmware_triggered()
     if (!record || m_app->m_loggers.isEmpty())
         return;
     // An upgrade rewrites the logger: the same right as configuring it.
-    if (!IsAllowed(UserRights::Operation::Configure)) {
-        CDialogService::WarningBox(ProgramTitle(), tr("You are not allowed to configure loggers."));
+    if (!RequireRight(UserRights::Operation::Configure, QStringLiteral("Firmware")))
         return;
-    }
     if (!record->m_connected) {
         CDialogService::WarningBox(ProgramTitle(), tr("The firmware can only be upgraded on a connected logger."));
         return;

@@ -491,7 +491,7 @@ void MainWindow::AddEditText2Graph()
 
 void MainWindow::on_m_pushButtonAddEditText2Graph_clicked()
 {
-    if (!SaveAllowed(UserRights::Operation::Save))
+    if (!RequireRight(UserRights::Operation::Save, QStringLiteral("Add text to graph")))
         return;
     m_textEditMode = false;
     if (!CurrentRecord()) {

@@ -93,6 +93,9 @@ void MainWindow::on_m_actionAbout_triggered()
 
 void MainWindow::on_m_actionPreferences_triggered()
 {
+    // The time-zone reminder comes here too: the right is asked whoever calls.
+    if (!RequireRight(UserRights::Operation::Preferences, QStringLiteral("Preferences")))
+        return;
     AppSettings& settings = m_app->m_settings;
     const bool celsius = settings.modeCelsius;
     {
@@ -101,6 +104,7 @@ void MainWindow::on_m_actionPreferences_triggered()
         LoggerEntry snapshot = current ? *current : LoggerEntry();
         CSettings dialog(this, &settings, current ? &snapshot : nullptr);
         CDialogService::Exec(&dialog);
+        dialog.SettleUserAdminFolder();
     }
     // The dialog edits the settings in place: they are stored however it was closed.
     m_app->m_file->SaveSettings(settings);

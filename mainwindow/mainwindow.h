@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/auditchain.h"
 #include "app/cdeferredactions.h"
 #include "app/useradminrules.h"
 #include "app/userrights.h"
@@ -109,6 +110,14 @@ public:
     // configure or open data ask IsAllowed before they act.
     UserRights CurrentRights() const;
     bool IsAllowed(UserRights::Operation operation) const;
+    // IsAllowed for an action the user asked for: a refusal is shown and written to the audit
+    // trail with what (the action, in English, as the audit trail is written). refusal
+    // replaces the operation's own message.
+    bool RequireRight(UserRights::Operation operation, const QString& what, const QString& refusal = QString());
+    // A change of the user-administration settings (switching it off, moving its folder) while
+    // it is in force: only an administrator's, and only once the audit trail holds auditText.
+    // False, with the reason shown, when it may not be made.
+    bool UserAdminSettingChange(const QString& auditText);
 
     // The current record, or null; valid until the logger list next changes.
     LoggerEntry* CurrentRecord() const;
@@ -758,7 +767,6 @@ private:
     void OpenServerDocument(const QString& fileName);
     void RefreshAfterClosing(const QList<QObject*>& closedModels);
     // Saving and exporting (saveexport.cpp).
-    bool SaveAllowed(UserRights::Operation operation);
     void SaveTableExport(const QString& extension);
     void ExportBatch(const QString& extension);
     // Refills the report table for selection with its section lists emptied first, so that an
@@ -834,14 +842,18 @@ private:
     bool AnyLoggerBusy() const;
     void CloseRecordsAtLogout();
     // True while an administrator is logged in: the page and the backup and restore actions
-    // act only then, whatever the widgets show.
+    // act only then, whatever the widgets show. The slots of the page that act on the user's
+    // request go through RequireRight; those the program's own filling reaches stay silent.
     bool UserAdminByAdministrator() const;
+    bool UserAdminRequireAdministrator(const QString& what);
     // The active entry of the selected row, -1 for none (no row, or a removed entry).
     int UserAdminSelectedActive() const;
     int UserAdminSelectedRemoved() const;
     void UserAdminAccessClicked(QWidget* box, bool checked, const QString& level);
     void UserAdminNameEdited(QLineEdit* edit, QString UserEntry::*name, const QString& field);
     void UserAdminBackupOrRestore(bool restore);
+    // The line under the audit view: whether the day's file is intact, broken or older.
+    static QString AuditStateText(const QDate& day, const AuditChain::Result& result);
 
     Ui_MainWindow* ui = nullptr;
     CMainApp* m_app = nullptr;

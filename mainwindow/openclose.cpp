@@ -69,6 +69,9 @@ void MainWindow::ReportOpenFailures(const QStringList& failures)
 
 void MainWindow::LoadFiles(const QStringList& paths, QStringList* failures, bool namesToo)
 {
+    // The callers ask the user's right; this holds whatever else reaches here.
+    if (!IsAllowed(Op::OpenClose))
+        return;
     const bool whole = ui->m_actionReassessment->isChecked();
     const auto fail = [&](const QString& path, const QString& reason) {
         if (failures)
@@ -176,7 +179,7 @@ void MainWindow::ShowPageAfterOpening()
 
 void MainWindow::on_m_actionOpen_triggered()
 {
-    if (!IsAllowed(Op::OpenClose))
+    if (!RequireRight(Op::OpenClose, QStringLiteral("Open")))
         return;
     CDialogService::FileRequest request;
     request.caption = tr("%1 File Open").arg(QLatin1String(PemtoProgramName));
@@ -220,7 +223,8 @@ void MainWindow::dropEvent(QDropEvent* event)
             collected.append(path);
         }
     }
-    if (!collected.isEmpty() && ui->m_actionOpen->isEnabled() && IsAllowed(Op::OpenClose)) {
+    if (!collected.isEmpty() && RequireRight(Op::OpenClose, QStringLiteral("Open dropped files"))
+        && ui->m_actionOpen->isEnabled()) {
         QStringList failures;
         LoadFiles(collected, &failures);
         ReportOpenFailures(failures);
@@ -230,7 +234,7 @@ void MainWindow::dropEvent(QDropEvent* event)
 void MainWindow::on_m_actionCloseCurrentFile_triggered()
 {
     const int index = m_app->m_currentIndex;
-    if (index < 0 || index >= m_app->m_loggers.size() || !IsAllowed(Op::OpenClose))
+    if (index < 0 || index >= m_app->m_loggers.size() || !RequireRight(Op::OpenClose, QStringLiteral("Close this file")))
         return;
     QObject* model = CMainApp::ModelObjectOf(m_app->m_loggers.at(index));
     m_app->m_loggers.removeAt(index);
@@ -246,7 +250,7 @@ void MainWindow::on_m_actionCloseCurrentFile_triggered()
 
 void MainWindow::on_m_actionCloseAllFiles_triggered()
 {
-    if (!IsAllowed(Op::OpenClose))
+    if (!RequireRight(Op::OpenClose, QStringLiteral("Close All Files")))
         return;
     QList<QObject*> models;
     for (const LoggerEntry& record : std::as_const(m_app->m_loggers))

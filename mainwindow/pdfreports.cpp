@@ -70,7 +70,7 @@ bool MainWindow::WriteSummaryReport(int index, const QString& path, QString* rea
 
 void MainWindow::on_m_actionSavePdfFile_triggered()
 {
-    if (!CurrentRecord() || !SaveAllowed(Op::Export))
+    if (!CurrentRecord() || !RequireRight(Op::Export, QStringLiteral("Save PDF")))
         return;
     SavePdfFile(QString());
 }
@@ -168,7 +168,7 @@ bool MainWindow::SaveMultiSelectionPdf(const QString& folder)
 
 void MainWindow::on_m_actionExportBatchPdf_triggered()
 {
-    if (!CurrentRecord() || !SaveAllowed(Op::Export))
+    if (!CurrentRecord() || !RequireRight(Op::Export, QStringLiteral("Batch export .pdf")))
         return;
     // Which files: one beside each selected record's data file. A record without one (a new
     // record) has no place to write beside.

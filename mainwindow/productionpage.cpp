@@ -87,9 +87,9 @@ constexpr quint32 kSaveOnly = PO::Mask(PO::StopLogger) | PO::Mask(PO::SavePmd) |
 
 bool MainWindow::ProdChangeAllowed()
 {
-    if (IsAllowed(UserRights::Operation::Configure))
+    if (RequireRight(UserRights::Operation::Configure, QStringLiteral("Production settings"),
+                     tr("You are not allowed to change the production settings.")))
         return true;
-    CDialogService::WarningBox(ProgramTitle(), tr("You are not allowed to change the production settings."));
     // The boxes show the options as they stay.
     UpdateWindow();
     return false;
@@ -174,7 +174,7 @@ void MainWindow::on_m_checkBoxProdDescription_clicked(bool c) { ProdOptionClicke
 
 void MainWindow::ProdTextEdited(QString AppSettings::*field, const QString& text, bool refresh)
 {
-    if (m_filling)
+    if (m_filling || !ProdChangeAllowed())
         return;
     AppSettings& settings = m_app->m_settings;
     settings.*field = text;
@@ -255,7 +255,7 @@ void MainWindow::on_m_comboBoxProdDeviceType_currentIndexChanged(int)
 
 void MainWindow::on_m_lineEditProdSerial_editingFinished()
 {
-    if (m_filling)
+    if (m_filling || !ProdChangeAllowed())
         return;
     AppSettings& settings = m_app->m_settings;
     const QString serial = ui->m_lineEditProdSerial->text();
@@ -274,6 +274,8 @@ void MainWindow::on_m_lineEditProdBarcodeSerial_textChanged(const QString&) {}
 
 void MainWindow::on_m_pushButtonProdPath_clicked()
 {
+    if (!ProdChangeAllowed())
+        return;
     AppSettings& settings = m_app->m_settings;
     const QString chosen = CDialogService::Get().ChooseFolder({ ProgramCaption(QT_TR_NOOP("%1 Home Path")), settings.prodPath, QString() });
     if (chosen.isEmpty())
@@ -285,6 +287,8 @@ void MainWindow::on_m_pushButtonProdPath_clicked()
 
 void MainWindow::on_m_pushButtonProdTemplatePath_clicked()
 {
+    if (!ProdChangeAllowed())
+        return;
     AppSettings& settings = m_app->m_settings;
     const QString filter = QStringLiteral("%1 (*%2);;").arg(QLatin1String(PemtoProgramName), QStringLiteral(".pmd"));
     const QString chosen =
@@ -298,6 +302,8 @@ void MainWindow::on_m_pushButtonProdTemplatePath_clicked()
 
 void MainWindow::on_m_pushButtonFirmwareFilePath_clicked()
 {
+    if (!ProdChangeAllowed())
+        return;
     AppSettings& settings = m_app->m_settings;
     const QString name = QLatin1String(PemtoProgramName);
     const QString filter = QStringLiteral("%1 (*.hex);;%2 (*.pmf)").arg(name, name);
@@ -312,6 +318,8 @@ void MainWindow::on_m_pushButtonFirmwareFilePath_clicked()
 
 void MainWindow::on_m_pushButtonProdGenerateSerial_clicked()
 {
+    if (!ProdChangeAllowed())
+        return;
     AppSettings& settings = m_app->m_settings;
     settings.prodSerial = m_app->m_production->GenerateSerial(settings);
     UpdateWindow();
@@ -319,6 +327,8 @@ void MainWindow::on_m_pushButtonProdGenerateSerial_clicked()
 
 void MainWindow::on_m_pushButtonProdGetVersion_clicked()
 {
+    if (!ProdChangeAllowed())
+        return;
     m_app->m_settings.prodVersion = ui->m_lineEditConfFirmwareVersion->text();
     UpdateWindow();
 }
@@ -338,7 +348,7 @@ void MainWindow::on_m_pushButtonProdGetDescriptionName_clicked()
 void MainWindow::on_m_pushButtonProdGetNbRec_clicked()
 {
     const LoggerEntry* record = CurrentRecord();
-    if (!record)
+    if (!record || !ProdChangeAllowed())
         return;
     m_app->m_settings.prodNbRecMin = QString::number(ProductionProcedure::RecordCountOf(*record));
     UpdateWindow();
@@ -347,7 +357,7 @@ void MainWindow::on_m_pushButtonProdGetNbRec_clicked()
 void MainWindow::on_m_pushButtonProdGetBatt_clicked()
 {
     const LoggerEntry* record = CurrentRecord();
-    if (!record)
+    if (!record || !ProdChangeAllowed())
         return;
     m_app->m_settings.prodBattMin = QString::number(ProductionProcedure::BatteryLevelOf(*record));
     UpdateWindow();

@@ -271,7 +271,7 @@ void MainWindow::ReassessmentTimeChanged(bool stop, const QDateTime& time)
 void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
 {
     // Saving lets events run: a second click meanwhile would save the same records again.
-    if (m_reassessing || !CurrentRecord() || !SaveAllowed(UserRights::Operation::Save))
+    if (m_reassessing || !CurrentRecord() || !RequireRight(UserRights::Operation::Save, QStringLiteral("Save and Update Data")))
         return;
     m_reassessing = true;
     SetProgress(0, 0);

@@ -35,14 +35,6 @@ bool HeaderIdentity(LoggerEntry& record, QString* serial, quint16* trip)
 
 } // namespace
 
-bool MainWindow::SaveAllowed(UserRights::Operation operation)
-{
-    if (IsAllowed(operation))
-        return true;
-    CDialogService::WarningBox(ProgramTitle(), tr("You are not allowed to save or export data files."));
-    return false;
-}
-
 void MainWindow::ReportSaved(const QString& path, bool audit)
 {
     ShowStatusMessage(tr("Saved:") + path, MessageSeconds);
@@ -97,7 +89,7 @@ QString MainWindow::SaveCurrentRecord()
     LoggerEntry* record = CurrentRecord();
     QString serial;
     quint16 trip = 0;
-    if (!record || !HeaderIdentity(*record, &serial, &trip) || !SaveAllowed(Op::Save))
+    if (!record || !HeaderIdentity(*record, &serial, &trip) || !RequireRight(Op::Save, QStringLiteral("Save")))
         return QString();
     const bool withTime = m_app->m_settings.automtion & SettingsRules::AutoDateTimeInName;
     QString reason;
@@ -129,7 +121,7 @@ void MainWindow::SaveTableExport(const QString& extension)
     LoggerEntry* record = CurrentRecord();
     QString serial;
     quint16 trip = 0;
-    if (!record || !HeaderIdentity(*record, &serial, &trip) || !SaveAllowed(Op::Export))
+    if (!record || !HeaderIdentity(*record, &serial, &trip) || !RequireRight(Op::Export, QStringLiteral("Export ") + extension))
         return;
     QString reason;
     const QString path = m_app->SavePath(CDataFileNames::TimedName(serial, CClock::Now()), extension, &reason);
@@ -142,7 +134,7 @@ void MainWindow::SaveTableExport(const QString& extension)
 void MainWindow::on_m_actionSave_As_triggered()
 {
     LoggerEntry* record = CurrentRecord();
-    if (!record || !SaveAllowed(Op::Save))
+    if (!record || !RequireRight(Op::Save, QStringLiteral("Save As")))
         return;
     // The record is found again after the dialog by its model object: the open list may grow
     // or shrink while the dialog runs. A closed record's object is gone, and so is the pointer.
@@ -176,7 +168,7 @@ void MainWindow::on_m_actionSave_As_triggered()
         CDialogService::WarningBox(ProgramTitle(), tr("Nothing written: the name must end in .pmd, .txt, .csv or .pdf."));
         return;
     }
-    if (!pmd && !SaveAllowed(Op::Export))
+    if (!pmd && !RequireRight(Op::Export, QStringLiteral("Save As ") + path))
         return;
     // The configuration tab shows the current record: it goes into this one only while it is
     // still the current one.
@@ -215,7 +207,7 @@ void MainWindow::on_m_actionExportBatchText_triggered()
 
 void MainWindow::ExportBatch(const QString& extension)
 {
-    if (!CurrentRecord() || !SaveAllowed(Op::Export))
+    if (!CurrentRecord() || !RequireRight(Op::Export, QStringLiteral("Batch export ") + extension))
         return;
     const QList<int> remembered = m_app->m_selection;
     QStringList failures;

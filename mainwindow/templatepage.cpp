@@ -115,9 +115,8 @@ void MainWindow::TemplateButtonClicked(int index)
         return;
     }
     // A selected template programs every logger plugged in from now on.
-    if (!IsAllowed(Op::Configure)) {
+    if (!RequireRight(Op::Configure, QStringLiteral("Template button %1").arg(index + 1))) {
         button->setChecked(false);
-        CDialogService::WarningBox(ProgramTitle(), tr("You are not allowed to configure loggers."));
         return;
     }
     UpdateTemplateTab(index);
@@ -232,10 +231,8 @@ void MainWindow::on_m_actionLoadTemplate_triggered()
 {
     if (!CurrentRecord())
         return;
-    if (!IsAllowed(Op::Configure)) {
-        CDialogService::WarningBox(ProgramTitle(), tr("You are not allowed to configure loggers."));
+    if (!RequireRight(Op::Configure, QStringLiteral("Load Template")))
         return;
-    }
     CDialogService::FileRequest request;
     request.caption = tr("%1 File Open").arg(QLatin1String(PemtoProgramName));
     request.directory = m_app->GetDataFolder();

@@ -38,6 +38,7 @@ void MainWindow::UserAdminLogin()
         return;
     hide();
     int index = -1;
+    QString userNotice; // why the last try was not checked
     for (;;) {
         QString name;
         QString password;
@@ -47,6 +48,8 @@ void MainWindow::UserAdminLogin()
             const int wait = m_loginThrottle.SecondsToWait(CClock::Now());
             if (notice.isEmpty() && wait > 0)
                 notice = tr("Too many failed logins. Please wait %1 s before the next try.").arg(wait);
+            if (notice.isEmpty())
+                notice = userNotice;
             dialog.SetNotice(notice);
             if (CDialogService::Exec(&dialog) != QDialog::Accepted) {
                 // Nothing is saved or audited: nobody is logged in.
@@ -59,18 +62,28 @@ void MainWindow::UserAdminLogin()
             name = dialog.m_userName;
             password = dialog.m_password;
         }
-        // A try made during the pause is not checked at all, so waiting cannot be skipped.
+        userNotice.clear();
+        // A try made during the pause is not checked at all, so waiting cannot be skipped. The
+        // pause of a user is kept in the users file and so outlasts a restart.
         if (!users->StoreError().isEmpty() || m_loginThrottle.SecondsToWait(CClock::Now()) > 0)
             continue;
+        if (const int userWait = users->LoginWaitSeconds(name); userWait > 0) {
+            userNotice = tr("Too many failed logins. Please wait %1 s before the next try.").arg(userWait);
+            continue;
+        }
         index = users->Login(name, password);
-        if (index < 0)
-            index = UserAdminRules::PasswordlessEntry(users->m_users, name, password, CClock::Now());
         if (index < 0) {
             m_loginThrottle.RecordFailure(CClock::Now());
+            users->RecordLoginResult(name, false);
             users->AddAuditTrail(UserAdminRules::LoginFailedText(name));
             continue;
         }
         m_loginThrottle.RecordSuccess();
+        users->RecordLoginResult(name, true);
+        // The users file may have been read again: the entry is found by its name.
+        index = users->FindUserByName(name);
+        if (index < 0 || index >= users->m_users.size())
+            continue;
         if (users->PasswordChangeDue(index) && !UserAdminRenewPassword(index))
             continue;
         if (users->SetCurrentUser(index))
@@ -137,6 +150,22 @@ void MainWindow::AuditTrailAdd(const QString& text)
     UserAdminFillAuditTrail(CClock::Today());
 }
 
+bool MainWindow::UserAdminSettingChange(const QString& auditText)
+{
+    CUserAdmin* users = m_app ? m_app->m_userAdmin : nullptr;
+    // Not in force in this run: there is nobody to ask and no trail to write.
+    if (!users || !users->m_enabled)
+        return true;
+    if (!RequireRight(UserRights::Operation::UserAdministration, auditText))
+        return false;
+    if (!users->AddAuditTrail(auditText)) {
+        CDialogService::WarningBox(ProgramTitle(), tr("The audit trail could not be written, so the change was not made."));
+        return false;
+    }
+    UserAdminFillAuditTrail(CClock::Today());
+    return true;
+}
+
 void MainWindow::on_m_actionUserAdminLogout_triggered()
 {
     CUserAdmin* users = m_app->m_userAdmin;
@@ -182,7 +211,7 @@ bool MainWindow::DeferredTakeLogoutRequest(bool* automatic)
 {
     *automatic = false;
     CUserAdmin* users = m_app ? m_app->m_userAdmin : nullptr;
-    if (!users || m_app->m_settings.modeUAEnable == 0 || !users->m_logoutRequested || AnyLoggerBusy())
+    if (!users || !m_app->UserAdminInForce() || !users->m_logoutRequested || AnyLoggerBusy())
         return false;
     *automatic = users->m_autoLogout;
     users->m_logoutRequested = false;
@@ -195,8 +224,10 @@ void MainWindow::DeferredLogout(bool automatic)
     CUserAdmin* users = m_app->m_userAdmin;
     if (automatic)
         users->AddAuditTrail(QStringLiteral("Auto Logout"));
-    // Connected loggers are read again by the detection loop after the next login.
-    on_m_actionCloseAllFiles_triggered();
+    // Connected loggers are read again by the detection loop after the next login. A user who
+    // may not close files is not asked to: the records go all the same.
+    if (IsAllowed(UserRights::Operation::OpenClose))
+        on_m_actionCloseAllFiles_triggered();
     CloseRecordsAtLogout();
     users->SetCurrentUser(-1);
     UserAdminLogin();

@@ -28,8 +28,17 @@ constexpr int MaxMessageLength = 512;
 bool MainWindow::UserAdminByAdministrator() const
 {
     const CUserAdmin* users = m_app ? m_app->m_userAdmin : nullptr;
-    return users && users->m_enabled && m_app->m_settings.modeUAEnable != 0 && users->m_currentUser >= 0
-        && users->IsAdministrator();
+    return users && m_app->UserAdminInForce() && users->m_currentUser >= 0 && users->IsAdministrator();
+}
+
+bool MainWindow::UserAdminRequireAdministrator(const QString& what)
+{
+    if (UserAdminByAdministrator())
+        return true;
+    // Without the user administration in force there is no page to act on.
+    if (m_app && m_app->UserAdminInForce())
+        RequireRight(UserRights::Operation::UserAdministration, what);
+    return false;
 }
 
 namespace {
@@ -210,11 +219,30 @@ void MainWindow::UserAdminFillAuditTrail(const QDate& day)
     view->setCenterOnScroll(true);
     QScrollBar* bar = view->verticalScrollBar();
     bar->setValue(bar->maximum() - 10);
+    ui->m_labelUserAdminAuditState->setText(UserAdminByAdministrator() ? AuditStateText(day, users->VerifyAuditTrail(day))
+                                                                       : QString());
+}
+
+QString MainWindow::AuditStateText(const QDate& day, const AuditChain::Result& result)
+{
+    const QString date = day.toString(QStringLiteral("dd/MM/yyyy"));
+    switch (result.state) {
+    case AuditChain::Result::Intact:
+        return tr("Audit trail of %1: intact, entries: %2.").arg(date).arg(result.entries);
+    case AuditChain::Result::Broken:
+        return tr("Audit trail of %1: BROKEN from entry %2 on. It was changed outside the program; restore it "
+                  "from a backup.").arg(date).arg(result.firstBroken + 1);
+    case AuditChain::Result::Unprotected:
+        return tr("Audit trail of %1: older file without tamper protection.").arg(date);
+    case AuditChain::Result::Missing:
+        break;
+    }
+    return tr("Audit trail of %1: no entries.").arg(date);
 }
 
 void MainWindow::on_m_pushButtonUserAdminNew_clicked()
 {
-    if (!UserAdminByAdministrator())
+    if (!UserAdminRequireAdministrator(QStringLiteral("Add new user")))
         return;
     CUserAdmin* users = m_app->m_userAdmin;
     users->AddUser(PlaceholderName);
@@ -227,7 +255,7 @@ void MainWindow::on_m_pushButtonUserAdminNew_clicked()
 
 void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
 {
-    if (!UserAdminByAdministrator())
+    if (!UserAdminRequireAdministrator(QStringLiteral("Remove user")))
         return;
     CUserAdmin* users = m_app->m_userAdmin;
     const int active = UserAdminSelectedActive();
@@ -505,7 +533,7 @@ void MainWindow::on_m_plainTextEditUserAdminMessage_textChanged()
 void MainWindow::on_m_pushButtonUserAdminAddAuditMessage_clicked()
 {
     const QString text = ui->m_plainTextEditUserAdminMessage->toPlainText();
-    if (!UserAdminByAdministrator() || text.isEmpty())
+    if (text.isEmpty() || !UserAdminRequireAdministrator(QStringLiteral("Add message in audit trail")))
         return;
     m_app->m_userAdmin->AddAuditTrail(UserAdminRules::MessageText(text));
     UserAdminFillAuditTrail(CClock::Today());
@@ -514,7 +542,7 @@ void MainWindow::on_m_pushButtonUserAdminAddAuditMessage_clicked()
 
 void MainWindow::on_m_lineEditUserAdminTimeOut_editingFinished()
 {
-    if (!UserAdminByAdministrator())
+    if (!UserAdminRequireAdministrator(QStringLiteral("Time out before logout")))
         return;
     CUserAdmin* users = m_app->m_userAdmin;
     int minutes = 0;
@@ -549,7 +577,7 @@ void MainWindow::on_m_actionUserAdminRestore_triggered()
 
 void MainWindow::UserAdminBackupOrRestore(bool restore)
 {
-    if (!UserAdminByAdministrator())
+    if (!UserAdminRequireAdministrator(restore ? QStringLiteral("User / Admin Restore") : QStringLiteral("User / Admin Backup")))
         return;
     CUserAdmin* users = m_app->m_userAdmin;
     // Written before the folder is chosen, so that a backup holds it.
@@ -571,7 +599,8 @@ void MainWindow::UserAdminBackupOrRestore(bool restore)
         return;
     }
     if (!users->Restore(folder)) {
-        CDialogService::WarningBox(ProgramTitle(), tr("Restore Failed.\nError"));
+        const QString reason = users->RestoreError();
+        CDialogService::WarningBox(ProgramTitle(), tr("Restore Failed.\nError") + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
         return;
     }
     CDialogService::InformationBox(ProgramTitle(),

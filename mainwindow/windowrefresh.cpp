@@ -2,7 +2,9 @@
 // user's rights and the settings.
 #include "mainwindow/mainwindow.h"
 
+#include "app/cdialogservice.h"
 #include "app/cmainapp.h"
+#include "app/programtitle.h"
 #include "app/productionoptions.h"
 #include "app/startstoparrow.h"
 #include "loggers/cp1lcd.h"
@@ -246,7 +248,7 @@ void MainWindow::EnableAlarmLevelWidgets()
 UserRights MainWindow::CurrentRights() const
 {
     const CUserAdmin* users = m_app ? m_app->m_userAdmin : nullptr;
-    if (!users || m_app->m_settings.modeUAEnable == 0)
+    if (!users || !m_app->UserAdminInForce())
         return UserRights::All();
     if (users->m_currentUser < 0)
         return UserRights::None();
@@ -258,10 +260,31 @@ bool MainWindow::IsAllowed(UserRights::Operation operation) const
     return CurrentRights().Allows(operation);
 }
 
+bool MainWindow::RequireRight(UserRights::Operation operation, const QString& what, const QString& refusal)
+{
+    if (IsAllowed(operation))
+        return true;
+    QString text = refusal;
+    if (text.isEmpty()) {
+        using Op = UserRights::Operation;
+        switch (operation) {
+        case Op::Configure: text = tr("You are not allowed to configure loggers."); break;
+        case Op::OpenClose: text = tr("You are not allowed to open or close data files."); break;
+        case Op::Save:
+        case Op::Export: text = tr("You are not allowed to save or export data files."); break;
+        case Op::Preferences: text = tr("You are not allowed to change the preferences."); break;
+        case Op::UserAdministration: text = tr("Only an administrator may do this."); break;
+        }
+    }
+    CDialogService::WarningBox(ProgramTitle(), text);
+    AuditTrailAdd(QStringLiteral("Refused, no right: ") + what);
+    return false;
+}
+
 void MainWindow::ApplyRights()
 {
     const CUserAdmin* users = m_app->m_userAdmin;
-    const bool active = users && m_app->m_settings.modeUAEnable != 0;
+    const bool active = users && m_app->UserAdminInForce();
     const UserRights rights = CurrentRights();
     ui->m_actionUserAdminLogout->setVisible(active);
     ui->m_actionUserAdminBackup->setVisible(active && rights.administrator);

@@ -570,6 +570,62 @@ private slots:
     }
 
     // The Preferences action stores the settings; a changed unit has the record read again.
+    // A shared user-administration folder is taken only when it can hold the user
+    // administration; otherwise the reason is shown and the folder stays as it was.
+    void userAdminFolder_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("problem"); // empty: taken
+        QTest::newRow("usable") << "usable" << "";
+        QTest::newRow("missing") << "missing" << "cannot be found.";
+        QTest::newRow("not writable") << "/proc" << "The folder /proc cannot be written.";
+        QTest::newRow("emptied") << "" << "No folder is chosen.";
+    }
+    void userAdminFolder()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, problem);
+        QTemporaryDir share;
+        const QString first = share.filePath(QStringLiteral("first"));
+        QDir().mkpath(first);
+        if (typed == QLatin1String("usable") || typed == QLatin1String("missing")) {
+            typed = share.filePath(typed);
+            if (problem.isEmpty())
+                QDir().mkpath(typed);
+        }
+        AppSettings s;
+        s.modeUAEnable = 1;
+        s.filePathUA = first;
+        TestSettings dialog(nullptr, &s);
+        Click(dialog.Form()->m_radioButtonUARemote);
+        Finish(dialog.Form()->m_lineEditUARemotePath, typed);
+        QCOMPARE(s.modeRemoteFilePathUA, 1);
+        QCOMPARE(s.filePathUA, problem.isEmpty() ? typed : first);
+        QCOMPARE(dialog.Form()->m_lineEditUARemotePath->text(), s.filePathUA);
+        if (problem.isEmpty())
+            QVERIFY(dialog.messages.isEmpty());
+        else
+            QVERIFY2(dialog.messages.size() == 1 && dialog.messages[0].startsWith(QLatin1String("This folder cannot hold the user administration: "))
+                         && dialog.messages[0].contains(problem),
+                     qPrintable(dialog.messages.join(QLatin1Char('|'))));
+        QVERIFY(dialog.SettleUserAdminFolder());
+    }
+
+    // Chosen shared but left unusable when the dialog closes: the folder it had stays, and a
+    // shared folder that cannot be used gives way to this computer's own.
+    void userAdminFolderSettled()
+    {
+        AppSettings s;
+        s.modeUAEnable = 1;
+        s.filePathUA = QStringLiteral("/proc");
+        TestSettings dialog(nullptr, &s);
+        Click(dialog.Form()->m_radioButtonUARemote);
+        QVERIFY(!dialog.SettleUserAdminFolder());
+        QCOMPARE(s.modeRemoteFilePathUA, 0);
+        QCOMPARE(s.filePathUA, QStringLiteral("/proc"));
+        QCOMPARE(dialog.messages, QStringList({ "This folder cannot hold the user administration: The folder /proc cannot be written." }));
+    }
+
     void preferencesAction_data()
     {
         QTest::addColumn<bool>("toFahrenheit");

@@ -1,8 +1,10 @@
 #include "app/appsettings.h"
 #include "app/cappconfig.h"
+#include "app/cfile.h"
 #include "app/cclock.h"
 #include "app/passwordhash.h"
 #include "app/usersfile.h"
+#include "platform/csecretstore.h"
 #include "tests/fixtures/testenv.h"
 #include "useradmin/cuseradmin.h"
 
@@ -10,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSettings>
@@ -113,6 +116,13 @@ QString Utf16(const QString& s)
     return QString::fromLatin1(Text(s).mid(4).toHex());
 }
 
+// The key the stores of this test seal and chain with: none is configured, so the random one
+// kept for this user.
+QByteArray StoreKey()
+{
+    return QByteArray::fromHex(CSecretStore::Load(QStringLiteral("userAdminAuditKey")).toLatin1());
+}
+
 } // namespace
 
 class TestUserAdmin : public QObject
@@ -166,6 +176,13 @@ private slots:
     void auditChain_data();
     void auditChain();
     void auditChainConfiguredKey();
+    void olderFilesRead();
+    void usersFileTampered_data();
+    void usersFileTampered();
+    void unusableFolder_data();
+    void unusableFolder();
+    void loginBackOffAcrossStores();
+    void restoreVerifiesChains();
     void backupNames_data();
     void backupNames();
     void checksums();
@@ -242,6 +259,10 @@ void TestUserAdmin::usersFileGoldenBytes()
         expected += Text(e.userName) + Text(e.firstName) + Text(e.lastName) + Text(e.password)
             + Text(e.previousPassword) + Text(e.employeeNumber) + LocalDateTime(e.expiry)
             + Date(e.passwordRenewal) + U16(e.flags);
+    // The seal: an empty login-state block (no failures), its length, the mark and the code
+    // over everything before the code, under the user-administration key.
+    expected += U32(0) + U32(4) + QByteArray("PMUAMAC1");
+    expected += QMessageAuthenticationCode::hash(expected, StoreKey(), QCryptographicHash::Sha256);
     QCOMPARE(ReadFile(path).toHex(), expected.toHex());
 
     // The count (3) is above the entries (2): the file reads without damage.
@@ -451,7 +472,8 @@ void TestUserAdmin::clearValueInHashedFileRefused()
     Reopen();
     QCOMPARE(m_ua->Login(QStringLiteral("bob"), QStringLiteral("Bob1xx")), -1);
     QCOMPARE(m_ua->Login(QStringLiteral("admin"), QStringLiteral("Any1xx")), 0);
-    QCOMPARE(ReadFile(m_ua->m_usersFile), bytes); // not turned into a valid stored form
+    // Not turned into a valid stored form: the older file is only sealed as it stands.
+    QVERIFY(ReadFile(m_ua->m_usersFile).startsWith(bytes));
 }
 
 void TestUserAdmin::rights_data()
@@ -669,8 +691,11 @@ void TestUserAdmin::auditChain_data()
     QTest::newRow("swapped") << "swap" << int(AuditChain::Result::Broken) << 0;
     QTest::newRow("added without link") << "append" << int(AuditChain::Result::Broken) << 3;
     QTest::newRow("last one removed") << "truncate" << int(AuditChain::Result::Broken) << 2;
-    QTest::newRow("older file without chain") << "unchain" << int(AuditChain::Result::Unprotected) << -1;
-    QTest::newRow("no file") << "delete" << int(AuditChain::Result::Missing) << -1;
+    // Cut together with its line the chain still verifies; the anchor kept outside does not.
+    QTest::newRow("last one cut with its link") << "cut" << int(AuditChain::Result::Broken) << 2;
+    QTest::newRow("cut, then a new entry linked") << "cut and add" << int(AuditChain::Result::Broken) << 2;
+    QTest::newRow("chain file deleted") << "unchain" << int(AuditChain::Result::Broken) << 0;
+    QTest::newRow("day file deleted") << "delete" << int(AuditChain::Result::Broken) << 0;
 }
 
 void TestUserAdmin::auditChain()
@@ -699,10 +724,17 @@ void TestUserAdmin::auditChain()
         file.chop(entries[2].size());
     else if (change == QLatin1String("unchain"))
         QFile::remove(m_ua->AuditChainPath(Start.date()));
+    if (change.startsWith(QLatin1String("cut"))) {
+        file.chop(entries[2].size());
+        const QByteArray chain = ReadFile(m_ua->AuditChainPath(Start.date()));
+        WriteBytes(m_ua->AuditChainPath(Start.date()), chain.left(chain.lastIndexOf('\n', chain.size() - 2) + 1));
+    }
     if (change == QLatin1String("delete"))
         QFile::remove(path);
     else
         WriteBytes(path, file.toUtf8());
+    if (change == QLatin1String("cut and add"))
+        QVERIFY(m_ua->AddAuditTrail(QStringLiteral("Logout")));
     const AuditChain::Result result = m_ua->VerifyAuditTrail(Start.date());
     QCOMPARE(int(result.state), state);
     QCOMPARE(result.firstBroken, firstBroken);
@@ -713,6 +745,7 @@ void TestUserAdmin::auditChainConfiguredKey()
     QSettings config(CAppConfig::FilePath(), QSettings::IniFormat);
     config.setValue(QStringLiteral("UserAdmin/key"), QStringLiteral("00112233445566778899aabbccddeeff"));
     config.sync();
+    Reopen(); // the key is taken when the folder is opened
     QVERIFY(m_ua->AddAuditTrail(QStringLiteral("Login")));
     // Another machine with the same key verifies the entry; one with another key does not.
     CUserAdmin other(nullptr);
@@ -898,6 +931,201 @@ void TestUserAdmin::restoreFailureChangesNothing()
     const QMap<QString, QByteArray> before = Snapshot(m_dir);
     QVERIFY(m_ua->CheckRestoreIntegrity(backup));
     QVERIFY(!m_ua->Restore(backup));
+    QCOMPARE(Snapshot(m_dir), before);
+}
+
+// Files of a version that neither sealed nor anchored stay readable, once: they are sealed and
+// the folder anchored as soon as they are read.
+void TestUserAdmin::olderFilesRead()
+{
+    const QString older = m_tmp->filePath(QStringLiteral("older"));
+    QDir().mkpath(older);
+    const QList<UserEntry> users = { Entry(QStringLiteral("admin"), 0xC001, QStringLiteral("0")),
+                                     Entry(QStringLiteral("bob"), 0xC002, QStringLiteral("1"), m_bobHash),
+                                     Entry(QStringLiteral("nina"), 0xC002, QStringLiteral("2")) };
+    const QByteArray unsealed = UsersFile::Encode(users, {});
+    WriteBytes(older + QStringLiteral("/.ua.bin"), unsealed);
+    const QDate before = Start.date().addDays(-1);
+    WriteBytes(older + QStringLiteral("/.PemtoManagerAudit-251231.txt"), "31/12/25 10:00:00 - User: \nLogin\n\n");
+
+    CUserAdmin store(nullptr);
+    store.OpenFolder(older, false);
+    QVERIFY2(store.StoreError().isEmpty(), qPrintable(store.StoreError()));
+    QCOMPARE(store.Login(QStringLiteral("bob"), QStringLiteral("Bob1xx")), 1);
+    // An empty password field is never "no password", for "admin" neither.
+    QCOMPARE(store.Login(QStringLiteral("nina"), QString()), -1);
+    QCOMPARE(store.Login(QStringLiteral("admin"), QString()), -1);
+    QCOMPARE(store.VerifyAuditTrail(before).state, AuditChain::Result::Unprotected);
+    const QByteArray sealed = ReadFile(store.m_usersFile);
+    QVERIFY(sealed.startsWith(unsealed));
+    QCOMPARE(UsersFile::CheckSeal(sealed, StoreKey()), UsersFile::Seal::Valid);
+
+    // From now on a day without chain is broken, and so is an unsealed users file.
+    WriteBytes(older + QStringLiteral("/.PemtoManagerAudit-260101.txt"), "01/01/26 10:00:00 - User: \nLogin\n\n");
+    QCOMPARE(store.VerifyAuditTrail(Start.date()).state, AuditChain::Result::Broken);
+    QCOMPARE(store.VerifyAuditTrail(before).state, AuditChain::Result::Unprotected);
+    WriteBytes(store.m_usersFile, unsealed);
+    CUserAdmin again(nullptr);
+    again.OpenFolder(older, false);
+    QVERIFY(again.StoreError().contains(QDir::toNativeSeparators(again.m_usersFile)));
+    QCOMPARE(again.Login(QStringLiteral("bob"), QStringLiteral("Bob1xx")), -1);
+}
+
+void TestUserAdmin::usersFileTampered_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a byte edited") << "byte";
+    QTest::newRow("a viewer made administrator") << "rights";
+    QTest::newRow("a password emptied") << "emptied";
+    QTest::newRow("code stripped") << "stripped";
+    QTest::newRow("sealed under another key") << "other key";
+    QTest::newRow("cut short") << "cut";
+    QTest::newRow("deleted") << "deleted";
+}
+
+void TestUserAdmin::usersFileTampered()
+{
+    QFETCH(QString, change);
+    AddStaff();
+    const QByteArray good = ReadFile(m_ua->m_usersFile);
+    const QByteArray body = UsersFile::Encode(m_ua->m_users, {});
+    const QByteArray seal = good.mid(body.size()); // login state and footer
+    QList<UserEntry> edited = m_ua->m_users;
+    QByteArray bytes;
+    if (change == QLatin1String("byte")) {
+        bytes = good;
+        bytes.replace(Text(QStringLiteral("Bob")).mid(4), Text(QStringLiteral("Rob")).mid(4));
+    } else if (change == QLatin1String("rights")) {
+        edited[1].flags = 0xC001;
+        bytes = UsersFile::Encode(edited, {}) + seal;
+    } else if (change == QLatin1String("emptied")) {
+        edited[1].password.clear();
+        bytes = UsersFile::Encode(edited, {}) + seal;
+    } else if (change == QLatin1String("stripped")) {
+        bytes = body;
+    } else if (change == QLatin1String("other key")) {
+        edited[1].flags = 0xC001;
+        bytes = UsersFile::EncodeSealed(edited, {}, QByteArray(32, 'k'));
+    } else if (change == QLatin1String("cut")) {
+        bytes = good.left(good.size() - 5);
+    }
+    QVERIFY(bytes != good);
+    if (change == QLatin1String("deleted"))
+        QFile::remove(m_ua->m_usersFile);
+    else
+        WriteBytes(m_ua->m_usersFile, bytes);
+
+    Reopen();
+    const QString error = m_ua->StoreError();
+    QVERIFY2(error.contains(QDir::toNativeSeparators(m_ua->m_usersFile)) && error.contains(QLatin1String("backup")),
+             qPrintable(error));
+    QVERIFY(!m_ua->IsFirstStart());
+    QCOMPARE(m_ua->Login(QStringLiteral("bob"), QStringLiteral("Bob1xx")), -1);
+    QCOMPARE(m_ua->Login(QStringLiteral("bob"), QString()), -1);
+    QCOMPARE(m_ua->Login(QStringLiteral("admin"), QString()), -1);
+    QVERIFY(!m_ua->AddUser(QStringLiteral("dora")));
+    // Kept as found, for whoever looks into it.
+    if (change == QLatin1String("deleted"))
+        QVERIFY(!QFileInfo::exists(m_ua->m_usersFile));
+    else
+        QCOMPARE(ReadFile(m_ua->m_usersFile), bytes);
+}
+
+void TestUserAdmin::unusableFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("not named") << "" << "No folder is chosen.";
+    QTest::newRow("missing") << "missing" << "cannot be found.";
+    QTest::newRow("not writable") << "/proc" << "The folder /proc cannot be written.";
+}
+
+// A shared folder that cannot be used refuses the logins with a message that names it and
+// says where the setting is; nothing is made in its place.
+void TestUserAdmin::unusableFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, problem);
+    if (folder == QLatin1String("missing"))
+        folder = m_tmp->filePath(QStringLiteral("share/ua"));
+    AppSettings settings;
+    settings.modeUAEnable = 1;
+    settings.modeRemoteFilePathUA = 1;
+    settings.filePathUA = folder;
+    CUserAdmin store(nullptr);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be used")));
+    store.Open(settings);
+    const QString error = store.StoreError();
+    QVERIFY2(error.contains(problem) && error.contains(QLatin1String("\"filePathUA\""))
+                 && error.contains(QDir::toNativeSeparators(CFile::SettingsStorePath())),
+             qPrintable(error));
+    QCOMPARE(CUserStore::FolderProblem(folder).isEmpty(), false);
+    QVERIFY(!store.IsFirstStart());
+    QCOMPARE(store.Login(QStringLiteral("admin"), QString()), -1);
+    QVERIFY(!QFileInfo::exists(m_tmp->filePath(QStringLiteral("share"))));
+    QVERIFY(CUserStore::FolderProblem(m_dir).isEmpty());
+}
+
+// The pause after failed logins is in the users file: a second store object (a restart, or
+// another machine) finds it, and a store that read the file earlier keeps what was written since.
+void TestUserAdmin::loginBackOffAcrossStores()
+{
+    AddStaff();
+    CUserAdmin early(nullptr);
+    early.OpenFolder(m_dir, false);
+    for (int i = 0; i < 3; ++i)
+        m_ua->RecordLoginResult(QStringLiteral("bob"), false);
+    QCOMPARE(m_ua->LoginWaitSeconds(QStringLiteral("bob")), 2);
+    QCOMPARE(m_ua->LoginWaitSeconds(QStringLiteral("carl")), 0);
+    QCOMPARE(early.LoginWaitSeconds(QStringLiteral("bob")), 2);
+    Reopen();
+    QCOMPARE(m_ua->LoginWaitSeconds(QStringLiteral("bob")), 2);
+
+    // A store opened before: a user added there, then a fourth failure counted here.
+    QVERIFY(early.AddUser(QStringLiteral("dora")));
+    CClock::Advance(2000);
+    QCOMPARE(m_ua->LoginWaitSeconds(QStringLiteral("bob")), 0);
+    m_ua->RecordLoginResult(QStringLiteral("bob"), false);
+    Reopen();
+    QCOMPARE(m_ua->FindUserByName(QStringLiteral("dora")), 3);
+    QCOMPARE(m_ua->LoginWaitSeconds(QStringLiteral("bob")), 4);
+    const UsersFile::Decoded stored = UsersFile::Decode(ReadFile(m_ua->m_usersFile));
+    QCOMPARE(stored.entries[1].failedLogins, 4);
+    QCOMPARE(stored.entries[1].lastFailedLogin, Start.addSecs(2));
+
+    // Unknown names leave the file alone; a success ends the pause.
+    const QByteArray before = ReadFile(m_ua->m_usersFile);
+    m_ua->RecordLoginResult(QStringLiteral("zed"), false);
+    QCOMPARE(ReadFile(m_ua->m_usersFile), before);
+    m_ua->RecordLoginResult(QStringLiteral("bob"), true);
+    Reopen();
+    QCOMPARE(m_ua->LoginWaitSeconds(QStringLiteral("bob")), 0);
+    QCOMPARE(m_ua->m_users[1].failedLogins, 0);
+}
+
+// A day that lost its last entry with its link before it was backed up does not come back.
+void TestUserAdmin::restoreVerifiesChains()
+{
+    AddStaff();
+    QVERIFY(m_ua->AddAuditTrail(QStringLiteral("Login")));
+    QVERIFY(m_ua->AddAuditTrail(QStringLiteral("Logout")));
+    const QString day = m_ua->AuditFilePath(Start.date());
+    const QString chain = m_ua->AuditChainPath(Start.date());
+    const QByteArray text = ReadFile(day);
+    WriteBytes(day, text.left(text.indexOf("Logout") - QByteArray("01/01/26 10:00:00 - User: \n").size()));
+    const QByteArray links = ReadFile(chain);
+    WriteBytes(chain, links.left(links.indexOf('\n') + 1));
+    QCOMPARE(m_ua->VerifyAuditTrail(Start.date()).state, AuditChain::Result::Broken);
+
+    const QString backup = m_tmp->filePath(QStringLiteral("backup"));
+    QDir().mkpath(backup);
+    QVERIFY(m_ua->Backup(backup));
+    QVERIFY(m_ua->CheckRestoreIntegrity(backup));
+    QFile::remove(day);
+    QFile::remove(chain);
+    const QMap<QString, QByteArray> before = Snapshot(m_dir);
+    QVERIFY(!m_ua->Restore(backup));
+    QVERIFY2(m_ua->RestoreError().contains(QLatin1String("01/01/2026")), qPrintable(m_ua->RestoreError()));
     QCOMPARE(Snapshot(m_dir), before);
 }
 

@@ -1,6 +1,10 @@
+#include "../dialogs/ui_csettings.h"
 #include "../mainwindow/ui_mainwindow.h"
 #include "app/cfile.h"
 #include "app/cmainapp.h"
+#include "dialogs/csettings.h"
+#include "loggers/cp1lcd.h"
+#include "tests/fixtures/datafilebuilder.h"
 #include "tests/userlogindesk.h"
 #include "useradmin/cuseradmin.h"
 
@@ -43,6 +47,23 @@ struct Page
         return rows;
     }
     void Invoke(const char* slot) { QVERIFY(QMetaObject::invokeMethod(window.get(), slot)); }
+    // A plugged-in logger as the current record, its data file in folder.
+    void AddLogger(const QString& folder)
+    {
+        CMainApp* app = window->App();
+        const QString path = TestEnv::WriteFile(folder + QStringLiteral("/LOGGER.PMD"),
+                                                CDataFileBuilder(CDataFileBuilder::Model::P1Lcd, QStringLiteral("p1Lcd")).Build());
+        auto* model = new Cp1Lcd(app);
+        model->Pemto.FromByteArray(TestEnv::ReadFile(path));
+        model->m_dataFilePath = path;
+        LoggerEntry entry;
+        model->FillLoggerEntry(entry);
+        entry.m_p1Lcd = model;
+        entry.m_connected = true;
+        app->m_loggers.append(entry);
+        app->m_currentIndex = 0;
+        app->m_selection = { 0 };
+    }
     // The users as the file holds them.
     std::unique_ptr<CUserStore> Stored() const
     {
@@ -429,8 +450,172 @@ private slots:
         QCOMPARE(page.users->m_users.size(), 3);
         QCOMPARE(page.users->m_logoutMinutes, 3);
         QCOMPARE(TestEnv::ReadFile(UsersFile()), before);
-        QVERIFY(page.NewAudit().isEmpty());
+        // Each refusal is shown and audited.
+        QCOMPARE(page.NewAudit(), QStringList({ "Refused, no right: Add new user", "Refused, no right: Remove user",
+                                                "Refused, no right: Time out before logout",
+                                                "Refused, no right: User / Admin Backup",
+                                                "Refused, no right: Add message in audit trail" }));
+        QCOMPARE(page.desk.dialogs.MessageTexts(), QStringList(5, QStringLiteral("Only an administrator may do this.")));
         QVERIFY(page.desk.dialogs.fileRequests.isEmpty());
+    }
+
+    // Every restricted action asks for the right where it runs: a viewer who reaches one by
+    // any path (menu, button, keyboard, the time-zone reminder) is refused, told, and audited,
+    // and nothing opens or is written.
+    void viewerIsRefused_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("checkedFirst"); // a button the user has pressed down before
+        const QString configure = QStringLiteral("You are not allowed to configure loggers.");
+        const QString admin = QStringLiteral("Only an administrator may do this.");
+        const auto row = [](const char* name, const char* slot, const char* what, const QString& message,
+                            const char* checked = "") {
+            QTest::newRow(name) << QString::fromLatin1(slot) << QString::fromLatin1(what) << message << QString::fromLatin1(checked);
+        };
+        row("Preferences", "on_m_actionPreferences_triggered", "Preferences",
+            QStringLiteral("You are not allowed to change the preferences."));
+        row("time-zone reminder", "reminder", "Preferences", QStringLiteral("You are not allowed to change the preferences."));
+        row("Program Logger", "on_m_actionProgramLogger_triggered", "Configure Logger", configure);
+        row("Configure button", "on_m_pushButtonConfigureLogger_clicked", "Configure Logger", configure);
+        row("Start/Stop", "on_m_pushButtonStartStopLogger_clicked", "Start/Stop Logger", configure);
+        row("Load Template", "on_m_actionLoadTemplate_triggered", "Load Template", configure);
+        row("template button", "on_m_pushButtonTemplate_1_clicked", "Template button 1", configure, "m_pushButtonTemplate_1");
+        row("Firmware", "on_m_actionFirmware_triggered", "Firmware", configure);
+        row("calibration from the server", "on_m_actionGetCalibrationFromCloud_triggered", "Get Calibration From Cloud", configure);
+        row("calibration file", "on_m_actionOpenCalibrationFile_triggered", "Open Calibration File", configure);
+        row("calibration set", "on_m_pushButtonCalSet_clicked", "Calibration Set", configure);
+        row("calibration save", "on_m_pushButtonCalSave_clicked", "Calibration Save", configure);
+        row("calibration merge", "on_m_pushButtonCalMerge_clicked", "Calibration Merge", configure);
+        row("calibration dates", "on_m_pushButtonCalDateUpdate_clicked", "Calibration date update", configure);
+        row("production folder", "on_m_pushButtonProdPath_clicked", "Production settings",
+            QStringLiteral("You are not allowed to change the production settings."));
+        row("new user", "on_m_pushButtonUserAdminNew_clicked", "Add new user", admin);
+        row("backup", "on_m_actionUserAdminBackup_triggered", "User / Admin Backup", admin);
+        row("restore", "on_m_actionUserAdminRestore_triggered", "User / Admin Restore", admin);
+    }
+
+    void viewerIsRefused()
+    {
+        QFETCH(QString, slot);
+        QFETCH(QString, what);
+        QFETCH(QString, message);
+        QFETCH(QString, checkedFirst);
+        Page page(QStringLiteral("anna"));
+        QTemporaryDir drive;
+        page.AddLogger(drive.path());
+        const QByteArray users = TestEnv::ReadFile(UsersFile());
+        const QByteArray settings = TestEnv::ReadFile(CFile::SettingsStorePath());
+        const QByteArray data = TestEnv::ReadFile(drive.filePath(QStringLiteral("LOGGER.PMD")));
+        QStringList dialogsExpected;
+        if (slot == QLatin1String("reminder")) {
+            AppSettings& s = page.window->App()->m_settings;
+            s.language = 6;
+            s.GMT = 0x50;
+            s.flagItalianTimeZone = false;
+            page.desk.steps << [](QDialog*) { return int(QDialog::Accepted); };
+            page.window->show();
+            slot = QStringLiteral("Timer1s");
+            dialogsExpected << QStringLiteral("CItalianTimeZone");
+        }
+        if (!checkedFirst.isEmpty())
+            page.window->findChild<QAbstractButton*>(checkedFirst)->setChecked(true);
+        page.desk.dialogs.Clear();
+        page.Invoke(qPrintable(slot));
+        QCOMPARE(page.desk.dialogs.MessageTexts(), QStringList({ message }));
+        QCOMPARE(page.NewAudit(), QStringList({ QStringLiteral("Refused, no right: ") + what }));
+        QCOMPARE(page.desk.dialogs.dialogs, dialogsExpected);
+        QVERIFY(page.desk.dialogs.fileRequests.isEmpty());
+        QCOMPARE(TestEnv::ReadFile(UsersFile()), users);
+        QCOMPARE(TestEnv::ReadFile(CFile::SettingsStorePath()), settings);
+        QCOMPARE(TestEnv::ReadFile(drive.filePath(QStringLiteral("LOGGER.PMD"))), data);
+        QCOMPARE(QDir(drive.path()).entryList(QDir::Files | QDir::Hidden), QStringList({ "LOGGER.PMD" }));
+        if (!checkedFirst.isEmpty())
+            QVERIFY(!page.window->findChild<QAbstractButton*>(checkedFirst)->isChecked());
+        QCOMPARE(page.window->App()->m_settings.modeUAEnable, 1);
+    }
+
+    // Switching the user administration off is an administrator's act, written to the audit
+    // trail before the setting changes; whoever holds the dialog, and however.
+    void switchingOff_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<bool>("trailWritable");
+        QTest::addColumn<bool>("switchedOff");
+        QTest::addColumn<QStringList>("audit");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("administrator") << "admin" << true << true
+                                       << QStringList({ "User administration switched off" }) << QStringList();
+        QTest::newRow("administrator, trail cannot be written")
+            << "admin" << false << false << QStringList()
+            << QStringList({ "The audit trail could not be written, so the change was not made." });
+        QTest::newRow("viewer") << "anna" << true << false
+                                << QStringList({ "Refused, no right: User administration switched off" })
+                                << QStringList({ "Only an administrator may do this." });
+    }
+
+    void switchingOff()
+    {
+        QFETCH(QString, login);
+        QFETCH(bool, trailWritable);
+        QFETCH(bool, switchedOff);
+        QFETCH(QStringList, audit);
+        QFETCH(QStringList, messages);
+        Page page(login);
+        if (!trailWritable) {
+            const QDate today = CClock::Today();
+            QFile::remove(page.users->AuditFilePath(today));
+            QFile::remove(page.users->AuditChainPath(today));
+            QVERIFY(QDir().mkpath(page.users->AuditFilePath(today)));
+            page.startAudit = 0;
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be written")));
+        }
+        AppSettings& settings = page.window->App()->m_settings;
+        {
+            CSettings dialog(page.window.get(), &settings);
+            QCheckBox* box = dialog.Form()->m_checkBoxModeUAEnable;
+            QVERIFY(box->isChecked());
+            page.desk.dialogs.Clear();
+            box->click();
+            QCOMPARE(box->isChecked(), !switchedOff);
+        }
+        QCOMPARE(settings.modeUAEnable, switchedOff ? 0 : 1);
+        QCOMPARE(page.NewAudit(), audit);
+        QCOMPARE(page.desk.dialogs.MessageTexts(), messages);
+        // The rights of this run stay as they were until the next start.
+        QCOMPARE(page.window->IsAllowed(UserRights::Operation::Preferences), login == QLatin1String("admin"));
+    }
+
+    // An administrator reading the audit trail sees whether each day is intact, broken or an
+    // older file without tamper protection.
+    void auditTrailState()
+    {
+        Page page;
+        const auto show = [&page](const QDate& day) {
+            page.ui->m_dateEditUserAdminDate->setDate(day.addDays(1));
+            page.ui->m_dateEditUserAdminDate->setDate(day);
+            return page.ui->m_labelUserAdminAuditState->text();
+        };
+        const QDate today = CClock::Today();
+        page.window->AuditTrailAdd(QStringLiteral("Message: one"));
+        QCOMPARE(show(today), QStringLiteral("Audit trail of 10/03/2026: intact, entries: 2."));
+        // The last entry cut together with its link.
+        const QString path = page.users->AuditFilePath(today);
+        const QByteArray text = TestEnv::ReadFile(path);
+        TestEnv::WriteFile(path, text.left(text.indexOf("Message: one") - QByteArray("10/03/26 09:00:00 - User: Admin Tester\n").size()));
+        const QByteArray chain = TestEnv::ReadFile(page.users->AuditChainPath(today));
+        TestEnv::WriteFile(page.users->AuditChainPath(today), chain.left(chain.indexOf('\n') + 1));
+        QCOMPARE(show(today), QStringLiteral("Audit trail of 10/03/2026: BROKEN from entry 2 on. It was changed outside "
+                                             "the program; restore it from a backup."));
+        const QDate older = today.addDays(-9);
+        TestEnv::WriteFile(page.users->AuditFilePath(older), "01/03/26 09:00:00 - User: \nLogin\n\n");
+        QCOMPARE(show(older), QStringLiteral("Audit trail of 01/03/2026: older file without tamper protection."));
+        QCOMPARE(show(today.addDays(-2)), QStringLiteral("Audit trail of 08/03/2026: no entries."));
+
+        // Not shown to a user who is no administrator.
+        Page viewer(QStringLiteral("anna"));
+        QVERIFY(viewer.ui->m_labelUserAdminAuditState->text().isEmpty());
     }
 
     void backupAndRestore()
@@ -455,7 +640,8 @@ private slots:
         page.desk.dialogs.fileAnswers << empty.path();
         page.window->show();
         page.ui->m_actionUserAdminRestore->trigger();
-        QCOMPARE(page.desk.dialogs.MessageTexts(), QStringList({ "Restore Failed.\nError" }));
+        QCOMPARE(page.desk.dialogs.MessageTexts(),
+                 QStringList({ "Restore Failed.\nError\nThe backup does not pass its integrity check. Nothing was restored." }));
         QVERIFY(page.window->isVisible());
 
         page.desk.dialogs.Clear();

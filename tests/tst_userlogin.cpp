@@ -179,22 +179,41 @@ private slots:
         QVERIFY(AuditTexts().isEmpty());
     }
 
+    // An entry whose password field is empty (an administrator has not set one yet, or the
+    // field was emptied) is never logged in with an empty password.
     void passwordlessUser()
     {
         Prepare(true);
         WriteUsers({ User("admin", "Admin-pass1", UserEntry::Administrator, "0"),
                      User("nina", "", UserEntry::Viewer, "2") });
         Desk desk;
-        desk.Login("nina", "").NewPassword("", "Ninas-pass1", "Ninas-pass1");
+        desk.Login("nina", "").Login("admin", "").Close();
         MainWindow window;
-        QCOMPARE(window.App()->m_userAdmin->GetCurrentUserName(), QStringLiteral("nina"));
-        QCOMPARE(window.windowTitle(), QStringLiteral("PemtoManager 1.26.02 User: nina (#2)"));
-        // Not an administrator: the page is there but closed to her.
-        Ui_MainWindow* ui = window.Form();
-        QVERIFY(!ui->m_tabWidget->isTabEnabled(ui->m_tabWidget->indexOf(ui->m_tabUserAdmin)));
-        QVERIFY(!ui->m_actionUserAdminBackup->isVisible());
-        QVERIFY(!ui->m_actionUserAdminRestore->isVisible());
-        QVERIFY(ui->m_actionUserAdminLogout->isVisible());
+        QCOMPARE(desk.exits, QList<int>({ 0 }));
+        QCOMPARE(desk.shown, 3);
+        QCOMPARE(window.App()->m_userAdmin->m_currentUser, -1);
+        QCOMPARE(AuditTexts(), QStringList({ "Login failed: nina", "Login failed: admin" }));
+    }
+
+    // A shared folder that cannot be used: the login dialog names it and the setting to change.
+    void unusableSharedFolder()
+    {
+        Prepare(true);
+        const QString folder = QDir::homePath() + QStringLiteral("/no-such-share");
+        QSettings store(QStringLiteral("Pemto"), QStringLiteral("PemtoManager"));
+        store.setValue(QStringLiteral("Settings/modeRemoteFilePathUA"), 1);
+        store.setValue(QStringLiteral("Settings/filePathUA"), folder);
+        store.sync();
+        Desk desk;
+        QString notice;
+        desk.Login("admin", "", [&notice](CUserAdminPass* d) { notice = d->Notice(); }).Close();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be used")));
+        MainWindow window;
+        QVERIFY2(notice.contains(folder) && notice.contains(QLatin1String("\"filePathUA\""))
+                     && notice.contains(store.fileName()),
+                 qPrintable(notice));
+        QVERIFY(!QFileInfo::exists(folder));
+        QCOMPARE(window.App()->m_userAdmin->m_currentUser, -1);
     }
 
     void failedLogins()

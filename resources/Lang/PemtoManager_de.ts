@@ -2952,6 +2952,12 @@ p, li { white-space: pre-wrap; }
         <translation>%1 Benutzer-/Admin-Pfad</translation>
     </message>
     <message>
+        <location filename="../../dialogs/csettings.cpp" line="1099"/>
+        <location filename="../../dialogs/csettings.cpp" line="1120"/>
+        <source>This folder cannot hold the user administration: %1</source>
+        <translation>Dieser Ordner kann die Benutzerverwaltung nicht aufnehmen: %1</translation>
+    </message>
+    <message>
         <location filename="../../dialogs/csettings.cpp" line="1197"/>
         <source>%1 Template File Open</source>
         <translation>%1 Vorlagendatei öffnen</translation>
@@ -3550,29 +3556,89 @@ Altes Passwort und zweimal das neue eingeben.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <location filename="../../app/cuserstore.cpp" line="55"/>
-        <source>User administration is set to a shared folder, but no folder is chosen. Logins are refused until one is set.</source>
-        <translation>Die Benutzerverwaltung ist auf einen freigegebenen Ordner eingestellt, aber es ist kein Ordner gewählt. Anmeldungen werden abgelehnt, bis einer festgelegt ist.</translation>
-    </message>
-    <message>
-        <location filename="../../app/cuserstore.cpp" line="86"/>
-        <source>The user administration folder %1 cannot be created. Logins are refused.</source>
-        <translation>Der Ordner der Benutzerverwaltung %1 kann nicht erstellt werden. Anmeldungen werden abgelehnt.</translation>
-    </message>
-    <message>
-        <location filename="../../app/cuserstore.cpp" line="94"/>
-        <source>The users file %1 is missing, but the folder holds an audit trail. Logins are refused until the users file is restored from a backup.</source>
-        <translation>Die Benutzerdatei %1 fehlt, aber der Ordner enthält einen Audit-Trail. Anmeldungen werden abgelehnt, bis die Benutzerdatei aus einer Sicherung wiederhergestellt ist.</translation>
-    </message>
-    <message>
         <location filename="../../app/cuserstore.cpp" line="105"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>Die Benutzerdatei %1 kann nicht gelesen werden. Anmeldungen werden abgelehnt, bis sie lesbar ist oder aus einer Sicherung wiederhergestellt wurde.</translation>
     </message>
     <message>
+        <location filename="../../app/cuserstore.cpp" line="140"/>
+        <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
+        <translation>Die Benutzerdatei %1 wurde außerhalb des Programms geändert: ihr Authentifizierungscode stimmt nicht. Anmeldungen werden abgelehnt.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="143"/>
+        <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
+        <translation>Ein Computer, dessen Schlüssel der Benutzerverwaltung (&quot;[UserAdmin] key&quot; in %1) von dem abweicht, der die Datei geschrieben hat, sieht dasselbe.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="148"/>
+        <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
+        <translation>Die Benutzerdatei %1 trägt keinen Authentifizierungscode, obwohl dieser Computer sie versiegelt kannte: Sie wurde außerhalb des Programms ersetzt. Anmeldungen werden abgelehnt.</translation>
+    </message>
+    <message>
         <location filename="../../app/cuserstore.cpp" line="110"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
         <translation>Die Benutzerdatei %1 ist beschädigt. Anmeldungen werden abgelehnt, bis sie aus einer Sicherung wiederhergestellt ist.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="258"/>
+        <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
+        <translation>Der Audit-Trail vom %1 in der Sicherung lässt sich nicht bestätigen. Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="276"/>
+        <source>The backup does not pass its integrity check. Nothing was restored.</source>
+        <translation>Die Sicherung besteht ihre Integritätsprüfung nicht. Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="328"/>
+        <source>The users file in the backup does not verify. Nothing was restored.</source>
+        <translation>Die Benutzerdatei in der Sicherung lässt sich nicht bestätigen. Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="66"/>
+        <source>No folder is chosen.</source>
+        <translation>Es ist kein Ordner gewählt.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="69"/>
+        <source>The folder %1 cannot be found.</source>
+        <translation>Der Ordner %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="73"/>
+        <source>The folder %1 cannot be written.</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="79"/>
+        <source>The user administration folder cannot be used: %1 Logins are refused until it can.</source>
+        <translation>Der Ordner der Benutzerverwaltung kann nicht verwendet werden: %1 Anmeldungen werden abgelehnt, bis er verwendet werden kann.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="81"/>
+        <source>To use another folder, change &quot;filePathUA&quot; in the group [Settings] of %1, or set &quot;modeRemoteFilePathUA&quot; to 0 there to use this computer&apos;s own folder.</source>
+        <translation>Um einen anderen Ordner zu verwenden, ändern Sie &quot;filePathUA&quot; in der Gruppe [Settings] von %1, oder setzen Sie dort &quot;modeRemoteFilePathUA&quot; auf 0, um den eigenen Ordner dieses Computers zu verwenden.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="105"/>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="115"/>
+        <source>The user administration key cannot be kept in %1. Logins are refused until it can.</source>
+        <translation>Der Schlüssel der Benutzerverwaltung kann nicht in %1 gespeichert werden. Anmeldungen werden abgelehnt, bis dies möglich ist.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="122"/>
+        <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
+        <translation>Ein Administrator muss sie aus einer Sicherung wiederherstellen: &quot;ua.bin&quot; eines Sicherungsordners nach %1 kopieren.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="126"/>
+        <source>The users file %1 is missing. Logins are refused.</source>
+        <translation>Die Benutzerdatei %1 fehlt. Anmeldungen werden abgelehnt.</translation>
     </message>
 </context>
 <context>
@@ -5470,6 +5536,21 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Sie sind nicht berechtigt, Logger zu konfigurieren.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="269"/>
+        <source>You are not allowed to open or close data files.</source>
+        <translation>Sie sind nicht berechtigt, Datendateien zu öffnen oder zu schließen.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="272"/>
+        <source>You are not allowed to change the preferences.</source>
+        <translation>Sie sind nicht berechtigt, die Einstellungen zu ändern.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="273"/>
+        <source>Only an administrator may do this.</source>
+        <translation>Nur ein Administrator darf dies tun.</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="135"/>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Geben Sie zuerst das Passwort des Loggers ein.</translation>
@@ -5817,6 +5898,11 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Die Benutzerdatei %1 konnte nicht geschrieben werden. Das neue Passwort gilt nur bis zum Programmende.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/useradminlogin.cpp" line="162"/>
+        <source>The audit trail could not be written, so the change was not made.</source>
+        <translation>Der Audit-Trail konnte nicht geschrieben werden, daher wurde die Änderung nicht vorgenommen.</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="163"/>
         <source>Warning!
 
@@ -5829,6 +5915,26 @@ Passwort falsch, bitte erneut versuchen...</translation>
         <location filename="../../mainwindow/useradminpage.cpp" line="193"/>
         <source>The users file %1 could not be written.</source>
         <translation>Die Benutzerdatei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="231"/>
+        <source>Audit trail of %1: intact, entries: %2.</source>
+        <translation>Audit-Trail vom %1: unversehrt, Einträge: %2.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="233"/>
+        <source>Audit trail of %1: BROKEN from entry %2 on. It was changed outside the program; restore it from a backup.</source>
+        <translation>Audit-Trail vom %1: BESCHÄDIGT ab Eintrag %2. Er wurde außerhalb des Programms geändert; stellen Sie ihn aus einer Sicherung wieder her.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="236"/>
+        <source>Audit trail of %1: older file without tamper protection.</source>
+        <translation>Audit-Trail vom %1: ältere Datei ohne Manipulationsschutz.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="240"/>
+        <source>Audit trail of %1: no entries.</source>
+        <translation>Audit-Trail vom %1: keine Einträge.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="298"/>

@@ -2952,6 +2952,12 @@ p, li { white-space: pre-wrap; }
         <translation>%1 Bruger-/admin-sti</translation>
     </message>
     <message>
+        <location filename="../../dialogs/csettings.cpp" line="1099"/>
+        <location filename="../../dialogs/csettings.cpp" line="1120"/>
+        <source>This folder cannot hold the user administration: %1</source>
+        <translation>Denne mappe kan ikke rumme brugeradministrationen: %1</translation>
+    </message>
+    <message>
         <location filename="../../dialogs/csettings.cpp" line="1197"/>
         <source>%1 Template File Open</source>
         <translation>%1 Åbn skabelonfil</translation>
@@ -3550,29 +3556,89 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <location filename="../../app/cuserstore.cpp" line="55"/>
-        <source>User administration is set to a shared folder, but no folder is chosen. Logins are refused until one is set.</source>
-        <translation>Brugeradministrationen er sat til en delt mappe, men der er ikke valgt nogen mappe. Login afvises, indtil en mappe er angivet.</translation>
-    </message>
-    <message>
-        <location filename="../../app/cuserstore.cpp" line="86"/>
-        <source>The user administration folder %1 cannot be created. Logins are refused.</source>
-        <translation>Brugeradministrationens mappe %1 kan ikke oprettes. Login afvises.</translation>
-    </message>
-    <message>
-        <location filename="../../app/cuserstore.cpp" line="94"/>
-        <source>The users file %1 is missing, but the folder holds an audit trail. Logins are refused until the users file is restored from a backup.</source>
-        <translation>Brugerfilen %1 mangler, men mappen indeholder et revisionsspor. Login afvises, indtil brugerfilen er gendannet fra en sikkerhedskopi.</translation>
-    </message>
-    <message>
         <location filename="../../app/cuserstore.cpp" line="105"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>Brugerfilen %1 kan ikke læses. Login afvises, indtil den kan læses eller er gendannet fra en sikkerhedskopi.</translation>
     </message>
     <message>
+        <location filename="../../app/cuserstore.cpp" line="140"/>
+        <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
+        <translation>Brugerfilen %1 er ændret uden for programmet: dens godkendelseskode passer ikke. Login afvises.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="143"/>
+        <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
+        <translation>En computer, hvis brugeradministrationsnøgle (&quot;[UserAdmin] key&quot; i %1) afviger fra den, der skrev filen, ser det samme.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="148"/>
+        <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
+        <translation>Brugerfilen %1 har ingen godkendelseskode, selv om denne computer har kendt den forseglet: den er erstattet uden for programmet. Login afvises.</translation>
+    </message>
+    <message>
         <location filename="../../app/cuserstore.cpp" line="110"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
         <translation>Brugerfilen %1 er beskadiget. Login afvises, indtil den er gendannet fra en sikkerhedskopi.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="258"/>
+        <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
+        <translation>Revisionssporet for %1 i sikkerhedskopien kan ikke verificeres. Intet blev gendannet.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="276"/>
+        <source>The backup does not pass its integrity check. Nothing was restored.</source>
+        <translation>Sikkerhedskopien består ikke sin integritetskontrol. Intet blev gendannet.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="328"/>
+        <source>The users file in the backup does not verify. Nothing was restored.</source>
+        <translation>Brugerfilen i sikkerhedskopien kan ikke verificeres. Intet blev gendannet.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="66"/>
+        <source>No folder is chosen.</source>
+        <translation>Der er ikke valgt nogen mappe.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="69"/>
+        <source>The folder %1 cannot be found.</source>
+        <translation>Mappen %1 findes ikke.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="73"/>
+        <source>The folder %1 cannot be written.</source>
+        <translation>Der kan ikke skrives i mappen %1.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="79"/>
+        <source>The user administration folder cannot be used: %1 Logins are refused until it can.</source>
+        <translation>Brugeradministrationens mappe kan ikke bruges: %1 Login afvises, indtil den kan.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="81"/>
+        <source>To use another folder, change &quot;filePathUA&quot; in the group [Settings] of %1, or set &quot;modeRemoteFilePathUA&quot; to 0 there to use this computer&apos;s own folder.</source>
+        <translation>For at bruge en anden mappe skal du ændre &quot;filePathUA&quot; i gruppen [Settings] i %1 eller dér sætte &quot;modeRemoteFilePathUA&quot; til 0 for at bruge denne computers egen mappe.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="105"/>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Mappen %1 kan ikke oprettes.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="115"/>
+        <source>The user administration key cannot be kept in %1. Logins are refused until it can.</source>
+        <translation>Brugeradministrationens nøgle kan ikke gemmes i %1. Login afvises, indtil det er muligt.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="122"/>
+        <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
+        <translation>En administrator skal gendanne den fra en sikkerhedskopi: kopiér &quot;ua.bin&quot; fra en sikkerhedskopimappe til %1.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="126"/>
+        <source>The users file %1 is missing. Logins are refused.</source>
+        <translation>Brugerfilen %1 mangler. Login afvises.</translation>
     </message>
 </context>
 <context>
@@ -5470,6 +5536,21 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Du har ikke tilladelse til at konfigurere loggere.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="269"/>
+        <source>You are not allowed to open or close data files.</source>
+        <translation>Du har ikke tilladelse til at åbne eller lukke datafiler.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="272"/>
+        <source>You are not allowed to change the preferences.</source>
+        <translation>Du har ikke tilladelse til at ændre indstillingerne.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="273"/>
+        <source>Only an administrator may do this.</source>
+        <translation>Kun en administrator må gøre dette.</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="135"/>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Indtast først loggerens adgangskode.</translation>
@@ -5817,6 +5898,11 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Brugerfilen %1 kunne ikke skrives. Den nye adgangskode gælder kun, indtil programmet afsluttes.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/useradminlogin.cpp" line="162"/>
+        <source>The audit trail could not be written, so the change was not made.</source>
+        <translation>Revisionssporet kunne ikke skrives, så ændringen blev ikke foretaget.</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="163"/>
         <source>Warning!
 
@@ -5829,6 +5915,26 @@ Forkert adgangskode, prøv igen...</translation>
         <location filename="../../mainwindow/useradminpage.cpp" line="193"/>
         <source>The users file %1 could not be written.</source>
         <translation>Brugerfilen %1 kunne ikke skrives.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="231"/>
+        <source>Audit trail of %1: intact, entries: %2.</source>
+        <translation>Revisionsspor for %1: intakt, poster: %2.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="233"/>
+        <source>Audit trail of %1: BROKEN from entry %2 on. It was changed outside the program; restore it from a backup.</source>
+        <translation>Revisionsspor for %1: BRUDT fra post %2. Det er ændret uden for programmet; gendan det fra en sikkerhedskopi.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="236"/>
+        <source>Audit trail of %1: older file without tamper protection.</source>
+        <translation>Revisionsspor for %1: ældre fil uden beskyttelse mod manipulation.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="240"/>
+        <source>Audit trail of %1: no entries.</source>
+        <translation>Revisionsspor for %1: ingen poster.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="298"/>

@@ -2952,6 +2952,12 @@ p, li { white-space: pre-wrap; }
         <translation>%1 Ruta Usuario / Admin</translation>
     </message>
     <message>
+        <location filename="../../dialogs/csettings.cpp" line="1099"/>
+        <location filename="../../dialogs/csettings.cpp" line="1120"/>
+        <source>This folder cannot hold the user administration: %1</source>
+        <translation>Esta carpeta no puede alojar la administración de usuarios: %1</translation>
+    </message>
+    <message>
         <location filename="../../dialogs/csettings.cpp" line="1197"/>
         <source>%1 Template File Open</source>
         <translation>%1 Abrir archivo de plantilla</translation>
@@ -3550,29 +3556,89 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <location filename="../../app/cuserstore.cpp" line="55"/>
-        <source>User administration is set to a shared folder, but no folder is chosen. Logins are refused until one is set.</source>
-        <translation>La administración de usuarios está configurada en una carpeta compartida, pero no se ha elegido ninguna carpeta. Se rechazarán los inicios de sesión hasta que se defina una.</translation>
-    </message>
-    <message>
-        <location filename="../../app/cuserstore.cpp" line="86"/>
-        <source>The user administration folder %1 cannot be created. Logins are refused.</source>
-        <translation>No se puede crear la carpeta de administración de usuarios %1. Se rechazan los inicios de sesión.</translation>
-    </message>
-    <message>
-        <location filename="../../app/cuserstore.cpp" line="94"/>
-        <source>The users file %1 is missing, but the folder holds an audit trail. Logins are refused until the users file is restored from a backup.</source>
-        <translation>Falta el archivo de usuarios %1, pero la carpeta contiene una pista de auditoría. Se rechazarán los inicios de sesión hasta que se restaure el archivo de usuarios desde una copia de seguridad.</translation>
-    </message>
-    <message>
         <location filename="../../app/cuserstore.cpp" line="105"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>No se puede leer el archivo de usuarios %1. Se rechazarán los inicios de sesión hasta que se pueda leer o se restaure desde una copia de seguridad.</translation>
     </message>
     <message>
+        <location filename="../../app/cuserstore.cpp" line="140"/>
+        <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
+        <translation>El archivo de usuarios %1 se modificó fuera del programa: su código de autenticación no coincide. Se rechazan los inicios de sesión.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="143"/>
+        <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
+        <translation>Un equipo cuya clave de administración de usuarios (&quot;[UserAdmin] key&quot; en %1) difiere de la que escribió el archivo obtiene el mismo resultado.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="148"/>
+        <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
+        <translation>El archivo de usuarios %1 no lleva ningún código de autenticación, aunque este equipo lo conocía sellado: fue reemplazado fuera del programa. Se rechazan los inicios de sesión.</translation>
+    </message>
+    <message>
         <location filename="../../app/cuserstore.cpp" line="110"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
         <translation>El archivo de usuarios %1 está dañado. Se rechazarán los inicios de sesión hasta que se restaure desde una copia de seguridad.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="258"/>
+        <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
+        <translation>La pista de auditoría del %1 en la copia de seguridad no se verifica. No se restauró nada.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="276"/>
+        <source>The backup does not pass its integrity check. Nothing was restored.</source>
+        <translation>La copia de seguridad no supera su comprobación de integridad. No se restauró nada.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="328"/>
+        <source>The users file in the backup does not verify. Nothing was restored.</source>
+        <translation>El archivo de usuarios de la copia de seguridad no se verifica. No se restauró nada.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="66"/>
+        <source>No folder is chosen.</source>
+        <translation>No se ha elegido ninguna carpeta.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="69"/>
+        <source>The folder %1 cannot be found.</source>
+        <translation>No se encuentra la carpeta %1.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="73"/>
+        <source>The folder %1 cannot be written.</source>
+        <translation>No se puede escribir en la carpeta %1.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="79"/>
+        <source>The user administration folder cannot be used: %1 Logins are refused until it can.</source>
+        <translation>No se puede usar la carpeta de la administración de usuarios: %1 Se rechazarán los inicios de sesión hasta que se pueda.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="81"/>
+        <source>To use another folder, change &quot;filePathUA&quot; in the group [Settings] of %1, or set &quot;modeRemoteFilePathUA&quot; to 0 there to use this computer&apos;s own folder.</source>
+        <translation>Para usar otra carpeta, cambie &quot;filePathUA&quot; en el grupo [Settings] de %1, o ponga allí &quot;modeRemoteFilePathUA&quot; a 0 para usar la carpeta propia de este equipo.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="105"/>
+        <source>The folder %1 cannot be created.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="115"/>
+        <source>The user administration key cannot be kept in %1. Logins are refused until it can.</source>
+        <translation>La clave de la administración de usuarios no se puede guardar en %1. Se rechazarán los inicios de sesión hasta que se pueda.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="122"/>
+        <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
+        <translation>Un administrador debe restaurarlo desde una copia de seguridad: copie &quot;ua.bin&quot; de una carpeta de copia de seguridad a %1.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="126"/>
+        <source>The users file %1 is missing. Logins are refused.</source>
+        <translation>Falta el archivo de usuarios %1. Se rechazan los inicios de sesión.</translation>
     </message>
 </context>
 <context>
@@ -5470,6 +5536,21 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>No tiene permiso para configurar registradores.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="269"/>
+        <source>You are not allowed to open or close data files.</source>
+        <translation>No tiene permiso para abrir o cerrar archivos de datos.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="272"/>
+        <source>You are not allowed to change the preferences.</source>
+        <translation>No tiene permiso para cambiar las preferencias.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="273"/>
+        <source>Only an administrator may do this.</source>
+        <translation>Solo un administrador puede hacer esto.</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="135"/>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Introduzca primero la contraseña del registrador.</translation>
@@ -5817,6 +5898,11 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>No se ha podido escribir el archivo de usuarios %1. La nueva contraseña solo es válida hasta que se cierre el programa.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/useradminlogin.cpp" line="162"/>
+        <source>The audit trail could not be written, so the change was not made.</source>
+        <translation>No se pudo escribir la pista de auditoría, por lo que no se hizo el cambio.</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="163"/>
         <source>Warning!
 
@@ -5829,6 +5915,26 @@ Contraseña incorrecta, inténtelo de nuevo...</translation>
         <location filename="../../mainwindow/useradminpage.cpp" line="193"/>
         <source>The users file %1 could not be written.</source>
         <translation>No se ha podido escribir el archivo de usuarios %1.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="231"/>
+        <source>Audit trail of %1: intact, entries: %2.</source>
+        <translation>Pista de auditoría del %1: intacta, entradas: %2.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="233"/>
+        <source>Audit trail of %1: BROKEN from entry %2 on. It was changed outside the program; restore it from a backup.</source>
+        <translation>Pista de auditoría del %1: ROTA a partir de la entrada %2. Se modificó fuera del programa; restáurela desde una copia de seguridad.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="236"/>
+        <source>Audit trail of %1: older file without tamper protection.</source>
+        <translation>Pista de auditoría del %1: archivo antiguo sin protección contra manipulación.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="240"/>
+        <source>Audit trail of %1: no entries.</source>
+        <translation>Pista de auditoría del %1: sin entradas.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="298"/>

@@ -2952,6 +2952,12 @@ p, li { white-space: pre-wrap; }
         <translation>%1 Dossier utilisateur / admin</translation>
     </message>
     <message>
+        <location filename="../../dialogs/csettings.cpp" line="1099"/>
+        <location filename="../../dialogs/csettings.cpp" line="1120"/>
+        <source>This folder cannot hold the user administration: %1</source>
+        <translation>Ce dossier ne peut pas accueillir la gestion des utilisateurs : %1</translation>
+    </message>
+    <message>
         <location filename="../../dialogs/csettings.cpp" line="1197"/>
         <source>%1 Template File Open</source>
         <translation>%1 Ouvrir un fichier modèle</translation>
@@ -3550,29 +3556,89 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <location filename="../../app/cuserstore.cpp" line="55"/>
-        <source>User administration is set to a shared folder, but no folder is chosen. Logins are refused until one is set.</source>
-        <translation>La gestion des utilisateurs est configurée sur un dossier partagé, mais aucun dossier n&apos;est choisi. Les connexions sont refusées jusqu&apos;à ce qu&apos;un dossier soit défini.</translation>
-    </message>
-    <message>
-        <location filename="../../app/cuserstore.cpp" line="86"/>
-        <source>The user administration folder %1 cannot be created. Logins are refused.</source>
-        <translation>Le dossier de gestion des utilisateurs %1 ne peut pas être créé. Les connexions sont refusées.</translation>
-    </message>
-    <message>
-        <location filename="../../app/cuserstore.cpp" line="94"/>
-        <source>The users file %1 is missing, but the folder holds an audit trail. Logins are refused until the users file is restored from a backup.</source>
-        <translation>Le fichier des utilisateurs %1 est absent, mais le dossier contient une piste d&apos;audit. Les connexions sont refusées jusqu&apos;à la restauration du fichier des utilisateurs depuis une sauvegarde.</translation>
-    </message>
-    <message>
         <location filename="../../app/cuserstore.cpp" line="105"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>Le fichier des utilisateurs %1 ne peut pas être lu. Les connexions sont refusées jusqu&apos;à ce qu&apos;il puisse être lu ou soit restauré depuis une sauvegarde.</translation>
     </message>
     <message>
+        <location filename="../../app/cuserstore.cpp" line="140"/>
+        <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
+        <translation>Le fichier des utilisateurs %1 a été modifié en dehors du programme : son code d&apos;authentification ne correspond pas. Les connexions sont refusées.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="143"/>
+        <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
+        <translation>Un ordinateur dont la clé de gestion des utilisateurs (&quot;[UserAdmin] key&quot; dans %1) diffère de celle qui a écrit le fichier obtient le même résultat.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="148"/>
+        <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
+        <translation>Le fichier des utilisateurs %1 ne porte aucun code d&apos;authentification, alors que cet ordinateur l&apos;a connu scellé : il a été remplacé en dehors du programme. Les connexions sont refusées.</translation>
+    </message>
+    <message>
         <location filename="../../app/cuserstore.cpp" line="110"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
         <translation>Le fichier des utilisateurs %1 est endommagé. Les connexions sont refusées jusqu&apos;à sa restauration depuis une sauvegarde.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="258"/>
+        <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
+        <translation>La piste d&apos;audit du %1 dans la sauvegarde ne se vérifie pas. Rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="276"/>
+        <source>The backup does not pass its integrity check. Nothing was restored.</source>
+        <translation>La sauvegarde ne passe pas son contrôle d&apos;intégrité. Rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="328"/>
+        <source>The users file in the backup does not verify. Nothing was restored.</source>
+        <translation>Le fichier des utilisateurs de la sauvegarde ne se vérifie pas. Rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="66"/>
+        <source>No folder is chosen.</source>
+        <translation>Aucun dossier n&apos;est choisi.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="69"/>
+        <source>The folder %1 cannot be found.</source>
+        <translation>Le dossier %1 est introuvable.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="73"/>
+        <source>The folder %1 cannot be written.</source>
+        <translation>Le dossier %1 n&apos;est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="79"/>
+        <source>The user administration folder cannot be used: %1 Logins are refused until it can.</source>
+        <translation>Le dossier de la gestion des utilisateurs ne peut pas être utilisé : %1 Les connexions sont refusées tant qu&apos;il ne peut pas l&apos;être.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="81"/>
+        <source>To use another folder, change &quot;filePathUA&quot; in the group [Settings] of %1, or set &quot;modeRemoteFilePathUA&quot; to 0 there to use this computer&apos;s own folder.</source>
+        <translation>Pour utiliser un autre dossier, modifiez &quot;filePathUA&quot; dans le groupe [Settings] de %1, ou mettez-y &quot;modeRemoteFilePathUA&quot; à 0 pour utiliser le dossier propre à cet ordinateur.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="105"/>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="115"/>
+        <source>The user administration key cannot be kept in %1. Logins are refused until it can.</source>
+        <translation>La clé de la gestion des utilisateurs ne peut pas être conservée dans %1. Les connexions sont refusées tant qu&apos;elle ne peut pas l&apos;être.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="122"/>
+        <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
+        <translation>Un administrateur doit le restaurer depuis une sauvegarde : copier &quot;ua.bin&quot; d&apos;un dossier de sauvegarde vers %1.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="126"/>
+        <source>The users file %1 is missing. Logins are refused.</source>
+        <translation>Le fichier des utilisateurs %1 est manquant. Les connexions sont refusées.</translation>
     </message>
 </context>
 <context>
@@ -5470,6 +5536,21 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Vous n&apos;êtes pas autorisé à configurer des enregistreurs.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="269"/>
+        <source>You are not allowed to open or close data files.</source>
+        <translation>Vous n&apos;êtes pas autorisé à ouvrir ou fermer des fichiers de données.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="272"/>
+        <source>You are not allowed to change the preferences.</source>
+        <translation>Vous n&apos;êtes pas autorisé à modifier les préférences.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="273"/>
+        <source>Only an administrator may do this.</source>
+        <translation>Seul un administrateur peut faire cela.</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="135"/>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Saisissez d&apos;abord le mot de passe de l&apos;enregistreur.</translation>
@@ -5817,6 +5898,11 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Le fichier des utilisateurs %1 n&apos;a pas pu être écrit. Le nouveau mot de passe n&apos;est valable que jusqu&apos;à la fermeture du programme.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/useradminlogin.cpp" line="162"/>
+        <source>The audit trail could not be written, so the change was not made.</source>
+        <translation>La piste d&apos;audit n&apos;a pas pu être écrite ; la modification n&apos;a donc pas été effectuée.</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="163"/>
         <source>Warning!
 
@@ -5829,6 +5915,26 @@ Mot de passe incorrect, veuillez réessayer...</translation>
         <location filename="../../mainwindow/useradminpage.cpp" line="193"/>
         <source>The users file %1 could not be written.</source>
         <translation>Le fichier des utilisateurs %1 n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="231"/>
+        <source>Audit trail of %1: intact, entries: %2.</source>
+        <translation>Piste d&apos;audit du %1 : intacte, entrées : %2.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="233"/>
+        <source>Audit trail of %1: BROKEN from entry %2 on. It was changed outside the program; restore it from a backup.</source>
+        <translation>Piste d&apos;audit du %1 : ROMPUE à partir de l&apos;entrée %2. Elle a été modifiée en dehors du programme ; restaurez-la depuis une sauvegarde.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="236"/>
+        <source>Audit trail of %1: older file without tamper protection.</source>
+        <translation>Piste d&apos;audit du %1 : fichier ancien sans protection contre la falsification.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="240"/>
+        <source>Audit trail of %1: no entries.</source>
+        <translation>Piste d&apos;audit du %1 : aucune entrée.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="298"/>

@@ -2952,6 +2952,12 @@ p, li { white-space: pre-wrap; }
         <translation>%1 Cartella utente / admin</translation>
     </message>
     <message>
+        <location filename="../../dialogs/csettings.cpp" line="1099"/>
+        <location filename="../../dialogs/csettings.cpp" line="1120"/>
+        <source>This folder cannot hold the user administration: %1</source>
+        <translation>Questa cartella non può ospitare la gestione utenti: %1</translation>
+    </message>
+    <message>
         <location filename="../../dialogs/csettings.cpp" line="1197"/>
         <source>%1 Template File Open</source>
         <translation>%1 Apri file modello</translation>
@@ -3550,29 +3556,89 @@ Inserire la vecchia password e due volte quella nuova.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <location filename="../../app/cuserstore.cpp" line="55"/>
-        <source>User administration is set to a shared folder, but no folder is chosen. Logins are refused until one is set.</source>
-        <translation>La gestione utenti è impostata su una cartella condivisa, ma non è stata scelta alcuna cartella. Gli accessi sono rifiutati finché non ne viene impostata una.</translation>
-    </message>
-    <message>
-        <location filename="../../app/cuserstore.cpp" line="86"/>
-        <source>The user administration folder %1 cannot be created. Logins are refused.</source>
-        <translation>Impossibile creare la cartella di gestione utenti %1. Gli accessi sono rifiutati.</translation>
-    </message>
-    <message>
-        <location filename="../../app/cuserstore.cpp" line="94"/>
-        <source>The users file %1 is missing, but the folder holds an audit trail. Logins are refused until the users file is restored from a backup.</source>
-        <translation>Il file utenti %1 manca, ma la cartella contiene un audit trail. Gli accessi sono rifiutati finché il file utenti non viene ripristinato da un backup.</translation>
-    </message>
-    <message>
         <location filename="../../app/cuserstore.cpp" line="105"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>Impossibile leggere il file utenti %1. Gli accessi sono rifiutati finché non può essere letto o non viene ripristinato da un backup.</translation>
     </message>
     <message>
+        <location filename="../../app/cuserstore.cpp" line="140"/>
+        <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
+        <translation>Il file utenti %1 è stato modificato al di fuori del programma: il suo codice di autenticazione non corrisponde. Gli accessi sono rifiutati.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="143"/>
+        <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
+        <translation>Un computer la cui chiave della gestione utenti (&quot;[UserAdmin] key&quot; in %1) differisce da quella che ha scritto il file ottiene lo stesso risultato.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="148"/>
+        <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
+        <translation>Il file utenti %1 non contiene alcun codice di autenticazione, benché questo computer lo abbia conosciuto sigillato: è stato sostituito al di fuori del programma. Gli accessi sono rifiutati.</translation>
+    </message>
+    <message>
         <location filename="../../app/cuserstore.cpp" line="110"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
         <translation>Il file utenti %1 è danneggiato. Gli accessi sono rifiutati finché non viene ripristinato da un backup.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="258"/>
+        <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
+        <translation>L&apos;audit trail del %1 nel backup non supera la verifica. Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="276"/>
+        <source>The backup does not pass its integrity check. Nothing was restored.</source>
+        <translation>Il backup non supera il controllo di integrità. Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="328"/>
+        <source>The users file in the backup does not verify. Nothing was restored.</source>
+        <translation>Il file utenti nel backup non supera la verifica. Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="66"/>
+        <source>No folder is chosen.</source>
+        <translation>Nessuna cartella scelta.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="69"/>
+        <source>The folder %1 cannot be found.</source>
+        <translation>La cartella %1 non è stata trovata.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="73"/>
+        <source>The folder %1 cannot be written.</source>
+        <translation>Impossibile scrivere nella cartella %1.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="79"/>
+        <source>The user administration folder cannot be used: %1 Logins are refused until it can.</source>
+        <translation>La cartella della gestione utenti non può essere usata: %1 Gli accessi sono rifiutati finché non potrà esserlo.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="81"/>
+        <source>To use another folder, change &quot;filePathUA&quot; in the group [Settings] of %1, or set &quot;modeRemoteFilePathUA&quot; to 0 there to use this computer&apos;s own folder.</source>
+        <translation>Per usare un&apos;altra cartella, modificare &quot;filePathUA&quot; nel gruppo [Settings] di %1, oppure impostarvi &quot;modeRemoteFilePathUA&quot; a 0 per usare la cartella propria di questo computer.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="105"/>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Impossibile creare la cartella %1.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="115"/>
+        <source>The user administration key cannot be kept in %1. Logins are refused until it can.</source>
+        <translation>La chiave della gestione utenti non può essere conservata in %1. Gli accessi sono rifiutati finché non sarà possibile.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="122"/>
+        <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
+        <translation>Un amministratore deve ripristinarlo da un backup: copiare &quot;ua.bin&quot; di una cartella di backup in %1.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="126"/>
+        <source>The users file %1 is missing. Logins are refused.</source>
+        <translation>Il file utenti %1 è mancante. Gli accessi sono rifiutati.</translation>
     </message>
 </context>
 <context>
@@ -5470,6 +5536,21 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Non si è autorizzati a configurare i logger.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="269"/>
+        <source>You are not allowed to open or close data files.</source>
+        <translation>Non si è autorizzati ad aprire o chiudere file di dati.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="272"/>
+        <source>You are not allowed to change the preferences.</source>
+        <translation>Non si è autorizzati a modificare le preferenze.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="273"/>
+        <source>Only an administrator may do this.</source>
+        <translation>Solo un amministratore può farlo.</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="135"/>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Inserire prima la password del logger.</translation>
@@ -5817,6 +5898,11 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Non è stato possibile scrivere il file utenti %1. La nuova password vale solo fino alla chiusura del programma.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/useradminlogin.cpp" line="162"/>
+        <source>The audit trail could not be written, so the change was not made.</source>
+        <translation>Impossibile scrivere l&apos;audit trail, quindi la modifica non è stata effettuata.</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="163"/>
         <source>Warning!
 
@@ -5829,6 +5915,26 @@ Password errata, riprovare...</translation>
         <location filename="../../mainwindow/useradminpage.cpp" line="193"/>
         <source>The users file %1 could not be written.</source>
         <translation>Non è stato possibile scrivere il file utenti %1.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="231"/>
+        <source>Audit trail of %1: intact, entries: %2.</source>
+        <translation>Audit trail del %1: integro, voci: %2.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="233"/>
+        <source>Audit trail of %1: BROKEN from entry %2 on. It was changed outside the program; restore it from a backup.</source>
+        <translation>Audit trail del %1: COMPROMESSO dalla voce %2 in poi. È stato modificato al di fuori del programma; ripristinarlo da un backup.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="236"/>
+        <source>Audit trail of %1: older file without tamper protection.</source>
+        <translation>Audit trail del %1: file meno recente senza protezione contro le manomissioni.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="240"/>
+        <source>Audit trail of %1: no entries.</source>
+        <translation>Audit trail del %1: nessuna voce.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="298"/>

@@ -2952,6 +2952,12 @@ p, li { white-space: pre-wrap; }
         <translation>%1 ユーザー / 管理者パス</translation>
     </message>
     <message>
+        <location filename="../../dialogs/csettings.cpp" line="1099"/>
+        <location filename="../../dialogs/csettings.cpp" line="1120"/>
+        <source>This folder cannot hold the user administration: %1</source>
+        <translation>このフォルダーにはユーザー管理を保存できません: %1</translation>
+    </message>
+    <message>
         <location filename="../../dialogs/csettings.cpp" line="1197"/>
         <source>%1 Template File Open</source>
         <translation>%1 テンプレートファイルを開く</translation>
@@ -3550,29 +3556,89 @@ Enter old password and two times the new one.</source>
 <context>
     <name>CUserStore</name>
     <message>
-        <location filename="../../app/cuserstore.cpp" line="55"/>
-        <source>User administration is set to a shared folder, but no folder is chosen. Logins are refused until one is set.</source>
-        <translation>ユーザー管理が共有フォルダーに設定されていますが、フォルダーが選択されていません。設定されるまでログインは拒否されます。</translation>
-    </message>
-    <message>
-        <location filename="../../app/cuserstore.cpp" line="86"/>
-        <source>The user administration folder %1 cannot be created. Logins are refused.</source>
-        <translation>ユーザー管理フォルダー %1 を作成できません。ログインは拒否されます。</translation>
-    </message>
-    <message>
-        <location filename="../../app/cuserstore.cpp" line="94"/>
-        <source>The users file %1 is missing, but the folder holds an audit trail. Logins are refused until the users file is restored from a backup.</source>
-        <translation>ユーザーファイル %1 がありませんが、フォルダーには監査証跡があります。ユーザーファイルをバックアップから復元するまでログインは拒否されます。</translation>
-    </message>
-    <message>
         <location filename="../../app/cuserstore.cpp" line="105"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>ユーザーファイル %1 を読み込めません。読み込めるようになるか、バックアップから復元されるまでログインは拒否されます。</translation>
     </message>
     <message>
+        <location filename="../../app/cuserstore.cpp" line="140"/>
+        <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
+        <translation>ユーザーファイル %1 はプログラムの外部で変更されました: 認証コードが一致しません。ログインは拒否されます。</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="143"/>
+        <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
+        <translation>ユーザー管理のキー (%1 の &quot;[UserAdmin] key&quot;) がファイルを書き込んだキーと異なるコンピューターでも、同じ結果になります。</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="148"/>
+        <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
+        <translation>ユーザーファイル %1 に認証コードがありませんが、このコンピューターは封印済みのものとして認識していました: プログラムの外部で置き換えられました。ログインは拒否されます。</translation>
+    </message>
+    <message>
         <location filename="../../app/cuserstore.cpp" line="110"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
         <translation>ユーザーファイル %1 が破損しています。バックアップから復元するまでログインは拒否されます。</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="258"/>
+        <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
+        <translation>バックアップ内の %1 の監査証跡を検証できません。何も復元されませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="276"/>
+        <source>The backup does not pass its integrity check. Nothing was restored.</source>
+        <translation>バックアップが整合性チェックに合格しません。何も復元されませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="328"/>
+        <source>The users file in the backup does not verify. Nothing was restored.</source>
+        <translation>バックアップ内のユーザーファイルを検証できません。何も復元されませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="66"/>
+        <source>No folder is chosen.</source>
+        <translation>フォルダーが選択されていません。</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="69"/>
+        <source>The folder %1 cannot be found.</source>
+        <translation>フォルダー %1 が見つかりません。</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="73"/>
+        <source>The folder %1 cannot be written.</source>
+        <translation>フォルダー %1 に書き込めません。</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="79"/>
+        <source>The user administration folder cannot be used: %1 Logins are refused until it can.</source>
+        <translation>ユーザー管理フォルダーを使用できません: %1 使用できるようになるまでログインは拒否されます。</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="81"/>
+        <source>To use another folder, change &quot;filePathUA&quot; in the group [Settings] of %1, or set &quot;modeRemoteFilePathUA&quot; to 0 there to use this computer&apos;s own folder.</source>
+        <translation>別のフォルダーを使用するには、%1 の [Settings] グループの &quot;filePathUA&quot; を変更するか、そこで &quot;modeRemoteFilePathUA&quot; を 0 にしてこのコンピューター自身のフォルダーを使用してください。</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="105"/>
+        <source>The folder %1 cannot be created.</source>
+        <translation>フォルダー %1 を作成できません。</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="115"/>
+        <source>The user administration key cannot be kept in %1. Logins are refused until it can.</source>
+        <translation>ユーザー管理のキーを %1 に保存できません。保存できるようになるまでログインは拒否されます。</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="122"/>
+        <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
+        <translation>管理者がバックアップから復元する必要があります: バックアップフォルダーの &quot;ua.bin&quot; を %1 にコピーしてください。</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="126"/>
+        <source>The users file %1 is missing. Logins are refused.</source>
+        <translation>ユーザーファイル %1 がありません。ログインは拒否されます。</translation>
     </message>
 </context>
 <context>
@@ -5470,6 +5536,21 @@ Enter old password and two times the new one.</source>
         <translation>ロガーを設定する権限がありません。</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="269"/>
+        <source>You are not allowed to open or close data files.</source>
+        <translation>データファイルを開いたり閉じたりする権限がありません。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="272"/>
+        <source>You are not allowed to change the preferences.</source>
+        <translation>環境設定を変更する権限がありません。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="273"/>
+        <source>Only an administrator may do this.</source>
+        <translation>この操作は管理者のみが行えます。</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="135"/>
         <source>Enter the logger&apos;s password first.</source>
         <translation>先にロガーのパスワードを入力してください。</translation>
@@ -5817,6 +5898,11 @@ Enter old password and two times the new one.</source>
         <translation>ユーザーファイル %1 を書き込めませんでした。新しいパスワードはプログラム終了までのみ有効です。</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/useradminlogin.cpp" line="162"/>
+        <source>The audit trail could not be written, so the change was not made.</source>
+        <translation>監査証跡に書き込めなかったため、変更は行われませんでした。</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="163"/>
         <source>Warning!
 
@@ -5829,6 +5915,26 @@ Password incorrect, please retry...</source>
         <location filename="../../mainwindow/useradminpage.cpp" line="193"/>
         <source>The users file %1 could not be written.</source>
         <translation>ユーザーファイル %1 を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="231"/>
+        <source>Audit trail of %1: intact, entries: %2.</source>
+        <translation>%1 の監査証跡: 完全、エントリ: %2。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="233"/>
+        <source>Audit trail of %1: BROKEN from entry %2 on. It was changed outside the program; restore it from a backup.</source>
+        <translation>%1 の監査証跡: エントリ %2 以降が破損しています。プログラムの外部で変更されました。バックアップから復元してください。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="236"/>
+        <source>Audit trail of %1: older file without tamper protection.</source>
+        <translation>%1 の監査証跡: 改ざん防止のない古いファイルです。</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="240"/>
+        <source>Audit trail of %1: no entries.</source>
+        <translation>%1 の監査証跡: エントリはありません。</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="298"/>

@@ -2952,6 +2952,12 @@ p, li { white-space: pre-wrap; }
         <translation>%1 Pad gebruiker / beheerder</translation>
     </message>
     <message>
+        <location filename="../../dialogs/csettings.cpp" line="1099"/>
+        <location filename="../../dialogs/csettings.cpp" line="1120"/>
+        <source>This folder cannot hold the user administration: %1</source>
+        <translation>Deze map kan het gebruikersbeheer niet bevatten: %1</translation>
+    </message>
+    <message>
         <location filename="../../dialogs/csettings.cpp" line="1197"/>
         <source>%1 Template File Open</source>
         <translation>%1 Sjabloonbestand openen</translation>
@@ -3550,29 +3556,89 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <location filename="../../app/cuserstore.cpp" line="55"/>
-        <source>User administration is set to a shared folder, but no folder is chosen. Logins are refused until one is set.</source>
-        <translation>Gebruikersbeheer is ingesteld op een gedeelde map, maar er is geen map gekozen. Aanmelden wordt geweigerd totdat er een is ingesteld.</translation>
-    </message>
-    <message>
-        <location filename="../../app/cuserstore.cpp" line="86"/>
-        <source>The user administration folder %1 cannot be created. Logins are refused.</source>
-        <translation>De map voor gebruikersbeheer %1 kan niet worden aangemaakt. Aanmelden wordt geweigerd.</translation>
-    </message>
-    <message>
-        <location filename="../../app/cuserstore.cpp" line="94"/>
-        <source>The users file %1 is missing, but the folder holds an audit trail. Logins are refused until the users file is restored from a backup.</source>
-        <translation>Het gebruikersbestand %1 ontbreekt, maar de map bevat een audittrail. Aanmelden wordt geweigerd totdat het gebruikersbestand uit een back-up is hersteld.</translation>
-    </message>
-    <message>
         <location filename="../../app/cuserstore.cpp" line="105"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>Het gebruikersbestand %1 kan niet worden gelezen. Aanmelden wordt geweigerd totdat het kan worden gelezen of uit een back-up is hersteld.</translation>
     </message>
     <message>
+        <location filename="../../app/cuserstore.cpp" line="140"/>
+        <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
+        <translation>Het gebruikersbestand %1 is buiten het programma gewijzigd: de authenticatiecode klopt niet. Aanmelden wordt geweigerd.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="143"/>
+        <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
+        <translation>Een computer waarvan de sleutel van het gebruikersbeheer (&quot;[UserAdmin] key&quot; in %1) verschilt van die waarmee het bestand is geschreven, ziet hetzelfde.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="148"/>
+        <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
+        <translation>Het gebruikersbestand %1 heeft geen authenticatiecode, hoewel deze computer het verzegeld heeft gekend: het is buiten het programma vervangen. Aanmelden wordt geweigerd.</translation>
+    </message>
+    <message>
         <location filename="../../app/cuserstore.cpp" line="110"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
         <translation>Het gebruikersbestand %1 is beschadigd. Aanmelden wordt geweigerd totdat het uit een back-up is hersteld.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="258"/>
+        <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
+        <translation>De audittrail van %1 in de back-up kan niet worden geverifieerd. Er is niets hersteld.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="276"/>
+        <source>The backup does not pass its integrity check. Nothing was restored.</source>
+        <translation>De back-up doorstaat de integriteitscontrole niet. Er is niets hersteld.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="328"/>
+        <source>The users file in the backup does not verify. Nothing was restored.</source>
+        <translation>Het gebruikersbestand in de back-up kan niet worden geverifieerd. Er is niets hersteld.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="66"/>
+        <source>No folder is chosen.</source>
+        <translation>Er is geen map gekozen.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="69"/>
+        <source>The folder %1 cannot be found.</source>
+        <translation>De map %1 is niet gevonden.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="73"/>
+        <source>The folder %1 cannot be written.</source>
+        <translation>Er kan niet in de map %1 worden geschreven.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="79"/>
+        <source>The user administration folder cannot be used: %1 Logins are refused until it can.</source>
+        <translation>De map van het gebruikersbeheer kan niet worden gebruikt: %1 Aanmelden wordt geweigerd totdat dat wel kan.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="81"/>
+        <source>To use another folder, change &quot;filePathUA&quot; in the group [Settings] of %1, or set &quot;modeRemoteFilePathUA&quot; to 0 there to use this computer&apos;s own folder.</source>
+        <translation>Wijzig om een andere map te gebruiken &quot;filePathUA&quot; in de groep [Settings] van %1, of zet daar &quot;modeRemoteFilePathUA&quot; op 0 om de eigen map van deze computer te gebruiken.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="105"/>
+        <source>The folder %1 cannot be created.</source>
+        <translation>De map %1 kan niet worden aangemaakt.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="115"/>
+        <source>The user administration key cannot be kept in %1. Logins are refused until it can.</source>
+        <translation>De sleutel van het gebruikersbeheer kan niet worden bewaard in %1. Aanmelden wordt geweigerd totdat dat wel kan.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="122"/>
+        <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
+        <translation>Een beheerder moet het uit een back-up herstellen: kopieer &quot;ua.bin&quot; van een back-upmap naar %1.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="126"/>
+        <source>The users file %1 is missing. Logins are refused.</source>
+        <translation>Het gebruikersbestand %1 ontbreekt. Aanmelden wordt geweigerd.</translation>
     </message>
 </context>
 <context>
@@ -5470,6 +5536,21 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>U mag geen loggers configureren.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="269"/>
+        <source>You are not allowed to open or close data files.</source>
+        <translation>U mag geen gegevensbestanden openen of sluiten.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="272"/>
+        <source>You are not allowed to change the preferences.</source>
+        <translation>U mag de voorkeuren niet wijzigen.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="273"/>
+        <source>Only an administrator may do this.</source>
+        <translation>Alleen een beheerder mag dit doen.</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="135"/>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Voer eerst het wachtwoord van de logger in.</translation>
@@ -5817,6 +5898,11 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Het gebruikersbestand %1 kon niet worden geschreven. Het nieuwe wachtwoord geldt alleen tot het programma wordt afgesloten.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/useradminlogin.cpp" line="162"/>
+        <source>The audit trail could not be written, so the change was not made.</source>
+        <translation>De audittrail kon niet worden geschreven, dus de wijziging is niet doorgevoerd.</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="163"/>
         <source>Warning!
 
@@ -5829,6 +5915,26 @@ Onjuist wachtwoord, probeer het opnieuw...</translation>
         <location filename="../../mainwindow/useradminpage.cpp" line="193"/>
         <source>The users file %1 could not be written.</source>
         <translation>Het gebruikersbestand %1 kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="231"/>
+        <source>Audit trail of %1: intact, entries: %2.</source>
+        <translation>Audittrail van %1: intact, vermeldingen: %2.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="233"/>
+        <source>Audit trail of %1: BROKEN from entry %2 on. It was changed outside the program; restore it from a backup.</source>
+        <translation>Audittrail van %1: BESCHADIGD vanaf vermelding %2. Het is buiten het programma gewijzigd; herstel het uit een back-up.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="236"/>
+        <source>Audit trail of %1: older file without tamper protection.</source>
+        <translation>Audittrail van %1: ouder bestand zonder bescherming tegen manipulatie.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="240"/>
+        <source>Audit trail of %1: no entries.</source>
+        <translation>Audittrail van %1: geen vermeldingen.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="298"/>

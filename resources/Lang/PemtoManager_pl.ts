@@ -2952,6 +2952,12 @@ p, li { white-space: pre-wrap; }
         <translation>%1 Ścieżka użytkownika / administratora</translation>
     </message>
     <message>
+        <location filename="../../dialogs/csettings.cpp" line="1099"/>
+        <location filename="../../dialogs/csettings.cpp" line="1120"/>
+        <source>This folder cannot hold the user administration: %1</source>
+        <translation>Ten folder nie może przechowywać zarządzania użytkownikami: %1</translation>
+    </message>
+    <message>
         <location filename="../../dialogs/csettings.cpp" line="1197"/>
         <source>%1 Template File Open</source>
         <translation>%1 Otwórz plik szablonu</translation>
@@ -3550,29 +3556,89 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <location filename="../../app/cuserstore.cpp" line="55"/>
-        <source>User administration is set to a shared folder, but no folder is chosen. Logins are refused until one is set.</source>
-        <translation>Zarządzanie użytkownikami ustawiono na folder współdzielony, ale nie wybrano folderu. Logowanie jest zablokowane do czasu jego ustawienia.</translation>
-    </message>
-    <message>
-        <location filename="../../app/cuserstore.cpp" line="86"/>
-        <source>The user administration folder %1 cannot be created. Logins are refused.</source>
-        <translation>Nie można utworzyć folderu zarządzania użytkownikami %1. Logowanie jest zablokowane.</translation>
-    </message>
-    <message>
-        <location filename="../../app/cuserstore.cpp" line="94"/>
-        <source>The users file %1 is missing, but the folder holds an audit trail. Logins are refused until the users file is restored from a backup.</source>
-        <translation>Brak pliku użytkowników %1, ale folder zawiera ścieżkę audytu. Logowanie jest zablokowane do czasu przywrócenia pliku użytkowników z kopii zapasowej.</translation>
-    </message>
-    <message>
         <location filename="../../app/cuserstore.cpp" line="105"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>Nie można odczytać pliku użytkowników %1. Logowanie jest zablokowane, dopóki nie będzie można go odczytać lub nie zostanie przywrócony z kopii zapasowej.</translation>
     </message>
     <message>
+        <location filename="../../app/cuserstore.cpp" line="140"/>
+        <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
+        <translation>Plik użytkowników %1 został zmieniony poza programem: jego kod uwierzytelniający się nie zgadza. Logowanie jest zablokowane.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="143"/>
+        <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
+        <translation>Komputer, którego klucz zarządzania użytkownikami (&quot;[UserAdmin] key&quot; w %1) różni się od klucza, którym zapisano plik, widzi to samo.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="148"/>
+        <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
+        <translation>Plik użytkowników %1 nie ma kodu uwierzytelniającego, choć ten komputer znał go jako zapieczętowany: został zastąpiony poza programem. Logowanie jest zablokowane.</translation>
+    </message>
+    <message>
         <location filename="../../app/cuserstore.cpp" line="110"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
         <translation>Plik użytkowników %1 jest uszkodzony. Logowanie jest zablokowane do czasu przywrócenia go z kopii zapasowej.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="258"/>
+        <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
+        <translation>Ścieżki audytu z %1 w kopii zapasowej nie można zweryfikować. Niczego nie przywrócono.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="276"/>
+        <source>The backup does not pass its integrity check. Nothing was restored.</source>
+        <translation>Kopia zapasowa nie przechodzi kontroli integralności. Niczego nie przywrócono.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="328"/>
+        <source>The users file in the backup does not verify. Nothing was restored.</source>
+        <translation>Pliku użytkowników w kopii zapasowej nie można zweryfikować. Niczego nie przywrócono.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="66"/>
+        <source>No folder is chosen.</source>
+        <translation>Nie wybrano folderu.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="69"/>
+        <source>The folder %1 cannot be found.</source>
+        <translation>Nie można znaleźć folderu %1.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="73"/>
+        <source>The folder %1 cannot be written.</source>
+        <translation>Nie można zapisywać w folderze %1.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="79"/>
+        <source>The user administration folder cannot be used: %1 Logins are refused until it can.</source>
+        <translation>Nie można użyć folderu zarządzania użytkownikami: %1 Logowanie jest zablokowane, dopóki nie będzie to możliwe.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="81"/>
+        <source>To use another folder, change &quot;filePathUA&quot; in the group [Settings] of %1, or set &quot;modeRemoteFilePathUA&quot; to 0 there to use this computer&apos;s own folder.</source>
+        <translation>Aby użyć innego folderu, zmień &quot;filePathUA&quot; w grupie [Settings] pliku %1 albo ustaw tam &quot;modeRemoteFilePathUA&quot; na 0, aby użyć własnego folderu tego komputera.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="105"/>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Nie można utworzyć folderu %1.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="115"/>
+        <source>The user administration key cannot be kept in %1. Logins are refused until it can.</source>
+        <translation>Nie można przechować klucza zarządzania użytkownikami w %1. Logowanie jest zablokowane, dopóki nie będzie to możliwe.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="122"/>
+        <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
+        <translation>Administrator musi go przywrócić z kopii zapasowej: skopiuj &quot;ua.bin&quot; z folderu kopii zapasowej do %1.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="126"/>
+        <source>The users file %1 is missing. Logins are refused.</source>
+        <translation>Brak pliku użytkowników %1. Logowanie jest zablokowane.</translation>
     </message>
 </context>
 <context>
@@ -5470,6 +5536,21 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Nie masz uprawnień do konfigurowania rejestratorów.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="269"/>
+        <source>You are not allowed to open or close data files.</source>
+        <translation>Nie masz uprawnień do otwierania ani zamykania plików danych.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="272"/>
+        <source>You are not allowed to change the preferences.</source>
+        <translation>Nie masz uprawnień do zmiany preferencji.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="273"/>
+        <source>Only an administrator may do this.</source>
+        <translation>Tylko administrator może to zrobić.</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="135"/>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Najpierw wprowadź hasło rejestratora.</translation>
@@ -5817,6 +5898,11 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Nie można zapisać pliku użytkowników %1. Nowe hasło obowiązuje tylko do zamknięcia programu.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/useradminlogin.cpp" line="162"/>
+        <source>The audit trail could not be written, so the change was not made.</source>
+        <translation>Nie można było zapisać ścieżki audytu, więc zmiany nie wprowadzono.</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="163"/>
         <source>Warning!
 
@@ -5829,6 +5915,26 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
         <location filename="../../mainwindow/useradminpage.cpp" line="193"/>
         <source>The users file %1 could not be written.</source>
         <translation>Nie można zapisać pliku użytkowników %1.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="231"/>
+        <source>Audit trail of %1: intact, entries: %2.</source>
+        <translation>Ścieżka audytu z %1: nienaruszona, wpisy: %2.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="233"/>
+        <source>Audit trail of %1: BROKEN from entry %2 on. It was changed outside the program; restore it from a backup.</source>
+        <translation>Ścieżka audytu z %1: NARUSZONA od wpisu %2. Została zmieniona poza programem; przywróć ją z kopii zapasowej.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="236"/>
+        <source>Audit trail of %1: older file without tamper protection.</source>
+        <translation>Ścieżka audytu z %1: starszy plik bez ochrony przed manipulacją.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="240"/>
+        <source>Audit trail of %1: no entries.</source>
+        <translation>Ścieżka audytu z %1: brak wpisów.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="298"/>

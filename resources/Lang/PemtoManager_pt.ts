@@ -2952,6 +2952,12 @@ p, li { white-space: pre-wrap; }
         <translation>%1 Caminho Utilizador / Admin</translation>
     </message>
     <message>
+        <location filename="../../dialogs/csettings.cpp" line="1099"/>
+        <location filename="../../dialogs/csettings.cpp" line="1120"/>
+        <source>This folder cannot hold the user administration: %1</source>
+        <translation>Esta pasta não pode conter a gestão de utilizadores: %1</translation>
+    </message>
+    <message>
         <location filename="../../dialogs/csettings.cpp" line="1197"/>
         <source>%1 Template File Open</source>
         <translation>%1 Abrir ficheiro de modelo</translation>
@@ -3550,29 +3556,89 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <location filename="../../app/cuserstore.cpp" line="55"/>
-        <source>User administration is set to a shared folder, but no folder is chosen. Logins are refused until one is set.</source>
-        <translation>A gestão de utilizadores está definida para uma pasta partilhada, mas não foi escolhida nenhuma pasta. Os inícios de sessão serão recusados até ser definida uma.</translation>
-    </message>
-    <message>
-        <location filename="../../app/cuserstore.cpp" line="86"/>
-        <source>The user administration folder %1 cannot be created. Logins are refused.</source>
-        <translation>Não é possível criar a pasta da gestão de utilizadores %1. Os inícios de sessão são recusados.</translation>
-    </message>
-    <message>
-        <location filename="../../app/cuserstore.cpp" line="94"/>
-        <source>The users file %1 is missing, but the folder holds an audit trail. Logins are refused until the users file is restored from a backup.</source>
-        <translation>O ficheiro de utilizadores %1 não existe, mas a pasta contém um registo de auditoria. Os inícios de sessão serão recusados até o ficheiro de utilizadores ser restaurado a partir de uma cópia de segurança.</translation>
-    </message>
-    <message>
         <location filename="../../app/cuserstore.cpp" line="105"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>Não é possível ler o ficheiro de utilizadores %1. Os inícios de sessão serão recusados até ser possível lê-lo ou até ser restaurado a partir de uma cópia de segurança.</translation>
     </message>
     <message>
+        <location filename="../../app/cuserstore.cpp" line="140"/>
+        <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
+        <translation>O ficheiro de utilizadores %1 foi alterado fora do programa: o seu código de autenticação não corresponde. Os inícios de sessão são recusados.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="143"/>
+        <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
+        <translation>Um computador cuja chave da gestão de utilizadores (&quot;[UserAdmin] key&quot; em %1) difere da que escreveu o ficheiro obtém o mesmo resultado.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="148"/>
+        <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
+        <translation>O ficheiro de utilizadores %1 não tem código de autenticação, embora este computador o tenha conhecido selado: foi substituído fora do programa. Os inícios de sessão são recusados.</translation>
+    </message>
+    <message>
         <location filename="../../app/cuserstore.cpp" line="110"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
         <translation>O ficheiro de utilizadores %1 está danificado. Os inícios de sessão serão recusados até ser restaurado a partir de uma cópia de segurança.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="258"/>
+        <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
+        <translation>O registo de auditoria de %1 na cópia de segurança não é verificado. Nada foi restaurado.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="276"/>
+        <source>The backup does not pass its integrity check. Nothing was restored.</source>
+        <translation>A cópia de segurança não passa a verificação de integridade. Nada foi restaurado.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="328"/>
+        <source>The users file in the backup does not verify. Nothing was restored.</source>
+        <translation>O ficheiro de utilizadores da cópia de segurança não é verificado. Nada foi restaurado.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="66"/>
+        <source>No folder is chosen.</source>
+        <translation>Nenhuma pasta escolhida.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="69"/>
+        <source>The folder %1 cannot be found.</source>
+        <translation>Não é possível encontrar a pasta %1.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="73"/>
+        <source>The folder %1 cannot be written.</source>
+        <translation>Não é possível escrever na pasta %1.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="79"/>
+        <source>The user administration folder cannot be used: %1 Logins are refused until it can.</source>
+        <translation>Não é possível utilizar a pasta da gestão de utilizadores: %1 Os inícios de sessão serão recusados até ser possível.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="81"/>
+        <source>To use another folder, change &quot;filePathUA&quot; in the group [Settings] of %1, or set &quot;modeRemoteFilePathUA&quot; to 0 there to use this computer&apos;s own folder.</source>
+        <translation>Para utilizar outra pasta, altere &quot;filePathUA&quot; no grupo [Settings] de %1, ou defina aí &quot;modeRemoteFilePathUA&quot; como 0 para utilizar a pasta própria deste computador.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="105"/>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Não é possível criar a pasta %1.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="115"/>
+        <source>The user administration key cannot be kept in %1. Logins are refused until it can.</source>
+        <translation>Não é possível guardar a chave da gestão de utilizadores em %1. Os inícios de sessão serão recusados até ser possível.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="122"/>
+        <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
+        <translation>Um administrador tem de o restaurar a partir de uma cópia de segurança: copie &quot;ua.bin&quot; de uma pasta de cópia de segurança para %1.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="126"/>
+        <source>The users file %1 is missing. Logins are refused.</source>
+        <translation>O ficheiro de utilizadores %1 está em falta. Os inícios de sessão são recusados.</translation>
     </message>
 </context>
 <context>
@@ -5470,6 +5536,21 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <translation>Não tem permissão para configurar registadores.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="269"/>
+        <source>You are not allowed to open or close data files.</source>
+        <translation>Não tem permissão para abrir ou fechar ficheiros de dados.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="272"/>
+        <source>You are not allowed to change the preferences.</source>
+        <translation>Não tem permissão para alterar as preferências.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="273"/>
+        <source>Only an administrator may do this.</source>
+        <translation>Só um administrador pode fazer isto.</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="135"/>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Introduza primeiro a palavra-passe do registador.</translation>
@@ -5817,6 +5898,11 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <translation>Não foi possível escrever o ficheiro de utilizadores %1. A nova palavra-passe só é válida até o programa terminar.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/useradminlogin.cpp" line="162"/>
+        <source>The audit trail could not be written, so the change was not made.</source>
+        <translation>Não foi possível escrever o registo de auditoria, pelo que a alteração não foi feita.</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="163"/>
         <source>Warning!
 
@@ -5829,6 +5915,26 @@ Palavra-passe incorreta, tente novamente...</translation>
         <location filename="../../mainwindow/useradminpage.cpp" line="193"/>
         <source>The users file %1 could not be written.</source>
         <translation>Não foi possível escrever o ficheiro de utilizadores %1.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="231"/>
+        <source>Audit trail of %1: intact, entries: %2.</source>
+        <translation>Registo de auditoria de %1: intacto, entradas: %2.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="233"/>
+        <source>Audit trail of %1: BROKEN from entry %2 on. It was changed outside the program; restore it from a backup.</source>
+        <translation>Registo de auditoria de %1: QUEBRADO a partir da entrada %2. Foi alterado fora do programa; restaure-o a partir de uma cópia de segurança.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="236"/>
+        <source>Audit trail of %1: older file without tamper protection.</source>
+        <translation>Registo de auditoria de %1: ficheiro antigo sem proteção contra adulteração.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="240"/>
+        <source>Audit trail of %1: no entries.</source>
+        <translation>Registo de auditoria de %1: sem entradas.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="298"/>

@@ -2952,6 +2952,12 @@ p, li { white-space: pre-wrap; }
         <translation>%1 Đường dẫn Người dùng / Quản trị</translation>
     </message>
     <message>
+        <location filename="../../dialogs/csettings.cpp" line="1099"/>
+        <location filename="../../dialogs/csettings.cpp" line="1120"/>
+        <source>This folder cannot hold the user administration: %1</source>
+        <translation>Thư mục này không thể chứa dữ liệu quản lý người dùng: %1</translation>
+    </message>
+    <message>
         <location filename="../../dialogs/csettings.cpp" line="1197"/>
         <source>%1 Template File Open</source>
         <translation>%1 Mở tệp mẫu</translation>
@@ -3550,29 +3556,89 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <location filename="../../app/cuserstore.cpp" line="55"/>
-        <source>User administration is set to a shared folder, but no folder is chosen. Logins are refused until one is set.</source>
-        <translation>Quản lý người dùng được đặt dùng thư mục chia sẻ nhưng chưa chọn thư mục nào. Mọi đăng nhập sẽ bị từ chối cho đến khi chọn thư mục.</translation>
-    </message>
-    <message>
-        <location filename="../../app/cuserstore.cpp" line="86"/>
-        <source>The user administration folder %1 cannot be created. Logins are refused.</source>
-        <translation>Không thể tạo thư mục quản lý người dùng %1. Mọi đăng nhập bị từ chối.</translation>
-    </message>
-    <message>
-        <location filename="../../app/cuserstore.cpp" line="94"/>
-        <source>The users file %1 is missing, but the folder holds an audit trail. Logins are refused until the users file is restored from a backup.</source>
-        <translation>Thiếu tệp người dùng %1 nhưng thư mục có nhật ký kiểm tra. Mọi đăng nhập sẽ bị từ chối cho đến khi tệp người dùng được khôi phục từ bản sao lưu.</translation>
-    </message>
-    <message>
         <location filename="../../app/cuserstore.cpp" line="105"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>Không thể đọc tệp người dùng %1. Mọi đăng nhập sẽ bị từ chối cho đến khi đọc được tệp hoặc tệp được khôi phục từ bản sao lưu.</translation>
     </message>
     <message>
+        <location filename="../../app/cuserstore.cpp" line="140"/>
+        <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
+        <translation>Tệp người dùng %1 đã bị thay đổi bên ngoài chương trình: mã xác thực không khớp. Mọi đăng nhập bị từ chối.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="143"/>
+        <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
+        <translation>Máy tính có khóa quản lý người dùng (&quot;[UserAdmin] key&quot; trong %1) khác với khóa đã ghi tệp cũng thấy kết quả như vậy.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="148"/>
+        <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
+        <translation>Tệp người dùng %1 không có mã xác thực, dù máy tính này đã biết tệp ở dạng được niêm phong: tệp đã bị thay thế bên ngoài chương trình. Mọi đăng nhập bị từ chối.</translation>
+    </message>
+    <message>
         <location filename="../../app/cuserstore.cpp" line="110"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
         <translation>Tệp người dùng %1 bị hỏng. Mọi đăng nhập sẽ bị từ chối cho đến khi tệp được khôi phục từ bản sao lưu.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="258"/>
+        <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
+        <translation>Không thể xác minh nhật ký kiểm tra ngày %1 trong bản sao lưu. Không có gì được khôi phục.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="276"/>
+        <source>The backup does not pass its integrity check. Nothing was restored.</source>
+        <translation>Bản sao lưu không vượt qua kiểm tra toàn vẹn. Không có gì được khôi phục.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstorebackup.cpp" line="328"/>
+        <source>The users file in the backup does not verify. Nothing was restored.</source>
+        <translation>Không thể xác minh tệp người dùng trong bản sao lưu. Không có gì được khôi phục.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="66"/>
+        <source>No folder is chosen.</source>
+        <translation>Chưa chọn thư mục.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="69"/>
+        <source>The folder %1 cannot be found.</source>
+        <translation>Không tìm thấy thư mục %1.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="73"/>
+        <source>The folder %1 cannot be written.</source>
+        <translation>Không thể ghi vào thư mục %1.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="79"/>
+        <source>The user administration folder cannot be used: %1 Logins are refused until it can.</source>
+        <translation>Không thể dùng thư mục quản lý người dùng: %1 Mọi đăng nhập sẽ bị từ chối cho đến khi dùng được.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="81"/>
+        <source>To use another folder, change &quot;filePathUA&quot; in the group [Settings] of %1, or set &quot;modeRemoteFilePathUA&quot; to 0 there to use this computer&apos;s own folder.</source>
+        <translation>Để dùng thư mục khác, hãy đổi &quot;filePathUA&quot; trong nhóm [Settings] của %1, hoặc đặt &quot;modeRemoteFilePathUA&quot; ở đó thành 0 để dùng thư mục riêng của máy tính này.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="105"/>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Không thể tạo thư mục %1.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="115"/>
+        <source>The user administration key cannot be kept in %1. Logins are refused until it can.</source>
+        <translation>Không thể lưu khóa quản lý người dùng trong %1. Mọi đăng nhập sẽ bị từ chối cho đến khi lưu được.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="122"/>
+        <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
+        <translation>Quản trị viên phải khôi phục tệp từ bản sao lưu: sao chép &quot;ua.bin&quot; của một thư mục sao lưu vào %1.</translation>
+    </message>
+    <message>
+        <location filename="../../app/cuserstore.cpp" line="126"/>
+        <source>The users file %1 is missing. Logins are refused.</source>
+        <translation>Thiếu tệp người dùng %1. Mọi đăng nhập bị từ chối.</translation>
     </message>
 </context>
 <context>
@@ -5470,6 +5536,21 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Bạn không có quyền cấu hình bộ ghi.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="269"/>
+        <source>You are not allowed to open or close data files.</source>
+        <translation>Bạn không có quyền mở hoặc đóng tệp dữ liệu.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="272"/>
+        <source>You are not allowed to change the preferences.</source>
+        <translation>Bạn không có quyền thay đổi tùy chọn.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="273"/>
+        <source>Only an administrator may do this.</source>
+        <translation>Chỉ quản trị viên mới được làm việc này.</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/configurelogger.cpp" line="135"/>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Hãy nhập mật khẩu của bộ ghi trước.</translation>
@@ -5817,6 +5898,11 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Không thể ghi tệp người dùng %1. Mật khẩu mới chỉ có hiệu lực cho đến khi chương trình đóng.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/useradminlogin.cpp" line="162"/>
+        <source>The audit trail could not be written, so the change was not made.</source>
+        <translation>Không thể ghi nhật ký kiểm tra nên thay đổi không được thực hiện.</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="163"/>
         <source>Warning!
 
@@ -5829,6 +5915,26 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
         <location filename="../../mainwindow/useradminpage.cpp" line="193"/>
         <source>The users file %1 could not be written.</source>
         <translation>Không thể ghi tệp người dùng %1.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="231"/>
+        <source>Audit trail of %1: intact, entries: %2.</source>
+        <translation>Nhật ký kiểm tra ngày %1: nguyên vẹn, số mục: %2.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="233"/>
+        <source>Audit trail of %1: BROKEN from entry %2 on. It was changed outside the program; restore it from a backup.</source>
+        <translation>Nhật ký kiểm tra ngày %1: BỊ HỎNG từ mục %2. Nhật ký đã bị thay đổi bên ngoài chương trình; hãy khôi phục từ bản sao lưu.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="236"/>
+        <source>Audit trail of %1: older file without tamper protection.</source>
+        <translation>Nhật ký kiểm tra ngày %1: tệp cũ không có bảo vệ chống giả mạo.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/useradminpage.cpp" line="240"/>
+        <source>Audit trail of %1: no entries.</source>
+        <translation>Nhật ký kiểm tra ngày %1: không có mục nào.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/useradminpage.cpp" line="298"/>
