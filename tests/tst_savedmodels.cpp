@@ -562,7 +562,7 @@ private slots:
         QCOMPARE(loaded.List(0), expected);
         QCOMPARE(loaded.entry.m_stats[0].maximum, 3.55);
         QCOMPARE(loaded.entry.m_stats[0].minimum, 3.46);
-        QCOMPARE(loaded.model.Pemto.Channel().MktValue(), qint16(350)); // 3.5047... truncated
+        QCOMPARE(loaded.model.Pemto.Channel().MktValue(), qint16(351)); // 3.50505... to the nearest hundredth
 
         // Saved again, the copy holds the recording's 100 values and no more.
         QVERIFY(loaded.model.SaveLoggerFile(Path("PAST2.pmd")));
