@@ -6,6 +6,7 @@
 // (never replacing an audit day the folder has); nothing is written outside the folder.
 #include "app/cappconfig.h"
 #include "app/cuserstore.h"
+#include "app/usersfile.h"
 #include "fuzz/fuzztarget.h"
 
 #include <QDir>
@@ -68,6 +69,16 @@ void PrepareTarget()
     Fuzz::WriteFile(g_target + QStringLiteral("/.PemtoManagerAudit-240312.txt"), QByteArrayLiteral("day before\n\n"));
 }
 
+// A users file's entries, whatever seal it carries.
+QByteArray Entries(const QByteArray& usersFile)
+{
+    QList<UserEntry> active;
+    QList<UserEntry> removed;
+    for (const UserEntry& e : UsersFile::Decode(usersFile).entries)
+        (e.flags & UserEntry::Removed ? removed : active).append(e);
+    return UsersFile::Encode(active, removed);
+}
+
 void CheckRestore(bool restored, const Files& before, const Files& backup)
 {
     const QStringList folders = QDir(g_root).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -84,10 +95,13 @@ void CheckRestore(bool restored, const Files& before, const Files& backup)
         if (before.contains(name) && before.value(name) == it.value())
             continue;
         // What changed came from the backup, from a file whose restore name it has (a crafted
-        // backup may hold two), and is no audit day the folder had.
+        // backup may hold two), and is no audit day the folder had. A users file of an older
+        // version comes back sealed: the same entries.
+        const bool usersFile = QDir(g_target).filePath(name) == g_target + QStringLiteral("/.ua.bin");
         bool fromBackup = false;
         for (auto b = backup.cbegin(); b != backup.cend() && !fromBackup; ++b)
-            fromBackup = CUserStore::RestoreName(b.key()) == name && b.value() == it.value();
+            fromBackup = CUserStore::RestoreName(b.key()) == name
+                && (b.value() == it.value() || (usersFile && Entries(b.value()) == Entries(it.value())));
         if (!fromBackup)
             Fuzz::Fail("a restore wrote a file the backup does not hold", name);
         if (name.startsWith(QLatin1String(".PemtoManagerAudit")) && before.contains(name))
@@ -137,8 +151,10 @@ void Run(const QByteArray& input)
     const Files before = FilesIn(g_target);
     const Files backup = FilesIn(g_backup);
     const bool restored = target.Restore(g_backup);
-    if ((choice & 3) == 1 && !restored)
-        Fuzz::Fail("a backup the store made does not restore");
+    // A backup the store made restores, unless what it holds does not verify (a users file or
+    // an audit day that was never the store's own: the source folder was written raw).
+    if ((choice & 3) == 1 && !restored && !target.RestoreError().contains(QLatin1String("does not verify")))
+        Fuzz::Fail("a backup the store made does not restore", target.RestoreError());
     CheckRestore(restored, before, backup);
 }
 

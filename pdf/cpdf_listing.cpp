@@ -294,7 +294,6 @@ void CPdf::AddDataPageCells(const DataListingLayout& layout, const QString& page
 {
     if (!m_pdf || count <= 0 || layout.rowsPerBlock <= 0 || layout.blocksPerPage <= 0)
         return;
-    const QByteArray pageText = pageLine.toLatin1();
     ListingCells cells;
     cells.columns = qBound(1, layout.columnCount, 5);
     int block = 0;
@@ -308,7 +307,7 @@ void CPdf::AddDataPageCells(const DataListingLayout& layout, const QString& page
             {
                 PdfTextObject text(page, layout.firstX, 20 - m_tableTextSize);
                 SetFont(m_fontRegular, 7);
-                HPDF_Page_ShowText(page, pageText.constData());
+                ShowText(page, pageLine); // its labels are in the report's language
             }
             DrawPageNumber();
         }

@@ -593,6 +593,7 @@ private slots:
         desk.window.App()->m_selection = { 0, 1, 2 };
         desk.window.App()->m_currentIndex = 0;
         desk.Run("on_m_actionSavePdfFile_triggered");
+        desk.window.WaitForLongWork(); // the report is written off the window's thread
         QCOMPARE(desk.dialogs.MessageTexts(),
                  QStringList { QStringLiteral("Selected loggers of another model, left out of the report: 1") });
         QVERIFY(desk.Status().startsWith(QLatin1String("Saved:")));
