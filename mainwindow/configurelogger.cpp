@@ -39,8 +39,9 @@ const QString& EraseQuestion()
     return text;
 }
 
-// What a model held before the configuration touched it: its header and the recording as it was
-// downloaded. Put back when the configuration fails, so the samples can still be saved.
+// What a model held before the configuration touched it: its header as the tab left it and the
+// recording as it was downloaded. Put back when the configuration fails, so the samples can still
+// be saved and the edits are not lost.
 struct ModelState
 {
     QByteArray header;
@@ -343,8 +344,6 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
     // steps), so it never announces a logger as ready in the middle of the work.
     m_configuring = true;
     m_configuredModel = model;
-    ModelState before;
-    With(*record, [&before](auto& m) { before = ModelState::Of(m); });
     auto find = [this, model]() -> LoggerEntry* {
         const int index = IndexOfModel(model);
         return index < 0 ? nullptr : &m_app->m_loggers[index];
@@ -353,6 +352,10 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
     const AppSettings& settings = m_app->m_settings;
     const quint8 zone = quint8(settings.GMT & 0xFF);
     StoreTab(*record);
+    // Taken after the tab is stored: the tab counts an edit as stored once, so a failure puts
+    // back the header with the user's edits in it rather than storing the tab a second time.
+    ModelState before;
+    With(*record, [&before](auto& m) { before = ModelState::Of(m); });
     With(*record, [&](auto& m) { m.Pemto.template SetU8<std::decay_t<decltype(m.Pemto)>::kGmtCode>(zone); });
 
     const QString templatePath = LoggerTemplatePath();
@@ -396,8 +399,6 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
         // edited stays on the tab, stored as any edit is.
         if (configured)
             With(*configured, [&before](auto& m) { before.RestoreInto(m); });
-        if (configured && configured == CurrentRecord())
-            Ui2CurrentLogger();
         if (result == CConfigWriter::Result::NothingWritten || !configured) {
             ShowConfigurationFailure(serial);
             if (!prepareError.isEmpty())
