@@ -3,6 +3,7 @@
 #include "app/appsettings.h"
 #include "app/language.h"
 #include "app/passwordhash.h"
+#include "app/settingsfilecheck.h"
 #include "app/settingsvalue.h"
 #include "platform/csecretstore.h"
 
@@ -10,9 +11,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <cmath>
 #include <variant>
@@ -32,6 +36,23 @@ constexpr int MaxStartButtonDelay = 12;
 
 // The template page's password, kept by CSecretStore like the other credentials.
 const QString KeyTemplatePass = QStringLiteral("templateButtonPass");
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Replaces the file at path whole with the bytes of the file from, or leaves it as it was.
+bool ReplaceFile(const QString& path, const QString& from)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = source.readAll();
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
 
 quint32 ToUInt(const QVariant& v)
 {
@@ -445,16 +466,34 @@ void CFile::ReadSharedFile(AppSettings& settings)
         qWarning().noquote() << QStringLiteral("The shared settings file %1 is missing or cannot be read; the local settings are used.").arg(path);
         return;
     }
-    QSettings shared(path, QSettings::IniFormat);
-    if (shared.status() != QSettings::NoError) {
-        qWarning().noquote() << QStringLiteral("The shared settings file %1 cannot be read; the local settings are used.").arg(path);
+    // Any machine that shares the folder may have written the file: it is checked before the
+    // settings class parses it, and a private copy of the bytes checked is what it parses.
+    QTemporaryFile copy;
+    QByteArray checked;
+    const QString problem = SettingsFileCheck::CheckedCopy(path, copy, &checked);
+    if (!problem.isEmpty()) {
+        qWarning().noquote() << QStringLiteral("The shared settings file %1 is refused (%2); the local settings are used.").arg(path, problem);
         return;
     }
-    if (shared.value(Group + QStringLiteral("/appVersion")).toString().isEmpty()) {
-        qWarning().noquote() << QStringLiteral("The shared settings file %1 holds no settings; the local settings are used.").arg(path);
-        return;
+    {
+        QSettings shared(copy.fileName(), QSettings::IniFormat);
+        if (shared.status() != QSettings::NoError) {
+            qWarning().noquote() << QStringLiteral("The shared settings file %1 cannot be read; the local settings are used.").arg(path);
+            return;
+        }
+        if (shared.value(Group + QStringLiteral("/appVersion")).toString().isEmpty()) {
+            qWarning().noquote() << QStringLiteral("The shared settings file %1 holds no settings; the local settings are used.").arg(path);
+            return;
+        }
+        Read(shared, settings, StoreRole::Shared);
     }
-    Read(shared, settings, StoreRole::Shared);
+    // Settings of an older version are rewritten as they are read: into the shared file.
+    if (FileBytes(copy.fileName()) != checked) {
+        QLockFile lock(path + QStringLiteral(".lock"));
+        lock.lock();
+        if (!ReplaceFile(path, copy.fileName()))
+            qWarning().noquote() << QStringLiteral("The shared settings could not be saved to %1.").arg(path);
+    }
 }
 
 void CFile::SaveSettings(AppSettings& settings)
@@ -473,11 +512,31 @@ void CFile::SaveSettings(AppSettings& settings)
         qWarning().noquote() << QStringLiteral("The shared settings folder %1 cannot be reached; the shared settings were not saved.").arg(settings.filePathUA);
         return;
     }
-    QSettings shared(SharedSettingsPath(settings), QSettings::IniFormat);
-    Write(shared, settings, StoreRole::Shared);
-    shared.sync();
-    if (shared.status() != QSettings::NoError)
-        qWarning().noquote() << QStringLiteral("The shared settings could not be saved to %1.").arg(shared.fileName());
+    // The settings class merges into the file it writes and so parses it: it works on a checked
+    // private copy, which then replaces the shared file. A file the reader refuses is left as it is.
+    const QString path = SharedSettingsPath(settings);
+    // Machines that share the folder take turns, as the settings class had them do.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.lock();
+    QTemporaryFile copy;
+    if (QFileInfo::exists(path)) {
+        const QString problem = SettingsFileCheck::CheckedCopy(path, copy);
+        if (!problem.isEmpty()) {
+            qWarning().noquote() << QStringLiteral("The shared settings file %1 is refused (%2); the shared settings were not saved.").arg(path, problem);
+            return;
+        }
+    } else if (copy.open()) {
+        copy.close();
+    }
+    bool written = false;
+    if (!copy.fileName().isEmpty()) {
+        QSettings shared(copy.fileName(), QSettings::IniFormat);
+        Write(shared, settings, StoreRole::Shared);
+        shared.sync();
+        written = shared.status() == QSettings::NoError;
+    }
+    if (!written || !ReplaceFile(path, copy.fileName()))
+        qWarning().noquote() << QStringLiteral("The shared settings could not be saved to %1.").arg(path);
 }
 
 void CFile::ReadSettings(QSettings& store, AppSettings& settings)

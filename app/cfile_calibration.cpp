@@ -5,12 +5,14 @@
 #include "app/appsettings.h"
 #include "app/cclock.h"
 #include "app/cfilenamesanitizer.h"
+#include "app/settingsfilecheck.h"
 #include "app/settingsvalue.h"
 
 #include <QDebug>
 #include <QFileInfo>
 #include <QHash>
 #include <QSettings>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cmath>
@@ -67,7 +69,15 @@ public:
         const QFileInfo info(path);
         if (path.isEmpty() || !info.isFile() || !info.isReadable())
             return;
-        const QSettings ini(path, QSettings::IniFormat);
+        // A calibration file may come from the server or another machine: it is checked before
+        // the settings class parses it (a copy of the bytes checked), and refused whole.
+        QTemporaryFile copy;
+        const QString problem = SettingsFileCheck::CheckedCopy(path, copy);
+        if (!problem.isEmpty()) {
+            qWarning().noquote() << QStringLiteral("The calibration file %1 is refused (%2); it is read as a file without keys.").arg(path, problem);
+            return;
+        }
+        const QSettings ini(copy.fileName(), QSettings::IniFormat);
         const QStringList keys = ini.allKeys();
         for (const QString& key : keys)
             m_values.insert(key, ini.value(key));

@@ -4,6 +4,7 @@
 // read back writes the same file again.
 #include "app/appsettings.h"
 #include "app/cfile.h"
+#include "app/settingsfilecheck.h"
 #include "fuzz/fuzztarget.h"
 
 #include <QFile>
@@ -76,6 +77,9 @@ QByteArray Written(CFile& file, AppSettings& s, QString* path)
 
 void Run(const QByteArray& input)
 {
+    // As the loader takes the shared file: checked before the settings class parses it.
+    if (!SettingsFileCheck::Problem(input).isEmpty())
+        return;
     const QString path = NextPath();
     if (!Fuzz::WriteFile(path, input))
         return;
@@ -94,14 +98,16 @@ void Run(const QByteArray& input)
     if (!read)
         return;
     CheckRules(s, local);
-    // Writing is far slower than reading: one input in eight is written back.
-    if ((Fuzz::Choice(input) & 7) != 0)
+    // Writing is far slower than reading: one input in sixteen is written back.
+    if ((Fuzz::Choice(input) & 15) != 0)
         return;
 
     // What was read, written and read back over the same record, writes the same file.
     QString first;
     QString second;
     const QByteArray once = Written(file, s, &first);
+    if (!SettingsFileCheck::Problem(once).isEmpty())
+        Fuzz::Fail("a settings file the program wrote is refused", QString::fromUtf8(once));
     AppSettings back = s;
     {
         QSettings store(first, QSettings::IniFormat);

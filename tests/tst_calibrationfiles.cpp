@@ -211,12 +211,17 @@ private slots:
         QTest::newRow("missing file") << QStringLiteral("no-such-file.ini");
         QTest::newRow("folder") << QStringLiteral(".");
         QTest::newRow("not an INI file") << QStringLiteral("binary.ini");
+        // The settings class would size a list of 16,777,216 values for it before reading one.
+        QTest::newRow("value claiming more than it holds") << QStringLiteral("claims.ini");
     }
 
     void unreadableReadsAsEmpty()
     {
         QFETCH(QString, path);
         Write(QStringLiteral("binary.ini"), QByteArray("\x00\x01\xff[[[=\n", 8));
+        TestEnv::WriteFile(m_dir.filePath(QStringLiteral("claims.ini")),
+                           "[Settings]\nsensorId=old\ncalNbPoint=5\ncalRef6=1\n"
+                           "[calTable]\nnote=@Variant(\\0\\0\\0\\t\\x1\\0\\0\\0)\n");
         if (!path.isEmpty())
             path = m_dir.filePath(path);
         for (const bool ambientReader : { false, true }) {

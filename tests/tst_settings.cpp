@@ -1,6 +1,7 @@
 #include "app/appsettings.h"
 #include "app/cfile.h"
 #include "app/passwordhash.h"
+#include "app/settingsfilecheck.h"
 #include "dialogs/csettings.h"
 #include "platform/csecretstore.h"
 #include "tests/fixtures/testenv.h"
@@ -661,6 +662,143 @@ private slots:
         QCOMPARE(s.appVersion, QStringLiteral("1.26.02")); // not a first run
         QVERIFY(!CSettings::IsFirstRun(s));
         QCOMPARE(s.curveWidth, 2);
+    }
+
+    // Serialized values ("@Variant(...)") that claim more than they hold. The settings class
+    // sizes a list for the count a value claims before it reads one entry, for every value of
+    // the file wherever it stands, so such a file is refused before it is parsed.
+    void sharedFileWithAnOverclaimingValueIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        // A list (kind 9) of 16,777,216 values in five bytes.
+        const QByteArray list = "\\0\\0\\0\\t\\x1\\0\\0\\0";
+        QTest::newRow("legend position a huge list") << "plotLegendPosition=@Variant(" + list + ")";
+        QTest::newRow("unknown key of another group") << "[Other]\nanything=@Variant(" + list + ")";
+        QTest::newRow("'@' written as an escape") << "plotLegendPosition=\\x40Variant(" + list + ")";
+        QTest::newRow("element of a list value") << "curveWidth=7, @Variant(" + list + ")";
+        QTest::newRow("quoted, over two lines") << QByteArray("anything=\"@Variant(\\0\n\\0\\0\\t\\x1\\0\\0\\0)\"");
+        QTest::newRow("inside a list of one") << "anything=@Variant(\\0\\0\\0\\t\\0\\0\\0\\x1" + list + ")";
+        QTest::newRow("text list") << QByteArray("anything=@Variant(\\0\\0\\0\\v\\x1\\0\\0\\0)");
+        QTest::newRow("map") << QByteArray("anything=@Variant(\\0\\0\\0\\b\\x1\\0\\0\\0)");
+        // A polygon (kind 71) is a list of points: no settings file holds one.
+        QTest::newRow("kind no settings file holds") << QByteArray("anything=@Variant(\\0\\0\\0G\\x1\\0\\0\\0)");
+        QTest::newRow("date-time form") << QByteArray("anything=@DateTime(\\0\\0\\0\\t\\0\\x1\\0\\0\\0)");
+        QTest::newRow("text longer than the value") << QByteArray("anything=@Variant(\\0\\0\\0\\n\\0\\0\\x1\\0)");
+        QByteArray deep = "anything=@Variant(";
+        for (int i = 0; i < 40; ++i)
+            deep += "\\0\\0\\0\\t\\0\\0\\0\\x1";
+        QTest::newRow("lists nested 40 deep") << deep + "\\0\\0\\0\\x2\\0\\0\\0\\0)";
+    }
+
+    void sharedFileWithAnOverclaimingValueIsRefused()
+    {
+        QFETCH(QByteArray, line);
+        QTemporaryDir folder;
+        StoreKeys({}, { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") },
+                        { QStringLiteral("modeUAEnable"), 1 },
+                        { QStringLiteral("modeRemoteFilePathUA"), 1 },
+                        { QStringLiteral("filePathUA"), folder.path() },
+                        { QStringLiteral("curveWidth"), 2 } });
+        const QString sharedPath = folder.filePath(QStringLiteral(".settings.ini"));
+        const QByteArray content = "[Settings]\nappVersion=1.26.02\ncurveWidth=9\n" + line + "\n";
+        QFile f(sharedPath);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("shared settings file .* is refused .*; the local settings are used")));
+        AppSettings s = Load();
+        QCOMPARE(s.curveWidth, 2);
+        QCOMPARE(s.appVersion, QStringLiteral("1.26.02"));
+
+        // Saving does not parse it either: it stays as it is.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is refused .*; the shared settings were not saved")));
+        s.curveWidth = 4;
+        CFile().SaveSettings(s);
+        QCOMPARE(FileBytes(sharedPath), content);
+    }
+
+    // What the program and the settings class write as serialized values is read as before.
+    void sharedFileWithSerializedValuesThatFit()
+    {
+        QTemporaryDir folder;
+        StoreKeys({}, { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") },
+                        { QStringLiteral("modeUAEnable"), 1 },
+                        { QStringLiteral("modeRemoteFilePathUA"), 1 },
+                        { QStringLiteral("filePathUA"), folder.path() },
+                        { QStringLiteral("curveWidth"), 2 } });
+        const QString sharedPath = folder.filePath(QStringLiteral(".settings.ini"));
+        const QRectF legend(0.25, 0.5, 1.0 / 3, 0.4);
+        StoreKeys(sharedPath,
+                  { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") },
+                    { QStringLiteral("curveWidth"), 9 },
+                    { QStringLiteral("plotLegendPosition"), legend },
+                    { QStringLiteral("aList"), QVariantList { 1, QStringLiteral("two"), QVariantList { 3.5 } } },
+                    { QStringLiteral("aMap"), QVariantMap { { QStringLiteral("k"), QByteArray("v\0w", 3) } } },
+                    { QStringLiteral("aTime"), QDateTime(QDate(2026, 3, 1), QTime(12, 30), QTimeZone(3600)) },
+                    { QStringLiteral("aColour"), QColor(10, 20, 30) },
+                    { QStringLiteral("aText"), QStringLiteral("@Variant(\\0\\0\\0\\t\\x1\\0\\0\\0)") } },
+                  false);
+        Reparse(sharedPath);
+        const QByteArray bytes = FileBytes(sharedPath);
+        QVERIFY2(bytes.contains("@Variant(") && bytes.contains("@DateTime("), bytes.constData());
+
+        const AppSettings s = Load();
+        QCOMPARE(s.curveWidth, 9);
+        QCOMPARE(s.plotLegendPosition, legend);
+    }
+
+    // The check decodes a value as the settings class does: a "@ByteArray(...)" value shows
+    // both sides, the bytes the class takes and those the check walks.
+    void checkDecodesValuesAsTheStoreDoes_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("plain") << QByteArray("abc");
+        QTest::newRow("named escapes") << QByteArray("\\a\\b\\f\\n\\r\\t\\v\\\"\\?\\'\\\\");
+        QTest::newRow("hex, long and wrapping") << QByteArray("\\x41\\x0042\\x10043\\xZ\\x");
+        QTest::newRow("octal") << QByteArray("\\101\\0\\7\\400\\1777777");
+        QTest::newRow("unknown escape skipped") << QByteArray("a\\qb\\");
+        QTest::newRow("UTF-8 and Latin-1") << QByteArray("\xc3\xa9\xe2\x82\xac\xff\x80x");
+        QTest::newRow("UTF-8 cut by an escape") << QByteArray("\xc3\\n\xa9");
+        QTest::newRow("quotes with commas and spaces") << QByteArray("\"a, b\" \"c\"  ");
+        QTest::newRow("trailing spaces") << QByteArray("a b \t ");
+        QTest::newRow("line continued") << QByteArray("a\\\nb\\\r\nc");
+        QTest::newRow("quoted over lines") << QByteArray("\"a\nb=c\"d");
+        QTest::newRow("comment after") << QByteArray("ab;cd");
+        QTest::newRow("equals inside") << QByteArray("a=b");
+    }
+
+    void checkDecodesValuesAsTheStoreDoes()
+    {
+        QFETCH(QByteArray, value);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("values.ini"));
+        const QByteArray file = "[G]\none=@ByteArray(" + value + ")\ntwo=x, @ByteArray(" + value + ")\n";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+        f.close();
+        QSettings store(path, QSettings::IniFormat);
+
+        const QList<QByteArray> marked = SettingsFileCheck::MarkedValues(file);
+        QList<QByteArray> walked;
+        for (const QByteArray& m : marked) {
+            QVERIFY2(m.startsWith("@ByteArray("), m.constData());
+            if (m.endsWith(')')) // else the class takes it for text
+                walked.append(m.mid(11).chopped(1));
+        }
+        QList<QByteArray> taken;
+        for (const QVariant& v : { store.value(QStringLiteral("G/one")), store.value(QStringLiteral("G/two")) }) {
+            if (v.typeId() == QMetaType::QVariantList) {
+                for (const QVariant& element : v.toList())
+                    if (element.typeId() == QMetaType::QByteArray)
+                        taken.append(element.toByteArray());
+            } else if (v.typeId() == QMetaType::QByteArray) {
+                taken.append(v.toByteArray());
+            }
+        }
+        QCOMPARE(walked, taken);
+        QCOMPARE(marked.size(), 2);
     }
 
     void sharedFileUnusedWithoutUserAdministration()

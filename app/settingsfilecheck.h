@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class QTemporaryFile;
+
+// A check of an INI settings file from outside (the shared ".settings.ini", a calibration file)
+// made before the toolkit's settings class reads it. That class decodes every serialized value
+// ("@Variant(...)", "@DateTime(...)") of the file while it parses it, wherever the value stands,
+// and sizes a list for the count the value claims before it reads one entry: a few bytes that
+// claim a billion entries make it take gigabytes, or end the program. Our own files hold such
+// values (the legend's rectangle), so they are not refused as such: each is decoded as the class
+// decodes it and walked within its own bytes.
+namespace SettingsFileCheck {
+
+// Empty when every serialized value of the file holds what it declares and is of a kind a
+// settings file may hold (numbers, texts, dates and times, rectangles, sizes, points, lines,
+// colours, and lists or maps of these); otherwise the reason, in a few words.
+QString Problem(const QByteArray& file);
+
+// Every value of the file, and every element of a list value, that begins with '@', decoded as
+// the settings class decodes it (lines, quotes, escapes, UTF-8), as the Latin-1 bytes the class
+// takes it for.
+QList<QByteArray> MarkedValues(const QByteArray& file);
+
+// Reads the file at path, checks it and writes the bytes checked into copy (a private temporary
+// file), so that the settings class parses exactly what was checked whatever happens to the file
+// meanwhile; bytes, when given, receives them. Empty when copy holds the file; otherwise the
+// reason (also when it cannot be read).
+QString CheckedCopy(const QString& path, QTemporaryFile& copy, QByteArray* bytes = nullptr);
+
+} // namespace SettingsFileCheck
