@@ -14,6 +14,7 @@
 #include <QLockFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryFile>
@@ -118,13 +119,16 @@ QVariant Stored(const QRectF& v) { return v; }
 class KeyReader
 {
 public:
+    // The group's keys are listed once: a file is read by some 400 look-ups.
     KeyReader(QSettings& store, bool overlay)
         : m_store(store)
         , m_overlay(overlay)
     {
+        const QStringList keys = store.childKeys();
+        m_keys = QSet<QString>(keys.cbegin(), keys.cend());
     }
 
-    bool Has(const QString& key) const { return m_store.contains(key); }
+    bool Has(const QString& key) const { return m_keys.contains(key); }
     QVariant Value(const QString& key) const { return m_store.value(key); }
 
     template <typename T>
@@ -139,6 +143,7 @@ public:
 private:
     QSettings& m_store;
     bool m_overlay;
+    QSet<QString> m_keys;
 };
 
 // A credential found in clear in the platform store (written by hand or by an older version) is

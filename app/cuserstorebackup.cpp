@@ -161,8 +161,9 @@ bool CUserStore::Backup(const QString& folder)
                 list += AnchorPrefix + day.toString(DayFormat).toLatin1() + ' ' + AuditChain::AnchorText(anchor) + '\n';
         }
     }
-    if (anchors.IsAnchored())
-        list += SincePrefix + anchors.ChainedSince().toString(DayFormat).toLatin1() + '\n';
+    const QDate since = anchors.ChainedSince();
+    if (since.isValid())
+        list += SincePrefix + since.toString(DayFormat).toLatin1() + '\n';
     const QByteArray mac = QMessageAuthenticationCode::hash(list, Key(), QCryptographicHash::Sha256);
     return WriteFile(target.filePath(CheckFile), QByteArray::number(~total, 16).toUpper())
         && WriteFile(target.filePath(HashFile), list + MacPrefix + mac.toHex() + '\n');

@@ -62,11 +62,17 @@ void WriteFiles(const QString& folder, const QList<QByteArray>& parts)
     }
 }
 
-// The folder restored into already holds a users file and one audit day.
-void PrepareTarget()
+// The folder restored into already holds a users file and one audit day: what it holds before
+// the restore.
+Files PrepareTarget()
 {
-    Fuzz::WriteFile(g_target + QStringLiteral("/.ua.bin"), QByteArrayLiteral("users before"));
-    Fuzz::WriteFile(g_target + QStringLiteral("/.PemtoManagerAudit-240312.txt"), QByteArrayLiteral("day before\n\n"));
+    const Files files { { QStringLiteral(".ua.bin"), QByteArrayLiteral("users before") },
+                        { QStringLiteral(".PemtoManagerAudit-240312.txt"), QByteArrayLiteral("day before\n\n") } };
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        if (!Fuzz::WriteFile(QDir(g_target).filePath(it.key()), it.value()))
+            Fuzz::Fail("the folder restored into cannot be written");
+    }
+    return files;
 }
 
 // A users file's entries, whatever seal it carries.
@@ -116,8 +122,11 @@ void CheckRestore(bool restored, const Files& before, const Files& backup)
 void Run(const QByteArray& input)
 {
     const quint8 choice = Fuzz::Choice(input);
-    for (const QString& folder : { g_source, g_backup, g_target })
+    // The source folder is used only when the store makes the backup.
+    for (const QString& folder : { g_backup, g_target })
         Fuzz::EmptyFolder(folder);
+    if (choice & 1)
+        Fuzz::EmptyFolder(g_source);
     const QList<QByteArray> parts = Fuzz::Split(input, 8);
 
     // One store of each folder for the run, as the program keeps one: each reads its key once.
@@ -144,11 +153,10 @@ void Run(const QByteArray& input)
         WriteFiles(g_backup, parts);
     }
 
-    PrepareTarget();
+    const Files before = PrepareTarget();
     static CUserStore target;
     target.m_dir = g_target;
     target.m_usersFile = g_target + QStringLiteral("/.ua.bin");
-    const Files before = FilesIn(g_target);
     const Files backup = FilesIn(g_backup);
     const bool restored = target.Restore(g_backup);
     // A backup the store made restores, unless what it holds does not verify (a users file or

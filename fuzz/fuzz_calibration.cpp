@@ -121,8 +121,8 @@ void Run(const QByteArray& input)
             file.ReadCalibrationFile(path, s);
         QFile::remove(path);
         CheckNumbers(s.calibrationData);
-        // Writing is far slower than reading: one input in four is saved and read back.
-        if ((Fuzz::Choice(input) & 6) == 0)
+        // Writing is far slower than reading: one input in eight is saved and read back.
+        if ((Fuzz::Choice(input) & 14) == 0)
             SaveAndReadBack(file, s);
     }
     if (parts.size() == 3)

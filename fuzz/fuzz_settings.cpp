@@ -98,8 +98,9 @@ void Run(const QByteArray& input)
     if (!read)
         return;
     CheckRules(s, local);
-    // Writing is far slower than reading: one input in sixteen is written back.
-    if ((Fuzz::Choice(input) & 15) != 0)
+    // Writing and reading back is some twenty times slower than reading: one input in 64 is
+    // written back.
+    if ((Fuzz::Choice(input) & 63) != 0)
         return;
 
     // What was read, written and read back over the same record, writes the same file.

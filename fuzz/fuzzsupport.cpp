@@ -41,6 +41,10 @@ void InitializeProcess()
     QDir().mkpath(home);
     for (const char* name : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
         qputenv(name, QFile::encodeName(home));
+    // Temporary files (the checked copies the settings readers parse) on the same file system.
+    const QString temp = Root().filePath(QStringLiteral("tmp"));
+    QDir().mkpath(temp);
+    qputenv("TMPDIR", QFile::encodeName(temp));
     qInstallMessageHandler(&Quiet);
     if (!QCoreApplication::instance()) {
         static int argc = 1;

@@ -90,9 +90,13 @@ QSettings* OpenSecrets()
 
 QString CSecretStore::Folder()
 {
-    const QSettings store(QSettings::NativeFormat, QSettings::UserScope,
-                          QStringLiteral("Pemto"), QStringLiteral("PemtoManager"));
-    return QFileInfo(store.fileName()).absolutePath();
+    // The settings class fixes its folders for the process when first used.
+    static const QString folder = [] {
+        const QSettings store(QSettings::NativeFormat, QSettings::UserScope,
+                              QStringLiteral("Pemto"), QStringLiteral("PemtoManager"));
+        return QFileInfo(store.fileName()).absolutePath();
+    }();
+    return folder;
 }
 
 bool CSecretStore::Store(const QString& name, const QString& secret)

@@ -16,7 +16,9 @@ CC=clang CXX=clang++ "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWit
 # The readers allocate much (the toolkit's strings and settings): a smaller quarantine keeps
 # freed memory in use instead of mapping fresh pages, and no allocation stacks are recorded.
 # Both speed the runs several times; a crash input is replayed with the full defaults to see
-# where its memory came from.
+# where its memory came from. Leaks are not looked for (the toolkit keeps caches for the
+# process), so libFuzzer need not run an input a second time to find one (-detect_leaks=0); a
+# single allocation over 512 MB is a finding, as no input of these sizes needs one.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:quarantine_size_mb=16:malloc_context_size=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen TZ=Europe/Zurich LANG=C.UTF-8 LC_ALL=C.UTF-8
@@ -49,5 +51,5 @@ for target in "${targets[@]}"; do
     fi
     echo "== fuzz_$target: $each s"
     "$build/fuzz_$target" -max_total_time="$each" -max_len="$(max_len "$target")" -timeout=10 \
-        -print_final_stats=1 -artifact_prefix="$build/$target-" "${dict[@]}" "$corpus" "$build/seeds/$target"
+        -detect_leaks=0 -malloc_limit_mb=512 -print_final_stats=1 -artifact_prefix="$build/$target-" "${dict[@]}" "$corpus" "$build/seeds/$target"
 done
