@@ -64,6 +64,16 @@ void StoreKeys(const QString& path, const QVariantMap& keys, bool platform = tru
     store->sync();
 }
 
+// A workstation in shared mode with the shared folder given, its own curve width 2.
+void StoreSharedMode(const QString& folder)
+{
+    StoreKeys({}, { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") },
+                    { QStringLiteral("modeUAEnable"), 1 },
+                    { QStringLiteral("modeRemoteFilePathUA"), 1 },
+                    { QStringLiteral("filePathUA"), folder },
+                    { QStringLiteral("curveWidth"), 2 } });
+}
+
 AppSettings Load()
 {
     Reparse(PlatformPath());
@@ -647,11 +657,7 @@ private slots:
     {
         QFETCH(QString, content);
         QTemporaryDir folder;
-        StoreKeys({}, { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") },
-                        { QStringLiteral("modeUAEnable"), 1 },
-                        { QStringLiteral("modeRemoteFilePathUA"), 1 },
-                        { QStringLiteral("filePathUA"), folder.path() },
-                        { QStringLiteral("curveWidth"), 2 } });
+        StoreSharedMode(folder.path());
         if (content != QLatin1String("-")) {
             QFile f(folder.filePath(QStringLiteral(".settings.ini")));
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -694,11 +700,7 @@ private slots:
     {
         QFETCH(QByteArray, line);
         QTemporaryDir folder;
-        StoreKeys({}, { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") },
-                        { QStringLiteral("modeUAEnable"), 1 },
-                        { QStringLiteral("modeRemoteFilePathUA"), 1 },
-                        { QStringLiteral("filePathUA"), folder.path() },
-                        { QStringLiteral("curveWidth"), 2 } });
+        StoreSharedMode(folder.path());
         const QString sharedPath = folder.filePath(QStringLiteral(".settings.ini"));
         const QByteArray content = "[Settings]\nappVersion=1.26.02\ncurveWidth=9\n" + line + "\n";
         QFile f(sharedPath);
@@ -722,11 +724,7 @@ private slots:
     void sharedFileWithSerializedValuesThatFit()
     {
         QTemporaryDir folder;
-        StoreKeys({}, { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") },
-                        { QStringLiteral("modeUAEnable"), 1 },
-                        { QStringLiteral("modeRemoteFilePathUA"), 1 },
-                        { QStringLiteral("filePathUA"), folder.path() },
-                        { QStringLiteral("curveWidth"), 2 } });
+        StoreSharedMode(folder.path());
         const QString sharedPath = folder.filePath(QStringLiteral(".settings.ini"));
         const QRectF legend(0.25, 0.5, 1.0 / 3, 0.4);
         StoreKeys(sharedPath,
