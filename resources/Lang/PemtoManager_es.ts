@@ -2449,7 +2449,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="555"/>
-        <location filename="../../dialogs/csettings.cpp" line="175"/>
+        <location filename="../../dialogs/csettings.cpp" line="176"/>
         <source>Graph</source>
         <translation>Gráfico</translation>
     </message>
@@ -2566,7 +2566,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1245"/>
-        <location filename="../../dialogs/csettings.cpp" line="175"/>
+        <location filename="../../dialogs/csettings.cpp" line="176"/>
         <source>Data</source>
         <translation>Datos</translation>
     </message>
@@ -2642,7 +2642,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1777"/>
-        <location filename="../../dialogs/csettings.cpp" line="504"/>
+        <location filename="../../dialogs/csettings.cpp" line="510"/>
         <source>Internal Temperature</source>
         <translation>Temperatura interna</translation>
     </message>
@@ -2890,106 +2890,106 @@ p, li { white-space: pre-wrap; }
         <translation>Hora actual en la ubicación indicada: </translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="175"/>
+        <location filename="../../dialogs/csettings.cpp" line="176"/>
         <source>Configure</source>
         <translation>Configurar</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="177"/>
+        <location filename="../../dialogs/csettings.cpp" line="178"/>
         <source>White</source>
         <translation>Blanco</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="177"/>
+        <location filename="../../dialogs/csettings.cpp" line="178"/>
         <source>Grey</source>
         <translation>Gris</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="177"/>
+        <location filename="../../dialogs/csettings.cpp" line="178"/>
         <source>Dark</source>
         <translation>Oscuro</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="181"/>
+        <location filename="../../dialogs/csettings.cpp" line="182"/>
         <source>Celsius</source>
         <translation>Celsius</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="181"/>
+        <location filename="../../dialogs/csettings.cpp" line="182"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="183"/>
+        <location filename="../../dialogs/csettings.cpp" line="184"/>
         <source>Tab</source>
         <translation>Tabulador</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="183"/>
+        <location filename="../../dialogs/csettings.cpp" line="184"/>
         <source>Space</source>
         <translation>Espacio</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="505"/>
+        <location filename="../../dialogs/csettings.cpp" line="511"/>
         <source>External Temperature</source>
         <translation>Temperatura externa</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="727"/>
+        <location filename="../../dialogs/csettings.cpp" line="733"/>
         <source>%1 Home Path</source>
         <translation>%1 Ruta principal</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="755"/>
+        <location filename="../../dialogs/csettings.cpp" line="761"/>
         <source>Please, restart the application.</source>
         <translation>Reinicie la aplicación.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1043"/>
+        <location filename="../../dialogs/csettings.cpp" line="1049"/>
         <source>%1 Calibration Path</source>
         <translation>%1 Ruta de calibración</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1087"/>
+        <location filename="../../dialogs/csettings.cpp" line="1093"/>
         <source>%1 User / Admin Path</source>
         <translation>%1 Ruta Usuario / Admin</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1097"/>
-        <location filename="../../dialogs/csettings.cpp" line="1118"/>
+        <location filename="../../dialogs/csettings.cpp" line="1103"/>
+        <location filename="../../dialogs/csettings.cpp" line="1124"/>
         <source>This folder cannot hold the user administration: %1</source>
         <translation>Esta carpeta no puede alojar la administración de usuarios: %1</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1251"/>
+        <location filename="../../dialogs/csettings.cpp" line="1257"/>
         <source>%1 Template File Open</source>
         <translation>%1 Abrir archivo de plantilla</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1290"/>
+        <location filename="../../dialogs/csettings.cpp" line="1296"/>
         <source>Save Profiles</source>
         <translation>Guardar perfiles</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1290"/>
-        <location filename="../../dialogs/csettings.cpp" line="1302"/>
+        <location filename="../../dialogs/csettings.cpp" line="1296"/>
+        <location filename="../../dialogs/csettings.cpp" line="1308"/>
         <source>JSON Files (*.json);;All Files (*)</source>
         <translation>Archivos JSON (*.json);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1295"/>
+        <location filename="../../dialogs/csettings.cpp" line="1301"/>
         <source>The profiles were not exported to %1.
 %2</source>
         <translation>Los perfiles no se han exportado a %1.
 %2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1302"/>
+        <location filename="../../dialogs/csettings.cpp" line="1308"/>
         <source>Open Profiles</source>
         <translation>Abrir perfiles</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1309"/>
+        <location filename="../../dialogs/csettings.cpp" line="1315"/>
         <source>The profiles of %1 were not imported; the list is unchanged.
 %2</source>
         <translation>Los perfiles de %1 no se han importado; la lista no ha cambiado.
@@ -3531,27 +3531,27 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Diálogo</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuseradminpass.ui" line="22"/>
+        <location filename="../../useradmin/cuseradminpass.ui" line="25"/>
         <source>User Admin Login</source>
         <translation>Inicio de sesión de administración de usuarios</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuseradminpass.ui" line="38"/>
+        <location filename="../../useradmin/cuseradminpass.ui" line="41"/>
         <source>User name:</source>
         <translation>Nombre de usuario:</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuseradminpass.ui" line="54"/>
+        <location filename="../../useradmin/cuseradminpass.ui" line="57"/>
         <source>User name</source>
         <translation>Nombre de usuario</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuseradminpass.ui" line="67"/>
+        <location filename="../../useradmin/cuseradminpass.ui" line="70"/>
         <source>Password:</source>
         <translation>Contraseña:</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuseradminpass.ui" line="77"/>
+        <location filename="../../useradmin/cuseradminpass.ui" line="80"/>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>

@@ -2449,7 +2449,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="555"/>
-        <location filename="../../dialogs/csettings.cpp" line="175"/>
+        <location filename="../../dialogs/csettings.cpp" line="176"/>
         <source>Graph</source>
         <translation>グラフ</translation>
     </message>
@@ -2566,7 +2566,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1245"/>
-        <location filename="../../dialogs/csettings.cpp" line="175"/>
+        <location filename="../../dialogs/csettings.cpp" line="176"/>
         <source>Data</source>
         <translation>データ</translation>
     </message>
@@ -2642,7 +2642,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1777"/>
-        <location filename="../../dialogs/csettings.cpp" line="504"/>
+        <location filename="../../dialogs/csettings.cpp" line="510"/>
         <source>Internal Temperature</source>
         <translation>内部温度</translation>
     </message>
@@ -2890,106 +2890,106 @@ p, li { white-space: pre-wrap; }
         <translation>指定地点の現在時刻: </translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="175"/>
+        <location filename="../../dialogs/csettings.cpp" line="176"/>
         <source>Configure</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="177"/>
+        <location filename="../../dialogs/csettings.cpp" line="178"/>
         <source>White</source>
         <translation>ホワイト</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="177"/>
+        <location filename="../../dialogs/csettings.cpp" line="178"/>
         <source>Grey</source>
         <translation>グレー</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="177"/>
+        <location filename="../../dialogs/csettings.cpp" line="178"/>
         <source>Dark</source>
         <translation>ダーク</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="181"/>
+        <location filename="../../dialogs/csettings.cpp" line="182"/>
         <source>Celsius</source>
         <translation>摂氏</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="181"/>
+        <location filename="../../dialogs/csettings.cpp" line="182"/>
         <source>Fahrenheit</source>
         <translation>華氏</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="183"/>
+        <location filename="../../dialogs/csettings.cpp" line="184"/>
         <source>Tab</source>
         <translation>タブ</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="183"/>
+        <location filename="../../dialogs/csettings.cpp" line="184"/>
         <source>Space</source>
         <translation>スペース</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="505"/>
+        <location filename="../../dialogs/csettings.cpp" line="511"/>
         <source>External Temperature</source>
         <translation>外部温度</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="727"/>
+        <location filename="../../dialogs/csettings.cpp" line="733"/>
         <source>%1 Home Path</source>
         <translation>%1 ホームパス</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="755"/>
+        <location filename="../../dialogs/csettings.cpp" line="761"/>
         <source>Please, restart the application.</source>
         <translation>アプリケーションを再起動してください。</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1043"/>
+        <location filename="../../dialogs/csettings.cpp" line="1049"/>
         <source>%1 Calibration Path</source>
         <translation>%1 校正パス</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1087"/>
+        <location filename="../../dialogs/csettings.cpp" line="1093"/>
         <source>%1 User / Admin Path</source>
         <translation>%1 ユーザー / 管理者パス</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1097"/>
-        <location filename="../../dialogs/csettings.cpp" line="1118"/>
+        <location filename="../../dialogs/csettings.cpp" line="1103"/>
+        <location filename="../../dialogs/csettings.cpp" line="1124"/>
         <source>This folder cannot hold the user administration: %1</source>
         <translation>このフォルダーにはユーザー管理を保存できません: %1</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1251"/>
+        <location filename="../../dialogs/csettings.cpp" line="1257"/>
         <source>%1 Template File Open</source>
         <translation>%1 テンプレートファイルを開く</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1290"/>
+        <location filename="../../dialogs/csettings.cpp" line="1296"/>
         <source>Save Profiles</source>
         <translation>プロファイルを保存</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1290"/>
-        <location filename="../../dialogs/csettings.cpp" line="1302"/>
+        <location filename="../../dialogs/csettings.cpp" line="1296"/>
+        <location filename="../../dialogs/csettings.cpp" line="1308"/>
         <source>JSON Files (*.json);;All Files (*)</source>
         <translation>JSON ファイル (*.json);;すべてのファイル (*)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1295"/>
+        <location filename="../../dialogs/csettings.cpp" line="1301"/>
         <source>The profiles were not exported to %1.
 %2</source>
         <translation>プロファイルを %1 にエクスポートできませんでした。
 %2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1302"/>
+        <location filename="../../dialogs/csettings.cpp" line="1308"/>
         <source>Open Profiles</source>
         <translation>プロファイルを開く</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1309"/>
+        <location filename="../../dialogs/csettings.cpp" line="1315"/>
         <source>The profiles of %1 were not imported; the list is unchanged.
 %2</source>
         <translation>%1 のプロファイルはインポートされませんでした。一覧は変更されていません。
@@ -3531,27 +3531,27 @@ Enter old password and two times the new one.</source>
         <translation>ダイアログ</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuseradminpass.ui" line="22"/>
+        <location filename="../../useradmin/cuseradminpass.ui" line="25"/>
         <source>User Admin Login</source>
         <translation>ユーザー管理ログイン</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuseradminpass.ui" line="38"/>
+        <location filename="../../useradmin/cuseradminpass.ui" line="41"/>
         <source>User name:</source>
         <translation>ユーザー名:</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuseradminpass.ui" line="54"/>
+        <location filename="../../useradmin/cuseradminpass.ui" line="57"/>
         <source>User name</source>
         <translation>ユーザー名</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuseradminpass.ui" line="67"/>
+        <location filename="../../useradmin/cuseradminpass.ui" line="70"/>
         <source>Password:</source>
         <translation>パスワード:</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuseradminpass.ui" line="77"/>
+        <location filename="../../useradmin/cuseradminpass.ui" line="80"/>
         <source>Password</source>
         <translation>パスワード</translation>
     </message>

@@ -2449,7 +2449,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="555"/>
-        <location filename="../../dialogs/csettings.cpp" line="175"/>
+        <location filename="../../dialogs/csettings.cpp" line="176"/>
         <source>Graph</source>
         <translation>Đồ thị</translation>
     </message>
@@ -2566,7 +2566,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1245"/>
-        <location filename="../../dialogs/csettings.cpp" line="175"/>
+        <location filename="../../dialogs/csettings.cpp" line="176"/>
         <source>Data</source>
         <translation>Dữ liệu</translation>
     </message>
@@ -2642,7 +2642,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1777"/>
-        <location filename="../../dialogs/csettings.cpp" line="504"/>
+        <location filename="../../dialogs/csettings.cpp" line="510"/>
         <source>Internal Temperature</source>
         <translation>Nhiệt độ trong</translation>
     </message>
@@ -2890,106 +2890,106 @@ p, li { white-space: pre-wrap; }
         <translation>Giờ hiện tại tại địa điểm đã chọn: </translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="175"/>
+        <location filename="../../dialogs/csettings.cpp" line="176"/>
         <source>Configure</source>
         <translation>Cấu hình</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="177"/>
+        <location filename="../../dialogs/csettings.cpp" line="178"/>
         <source>White</source>
         <translation>Trắng</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="177"/>
+        <location filename="../../dialogs/csettings.cpp" line="178"/>
         <source>Grey</source>
         <translation>Xám</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="177"/>
+        <location filename="../../dialogs/csettings.cpp" line="178"/>
         <source>Dark</source>
         <translation>Tối</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="181"/>
+        <location filename="../../dialogs/csettings.cpp" line="182"/>
         <source>Celsius</source>
         <translation>Celsius</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="181"/>
+        <location filename="../../dialogs/csettings.cpp" line="182"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="183"/>
+        <location filename="../../dialogs/csettings.cpp" line="184"/>
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="183"/>
+        <location filename="../../dialogs/csettings.cpp" line="184"/>
         <source>Space</source>
         <translation>Dấu cách</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="505"/>
+        <location filename="../../dialogs/csettings.cpp" line="511"/>
         <source>External Temperature</source>
         <translation>Nhiệt độ ngoài</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="727"/>
+        <location filename="../../dialogs/csettings.cpp" line="733"/>
         <source>%1 Home Path</source>
         <translation>%1 Thư mục chính</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="755"/>
+        <location filename="../../dialogs/csettings.cpp" line="761"/>
         <source>Please, restart the application.</source>
         <translation>Vui lòng khởi động lại ứng dụng.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1043"/>
+        <location filename="../../dialogs/csettings.cpp" line="1049"/>
         <source>%1 Calibration Path</source>
         <translation>%1 Đường dẫn hiệu chuẩn</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1087"/>
+        <location filename="../../dialogs/csettings.cpp" line="1093"/>
         <source>%1 User / Admin Path</source>
         <translation>%1 Đường dẫn Người dùng / Quản trị</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1097"/>
-        <location filename="../../dialogs/csettings.cpp" line="1118"/>
+        <location filename="../../dialogs/csettings.cpp" line="1103"/>
+        <location filename="../../dialogs/csettings.cpp" line="1124"/>
         <source>This folder cannot hold the user administration: %1</source>
         <translation>Thư mục này không thể chứa dữ liệu quản lý người dùng: %1</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1251"/>
+        <location filename="../../dialogs/csettings.cpp" line="1257"/>
         <source>%1 Template File Open</source>
         <translation>%1 Mở tệp mẫu</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1290"/>
+        <location filename="../../dialogs/csettings.cpp" line="1296"/>
         <source>Save Profiles</source>
         <translation>Lưu hồ sơ</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1290"/>
-        <location filename="../../dialogs/csettings.cpp" line="1302"/>
+        <location filename="../../dialogs/csettings.cpp" line="1296"/>
+        <location filename="../../dialogs/csettings.cpp" line="1308"/>
         <source>JSON Files (*.json);;All Files (*)</source>
         <translation>Tệp JSON (*.json);;Tất cả các tệp (*)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1295"/>
+        <location filename="../../dialogs/csettings.cpp" line="1301"/>
         <source>The profiles were not exported to %1.
 %2</source>
         <translation>Chưa xuất được hồ sơ sang %1.
 %2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1302"/>
+        <location filename="../../dialogs/csettings.cpp" line="1308"/>
         <source>Open Profiles</source>
         <translation>Mở hồ sơ</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1309"/>
+        <location filename="../../dialogs/csettings.cpp" line="1315"/>
         <source>The profiles of %1 were not imported; the list is unchanged.
 %2</source>
         <translation>Chưa nhập được hồ sơ từ %1; danh sách không thay đổi.
@@ -3531,27 +3531,27 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Hộp thoại</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuseradminpass.ui" line="22"/>
+        <location filename="../../useradmin/cuseradminpass.ui" line="25"/>
         <source>User Admin Login</source>
         <translation>Đăng nhập quản lý người dùng</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuseradminpass.ui" line="38"/>
+        <location filename="../../useradmin/cuseradminpass.ui" line="41"/>
         <source>User name:</source>
         <translation>Tên người dùng:</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuseradminpass.ui" line="54"/>
+        <location filename="../../useradmin/cuseradminpass.ui" line="57"/>
         <source>User name</source>
         <translation>Tên người dùng</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuseradminpass.ui" line="67"/>
+        <location filename="../../useradmin/cuseradminpass.ui" line="70"/>
         <source>Password:</source>
         <translation>Mật khẩu:</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuseradminpass.ui" line="77"/>
+        <location filename="../../useradmin/cuseradminpass.ui" line="80"/>
         <source>Password</source>
         <translation>Mật khẩu</translation>
     </message>
