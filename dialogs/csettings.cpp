@@ -24,6 +24,7 @@
 #include <QPixmap>
 #include <QTimeZone>
 #include <QGroupBox>
+#include <QLabel>
 #include <QTimer>
 
 #include <algorithm>
@@ -209,13 +210,18 @@ CSettings::CSettings(MainWindow* mainWindow, AppSettings* settings, LoggerEntry*
 
 // The form's fixed size holds the English texts. The taller rows of the Chinese and Japanese
 // fonts would squeeze a group below its contents (the form lets groups shrink to a set minimum)
-// until texts are cut, so the groups keep their contents' height and the dialog grows. Measured
-// when shown, with the style and the fonts in place.
+// until texts are cut, so the groups keep their contents' height and the dialog grows. Likewise
+// a label given a least width keeps at least its text's width when a translation is longer.
+// Measured when shown, with the style and the fonts in place.
 void CSettings::showEvent(QShowEvent* event)
 {
     for (QGroupBox* group : findChildren<QGroupBox*>()) {
         if (group->minimumHeight() > 0)
             group->setMinimumHeight(std::max(group->minimumHeight(), group->minimumSizeHint().height()));
+    }
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->minimumWidth() > 0 && !label->wordWrap())
+            label->setMinimumWidth(std::max(label->minimumWidth(), label->minimumSizeHint().width()));
     }
     const QSize needed = minimumSizeHint().expandedTo(size());
     if (needed != size())

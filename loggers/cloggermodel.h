@@ -79,10 +79,14 @@ public:
     // The date-time a p1-series logger wrote into its own PDF after the first of the labels
     // found (the report beside the data file, ".PMD" or ".RMD"), read as local time; invalid
     // when the report, every label or a well-formed "dd/MM/yy hh:mm:ss" value is missing. A
-    // label is searched as the template writer prints it: Latin-1 with the PDF escapes.
-    static QDateTime ReadPdfCreationTime(const QString& dataFilePath, const QStringList& labels);
+    // label is searched as the template writer prints it: Latin-1 with the PDF escapes; the
+    // hexLabels (hexadecimal digits) in the hexadecimal strings of a template in the Chinese
+    // faces, whose value follows in the same string, a character as two digits.
+    static QDateTime ReadPdfCreationTime(const QString& dataFilePath, const QStringList& labels,
+                                         const QList<QByteArray>& hexLabels = {});
     // The same on the report's bytes.
-    static QDateTime ReadPdfCreationTime(const QByteArray& pdf, const QStringList& labels);
+    static QDateTime ReadPdfCreationTime(const QByteArray& pdf, const QStringList& labels,
+                                         const QList<QByteArray>& hexLabels = {});
 
     // Set while a configuration is written to the logger and verified: the one-second loop
     // neither reloads nor drops the record of this model object meanwhile.

@@ -5,6 +5,7 @@
 #include "app/pdfproducer.h"
 
 #include <QCoreApplication>
+#include <QStringEncoder>
 
 #include <cstring>
 #include <utility>
@@ -77,6 +78,25 @@ QString CPdfTemplate::LatinLabel(const QString& translated, const QString& engli
 QString CPdfTemplate::SearchedLabel(const char* context, const char* english)
 {
     return LatinLabel(QCoreApplication::translate(context, english), QLatin1String(english));
+}
+
+const char CPdfTemplate::kChineseHeadingContext[] = "CPdf";
+const char CPdfTemplate::kChineseHeading[] = QT_TRANSLATE_NOOP("CPdf", "Summary / Statistics         File Created at:");
+
+QString CPdfTemplate::ChineseHeading()
+{
+    return QCoreApplication::translate(kChineseHeadingContext, kChineseHeading);
+}
+
+QByteArray CPdfTemplate::GbkHex(const QString& text)
+{
+    QStringEncoder encoder("GBK");
+    if (!encoder.isValid())
+        return QByteArray();
+    const QByteArray bytes = encoder.encode(text);
+    if (encoder.hasError())
+        return QByteArray();
+    return bytes.toHex().toUpper();
 }
 
 QByteArray CPdfTemplate::EscapedLatin1(const QString& text)
@@ -183,8 +203,11 @@ qsizetype CPdfTemplate::FindHexLabel(const QString& label, qsizetype from) const
                 return p;
         }
     }
-    if (!IsLatin1(label))
-        return -1;
+    if (!IsLatin1(label)) {
+        // A translation the writer printed in the Chinese faces' own code page.
+        const QByteArray gbk = GbkHex(label);
+        return gbk.isEmpty() ? -1 : FindInHexString(gbk, from);
+    }
     const qsizetype p = FindInHexString(Codecs::TextToHex(label).toLatin1(), from);
     return p >= 0 ? p : Find(EscapedLatin1(label), from);
 }

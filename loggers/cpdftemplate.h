@@ -49,6 +49,14 @@ public:
     // The label searched in a Latin-font template of a model: the English text translated in the
     // model class's context, through LatinLabel. The template writers print exactly this text.
     static QString SearchedLabel(const char* context, const char* english);
+    // The heading of a two-channel template written in the Chinese faces: its title and the
+    // creation time's label in one text, translated as the writer prints it.
+    static const char kChineseHeadingContext[];
+    static const char kChineseHeading[];
+    static QString ChineseHeading();
+    // Text in the code page of the Chinese faces (GBK) as upper-case hexadecimal digits, the way
+    // a string of those faces stands in the file; empty when a character has no GBK form.
+    static QByteArray GbkHex(const QString& text);
 
     // One look-up of the post-processing: the text searched (a label as searched, or a marker),
     // where the record keeps the field's position and length, and whether a value placeholder
@@ -78,6 +86,9 @@ public:
 
     // First occurrence at or after from; -1 for an empty text or a start outside the text.
     qsizetype Find(const QByteArray& what, qsizetype from) const;
+    // Occurrence of hexadecimal digits inside a hexadecimal string, at a whole byte of it; -1
+    // when nowhere.
+    qsizetype FindInHexString(const QByteArray& hex, qsizetype from) const;
 
     // Stores a found field, or the not-found encoding (position kNotFound, and length 0 unless the
     // length is shared with other fields). A position or length that the record cannot hold
@@ -102,8 +113,6 @@ private:
 
     // Where the label stands in a template of hexadecimal strings; -1 when nowhere.
     qsizetype FindHexLabel(const QString& label, qsizetype from) const;
-    // Occurrence of hexadecimal digits inside a hexadecimal string, at a whole byte of it.
-    qsizetype FindInHexString(const QByteArray& hex, qsizetype from) const;
     // The field of the label found at p: its placeholder (or the marker itself), measured,
     // blanked and returned; false when the placeholder or the end of its string is missing.
     bool TakeField(Kind kind, int labelLength, qsizetype p, Field* field);

@@ -211,13 +211,14 @@ private:
             label = "Minimum Humidity:";
         else if (page.humidity && row == Row::Average)
             label = "Average Humidity:";
-        else if (row == Row::FileCreated && m_text.TextForm() == CPdfTemplate::Form::Hex)
-            label = "Summary / Statistics"; // the Chinese heading holds both in one label
         // The four limits of the second page lie after the first page's last one.
         const bool limit = row == Row::LimitEH || row == Row::LimitH || row == Row::LimitL
             || row == Row::LimitEL;
         const qsizetype from = StartOf(page, limit ? Rec::kLimitELPos : field.position);
-        One(record, Label(label), field.position, field.length, false, from);
+        // The Chinese heading holds the title and the creation time's label in one text.
+        const bool heading = row == Row::FileCreated && m_text.TextForm() == CPdfTemplate::Form::Hex;
+        One(record, heading ? CPdfTemplate::ChineseHeading() : Label(label), field.position, field.length, false,
+            from);
     }
 
     void Markers(Rec& record, const Page& page)

@@ -1,3 +1,4 @@
+#include "app/codecs.h"
 #include "loggers/cloggermodel.h"
 #include "loggers/cp1lcd.h"
 #include "loggers/cp1lcdri.h"
@@ -27,39 +28,65 @@ QStringList PrintedLabels(std::initializer_list<const char*> contexts)
 }
 } // namespace
 
-QDateTime CLoggerModel::ReadPdfCreationTime(const QString& dataFilePath, const QStringList& labels)
+QDateTime CLoggerModel::ReadPdfCreationTime(const QString& dataFilePath, const QStringList& labels,
+                                            const QList<QByteArray>& hexLabels)
 {
     const QString pdfPath = LoggerPdfPath(dataFilePath, true);
-    if (pdfPath.isEmpty() || labels.isEmpty())
+    if (pdfPath.isEmpty() || (labels.isEmpty() && hexLabels.isEmpty()))
         return QDateTime();
     QFile file(pdfPath);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxReportSize)
         return QDateTime();
-    return ReadPdfCreationTime(file.readAll(), labels);
+    return ReadPdfCreationTime(file.readAll(), labels, hexLabels);
 }
 
-QDateTime CLoggerModel::ReadPdfCreationTime(const QByteArray& bytes, const QStringList& labels)
+namespace {
+
+// The text after the first of the labels, up to the end of its string; null when no label is found.
+QString ValueAfterLatinLabel(const QByteArray& bytes, const QStringList& labels)
+{
+    // The template writer prints a label as Latin-1 with the PDF library's escapes ("\351"),
+    // so the label is searched in that form among the file's bytes.
+    for (const QString& label : labels) {
+        const qsizetype at = label.isEmpty() ? -1 : bytes.indexOf(CPdfTemplate::EscapedLatin1(label));
+        if (at < 0)
+            continue;
+        const qsizetype colon = bytes.indexOf(": ", at);
+        if (colon < 0)
+            return QString();
+        const qsizetype start = colon + 2;
+        const qsizetype end = bytes.indexOf(')', start);
+        return end < 0 ? QString() : QString::fromLatin1(bytes.mid(start, end - start));
+    }
+    return QString();
+}
+
+QString ValueAfterHexLabel(const QByteArray& bytes, const QList<QByteArray>& hexLabels)
+{
+    const CPdfTemplate text(bytes, CPdfTemplate::Form::Hex);
+    for (const QByteArray& label : hexLabels) {
+        const qsizetype at = label.isEmpty() ? -1 : text.FindInHexString(label, 0);
+        if (at < 0)
+            continue;
+        const qsizetype start = at + label.size();
+        const qsizetype end = bytes.indexOf('>', start);
+        if (end < 0 || (end - start) % 2 != 0)
+            return QString();
+        return Codecs::HexToText(QString::fromLatin1(bytes.mid(start, end - start))).trimmed();
+    }
+    return QString();
+}
+
+} // namespace
+
+QDateTime CLoggerModel::ReadPdfCreationTime(const QByteArray& bytes, const QStringList& labels,
+                                            const QList<QByteArray>& hexLabels)
 {
     if (bytes.size() > kMaxReportSize)
         return QDateTime();
-    // The template writer prints a label as Latin-1 with the PDF library's escapes ("\351"),
-    // so the label is searched in that form among the file's bytes.
-    qsizetype at = -1;
-    for (const QString& label : labels) {
-        at = label.isEmpty() ? -1 : bytes.indexOf(CPdfTemplate::EscapedLatin1(label));
-        if (at >= 0)
-            break;
-    }
-    if (at < 0)
-        return QDateTime();
-    const qsizetype colon = bytes.indexOf(": ", at);
-    if (colon < 0)
-        return QDateTime();
-    const qsizetype start = colon + 2;
-    const qsizetype end = bytes.indexOf(')', start);
-    if (end < 0)
-        return QDateTime();
-    QString value = QString::fromLatin1(bytes.mid(start, end - start));
+    QString value = ValueAfterLatinLabel(bytes, labels);
+    if (value.isEmpty())
+        value = ValueAfterHexLabel(bytes, hexLabels);
     // The logger writes a two-digit year.
     const qsizetype slash = value.lastIndexOf(QLatin1Char('/'));
     if (slash < 0)
@@ -79,6 +106,16 @@ QDateTime Cp1Lcd::GetPdfCreationTime(const QString& dataFilePath)
 QDateTime Cp1LcdRi::GetPdfCreationTime(const QString& dataFilePath)
 {
     // Also the reader of the p1Ri reports, whose templates print the label in their own context.
-    return ReadPdfCreationTime(dataFilePath, PrintedLabels({ Cp1LcdRi::staticMetaObject.className(),
-                                                             Cp1Ri::staticMetaObject.className() }));
+    // A template in the Chinese faces prints the heading and the label as one text in their
+    // code page, or, untranslated, as Latin-1 codes.
+    QList<QByteArray> hexLabels;
+    const QByteArray gbk = CPdfTemplate::GbkHex(CPdfTemplate::ChineseHeading());
+    if (!gbk.isEmpty())
+        hexLabels << gbk;
+    const QByteArray english = Codecs::TextToHex(QLatin1String(CPdfTemplate::kChineseHeading)).toLatin1();
+    if (!hexLabels.contains(english))
+        hexLabels << english;
+    return ReadPdfCreationTime(dataFilePath,
+                               PrintedLabels({ Cp1LcdRi::staticMetaObject.className(), Cp1Ri::staticMetaObject.className() }),
+                               hexLabels);
 }

@@ -500,7 +500,7 @@ QString CPdf::CreateLoggerPdfP1LcdRi(LoggerEntry& record, const QString& path)
     doc.description = h.Description();
     doc.caption = t.Text(QT_TR_NOOP("Description:")) + QLatin1Char(' ') + h.Description();
     // The creation time's label ends the title, its placeholder ends the title's string.
-    doc.statusTitle = chinese ? tr("Summary / Statistics         File Created at:")
+    doc.statusTitle = chinese ? CPdfTemplate::ChineseHeading()
                               : t.Text(QT_TR_NOOP("Summary / Statistics")) + QStringLiteral("         ")
                                   + t.Label("File Created at:");
     doc.statusTitle += QLatin1Char(' ') + blank17;
@@ -652,7 +652,7 @@ QString CPdf::CreateLoggerPdfP1Ri(LoggerEntry& record, const QString& path)
     doc.deviceName = name;
     doc.description = h.Description();
     doc.caption = t.Text(QT_TR_NOOP("Description:")) + QLatin1Char(' ') + h.Description();
-    doc.statusTitle = chinese ? tr("Summary / Statistics         File Created at:")
+    doc.statusTitle = chinese ? CPdfTemplate::ChineseHeading()
                               : t.Text(QT_TR_NOOP("Summary / Statistics")) + QStringLiteral("         ")
                                   + t.Label("File Created at:");
     doc.statusTitle += QLatin1Char(' ') + blank17;

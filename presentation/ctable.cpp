@@ -6,6 +6,8 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStringTokenizer>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <memory>
@@ -165,6 +167,64 @@ private:
     ItemLooks m_looks;
 };
 
+// Columns grow, never shrink, until each header text and each text of the first rows has its
+// room, a spanned cell across its columns (the last of them takes what is missing): a
+// translation longer than the English text is shown whole rather than cut off.
+void FitColumnsToTexts(QTableWidget* table, int rows)
+{
+    const QStyle* style = table->style();
+    // The delegate's text margins, and the grid line that each cell gives up.
+    const int cellMargin = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1)
+        + (table->showGrid() ? 1 : 0);
+    const QHeaderView* header = table->horizontalHeader();
+    const int headerMargin = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const auto grow = [table](int column, int width) {
+        if (table->columnWidth(column) < width)
+            table->setColumnWidth(column, width);
+    };
+    const auto textWidth = [](const QFontMetrics& fm, const QString& text) {
+        int width = 0;
+        for (const QStringView line : QStringTokenizer(text, u'\n'))
+            width = qMax(width, fm.size(Qt::TextSingleLine, line.toString()).width());
+        return width;
+    };
+    for (int c = 0; c < table->columnCount(); ++c) {
+        if (const QTableWidgetItem* item = table->horizontalHeaderItem(c))
+            grow(c, textWidth(header->fontMetrics(), item->text()) + headerMargin);
+    }
+    struct Spanned
+    {
+        int column;
+        int span;
+        int width;
+    };
+    QList<Spanned> spanned;
+    const QFont tableFont = table->font();
+    for (int r = 0; r < qMin(rows, table->rowCount()); ++r) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QTableWidgetItem* item = table->item(r, c);
+            if (!item || item->text().isEmpty())
+                continue;
+            const QVariant font = item->data(Qt::FontRole);
+            const int width = textWidth(QFontMetrics(font.isValid() ? font.value<QFont>() : tableFont), item->text())
+                + cellMargin;
+            const int span = table->columnSpan(r, c);
+            if (span > 1)
+                spanned.append({ c, span, width });
+            else
+                grow(c, width);
+        }
+    }
+    for (const Spanned& s : spanned) {
+        const int last = qMin(s.column + s.span, table->columnCount()) - 1;
+        int total = 0;
+        for (int c = s.column; c <= last; ++c)
+            total += table->columnWidth(c);
+        if (total < s.width)
+            table->setColumnWidth(last, table->columnWidth(last) + s.width - total);
+    }
+}
+
 } // namespace
 
 CTable::CTable(CMainApp* app)
@@ -245,6 +305,8 @@ void CTable::FillTable(QTableWidget* table, const QList<int>& selection)
     if (status & ReportTable::ListSummary)
         row = AddSummarySection(table, selection, row);
     AddDataSection(table, selection, row);
+    // The data section's own title too; its value rows are numbers of a fixed width.
+    FitColumnsToTexts(table, row + 1);
 }
 
 int CTable::AddConfigSection(QTableWidget* table, const QList<int>& selection, int startRow)

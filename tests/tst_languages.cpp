@@ -11,13 +11,20 @@
 #include "app/language.h"
 #include "app/loggerstate.h"
 #include "app/valueformat.h"
+#include "dialogs/cpass.h"
+#include "dialogs/cpassask.h"
 #include "dialogs/csettings.h"
 #include "loggers/configconversions.h"
 #include "loggers/documentlinks.h"
 #include "mainwindow/mainwindow.h"
 #include "pdf/reportrows.h"
+#include "app/reporttable.h"
+#include "presentation/ctable.h"
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/testenv.h"
+#include "tests/openloggers.h"
+#include "useradmin/cuseradminnewpass.h"
+#include "useradmin/cuseradminpass.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -30,6 +37,12 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QLabel>
 #include <QMenuBar>
 #include <QRawFont>
@@ -96,37 +109,143 @@ QString TabText(QTabWidget* tabs, QWidget* page)
     return tabs->tabText(tabs->indexOf(page));
 }
 
-// Labels, buttons and check boxes under root that are shown and need more room than they have.
-QStringList Cramped(QWidget* root)
+// A text's room on one line in a font, mnemonic markers not counted.
+int TextWidth(const QFontMetrics& fm, const QString& text)
 {
-    QStringList cramped;
-    const auto widgets = root->findChildren<QWidget*>();
-    for (QWidget* w : widgets) {
-        if (!w->isVisible() || w->objectName().isEmpty())
-            continue;
-        auto* label = qobject_cast<QLabel*>(w);
-        auto* button = qobject_cast<QAbstractButton*>(w);
-        if (label && (label->text().isEmpty() || label->wordWrap() || !label->pixmap().isNull()))
-            continue;
-        if (!label && (!button || button->text().isEmpty()))
-            continue;
-        const QSize hint = w->sizeHint();
-        if (hint.width() > w->width() + 1 || hint.height() > w->height() + 1)
-            cramped << QStringLiteral("%1 (%2x%3 in %4x%5)")
-                           .arg(w->objectName())
-                           .arg(hint.width())
-                           .arg(hint.height())
-                           .arg(w->width())
-                           .arg(w->height());
-    }
-    cramped.sort();
-    return cramped;
+    return fm.size(Qt::TextShowMnemonic, text).width();
 }
 
-// Every page of every tab widget under root, shown in turn; what does not fit on any of them.
-QStringList CrampedOnEveryPage(QWidget* root)
+QString Where(const QWidget* w)
 {
-    QStringList cramped = Cramped(root);
+    QString name = w->objectName();
+    for (const QWidget* p = w->parentWidget(); name.isEmpty() && p; p = p->parentWidget())
+        name = p->objectName().isEmpty() ? QString() : p->objectName() + QStringLiteral(">") + w->metaObject()->className();
+    return name;
+}
+
+QString Cut(const QWidget* w, const QString& text, int need, int room)
+{
+    return QStringLiteral("%1 \"%2\" (needs %3, has %4)").arg(Where(w), text).arg(need).arg(room);
+}
+
+// The texts under root that do not fit the room their widget gives them, as the widget draws
+// them: a label's text (a word-wrapped one by its wrapped height), a button's text with its
+// indicator or icon, a group box's title, each tab title of a tab bar, each header text of a
+// table or tree, and each text of a table's cells (a spanned cell by the span's width).
+QStringList CutTexts(QWidget* root)
+{
+    QStringList cut;
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* w : widgets) {
+        if (!w->isVisible())
+            continue;
+        QStyle* style = w->style();
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->text().isEmpty() || !label->pixmap().isNull())
+                continue;
+            const QRect room = label->contentsRect();
+            if (label->wordWrap()) {
+                const int need = label->heightForWidth(label->width());
+                if (need > label->height() + 1)
+                    cut << Cut(w, label->text(), need, label->height()) + QStringLiteral(" high");
+            } else {
+                const QSize need = label->sizeHint();
+                if (need.width() > label->width() + 1 || need.height() > label->height() + 1)
+                    cut << Cut(w, label->text(), need.width(), room.width());
+            }
+        } else if (auto* box = qobject_cast<QCheckBox*>(w); box || qobject_cast<QRadioButton*>(w)) {
+            auto* button = static_cast<QAbstractButton*>(w);
+            if (!button->text().isEmpty() && button->sizeHint().width() > button->width() + 1)
+                cut << Cut(w, button->text(), button->sizeHint().width(), button->width());
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            if (button->text().isEmpty())
+                continue;
+            // The text and icon within the button's frame and margin, as the style sizes a
+            // button for its contents (its least width of a push button is no part of the
+            // text's room).
+            int need = TextWidth(button->fontMetrics(), button->text())
+                + style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+                + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+            if (button->autoDefault() || button->isDefault())
+                need += 2 * style->pixelMetric(QStyle::PM_ButtonDefaultIndicator, nullptr, button);
+            if (!button->icon().isNull())
+                need += button->iconSize().width() + 4;
+            if (need > button->width() + 1)
+                cut << Cut(w, button->text(), need, button->width());
+        } else if (auto* tool = qobject_cast<QToolButton*>(w)) {
+            if (!tool->text().isEmpty() && tool->toolButtonStyle() != Qt::ToolButtonIconOnly
+                && tool->sizeHint().width() > tool->width() + 1)
+                cut << Cut(w, tool->text(), tool->sizeHint().width(), tool->width());
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            if (group->title().isEmpty())
+                continue;
+            // The title's room as the style lays it: the box less its margins, with the check
+            // box of a checkable one.
+            const int margins = group->isFlat() ? 0 : 16;
+            int need = TextWidth(group->fontMetrics(), group->title() + QLatin1Char(' ')) + margins;
+            if (group->isCheckable())
+                need += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, group)
+                    + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, group);
+            if (need > group->width() + 1)
+                cut << Cut(w, group->title(), need, group->width());
+        } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
+            const int space = style->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+            for (int i = 0; i < bar->count(); ++i) {
+                if (!bar->isTabVisible(i))
+                    continue;
+                int need = TextWidth(bar->fontMetrics(), bar->tabText(i)) + space;
+                if (!bar->tabIcon(i).isNull())
+                    need += bar->iconSize().width() + 4;
+                if (need > bar->tabRect(i).width() + 1)
+                    cut << Cut(w, bar->tabText(i), need, bar->tabRect(i).width());
+            }
+        } else if (auto* header = qobject_cast<QHeaderView*>(w)) {
+            if (header->orientation() != Qt::Horizontal || !header->model())
+                continue;
+            const int margin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int i = 0; i < header->count(); ++i) {
+                if (header->isSectionHidden(i))
+                    continue;
+                const QString text = header->model()->headerData(i, Qt::Horizontal).toString();
+                if (text.isEmpty())
+                    continue;
+                QFont font = header->font();
+                const QVariant own = header->model()->headerData(i, Qt::Horizontal, Qt::FontRole);
+                if (own.isValid())
+                    font = own.value<QFont>();
+                const int need = TextWidth(QFontMetrics(font), text) + 2 * margin;
+                if (need > header->sectionSize(i) + 1)
+                    cut << Cut(w, text, need, header->sectionSize(i)) + QStringLiteral(" header");
+            }
+        } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
+            const int margin = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+            for (int r = 0; r < table->rowCount(); ++r) {
+                for (int c = 0; c < table->columnCount(); ++c) {
+                    const QTableWidgetItem* item = table->item(r, c);
+                    if (!item || item->text().isEmpty())
+                        continue;
+                    const QRect rect = table->visualItemRect(item);
+                    const QFontMetrics fm(item->data(Qt::FontRole).isValid() ? item->font() : table->font());
+                    int need = 0;
+                    for (const QString& line : item->text().split(QLatin1Char('\n')))
+                        need = qMax(need, TextWidth(fm, line));
+                    need += margin;
+                    if (need > rect.width() + 1)
+                        cut << Cut(w, item->text(), need, rect.width()) + QStringLiteral(" cell %1,%2").arg(r).arg(c);
+                }
+            }
+        }
+    }
+    cut.removeDuplicates();
+    cut.sort();
+    return cut;
+}
+
+// Every page of every tab widget under root shown in turn; the texts cut on any of them.
+QStringList CutOnEveryPage(QWidget* root)
+{
+    QStringList cut = CutTexts(root);
     const auto tabWidgets = root->findChildren<QTabWidget*>();
     for (QTabWidget* tabs : tabWidgets) {
         if (!tabs->isVisible())
@@ -135,21 +254,13 @@ QStringList CrampedOnEveryPage(QWidget* root)
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
             QCoreApplication::processEvents();
-            cramped << Cramped(tabs->widget(i));
+            cut << CutTexts(tabs->widget(i));
         }
         tabs->setCurrentIndex(current);
     }
-    cramped.removeDuplicates();
-    cramped.sort();
-    return cramped;
-}
-
-QStringList Names(const QStringList& cramped)
-{
-    QStringList names;
-    for (const QString& c : cramped)
-        names << c.section(QLatin1Char(' '), 0, 0);
-    return names;
+    cut.removeDuplicates();
+    cut.sort();
+    return cut;
 }
 
 // Texts of the shown labels, buttons, group boxes and tabs under root.
@@ -314,41 +425,90 @@ private slots:
         QTEST(lookIn->text(), "lookIn");
     }
 
-    void textsFitTheirWidgets_data() { windowInItsLanguage_data(); }
+    void textsFitTheirWidgets_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("page");
+        const QStringList pages { "Configure", "Graph", "Data", "Template", "User / Admin",
+                                  "preferences", "login", "password", "new password", "logger password" };
+        const char* languages[] = { "Chinese", "Danish", "German", "English", "French", "Dutch",
+                                    "Italian", "Polish", "Portuguese", "Japanese", "Spanish", "Vietnamese" };
+        for (int code = 0; code < int(std::size(languages)); ++code) {
+            for (const QString& page : pages)
+                QTest::addRow("%s %s", languages[code], qPrintable(page)) << code << page;
+        }
+    }
 
-    // The Configure page and the preferences dialog: what fits in English fits in the language.
+    // Every page of the window and every dialog a user meets, in every language: no label,
+    // button, group title, tab title, header or report cell text is wider than its room.
     void textsFitTheirWidgets()
     {
         QFETCH(int, code);
-        QStringList englishWindow, englishSettings;
-        {
-            MainWindow window;
-            window.show();
-            window.Form()->m_tabWidget->setCurrentWidget(window.Form()->m_configure);
-            QCoreApplication::processEvents();
-            englishWindow = Names(CrampedOnEveryPage(window.Form()->m_configure));
-            englishSettings = Names(CrampedOnEveryPage(ShownSettings(window).get()));
-        }
+        QFETCH(QString, page);
         StartLanguage language(code);
-        QVERIFY(language.Installed());
+        QCOMPARE(language.Installed(), code != kEnglish);
         MainWindow window;
-        window.show();
         Ui_MainWindow& ui = *window.Form();
-        ui.m_tabWidget->setCurrentWidget(ui.m_configure);
+        // The template and user administration pages are taken off the bar unless switched on.
+        const QList<QPair<QWidget*, const char*>> optional { { ui.m_tabTemplate, "Template" },
+                                                             { ui.m_tabUserAdmin, "User / Admin" } };
+        for (const auto& [widget, title] : optional)
+            if (ui.m_tabWidget->indexOf(widget) < 0)
+                ui.m_tabWidget->addTab(widget, MainText(title));
+        window.show();
         QCoreApplication::processEvents();
-        QStringList cramped;
-        for (const QString& c : CrampedOnEveryPage(ui.m_configure))
-            if (!englishWindow.contains(c.section(QLatin1Char(' '), 0, 0)))
-                cramped << c;
-        const auto dialog = ShownSettings(window);
-        for (const QString& c : CrampedOnEveryPage(dialog.get()))
-            if (!englishSettings.contains(c.section(QLatin1Char(' '), 0, 0)))
-                cramped << QStringLiteral("preferences: ") + c;
 
-        const QString name = QTest::currentDataTag();
-        window.grab().save(ScreenshotFolder() + QStringLiteral("/configure-%1.png").arg(name));
-        dialog->grab().save(ScreenshotFolder() + QStringLiteral("/preferences-%1.png").arg(name));
-        QVERIFY2(cramped.isEmpty(), qPrintable(cramped.join(QLatin1Char('\n'))));
+        std::unique_ptr<QDialog> dialog;
+        OpenLoggers loggers;
+        std::unique_ptr<CTable> table;
+        QWidget* shown = nullptr;
+        if (page == QLatin1String("preferences")) {
+            dialog = ShownSettings(window);
+        } else if (page == QLatin1String("login")) {
+            dialog = std::make_unique<CUserAdminPass>(&window);
+        } else if (page == QLatin1String("password")) {
+            dialog = std::make_unique<CPassAsk>(&window, QStringLiteral("secret"), false);
+        } else if (page == QLatin1String("new password")) {
+            dialog = std::make_unique<CUserAdminNewPass>(&window, QStringLiteral("jsmith"), QStringLiteral("Secret1"));
+        } else if (page == QLatin1String("logger password")) {
+            dialog = std::make_unique<CPass>(&window, QStringLiteral("secret"), false);
+        } else {
+            const QHash<QString, QWidget*> pages { { "Configure", ui.m_configure }, { "Graph", ui.m_graph },
+                                                   { "Data", ui.m_table }, { "Template", ui.m_tabTemplate },
+                                                   { "User / Admin", ui.m_tabUserAdmin } };
+            shown = pages.value(page);
+            QVERIFY(shown);
+            ui.m_tabWidget->setCurrentWidget(shown);
+            if (shown == ui.m_table) {
+                // The report as the Data page lists it: configuration, alarms and summary of a
+                // p1Lcd without start time and of a humidity p1LcdRi.
+                loggers.settings.dataStatus = ReportTable::ListConfig | ReportTable::ListAlarms | ReportTable::ListSummary;
+                loggers.settings.language = code;
+                loggers.Add(CDataFileBuilder(CDataFileBuilder::Model::P1Lcd), { { 20.0, 21.5, 23.0 } });
+                CDataFileBuilder ri(CDataFileBuilder::Model::P1LcdRi);
+                ri.P1LcdRi().SetStatusBit(P1LcdRiConfigBlock::kStatusIntHum, true);
+                loggers.Add(ri, { { 20.0, 21.0 }, { 40.0, 45.0 } });
+                table = std::make_unique<CTable>(&loggers.settings, &loggers.records);
+                table->PrepareTable(ui.m_tableWidgetTable, loggers.All());
+                table->FillTable(ui.m_tableWidgetTable, loggers.All());
+            }
+        }
+        if (dialog) {
+            dialog->show();
+            shown = dialog.get();
+        }
+        QCoreApplication::processEvents();
+        QStringList cut = CutOnEveryPage(shown);
+        // Beside every page: the tab bar and the loggers' dock.
+        if (!dialog)
+            cut << CutTexts(ui.m_tabWidget->tabBar()) << CutTexts(ui.m_dockWidgetFile);
+        cut.removeDuplicates();
+
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char('/'), QLatin1Char('-'));
+        (dialog ? static_cast<QWidget*>(dialog.get()) : &window)
+            ->grab()
+            .save(ScreenshotFolder() + QStringLiteral("/fit-%1.png").arg(name));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     void glyphsForChineseAndJapanese_data()

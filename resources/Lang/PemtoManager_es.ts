@@ -328,12 +328,12 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CConfigWriter</name>
     <message>
-        <location filename="../../loggers/cconfigwriter.cpp" line="73"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="79"/>
         <source>Verification Failed, Logger: </source>
         <translation>Error de verificación, registrador: </translation>
     </message>
     <message>
-        <location filename="../../loggers/cconfigwriter.cpp" line="74"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="80"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Error de configuración, registrador: </translation>
     </message>
@@ -359,11 +359,13 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../loggers/cconfigwriter.cpp" line="115"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="201"/>
         <source>the data file could not be read back</source>
         <translation>no se pudo volver a leer el archivo de datos</translation>
     </message>
     <message>
         <location filename="../../loggers/cconfigwriter.cpp" line="117"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="202"/>
         <source>header byte %1 differs from what was written</source>
         <translation>el byte %1 de la cabecera difiere de lo escrito</translation>
     </message>
@@ -391,32 +393,33 @@ p, li { white-space: pre-wrap; }
         <translation>no se pudo escribir el archivo de datos</translation>
     </message>
     <message>
-        <location filename="../../loggers/cconfigwriter.cpp" line="118"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="153"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="194"/>
         <source>Verifying Logger: </source>
         <translation>Verificando registrador: </translation>
     </message>
     <message>
-        <location filename="../../loggers/cconfigwriter.cpp" line="204"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="206"/>
         <source>the commands that start the configuration could not be written</source>
         <translation>no se pudieron escribir las órdenes que inician la configuración</translation>
     </message>
     <message>
-        <location filename="../../loggers/cconfigwriter.cpp" line="265"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="267"/>
         <source>not a logger that is read back</source>
         <translation>no es un registrador que se vuelva a leer</translation>
     </message>
     <message>
-        <location filename="../../loggers/cconfigwriter.cpp" line="295"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="297"/>
         <source>the logger&apos;s drive is not there (%1)</source>
         <translation>la unidad del registrador no está (%1)</translation>
     </message>
     <message>
-        <location filename="../../loggers/cconfigwriter.cpp" line="297"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="299"/>
         <source>its data file is not on the drive any more: %1</source>
         <translation>su archivo de datos ya no está en la unidad: %1</translation>
     </message>
     <message>
-        <location filename="../../loggers/cconfigwriter.cpp" line="299"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="301"/>
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>el archivo de datos de la unidad no es de este registrador: %1</translation>
     </message>
@@ -437,7 +440,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFile</name>
     <message>
-        <location filename="../../app/cfile_export.cpp" line="84"/>
+        <location filename="../../app/cfile_export.cpp" line="85"/>
         <source>Date</source>
         <translation>Fecha</translation>
     </message>
@@ -678,77 +681,77 @@ p, li { white-space: pre-wrap; }
         <translation>suma de comprobación del registro incorrecta</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="261"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="265"/>
         <source>Firmware file, line %1: %2</source>
         <translation>Archivo de firmware, línea %1: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="267"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="271"/>
         <source>data after the end record</source>
         <translation>datos después del registro final</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="281"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="285"/>
         <source>extended address record without two data bytes</source>
         <translation>registro de dirección extendida sin dos bytes de datos</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="289"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="293"/>
         <source>Firmware file: the end record is missing</source>
         <translation>Archivo de firmware: falta el registro final</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="293"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="297"/>
         <source>Firmware file: the last line is not the end record %1</source>
         <translation>Archivo de firmware: la última línea no es el registro final %1</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="306"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="310"/>
         <source>Cannot open the firmware file %1: %2</source>
         <translation>No se puede abrir el archivo de firmware %1: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="311"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="315"/>
         <source>Cannot read the firmware file %1: %2</source>
         <translation>No se puede leer el archivo de firmware %1: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="324"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="328"/>
         <source>The firmware file %1 is too large</source>
         <translation>El archivo de firmware %1 es demasiado grande</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="332"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="336"/>
         <source>Cannot write the firmware image %1: %2</source>
         <translation>No se puede escribir la imagen de firmware %1: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="342"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="346"/>
         <source>The firmware image has %1 bytes; this logger needs %2</source>
         <translation>La imagen de firmware tiene %1 bytes; este registrador necesita %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="350"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="354"/>
         <source>The firmware image is damaged (check word at %1 wrong)</source>
         <translation>La imagen de firmware está dañada (palabra de control incorrecta en %1)</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="409"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="413"/>
         <source>This logger model takes no firmware image</source>
         <translation>Este modelo de registrador no admite imágenes de firmware</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="415"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="422"/>
         <source>The firmware file %1 is too large for this logger</source>
         <translation>El archivo de firmware %1 es demasiado grande para este registrador</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="427"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="434"/>
         <source>%1 is no firmware file (*.hex, *.pmf)</source>
         <translation>%1 no es un archivo de firmware (*.hex, *.pmf)</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="432"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="439"/>
         <source>The firmware is for hardware version %1; this logger has hardware version %2</source>
         <translation>El firmware es para la versión de hardware %1; este registrador tiene la versión de hardware %2</translation>
     </message>
@@ -918,28 +921,28 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CLoggerModel</name>
     <message>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="421"/>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="426"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="422"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="427"/>
         <source>Cannot read the logger PDF template %1: %2</source>
         <translation>No se puede leer la plantilla PDF del registrador %1: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="430"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="453"/>
         <source>%1 is not a PDF file.</source>
         <translation>%1 no es un archivo PDF.</translation>
     </message>
     <message>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="439"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="461"/>
         <source>The logger PDF template %1 is too large: the logger cannot address all of its fields.</source>
         <translation>La plantilla PDF del registrador %1 es demasiado grande: el registrador no puede direccionar todos sus campos.</translation>
     </message>
     <message>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="447"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="469"/>
         <source>The logger PDF template %1 holds letters that are not escaped; it cannot keep its size.</source>
         <translation>La plantilla PDF del registrador %1 contiene caracteres sin escapar; no puede conservar su tamaño.</translation>
     </message>
     <message>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="456"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="438"/>
         <source>Cannot write the logger PDF template %1: %2</source>
         <translation>No se puede escribir la plantilla PDF del registrador %1: %2</translation>
     </message>
@@ -957,22 +960,22 @@ p, li { white-space: pre-wrap; }
         <translation>No se ha podido formar ningún nombre de archivo dentro de la ruta principal.</translation>
     </message>
     <message>
-        <location filename="../../app/cmainapp_files.cpp" line="121"/>
+        <location filename="../../app/cmainapp_files.cpp" line="122"/>
         <source>Files have successfully been saved:</source>
         <translation>Los archivos se han guardado correctamente:</translation>
     </message>
     <message>
-        <location filename="../../app/cmainapp_files.cpp" line="156"/>
+        <location filename="../../app/cmainapp_files.cpp" line="157"/>
         <source>Not saved: </source>
         <translation>No guardado: </translation>
     </message>
     <message>
-        <location filename="../../app/cmainapp_loop.cpp" line="172"/>
+        <location filename="../../app/cmainapp_loop.cpp" line="177"/>
         <source>The logger&apos;s data file cannot be read: </source>
         <translation>No se puede leer el archivo de datos del registrador: </translation>
     </message>
     <message>
-        <location filename="../../app/cmainapp_loop.cpp" line="375"/>
+        <location filename="../../app/cmainapp_loop.cpp" line="381"/>
         <source>Reload Logger: </source>
         <translation>Recargar registrador: </translation>
     </message>
@@ -1109,14 +1112,14 @@ p, li { white-space: pre-wrap; }
         <translation>Notas:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="389"/>
+        <location filename="../../pdf/cpdf_graph.cpp" line="400"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="115"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="157"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="128"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="78"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="132"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="205"/>
-        <location filename="../../pdf/reportrows.cpp" line="113"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="158"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="127"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="79"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="133"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="206"/>
+        <location filename="../../pdf/reportrows.cpp" line="89"/>
         <source>Temperature</source>
         <translation>Temperatura</translation>
     </message>
@@ -1142,11 +1145,11 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="125"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="323"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="833"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="469"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="488"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="43"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
-        <location filename="../../pdf/dualchannelrows.h" line="56"/>
-        <location filename="../../pdf/productionrows.cpp" line="72"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="49"/>
+        <location filename="../../pdf/dualchannelrows.h" line="57"/>
+        <location filename="../../pdf/productionrows.cpp" line="73"/>
         <source>Device Name:</source>
         <translation>Nombre del dispositivo:</translation>
     </message>
@@ -1155,9 +1158,9 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="325"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="834"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
-        <location filename="../../pdf/dualchannelrows.h" line="58"/>
-        <location filename="../../pdf/productionrows.cpp" line="73"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
+        <location filename="../../pdf/dualchannelrows.h" line="59"/>
+        <location filename="../../pdf/productionrows.cpp" line="74"/>
         <source>Device Type:</source>
         <translation>Tipo de dispositivo:</translation>
     </message>
@@ -1166,7 +1169,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="687"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="84"/>
-        <location filename="../../pdf/productionrows.cpp" line="42"/>
+        <location filename="../../pdf/productionrows.cpp" line="43"/>
         <source>Single use Int.Temp.</source>
         <translation>Temp. int. de un solo uso</translation>
     </message>
@@ -1175,9 +1178,9 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="326"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="835"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="46"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="52"/>
-        <location filename="../../pdf/dualchannelrows.h" line="59"/>
-        <location filename="../../pdf/productionrows.cpp" line="74"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
+        <location filename="../../pdf/dualchannelrows.h" line="60"/>
+        <location filename="../../pdf/productionrows.cpp" line="75"/>
         <source>Serial Number:</source>
         <translation>Número de serie:</translation>
     </message>
@@ -1186,9 +1189,9 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="327"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="836"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="47"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="53"/>
-        <location filename="../../pdf/dualchannelrows.h" line="60"/>
-        <location filename="../../pdf/productionrows.cpp" line="75"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="52"/>
+        <location filename="../../pdf/dualchannelrows.h" line="61"/>
+        <location filename="../../pdf/productionrows.cpp" line="76"/>
         <source>Time Zone</source>
         <translation>Zona horaria</translation>
     </message>
@@ -1197,19 +1200,19 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="328"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="837"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="48"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="54"/>
-        <location filename="../../pdf/dualchannelrows.h" line="61"/>
-        <location filename="../../pdf/productionrows.cpp" line="76"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="53"/>
+        <location filename="../../pdf/dualchannelrows.h" line="62"/>
+        <location filename="../../pdf/productionrows.cpp" line="77"/>
         <source>Firmware Version:</source>
         <translation>Versión de firmware:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="133"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="330"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="470"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="489"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="50"/>
-        <location filename="../../pdf/dualchannelrows.h" line="63"/>
-        <location filename="../../pdf/productionrows.cpp" line="79"/>
+        <location filename="../../pdf/dualchannelrows.h" line="64"/>
+        <location filename="../../pdf/productionrows.cpp" line="80"/>
         <source>Software Version:</source>
         <translation>Versión de software:</translation>
     </message>
@@ -1217,7 +1220,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="138"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="337"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="53"/>
-        <location filename="../../pdf/dualchannelrows.h" line="70"/>
+        <location filename="../../pdf/dualchannelrows.h" line="71"/>
         <source>Conf. Trip Dur.:</source>
         <translation>Dur. viaje conf.:</translation>
     </message>
@@ -1226,9 +1229,9 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="338"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="843"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
-        <location filename="../../pdf/dualchannelrows.h" line="71"/>
-        <location filename="../../pdf/productionrows.cpp" line="82"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="59"/>
+        <location filename="../../pdf/dualchannelrows.h" line="72"/>
+        <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Temp. Unit:</source>
         <translation>Unidad temp.:</translation>
     </message>
@@ -1237,9 +1240,9 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="339"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="843"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
-        <location filename="../../pdf/dualchannelrows.h" line="71"/>
-        <location filename="../../pdf/productionrows.cpp" line="82"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="59"/>
+        <location filename="../../pdf/dualchannelrows.h" line="72"/>
+        <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Celsius</source>
         <translation>Celsius</translation>
     </message>
@@ -1248,9 +1251,9 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="339"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="843"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
-        <location filename="../../pdf/dualchannelrows.h" line="71"/>
-        <location filename="../../pdf/productionrows.cpp" line="82"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="59"/>
+        <location filename="../../pdf/dualchannelrows.h" line="72"/>
+        <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
@@ -1259,9 +1262,9 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="341"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="844"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="58"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="61"/>
-        <location filename="../../pdf/dualchannelrows.h" line="73"/>
-        <location filename="../../pdf/productionrows.cpp" line="83"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
+        <location filename="../../pdf/dualchannelrows.h" line="74"/>
+        <location filename="../../pdf/productionrows.cpp" line="84"/>
         <source>Temp. Range:</source>
         <translation>Rango temp.:</translation>
     </message>
@@ -1269,11 +1272,11 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="155"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="348"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="847"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="471"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="490"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="61"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="64"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="63"/>
         <location filename="../../pdf/dualchannelrows.h" line="77"/>
-        <location filename="../../pdf/productionrows.cpp" line="86"/>
+        <location filename="../../pdf/productionrows.cpp" line="87"/>
         <source>Sampling Rate:</source>
         <translation>Intervalo de muestreo:</translation>
     </message>
@@ -1282,9 +1285,9 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="349"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="848"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="62"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="65"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="64"/>
         <location filename="../../pdf/dualchannelrows.h" line="78"/>
-        <location filename="../../pdf/productionrows.cpp" line="87"/>
+        <location filename="../../pdf/productionrows.cpp" line="88"/>
         <source>Start Delay:</source>
         <translation>Retardo de inicio:</translation>
     </message>
@@ -1293,9 +1296,9 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="351"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="830"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="40"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="45"/>
-        <location filename="../../pdf/dualchannelrows.h" line="54"/>
-        <location filename="../../pdf/productionrows.cpp" line="67"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="44"/>
+        <location filename="../../pdf/dualchannelrows.h" line="55"/>
+        <location filename="../../pdf/productionrows.cpp" line="68"/>
         <source>Parameter not set</source>
         <translation>Parámetro no definido</translation>
     </message>
@@ -1304,9 +1307,9 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="352"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="849"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="64"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="66"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="65"/>
         <location filename="../../pdf/dualchannelrows.h" line="79"/>
-        <location filename="../../pdf/productionrows.cpp" line="88"/>
+        <location filename="../../pdf/productionrows.cpp" line="89"/>
         <source>Start Time:</source>
         <translation>Hora de inicio:</translation>
     </message>
@@ -1315,9 +1318,9 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="354"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="851"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="66"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="68"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="67"/>
         <location filename="../../pdf/dualchannelrows.h" line="81"/>
-        <location filename="../../pdf/productionrows.cpp" line="89"/>
+        <location filename="../../pdf/productionrows.cpp" line="90"/>
         <source>Stop Time:</source>
         <translation>Hora de parada:</translation>
     </message>
@@ -1354,10 +1357,10 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_production.cpp" line="64"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="219"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="257"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="281"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="210"/>
-        <location filename="../../pdf/reportrows.cpp" line="464"/>
-        <location filename="../../pdf/reportrows.cpp" line="477"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="282"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="209"/>
+        <location filename="../../pdf/reportrows.cpp" line="435"/>
+        <location filename="../../pdf/reportrows.cpp" line="448"/>
         <source>Description:</source>
         <translation>Descripción:</translation>
     </message>
@@ -1372,12 +1375,12 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="225"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="449"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="882"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="529"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="548"/>
         <location filename="../../pdf/cpdf_production.cpp" line="46"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="210"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="248"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="270"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="199"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="271"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="198"/>
         <source>Specification &amp; Configuration</source>
         <translation>Características &amp; configuración</translation>
     </message>
@@ -1386,7 +1389,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="451"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="212"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="250"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="274"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="275"/>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Alarmas (tiempo por encima / por debajo de las alarmas)</translation>
     </message>
@@ -1397,7 +1400,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="242"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="306"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="307"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>Este p1Lcd, con una exactitud de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) y una resolución de 0.01°C (°F), ha sido calibrado en la cámara de calibración de Pemto.</translation>
     </message>
@@ -1451,48 +1454,48 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="839"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="51"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="56"/>
-        <location filename="../../pdf/dualchannelrows.h" line="64"/>
-        <location filename="../../pdf/productionrows.cpp" line="80"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="55"/>
+        <location filename="../../pdf/dualchannelrows.h" line="65"/>
+        <location filename="../../pdf/productionrows.cpp" line="81"/>
         <source>Trip Number:</source>
         <translation>Número de viaje:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="840"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="55"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="57"/>
-        <location filename="../../pdf/dualchannelrows.h" line="66"/>
-        <location filename="../../pdf/dualchannelrows.h" line="68"/>
-        <location filename="../../pdf/productionrows.cpp" line="81"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="56"/>
+        <location filename="../../pdf/dualchannelrows.h" line="67"/>
+        <location filename="../../pdf/dualchannelrows.h" line="69"/>
+        <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Trips Remaining:</source>
         <translation>Viajes restantes:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="59"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="62"/>
-        <location filename="../../pdf/dualchannelrows.h" line="74"/>
-        <location filename="../../pdf/productionrows.cpp" line="84"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="61"/>
+        <location filename="../../pdf/dualchannelrows.h" line="75"/>
+        <location filename="../../pdf/productionrows.cpp" line="85"/>
         <source>Battery:</source>
         <translation>Batería:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="60"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="63"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="62"/>
         <location filename="../../pdf/dualchannelrows.h" line="76"/>
-        <location filename="../../pdf/productionrows.cpp" line="85"/>
+        <location filename="../../pdf/productionrows.cpp" line="86"/>
         <source>Total Records:</source>
         <translation>Total de registros:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="105"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="93"/>
         <location filename="../../pdf/dualchannelrows.h" line="139"/>
         <source>Maximum Temperature:</source>
         <translation>Temperatura máxima:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="105"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="93"/>
         <location filename="../../pdf/dualchannelrows.h" line="139"/>
         <location filename="../../pdf/dualchannelrows.h" line="162"/>
         <source>Status:</source>
@@ -1500,14 +1503,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="95"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
         <location filename="../../pdf/dualchannelrows.h" line="140"/>
         <source>Minimum Temperature:</source>
         <translation>Temperatura mínima:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="95"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
         <location filename="../../pdf/dualchannelrows.h" line="140"/>
         <location filename="../../pdf/dualchannelrows.h" line="163"/>
         <source>Trip Duration:</source>
@@ -1515,14 +1518,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="108"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="97"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="96"/>
         <location filename="../../pdf/dualchannelrows.h" line="141"/>
         <source>Average Temperature:</source>
         <translation>Temperatura media:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="108"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="97"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="96"/>
         <location filename="../../pdf/dualchannelrows.h" line="141"/>
         <location filename="../../pdf/dualchannelrows.h" line="164"/>
         <source>Time within Spec:</source>
@@ -1530,14 +1533,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="98"/>
         <location filename="../../pdf/dualchannelrows.h" line="142"/>
         <source>Mean Kinetic Temp:</source>
         <translation>Temp. cinética media:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="98"/>
         <location filename="../../pdf/dualchannelrows.h" line="142"/>
         <location filename="../../pdf/dualchannelrows.h" line="165"/>
         <source>Started Time:</source>
@@ -1545,7 +1548,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
         <location filename="../../pdf/dualchannelrows.h" line="152"/>
         <location filename="../../pdf/dualchannelrows.h" line="165"/>
         <source>Active Bookmarks:</source>
@@ -1553,8 +1556,8 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="124"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
         <location filename="../../pdf/dualchannelrows.h" line="152"/>
         <location filename="../../pdf/dualchannelrows.h" line="166"/>
         <source>Stopped Time:</source>
@@ -1562,8 +1565,8 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="124"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="101"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
         <location filename="../../pdf/dualchannelrows.h" line="153"/>
         <location filename="../../pdf/dualchannelrows.h" line="166"/>
         <source>Started by:</source>
@@ -1571,8 +1574,8 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="101"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="126"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
         <location filename="../../pdf/dualchannelrows.h" line="153"/>
         <location filename="../../pdf/dualchannelrows.h" line="167"/>
         <source>Memory Used:</source>
@@ -1583,10 +1586,10 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="120"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="93"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="98"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="117"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="118"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="104"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="119"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="126"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="103"/>
         <location filename="../../pdf/dualchannelrows.h" line="167"/>
         <source>Stopped by:</source>
         <translation>Detenido por:</translation>
@@ -1602,32 +1605,31 @@ p, li { white-space: pre-wrap; }
         <translation>Declaración de exactitud: </translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="503"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="655"/>
+        <location filename="../../loggers/cpdftemplate.cpp" line="84"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="214"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="253"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="277"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="205"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="278"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="204"/>
         <source>Summary / Statistics         File Created at:</source>
         <translation>Resumen / Estadísticas         Archivo creado el:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="228"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="313"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="314"/>
         <source>This p1Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Este p1Lcd tiene una exactitud de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) y una resolución de 0.01°C (°F).</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="535"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="62"/>
-        <location filename="../../pdf/productionrows.cpp" line="32"/>
+        <location filename="../../pdf/productionrows.cpp" line="33"/>
         <source>Multi-use Temp/Hum</source>
         <translation>Temp/Hum multiuso</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="538"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="65"/>
-        <location filename="../../pdf/productionrows.cpp" line="33"/>
+        <location filename="../../pdf/productionrows.cpp" line="34"/>
         <source>Multi-use Ext.Temp.</source>
         <translation>Temp. ext. multiuso</translation>
     </message>
@@ -1636,15 +1638,15 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="685"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="67"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="82"/>
-        <location filename="../../pdf/productionrows.cpp" line="34"/>
-        <location filename="../../pdf/productionrows.cpp" line="40"/>
+        <location filename="../../pdf/productionrows.cpp" line="35"/>
+        <location filename="../../pdf/productionrows.cpp" line="41"/>
         <source>Multi-use Int.Temp.</source>
         <translation>Temp. int. multiuso</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="113"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="161"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="136"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="162"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="137"/>
         <source>Humidity %R.H.</source>
         <translation>Humedad %R.H.</translation>
     </message>
@@ -1655,14 +1657,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="590"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="562"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="585"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="271"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
         <translation>Este p1Lcd tiene una exactitud de ±2.0%RH de 0%RH a 90%RH.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="561"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="513"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="532"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="272"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="281"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
@@ -1680,14 +1682,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="557"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="540"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="563"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
         <translation>Este p1Lcd tiene una exactitud de ±0.2°C de -40°C a +80°C y una resolución de 0.01°C (°F).</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="560"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="544"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="567"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="279"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
         <translation>Este p1Lcd tiene una exactitud de ±0.3°C de -40°C a +130°C.</translation>
@@ -1710,71 +1712,71 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="683"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="80"/>
-        <location filename="../../pdf/productionrows.cpp" line="38"/>
+        <location filename="../../pdf/productionrows.cpp" line="39"/>
         <source>Multi-use High Temp.</source>
         <translation>Alta temp. multiuso</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="685"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="82"/>
-        <location filename="../../pdf/productionrows.cpp" line="40"/>
+        <location filename="../../pdf/productionrows.cpp" line="41"/>
         <source>Multi-use Int.Temp/Hum</source>
         <translation>Temp/Hum int. multiuso</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="157"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="132"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="158"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="133"/>
         <source>External Temperature</source>
         <translation>Temperatura externa</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="159"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="134"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="160"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="135"/>
         <source>Ambient Temperature</source>
         <translation>Temperatura ambiente</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="739"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="294"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="295"/>
         <source>This p1Ri with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
         <translation>Este p1Ri tiene una exactitud típica de temperatura de +/-0.2°C de -40°C a +80°C (-40°F a +176°F), un tiempo de respuesta (T63%) de 2s y una resolución de 0.01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="298"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="299"/>
         <source>This p1Ri has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Este p1Ri tiene una exactitud de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) y una resolución de 0.01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="310"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="311"/>
         <source>This p1Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
         <translation>Este p1Lcd tiene una exactitud típica de humedad relativa de 1.8 %RH de 0 a 100%RH, un tiempo de respuesta (T63%) de 4s y una resolución de 0.01 %RH.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="834"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
         <source>Multi-use Smart Logger</source>
         <translation>Registrador inteligente multiuso</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="104"/>
-        <location filename="../../pdf/reportrows.cpp" line="464"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="103"/>
+        <location filename="../../pdf/reportrows.cpp" line="435"/>
         <source>Sensor Serial:</source>
         <translation>N.º de serie del sensor:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="862"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="108"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="107"/>
         <source>Calibration Date:</source>
         <translation>Fecha de calibración:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="884"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="201"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="200"/>
         <source>Alarm Status/Statistics</source>
         <translation>Estado de alarmas/Estadísticas</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="230"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="229"/>
         <source>This Rilo with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Calvirex Recorders Calibration Chamber.</source>
         <translation>Este Rilo, con una exactitud de +/-0.5°C de -40°C a -10°C y de +/-0.3°C de -10°C a 80°C (+/-0.9°F de -40°F a 14°F, +/-0.6°F de 14°F a 176°F) y una resolución de 0.01°C (°F), ha sido calibrado en temperatura en la cámara de calibración de Calvirex Recorders.</translation>
     </message>
@@ -1795,7 +1797,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="335"/>
-        <location filename="../../pdf/productionrows.cpp" line="56"/>
+        <location filename="../../pdf/productionrows.cpp" line="57"/>
         <source>Multiple</source>
         <translation>Múltiple</translation>
     </message>
@@ -1805,239 +1807,239 @@ p, li { white-space: pre-wrap; }
         <translation>H. verano</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="95"/>
+        <location filename="../../pdf/reportrows.cpp" line="71"/>
         <source>Ready</source>
         <translation>Listo</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="97"/>
+        <location filename="../../pdf/reportrows.cpp" line="73"/>
         <source>In start delay</source>
         <translation>En retardo de inicio</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="99"/>
+        <location filename="../../pdf/reportrows.cpp" line="75"/>
         <source>Recording</source>
         <translation>Registrando</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="101"/>
+        <location filename="../../pdf/reportrows.cpp" line="77"/>
         <source>Stopped</source>
         <translation>Detenido</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="109"/>
-        <location filename="../../pdf/reportrows.cpp" line="122"/>
+        <location filename="../../pdf/reportrows.cpp" line="85"/>
+        <location filename="../../pdf/reportrows.cpp" line="98"/>
         <source>Manual</source>
         <translation>Manual</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="111"/>
+        <location filename="../../pdf/reportrows.cpp" line="87"/>
         <source>Start timer</source>
         <translation>Temporizador de inicio</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="122"/>
+        <location filename="../../pdf/reportrows.cpp" line="98"/>
         <source>Low batt.</source>
         <translation>Batería baja</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="124"/>
+        <location filename="../../pdf/reportrows.cpp" line="100"/>
         <source>Memory full</source>
         <translation>Memoria llena</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="126"/>
+        <location filename="../../pdf/reportrows.cpp" line="102"/>
         <source>#Records reached</source>
         <translation>#Registros alcanzado</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="128"/>
+        <location filename="../../pdf/reportrows.cpp" line="104"/>
         <source>Reset</source>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="130"/>
+        <location filename="../../pdf/reportrows.cpp" line="106"/>
         <source>Stop  timer</source>
         <translation>Temporizador de parada</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="148"/>
+        <location filename="../../pdf/reportrows.cpp" line="124"/>
         <source>Calibration due:</source>
         <translation>Próxima calibración:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="184"/>
+        <location filename="../../pdf/reportrows.cpp" line="160"/>
         <source>Hum.</source>
         <translation>Hum.</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="184"/>
+        <location filename="../../pdf/reportrows.cpp" line="160"/>
         <source>Temp.</source>
         <translation>Temp.</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="186"/>
-        <location filename="../../pdf/reportrows.cpp" line="188"/>
+        <location filename="../../pdf/reportrows.cpp" line="162"/>
+        <location filename="../../pdf/reportrows.cpp" line="164"/>
         <source>Type:</source>
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="186"/>
-        <location filename="../../pdf/reportrows.cpp" line="188"/>
+        <location filename="../../pdf/reportrows.cpp" line="162"/>
+        <location filename="../../pdf/reportrows.cpp" line="164"/>
         <source>Consecutive</source>
         <translation>Consecutivo</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="187"/>
-        <location filename="../../pdf/reportrows.cpp" line="188"/>
+        <location filename="../../pdf/reportrows.cpp" line="163"/>
+        <location filename="../../pdf/reportrows.cpp" line="164"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="187"/>
-        <location filename="../../pdf/reportrows.cpp" line="189"/>
+        <location filename="../../pdf/reportrows.cpp" line="163"/>
+        <location filename="../../pdf/reportrows.cpp" line="165"/>
         <source>Out of Spec.</source>
         <translation>Fuera de lím.</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="190"/>
+        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>EH:</source>
         <translation>MA:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="190"/>
+        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>H:</source>
         <translation>A:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="190"/>
+        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>L:</source>
         <translation>B:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="190"/>
+        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>EL:</source>
         <translation>MB:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="199"/>
+        <location filename="../../pdf/reportrows.cpp" line="175"/>
         <source>not set</source>
         <translation>no definido</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="433"/>
-        <location filename="../../pdf/reportrows.cpp" line="448"/>
+        <location filename="../../pdf/reportrows.cpp" line="404"/>
+        <location filename="../../pdf/reportrows.cpp" line="419"/>
         <source>Elapsed</source>
         <translation>Transcurrido</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="433"/>
-        <location filename="../../pdf/reportrows.cpp" line="449"/>
+        <location filename="../../pdf/reportrows.cpp" line="404"/>
+        <location filename="../../pdf/reportrows.cpp" line="420"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="465"/>
-        <location filename="../../pdf/reportrows.cpp" line="477"/>
+        <location filename="../../pdf/reportrows.cpp" line="436"/>
+        <location filename="../../pdf/reportrows.cpp" line="448"/>
         <source>File Created at:</source>
         <translation>Archivo creado el:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="533"/>
+        <location filename="../../pdf/reportrows.cpp" line="498"/>
         <source>File Created by:</source>
         <translation>Archivo creado por:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="247"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="254"/>
         <source>No selected logger is a p1LcdRi logger with a recording.</source>
         <translation>Ninguno de los registradores seleccionados es un p1LcdRi con datos registrados.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="249"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="256"/>
         <source>The reference logger&apos;s interval is 0 s, so the cycle has no steps.</source>
         <translation>El intervalo del registrador de referencia es de 0 s, por lo que el ciclo no tiene pasos.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="251"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="258"/>
         <source>The cycle holds more than %1 steps at the reference logger&apos;s interval: the recordings lie too far apart.</source>
         <translation>Con el intervalo del registrador de referencia, el ciclo tiene más de %1 pasos: los registros están demasiado separados.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="439"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="458"/>
         <source>The PDF library could not begin the report.</source>
         <translation>La biblioteca PDF no ha podido iniciar el informe.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="448"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="467"/>
         <source>This report was generated using the following raw dataset:</source>
         <translation>Este informe se ha generado con el siguiente conjunto de datos brutos:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="472"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="491"/>
         <source>Cycle start:</source>
         <translation>Inicio del ciclo:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="473"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="492"/>
         <source>Cycle end:</source>
         <translation>Fin del ciclo:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="474"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="493"/>
         <source>Duration cycle:</source>
         <translation>Duración del ciclo:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="475"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="494"/>
         <source># Loggers:</source>
         <translation># Registradores:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="487"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="506"/>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
         <translation>[RGB1.0,0.0,0.0]Máximo:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="493"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="512"/>
         <source>[RGB0.0,0.0,1.0]Lowest:</source>
         <translation>[RGB0.0,0.0,1.0]Mínimo:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="507"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="526"/>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
         <translation>El equipo de referencia utilizado es trazable al National Institute of Standards and Technology.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="536"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="559"/>
         <source>Hot &amp; Cold spots</source>
         <translation>Puntos calientes &amp; fríos</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="558"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="581"/>
         <source>High &amp; Low spots</source>
         <translation>Puntos altos &amp; bajos</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="652"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="700"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="675"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="723"/>
         <source>Cancelled: no report was written, and the files already there were kept.</source>
         <translation>Cancelado: no se escribió ningún informe y se conservaron los archivos existentes.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="657"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="680"/>
         <source>The report could not be saved as %1.</source>
         <translation>No se ha podido guardar el informe como %1.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="674"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="712"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="739"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="806"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="697"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="735"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="762"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="829"/>
         <source>The raw-data file %1 could not be written: %2</source>
         <translation>No se ha podido escribir el archivo de datos brutos %1: %2</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="797"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="820"/>
         <source>The raw-data file was cancelled; %1 was left as it was.</source>
         <translation>Se canceló el archivo de datos brutos; %1 quedó sin cambios.</translation>
     </message>
@@ -2055,65 +2057,66 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPlot</name>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="134"/>
-        <location filename="../../presentation/cplot.cpp" line="157"/>
+        <location filename="../../presentation/cplot.cpp" line="195"/>
+        <location filename="../../presentation/cplot.cpp" line="218"/>
         <source>External Temperature</source>
         <translation>Temperatura externa</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="135"/>
+        <location filename="../../presentation/cplot.cpp" line="196"/>
         <source>Internal Temperature</source>
         <translation>Temperatura interna</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="140"/>
+        <location filename="../../presentation/cplot.cpp" line="201"/>
         <source>%1</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="164"/>
-        <location filename="../../presentation/cplot.cpp" line="177"/>
+        <location filename="../../presentation/cplot.cpp" line="225"/>
+        <location filename="../../presentation/cplot.cpp" line="238"/>
         <source>Internal Humidity (%RH)</source>
         <translation>Humedad interna (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="166"/>
+        <location filename="../../presentation/cplot.cpp" line="227"/>
         <source>Internal Light (Lux)</source>
         <translation>Luz interna (Lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="176"/>
+        <location filename="../../presentation/cplot.cpp" line="237"/>
         <source>Ambient Temperature</source>
         <translation>Temperatura ambiente</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="211"/>
+        <location filename="../../presentation/cplot.cpp" line="123"/>
+        <location filename="../../presentation/cplot.cpp" line="274"/>
         <source>Date &amp; Time</source>
         <translation>Fecha &amp; hora</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="351"/>
+        <location filename="../../presentation/cplot.cpp" line="414"/>
         <source>External Temperature (°C)</source>
         <translation>Temperatura externa (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="351"/>
+        <location filename="../../presentation/cplot.cpp" line="414"/>
         <source>Temperature (°C)</source>
         <translation>Temperatura (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="355"/>
-        <location filename="../../presentation/cplot.cpp" line="361"/>
+        <location filename="../../presentation/cplot.cpp" line="418"/>
+        <location filename="../../presentation/cplot.cpp" line="424"/>
         <source>Humidity (%RH)</source>
         <translation>Humedad (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="357"/>
+        <location filename="../../presentation/cplot.cpp" line="420"/>
         <source>Light (Lux)</source>
         <translation>Luz (Lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="359"/>
+        <location filename="../../presentation/cplot.cpp" line="422"/>
         <source>Ambient Temperature (°C)</source>
         <translation>Temperatura ambiente (°C)</translation>
     </message>
@@ -2446,7 +2449,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="555"/>
-        <location filename="../../dialogs/csettings.cpp" line="171"/>
+        <location filename="../../dialogs/csettings.cpp" line="176"/>
         <source>Graph</source>
         <translation>Gráfico</translation>
     </message>
@@ -2563,7 +2566,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1245"/>
-        <location filename="../../dialogs/csettings.cpp" line="171"/>
+        <location filename="../../dialogs/csettings.cpp" line="176"/>
         <source>Data</source>
         <translation>Datos</translation>
     </message>
@@ -2639,7 +2642,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1777"/>
-        <location filename="../../dialogs/csettings.cpp" line="502"/>
+        <location filename="../../dialogs/csettings.cpp" line="510"/>
         <source>Internal Temperature</source>
         <translation>Temperatura interna</translation>
     </message>
@@ -2887,106 +2890,106 @@ p, li { white-space: pre-wrap; }
         <translation>Hora actual en la ubicación indicada: </translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="171"/>
+        <location filename="../../dialogs/csettings.cpp" line="176"/>
         <source>Configure</source>
         <translation>Configurar</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="173"/>
+        <location filename="../../dialogs/csettings.cpp" line="178"/>
         <source>White</source>
         <translation>Blanco</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="173"/>
+        <location filename="../../dialogs/csettings.cpp" line="178"/>
         <source>Grey</source>
         <translation>Gris</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="173"/>
+        <location filename="../../dialogs/csettings.cpp" line="178"/>
         <source>Dark</source>
         <translation>Oscuro</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="177"/>
+        <location filename="../../dialogs/csettings.cpp" line="182"/>
         <source>Celsius</source>
         <translation>Celsius</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="177"/>
+        <location filename="../../dialogs/csettings.cpp" line="182"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="179"/>
+        <location filename="../../dialogs/csettings.cpp" line="184"/>
         <source>Tab</source>
         <translation>Tabulador</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="179"/>
+        <location filename="../../dialogs/csettings.cpp" line="184"/>
         <source>Space</source>
         <translation>Espacio</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="503"/>
+        <location filename="../../dialogs/csettings.cpp" line="511"/>
         <source>External Temperature</source>
         <translation>Temperatura externa</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="725"/>
+        <location filename="../../dialogs/csettings.cpp" line="733"/>
         <source>%1 Home Path</source>
         <translation>%1 Ruta principal</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="753"/>
+        <location filename="../../dialogs/csettings.cpp" line="761"/>
         <source>Please, restart the application.</source>
         <translation>Reinicie la aplicación.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1035"/>
+        <location filename="../../dialogs/csettings.cpp" line="1049"/>
         <source>%1 Calibration Path</source>
         <translation>%1 Ruta de calibración</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1075"/>
+        <location filename="../../dialogs/csettings.cpp" line="1093"/>
         <source>%1 User / Admin Path</source>
         <translation>%1 Ruta Usuario / Admin</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1099"/>
-        <location filename="../../dialogs/csettings.cpp" line="1120"/>
+        <location filename="../../dialogs/csettings.cpp" line="1103"/>
+        <location filename="../../dialogs/csettings.cpp" line="1124"/>
         <source>This folder cannot hold the user administration: %1</source>
         <translation>Esta carpeta no puede alojar la administración de usuarios: %1</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1197"/>
+        <location filename="../../dialogs/csettings.cpp" line="1257"/>
         <source>%1 Template File Open</source>
         <translation>%1 Abrir archivo de plantilla</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1236"/>
+        <location filename="../../dialogs/csettings.cpp" line="1296"/>
         <source>Save Profiles</source>
         <translation>Guardar perfiles</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1236"/>
-        <location filename="../../dialogs/csettings.cpp" line="1248"/>
+        <location filename="../../dialogs/csettings.cpp" line="1296"/>
+        <location filename="../../dialogs/csettings.cpp" line="1308"/>
         <source>JSON Files (*.json);;All Files (*)</source>
         <translation>Archivos JSON (*.json);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1241"/>
+        <location filename="../../dialogs/csettings.cpp" line="1301"/>
         <source>The profiles were not exported to %1.
 %2</source>
         <translation>Los perfiles no se han exportado a %1.
 %2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1248"/>
+        <location filename="../../dialogs/csettings.cpp" line="1308"/>
         <source>Open Profiles</source>
         <translation>Abrir perfiles</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1255"/>
+        <location filename="../../dialogs/csettings.cpp" line="1315"/>
         <source>The profiles of %1 were not imported; the list is unchanged.
 %2</source>
         <translation>Los perfiles de %1 no se han importado; la lista no ha cambiado.
@@ -2996,7 +2999,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CTable</name>
     <message>
-        <location filename="../../app/cfile_export.cpp" line="83"/>
+        <location filename="../../app/cfile_export.cpp" line="84"/>
         <location filename="../../app/reporttable.cpp" line="115"/>
         <source>Time</source>
         <translation>Hora</translation>
@@ -3049,228 +3052,228 @@ p, li { white-space: pre-wrap; }
         <translation>no definido</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="95"/>
+        <location filename="../../app/reporttablealarms.cpp" line="99"/>
         <source>Extra High Alarm:</source>
         <translation>Alarma muy alta:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="96"/>
+        <location filename="../../app/reporttablealarms.cpp" line="100"/>
         <source>Extra High Consecutive delay before alarm:</source>
         <translation>Retardo consecutivo antes de alarma muy alta:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="97"/>
+        <location filename="../../app/reporttablealarms.cpp" line="101"/>
         <source>Extra High Total delay before alarm:</source>
         <translation>Retardo total antes de alarma muy alta:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="98"/>
+        <location filename="../../app/reporttablealarms.cpp" line="102"/>
         <source>Extra High Out of Specification:</source>
         <translation>Fuera de límites (muy alta):</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="99"/>
+        <location filename="../../app/reporttablealarms.cpp" line="103"/>
         <source>High Alarm:</source>
         <translation>Alarma alta:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="100"/>
+        <location filename="../../app/reporttablealarms.cpp" line="104"/>
         <source>High Consecutive delay before alarm:</source>
         <translation>Retardo consecutivo antes de alarma alta:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="101"/>
+        <location filename="../../app/reporttablealarms.cpp" line="105"/>
         <source>High Total delay before alarm:</source>
         <translation>Retardo total antes de alarma alta:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="102"/>
+        <location filename="../../app/reporttablealarms.cpp" line="106"/>
         <source>High Out of Specification:</source>
         <translation>Fuera de límites (alta):</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="103"/>
+        <location filename="../../app/reporttablealarms.cpp" line="107"/>
         <source>Low Alarm:</source>
         <translation>Alarma baja:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="104"/>
+        <location filename="../../app/reporttablealarms.cpp" line="108"/>
         <source>Low Consecutive delay before alarm:</source>
         <translation>Retardo consecutivo antes de alarma baja:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="105"/>
+        <location filename="../../app/reporttablealarms.cpp" line="109"/>
         <source>Low Total delay before alarm:</source>
         <translation>Retardo total antes de alarma baja:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="106"/>
+        <location filename="../../app/reporttablealarms.cpp" line="110"/>
         <source>Low Out of Specification:</source>
         <translation>Fuera de límites (baja):</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="107"/>
+        <location filename="../../app/reporttablealarms.cpp" line="111"/>
         <source>Extra Low Alarm:</source>
         <translation>Alarma muy baja:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="108"/>
+        <location filename="../../app/reporttablealarms.cpp" line="112"/>
         <source>Extra Low Consecutive delay before alarm:</source>
         <translation>Retardo consecutivo antes de alarma muy baja:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="109"/>
+        <location filename="../../app/reporttablealarms.cpp" line="113"/>
         <source>Extra Low Total delay before alarm:</source>
         <translation>Retardo total antes de alarma muy baja:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="110"/>
+        <location filename="../../app/reporttablealarms.cpp" line="114"/>
         <source>Extra Low Out of Specification:</source>
         <translation>Fuera de límites (muy baja):</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="218"/>
+        <location filename="../../app/reporttablealarms.cpp" line="222"/>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Alarmas (tiempo por encima / por debajo de las alarmas)</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="143"/>
+        <location filename="../../app/reporttableconfig.cpp" line="141"/>
         <source>Parameter not set</source>
         <translation>Parámetro no definido</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="160"/>
+        <location filename="../../app/reporttableconfig.cpp" line="158"/>
         <source>Multiple:</source>
         <translation>Múltiple:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="162"/>
+        <location filename="../../app/reporttableconfig.cpp" line="160"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="162"/>
+        <location filename="../../app/reporttableconfig.cpp" line="160"/>
         <source>Celsius</source>
         <translation>Celsius</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="190"/>
+        <location filename="../../app/reporttableconfig.cpp" line="188"/>
         <source>%R.H.</source>
         <translation>%R.H.</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="193"/>
+        <location filename="../../app/reporttableconfig.cpp" line="191"/>
         <source>Lux</source>
         <translation>Lux</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="209"/>
+        <location filename="../../app/reporttableconfig.cpp" line="207"/>
         <source>Hum. Unit:</source>
         <translation>Unidad hum.:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="210"/>
+        <location filename="../../app/reporttableconfig.cpp" line="208"/>
         <source>Hum. Range:</source>
         <translation>Rango hum.:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="212"/>
+        <location filename="../../app/reporttableconfig.cpp" line="210"/>
         <source>Lux Unit:</source>
         <translation>Unidad lux:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="213"/>
+        <location filename="../../app/reporttableconfig.cpp" line="211"/>
         <source>Light Range:</source>
         <translation>Rango luz:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="220"/>
+        <location filename="../../app/reporttableconfig.cpp" line="218"/>
         <source>Device Name:</source>
         <translation>Nombre del dispositivo:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="221"/>
+        <location filename="../../app/reporttableconfig.cpp" line="219"/>
         <source>Serial Number:</source>
         <translation>Número de serie:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="222"/>
+        <location filename="../../app/reporttableconfig.cpp" line="220"/>
         <source>Time Zone:</source>
         <translation>Zona horaria:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="223"/>
+        <location filename="../../app/reporttableconfig.cpp" line="221"/>
         <source>Firmware Version:</source>
         <translation>Versión de firmware:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="224"/>
+        <location filename="../../app/reporttableconfig.cpp" line="222"/>
         <source>Description:</source>
         <translation>Descripción:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="225"/>
+        <location filename="../../app/reporttableconfig.cpp" line="223"/>
         <source>Trip Number:</source>
         <translation>Número de viaje:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="226"/>
+        <location filename="../../app/reporttableconfig.cpp" line="224"/>
         <source>Trips Remaining:</source>
         <translation>Viajes restantes:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="227"/>
+        <location filename="../../app/reporttableconfig.cpp" line="225"/>
         <source>Temp. Unit:</source>
         <translation>Unidad temp.:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="228"/>
+        <location filename="../../app/reporttableconfig.cpp" line="226"/>
         <source>Temp. Range:</source>
         <translation>Rango temp.:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="229"/>
+        <location filename="../../app/reporttableconfig.cpp" line="227"/>
         <source>Battery:</source>
         <translation>Batería:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="230"/>
+        <location filename="../../app/reporttableconfig.cpp" line="228"/>
         <source>Total Records:</source>
         <translation>Total de registros:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="231"/>
+        <location filename="../../app/reporttableconfig.cpp" line="229"/>
         <source>Sampling Rate:</source>
         <translation>Intervalo de muestreo:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="232"/>
+        <location filename="../../app/reporttableconfig.cpp" line="230"/>
         <source>Start Delay:</source>
         <translation>Retardo de inicio:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="233"/>
+        <location filename="../../app/reporttableconfig.cpp" line="231"/>
         <source>Start Time:</source>
         <translation>Hora de inicio:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="234"/>
+        <location filename="../../app/reporttableconfig.cpp" line="232"/>
         <source>Stop Time:</source>
         <translation>Hora de parada:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="235"/>
+        <location filename="../../app/reporttableconfig.cpp" line="233"/>
         <source>Recording Duration:</source>
         <translation>Duración del registro:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="236"/>
+        <location filename="../../app/reporttableconfig.cpp" line="234"/>
         <location filename="../../app/reporttablesummary.cpp" line="48"/>
         <source>Calibration Due:</source>
         <translation>Próxima calibración:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="270"/>
+        <location filename="../../app/reporttableconfig.cpp" line="268"/>
         <source>Specification &amp; Configuration</source>
         <translation>Características &amp; configuración</translation>
     </message>
@@ -3280,25 +3283,25 @@ p, li { white-space: pre-wrap; }
         <translation>Datos</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablestatistics.cpp" line="148"/>
+        <location filename="../../app/reporttablestatistics.cpp" line="145"/>
         <location filename="../../app/reporttablesummary.cpp" line="31"/>
         <source>Maximum Temperature:</source>
         <translation>Temperatura máxima:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablestatistics.cpp" line="149"/>
+        <location filename="../../app/reporttablestatistics.cpp" line="146"/>
         <location filename="../../app/reporttablesummary.cpp" line="32"/>
         <source>Minimum Temperature:</source>
         <translation>Temperatura mínima:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablestatistics.cpp" line="150"/>
+        <location filename="../../app/reporttablestatistics.cpp" line="147"/>
         <location filename="../../app/reporttablesummary.cpp" line="33"/>
         <source>Average Temperature:</source>
         <translation>Temperatura media:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablestatistics.cpp" line="151"/>
+        <location filename="../../app/reporttablestatistics.cpp" line="148"/>
         <location filename="../../app/reporttablesummary.cpp" line="34"/>
         <source>Mean Kinetic Temperature:</source>
         <translation>Temperatura cinética media:</translation>
@@ -3374,68 +3377,68 @@ p, li { white-space: pre-wrap; }
         <translation>Odómetro:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="104"/>
-        <location filename="../../app/reporttablesummary.cpp" line="110"/>
+        <location filename="../../app/reporttablesummary.cpp" line="107"/>
+        <location filename="../../app/reporttablesummary.cpp" line="113"/>
         <source>Manual</source>
         <translation>Manual</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="104"/>
+        <location filename="../../app/reporttablesummary.cpp" line="107"/>
         <source>Start timer</source>
         <translation>Temporizador de inicio</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="104"/>
+        <location filename="../../app/reporttablesummary.cpp" line="107"/>
         <source>Temperature</source>
         <translation>Temperatura</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="109"/>
+        <location filename="../../app/reporttablesummary.cpp" line="112"/>
         <source>Low batt.</source>
         <translation>Batería baja</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="111"/>
+        <location filename="../../app/reporttablesummary.cpp" line="114"/>
         <source>Memory full</source>
         <translation>Memoria llena</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="112"/>
+        <location filename="../../app/reporttablesummary.cpp" line="115"/>
         <source>#Records reached</source>
         <translation>#Registros alcanzado</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="113"/>
+        <location filename="../../app/reporttablesummary.cpp" line="116"/>
         <source>Reset</source>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="114"/>
+        <location filename="../../app/reporttablesummary.cpp" line="117"/>
         <source>Stop  timer</source>
         <translation>Temporizador de parada</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="119"/>
+        <location filename="../../app/reporttablesummary.cpp" line="122"/>
         <source>Ready</source>
         <translation>Listo</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="119"/>
+        <location filename="../../app/reporttablesummary.cpp" line="122"/>
         <source>In start delay</source>
         <translation>En retardo de inicio</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="119"/>
+        <location filename="../../app/reporttablesummary.cpp" line="122"/>
         <source>Recording</source>
         <translation>Registrando</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="120"/>
+        <location filename="../../app/reporttablesummary.cpp" line="123"/>
         <source>Stopped</source>
         <translation>Detenido</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="260"/>
+        <location filename="../../app/reporttablesummary.cpp" line="250"/>
         <source>Summary / Statistics</source>
         <translation>Resumen / Estadísticas</translation>
     </message>
@@ -3528,27 +3531,27 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Diálogo</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuseradminpass.ui" line="22"/>
+        <location filename="../../useradmin/cuseradminpass.ui" line="25"/>
         <source>User Admin Login</source>
         <translation>Inicio de sesión de administración de usuarios</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuseradminpass.ui" line="38"/>
+        <location filename="../../useradmin/cuseradminpass.ui" line="41"/>
         <source>User name:</source>
         <translation>Nombre de usuario:</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuseradminpass.ui" line="54"/>
+        <location filename="../../useradmin/cuseradminpass.ui" line="57"/>
         <source>User name</source>
         <translation>Nombre de usuario</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuseradminpass.ui" line="67"/>
+        <location filename="../../useradmin/cuseradminpass.ui" line="70"/>
         <source>Password:</source>
         <translation>Contraseña:</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuseradminpass.ui" line="77"/>
+        <location filename="../../useradmin/cuseradminpass.ui" line="80"/>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
@@ -3556,7 +3559,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <location filename="../../app/cuserstore.cpp" line="105"/>
+        <location filename="../../app/cuserstore.cpp" line="135"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>No se puede leer el archivo de usuarios %1. Se rechazarán los inicios de sesión hasta que se pueda leer o se restaure desde una copia de seguridad.</translation>
     </message>
@@ -3576,22 +3579,22 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>El archivo de usuarios %1 no lleva ningún código de autenticación, aunque este equipo lo conocía sellado: fue reemplazado fuera del programa. Se rechazan los inicios de sesión.</translation>
     </message>
     <message>
-        <location filename="../../app/cuserstore.cpp" line="110"/>
+        <location filename="../../app/cuserstore.cpp" line="154"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
         <translation>El archivo de usuarios %1 está dañado. Se rechazarán los inicios de sesión hasta que se restaure desde una copia de seguridad.</translation>
     </message>
     <message>
-        <location filename="../../app/cuserstorebackup.cpp" line="258"/>
+        <location filename="../../app/cuserstorebackup.cpp" line="270"/>
         <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
         <translation>La pista de auditoría del %1 en la copia de seguridad no se verifica. No se restauró nada.</translation>
     </message>
     <message>
-        <location filename="../../app/cuserstorebackup.cpp" line="276"/>
+        <location filename="../../app/cuserstorebackup.cpp" line="288"/>
         <source>The backup does not pass its integrity check. Nothing was restored.</source>
         <translation>La copia de seguridad no supera su comprobación de integridad. No se restauró nada.</translation>
     </message>
     <message>
-        <location filename="../../app/cuserstorebackup.cpp" line="328"/>
+        <location filename="../../app/cuserstorebackup.cpp" line="340"/>
         <source>The users file in the backup does not verify. Nothing was restored.</source>
         <translation>El archivo de usuarios de la copia de seguridad no se verifica. No se restauró nada.</translation>
     </message>
@@ -3657,7 +3660,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
 <context>
     <name>Cp1Lcd</name>
     <message>
-        <location filename="../../loggers/loggerpdftime.cpp" line="45"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="206"/>
         <source>File Created at:</source>
         <translation>Archivo creado el:</translation>
@@ -3769,6 +3771,82 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
 </context>
 <context>
+    <name>DocumentLinks</name>
+    <message>
+        <location filename="../../loggers/documentlinks.cpp" line="109"/>
+        <source>Calibration Report</source>
+        <translation>Informe de calibración</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/documentlinks.cpp" line="114"/>
+        <location filename="../../loggers/documentlinks.cpp" line="121"/>
+        <source>Statement of Accuracy</source>
+        <translation>Declaración de exactitud</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/documentlinks.cpp" line="128"/>
+        <source>Quality Report</source>
+        <translation>Informe de calidad</translation>
+    </message>
+</context>
+<context>
+    <name>GraphScaling</name>
+    <message>
+        <location filename="../../loggers/graphscaling.cpp" line="115"/>
+        <source>Max. #%1</source>
+        <comment>the fullest histogram bar</comment>
+        <translation>Máx. #%1</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerState</name>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="31"/>
+        <source>Stopped, Ready to Restart</source>
+        <translation>Detenido, listo para reiniciar</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="32"/>
+        <source>in Delay</source>
+        <translation>en retardo</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="33"/>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="34"/>
+        <source>Recording</source>
+        <translation>Registrando</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="35"/>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="39"/>
+        <source> (file)</source>
+        <translation> (archivo)</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="71"/>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="72"/>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="73"/>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="14"/>
@@ -3784,9 +3862,9 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <location filename="../../mainwindow/mainwindow.ui" line="53"/>
         <location filename="../../mainwindow/mainwindow.ui" line="2004"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4786"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7420"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7427"/>
         <location filename="../../loggers/configconversions.cpp" line="212"/>
-        <location filename="../../mainwindow/configurepage.cpp" line="581"/>
+        <location filename="../../mainwindow/configurepage.cpp" line="583"/>
         <source>Configure</source>
         <translation>Configurar</translation>
     </message>
@@ -3802,7 +3880,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="128"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8177"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8184"/>
         <source>Quality Report</source>
         <translation>Informe de calidad</translation>
     </message>
@@ -3813,7 +3891,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="192"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5187"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5194"/>
         <source>Serial Number</source>
         <translation>Número de serie</translation>
     </message>
@@ -3834,7 +3912,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="255"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6002"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6009"/>
         <source>Description</source>
         <translation>Descripción</translation>
     </message>
@@ -3851,14 +3929,14 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="309"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8356"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8363"/>
         <source>Edit</source>
         <translation>Editar</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="318"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6288"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6764"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6295"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6771"/>
         <source>Calibration Date:</source>
         <translation>Fecha de calibración:</translation>
     </message>
@@ -3881,8 +3959,8 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="373"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6320"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6802"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6327"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6809"/>
         <source>Calibration Due:</source>
         <translation>Próxima calibración:</translation>
     </message>
@@ -3995,7 +4073,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1119"/>
-        <location filename="../../loggers/configform_ui.cpp" line="170"/>
+        <location filename="../../loggers/configform_ui.cpp" line="228"/>
         <location filename="../../loggers/cp1lcdri_ui.cpp" line="116"/>
         <location filename="../../loggers/cp1ri_ui.cpp" line="94"/>
         <location filename="../../loggers/cp1ri_ui.cpp" line="96"/>
@@ -4102,7 +4180,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1929"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5777"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5784"/>
         <source>Statement of Accuracy</source>
         <translation>Declaración de exactitud</translation>
     </message>
@@ -4119,7 +4197,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2028"/>
         <location filename="../../mainwindow/mainwindow.ui" line="2277"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7953"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7960"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
@@ -4130,6 +4208,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2124"/>
+        <location filename="../../mainwindow/graphview.cpp" line="272"/>
         <source>Add / Edit Text</source>
         <translation>Añadir / editar texto</translation>
     </message>
@@ -4145,8 +4224,8 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2213"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="9105"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="9108"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9112"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9115"/>
         <source>Reassessment</source>
         <translation>Reevaluación</translation>
     </message>
@@ -4173,7 +4252,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2330"/>
-        <location filename="../../mainwindow/loggertree.cpp" line="178"/>
+        <location filename="../../mainwindow/loggertree.cpp" line="179"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -4219,22 +4298,22 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <location filename="../../mainwindow/mainwindow.ui" line="4421"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4437"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4453"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5131"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5164"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5300"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5389"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5478"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5567"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5968"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5995"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6031"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6580"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6648"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6690"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6732"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7662"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7727"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7763"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5138"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5171"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5307"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5396"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5485"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5574"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5975"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6002"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6038"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6587"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6655"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6697"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6739"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7669"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7734"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7770"/>
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -4252,7 +4331,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2564"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7587"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7594"/>
         <source>Admin</source>
         <translation>Admin</translation>
     </message>
@@ -4268,7 +4347,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4612"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8319"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8326"/>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>
@@ -4367,7 +4446,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4863"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7597"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7604"/>
         <source>User</source>
         <translation>Usuario</translation>
     </message>
@@ -4398,1001 +4477,1001 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5009"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8266"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8273"/>
         <source>Date:</source>
         <translation>Fecha:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5039"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5046"/>
         <source>Production</source>
         <translation>Producción</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5066"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5073"/>
         <source>Batch Production</source>
         <translation>Producción por lotes</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5087"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6491"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5094"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6498"/>
         <source>Enable</source>
         <translation>Activar</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5121"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5128"/>
         <source>Production Path</source>
         <translation>Ruta de producción</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5151"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5158"/>
         <source>Device Type:</source>
         <translation>Tipo de dispositivo:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5210"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5217"/>
         <source>Generate</source>
         <translation>Generar</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5217"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5224"/>
         <source>Barcode Reader Enable</source>
         <translation>Lector de códigos de barras activo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5230"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5237"/>
         <source>Stop Logger</source>
         <translation>Parar registrador</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5237"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5244"/>
         <source>Save PMD</source>
         <translation>Guardar PMD</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5244"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5251"/>
         <source>Save TXT</source>
         <translation>Guardar TXT</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5251"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5258"/>
         <source>Save CSV</source>
         <translation>Guardar CSV</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5258"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8253"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8935"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5265"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8260"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8942"/>
         <source>Save PDF</source>
         <translation>Guardar PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5265"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5272"/>
         <source>Save Logger&apos;s PDF</source>
         <translation>Guardar PDF del registrador</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5272"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5279"/>
         <source>Save JPG</source>
         <translation>Guardar JPG</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5279"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5286"/>
         <source>Check Firm. Version</source>
         <translation>Comprobar versión firmware</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5310"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5399"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5488"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5577"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6635"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5317"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5406"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5495"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5584"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6642"/>
         <source>&gt;</source>
         <translation>&gt;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5343"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5432"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5521"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5819"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6189"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7171"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5350"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5439"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5528"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5826"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6196"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7178"/>
         <source>Get</source>
         <translation>Leer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5368"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5375"/>
         <source>Nb. Rec. Min</source>
         <translation>N.º reg. mín.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5457"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5464"/>
         <source>vBatt</source>
         <translation>vBatt</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5546"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5553"/>
         <source>Check # Reset</source>
         <translation>Comprobar # reinicios</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5596"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5603"/>
         <source>Read Sensor (Min/Max, T/H)</source>
         <translation>Leer sensor (mín/máx, T/H)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5681"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5688"/>
         <source>Check Date and Time &lt;60s</source>
         <translation>Comprobar fecha y hora &lt;60s</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5714"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5721"/>
         <source>Turn Off the Logger</source>
         <translation>Apagar el registrador</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5735"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5742"/>
         <source>Clean Calibration</source>
         <translation>Borrar calibración</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5756"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5763"/>
         <source>Get Calibration from Server</source>
         <translation>Obtener calibración del servidor</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5798"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5805"/>
         <source>Inc. Desc #</source>
         <translation>Incr. desc. #</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5844"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5851"/>
         <source>Cal. Position</source>
         <translation>Posición cal.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5868"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7051"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7233"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5875"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7058"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7240"/>
         <source>Col:</source>
         <translation>Col:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5890"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7073"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7252"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5897"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7080"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7259"/>
         <source>Row:</source>
         <translation>Fila:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5912"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7095"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7271"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5919"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7102"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7278"/>
         <source>Lvl:</source>
         <translation>Niv.:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5924"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5931"/>
         <source>Double Check</source>
         <translation>Doble verificación</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5931"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5938"/>
         <source>Check History</source>
         <translation>Comprobar historial</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5938"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5945"/>
         <source>Create</source>
         <translation>Crear</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5958"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5965"/>
         <source>Configure the Logger</source>
         <translation>Configurar el registrador</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5981"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5988"/>
         <source>Upgrade Firmware</source>
         <translation>Actualizar firmware</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6060"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6067"/>
         <source>Calibration</source>
         <translation>Calibración</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6103"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6110"/>
         <source>Active Adj.</source>
         <translation>Ajuste activo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6136"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6143"/>
         <source>Calibration Points (°C)</source>
         <translation>Puntos de calibración (°C)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6162"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8792"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6169"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8799"/>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6169"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8805"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6176"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8812"/>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6176"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6183"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6205"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6212"/>
         <source>Set</source>
         <translation>Fijar</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6218"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6225"/>
         <source>Clr</source>
         <translation>Borr.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6231"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6238"/>
         <source>Get, Set &amp; Configure</source>
         <translation>Leer, fijar &amp; configurar</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6266"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6273"/>
         <source>ID:</source>
         <translation>ID:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6301"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6333"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6777"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6815"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7883"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6308"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6340"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6784"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6822"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7890"/>
         <source>MM/dd/yyyy</source>
         <translation>MM/dd/yyyy</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6352"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6359"/>
         <source># Points:</source>
         <translation># Puntos:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6369"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7505"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7557"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6376"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7512"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7564"/>
         <source>Calc.</source>
         <translation>Calc.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6376"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7015"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6383"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7022"/>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6386"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7183"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7344"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6393"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7190"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7351"/>
         <source>Temperature</source>
         <translation>Temperatura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6393"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7190"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7370"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6400"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7197"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7377"/>
         <source>Humidity</source>
         <translation>Humedad</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6427"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6434"/>
         <source>Calibration Information</source>
         <translation>Información de calibración</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6462"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6469"/>
         <source>PDF Report</source>
         <translation>Informe PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6488"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6495"/>
         <source>Start the Calibration process</source>
         <translation>Iniciar el proceso de calibración</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6498"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6505"/>
         <source>Sync Ref. and Logger traces</source>
         <translation>Sincronizar curvas de referencia y registrador</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6501"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6508"/>
         <source>Sync</source>
         <translation>Sincr.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6508"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6515"/>
         <source>First Calibration</source>
         <translation>Primera calibración</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6511"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6518"/>
         <source>1st</source>
         <translation>1.ª</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6518"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6525"/>
         <source>As Found</source>
         <translation>Tal como se encontró</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6521"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6528"/>
         <source>AF</source>
         <translation>AF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6528"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6535"/>
         <source>As Left</source>
         <translation>Tal como se dejó</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6531"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6538"/>
         <source>AL</source>
         <translation>AL</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6557"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6564"/>
         <source>vMD Path:</source>
         <translation>Ruta vMD:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6599"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6606"/>
         <source>T.Ref.File:</source>
         <translation>Arch. ref. T:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6622"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6629"/>
         <source>&lt;</source>
         <translation>&lt;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6667"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6674"/>
         <source>H.Ref.File:</source>
         <translation>Arch. ref. H:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6709"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6716"/>
         <source>Pdf Path:</source>
         <translation>Ruta PDF:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6840"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6847"/>
         <source>Stability +/-(°C):</source>
         <translation>Estabilidad +/-(°C):</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6885"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6892"/>
         <source>#Points:</source>
         <translation>#Puntos:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6930"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6937"/>
         <source>Accuracy +/-(°C)</source>
         <translation>Exactitud +/-(°C)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6957"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6964"/>
         <source>Hum. Tmin/tMax</source>
         <translation>Hum. Tmín/tMáx</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6991"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6998"/>
         <source>Def.</source>
         <translation>Pred.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6998"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7005"/>
         <source>Calc</source>
         <translation>Calc</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7008"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7015"/>
         <source>Adj</source>
         <translation>Ajus</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7025"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7032"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7121"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7128"/>
         <source>Chamber</source>
         <translation>Cámara</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7142"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7149"/>
         <source>Chamber Lookup Table</source>
         <translation>Tabla de consulta de la cámara</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7284"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7291"/>
         <source>Reference Location</source>
         <translation>Ubicación de referencia</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7297"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7318"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7304"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7325"/>
         <source>Offset</source>
         <translation>Offset</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7438"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7445"/>
         <source>RTD / PT100</source>
         <translation>RTD / PT100</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7464"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7471"/>
         <source>Ref.</source>
         <translation>Ref.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7518"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7570"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7525"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7577"/>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7525"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7532"/>
         <source>Cur.</source>
         <translation>Act.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7584"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7591"/>
         <source>Set the logger in Admin mode.</source>
         <translation>Poner el registrador en modo Admin.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7594"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7601"/>
         <source>Set the logger in User mode.</source>
         <translation>Poner el registrador en modo Usuario.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7606"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7613"/>
         <source>Reconnect the logger to refresh the data.</source>
         <translation>Vuelva a conectar el registrador para actualizar los datos.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7609"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8761"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7616"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8768"/>
         <source>Refresh</source>
         <translation>Actualizar</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7636"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7772"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7643"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7779"/>
         <source>Merge</source>
         <translation>Fusionar</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7691"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7698"/>
         <source>Hum. Path:</source>
         <translation>Ruta hum.:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7710"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7717"/>
         <source>Temp. Path:</source>
         <translation>Ruta temp.:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7746"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7753"/>
         <source>Final Path:</source>
         <translation>Ruta final:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7797"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7804"/>
         <source>Debug</source>
         <translation>Depuración</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7851"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7858"/>
         <source>Statement from PMD</source>
         <translation>Declaración desde PMD</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7870"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7877"/>
         <source>Statement for Lot</source>
         <translation>Declaración para lote</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7896"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7903"/>
         <source>Name:</source>
         <translation>Nombre:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7915"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7922"/>
         <source>Statement Batch</source>
         <translation>Declaración por lotes</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7934"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7941"/>
         <source>Create PDF</source>
         <translation>Crear PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7966"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7973"/>
         <source>Serial:</source>
         <translation>N.º de serie:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7995"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8002"/>
         <source>Read CMD.TXT</source>
         <translation>Leer CMD.TXT</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8014"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8021"/>
         <source>SyncTime</source>
         <translation>Sincr. hora</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8037"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8044"/>
         <source>#</source>
         <translation>#</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8082"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8089"/>
         <source>Get from Config.</source>
         <translation>Tomar de config.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8101"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8108"/>
         <source>Check CSV</source>
         <translation>Comprobar CSV</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8120"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8127"/>
         <source>Create Statement</source>
         <translation>Crear declaración</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8139"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8146"/>
         <source>Heat Report</source>
         <translation>Informe térmico</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8158"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8165"/>
         <source>Save All Files</source>
         <translation>Guardar todos los archivos</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8196"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8203"/>
         <source>Reset</source>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8215"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8222"/>
         <source>Refresh PMD</source>
         <translation>Actualizar PMD</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8234"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8241"/>
         <source>Show</source>
         <translation>Mostrar</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8285"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8292"/>
         <source>Check Upgrade</source>
         <translation>Comprobar actualización</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8292"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8299"/>
         <source>Sync RTC</source>
         <translation>Sincr. RTC</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8315"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8322"/>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8362"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8369"/>
         <source>Logger</source>
         <translation>Registrador</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8387"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8394"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8466"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8473"/>
         <source>Data Loggers / Files</source>
         <translation>Registradores / Archivos</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8485"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8492"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8490"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8497"/>
         <source>Serial</source>
         <translation>N.º de serie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8504"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="9184"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8511"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9191"/>
         <source>Recover Mode</source>
         <translation>Modo recuperación</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8510"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8517"/>
         <source>Recover</source>
         <translation>Recuperar</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8564"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8571"/>
         <source>Reassess</source>
         <translation>Reevaluar</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8586"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8593"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8605"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8612"/>
         <source>T</source>
         <translation>T</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8620"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8627"/>
         <source>H</source>
         <translation>H</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8697"/>
-        <location filename="../../mainwindow/loggertree.cpp" line="175"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8704"/>
+        <location filename="../../mainwindow/loggertree.cpp" line="176"/>
         <source>ALARM</source>
         <translation>ALARMA</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8713"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8723"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8739"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8720"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8730"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8746"/>
         <source>---</source>
         <translation>---</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8795"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8802"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8808"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8815"/>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8818"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8825"/>
         <source>Save As...</source>
         <translation>Guardar como...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8823"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8830"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8828"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8833"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8835"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8840"/>
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8849"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8856"/>
         <source>Device list</source>
         <translation>Lista de dispositivos</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8859"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8866"/>
         <source>debug</source>
         <translation>depuración</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8864"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8871"/>
         <source>p1Lcd</source>
         <translation>p1Lcd</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8867"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8874"/>
         <source>Create new p1Lcd file</source>
         <translation>Crear nuevo archivo p1Lcd</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8872"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8879"/>
         <source>p2</source>
         <translation>p2</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8875"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8882"/>
         <source>Create new p2 file</source>
         <translation>Crear nuevo archivo p2</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8883"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8890"/>
         <source>Load Template</source>
         <translation>Cargar plantilla</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8893"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8896"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8900"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8903"/>
         <source>Preferences...</source>
         <translation>Preferencias...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8899"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8979"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8906"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8986"/>
         <source>Ctrl+P</source>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8909"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8916"/>
         <source>Save Text</source>
         <translation>Guardar texto</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8912"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8919"/>
         <source>Save Text File</source>
         <translation>Guardar archivo de texto</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8922"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8929"/>
         <source>Save Excel</source>
         <translation>Guardar Excel</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8925"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8932"/>
         <source>Save Excel File</source>
         <translation>Guardar archivo Excel</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8938"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8945"/>
         <source>Save PDF File</source>
         <translation>Guardar archivo PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8943"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8950"/>
         <source>Firmware</source>
         <translation>Firmware</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8948"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8955"/>
         <source>Rilo</source>
         <translation>Rilo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8953"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8960"/>
         <source>Close this file</source>
         <translation>Cerrar este archivo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8958"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8965"/>
         <source>Close All Files</source>
         <translation>Cerrar todos los archivos</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8963"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8970"/>
         <source>User guide</source>
         <translation>Guía del usuario</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8973"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8976"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8980"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8983"/>
         <source>Program Logger</source>
         <translation>Programar registrador</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8984"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8991"/>
         <source>Calibration Report</source>
         <translation>Informe de calibración</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8989"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8996"/>
         <source>Get Calibration Dates</source>
         <translation>Obtener fechas de calibración</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8994"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9001"/>
         <source>p1LcdRi</source>
         <translation>p1LcdRi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8999"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9006"/>
         <source>p1Ri</source>
         <translation>p1Ri</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9004"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9011"/>
         <source>p1LcdRiH</source>
         <translation>p1LcdRiH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9009"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9016"/>
         <source>p1RiH</source>
         <translation>p1RiH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9014"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9021"/>
         <source>p1</source>
         <translation>p1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9017"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9024"/>
         <source>Create new p1 file</source>
         <translation>Crear nuevo archivo p1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9022"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9029"/>
         <source>Set all Calibration Adjust</source>
         <translation>Activar ajuste de calibración en todos</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9027"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9034"/>
         <source>Reset all Calibration Adjust</source>
         <translation>Desactivar ajuste de calibración en todos</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9032"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9039"/>
         <source>Set all First Calibration</source>
         <translation>Activar «Primera calibración» en todos</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9037"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9044"/>
         <source>Reset all First Calibration</source>
         <translation>Desactivar «Primera calibración» en todos</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9042"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9049"/>
         <source>p1LcdRiE</source>
         <translation>p1LcdRiE</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9047"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9054"/>
         <source>p1LcdRiEL</source>
         <translation>p1LcdRiEL</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9052"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9059"/>
         <source>VintorSu</source>
         <translation>VintorSu</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9057"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9064"/>
         <source>VintorRi</source>
         <translation>VintorRi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9062"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9069"/>
         <source>Rilo11</source>
         <translation>Rilo11</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9067"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9074"/>
         <source>Rilo36</source>
         <translation>Rilo36</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9072"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9079"/>
         <source>Get Calibration from Cloud</source>
         <translation>Obtener calibración de la nube</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9077"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9084"/>
         <source>Open Calibration File</source>
         <translation>Abrir archivo de calibración</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9082"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9089"/>
         <source>Production Tab</source>
         <translation>Pestaña Producción</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9087"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9094"/>
         <source>Export Batch Excel</source>
         <translation>Exportar lote a Excel</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9092"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9099"/>
         <source>Export Batch Text</source>
         <translation>Exportar lote a texto</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9097"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9104"/>
         <source>Export Batch PDF</source>
         <translation>Exportar lote a PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9113"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9120"/>
         <source>VintorRiTH</source>
         <translation>VintorRiTH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9118"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9125"/>
         <source>VintorR</source>
         <translation>VintorR</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9123"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9130"/>
         <source>VintorRTH</source>
         <translation>VintorRTH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9128"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9135"/>
         <source>User / Admin Backup</source>
         <translation>Copia de seguridad Usuario / Admin</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9133"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9140"/>
         <source>User / Admin Restore</source>
         <translation>Restaurar Usuario / Admin</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9143"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="9146"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9150"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9153"/>
         <source>Logout</source>
         <translation>Cerrar sesión</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9151"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9158"/>
         <source>p1LcdRiC</source>
         <translation>p1LcdRiC</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9156"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9163"/>
         <source>Set all As Found</source>
         <translation>Activar «Tal como se encontró» en todos</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9161"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9168"/>
         <source>Reset all As Found</source>
         <translation>Desactivar «Tal como se encontró» en todos</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9166"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9173"/>
         <source>Set all As Left</source>
         <translation>Activar «Tal como se dejó» en todos</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9171"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9178"/>
         <source>Reset all As Left</source>
         <translation>Desactivar «Tal como se dejó» en todos</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9176"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9183"/>
         <source>VintorRE</source>
         <translation>VintorRE</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9189"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9196"/>
         <source>p1RiV5</source>
         <translation>p1RiV5</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9194"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9201"/>
         <source>p1RiHV5</source>
         <translation>p1RiHV5</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9199"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9206"/>
         <source>p1LcdRiC RTD</source>
         <translation>p1LcdRiC RTD</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9204"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9211"/>
         <source>Check for updates</source>
         <translation>Buscar actualizaciones</translation>
     </message>
@@ -5418,7 +5497,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <location filename="../../loggers/configconversions.cpp" line="177"/>
-        <location filename="../../mainwindow/configurepage.cpp" line="565"/>
+        <location filename="../../mainwindow/configurepage.cpp" line="567"/>
         <source>Memory Used:</source>
         <translation>Memoria usada:</translation>
     </message>
@@ -5475,7 +5554,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="254"/>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="305"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="307"/>
         <source>%1 Calibration Files Open</source>
         <translation>%1 Abrir archivos de calibración</translation>
     </message>
@@ -5485,133 +5564,130 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Los nuevos coeficientes de calibración se transferirán al registrador en la próxima configuración.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="321"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="325"/>
         <source>Calibration saved: </source>
         <translation>Calibración guardada: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="323"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="327"/>
         <source>The calibration file could not be written into &quot;%1&quot;.</source>
         <translation>No se ha podido escribir el archivo de calibración en &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="472"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="476"/>
         <source>%1 Logger Calibration Path</source>
         <translation>%1 Ruta de calibración del registrador</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="477"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="481"/>
         <source>%1 Calibration Report Pdf Path</source>
         <translation>%1 Ruta PDF del informe de calibración</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="482"/>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="488"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="486"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="492"/>
         <source>%1 Reference Calibration File Open</source>
         <translation>%1 Abrir archivo de calibración de referencia</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="509"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="513"/>
         <source>CalReport Auto: Stoped !</source>
         <translation>CalReport auto: ¡detenido!</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="522"/>
-        <location filename="../../mainwindow/configurelogger.cpp" line="440"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="526"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="496"/>
         <source>The command could not be written to the logger: </source>
         <translation>No se ha podido escribir el comando en el registrador: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="35"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="37"/>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
         <translation>Se configurará el registrador.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="130"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="52"/>
-        <location filename="../../mainwindow/firmwareaction.cpp" line="16"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="116"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="232"/>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="271"/>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="297"/>
         <source>You are not allowed to configure loggers.</source>
         <translation>No tiene permiso para configurar registradores.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/windowrefresh.cpp" line="269"/>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="272"/>
         <source>You are not allowed to open or close data files.</source>
         <translation>No tiene permiso para abrir o cerrar archivos de datos.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/windowrefresh.cpp" line="272"/>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="275"/>
         <source>You are not allowed to change the preferences.</source>
         <translation>No tiene permiso para cambiar las preferencias.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/windowrefresh.cpp" line="273"/>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="276"/>
         <source>Only an administrator may do this.</source>
         <translation>Solo un administrador puede hacer esto.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="135"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="147"/>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Introduzca primero la contraseña del registrador.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="145"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="162"/>
         <source>This record is not a connected logger: nothing is written. </source>
         <translation>Este registro no es un registrador conectado: no se escribe nada. </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="170"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="169"/>
         <source>Nothing is written to the logger %1: %2.</source>
         <translation>No se escribe nada en el registrador %1: %2.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="155"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="178"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Error de configuración, registrador: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="179"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="226"/>
         <source>The configuration tab shows another logger: nothing was written.</source>
         <translation>La pestaña de configuración muestra otro registrador: no se ha escrito nada.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="190"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="235"/>
         <source>The logger&apos;s PDF template could not be made: nothing was written to the logger.</source>
         <translation>No se ha podido crear la plantilla PDF del registrador: no se ha escrito nada en el registrador.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="204"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="249"/>
         <source>The logger&apos;s PDF template could not be prepared: nothing was written to the logger.</source>
         <translation>No se ha podido preparar la plantilla PDF del registrador: no se ha escrito nada en el registrador.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="246"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="294"/>
         <source>The autostart timer is past.</source>
         <translation>La hora de inicio automático ya ha pasado.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="252"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="301"/>
         <source>The autostop timer is past.</source>
         <translation>La hora de parada automática ya ha pasado.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="266"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="315"/>
         <source>Configure Logger: </source>
         <translation>Configurar registrador: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="384"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="436"/>
         <source>Configuration stored, nothing written to a logger: </source>
         <translation>Configuración guardada, no se ha escrito nada en ningún registrador: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="394"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="446"/>
         <source>Ready, please disconnect logger: </source>
         <translation>Listo, desconecte el registrador: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="413"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="468"/>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
         <translation>Tenga en cuenta que ha elegido opciones de inicio que pueden producirse después de alcanzar la hora de parada automática, que finaliza el registro.</translation>
     </message>
@@ -5622,79 +5698,79 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="499"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="249"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="250"/>
         <source>The selected template doesn&apos;t match the curent device: </source>
         <translation>La plantilla seleccionada no corresponde al dispositivo actual: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="508"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="265"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="266"/>
         <source>The template could not be read: </source>
         <translation>No se ha podido leer la plantilla: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/deferredactions.cpp" line="112"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="60"/>
+        <location filename="../../mainwindow/deferredactions.cpp" line="107"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="52"/>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Esta ruta principal no existe: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/firmwareaction.cpp" line="20"/>
+        <location filename="../../mainwindow/firmwareaction.cpp" line="18"/>
         <source>The firmware can only be upgraded on a connected logger.</source>
         <translation>El firmware solo se puede actualizar en un registrador conectado.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/graphview.cpp" line="263"/>
+        <location filename="../../mainwindow/graphview.cpp" line="264"/>
         <source>Zoom Fit to Screen</source>
         <translation>Ajustar a la pantalla</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/graphview.cpp" line="264"/>
+        <location filename="../../mainwindow/graphview.cpp" line="265"/>
         <source>Reset Zoom</source>
         <translation>Restablecer zoom</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/graphview.cpp" line="265"/>
+        <location filename="../../mainwindow/graphview.cpp" line="266"/>
         <source>Show Title</source>
         <translation>Mostrar título</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/graphview.cpp" line="266"/>
+        <location filename="../../mainwindow/graphview.cpp" line="267"/>
         <source>Show Statistics</source>
         <translation>Mostrar estadísticas</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/graphview.cpp" line="267"/>
+        <location filename="../../mainwindow/graphview.cpp" line="268"/>
         <source>Show Legends</source>
         <translation>Mostrar leyendas</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/graphview.cpp" line="268"/>
+        <location filename="../../mainwindow/graphview.cpp" line="269"/>
         <source>Show Statistics Table</source>
         <translation>Mostrar tabla de estadísticas</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/graphview.cpp" line="269"/>
+        <location filename="../../mainwindow/graphview.cpp" line="270"/>
         <source>Capture Graph</source>
         <translation>Capturar gráfico</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/graphview.cpp" line="273"/>
+        <location filename="../../mainwindow/graphview.cpp" line="274"/>
         <source>Set Graph&apos;s range to Temperature PDF</source>
         <translation>Fijar el rango del gráfico al PDF de temperatura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/graphview.cpp" line="275"/>
+        <location filename="../../mainwindow/graphview.cpp" line="276"/>
         <source>Set Graph&apos;s range to Humidity PDF</source>
         <translation>Fijar el rango del gráfico al PDF de humedad</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/graphview.cpp" line="278"/>
+        <location filename="../../mainwindow/graphview.cpp" line="279"/>
         <source>Set Report Start</source>
         <translation>Fijar inicio del informe</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/graphview.cpp" line="279"/>
+        <location filename="../../mainwindow/graphview.cpp" line="280"/>
         <source>Set Report Stop</source>
         <translation>Fijar fin del informe</translation>
     </message>
@@ -5704,22 +5780,23 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Copiar gráfico al portapapeles.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="78"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="98"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="125"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="208"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="71"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="91"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="118"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="201"/>
         <location filename="../../mainwindow/graphview.cpp" line="521"/>
-        <location filename="../../mainwindow/pdfreports.cpp" line="157"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="162"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="51"/>
         <source>Not saved: </source>
         <translation>No guardado: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="140"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="133"/>
         <source>Nothing was copied: %1 has not been made (Create PDF).</source>
         <translation>No se ha copiado nada: %1 no se ha creado (Crear PDF).</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="151"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="144"/>
         <source>Nothing was copied: </source>
         <translation>No se ha copiado nada: </translation>
     </message>
@@ -5744,78 +5821,78 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>No se pudieron abrir estos archivos:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/openclose.cpp" line="82"/>
+        <location filename="../../mainwindow/openclose.cpp" line="85"/>
         <source>It is not a data file: its name does not end in .pmd.</source>
         <translation>No es un archivo de datos: su nombre no termina en .pmd.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/openclose.cpp" line="87"/>
+        <location filename="../../mainwindow/openclose.cpp" line="90"/>
         <source>It cannot be read: %1.</source>
         <translation>No se puede leer: %1.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/openclose.cpp" line="99"/>
+        <location filename="../../mainwindow/openclose.cpp" line="102"/>
         <source>It is not the data file of a logger model that this program reads.</source>
         <translation>No es el archivo de datos de un modelo de registrador que este programa lea.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/openclose.cpp" line="103"/>
+        <location filename="../../mainwindow/openclose.cpp" line="106"/>
         <source>Its contents are damaged or incomplete.</source>
         <translation>Su contenido está dañado o incompleto.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/openclose.cpp" line="128"/>
-        <location filename="../../mainwindow/productionpage.cpp" line="305"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="236"/>
+        <location filename="../../mainwindow/openclose.cpp" line="185"/>
+        <location filename="../../mainwindow/productionpage.cpp" line="311"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="237"/>
         <source>%1 File Open</source>
         <translation>%1 Abrir archivo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/productionpage.cpp" line="92"/>
+        <location filename="../../mainwindow/productionpage.cpp" line="91"/>
         <source>You are not allowed to change the production settings.</source>
         <translation>No tiene permiso para cambiar los ajustes de producción.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/productionpage.cpp" line="278"/>
+        <location filename="../../mainwindow/productionpage.cpp" line="280"/>
         <source>%1 Home Path</source>
         <translation>%1 Ruta principal</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/productionpage.cpp" line="291"/>
+        <location filename="../../mainwindow/productionpage.cpp" line="295"/>
         <source>%1 Template File Open</source>
         <translation>%1 Abrir archivo de plantilla</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="46"/>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="274"/>
         <source>You are not allowed to save or export data files.</source>
         <translation>No tiene permiso para guardar o exportar archivos de datos.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="75"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="151"/>
-        <location filename="../../mainwindow/pdfreports.cpp" line="201"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="52"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="239"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="68"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="144"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="206"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="40"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="231"/>
         <source>Saved:</source>
         <translation>Guardado:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="154"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="146"/>
         <source>%1 File Save As...</source>
         <translation>%1 Guardar archivo como...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="156"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="148"/>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
         <translation>%1 (*%2);;Archivos de texto (*.txt);;Archivos Excel (*.csv);;Archivos PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="164"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="156"/>
         <source>The record was closed meanwhile; nothing was written.</source>
         <translation>El registro se ha cerrado entretanto; no se ha escrito nada.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="176"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="168"/>
         <source>Nothing written: the name must end in .pmd, .txt, .csv or .pdf.</source>
         <translation>No se ha escrito nada: el nombre debe terminar en .pmd, .txt, .csv o .pdf.</translation>
     </message>
@@ -5861,39 +5938,40 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>No se ha podido formar ningún nombre de archivo dentro de la carpeta.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="159"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="157"/>
         <source>Selected loggers of another model, left out of the report: %1</source>
         <translation>Registradores seleccionados de otro modelo, excluidos del informe: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="180"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="233"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="185"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="225"/>
         <source>%1: no data file to write beside</source>
         <translation>%1: no hay ningún archivo de datos junto al que escribir</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="206"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="211"/>
         <source>Cancelled after %1 of %2 reports; the others were not written.</source>
         <translation>Cancelado tras %1 de %2 informes; los demás no se escribieron.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="211"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="248"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="216"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="240"/>
         <source>These files could not be written:</source>
         <translation>No se han podido escribir estos archivos:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminlogin.cpp" line="49"/>
+        <location filename="../../mainwindow/useradminlogin.cpp" line="50"/>
+        <location filename="../../mainwindow/useradminlogin.cpp" line="71"/>
         <source>Too many failed logins. Please wait %1 s before the next try.</source>
         <translation>Demasiados inicios de sesión fallidos. Espere %1 s antes del siguiente intento.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminlogin.cpp" line="80"/>
+        <location filename="../../mainwindow/useradminlogin.cpp" line="93"/>
         <source>%1 %2 User: %3 (#%4)</source>
         <translation>%1 %2 Usuario: %3 (#%4)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminlogin.cpp" line="123"/>
+        <location filename="../../mainwindow/useradminlogin.cpp" line="136"/>
         <source>The users file %1 could not be written. The new password holds only until the program ends.</source>
         <translation>No se ha podido escribir el archivo de usuarios %1. La nueva contraseña solo es válida hasta que se cierre el programa.</translation>
     </message>
@@ -5903,7 +5981,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>No se pudo escribir la pista de auditoría, por lo que no se hizo el cambio.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="163"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="172"/>
         <source>Warning!
 
 Password incorrect, please retry...</source>
@@ -5912,7 +5990,7 @@ Password incorrect, please retry...</source>
 Contraseña incorrecta, inténtelo de nuevo...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="193"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="202"/>
         <source>The users file %1 could not be written.</source>
         <translation>No se ha podido escribir el archivo de usuarios %1.</translation>
     </message>
@@ -5937,62 +6015,62 @@ Contraseña incorrecta, inténtelo de nuevo...</translation>
         <translation>Pista de auditoría del %1: sin entradas.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="298"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="326"/>
         <source>This user name is taken: </source>
         <translation>Este nombre de usuario ya existe: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="469"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="497"/>
         <source>This employee number is taken: %1</source>
         <translation>Este número de empleado ya existe: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="562"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="590"/>
         <source>%1 Restore Path</source>
         <translation>%1 Ruta de restauración</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="562"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="590"/>
         <source>%1 Backup Destination Path</source>
         <translation>%1 Ruta de destino de la copia de seguridad</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="568"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="596"/>
         <source>Backup done.
 </source>
         <translation>Copia de seguridad realizada.
 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="568"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="596"/>
         <source>
 Success</source>
         <translation>
 Operación correcta</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="570"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="598"/>
         <source>Backup Failed.
 Error</source>
         <translation>Error en la copia de seguridad.
 Error</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="574"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="603"/>
         <source>Restore Failed.
 Error</source>
         <translation>Error en la restauración.
 Error</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="578"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="607"/>
         <source>Restore done.
 </source>
         <translation>Restauración realizada.
 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="578"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="607"/>
         <source>
 Success
 Restart the Application...</source>
@@ -6006,12 +6084,13 @@ Reinicie la aplicación...</translation>
         <translation>Archivo nuevo...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/launchers.cpp" line="49"/>
+        <location filename="../../mainwindow/launchers.cpp" line="55"/>
+        <location filename="../../mainwindow/launchers.cpp" line="67"/>
         <source>No server is configured.</source>
         <translation>No hay ningún servidor configurado.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/reassessment.cpp" line="280"/>
+        <location filename="../../mainwindow/reassessment.cpp" line="281"/>
         <source>Reassessment: %1/%2</source>
         <translation>Reevaluación: %1/%2</translation>
     </message>
@@ -6056,17 +6135,17 @@ Reinicie la aplicación...</translation>
         <translation>Este botón de plantilla ya está desactivado.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/windowrefresh.cpp" line="92"/>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="94"/>
         <source>Select one record: its reassessment window is then applied to every open record.</source>
         <translation>Seleccione un solo registro: su ventana de reevaluación se aplica entonces a todos los registros abiertos.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/windowrefresh.cpp" line="349"/>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="372"/>
         <source>Enter the calibration ID first.</source>
         <translation>Introduzca primero el ID de calibración.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/windowrefresh.cpp" line="354"/>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="377"/>
         <source>Choose an existing folder for the PDF reports first.</source>
         <translation>Elija primero una carpeta existente para los informes PDF.</translation>
     </message>
@@ -6079,82 +6158,6 @@ Reinicie la aplicación...</translation>
         <location filename="../../mainwindow/longwork.cpp" line="42"/>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Todavía se está escribiendo un informe: espere a que termine o cancélelo.</translation>
-    </message>
-</context>
-<context>
-    <name>DocumentLinks</name>
-    <message>
-        <location filename="../../loggers/documentlinks.cpp" line="109"/>
-        <source>Calibration Report</source>
-        <translation>Informe de calibración</translation>
-    </message>
-    <message>
-        <location filename="../../loggers/documentlinks.cpp" line="114"/>
-        <location filename="../../loggers/documentlinks.cpp" line="121"/>
-        <source>Statement of Accuracy</source>
-        <translation>Declaración de exactitud</translation>
-    </message>
-    <message>
-        <location filename="../../loggers/documentlinks.cpp" line="128"/>
-        <source>Quality Report</source>
-        <translation>Informe de calidad</translation>
-    </message>
-</context>
-<context>
-    <name>GraphScaling</name>
-    <message>
-        <location filename="../../loggers/graphscaling.cpp" line="115"/>
-        <source>Max. #%1</source>
-        <comment>the fullest histogram bar</comment>
-        <translation>Máx. #%1</translation>
-    </message>
-</context>
-<context>
-    <name>LoggerState</name>
-    <message>
-        <location filename="../../app/loggerstate.cpp" line="31"/>
-        <source>Stopped, Ready to Restart</source>
-        <translation>Detenido, listo para reiniciar</translation>
-    </message>
-    <message>
-        <location filename="../../app/loggerstate.cpp" line="32"/>
-        <source>in Delay</source>
-        <translation>en retardo</translation>
-    </message>
-    <message>
-        <location filename="../../app/loggerstate.cpp" line="33"/>
-        <source>Ready</source>
-        <translation>Listo</translation>
-    </message>
-    <message>
-        <location filename="../../app/loggerstate.cpp" line="34"/>
-        <source>Recording</source>
-        <translation>Registrando</translation>
-    </message>
-    <message>
-        <location filename="../../app/loggerstate.cpp" line="35"/>
-        <source>Stopped</source>
-        <translation>Detenido</translation>
-    </message>
-    <message>
-        <location filename="../../app/loggerstate.cpp" line="39"/>
-        <source> (file)</source>
-        <translation> (archivo)</translation>
-    </message>
-    <message>
-        <location filename="../../app/loggerstate.cpp" line="71"/>
-        <source>Stop</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <location filename="../../app/loggerstate.cpp" line="72"/>
-        <source>Start</source>
-        <translation>Iniciar</translation>
-    </message>
-    <message>
-        <location filename="../../app/loggerstate.cpp" line="73"/>
-        <source>Restart</source>
-        <translation>Reiniciar</translation>
     </message>
 </context>
 <context>

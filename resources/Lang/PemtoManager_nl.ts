@@ -328,12 +328,12 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CConfigWriter</name>
     <message>
-        <location filename="../../loggers/cconfigwriter.cpp" line="73"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="79"/>
         <source>Verification Failed, Logger: </source>
         <translation>Verificatie mislukt, logger: </translation>
     </message>
     <message>
-        <location filename="../../loggers/cconfigwriter.cpp" line="74"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="80"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Configuratie mislukt, logger: </translation>
     </message>
@@ -359,11 +359,13 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../loggers/cconfigwriter.cpp" line="115"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="201"/>
         <source>the data file could not be read back</source>
         <translation>het gegevensbestand kon niet worden teruggelezen</translation>
     </message>
     <message>
         <location filename="../../loggers/cconfigwriter.cpp" line="117"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="202"/>
         <source>header byte %1 differs from what was written</source>
         <translation>headerbyte %1 wijkt af van wat is geschreven</translation>
     </message>
@@ -391,32 +393,33 @@ p, li { white-space: pre-wrap; }
         <translation>het gegevensbestand kon niet worden geschreven</translation>
     </message>
     <message>
-        <location filename="../../loggers/cconfigwriter.cpp" line="118"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="153"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="194"/>
         <source>Verifying Logger: </source>
         <translation>Logger wordt geverifieerd: </translation>
     </message>
     <message>
-        <location filename="../../loggers/cconfigwriter.cpp" line="204"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="206"/>
         <source>the commands that start the configuration could not be written</source>
         <translation>de commando&apos;s die de configuratie starten konden niet worden geschreven</translation>
     </message>
     <message>
-        <location filename="../../loggers/cconfigwriter.cpp" line="265"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="267"/>
         <source>not a logger that is read back</source>
         <translation>geen logger die wordt teruggelezen</translation>
     </message>
     <message>
-        <location filename="../../loggers/cconfigwriter.cpp" line="295"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="297"/>
         <source>the logger&apos;s drive is not there (%1)</source>
         <translation>het station van de logger is er niet (%1)</translation>
     </message>
     <message>
-        <location filename="../../loggers/cconfigwriter.cpp" line="297"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="299"/>
         <source>its data file is not on the drive any more: %1</source>
         <translation>het gegevensbestand staat niet meer op het station: %1</translation>
     </message>
     <message>
-        <location filename="../../loggers/cconfigwriter.cpp" line="299"/>
+        <location filename="../../loggers/cconfigwriter.cpp" line="301"/>
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>het gegevensbestand op het station is niet van deze logger: %1</translation>
     </message>
@@ -437,7 +440,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFile</name>
     <message>
-        <location filename="../../app/cfile_export.cpp" line="84"/>
+        <location filename="../../app/cfile_export.cpp" line="85"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
@@ -678,77 +681,77 @@ p, li { white-space: pre-wrap; }
         <translation>controlesom van het record onjuist</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="261"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="265"/>
         <source>Firmware file, line %1: %2</source>
         <translation>Firmwarebestand, regel %1: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="267"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="271"/>
         <source>data after the end record</source>
         <translation>gegevens na het eindrecord</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="281"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="285"/>
         <source>extended address record without two data bytes</source>
         <translation>uitgebreid adresrecord zonder twee databytes</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="289"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="293"/>
         <source>Firmware file: the end record is missing</source>
         <translation>Firmwarebestand: het eindrecord ontbreekt</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="293"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="297"/>
         <source>Firmware file: the last line is not the end record %1</source>
         <translation>Firmwarebestand: de laatste regel is niet het eindrecord %1</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="306"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="310"/>
         <source>Cannot open the firmware file %1: %2</source>
         <translation>Kan het firmwarebestand %1 niet openen: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="311"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="315"/>
         <source>Cannot read the firmware file %1: %2</source>
         <translation>Kan het firmwarebestand %1 niet lezen: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="324"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="328"/>
         <source>The firmware file %1 is too large</source>
         <translation>Het firmwarebestand %1 is te groot</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="332"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="336"/>
         <source>Cannot write the firmware image %1: %2</source>
         <translation>Kan de firmware-image %1 niet schrijven: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="342"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="346"/>
         <source>The firmware image has %1 bytes; this logger needs %2</source>
         <translation>De firmware-image heeft %1 bytes; deze logger heeft er %2 nodig</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="350"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="354"/>
         <source>The firmware image is damaged (check word at %1 wrong)</source>
         <translation>De firmware-image is beschadigd (controlewoord op %1 onjuist)</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="409"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="413"/>
         <source>This logger model takes no firmware image</source>
         <translation>Dit loggermodel accepteert geen firmware-image</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="415"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="422"/>
         <source>The firmware file %1 is too large for this logger</source>
         <translation>Het firmwarebestand %1 is te groot voor deze logger</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="427"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="434"/>
         <source>%1 is no firmware file (*.hex, *.pmf)</source>
         <translation>%1 is geen firmwarebestand (*.hex, *.pmf)</translation>
     </message>
     <message>
-        <location filename="../../loggers/cfirmwareimage.cpp" line="432"/>
+        <location filename="../../loggers/cfirmwareimage.cpp" line="439"/>
         <source>The firmware is for hardware version %1; this logger has hardware version %2</source>
         <translation>De firmware is voor hardwareversie %1; deze logger heeft hardwareversie %2</translation>
     </message>
@@ -918,28 +921,28 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CLoggerModel</name>
     <message>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="421"/>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="426"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="422"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="427"/>
         <source>Cannot read the logger PDF template %1: %2</source>
         <translation>Kan het PDF-sjabloon %1 van de logger niet lezen: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="430"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="453"/>
         <source>%1 is not a PDF file.</source>
         <translation>%1 is geen PDF-bestand.</translation>
     </message>
     <message>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="439"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="461"/>
         <source>The logger PDF template %1 is too large: the logger cannot address all of its fields.</source>
         <translation>Het PDF-sjabloon %1 van de logger is te groot: de logger kan niet al zijn velden adresseren.</translation>
     </message>
     <message>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="447"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="469"/>
         <source>The logger PDF template %1 holds letters that are not escaped; it cannot keep its size.</source>
         <translation>Het PDF-sjabloon %1 van de logger bevat tekens die niet geëscapet zijn; de grootte kan niet behouden blijven.</translation>
     </message>
     <message>
-        <location filename="../../loggers/loggerpdftemplate.cpp" line="456"/>
+        <location filename="../../loggers/loggerpdftemplate.cpp" line="438"/>
         <source>Cannot write the logger PDF template %1: %2</source>
         <translation>Kan het PDF-sjabloon %1 van de logger niet schrijven: %2</translation>
     </message>
@@ -957,22 +960,22 @@ p, li { white-space: pre-wrap; }
         <translation>Er kon geen bestandsnaam binnen het basispad worden gevormd.</translation>
     </message>
     <message>
-        <location filename="../../app/cmainapp_files.cpp" line="121"/>
+        <location filename="../../app/cmainapp_files.cpp" line="122"/>
         <source>Files have successfully been saved:</source>
         <translation>Bestanden zijn opgeslagen:</translation>
     </message>
     <message>
-        <location filename="../../app/cmainapp_files.cpp" line="156"/>
+        <location filename="../../app/cmainapp_files.cpp" line="157"/>
         <source>Not saved: </source>
         <translation>Niet opgeslagen: </translation>
     </message>
     <message>
-        <location filename="../../app/cmainapp_loop.cpp" line="172"/>
+        <location filename="../../app/cmainapp_loop.cpp" line="177"/>
         <source>The logger&apos;s data file cannot be read: </source>
         <translation>Het gegevensbestand van de logger kan niet worden gelezen: </translation>
     </message>
     <message>
-        <location filename="../../app/cmainapp_loop.cpp" line="375"/>
+        <location filename="../../app/cmainapp_loop.cpp" line="381"/>
         <source>Reload Logger: </source>
         <translation>Logger opnieuw laden: </translation>
     </message>
@@ -1109,14 +1112,14 @@ p, li { white-space: pre-wrap; }
         <translation>Opmerkingen:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="389"/>
+        <location filename="../../pdf/cpdf_graph.cpp" line="400"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="115"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="157"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="128"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="78"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="132"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="205"/>
-        <location filename="../../pdf/reportrows.cpp" line="113"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="158"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="127"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="79"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="133"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="206"/>
+        <location filename="../../pdf/reportrows.cpp" line="89"/>
         <source>Temperature</source>
         <translation>Temperatuur</translation>
     </message>
@@ -1142,11 +1145,11 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="125"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="323"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="833"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="469"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="488"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="43"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
-        <location filename="../../pdf/dualchannelrows.h" line="56"/>
-        <location filename="../../pdf/productionrows.cpp" line="72"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="49"/>
+        <location filename="../../pdf/dualchannelrows.h" line="57"/>
+        <location filename="../../pdf/productionrows.cpp" line="73"/>
         <source>Device Name:</source>
         <translation>Apparaatnaam:</translation>
     </message>
@@ -1155,9 +1158,9 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="325"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="834"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
-        <location filename="../../pdf/dualchannelrows.h" line="58"/>
-        <location filename="../../pdf/productionrows.cpp" line="73"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
+        <location filename="../../pdf/dualchannelrows.h" line="59"/>
+        <location filename="../../pdf/productionrows.cpp" line="74"/>
         <source>Device Type:</source>
         <translation>Apparaattype:</translation>
     </message>
@@ -1166,7 +1169,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="687"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="84"/>
-        <location filename="../../pdf/productionrows.cpp" line="42"/>
+        <location filename="../../pdf/productionrows.cpp" line="43"/>
         <source>Single use Int.Temp.</source>
         <translation>Eenmalig int. temp.</translation>
     </message>
@@ -1175,9 +1178,9 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="326"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="835"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="46"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="52"/>
-        <location filename="../../pdf/dualchannelrows.h" line="59"/>
-        <location filename="../../pdf/productionrows.cpp" line="74"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
+        <location filename="../../pdf/dualchannelrows.h" line="60"/>
+        <location filename="../../pdf/productionrows.cpp" line="75"/>
         <source>Serial Number:</source>
         <translation>Serienummer:</translation>
     </message>
@@ -1186,9 +1189,9 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="327"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="836"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="47"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="53"/>
-        <location filename="../../pdf/dualchannelrows.h" line="60"/>
-        <location filename="../../pdf/productionrows.cpp" line="75"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="52"/>
+        <location filename="../../pdf/dualchannelrows.h" line="61"/>
+        <location filename="../../pdf/productionrows.cpp" line="76"/>
         <source>Time Zone</source>
         <translation>Tijdzone</translation>
     </message>
@@ -1197,19 +1200,19 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="328"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="837"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="48"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="54"/>
-        <location filename="../../pdf/dualchannelrows.h" line="61"/>
-        <location filename="../../pdf/productionrows.cpp" line="76"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="53"/>
+        <location filename="../../pdf/dualchannelrows.h" line="62"/>
+        <location filename="../../pdf/productionrows.cpp" line="77"/>
         <source>Firmware Version:</source>
         <translation>Firmwareversie:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="133"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="330"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="470"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="489"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="50"/>
-        <location filename="../../pdf/dualchannelrows.h" line="63"/>
-        <location filename="../../pdf/productionrows.cpp" line="79"/>
+        <location filename="../../pdf/dualchannelrows.h" line="64"/>
+        <location filename="../../pdf/productionrows.cpp" line="80"/>
         <source>Software Version:</source>
         <translation>Softwareversie:</translation>
     </message>
@@ -1217,7 +1220,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="138"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="337"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="53"/>
-        <location filename="../../pdf/dualchannelrows.h" line="70"/>
+        <location filename="../../pdf/dualchannelrows.h" line="71"/>
         <source>Conf. Trip Dur.:</source>
         <translation>Geconf. ritduur:</translation>
     </message>
@@ -1226,9 +1229,9 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="338"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="843"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
-        <location filename="../../pdf/dualchannelrows.h" line="71"/>
-        <location filename="../../pdf/productionrows.cpp" line="82"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="59"/>
+        <location filename="../../pdf/dualchannelrows.h" line="72"/>
+        <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Temp. Unit:</source>
         <translation>Temp.-eenheid:</translation>
     </message>
@@ -1237,9 +1240,9 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="339"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="843"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
-        <location filename="../../pdf/dualchannelrows.h" line="71"/>
-        <location filename="../../pdf/productionrows.cpp" line="82"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="59"/>
+        <location filename="../../pdf/dualchannelrows.h" line="72"/>
+        <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Celsius</source>
         <translation>Celsius</translation>
     </message>
@@ -1248,9 +1251,9 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="339"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="843"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
-        <location filename="../../pdf/dualchannelrows.h" line="71"/>
-        <location filename="../../pdf/productionrows.cpp" line="82"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="59"/>
+        <location filename="../../pdf/dualchannelrows.h" line="72"/>
+        <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
@@ -1259,9 +1262,9 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="341"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="844"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="58"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="61"/>
-        <location filename="../../pdf/dualchannelrows.h" line="73"/>
-        <location filename="../../pdf/productionrows.cpp" line="83"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
+        <location filename="../../pdf/dualchannelrows.h" line="74"/>
+        <location filename="../../pdf/productionrows.cpp" line="84"/>
         <source>Temp. Range:</source>
         <translation>Temp.-bereik:</translation>
     </message>
@@ -1269,11 +1272,11 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="155"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="348"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="847"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="471"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="490"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="61"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="64"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="63"/>
         <location filename="../../pdf/dualchannelrows.h" line="77"/>
-        <location filename="../../pdf/productionrows.cpp" line="86"/>
+        <location filename="../../pdf/productionrows.cpp" line="87"/>
         <source>Sampling Rate:</source>
         <translation>Meetinterval:</translation>
     </message>
@@ -1282,9 +1285,9 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="349"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="848"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="62"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="65"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="64"/>
         <location filename="../../pdf/dualchannelrows.h" line="78"/>
-        <location filename="../../pdf/productionrows.cpp" line="87"/>
+        <location filename="../../pdf/productionrows.cpp" line="88"/>
         <source>Start Delay:</source>
         <translation>Startvertraging:</translation>
     </message>
@@ -1293,9 +1296,9 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="351"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="830"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="40"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="45"/>
-        <location filename="../../pdf/dualchannelrows.h" line="54"/>
-        <location filename="../../pdf/productionrows.cpp" line="67"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="44"/>
+        <location filename="../../pdf/dualchannelrows.h" line="55"/>
+        <location filename="../../pdf/productionrows.cpp" line="68"/>
         <source>Parameter not set</source>
         <translation>Parameter niet ingesteld</translation>
     </message>
@@ -1304,9 +1307,9 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="352"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="849"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="64"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="66"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="65"/>
         <location filename="../../pdf/dualchannelrows.h" line="79"/>
-        <location filename="../../pdf/productionrows.cpp" line="88"/>
+        <location filename="../../pdf/productionrows.cpp" line="89"/>
         <source>Start Time:</source>
         <translation>Starttijd:</translation>
     </message>
@@ -1315,9 +1318,9 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="354"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="851"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="66"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="68"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="67"/>
         <location filename="../../pdf/dualchannelrows.h" line="81"/>
-        <location filename="../../pdf/productionrows.cpp" line="89"/>
+        <location filename="../../pdf/productionrows.cpp" line="90"/>
         <source>Stop Time:</source>
         <translation>Stoptijd:</translation>
     </message>
@@ -1354,10 +1357,10 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_production.cpp" line="64"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="219"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="257"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="281"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="210"/>
-        <location filename="../../pdf/reportrows.cpp" line="464"/>
-        <location filename="../../pdf/reportrows.cpp" line="477"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="282"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="209"/>
+        <location filename="../../pdf/reportrows.cpp" line="435"/>
+        <location filename="../../pdf/reportrows.cpp" line="448"/>
         <source>Description:</source>
         <translation>Beschrijving:</translation>
     </message>
@@ -1372,12 +1375,12 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="225"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="449"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="882"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="529"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="548"/>
         <location filename="../../pdf/cpdf_production.cpp" line="46"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="210"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="248"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="270"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="199"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="271"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="198"/>
         <source>Specification &amp; Configuration</source>
         <translation>Technische gegevens &amp; configuratie</translation>
     </message>
@@ -1386,7 +1389,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="451"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="212"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="250"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="274"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="275"/>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Alarmen (tijd boven / onder alarmgrenzen)</translation>
     </message>
@@ -1397,7 +1400,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="242"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="306"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="307"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>Deze p1Lcd met een nauwkeurigheid van +/-0,3°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F) is gekalibreerd in de kalibratiekamer van Pemto.</translation>
     </message>
@@ -1451,48 +1454,48 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="839"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="51"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="56"/>
-        <location filename="../../pdf/dualchannelrows.h" line="64"/>
-        <location filename="../../pdf/productionrows.cpp" line="80"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="55"/>
+        <location filename="../../pdf/dualchannelrows.h" line="65"/>
+        <location filename="../../pdf/productionrows.cpp" line="81"/>
         <source>Trip Number:</source>
         <translation>Ritnummer:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="840"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="55"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="57"/>
-        <location filename="../../pdf/dualchannelrows.h" line="66"/>
-        <location filename="../../pdf/dualchannelrows.h" line="68"/>
-        <location filename="../../pdf/productionrows.cpp" line="81"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="56"/>
+        <location filename="../../pdf/dualchannelrows.h" line="67"/>
+        <location filename="../../pdf/dualchannelrows.h" line="69"/>
+        <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Trips Remaining:</source>
         <translation>Resterende ritten:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="59"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="62"/>
-        <location filename="../../pdf/dualchannelrows.h" line="74"/>
-        <location filename="../../pdf/productionrows.cpp" line="84"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="61"/>
+        <location filename="../../pdf/dualchannelrows.h" line="75"/>
+        <location filename="../../pdf/productionrows.cpp" line="85"/>
         <source>Battery:</source>
         <translation>Batterij:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="60"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="63"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="62"/>
         <location filename="../../pdf/dualchannelrows.h" line="76"/>
-        <location filename="../../pdf/productionrows.cpp" line="85"/>
+        <location filename="../../pdf/productionrows.cpp" line="86"/>
         <source>Total Records:</source>
         <translation>Totaal metingen:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="105"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="93"/>
         <location filename="../../pdf/dualchannelrows.h" line="139"/>
         <source>Maximum Temperature:</source>
         <translation>Maximumtemperatuur:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="105"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="93"/>
         <location filename="../../pdf/dualchannelrows.h" line="139"/>
         <location filename="../../pdf/dualchannelrows.h" line="162"/>
         <source>Status:</source>
@@ -1500,14 +1503,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="95"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
         <location filename="../../pdf/dualchannelrows.h" line="140"/>
         <source>Minimum Temperature:</source>
         <translation>Minimumtemperatuur:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="95"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
         <location filename="../../pdf/dualchannelrows.h" line="140"/>
         <location filename="../../pdf/dualchannelrows.h" line="163"/>
         <source>Trip Duration:</source>
@@ -1515,14 +1518,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="108"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="97"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="96"/>
         <location filename="../../pdf/dualchannelrows.h" line="141"/>
         <source>Average Temperature:</source>
         <translation>Gemiddelde temperatuur:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="108"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="97"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="96"/>
         <location filename="../../pdf/dualchannelrows.h" line="141"/>
         <location filename="../../pdf/dualchannelrows.h" line="164"/>
         <source>Time within Spec:</source>
@@ -1530,14 +1533,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="98"/>
         <location filename="../../pdf/dualchannelrows.h" line="142"/>
         <source>Mean Kinetic Temp:</source>
         <translation>Gem. kinetische temp.:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="98"/>
         <location filename="../../pdf/dualchannelrows.h" line="142"/>
         <location filename="../../pdf/dualchannelrows.h" line="165"/>
         <source>Started Time:</source>
@@ -1545,7 +1548,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
         <location filename="../../pdf/dualchannelrows.h" line="152"/>
         <location filename="../../pdf/dualchannelrows.h" line="165"/>
         <source>Active Bookmarks:</source>
@@ -1553,8 +1556,8 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="124"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
         <location filename="../../pdf/dualchannelrows.h" line="152"/>
         <location filename="../../pdf/dualchannelrows.h" line="166"/>
         <source>Stopped Time:</source>
@@ -1562,8 +1565,8 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="124"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="101"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
         <location filename="../../pdf/dualchannelrows.h" line="153"/>
         <location filename="../../pdf/dualchannelrows.h" line="166"/>
         <source>Started by:</source>
@@ -1571,8 +1574,8 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="101"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="126"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
         <location filename="../../pdf/dualchannelrows.h" line="153"/>
         <location filename="../../pdf/dualchannelrows.h" line="167"/>
         <source>Memory Used:</source>
@@ -1583,10 +1586,10 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="120"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="93"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="98"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="117"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="118"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="104"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="119"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="126"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="103"/>
         <location filename="../../pdf/dualchannelrows.h" line="167"/>
         <source>Stopped by:</source>
         <translation>Gestopt door:</translation>
@@ -1602,32 +1605,31 @@ p, li { white-space: pre-wrap; }
         <translation>Nauwkeurigheidsverklaring: </translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="503"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="655"/>
+        <location filename="../../loggers/cpdftemplate.cpp" line="84"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="214"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="253"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="277"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="205"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="278"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="204"/>
         <source>Summary / Statistics         File Created at:</source>
         <translation>Overzicht / statistieken         Bestand aangemaakt op:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="228"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="313"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="314"/>
         <source>This p1Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Deze p1Lcd heeft een nauwkeurigheid van +/-0,3°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="535"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="62"/>
-        <location filename="../../pdf/productionrows.cpp" line="32"/>
+        <location filename="../../pdf/productionrows.cpp" line="33"/>
         <source>Multi-use Temp/Hum</source>
         <translation>Herbruikbaar temp./vocht.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="538"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="65"/>
-        <location filename="../../pdf/productionrows.cpp" line="33"/>
+        <location filename="../../pdf/productionrows.cpp" line="34"/>
         <source>Multi-use Ext.Temp.</source>
         <translation>Herbruikbaar ext. temp.</translation>
     </message>
@@ -1636,15 +1638,15 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="685"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="67"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="82"/>
-        <location filename="../../pdf/productionrows.cpp" line="34"/>
-        <location filename="../../pdf/productionrows.cpp" line="40"/>
+        <location filename="../../pdf/productionrows.cpp" line="35"/>
+        <location filename="../../pdf/productionrows.cpp" line="41"/>
         <source>Multi-use Int.Temp.</source>
         <translation>Herbruikbaar int. temp.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="113"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="161"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="136"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="162"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="137"/>
         <source>Humidity %R.H.</source>
         <translation>Vochtigheid %R.H.</translation>
     </message>
@@ -1655,14 +1657,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="590"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="562"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="585"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="271"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
         <translation>Deze p1Lcd heeft een nauwkeurigheid van ±2.0%RH van 0%RH tot 90%RH.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="561"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="513"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="532"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="272"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="281"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
@@ -1680,14 +1682,14 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="557"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="540"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="563"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
         <translation>Deze p1Lcd heeft een nauwkeurigheid van ±0.2°C van -40°C tot +80°C en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="560"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="544"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="567"/>
         <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="279"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
         <translation>Deze p1Lcd heeft een nauwkeurigheid van ±0.3°C van -40°C tot +130°C.</translation>
@@ -1710,71 +1712,71 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="683"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="80"/>
-        <location filename="../../pdf/productionrows.cpp" line="38"/>
+        <location filename="../../pdf/productionrows.cpp" line="39"/>
         <source>Multi-use High Temp.</source>
         <translation>Herbruikbaar hoge temp.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="685"/>
         <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="82"/>
-        <location filename="../../pdf/productionrows.cpp" line="40"/>
+        <location filename="../../pdf/productionrows.cpp" line="41"/>
         <source>Multi-use Int.Temp/Hum</source>
         <translation>Herbruikbaar int. temp./vocht.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="157"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="132"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="158"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="133"/>
         <source>External Temperature</source>
         <translation>Externe temperatuur</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="159"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="134"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="160"/>
+        <location filename="../../pdf/cpdf_templategraph.cpp" line="135"/>
         <source>Ambient Temperature</source>
         <translation>Omgevingstemperatuur</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="739"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="294"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="295"/>
         <source>This p1Ri with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
         <translation>Deze p1Ri met een typ. temperatuurnauwkeurigheid van +/-0,2°C van -40°C tot +80°C (-40°F tot +176°F), responstijd (T63%) 2 s en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="298"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="299"/>
         <source>This p1Ri has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Deze p1Ri heeft een nauwkeurigheid van +/-0,3°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="310"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="311"/>
         <source>This p1Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
         <translation>Deze p1Lcd met een typ. nauwkeurigheid voor relatieve vochtigheid van 1,8 %RH van 0 tot 100%RH, responstijd (T63%) 4 s en een resolutie van 0,01 %RH.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="834"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
         <source>Multi-use Smart Logger</source>
         <translation>Herbruikbare slimme logger</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="104"/>
-        <location filename="../../pdf/reportrows.cpp" line="464"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="103"/>
+        <location filename="../../pdf/reportrows.cpp" line="435"/>
         <source>Sensor Serial:</source>
         <translation>Serienr. sensor:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="862"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="108"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="107"/>
         <source>Calibration Date:</source>
         <translation>Kalibratiedatum:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="884"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="201"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="200"/>
         <source>Alarm Status/Statistics</source>
         <translation>Alarmstatus/statistieken</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="230"/>
+        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="229"/>
         <source>This Rilo with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Calvirex Recorders Calibration Chamber.</source>
         <translation>Deze Rilo met een nauwkeurigheid van +/-0,5°C bij -40°C tot -10°C, +/-0,3°C bij -10°C tot 80°C (+/-0,9°F bij -40°F tot 14°F, +/-0,6°F bij 14°F tot 176°F) en een resolutie van 0,01°C (°F) is voor temperatuur gekalibreerd in de kalibratiekamer van Calvirex Recorders.</translation>
     </message>
@@ -1795,7 +1797,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="335"/>
-        <location filename="../../pdf/productionrows.cpp" line="56"/>
+        <location filename="../../pdf/productionrows.cpp" line="57"/>
         <source>Multiple</source>
         <translation>Meerdere</translation>
     </message>
@@ -1805,239 +1807,239 @@ p, li { white-space: pre-wrap; }
         <translation>Zomertijd</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="95"/>
+        <location filename="../../pdf/reportrows.cpp" line="71"/>
         <source>Ready</source>
         <translation>Gereed</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="97"/>
+        <location filename="../../pdf/reportrows.cpp" line="73"/>
         <source>In start delay</source>
         <translation>In startvertraging</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="99"/>
+        <location filename="../../pdf/reportrows.cpp" line="75"/>
         <source>Recording</source>
         <translation>Registreert</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="101"/>
+        <location filename="../../pdf/reportrows.cpp" line="77"/>
         <source>Stopped</source>
         <translation>Gestopt</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="109"/>
-        <location filename="../../pdf/reportrows.cpp" line="122"/>
+        <location filename="../../pdf/reportrows.cpp" line="85"/>
+        <location filename="../../pdf/reportrows.cpp" line="98"/>
         <source>Manual</source>
         <translation>Handmatig</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="111"/>
+        <location filename="../../pdf/reportrows.cpp" line="87"/>
         <source>Start timer</source>
         <translation>Starttimer</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="122"/>
+        <location filename="../../pdf/reportrows.cpp" line="98"/>
         <source>Low batt.</source>
         <translation>Batterij laag</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="124"/>
+        <location filename="../../pdf/reportrows.cpp" line="100"/>
         <source>Memory full</source>
         <translation>Geheugen vol</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="126"/>
+        <location filename="../../pdf/reportrows.cpp" line="102"/>
         <source>#Records reached</source>
         <translation>#Metingen bereikt</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="128"/>
+        <location filename="../../pdf/reportrows.cpp" line="104"/>
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="130"/>
+        <location filename="../../pdf/reportrows.cpp" line="106"/>
         <source>Stop  timer</source>
         <translation>Stoptimer</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="148"/>
+        <location filename="../../pdf/reportrows.cpp" line="124"/>
         <source>Calibration due:</source>
         <translation>Volgende kalibratie:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="184"/>
+        <location filename="../../pdf/reportrows.cpp" line="160"/>
         <source>Hum.</source>
         <translation>Vocht.</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="184"/>
+        <location filename="../../pdf/reportrows.cpp" line="160"/>
         <source>Temp.</source>
         <translation>Temp.</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="186"/>
-        <location filename="../../pdf/reportrows.cpp" line="188"/>
+        <location filename="../../pdf/reportrows.cpp" line="162"/>
+        <location filename="../../pdf/reportrows.cpp" line="164"/>
         <source>Type:</source>
         <translation>Type:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="186"/>
-        <location filename="../../pdf/reportrows.cpp" line="188"/>
+        <location filename="../../pdf/reportrows.cpp" line="162"/>
+        <location filename="../../pdf/reportrows.cpp" line="164"/>
         <source>Consecutive</source>
         <translation>Aaneengesloten</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="187"/>
-        <location filename="../../pdf/reportrows.cpp" line="188"/>
+        <location filename="../../pdf/reportrows.cpp" line="163"/>
+        <location filename="../../pdf/reportrows.cpp" line="164"/>
         <source>Total</source>
         <translation>Totaal</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="187"/>
-        <location filename="../../pdf/reportrows.cpp" line="189"/>
+        <location filename="../../pdf/reportrows.cpp" line="163"/>
+        <location filename="../../pdf/reportrows.cpp" line="165"/>
         <source>Out of Spec.</source>
         <translation>Buiten limiet</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="190"/>
+        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>EH:</source>
         <translation>EH:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="190"/>
+        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>H:</source>
         <translation>H:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="190"/>
+        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>L:</source>
         <translation>L:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="190"/>
+        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>EL:</source>
         <translation>EL:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="199"/>
+        <location filename="../../pdf/reportrows.cpp" line="175"/>
         <source>not set</source>
         <translation>niet ingesteld</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="433"/>
-        <location filename="../../pdf/reportrows.cpp" line="448"/>
+        <location filename="../../pdf/reportrows.cpp" line="404"/>
+        <location filename="../../pdf/reportrows.cpp" line="419"/>
         <source>Elapsed</source>
         <translation>Verstreken</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="433"/>
-        <location filename="../../pdf/reportrows.cpp" line="449"/>
+        <location filename="../../pdf/reportrows.cpp" line="404"/>
+        <location filename="../../pdf/reportrows.cpp" line="420"/>
         <source>Time</source>
         <translation>Tijd</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="465"/>
-        <location filename="../../pdf/reportrows.cpp" line="477"/>
+        <location filename="../../pdf/reportrows.cpp" line="436"/>
+        <location filename="../../pdf/reportrows.cpp" line="448"/>
         <source>File Created at:</source>
         <translation>Bestand aangemaakt op:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="533"/>
+        <location filename="../../pdf/reportrows.cpp" line="498"/>
         <source>File Created by:</source>
         <translation>Bestand aangemaakt door:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="247"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="254"/>
         <source>No selected logger is a p1LcdRi logger with a recording.</source>
         <translation>Geen van de geselecteerde loggers is een p1LcdRi-logger met een registratie.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="249"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="256"/>
         <source>The reference logger&apos;s interval is 0 s, so the cycle has no steps.</source>
         <translation>Het interval van de referentielogger is 0 s, dus de cyclus heeft geen stappen.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="251"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="258"/>
         <source>The cycle holds more than %1 steps at the reference logger&apos;s interval: the recordings lie too far apart.</source>
         <translation>De cyclus bevat bij het interval van de referentielogger meer dan %1 stappen: de registraties liggen te ver uit elkaar.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="439"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="458"/>
         <source>The PDF library could not begin the report.</source>
         <translation>De PDF-bibliotheek kon het rapport niet beginnen.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="448"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="467"/>
         <source>This report was generated using the following raw dataset:</source>
         <translation>Dit rapport is gegenereerd met de volgende ruwe gegevensset:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="472"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="491"/>
         <source>Cycle start:</source>
         <translation>Start cyclus:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="473"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="492"/>
         <source>Cycle end:</source>
         <translation>Einde cyclus:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="474"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="493"/>
         <source>Duration cycle:</source>
         <translation>Duur cyclus:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="475"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="494"/>
         <source># Loggers:</source>
         <translation># Loggers:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="487"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="506"/>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
         <translation>[RGB1.0,0.0,0.0]Hoogste:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="493"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="512"/>
         <source>[RGB0.0,0.0,1.0]Lowest:</source>
         <translation>[RGB0.0,0.0,1.0]Laagste:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="507"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="526"/>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
         <translation>De gebruikte referentieapparatuur is herleidbaar naar het National Institute of Standards and Technology.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="536"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="559"/>
         <source>Hot &amp; Cold spots</source>
         <translation>Warme &amp; koude punten</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="558"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="581"/>
         <source>High &amp; Low spots</source>
         <translation>Hoge &amp; lage punten</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="652"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="700"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="675"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="723"/>
         <source>Cancelled: no report was written, and the files already there were kept.</source>
         <translation>Geannuleerd: er is geen rapport geschreven, de bestaande bestanden zijn behouden.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="657"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="680"/>
         <source>The report could not be saved as %1.</source>
         <translation>Het rapport kon niet als %1 worden opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="674"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="712"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="739"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="806"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="697"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="735"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="762"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="829"/>
         <source>The raw-data file %1 could not be written: %2</source>
         <translation>Het bestand met ruwe gegevens %1 kon niet worden geschreven: %2</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="797"/>
+        <location filename="../../pdf/cpdf_multiselection.cpp" line="820"/>
         <source>The raw-data file was cancelled; %1 was left as it was.</source>
         <translation>Het bestand met ruwe gegevens is geannuleerd; %1 is ongewijzigd gebleven.</translation>
     </message>
@@ -2055,65 +2057,66 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPlot</name>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="134"/>
-        <location filename="../../presentation/cplot.cpp" line="157"/>
+        <location filename="../../presentation/cplot.cpp" line="195"/>
+        <location filename="../../presentation/cplot.cpp" line="218"/>
         <source>External Temperature</source>
         <translation>Externe temperatuur</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="135"/>
+        <location filename="../../presentation/cplot.cpp" line="196"/>
         <source>Internal Temperature</source>
         <translation>Interne temperatuur</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="140"/>
+        <location filename="../../presentation/cplot.cpp" line="201"/>
         <source>%1</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="164"/>
-        <location filename="../../presentation/cplot.cpp" line="177"/>
+        <location filename="../../presentation/cplot.cpp" line="225"/>
+        <location filename="../../presentation/cplot.cpp" line="238"/>
         <source>Internal Humidity (%RH)</source>
         <translation>Interne vochtigheid (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="166"/>
+        <location filename="../../presentation/cplot.cpp" line="227"/>
         <source>Internal Light (Lux)</source>
         <translation>Intern licht (lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="176"/>
+        <location filename="../../presentation/cplot.cpp" line="237"/>
         <source>Ambient Temperature</source>
         <translation>Omgevingstemperatuur</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="211"/>
+        <location filename="../../presentation/cplot.cpp" line="123"/>
+        <location filename="../../presentation/cplot.cpp" line="274"/>
         <source>Date &amp; Time</source>
         <translation>Datum &amp; tijd</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="351"/>
+        <location filename="../../presentation/cplot.cpp" line="414"/>
         <source>External Temperature (°C)</source>
         <translation>Externe temperatuur (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="351"/>
+        <location filename="../../presentation/cplot.cpp" line="414"/>
         <source>Temperature (°C)</source>
         <translation>Temperatuur (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="355"/>
-        <location filename="../../presentation/cplot.cpp" line="361"/>
+        <location filename="../../presentation/cplot.cpp" line="418"/>
+        <location filename="../../presentation/cplot.cpp" line="424"/>
         <source>Humidity (%RH)</source>
         <translation>Vochtigheid (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="357"/>
+        <location filename="../../presentation/cplot.cpp" line="420"/>
         <source>Light (Lux)</source>
         <translation>Licht (lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/cplot.cpp" line="359"/>
+        <location filename="../../presentation/cplot.cpp" line="422"/>
         <source>Ambient Temperature (°C)</source>
         <translation>Omgevingstemperatuur (°C)</translation>
     </message>
@@ -2446,7 +2449,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="555"/>
-        <location filename="../../dialogs/csettings.cpp" line="171"/>
+        <location filename="../../dialogs/csettings.cpp" line="176"/>
         <source>Graph</source>
         <translation>Grafiek</translation>
     </message>
@@ -2563,7 +2566,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1245"/>
-        <location filename="../../dialogs/csettings.cpp" line="171"/>
+        <location filename="../../dialogs/csettings.cpp" line="176"/>
         <source>Data</source>
         <translation>Gegevens</translation>
     </message>
@@ -2639,7 +2642,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../dialogs/csettings.ui" line="1777"/>
-        <location filename="../../dialogs/csettings.cpp" line="502"/>
+        <location filename="../../dialogs/csettings.cpp" line="510"/>
         <source>Internal Temperature</source>
         <translation>Interne temperatuur</translation>
     </message>
@@ -2887,106 +2890,106 @@ p, li { white-space: pre-wrap; }
         <translation>Huidige tijd op gekozen locatie: </translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="171"/>
+        <location filename="../../dialogs/csettings.cpp" line="176"/>
         <source>Configure</source>
         <translation>Configureren</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="173"/>
+        <location filename="../../dialogs/csettings.cpp" line="178"/>
         <source>White</source>
         <translation>Wit</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="173"/>
+        <location filename="../../dialogs/csettings.cpp" line="178"/>
         <source>Grey</source>
         <translation>Grijs</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="173"/>
+        <location filename="../../dialogs/csettings.cpp" line="178"/>
         <source>Dark</source>
         <translation>Donker</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="177"/>
+        <location filename="../../dialogs/csettings.cpp" line="182"/>
         <source>Celsius</source>
         <translation>Celsius</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="177"/>
+        <location filename="../../dialogs/csettings.cpp" line="182"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="179"/>
+        <location filename="../../dialogs/csettings.cpp" line="184"/>
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="179"/>
+        <location filename="../../dialogs/csettings.cpp" line="184"/>
         <source>Space</source>
         <translation>Spatie</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="503"/>
+        <location filename="../../dialogs/csettings.cpp" line="511"/>
         <source>External Temperature</source>
         <translation>Externe temperatuur</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="725"/>
+        <location filename="../../dialogs/csettings.cpp" line="733"/>
         <source>%1 Home Path</source>
         <translation>%1 Basispad</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="753"/>
+        <location filename="../../dialogs/csettings.cpp" line="761"/>
         <source>Please, restart the application.</source>
         <translation>Start de applicatie opnieuw.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1035"/>
+        <location filename="../../dialogs/csettings.cpp" line="1049"/>
         <source>%1 Calibration Path</source>
         <translation>%1 Kalibratiepad</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1075"/>
+        <location filename="../../dialogs/csettings.cpp" line="1093"/>
         <source>%1 User / Admin Path</source>
         <translation>%1 Pad gebruiker / beheerder</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1099"/>
-        <location filename="../../dialogs/csettings.cpp" line="1120"/>
+        <location filename="../../dialogs/csettings.cpp" line="1103"/>
+        <location filename="../../dialogs/csettings.cpp" line="1124"/>
         <source>This folder cannot hold the user administration: %1</source>
         <translation>Deze map kan het gebruikersbeheer niet bevatten: %1</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1197"/>
+        <location filename="../../dialogs/csettings.cpp" line="1257"/>
         <source>%1 Template File Open</source>
         <translation>%1 Sjabloonbestand openen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1236"/>
+        <location filename="../../dialogs/csettings.cpp" line="1296"/>
         <source>Save Profiles</source>
         <translation>Profielen opslaan</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1236"/>
-        <location filename="../../dialogs/csettings.cpp" line="1248"/>
+        <location filename="../../dialogs/csettings.cpp" line="1296"/>
+        <location filename="../../dialogs/csettings.cpp" line="1308"/>
         <source>JSON Files (*.json);;All Files (*)</source>
         <translation>JSON-bestanden (*.json);;Alle bestanden (*)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1241"/>
+        <location filename="../../dialogs/csettings.cpp" line="1301"/>
         <source>The profiles were not exported to %1.
 %2</source>
         <translation>De profielen zijn niet naar %1 geëxporteerd.
 %2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1248"/>
+        <location filename="../../dialogs/csettings.cpp" line="1308"/>
         <source>Open Profiles</source>
         <translation>Profielen openen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/csettings.cpp" line="1255"/>
+        <location filename="../../dialogs/csettings.cpp" line="1315"/>
         <source>The profiles of %1 were not imported; the list is unchanged.
 %2</source>
         <translation>De profielen uit %1 zijn niet geïmporteerd; de lijst is ongewijzigd.
@@ -2996,7 +2999,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CTable</name>
     <message>
-        <location filename="../../app/cfile_export.cpp" line="83"/>
+        <location filename="../../app/cfile_export.cpp" line="84"/>
         <location filename="../../app/reporttable.cpp" line="115"/>
         <source>Time</source>
         <translation>Tijd</translation>
@@ -3049,228 +3052,228 @@ p, li { white-space: pre-wrap; }
         <translation>niet ingesteld</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="95"/>
+        <location filename="../../app/reporttablealarms.cpp" line="99"/>
         <source>Extra High Alarm:</source>
         <translation>Alarm extra hoog:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="96"/>
+        <location filename="../../app/reporttablealarms.cpp" line="100"/>
         <source>Extra High Consecutive delay before alarm:</source>
         <translation>Extra hoog, aaneengesloten vertraging vóór alarm:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="97"/>
+        <location filename="../../app/reporttablealarms.cpp" line="101"/>
         <source>Extra High Total delay before alarm:</source>
         <translation>Extra hoog, totale vertraging vóór alarm:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="98"/>
+        <location filename="../../app/reporttablealarms.cpp" line="102"/>
         <source>Extra High Out of Specification:</source>
         <translation>Extra hoog, buiten limieten:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="99"/>
+        <location filename="../../app/reporttablealarms.cpp" line="103"/>
         <source>High Alarm:</source>
         <translation>Alarm hoog:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="100"/>
+        <location filename="../../app/reporttablealarms.cpp" line="104"/>
         <source>High Consecutive delay before alarm:</source>
         <translation>Hoog, aaneengesloten vertraging vóór alarm:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="101"/>
+        <location filename="../../app/reporttablealarms.cpp" line="105"/>
         <source>High Total delay before alarm:</source>
         <translation>Hoog, totale vertraging vóór alarm:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="102"/>
+        <location filename="../../app/reporttablealarms.cpp" line="106"/>
         <source>High Out of Specification:</source>
         <translation>Hoog, buiten limieten:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="103"/>
+        <location filename="../../app/reporttablealarms.cpp" line="107"/>
         <source>Low Alarm:</source>
         <translation>Alarm laag:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="104"/>
+        <location filename="../../app/reporttablealarms.cpp" line="108"/>
         <source>Low Consecutive delay before alarm:</source>
         <translation>Laag, aaneengesloten vertraging vóór alarm:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="105"/>
+        <location filename="../../app/reporttablealarms.cpp" line="109"/>
         <source>Low Total delay before alarm:</source>
         <translation>Laag, totale vertraging vóór alarm:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="106"/>
+        <location filename="../../app/reporttablealarms.cpp" line="110"/>
         <source>Low Out of Specification:</source>
         <translation>Laag, buiten limieten:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="107"/>
+        <location filename="../../app/reporttablealarms.cpp" line="111"/>
         <source>Extra Low Alarm:</source>
         <translation>Alarm extra laag:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="108"/>
+        <location filename="../../app/reporttablealarms.cpp" line="112"/>
         <source>Extra Low Consecutive delay before alarm:</source>
         <translation>Extra laag, aaneengesloten vertraging vóór alarm:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="109"/>
+        <location filename="../../app/reporttablealarms.cpp" line="113"/>
         <source>Extra Low Total delay before alarm:</source>
         <translation>Extra laag, totale vertraging vóór alarm:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="110"/>
+        <location filename="../../app/reporttablealarms.cpp" line="114"/>
         <source>Extra Low Out of Specification:</source>
         <translation>Extra laag, buiten limieten:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablealarms.cpp" line="218"/>
+        <location filename="../../app/reporttablealarms.cpp" line="222"/>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Alarmen (tijd boven / onder alarmgrenzen)</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="143"/>
+        <location filename="../../app/reporttableconfig.cpp" line="141"/>
         <source>Parameter not set</source>
         <translation>Parameter niet ingesteld</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="160"/>
+        <location filename="../../app/reporttableconfig.cpp" line="158"/>
         <source>Multiple:</source>
         <translation>Meerdere:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="162"/>
+        <location filename="../../app/reporttableconfig.cpp" line="160"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="162"/>
+        <location filename="../../app/reporttableconfig.cpp" line="160"/>
         <source>Celsius</source>
         <translation>Celsius</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="190"/>
+        <location filename="../../app/reporttableconfig.cpp" line="188"/>
         <source>%R.H.</source>
         <translation>%R.H.</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="193"/>
+        <location filename="../../app/reporttableconfig.cpp" line="191"/>
         <source>Lux</source>
         <translation>Lux</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="209"/>
+        <location filename="../../app/reporttableconfig.cpp" line="207"/>
         <source>Hum. Unit:</source>
         <translation>Vocht.-eenheid:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="210"/>
+        <location filename="../../app/reporttableconfig.cpp" line="208"/>
         <source>Hum. Range:</source>
         <translation>Vocht.-bereik:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="212"/>
+        <location filename="../../app/reporttableconfig.cpp" line="210"/>
         <source>Lux Unit:</source>
         <translation>Lux-eenheid:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="213"/>
+        <location filename="../../app/reporttableconfig.cpp" line="211"/>
         <source>Light Range:</source>
         <translation>Lichtbereik:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="220"/>
+        <location filename="../../app/reporttableconfig.cpp" line="218"/>
         <source>Device Name:</source>
         <translation>Apparaatnaam:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="221"/>
+        <location filename="../../app/reporttableconfig.cpp" line="219"/>
         <source>Serial Number:</source>
         <translation>Serienummer:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="222"/>
+        <location filename="../../app/reporttableconfig.cpp" line="220"/>
         <source>Time Zone:</source>
         <translation>Tijdzone:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="223"/>
+        <location filename="../../app/reporttableconfig.cpp" line="221"/>
         <source>Firmware Version:</source>
         <translation>Firmwareversie:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="224"/>
+        <location filename="../../app/reporttableconfig.cpp" line="222"/>
         <source>Description:</source>
         <translation>Beschrijving:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="225"/>
+        <location filename="../../app/reporttableconfig.cpp" line="223"/>
         <source>Trip Number:</source>
         <translation>Ritnummer:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="226"/>
+        <location filename="../../app/reporttableconfig.cpp" line="224"/>
         <source>Trips Remaining:</source>
         <translation>Resterende ritten:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="227"/>
+        <location filename="../../app/reporttableconfig.cpp" line="225"/>
         <source>Temp. Unit:</source>
         <translation>Temp.-eenheid:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="228"/>
+        <location filename="../../app/reporttableconfig.cpp" line="226"/>
         <source>Temp. Range:</source>
         <translation>Temp.-bereik:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="229"/>
+        <location filename="../../app/reporttableconfig.cpp" line="227"/>
         <source>Battery:</source>
         <translation>Batterij:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="230"/>
+        <location filename="../../app/reporttableconfig.cpp" line="228"/>
         <source>Total Records:</source>
         <translation>Totaal metingen:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="231"/>
+        <location filename="../../app/reporttableconfig.cpp" line="229"/>
         <source>Sampling Rate:</source>
         <translation>Meetinterval:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="232"/>
+        <location filename="../../app/reporttableconfig.cpp" line="230"/>
         <source>Start Delay:</source>
         <translation>Startvertraging:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="233"/>
+        <location filename="../../app/reporttableconfig.cpp" line="231"/>
         <source>Start Time:</source>
         <translation>Starttijd:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="234"/>
+        <location filename="../../app/reporttableconfig.cpp" line="232"/>
         <source>Stop Time:</source>
         <translation>Stoptijd:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="235"/>
+        <location filename="../../app/reporttableconfig.cpp" line="233"/>
         <source>Recording Duration:</source>
         <translation>Registratieduur:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="236"/>
+        <location filename="../../app/reporttableconfig.cpp" line="234"/>
         <location filename="../../app/reporttablesummary.cpp" line="48"/>
         <source>Calibration Due:</source>
         <translation>Volgende kalibratie:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttableconfig.cpp" line="270"/>
+        <location filename="../../app/reporttableconfig.cpp" line="268"/>
         <source>Specification &amp; Configuration</source>
         <translation>Technische gegevens &amp; configuratie</translation>
     </message>
@@ -3280,25 +3283,25 @@ p, li { white-space: pre-wrap; }
         <translation>Gegevens</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablestatistics.cpp" line="148"/>
+        <location filename="../../app/reporttablestatistics.cpp" line="145"/>
         <location filename="../../app/reporttablesummary.cpp" line="31"/>
         <source>Maximum Temperature:</source>
         <translation>Maximumtemperatuur:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablestatistics.cpp" line="149"/>
+        <location filename="../../app/reporttablestatistics.cpp" line="146"/>
         <location filename="../../app/reporttablesummary.cpp" line="32"/>
         <source>Minimum Temperature:</source>
         <translation>Minimumtemperatuur:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablestatistics.cpp" line="150"/>
+        <location filename="../../app/reporttablestatistics.cpp" line="147"/>
         <location filename="../../app/reporttablesummary.cpp" line="33"/>
         <source>Average Temperature:</source>
         <translation>Gemiddelde temperatuur:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablestatistics.cpp" line="151"/>
+        <location filename="../../app/reporttablestatistics.cpp" line="148"/>
         <location filename="../../app/reporttablesummary.cpp" line="34"/>
         <source>Mean Kinetic Temperature:</source>
         <translation>Gemiddelde kinetische temperatuur:</translation>
@@ -3374,68 +3377,68 @@ p, li { white-space: pre-wrap; }
         <translation>Gebruiksteller:</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="104"/>
-        <location filename="../../app/reporttablesummary.cpp" line="110"/>
+        <location filename="../../app/reporttablesummary.cpp" line="107"/>
+        <location filename="../../app/reporttablesummary.cpp" line="113"/>
         <source>Manual</source>
         <translation>Handmatig</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="104"/>
+        <location filename="../../app/reporttablesummary.cpp" line="107"/>
         <source>Start timer</source>
         <translation>Starttimer</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="104"/>
+        <location filename="../../app/reporttablesummary.cpp" line="107"/>
         <source>Temperature</source>
         <translation>Temperatuur</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="109"/>
+        <location filename="../../app/reporttablesummary.cpp" line="112"/>
         <source>Low batt.</source>
         <translation>Batterij laag</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="111"/>
+        <location filename="../../app/reporttablesummary.cpp" line="114"/>
         <source>Memory full</source>
         <translation>Geheugen vol</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="112"/>
+        <location filename="../../app/reporttablesummary.cpp" line="115"/>
         <source>#Records reached</source>
         <translation>#Metingen bereikt</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="113"/>
+        <location filename="../../app/reporttablesummary.cpp" line="116"/>
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="114"/>
+        <location filename="../../app/reporttablesummary.cpp" line="117"/>
         <source>Stop  timer</source>
         <translation>Stoptimer</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="119"/>
+        <location filename="../../app/reporttablesummary.cpp" line="122"/>
         <source>Ready</source>
         <translation>Gereed</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="119"/>
+        <location filename="../../app/reporttablesummary.cpp" line="122"/>
         <source>In start delay</source>
         <translation>In startvertraging</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="119"/>
+        <location filename="../../app/reporttablesummary.cpp" line="122"/>
         <source>Recording</source>
         <translation>Registreert</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="120"/>
+        <location filename="../../app/reporttablesummary.cpp" line="123"/>
         <source>Stopped</source>
         <translation>Gestopt</translation>
     </message>
     <message>
-        <location filename="../../app/reporttablesummary.cpp" line="260"/>
+        <location filename="../../app/reporttablesummary.cpp" line="250"/>
         <source>Summary / Statistics</source>
         <translation>Overzicht / statistieken</translation>
     </message>
@@ -3528,27 +3531,27 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Dialoogvenster</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuseradminpass.ui" line="22"/>
+        <location filename="../../useradmin/cuseradminpass.ui" line="25"/>
         <source>User Admin Login</source>
         <translation>Aanmelden gebruikersbeheer</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuseradminpass.ui" line="38"/>
+        <location filename="../../useradmin/cuseradminpass.ui" line="41"/>
         <source>User name:</source>
         <translation>Gebruikersnaam:</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuseradminpass.ui" line="54"/>
+        <location filename="../../useradmin/cuseradminpass.ui" line="57"/>
         <source>User name</source>
         <translation>Gebruikersnaam</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuseradminpass.ui" line="67"/>
+        <location filename="../../useradmin/cuseradminpass.ui" line="70"/>
         <source>Password:</source>
         <translation>Wachtwoord:</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuseradminpass.ui" line="77"/>
+        <location filename="../../useradmin/cuseradminpass.ui" line="80"/>
         <source>Password</source>
         <translation>Wachtwoord</translation>
     </message>
@@ -3556,7 +3559,7 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <location filename="../../app/cuserstore.cpp" line="105"/>
+        <location filename="../../app/cuserstore.cpp" line="135"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>Het gebruikersbestand %1 kan niet worden gelezen. Aanmelden wordt geweigerd totdat het kan worden gelezen of uit een back-up is hersteld.</translation>
     </message>
@@ -3576,22 +3579,22 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Het gebruikersbestand %1 heeft geen authenticatiecode, hoewel deze computer het verzegeld heeft gekend: het is buiten het programma vervangen. Aanmelden wordt geweigerd.</translation>
     </message>
     <message>
-        <location filename="../../app/cuserstore.cpp" line="110"/>
+        <location filename="../../app/cuserstore.cpp" line="154"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
         <translation>Het gebruikersbestand %1 is beschadigd. Aanmelden wordt geweigerd totdat het uit een back-up is hersteld.</translation>
     </message>
     <message>
-        <location filename="../../app/cuserstorebackup.cpp" line="258"/>
+        <location filename="../../app/cuserstorebackup.cpp" line="270"/>
         <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
         <translation>De audittrail van %1 in de back-up kan niet worden geverifieerd. Er is niets hersteld.</translation>
     </message>
     <message>
-        <location filename="../../app/cuserstorebackup.cpp" line="276"/>
+        <location filename="../../app/cuserstorebackup.cpp" line="288"/>
         <source>The backup does not pass its integrity check. Nothing was restored.</source>
         <translation>De back-up doorstaat de integriteitscontrole niet. Er is niets hersteld.</translation>
     </message>
     <message>
-        <location filename="../../app/cuserstorebackup.cpp" line="328"/>
+        <location filename="../../app/cuserstorebackup.cpp" line="340"/>
         <source>The users file in the backup does not verify. Nothing was restored.</source>
         <translation>Het gebruikersbestand in de back-up kan niet worden geverifieerd. Er is niets hersteld.</translation>
     </message>
@@ -3657,7 +3660,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
 <context>
     <name>Cp1Lcd</name>
     <message>
-        <location filename="../../loggers/loggerpdftime.cpp" line="45"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="206"/>
         <source>File Created at:</source>
         <translation>Bestand aangemaakt op:</translation>
@@ -3769,6 +3771,82 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
 </context>
 <context>
+    <name>DocumentLinks</name>
+    <message>
+        <location filename="../../loggers/documentlinks.cpp" line="109"/>
+        <source>Calibration Report</source>
+        <translation>Kalibratierapport</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/documentlinks.cpp" line="114"/>
+        <location filename="../../loggers/documentlinks.cpp" line="121"/>
+        <source>Statement of Accuracy</source>
+        <translation>Nauwkeurigheidsverklaring</translation>
+    </message>
+    <message>
+        <location filename="../../loggers/documentlinks.cpp" line="128"/>
+        <source>Quality Report</source>
+        <translation>Kwaliteitsrapport</translation>
+    </message>
+</context>
+<context>
+    <name>GraphScaling</name>
+    <message>
+        <location filename="../../loggers/graphscaling.cpp" line="115"/>
+        <source>Max. #%1</source>
+        <comment>the fullest histogram bar</comment>
+        <translation>Max. #%1</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerState</name>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="31"/>
+        <source>Stopped, Ready to Restart</source>
+        <translation>Gestopt, gereed voor herstart</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="32"/>
+        <source>in Delay</source>
+        <translation>in vertraging</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="33"/>
+        <source>Ready</source>
+        <translation>Gereed</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="34"/>
+        <source>Recording</source>
+        <translation>Registreert</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="35"/>
+        <source>Stopped</source>
+        <translation>Gestopt</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="39"/>
+        <source> (file)</source>
+        <translation> (bestand)</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="71"/>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="72"/>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location filename="../../app/loggerstate.cpp" line="73"/>
+        <source>Restart</source>
+        <translation>Herstarten</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="14"/>
@@ -3784,9 +3862,9 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <location filename="../../mainwindow/mainwindow.ui" line="53"/>
         <location filename="../../mainwindow/mainwindow.ui" line="2004"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4786"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7420"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7427"/>
         <location filename="../../loggers/configconversions.cpp" line="212"/>
-        <location filename="../../mainwindow/configurepage.cpp" line="581"/>
+        <location filename="../../mainwindow/configurepage.cpp" line="583"/>
         <source>Configure</source>
         <translation>Configureren</translation>
     </message>
@@ -3802,7 +3880,7 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="128"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8177"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8184"/>
         <source>Quality Report</source>
         <translation>Kwaliteitsrapport</translation>
     </message>
@@ -3813,7 +3891,7 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="192"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5187"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5194"/>
         <source>Serial Number</source>
         <translation>Serienummer</translation>
     </message>
@@ -3834,7 +3912,7 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="255"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6002"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6009"/>
         <source>Description</source>
         <translation>Beschrijving</translation>
     </message>
@@ -3851,14 +3929,14 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="309"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8356"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8363"/>
         <source>Edit</source>
         <translation>Bewerken</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="318"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6288"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6764"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6295"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6771"/>
         <source>Calibration Date:</source>
         <translation>Kalibratiedatum:</translation>
     </message>
@@ -3881,8 +3959,8 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="373"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6320"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6802"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6327"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6809"/>
         <source>Calibration Due:</source>
         <translation>Volgende kalibratie:</translation>
     </message>
@@ -3995,7 +4073,7 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1119"/>
-        <location filename="../../loggers/configform_ui.cpp" line="170"/>
+        <location filename="../../loggers/configform_ui.cpp" line="228"/>
         <location filename="../../loggers/cp1lcdri_ui.cpp" line="116"/>
         <location filename="../../loggers/cp1ri_ui.cpp" line="94"/>
         <location filename="../../loggers/cp1ri_ui.cpp" line="96"/>
@@ -4102,7 +4180,7 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="1929"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5777"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5784"/>
         <source>Statement of Accuracy</source>
         <translation>Nauwkeurigheidsverklaring</translation>
     </message>
@@ -4119,7 +4197,7 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2028"/>
         <location filename="../../mainwindow/mainwindow.ui" line="2277"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7953"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7960"/>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
@@ -4130,6 +4208,7 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2124"/>
+        <location filename="../../mainwindow/graphview.cpp" line="272"/>
         <source>Add / Edit Text</source>
         <translation>Tekst toevoegen / bewerken</translation>
     </message>
@@ -4145,8 +4224,8 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2213"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="9105"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="9108"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9112"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9115"/>
         <source>Reassessment</source>
         <translation>Herbeoordeling</translation>
     </message>
@@ -4173,7 +4252,7 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2330"/>
-        <location filename="../../mainwindow/loggertree.cpp" line="178"/>
+        <location filename="../../mainwindow/loggertree.cpp" line="179"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -4219,22 +4298,22 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <location filename="../../mainwindow/mainwindow.ui" line="4421"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4437"/>
         <location filename="../../mainwindow/mainwindow.ui" line="4453"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5131"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5164"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5300"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5389"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5478"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5567"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5968"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5995"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6031"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6580"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6648"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6690"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6732"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7662"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7727"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7763"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5138"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5171"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5307"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5396"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5485"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5574"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5975"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6002"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6038"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6587"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6655"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6697"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6739"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7669"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7734"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7770"/>
         <source>...</source>
         <translation>...</translation>
     </message>
@@ -4252,7 +4331,7 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="2564"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7587"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7594"/>
         <source>Admin</source>
         <translation>Beheerder</translation>
     </message>
@@ -4268,7 +4347,7 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4612"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8319"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8326"/>
         <source>New</source>
         <translation>Nieuw</translation>
     </message>
@@ -4367,7 +4446,7 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="4863"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7597"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7604"/>
         <source>User</source>
         <translation>Gebruiker</translation>
     </message>
@@ -4398,1001 +4477,1001 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/mainwindow.ui" line="5009"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8266"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8273"/>
         <source>Date:</source>
         <translation>Datum:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5039"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5046"/>
         <source>Production</source>
         <translation>Productie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5066"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5073"/>
         <source>Batch Production</source>
         <translation>Batchproductie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5087"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6491"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5094"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6498"/>
         <source>Enable</source>
         <translation>Inschakelen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5121"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5128"/>
         <source>Production Path</source>
         <translation>Productiepad</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5151"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5158"/>
         <source>Device Type:</source>
         <translation>Apparaattype:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5210"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5217"/>
         <source>Generate</source>
         <translation>Genereren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5217"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5224"/>
         <source>Barcode Reader Enable</source>
         <translation>Barcodelezer inschakelen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5230"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5237"/>
         <source>Stop Logger</source>
         <translation>Logger stoppen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5237"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5244"/>
         <source>Save PMD</source>
         <translation>PMD opslaan</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5244"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5251"/>
         <source>Save TXT</source>
         <translation>TXT opslaan</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5251"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5258"/>
         <source>Save CSV</source>
         <translation>CSV opslaan</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5258"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8253"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8935"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5265"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8260"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8942"/>
         <source>Save PDF</source>
         <translation>PDF opslaan</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5265"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5272"/>
         <source>Save Logger&apos;s PDF</source>
         <translation>PDF van logger opslaan</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5272"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5279"/>
         <source>Save JPG</source>
         <translation>JPG opslaan</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5279"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5286"/>
         <source>Check Firm. Version</source>
         <translation>Firmwareversie controleren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5310"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5399"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5488"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5577"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6635"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5317"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5406"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5495"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5584"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6642"/>
         <source>&gt;</source>
         <translation>&gt;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5343"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5432"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5521"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="5819"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6189"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7171"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5350"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5439"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5528"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5826"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6196"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7178"/>
         <source>Get</source>
         <translation>Ophalen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5368"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5375"/>
         <source>Nb. Rec. Min</source>
         <translation>Min. # metingen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5457"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5464"/>
         <source>vBatt</source>
         <translation>vBatt</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5546"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5553"/>
         <source>Check # Reset</source>
         <translation># resets controleren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5596"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5603"/>
         <source>Read Sensor (Min/Max, T/H)</source>
         <translation>Sensor lezen (min/max, T/H)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5681"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5688"/>
         <source>Check Date and Time &lt;60s</source>
         <translation>Datum en tijd controleren &lt;60s</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5714"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5721"/>
         <source>Turn Off the Logger</source>
         <translation>Logger uitschakelen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5735"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5742"/>
         <source>Clean Calibration</source>
         <translation>Kalibratie wissen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5756"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5763"/>
         <source>Get Calibration from Server</source>
         <translation>Kalibratie van server ophalen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5798"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5805"/>
         <source>Inc. Desc #</source>
         <translation>Beschr.-nr. ophogen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5844"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5851"/>
         <source>Cal. Position</source>
         <translation>Kal.-positie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5868"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7051"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7233"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5875"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7058"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7240"/>
         <source>Col:</source>
         <translation>Kol:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5890"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7073"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7252"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5897"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7080"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7259"/>
         <source>Row:</source>
         <translation>Rij:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5912"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7095"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7271"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5919"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7102"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7278"/>
         <source>Lvl:</source>
         <translation>Niv:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5924"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5931"/>
         <source>Double Check</source>
         <translation>Dubbele controle</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5931"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5938"/>
         <source>Check History</source>
         <translation>Historie controleren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5938"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5945"/>
         <source>Create</source>
         <translation>Aanmaken</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5958"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5965"/>
         <source>Configure the Logger</source>
         <translation>Logger configureren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="5981"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="5988"/>
         <source>Upgrade Firmware</source>
         <translation>Firmware upgraden</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6060"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6067"/>
         <source>Calibration</source>
         <translation>Kalibratie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6103"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6110"/>
         <source>Active Adj.</source>
         <translation>Actieve afst.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6136"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6143"/>
         <source>Calibration Points (°C)</source>
         <translation>Kalibratiepunten (°C)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6162"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8792"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6169"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8799"/>
         <source>Open</source>
         <translation>Openen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6169"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8805"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6176"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8812"/>
         <source>Save</source>
         <translation>Opslaan</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6176"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6183"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6205"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6212"/>
         <source>Set</source>
         <translation>Instellen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6218"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6225"/>
         <source>Clr</source>
         <translation>Wis</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6231"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6238"/>
         <source>Get, Set &amp; Configure</source>
         <translation>Ophalen, instellen &amp; configureren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6266"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6273"/>
         <source>ID:</source>
         <translation>ID:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6301"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6333"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6777"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="6815"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7883"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6308"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6340"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6784"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6822"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7890"/>
         <source>MM/dd/yyyy</source>
         <translation>MM/dd/yyyy</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6352"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6359"/>
         <source># Points:</source>
         <translation># Punten:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6369"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7505"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7557"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6376"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7512"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7564"/>
         <source>Calc.</source>
         <translation>Ber.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6376"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7015"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6383"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7022"/>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6386"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7183"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7344"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6393"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7190"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7351"/>
         <source>Temperature</source>
         <translation>Temperatuur</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6393"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7190"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7370"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6400"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7197"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7377"/>
         <source>Humidity</source>
         <translation>Vochtigheid</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6427"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6434"/>
         <source>Calibration Information</source>
         <translation>Kalibratiegegevens</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6462"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6469"/>
         <source>PDF Report</source>
         <translation>PDF-rapport</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6488"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6495"/>
         <source>Start the Calibration process</source>
         <translation>Kalibratieproces starten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6498"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6505"/>
         <source>Sync Ref. and Logger traces</source>
         <translation>Ref.- en loggercurves synchroniseren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6501"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6508"/>
         <source>Sync</source>
         <translation>Synchr.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6508"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6515"/>
         <source>First Calibration</source>
         <translation>Eerste kalibratie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6511"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6518"/>
         <source>1st</source>
         <translation>1e</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6518"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6525"/>
         <source>As Found</source>
         <translation>Zoals aangetroffen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6521"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6528"/>
         <source>AF</source>
         <translation>AF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6528"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6535"/>
         <source>As Left</source>
         <translation>Zoals achtergelaten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6531"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6538"/>
         <source>AL</source>
         <translation>AL</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6557"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6564"/>
         <source>vMD Path:</source>
         <translation>vMD-pad:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6599"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6606"/>
         <source>T.Ref.File:</source>
         <translation>T-ref.-bestand:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6622"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6629"/>
         <source>&lt;</source>
         <translation>&lt;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6667"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6674"/>
         <source>H.Ref.File:</source>
         <translation>H-ref.-bestand:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6709"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6716"/>
         <source>Pdf Path:</source>
         <translation>PDF-pad:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6840"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6847"/>
         <source>Stability +/-(°C):</source>
         <translation>Stabiliteit +/-(°C):</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6885"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6892"/>
         <source>#Points:</source>
         <translation>#Punten:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6930"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6937"/>
         <source>Accuracy +/-(°C)</source>
         <translation>Nauwkeurigheid +/-(°C)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6957"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6964"/>
         <source>Hum. Tmin/tMax</source>
         <translation>Vocht. Tmin/Tmax</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6991"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="6998"/>
         <source>Def.</source>
         <translation>Std.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="6998"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7005"/>
         <source>Calc</source>
         <translation>Ber.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7008"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7015"/>
         <source>Adj</source>
         <translation>Afst.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7025"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7032"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7121"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7128"/>
         <source>Chamber</source>
         <translation>Kamer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7142"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7149"/>
         <source>Chamber Lookup Table</source>
         <translation>Opzoektabel kamer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7284"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7291"/>
         <source>Reference Location</source>
         <translation>Referentielocatie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7297"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7318"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7304"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7325"/>
         <source>Offset</source>
         <translation>Offset</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7438"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7445"/>
         <source>RTD / PT100</source>
         <translation>RTD / PT100</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7464"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7471"/>
         <source>Ref.</source>
         <translation>Ref.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7518"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7570"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7525"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7577"/>
         <source>Clear</source>
         <translation>Wissen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7525"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7532"/>
         <source>Cur.</source>
         <translation>Act.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7584"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7591"/>
         <source>Set the logger in Admin mode.</source>
         <translation>Zet de logger in beheerdersmodus.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7594"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7601"/>
         <source>Set the logger in User mode.</source>
         <translation>Zet de logger in gebruikersmodus.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7606"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7613"/>
         <source>Reconnect the logger to refresh the data.</source>
         <translation>Sluit de logger opnieuw aan om de gegevens te vernieuwen.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7609"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8761"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7616"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8768"/>
         <source>Refresh</source>
         <translation>Vernieuwen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7636"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="7772"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7643"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7779"/>
         <source>Merge</source>
         <translation>Samenvoegen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7691"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7698"/>
         <source>Hum. Path:</source>
         <translation>Vocht.-pad:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7710"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7717"/>
         <source>Temp. Path:</source>
         <translation>Temp.-pad:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7746"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7753"/>
         <source>Final Path:</source>
         <translation>Eindpad:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7797"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7804"/>
         <source>Debug</source>
         <translation>Debug</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7851"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7858"/>
         <source>Statement from PMD</source>
         <translation>Verklaring uit PMD</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7870"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7877"/>
         <source>Statement for Lot</source>
         <translation>Verklaring voor partij</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7896"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7903"/>
         <source>Name:</source>
         <translation>Naam:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7915"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7922"/>
         <source>Statement Batch</source>
         <translation>Verklaring batch</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7934"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7941"/>
         <source>Create PDF</source>
         <translation>PDF aanmaken</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7966"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="7973"/>
         <source>Serial:</source>
         <translation>Serienr.:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="7995"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8002"/>
         <source>Read CMD.TXT</source>
         <translation>CMD.TXT lezen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8014"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8021"/>
         <source>SyncTime</source>
         <translation>Tijd synchr.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8037"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8044"/>
         <source>#</source>
         <translation>#</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8082"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8089"/>
         <source>Get from Config.</source>
         <translation>Uit configuratie halen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8101"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8108"/>
         <source>Check CSV</source>
         <translation>CSV controleren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8120"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8127"/>
         <source>Create Statement</source>
         <translation>Verklaring aanmaken</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8139"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8146"/>
         <source>Heat Report</source>
         <translation>Hitterapport</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8158"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8165"/>
         <source>Save All Files</source>
         <translation>Alle bestanden opslaan</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8196"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8203"/>
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8215"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8222"/>
         <source>Refresh PMD</source>
         <translation>PMD vernieuwen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8234"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8241"/>
         <source>Show</source>
         <translation>Tonen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8285"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8292"/>
         <source>Check Upgrade</source>
         <translation>Upgrade controleren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8292"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8299"/>
         <source>Sync RTC</source>
         <translation>RTC synchroniseren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8315"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8322"/>
         <source>File</source>
         <translation>Bestand</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8362"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8369"/>
         <source>Logger</source>
         <translation>Logger</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8387"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8394"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8466"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8473"/>
         <source>Data Loggers / Files</source>
         <translation>Dataloggers / bestanden</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8485"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8492"/>
         <source>Name</source>
         <translation>Naam</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8490"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8497"/>
         <source>Serial</source>
         <translation>Serienr.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8504"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="9184"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8511"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9191"/>
         <source>Recover Mode</source>
         <translation>Herstelmodus</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8510"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8517"/>
         <source>Recover</source>
         <translation>Herstellen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8564"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8571"/>
         <source>Reassess</source>
         <translation>Herbeoordelen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8586"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8593"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8605"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8612"/>
         <source>T</source>
         <translation>T</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8620"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8627"/>
         <source>H</source>
         <translation>H</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8697"/>
-        <location filename="../../mainwindow/loggertree.cpp" line="175"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8704"/>
+        <location filename="../../mainwindow/loggertree.cpp" line="176"/>
         <source>ALARM</source>
         <translation>ALARM</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8713"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8723"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8739"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8720"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8730"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8746"/>
         <source>---</source>
         <translation>---</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8795"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8802"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8808"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8815"/>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8818"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8825"/>
         <source>Save As...</source>
         <translation>Opslaan als...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8823"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8830"/>
         <source>About</source>
         <translation>Over</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8828"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8833"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8835"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8840"/>
         <source>Quit</source>
         <translation>Afsluiten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8849"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8856"/>
         <source>Device list</source>
         <translation>Apparatenlijst</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8859"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8866"/>
         <source>debug</source>
         <translation>debug</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8864"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8871"/>
         <source>p1Lcd</source>
         <translation>p1Lcd</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8867"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8874"/>
         <source>Create new p1Lcd file</source>
         <translation>Nieuw p1Lcd-bestand maken</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8872"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8879"/>
         <source>p2</source>
         <translation>p2</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8875"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8882"/>
         <source>Create new p2 file</source>
         <translation>Nieuw p2-bestand maken</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8883"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8890"/>
         <source>Load Template</source>
         <translation>Sjabloon laden</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8893"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8896"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8900"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8903"/>
         <source>Preferences...</source>
         <translation>Voorkeuren...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8899"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8979"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8906"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8986"/>
         <source>Ctrl+P</source>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8909"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8916"/>
         <source>Save Text</source>
         <translation>Tekst opslaan</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8912"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8919"/>
         <source>Save Text File</source>
         <translation>Tekstbestand opslaan</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8922"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8929"/>
         <source>Save Excel</source>
         <translation>Excel opslaan</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8925"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8932"/>
         <source>Save Excel File</source>
         <translation>Excel-bestand opslaan</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8938"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8945"/>
         <source>Save PDF File</source>
         <translation>PDF-bestand opslaan</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8943"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8950"/>
         <source>Firmware</source>
         <translation>Firmware</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8948"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8955"/>
         <source>Rilo</source>
         <translation>Rilo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8953"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8960"/>
         <source>Close this file</source>
         <translation>Dit bestand sluiten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8958"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8965"/>
         <source>Close All Files</source>
         <translation>Alle bestanden sluiten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8963"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8970"/>
         <source>User guide</source>
         <translation>Gebruikershandleiding</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8973"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="8976"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8980"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8983"/>
         <source>Program Logger</source>
         <translation>Logger programmeren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8984"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8991"/>
         <source>Calibration Report</source>
         <translation>Kalibratierapport</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8989"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="8996"/>
         <source>Get Calibration Dates</source>
         <translation>Kalibratiedatums ophalen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8994"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9001"/>
         <source>p1LcdRi</source>
         <translation>p1LcdRi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="8999"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9006"/>
         <source>p1Ri</source>
         <translation>p1Ri</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9004"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9011"/>
         <source>p1LcdRiH</source>
         <translation>p1LcdRiH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9009"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9016"/>
         <source>p1RiH</source>
         <translation>p1RiH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9014"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9021"/>
         <source>p1</source>
         <translation>p1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9017"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9024"/>
         <source>Create new p1 file</source>
         <translation>Nieuw p1-bestand maken</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9022"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9029"/>
         <source>Set all Calibration Adjust</source>
         <translation>Alle kalibratieafstellingen instellen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9027"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9034"/>
         <source>Reset all Calibration Adjust</source>
         <translation>Alle kalibratieafstellingen resetten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9032"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9039"/>
         <source>Set all First Calibration</source>
         <translation>Alle eerste kalibraties instellen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9037"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9044"/>
         <source>Reset all First Calibration</source>
         <translation>Alle eerste kalibraties resetten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9042"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9049"/>
         <source>p1LcdRiE</source>
         <translation>p1LcdRiE</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9047"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9054"/>
         <source>p1LcdRiEL</source>
         <translation>p1LcdRiEL</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9052"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9059"/>
         <source>VintorSu</source>
         <translation>VintorSu</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9057"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9064"/>
         <source>VintorRi</source>
         <translation>VintorRi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9062"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9069"/>
         <source>Rilo11</source>
         <translation>Rilo11</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9067"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9074"/>
         <source>Rilo36</source>
         <translation>Rilo36</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9072"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9079"/>
         <source>Get Calibration from Cloud</source>
         <translation>Kalibratie uit de cloud ophalen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9077"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9084"/>
         <source>Open Calibration File</source>
         <translation>Kalibratiebestand openen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9082"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9089"/>
         <source>Production Tab</source>
         <translation>Tabblad Productie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9087"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9094"/>
         <source>Export Batch Excel</source>
         <translation>Batch exporteren naar Excel</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9092"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9099"/>
         <source>Export Batch Text</source>
         <translation>Batch exporteren naar tekst</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9097"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9104"/>
         <source>Export Batch PDF</source>
         <translation>Batch exporteren naar PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9113"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9120"/>
         <source>VintorRiTH</source>
         <translation>VintorRiTH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9118"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9125"/>
         <source>VintorR</source>
         <translation>VintorR</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9123"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9130"/>
         <source>VintorRTH</source>
         <translation>VintorRTH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9128"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9135"/>
         <source>User / Admin Backup</source>
         <translation>Back-up gebruiker / beheerder</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9133"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9140"/>
         <source>User / Admin Restore</source>
         <translation>Herstel gebruiker / beheerder</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9143"/>
-        <location filename="../../mainwindow/mainwindow.ui" line="9146"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9150"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9153"/>
         <source>Logout</source>
         <translation>Afmelden</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9151"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9158"/>
         <source>p1LcdRiC</source>
         <translation>p1LcdRiC</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9156"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9163"/>
         <source>Set all As Found</source>
         <translation>Alle &apos;zoals aangetroffen&apos; instellen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9161"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9168"/>
         <source>Reset all As Found</source>
         <translation>Alle &apos;zoals aangetroffen&apos; resetten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9166"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9173"/>
         <source>Set all As Left</source>
         <translation>Alle &apos;zoals achtergelaten&apos; instellen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9171"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9178"/>
         <source>Reset all As Left</source>
         <translation>Alle &apos;zoals achtergelaten&apos; resetten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9176"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9183"/>
         <source>VintorRE</source>
         <translation>VintorRE</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9189"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9196"/>
         <source>p1RiV5</source>
         <translation>p1RiV5</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9194"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9201"/>
         <source>p1RiHV5</source>
         <translation>p1RiHV5</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9199"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9206"/>
         <source>p1LcdRiC RTD</source>
         <translation>p1LcdRiC RTD</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/mainwindow.ui" line="9204"/>
+        <location filename="../../mainwindow/mainwindow.ui" line="9211"/>
         <source>Check for updates</source>
         <translation>Controleren op updates</translation>
     </message>
@@ -5418,7 +5497,7 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
     <message>
         <location filename="../../loggers/configconversions.cpp" line="177"/>
-        <location filename="../../mainwindow/configurepage.cpp" line="565"/>
+        <location filename="../../mainwindow/configurepage.cpp" line="567"/>
         <source>Memory Used:</source>
         <translation>Gebruikt geheugen:</translation>
     </message>
@@ -5475,7 +5554,7 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/calibrationpage.cpp" line="254"/>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="305"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="307"/>
         <source>%1 Calibration Files Open</source>
         <translation>%1 Kalibratiebestanden openen</translation>
     </message>
@@ -5485,133 +5564,130 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Nieuwe kalibratiecoëfficiënten worden bij de volgende configuratie naar de logger overgezet.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="321"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="325"/>
         <source>Calibration saved: </source>
         <translation>Kalibratie opgeslagen: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="323"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="327"/>
         <source>The calibration file could not be written into &quot;%1&quot;.</source>
         <translation>Het kalibratiebestand kon niet naar &quot;%1&quot; worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="472"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="476"/>
         <source>%1 Logger Calibration Path</source>
         <translation>%1 Kalibratiepad van de logger</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="477"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="481"/>
         <source>%1 Calibration Report Pdf Path</source>
         <translation>%1 PDF-pad kalibratierapport</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="482"/>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="488"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="486"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="492"/>
         <source>%1 Reference Calibration File Open</source>
         <translation>%1 Referentiekalibratiebestand openen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="509"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="513"/>
         <source>CalReport Auto: Stoped !</source>
         <translation>Auto. kalibratierapport: gestopt!</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/calibrationpage.cpp" line="522"/>
-        <location filename="../../mainwindow/configurelogger.cpp" line="440"/>
+        <location filename="../../mainwindow/calibrationpage.cpp" line="526"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="496"/>
         <source>The command could not be written to the logger: </source>
         <translation>De opdracht kon niet naar de logger worden geschreven: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="35"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="37"/>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
         <translation>Hiermee wordt de logger geconfigureerd.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="130"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="52"/>
-        <location filename="../../mainwindow/firmwareaction.cpp" line="16"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="116"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="232"/>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="271"/>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="297"/>
         <source>You are not allowed to configure loggers.</source>
         <translation>U mag geen loggers configureren.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/windowrefresh.cpp" line="269"/>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="272"/>
         <source>You are not allowed to open or close data files.</source>
         <translation>U mag geen gegevensbestanden openen of sluiten.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/windowrefresh.cpp" line="272"/>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="275"/>
         <source>You are not allowed to change the preferences.</source>
         <translation>U mag de voorkeuren niet wijzigen.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/windowrefresh.cpp" line="273"/>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="276"/>
         <source>Only an administrator may do this.</source>
         <translation>Alleen een beheerder mag dit doen.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="135"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="147"/>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Voer eerst het wachtwoord van de logger in.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="145"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="162"/>
         <source>This record is not a connected logger: nothing is written. </source>
         <translation>Deze registratie is geen aangesloten logger: er wordt niets geschreven. </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="170"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="169"/>
         <source>Nothing is written to the logger %1: %2.</source>
         <translation>Er wordt niets naar de logger %1 geschreven: %2.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="155"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="178"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Configuratie mislukt, logger: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="179"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="226"/>
         <source>The configuration tab shows another logger: nothing was written.</source>
         <translation>Het configuratietabblad toont een andere logger: er is niets geschreven.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="190"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="235"/>
         <source>The logger&apos;s PDF template could not be made: nothing was written to the logger.</source>
         <translation>Het PDF-sjabloon van de logger kon niet worden gemaakt: er is niets naar de logger geschreven.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="204"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="249"/>
         <source>The logger&apos;s PDF template could not be prepared: nothing was written to the logger.</source>
         <translation>Het PDF-sjabloon van de logger kon niet worden voorbereid: er is niets naar de logger geschreven.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="246"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="294"/>
         <source>The autostart timer is past.</source>
         <translation>Het tijdstip voor de automatische start is verstreken.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="252"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="301"/>
         <source>The autostop timer is past.</source>
         <translation>Het tijdstip voor de automatische stop is verstreken.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="266"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="315"/>
         <source>Configure Logger: </source>
         <translation>Logger configureren: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="384"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="436"/>
         <source>Configuration stored, nothing written to a logger: </source>
         <translation>Configuratie opgeslagen, niets naar een logger geschreven: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="394"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="446"/>
         <source>Ready, please disconnect logger: </source>
         <translation>Gereed, koppel de logger los: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/configurelogger.cpp" line="413"/>
+        <location filename="../../mainwindow/configurelogger.cpp" line="468"/>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
         <translation>Let op: u hebt startoptie(s) gekozen die kunnen optreden nadat de automatische stoptijd is bereikt, waarmee de registratie eindigt.</translation>
     </message>
@@ -5622,79 +5698,79 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="499"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="249"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="250"/>
         <source>The selected template doesn&apos;t match the curent device: </source>
         <translation>Het gekozen sjabloon past niet bij het huidige apparaat: </translation>
     </message>
     <message>
         <location filename="../../mainwindow/configurepage.cpp" line="508"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="265"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="266"/>
         <source>The template could not be read: </source>
         <translation>Het sjabloon kon niet worden gelezen: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/deferredactions.cpp" line="112"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="60"/>
+        <location filename="../../mainwindow/deferredactions.cpp" line="107"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="52"/>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Dit basispad bestaat niet: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/firmwareaction.cpp" line="20"/>
+        <location filename="../../mainwindow/firmwareaction.cpp" line="18"/>
         <source>The firmware can only be upgraded on a connected logger.</source>
         <translation>De firmware kan alleen op een aangesloten logger worden geüpgraded.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/graphview.cpp" line="263"/>
+        <location filename="../../mainwindow/graphview.cpp" line="264"/>
         <source>Zoom Fit to Screen</source>
         <translation>Passend op scherm zoomen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/graphview.cpp" line="264"/>
+        <location filename="../../mainwindow/graphview.cpp" line="265"/>
         <source>Reset Zoom</source>
         <translation>Zoom herstellen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/graphview.cpp" line="265"/>
+        <location filename="../../mainwindow/graphview.cpp" line="266"/>
         <source>Show Title</source>
         <translation>Titel tonen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/graphview.cpp" line="266"/>
+        <location filename="../../mainwindow/graphview.cpp" line="267"/>
         <source>Show Statistics</source>
         <translation>Statistieken tonen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/graphview.cpp" line="267"/>
+        <location filename="../../mainwindow/graphview.cpp" line="268"/>
         <source>Show Legends</source>
         <translation>Legenda&apos;s tonen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/graphview.cpp" line="268"/>
+        <location filename="../../mainwindow/graphview.cpp" line="269"/>
         <source>Show Statistics Table</source>
         <translation>Statistiektabel tonen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/graphview.cpp" line="269"/>
+        <location filename="../../mainwindow/graphview.cpp" line="270"/>
         <source>Capture Graph</source>
         <translation>Grafiek vastleggen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/graphview.cpp" line="273"/>
+        <location filename="../../mainwindow/graphview.cpp" line="274"/>
         <source>Set Graph&apos;s range to Temperature PDF</source>
         <translation>Grafiekbereik instellen op temperatuur-PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/graphview.cpp" line="275"/>
+        <location filename="../../mainwindow/graphview.cpp" line="276"/>
         <source>Set Graph&apos;s range to Humidity PDF</source>
         <translation>Grafiekbereik instellen op vochtigheids-PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/graphview.cpp" line="278"/>
+        <location filename="../../mainwindow/graphview.cpp" line="279"/>
         <source>Set Report Start</source>
         <translation>Begin van rapport instellen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/graphview.cpp" line="279"/>
+        <location filename="../../mainwindow/graphview.cpp" line="280"/>
         <source>Set Report Stop</source>
         <translation>Einde van rapport instellen</translation>
     </message>
@@ -5704,22 +5780,23 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Grafiek naar klembord kopiëren.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="78"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="98"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="125"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="208"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="71"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="91"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="118"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="201"/>
         <location filename="../../mainwindow/graphview.cpp" line="521"/>
-        <location filename="../../mainwindow/pdfreports.cpp" line="157"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="162"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="51"/>
         <source>Not saved: </source>
         <translation>Niet opgeslagen: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="140"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="133"/>
         <source>Nothing was copied: %1 has not been made (Create PDF).</source>
         <translation>Er is niets gekopieerd: %1 is nog niet aangemaakt (PDF aanmaken).</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="151"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="144"/>
         <source>Nothing was copied: </source>
         <translation>Er is niets gekopieerd: </translation>
     </message>
@@ -5744,78 +5821,78 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Deze bestanden konden niet worden geopend:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/openclose.cpp" line="82"/>
+        <location filename="../../mainwindow/openclose.cpp" line="85"/>
         <source>It is not a data file: its name does not end in .pmd.</source>
         <translation>Het is geen gegevensbestand: de naam eindigt niet op .pmd.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/openclose.cpp" line="87"/>
+        <location filename="../../mainwindow/openclose.cpp" line="90"/>
         <source>It cannot be read: %1.</source>
         <translation>Het kan niet worden gelezen: %1.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/openclose.cpp" line="99"/>
+        <location filename="../../mainwindow/openclose.cpp" line="102"/>
         <source>It is not the data file of a logger model that this program reads.</source>
         <translation>Het is geen gegevensbestand van een loggermodel dat dit programma leest.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/openclose.cpp" line="103"/>
+        <location filename="../../mainwindow/openclose.cpp" line="106"/>
         <source>Its contents are damaged or incomplete.</source>
         <translation>De inhoud is beschadigd of onvolledig.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/openclose.cpp" line="128"/>
-        <location filename="../../mainwindow/productionpage.cpp" line="305"/>
-        <location filename="../../mainwindow/templatepage.cpp" line="236"/>
+        <location filename="../../mainwindow/openclose.cpp" line="185"/>
+        <location filename="../../mainwindow/productionpage.cpp" line="311"/>
+        <location filename="../../mainwindow/templatepage.cpp" line="237"/>
         <source>%1 File Open</source>
         <translation>%1 Bestand openen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/productionpage.cpp" line="92"/>
+        <location filename="../../mainwindow/productionpage.cpp" line="91"/>
         <source>You are not allowed to change the production settings.</source>
         <translation>U mag de productie-instellingen niet wijzigen.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/productionpage.cpp" line="278"/>
+        <location filename="../../mainwindow/productionpage.cpp" line="280"/>
         <source>%1 Home Path</source>
         <translation>%1 Basispad</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/productionpage.cpp" line="291"/>
+        <location filename="../../mainwindow/productionpage.cpp" line="295"/>
         <source>%1 Template File Open</source>
         <translation>%1 Sjabloonbestand openen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="46"/>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="274"/>
         <source>You are not allowed to save or export data files.</source>
         <translation>U mag geen gegevensbestanden opslaan of exporteren.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/debugpage.cpp" line="75"/>
-        <location filename="../../mainwindow/debugpage.cpp" line="151"/>
-        <location filename="../../mainwindow/pdfreports.cpp" line="201"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="52"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="239"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="68"/>
+        <location filename="../../mainwindow/debugpage.cpp" line="144"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="206"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="40"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="231"/>
         <source>Saved:</source>
         <translation>Opgeslagen:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="154"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="146"/>
         <source>%1 File Save As...</source>
         <translation>%1 Bestand opslaan als...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="156"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="148"/>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
         <translation>%1 (*%2);;Tekstbestanden (*.txt);;Excel-bestanden (*.csv);;PDF-bestanden (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="164"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="156"/>
         <source>The record was closed meanwhile; nothing was written.</source>
         <translation>De registratie is intussen gesloten; er is niets geschreven.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/saveexport.cpp" line="176"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="168"/>
         <source>Nothing written: the name must end in .pmd, .txt, .csv or .pdf.</source>
         <translation>Niets geschreven: de naam moet eindigen op .pmd, .txt, .csv of .pdf.</translation>
     </message>
@@ -5861,39 +5938,40 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Er kon geen bestandsnaam binnen de map worden gevormd.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="159"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="157"/>
         <source>Selected loggers of another model, left out of the report: %1</source>
         <translation>Geselecteerde loggers van een ander model, niet in het rapport opgenomen: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="180"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="233"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="185"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="225"/>
         <source>%1: no data file to write beside</source>
         <translation>%1: geen gegevensbestand om naast te schrijven</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="206"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="211"/>
         <source>Cancelled after %1 of %2 reports; the others were not written.</source>
         <translation>Geannuleerd na %1 van %2 rapporten; de overige zijn niet geschreven.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/pdfreports.cpp" line="211"/>
-        <location filename="../../mainwindow/saveexport.cpp" line="248"/>
+        <location filename="../../mainwindow/pdfreports.cpp" line="216"/>
+        <location filename="../../mainwindow/saveexport.cpp" line="240"/>
         <source>These files could not be written:</source>
         <translation>Deze bestanden konden niet worden geschreven:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminlogin.cpp" line="49"/>
+        <location filename="../../mainwindow/useradminlogin.cpp" line="50"/>
+        <location filename="../../mainwindow/useradminlogin.cpp" line="71"/>
         <source>Too many failed logins. Please wait %1 s before the next try.</source>
         <translation>Te veel mislukte aanmeldpogingen. Wacht %1 s tot de volgende poging.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminlogin.cpp" line="80"/>
+        <location filename="../../mainwindow/useradminlogin.cpp" line="93"/>
         <source>%1 %2 User: %3 (#%4)</source>
         <translation>%1 %2 Gebruiker: %3 (#%4)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminlogin.cpp" line="123"/>
+        <location filename="../../mainwindow/useradminlogin.cpp" line="136"/>
         <source>The users file %1 could not be written. The new password holds only until the program ends.</source>
         <translation>Het gebruikersbestand %1 kon niet worden geschreven. Het nieuwe wachtwoord geldt alleen tot het programma wordt afgesloten.</translation>
     </message>
@@ -5903,7 +5981,7 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>De audittrail kon niet worden geschreven, dus de wijziging is niet doorgevoerd.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="163"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="172"/>
         <source>Warning!
 
 Password incorrect, please retry...</source>
@@ -5912,7 +5990,7 @@ Password incorrect, please retry...</source>
 Onjuist wachtwoord, probeer het opnieuw...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="193"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="202"/>
         <source>The users file %1 could not be written.</source>
         <translation>Het gebruikersbestand %1 kon niet worden geschreven.</translation>
     </message>
@@ -5937,62 +6015,62 @@ Onjuist wachtwoord, probeer het opnieuw...</translation>
         <translation>Audittrail van %1: geen vermeldingen.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="298"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="326"/>
         <source>This user name is taken: </source>
         <translation>Deze gebruikersnaam is al in gebruik: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="469"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="497"/>
         <source>This employee number is taken: %1</source>
         <translation>Dit personeelsnummer is al in gebruik: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="562"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="590"/>
         <source>%1 Restore Path</source>
         <translation>%1 Herstelpad</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="562"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="590"/>
         <source>%1 Backup Destination Path</source>
         <translation>%1 Doelpad back-up</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="568"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="596"/>
         <source>Backup done.
 </source>
         <translation>Back-up voltooid.
 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="568"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="596"/>
         <source>
 Success</source>
         <translation>
 Gelukt</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="570"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="598"/>
         <source>Backup Failed.
 Error</source>
         <translation>Back-up mislukt.
 Fout</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="574"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="603"/>
         <source>Restore Failed.
 Error</source>
         <translation>Herstel mislukt.
 Fout</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="578"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="607"/>
         <source>Restore done.
 </source>
         <translation>Herstel voltooid.
 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/useradminpage.cpp" line="578"/>
+        <location filename="../../mainwindow/useradminpage.cpp" line="607"/>
         <source>
 Success
 Restart the Application...</source>
@@ -6006,12 +6084,13 @@ Start de applicatie opnieuw...</translation>
         <translation>Nieuw bestand...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/launchers.cpp" line="49"/>
+        <location filename="../../mainwindow/launchers.cpp" line="55"/>
+        <location filename="../../mainwindow/launchers.cpp" line="67"/>
         <source>No server is configured.</source>
         <translation>Er is geen server geconfigureerd.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/reassessment.cpp" line="280"/>
+        <location filename="../../mainwindow/reassessment.cpp" line="281"/>
         <source>Reassessment: %1/%2</source>
         <translation>Herbeoordeling: %1/%2</translation>
     </message>
@@ -6056,17 +6135,17 @@ Start de applicatie opnieuw...</translation>
         <translation>Deze sjabloonknop is al uitgeschakeld.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/windowrefresh.cpp" line="92"/>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="94"/>
         <source>Select one record: its reassessment window is then applied to every open record.</source>
         <translation>Selecteer één record: het herbeoordelingsvenster ervan wordt dan op alle open records toegepast.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/windowrefresh.cpp" line="349"/>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="372"/>
         <source>Enter the calibration ID first.</source>
         <translation>Voer eerst het kalibratie-ID in.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/windowrefresh.cpp" line="354"/>
+        <location filename="../../mainwindow/windowrefresh.cpp" line="377"/>
         <source>Choose an existing folder for the PDF reports first.</source>
         <translation>Kies eerst een bestaande map voor de PDF-rapporten.</translation>
     </message>
@@ -6079,82 +6158,6 @@ Start de applicatie opnieuw...</translation>
         <location filename="../../mainwindow/longwork.cpp" line="42"/>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Er wordt nog een rapport geschreven: wacht tot het klaar is, of annuleer het.</translation>
-    </message>
-</context>
-<context>
-    <name>DocumentLinks</name>
-    <message>
-        <location filename="../../loggers/documentlinks.cpp" line="109"/>
-        <source>Calibration Report</source>
-        <translation>Kalibratierapport</translation>
-    </message>
-    <message>
-        <location filename="../../loggers/documentlinks.cpp" line="114"/>
-        <location filename="../../loggers/documentlinks.cpp" line="121"/>
-        <source>Statement of Accuracy</source>
-        <translation>Nauwkeurigheidsverklaring</translation>
-    </message>
-    <message>
-        <location filename="../../loggers/documentlinks.cpp" line="128"/>
-        <source>Quality Report</source>
-        <translation>Kwaliteitsrapport</translation>
-    </message>
-</context>
-<context>
-    <name>GraphScaling</name>
-    <message>
-        <location filename="../../loggers/graphscaling.cpp" line="115"/>
-        <source>Max. #%1</source>
-        <comment>the fullest histogram bar</comment>
-        <translation>Max. #%1</translation>
-    </message>
-</context>
-<context>
-    <name>LoggerState</name>
-    <message>
-        <location filename="../../app/loggerstate.cpp" line="31"/>
-        <source>Stopped, Ready to Restart</source>
-        <translation>Gestopt, gereed voor herstart</translation>
-    </message>
-    <message>
-        <location filename="../../app/loggerstate.cpp" line="32"/>
-        <source>in Delay</source>
-        <translation>in vertraging</translation>
-    </message>
-    <message>
-        <location filename="../../app/loggerstate.cpp" line="33"/>
-        <source>Ready</source>
-        <translation>Gereed</translation>
-    </message>
-    <message>
-        <location filename="../../app/loggerstate.cpp" line="34"/>
-        <source>Recording</source>
-        <translation>Registreert</translation>
-    </message>
-    <message>
-        <location filename="../../app/loggerstate.cpp" line="35"/>
-        <source>Stopped</source>
-        <translation>Gestopt</translation>
-    </message>
-    <message>
-        <location filename="../../app/loggerstate.cpp" line="39"/>
-        <source> (file)</source>
-        <translation> (bestand)</translation>
-    </message>
-    <message>
-        <location filename="../../app/loggerstate.cpp" line="71"/>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <location filename="../../app/loggerstate.cpp" line="72"/>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <location filename="../../app/loggerstate.cpp" line="73"/>
-        <source>Restart</source>
-        <translation>Herstarten</translation>
     </message>
 </context>
 <context>
