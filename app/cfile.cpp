@@ -662,8 +662,8 @@ void CFile::Read(QSettings& store, AppSettings& s, StoreRole role)
         if (r.Has(key)) {
             s.profiles.clear();
             const qint64 count = qMin<qint64>(ToInt64(r.Value(key), nullptr), MaxProfiles);
+            const KeyReader fresh(store, false); // a listed profile's missing key is empty
             for (qint64 i = 0; i < count; ++i) {
-                const KeyReader fresh(store, false); // a listed profile's missing key is empty
                 ProfileEntry p;
                 fresh.Read(Numbered("profileName", int(i)), p.name);
                 fresh.Read(Numbered("profileID", int(i)), p.id);

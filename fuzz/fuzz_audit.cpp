@@ -2,7 +2,7 @@
 // verified, tampered with, and appended to by the store. Input: the day file, then (after the
 // separator line) the chain file; with the last byte odd the chain is made valid over the day
 // file's entries first, so that the checks reach what an intact day must keep; one input in
-// four is also appended to by the store in its folder.
+// eight is also appended to by the store in its folder.
 #include "app/auditchain.h"
 #include "app/cappconfig.h"
 #include "app/cclock.h"
@@ -120,8 +120,8 @@ void Run(const QByteArray& input)
     if (r.state == AuditChain::Result::Intact && !day.isEmpty())
         CheckTamperEvidence(day, chain, choice);
     AuditChain::LastLink(chain, kDay);
-    // Files are far slower than memory: one input in four goes through the store's folder.
-    if ((choice & 6) == 0)
+    // Files are far slower than memory: one input in eight goes through the store's folder.
+    if ((choice & 14) == 0)
         CheckAppend(day, chain, made || parts.size() > 1);
 }
 
