@@ -119,14 +119,16 @@ bool CUserStore::Backup(const QString& folder)
     QFile::remove(target.filePath(CheckFile));
     QFile::remove(target.filePath(HashFile));
 
-    // Two files can take one backup name (a stray copy of a backup put into the folder beside
-    // the file it copies): the second would overwrite the first's copy and be counted twice,
-    // a backup that never restores. The file that comes back under its own name is kept.
-    QMap<QString, QFileInfo> chosen;
+    // Two files can come back under one name: a stray copy of a backup put into the folder
+    // beside the file it copies takes the same backup name (the second would overwrite the
+    // first's copy and be counted twice), one with a dot more another backup name restored to
+    // the same file (the second would not be put back). Either backup never restores: of the
+    // files that come back under one name, the one that has that name is kept.
+    QMap<QString, QFileInfo> chosen; // by the name restored
     for (const QFileInfo& info : FilesOf(m_dir)) {
-        const QString name = BackupName(info.fileName());
-        if (!chosen.contains(name) || RestoreName(name) == info.fileName())
-            chosen.insert(name, info);
+        const QString restored = RestoreName(BackupName(info.fileName()));
+        if (!chosen.contains(restored) || restored == info.fileName())
+            chosen.insert(restored, info);
     }
 
     quint32 total = 0;
@@ -136,7 +138,7 @@ bool CUserStore::Backup(const QString& folder)
         if (IsLockFile(info.fileName()))
             continue;
         const QString name = BackupName(info.fileName());
-        if (chosen.value(name).fileName() != info.fileName())
+        if (chosen.value(RestoreName(name)).fileName() != info.fileName())
             continue;
         qDebug().noquote() << QStringLiteral("Backup: %1").arg(info.fileName());
         if (name.contains(CheckFile) || name == HashFile)

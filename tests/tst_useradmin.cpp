@@ -187,6 +187,7 @@ private slots:
     void backupNames();
     void checksums();
     void backupAndRestore();
+    void backupBesideAStrayCopy_data();
     void backupBesideAStrayCopy();
     void restoreRefused_data();
     void restoreRefused();
@@ -839,13 +840,22 @@ void TestUserAdmin::backupAndRestore()
     QVERIFY(QDir(m_dir).entryList({ QStringLiteral(".restore-*") }, QDir::Files | QDir::Hidden).isEmpty());
 }
 
-// A copy of a backed-up day put into the folder under its backup name: the backup holds the
-// store's own day, and it restores.
+// A stray file beside the store's day whose backup would come back under the day's name: a
+// copy of the backup put into the folder (same backup name), or one with a dot more (another
+// backup name, the same name restored). The backup holds the store's own day, and it restores.
+void TestUserAdmin::backupBesideAStrayCopy_data()
+{
+    QTest::addColumn<QString>("stray");
+    QTest::newRow("under its backup name") << "PemtoManagerAudit-260101.txt";
+    QTest::newRow("with a dot more") << "..PemtoManagerAudit-260101.txt";
+}
+
 void TestUserAdmin::backupBesideAStrayCopy()
 {
+    QFETCH(QString, stray);
     QVERIFY(m_ua->AddAuditTrail(QStringLiteral("Login")));
     const QByteArray day = ReadFile(m_ua->AuditFilePath(Start.date()));
-    WriteBytes(m_dir + QStringLiteral("/PemtoManagerAudit-260101.txt"), "stray copy");
+    WriteBytes(m_dir + QLatin1Char('/') + stray, "stray copy");
     const QString backup = m_tmp->filePath(QStringLiteral("backup"));
     QDir().mkpath(backup);
     QVERIFY(m_ua->Backup(backup));
