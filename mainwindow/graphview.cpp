@@ -24,8 +24,6 @@
 
 namespace {
 constexpr int MessageSeconds = 10;
-// dataStatus bit 4: several loggers are lined up from their first record.
-constexpr quint16 kLineUpLoggers = 0x10;
 } // namespace
 
 void MainWindow::ConnectGraph()
