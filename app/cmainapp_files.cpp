@@ -52,19 +52,6 @@ QString CMainApp::SavePath(const QString& baseName, const QString& extension, QS
     return path;
 }
 
-QObject* CMainApp::ModelObjectOf(const LoggerEntry& record)
-{
-    if (record.m_p1Lcd)
-        return record.m_p1Lcd;
-    if (record.m_p1LcdRi)
-        return record.m_p1LcdRi;
-    if (record.m_p1Ri)
-        return record.m_p1Ri;
-    if (record.m_Tuvo)
-        return record.m_Tuvo;
-    return record.m_P2;
-}
-
 void CMainApp::ReleaseModels(const QList<QObject*>& models)
 {
     QList<QObject*> done;
@@ -73,7 +60,7 @@ void CMainApp::ReleaseModels(const QList<QObject*>& models)
             continue;
         done.append(model);
         const bool inUse = std::any_of(m_loggers.begin(), m_loggers.end(),
-                                       [model](const LoggerEntry& r) { return ModelObjectOf(r) == model; });
+                                       [model](const LoggerEntry& r) { return RecordModel::ObjectOf(r) == model; });
         const auto* logger = qobject_cast<CLoggerModel*>(model);
         if (!inUse && !(logger && logger->m_busy))
             delete model;
@@ -87,12 +74,12 @@ void CMainApp::AutoSave()
     MainWindow& window = *m_mainWindow;
     const quint16 bits = m_settings.automtion;
     // Each step finds the record again by its model object: a step may let other work run.
-    const QPointer<QObject> model = ModelObjectOf(m_loggers.at(m_currentIndex));
+    const QPointer<QObject> model = RecordModel::ObjectOf(m_loggers.at(m_currentIndex));
     if (!model)
         return;
     const auto record = [&]() -> LoggerEntry* {
         for (LoggerEntry& r : m_loggers)
-            if (ModelObjectOf(r) == model.data())
+            if (RecordModel::ObjectOf(r) == model.data())
                 return &r;
         return nullptr;
     };

@@ -836,7 +836,6 @@ private:
     void WriteStopTime(const QDateTime& time);
     // Index of the record whose model object is model, -1 when it is gone.
     int IndexOfModel(const QObject* model) const;
-    static const QObject* ModelOf(const LoggerEntry& record);
     // User administration helpers (useradminlogin.cpp, useradminpage.cpp).
     bool UserAdminRenewPassword(int index);
     bool AnyLoggerBusy() const;

@@ -26,7 +26,7 @@ QList<QPointer<QObject>> SelectedModels(const CMainApp& app)
     QList<QPointer<QObject>> models;
     for (int index : app.m_selection)
         if (index >= 0 && index < app.m_loggers.size())
-            models.append(CMainApp::ModelObjectOf(app.m_loggers.at(index)));
+            models.append(RecordModel::ObjectOf(app.m_loggers.at(index)));
     return models;
 }
 

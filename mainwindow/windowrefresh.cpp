@@ -13,6 +13,7 @@
 #include "loggers/configform_ui.h"
 #include "loggers/ctuvo.h"
 #include "loggers/loggerview.h"
+#include "loggers/recordmodel.h"
 #include "ui_mainwindow.h"
 #include "useradmin/cuseradmin.h"
 
@@ -173,7 +174,7 @@ void MainWindow::ForgetPasswordOfOtherRecord(const LoggerEntry* record)
 {
     // The configuration tab writes the password edit into the header it stores; a password
     // typed or matched for one logger must never be written into another.
-    const QObject* owner = record ? ModelOf(*record) : nullptr;
+    const QObject* owner = record ? RecordModel::ObjectOf(*record) : nullptr;
     if (owner == m_passwordOwner)
         return;
     ui->m_lineEditConfPassword->clear();
