@@ -21,10 +21,6 @@
 
 using namespace SettingsRules;
 
-namespace {
-constexpr int MessageSeconds = 10;
-} // namespace
-
 QString CMainApp::GetDataFolder(QString* error) const
 {
     const bool hasCurrent = m_currentIndex >= 0 && m_currentIndex < m_loggers.size();
@@ -106,7 +102,7 @@ void CMainApp::AutoSave()
         if (LoggerEntry* r = record(); r && !path.isEmpty())
             saved = RecordModel::SaveCopy(*r, path, &reason);
         if (saved)
-            window.ShowStatusMessage(tr("Files have successfully been saved:") + path, MessageSeconds);
+            window.ShowStatusMessage(tr("Files have successfully been saved:") + path, MainWindow::MessageSeconds);
         else
             fail((path.isEmpty() ? QStringLiteral(".pmd") : path) + (reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)));
     }
@@ -141,5 +137,5 @@ void CMainApp::AutoSave()
             fail(path.isEmpty() ? QStringLiteral(".jpg") : path);
     }
     if (!failed.isEmpty())
-        window.ShowStatusMessage(tr("Not saved: ") + failed.join(QStringLiteral("; ")), MessageSeconds);
+        window.ShowStatusMessage(tr("Not saved: ") + failed.join(QStringLiteral("; ")), MainWindow::MessageSeconds);
 }

@@ -493,6 +493,6 @@ void MainWindow::on_m_pushButtonStartStopLogger_clicked()
     if (!line.isEmpty()
         && (code == Cp1Lcd::kModelCode || code == Cp1LcdRi::kModelCode || code == Cp1Ri::kModelCode)
         && !CCommandFile::SendP1(*record, code, line))
-        ShowStatusMessage(tr("The command could not be written to the logger: ") + MessageName(*record), 10);
+        ShowStatusMessage(tr("The command could not be written to the logger: ") + MessageName(*record), MessageSeconds);
     m_app->m_reloadCountdown = 1;
 }

@@ -23,8 +23,6 @@
 #include <QStatusBar>
 
 namespace {
-constexpr int WindowWidth = 1000;
-constexpr int WindowHeight = 800;
 
 enum SidePanelMode { PanelDevices = 0, PanelDevicesAndStatus = 1, PanelHidden = 2 };
 } // namespace

@@ -22,10 +22,6 @@
 #include <climits>
 #include <functional>
 
-namespace {
-constexpr int MessageSeconds = 10;
-} // namespace
-
 void MainWindow::ConnectGraph()
 {
     QCustomPlot* plot = ui->m_widgetGraph;

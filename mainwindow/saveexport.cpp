@@ -21,7 +21,6 @@
 
 namespace {
 using Op = UserRights::Operation;
-constexpr int MessageSeconds = 10;
 
 // The serial text and trip number of a record's loaded header; false for a record without a
 // header block (p2), which nothing here saves.
