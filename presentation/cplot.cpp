@@ -14,8 +14,6 @@ using namespace GraphData;
 
 namespace {
 
-const QString kAboveMain = QStringLiteral("abovemain");
-
 QPen SolidPen(const QColor& color, int width)
 {
     return QPen(QBrush(color), width, Qt::SolidLine);

@@ -26,8 +26,6 @@ constexpr int kMaxTracerLoggers = 10;
 // The tracer text stands this far above the tracer point (widget pixels).
 constexpr double kTracerTextLift = 30 + 16;
 
-const QString kAboveMain = QStringLiteral("abovemain");
-
 } // namespace
 
 void CPlot::ShowTracer(const QPoint& pos, QCustomPlot* plot, QList<LoggerEntry>* loggers,
