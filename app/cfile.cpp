@@ -4,6 +4,7 @@
 #include "app/language.h"
 #include "app/passwordhash.h"
 #include "app/settingsfilecheck.h"
+#include "app/settingsrules.h"
 #include "app/settingsvalue.h"
 #include "platform/csecretstore.h"
 
@@ -186,8 +187,8 @@ void WriteProtected(QSettings& store, const QString& key, const QString& value)
 
 void ApplyEndOfReadRules(AppSettings& s)
 {
-    if ((s.dataStatus & 0xE0) == 0)
-        s.dataStatus |= 0x80;
+    if ((s.dataStatus & SettingsRules::DataColourMask) == 0)
+        s.dataStatus |= SettingsRules::DataColouredBackground;
     if (!s.showLegendSerial && !s.showLegendDescription)
         s.showLegendSerial = true;
 }
