@@ -212,7 +212,7 @@ bool CUserStore::LoadUsers(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = file.readAll();
-    const UsersFile::Decoded decoded = UsersFile::Decode(bytes);
+    const UsersFile::Decoded decoded = UsersFile::Decode(bytes, Key());
     m_loadSeal = int(UsersFile::CheckSeal(bytes, Key()));
     m_loadDamaged = decoded.damaged;
     m_users.clear();
@@ -268,7 +268,7 @@ bool CUserStore::ReadVerifiedUsersFile(QList<UserEntry>* entries) const
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = file.readAll();
-    const UsersFile::Decoded decoded = UsersFile::Decode(bytes);
+    const UsersFile::Decoded decoded = UsersFile::Decode(bytes, Key());
     *entries = decoded.entries;
     return UsersFile::CheckSeal(bytes, Key()) == UsersFile::Seal::Valid && !decoded.damaged;
 }

@@ -338,7 +338,7 @@ bool CUserStore::Restore(const QString& folder)
     // A users file of an older version comes back sealed: the backup's keyed list vouches for it.
     if (hasUsers) {
         const UsersFile::Seal seal = UsersFile::CheckSeal(users, Key());
-        const UsersFile::Decoded decoded = UsersFile::Decode(users);
+        const UsersFile::Decoded decoded = UsersFile::Decode(users, Key());
         if (seal == UsersFile::Seal::Invalid || decoded.damaged) {
             m_restoreError = tr("The users file in the backup does not verify. Nothing was restored.");
             return false;

@@ -170,6 +170,58 @@ bool SplitSealed(const QByteArray& bytes, qsizetype* entriesEnd, qsizetype* stat
     return true;
 }
 
+bool CodeMatches(const QByteArray& bytes, const QByteArray& key)
+{
+    const qsizetype signedSize = bytes.size() - (Footer::Size - Footer::Code);
+    return !key.isEmpty() && AuditChain::SameMac(bytes.mid(signedSize), Code(bytes.left(signedSize), key));
+}
+
+// Reads the header and up to the counted entries; false when the data ended inside an entry or
+// held an impossible field. *whole tells whether the entries ended exactly at the data's end.
+bool ReadEntries(const QByteArray& bytes, QList<UserEntry>* entries, bool* whole)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream in(&buffer);
+    QString header;
+    quint16 count = 0;
+    if (!ReadText(in, header) || !ReadText(in, header) || !ReadText(in, header)
+        || (in >> count, in.status() != QDataStream::Ok))
+        return false;
+    for (int i = 0; i < count && !buffer.atEnd(); ++i) {
+        UserEntry e;
+        if (!ReadEntry(in, e))
+            return false;
+        if (!e.userName.isEmpty())
+            entries->append(e);
+    }
+    *whole = buffer.atEnd();
+    return true;
+}
+
+// Whether the file carries a footer. Its mark alone does not tell: a file of an older version
+// ends in its last user's texts, which can hold the same bytes. A footer whose code the key
+// does not vouch for is therefore one only when the file does not read whole without it; such
+// a file is refused all the same in a folder that has known its file sealed, and anyone able
+// to write it could as well have left the footer out.
+bool Sealed(const QByteArray& bytes, const QByteArray& key, qsizetype* entriesEnd, qsizetype* stateEnd)
+{
+    qsizetype entries = 0;
+    qsizetype state = 0;
+    if (!SplitSealed(bytes, &entries, &state))
+        return false;
+    if (!CodeMatches(bytes, key)) {
+        QList<UserEntry> unsealed;
+        bool whole = false;
+        if (ReadEntries(bytes, &unsealed, &whole) && whole)
+            return false;
+    }
+    *entriesEnd = entries;
+    *stateEnd = state;
+    return true;
+}
+
 } // namespace
 
 namespace UsersFile {
@@ -207,40 +259,19 @@ Seal CheckSeal(const QByteArray& bytes, const QByteArray& key)
 {
     qsizetype entriesEnd = 0;
     qsizetype stateEnd = 0;
-    if (!SplitSealed(bytes, &entriesEnd, &stateEnd))
+    if (!Sealed(bytes, key, &entriesEnd, &stateEnd))
         return Seal::None;
-    const qsizetype signedSize = bytes.size() - (Footer::Size - Footer::Code);
-    const QByteArray expected = Code(bytes.left(signedSize), key);
-    return !key.isEmpty() && AuditChain::SameMac(bytes.mid(signedSize), expected) ? Seal::Valid : Seal::Invalid;
+    return CodeMatches(bytes, key) ? Seal::Valid : Seal::Invalid;
 }
 
-Decoded Decode(const QByteArray& allBytes)
+Decoded Decode(const QByteArray& allBytes, const QByteArray& key)
 {
     Decoded result;
     qsizetype entriesEnd = allBytes.size();
     qsizetype stateEnd = allBytes.size();
-    result.sealed = SplitSealed(allBytes, &entriesEnd, &stateEnd);
-    const QByteArray bytes = allBytes.left(entriesEnd);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream in(&buffer);
-    QString header;
-    quint16 count = 0;
-    if (!ReadText(in, header) || !ReadText(in, header) || !ReadText(in, header)
-        || (in >> count, in.status() != QDataStream::Ok)) {
-        result.damaged = true;
-        return result;
-    }
-    for (int i = 0; i < count && !buffer.atEnd(); ++i) {
-        UserEntry e;
-        if (!ReadEntry(in, e)) {
-            result.damaged = true;
-            break;
-        }
-        if (!e.userName.isEmpty())
-            result.entries.append(e);
-    }
+    result.sealed = Sealed(allBytes, key, &entriesEnd, &stateEnd);
+    bool whole = false;
+    result.damaged = !ReadEntries(allBytes.left(entriesEnd), &result.entries, &whole);
     if (result.sealed && !result.damaged
         && !DecodeLoginState(allBytes.mid(entriesEnd, stateEnd - entriesEnd), result.entries))
         result.damaged = true;

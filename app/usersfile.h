@@ -41,7 +41,8 @@ QByteArray Encode(const QList<UserEntry>& active, const QList<UserEntry>& remove
 QByteArray EncodeSealed(const QList<UserEntry>& active, const QList<UserEntry>& removed, const QByteArray& key);
 
 enum class Seal {
-    None,     // no footer: a file of an older version
+    None,     // no footer: a file of an older version (also one that ends in what looks like a
+              // footer but whose code does not match and that reads whole without it)
     Valid,    // the code matches the bytes under this key
     Invalid,  // a footer whose code does not match: the file was changed, or another key wrote it
 };
@@ -56,7 +57,9 @@ struct Decoded
 
 // Reads up to the counted entries, and the login state when the file is sealed. The data may
 // end at an entry boundary before the count is reached (left-out placeholders); it never
-// allocates more than the bytes that remain.
-Decoded Decode(const QByteArray& bytes);
+// allocates more than the bytes that remain. The key tells a footer from a file of an older
+// version whose last texts end in the same bytes (see CheckSeal); without it, a file that
+// reads whole as one of an older version is taken as one.
+Decoded Decode(const QByteArray& bytes, const QByteArray& key = QByteArray());
 
 } // namespace UsersFile

@@ -1,7 +1,7 @@
 // The users file of a (shared) user-administration folder, as the store loads it. A file that
 // loads keeps every user's rights within the rights table: a user logged in holds exactly the
 // rights its flags give, "admin" is an administrator, a removed user is never among the active
-// ones; and the file the store writes back reads back to the same file.
+// ones; and the file the store writes back, with or without seal, reads back to the same file.
 #include "app/cuserstore.h"
 #include "app/usersfile.h"
 #include "fuzz/fuzztarget.h"
@@ -59,6 +59,19 @@ void Run(const QByteArray& input)
         ((e.flags & UserEntry::Removed) ? removed : active).append(e);
     if (UsersFile::Encode(active, removed) != once)
         Fuzz::Fail("a users file written, read back and written again differs");
+
+    // What the store itself writes: the same entries sealed, vouched for by the key.
+    static const QByteArray key(32, 'k');
+    const QByteArray sealed = UsersFile::EncodeSealed(store.m_users, store.m_removedUsers, key);
+    const UsersFile::Decoded back = UsersFile::Decode(sealed, key);
+    if (back.damaged || !back.sealed || UsersFile::CheckSeal(sealed, key) != UsersFile::Seal::Valid)
+        Fuzz::Fail("a sealed users file written by the store does not read back sealed");
+    active.clear();
+    removed.clear();
+    for (const UserEntry& e : back.entries)
+        ((e.flags & UserEntry::Removed) ? removed : active).append(e);
+    if (UsersFile::Encode(active, removed) != once)
+        Fuzz::Fail("a sealed users file read back holds other entries");
 }
 
 } // namespace

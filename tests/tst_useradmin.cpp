@@ -177,6 +177,7 @@ private slots:
     void auditChain();
     void auditChainConfiguredKey();
     void olderFilesRead();
+    void olderFileEndingLikeASeal();
     void usersFileTampered_data();
     void usersFileTampered();
     void unusableFolder_data();
@@ -979,6 +980,52 @@ void TestUserAdmin::olderFilesRead()
     again.OpenFolder(older, false);
     QVERIFY(again.StoreError().contains(QDir::toNativeSeparators(again.m_usersFile)));
     QCOMPARE(again.Login(QStringLiteral("bob"), QStringLiteral("Bob1xx")), -1);
+}
+
+// A file of a version that did not seal ends in its last user's fields, and those can hold any
+// characters: here a previous password whose bytes spell the seal's mark just where a footer
+// would carry it, with a length before it that would fit. Only the key vouches for a footer;
+// a file that reads whole without one is of an older version, and upgrading it locks no one out.
+void TestUserAdmin::olderFileEndingLikeASeal()
+{
+    const QString older = m_tmp->filePath(QStringLiteral("older-mark"));
+    QDir().mkpath(older);
+    QList<UserEntry> users = { Entry(QStringLiteral("admin"), 0xC001, QStringLiteral("0")),
+                               Entry(QStringLiteral("bob"), 0xC002, QStringLiteral("1"), m_bobHash) };
+    for (int i = 3; i <= 14; ++i) // a larger staff: the footer's length (3072) must fit before it
+        users.append(Entry(QStringLiteral("user%1").arg(i), 0xC002, QString::number(i), m_bobHash));
+    UserEntry nina = Entry(QStringLiteral("nina"), 0xC002, QStringLiteral("2"));
+    // After the previous password come the number "2" (6 bytes), the expiry (13), the renewal
+    // (8) and the flags (2): its six characters take the bytes 41..30 before the end, its
+    // length (12) the four before them. 44..41 before the end read as 0x00000C00, 40..33 as
+    // "PMUAMAC1".
+    const char16_t marked[] = { 0x0050, 0x4D55, 0x414D, 0x4143, 0x3131, u'1' };
+    nina.previousPassword = QString::fromUtf16(marked, 6);
+    users.append(nina);
+    const QByteArray unsealed = UsersFile::Encode(users, {});
+    QCOMPARE(unsealed.mid(unsealed.size() - 44, 12), QByteArray::fromHex("00000C00") + "PMUAMAC1");
+    QVERIFY(unsealed.size() - 44 >= 0x0C00);
+
+    const UsersFile::Decoded decoded = UsersFile::Decode(unsealed, StoreKey());
+    QVERIFY(!decoded.damaged);
+    QVERIFY(!decoded.sealed);
+    QCOMPARE(decoded.entries.size(), users.size());
+    QCOMPARE(decoded.entries.last().previousPassword, nina.previousPassword);
+    QCOMPARE(UsersFile::CheckSeal(unsealed, StoreKey()), UsersFile::Seal::None);
+
+    WriteBytes(older + QStringLiteral("/.ua.bin"), unsealed);
+    CUserAdmin store(nullptr);
+    store.OpenFolder(older, false);
+    QVERIFY2(store.StoreError().isEmpty(), qPrintable(store.StoreError()));
+    QCOMPARE(store.m_users.size(), users.size());
+    QCOMPARE(store.Login(QStringLiteral("bob"), QStringLiteral("Bob1xx")), 1);
+    const QByteArray sealed = ReadFile(store.m_usersFile);
+    QVERIFY(sealed.startsWith(unsealed));
+    QCOMPARE(UsersFile::CheckSeal(sealed, StoreKey()), UsersFile::Seal::Valid);
+    CUserAdmin again(nullptr);
+    again.OpenFolder(older, false);
+    QVERIFY2(again.StoreError().isEmpty(), qPrintable(again.StoreError()));
+    QCOMPARE(again.m_users.last().previousPassword, nina.previousPassword);
 }
 
 void TestUserAdmin::usersFileTampered_data()
