@@ -1,10 +1,10 @@
-#include "app/calibrationexchange.h"
+#include "calibration/calibrationexchange.h"
 
 #include "app/cfilenamesanitizer.h"
-#include "loggers/p1lcdconfigblock.h"
-#include "loggers/p1lcdriconfigblock.h"
-#include "loggers/p1riconfigblock.h"
-#include "loggers/tuvoconfigblock.h"
+#include "loggers/headers/p1lcdconfigblock.h"
+#include "loggers/headers/p1lcdriconfigblock.h"
+#include "loggers/headers/p1riconfigblock.h"
+#include "loggers/headers/tuvoconfigblock.h"
 
 #include <QCoreApplication>
 #include <QDebug>

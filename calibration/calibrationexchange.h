@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/calibrationdata.h"
-#include "loggers/channelconfigblock.h"
+#include "calibration/calibrationdata.h"
+#include "loggers/headers/channelconfigblock.h"
 
 #include <QDate>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "app/calibrationmerge.h"
+#include "calibration/calibrationmerge.h"
 
 #include <QDebug>
 #include <QFile>

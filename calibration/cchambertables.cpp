@@ -1,4 +1,4 @@
-#include "app/cchambertables.h"
+#include "calibration/cchambertables.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

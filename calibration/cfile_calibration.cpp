@@ -1,12 +1,12 @@
 // CFile: reading and writing calibration files.
 
-#include "app/cfile.h"
+#include "app/settings/cfile.h"
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/cfilenamesanitizer.h"
-#include "app/settingsfilecheck.h"
-#include "app/settingsvalue.h"
+#include "app/settings/settingsfilecheck.h"
+#include "app/settings/settingsvalue.h"
 
 #include <QDebug>
 #include <QFileInfo>

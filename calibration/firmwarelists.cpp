@@ -1,7 +1,7 @@
-#include "app/firmwarelists.h"
+#include "calibration/firmwarelists.h"
 
-#include "app/cserverlink.h"
-#include "loggers/p1riconfigblock.h"
+#include "app/server/cserverlink.h"
+#include "loggers/headers/p1riconfigblock.h"
 
 #include <QRegularExpression>
 

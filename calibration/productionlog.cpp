@@ -1,6 +1,6 @@
-#include "app/productionlog.h"
+#include "calibration/productionlog.h"
 
-#include "app/cfile.h"
+#include "app/settings/cfile.h"
 
 #include <QFileInfo>
 

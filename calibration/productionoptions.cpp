@@ -1,6 +1,6 @@
-#include "app/productionoptions.h"
+#include "calibration/productionoptions.h"
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 
 const QList<ProductionOptions::Option>& ProductionOptions::Options()
 {

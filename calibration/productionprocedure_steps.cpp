@@ -2,19 +2,19 @@
 // logger, the counter checks, the copies in the production folder, the sensor, clock and
 // firmware checks, the template, the calibration from the server, the configuration, the
 // double check and turning the logger off.
-#include "app/productionprocedure.h"
+#include "calibration/productionprocedure.h"
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/cdialogservice.h"
-#include "app/cfile.h"
+#include "app/settings/cfile.h"
 #include "app/loggerentry.h"
-#include "app/productionoptions.h"
-#include "app/productionsteps.h"
+#include "calibration/productionoptions.h"
+#include "calibration/productionsteps.h"
 #include "app/programtitle.h"
-#include "loggers/cp1lcd.h"
-#include "loggers/cp1lcdri.h"
-#include "loggers/cp1ri.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
 
 #include <QDebug>
 #include <QFile>

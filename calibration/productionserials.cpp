@@ -1,6 +1,6 @@
-#include "app/productionserials.h"
+#include "calibration/productionserials.h"
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

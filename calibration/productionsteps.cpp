@@ -1,11 +1,11 @@
-#include "app/productionsteps.h"
+#include "calibration/productionsteps.h"
 
 #include "app/cfilenamesanitizer.h"
-#include "app/productionoptions.h"
-#include "loggers/cloggermodel.h"
-#include "loggers/cp1lcd.h"
-#include "loggers/cp1lcdri.h"
-#include "loggers/cp1ri.h"
+#include "calibration/productionoptions.h"
+#include "loggers/models/cloggermodel.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
 #include "platform/cuncachedfile.h"
 
 #include <QSaveFile>

@@ -1,6 +1,6 @@
-#include "app/configurerules.h"
+#include "mainwindow/configurerules.h"
 
-#include "app/calibrationdata.h"
+#include "calibration/calibrationdata.h"
 
 #include <QDataStream>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "app/datafilenames.h"
+#include "mainwindow/datafilenames.h"
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cfilenamesanitizer.h"
 #include "app/loggerentry.h"
-#include "app/settingsrules.h"
+#include "mainwindow/settingsrules.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
-#include "app/homepage.h"
+#include "mainwindow/homepage.h"
 
-#include "app/cappconfig.h"
-#include "app/cfile.h"
-#include "app/creportlink.h"
+#include "app/settings/cappconfig.h"
+#include "app/settings/cfile.h"
+#include "app/server/creportlink.h"
 
 #include <QFileInfo>
 

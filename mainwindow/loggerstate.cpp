@@ -1,6 +1,6 @@
-#include "app/loggerstate.h"
+#include "mainwindow/loggerstate.h"
 
-#include "loggers/ccommandfile.h"
+#include "loggers/files/ccommandfile.h"
 
 namespace {
 enum class Shown { None, StoppedReady, InDelay, Ready, Recording, Stopped };

@@ -1,6 +1,6 @@
-#include "app/pdfreportnames.h"
+#include "mainwindow/pdfreportnames.h"
 
-#include "app/datafilenames.h"
+#include "mainwindow/datafilenames.h"
 
 QString CPdfReportNames::MultiSelectionName(const QString& deviceName, const QDateTime& now, bool folderGiven)
 {

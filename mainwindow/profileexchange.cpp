@@ -1,4 +1,4 @@
-#include "app/profileexchange.h"
+#include "mainwindow/profileexchange.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 
 #include <QByteArray>
 #include <QJsonObject>

@@ -1,4 +1,4 @@
-#include "app/settingsrules.h"
+#include "mainwindow/settingsrules.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "app/startstoparrow.h"
+#include "mainwindow/startstoparrow.h"
 
 QString StartStopArrow::PictureName(const Options& options)
 {

@@ -1,7 +1,7 @@
-#include "app/templaterules.h"
+#include "mainwindow/templaterules.h"
 
-#include "app/appsettings.h"
-#include "app/productionoptions.h"
+#include "app/settings/appsettings.h"
+#include "calibration/productionoptions.h"
 
 #include <QCoreApplication>
 

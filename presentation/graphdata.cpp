@@ -1,11 +1,11 @@
-#include "app/graphdata.h"
+#include "presentation/graphdata.h"
 
 #include "app/loggerentry.h"
-#include "app/valueformat.h"
-#include "loggers/cp1lcd.h"
-#include "loggers/cp1lcdri.h"
-#include "loggers/cp1ri.h"
-#include "loggers/ctuvo.h"
+#include "presentation/valueformat.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/models/ctuvo.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

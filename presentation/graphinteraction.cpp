@@ -1,9 +1,9 @@
-#include "app/graphinteraction.h"
+#include "presentation/graphinteraction.h"
 
 #include "app/cmkt.h"
-#include "app/graphdata.h"
-#include "app/settingsrules.h"
-#include "app/valueformat.h"
+#include "presentation/graphdata.h"
+#include "mainwindow/settingsrules.h"
+#include "presentation/valueformat.h"
 
 #include <QDateTime>
 #include <QTimeZone>

@@ -1,4 +1,4 @@
-#include "app/ledpicture.h"
+#include "presentation/ledpicture.h"
 
 #include <QPainter>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/loggerentry.h"
-#include "loggers/p1lcdconfigblock.h"
-#include "loggers/p1lcdriconfigblock.h"
-#include "loggers/p1riconfigblock.h"
-#include "loggers/tuvoconfigblock.h"
+#include "loggers/headers/p1lcdconfigblock.h"
+#include "loggers/headers/p1lcdriconfigblock.h"
+#include "loggers/headers/p1riconfigblock.h"
+#include "loggers/headers/tuvoconfigblock.h"
 
 #include <QDate>
 #include <QDateTime>

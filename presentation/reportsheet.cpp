@@ -1,4 +1,4 @@
-#include "app/reportsheet.h"
+#include "presentation/reportsheet.h"
 
 const QFont& ReportSheet::SheetFont(Font font)
 {

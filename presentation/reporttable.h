@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
-#include "app/reportlogger.h"
-#include "app/reportsheet.h"
-#include "app/reporttablerecords.h"
+#include "presentation/reportlogger.h"
+#include "presentation/reportsheet.h"
+#include "presentation/reporttablerecords.h"
 
 #include <QCoreApplication>
 #include <QList>

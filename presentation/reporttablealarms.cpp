@@ -1,6 +1,6 @@
-#include "app/reporttable.h"
+#include "presentation/reporttable.h"
 
-#include "app/valueformat.h"
+#include "presentation/valueformat.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "app/reporttable.h"
+#include "presentation/reporttable.h"
 
-#include "app/valueformat.h"
-#include "loggers/cbcddatetime.h"
+#include "presentation/valueformat.h"
+#include "loggers/headers/cbcddatetime.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "app/reporttable.h"
+#include "presentation/reporttable.h"
 
 #include <QTimeZone>
 #include <QtMath>

@@ -1,7 +1,7 @@
-#include "app/valueformat.h"
+#include "presentation/valueformat.h"
 
 #include "app/loggerentry.h"
-#include "app/valuelookup.h"
+#include "presentation/valuelookup.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

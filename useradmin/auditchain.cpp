@@ -1,4 +1,4 @@
-#include "app/auditchain.h"
+#include "useradmin/auditchain.h"
 
 #include <QList>
 #include <QMessageAuthenticationCode>

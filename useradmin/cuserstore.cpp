@@ -1,13 +1,13 @@
-#include "app/cuserstore.h"
+#include "useradmin/cuserstore.h"
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cclock.h"
-#include "app/cfile.h"
-#include "app/cappconfig.h"
-#include "app/passwordhash.h"
-#include "app/useradminanchors.h"
-#include "app/useradminrules.h"
-#include "app/usersfile.h"
+#include "app/settings/cfile.h"
+#include "app/settings/cappconfig.h"
+#include "useradmin/passwordhash.h"
+#include "useradmin/useradminanchors.h"
+#include "useradmin/useradminrules.h"
+#include "useradmin/usersfile.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/auditchain.h"
-#include "app/userentry.h"
+#include "useradmin/auditchain.h"
+#include "useradmin/userentry.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,9 +1,9 @@
-#include "app/cuserstore.h"
+#include "useradmin/cuserstore.h"
 
-#include "app/cappconfig.h"
+#include "app/settings/cappconfig.h"
 #include "app/cclock.h"
-#include "app/cfile.h"
-#include "app/useradminanchors.h"
+#include "app/settings/cfile.h"
+#include "useradmin/useradminanchors.h"
 #include "platform/csecretstore.h"
 
 #include <QDebug>

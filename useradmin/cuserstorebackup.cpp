@@ -1,8 +1,8 @@
-#include "app/cuserstore.h"
+#include "useradmin/cuserstore.h"
 
-#include "app/auditchain.h"
-#include "app/useradminanchors.h"
-#include "app/usersfile.h"
+#include "useradmin/auditchain.h"
+#include "useradmin/useradminanchors.h"
+#include "useradmin/usersfile.h"
 
 #include <QCryptographicHash>
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "app/passwordhash.h"
+#include "useradmin/passwordhash.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>

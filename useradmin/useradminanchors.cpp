@@ -1,4 +1,4 @@
-#include "app/useradminanchors.h"
+#include "useradmin/useradminanchors.h"
 
 #include "platform/csecretstore.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/auditchain.h"
+#include "useradmin/auditchain.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "app/useradminrules.h"
+#include "useradmin/useradminrules.h"
 
-#include "app/cuserstore.h"
+#include "useradmin/cuserstore.h"
 
 #include <QCoreApplication>
 

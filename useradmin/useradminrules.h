@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/userentry.h"
+#include "useradmin/userentry.h"
 
 #include <QDate>
 #include <QDateTime>

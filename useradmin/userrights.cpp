@@ -1,4 +1,4 @@
-#include "app/userrights.h"
+#include "useradmin/userrights.h"
 
 bool UserRights::Allows(Operation operation) const
 {

@@ -1,6 +1,6 @@
-#include "app/usersfile.h"
+#include "useradmin/usersfile.h"
 
-#include "app/auditchain.h"
+#include "useradmin/auditchain.h"
 
 #include <QBuffer>
 #include <QDataStream>

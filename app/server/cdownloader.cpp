@@ -1,6 +1,6 @@
-#include "app/cdownloader.h"
+#include "app/server/cdownloader.h"
 
-#include "app/cappconfig.h"
+#include "app/settings/cappconfig.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

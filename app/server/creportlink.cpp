@@ -1,6 +1,6 @@
-#include "app/creportlink.h"
+#include "app/server/creportlink.h"
 
-#include "app/cappconfig.h"
+#include "app/settings/cappconfig.h"
 
 QUrl CReportLink::Home()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/serverlinkstate.h"
+#include "app/server/serverlinkstate.h"
 
 #include <QDate>
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/calibrationdata.h"
+#include "calibration/calibrationdata.h"
 #include "app/version.h"
 
 #include <QColor>

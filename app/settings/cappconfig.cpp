@@ -1,4 +1,4 @@
-#include "app/cappconfig.h"
+#include "app/settings/cappconfig.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -1,10 +1,10 @@
-#include "app/cfile.h"
+#include "app/settings/cfile.h"
 
-#include "app/appsettings.h"
-#include "app/language.h"
-#include "app/passwordhash.h"
-#include "app/settingsfilecheck.h"
-#include "app/settingsvalue.h"
+#include "app/settings/appsettings.h"
+#include "app/settings/language.h"
+#include "useradmin/passwordhash.h"
+#include "app/settings/settingsfilecheck.h"
+#include "app/settings/settingsvalue.h"
 #include "platform/csecretstore.h"
 
 #include <QDebug>

@@ -1,9 +1,9 @@
 // The report table's TXT and CSV export, the model code of a data file and the text-file
 // helpers of CFile.
 #include "app/cclock.h"
-#include "app/cfile.h"
-#include "app/reporttablerecords.h"
-#include "loggers/loggerinternalstruct.h"
+#include "app/settings/cfile.h"
+#include "presentation/reporttablerecords.h"
+#include "loggers/headers/loggerinternalstruct.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/settingsfilecheck.h"
+#include "app/settings/settingsfilecheck.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "app/settingsvalue.h"
+#include "app/settings/settingsvalue.h"
 
 #include <QStringList>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cjklabeltable.h"
 #include "app/codecs.h"
-#include "app/configurerules.h"
-#include "app/ledpicture.h"
+#include "mainwindow/configurerules.h"
+#include "presentation/ledpicture.h"
 #include "app/loggerentry.h"
-#include "app/serverlinkstate.h"
+#include "app/server/serverlinkstate.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -131,7 +131,7 @@ public:
     void SetLoopHost(CLoopHost* host) { m_loopHost = host; }
     CLoopHost* LoopHost() const { return m_loopHost; }
 
-    // The data folder of the current record (app/datafilenames.h), created when missing; a
+    // The data folder of the current record (mainwindow/datafilenames.h), created when missing; a
     // folder that could not be created is returned all the same, with the reason in error.
     QString GetDataFolder(QString* error = nullptr) const;
     // Writes the copies of the current logger that the automation bits ask for into its data

@@ -1,16 +1,16 @@
 // The data folder of the current logger, the automatic saving after a download and the
 // release of model objects that no record uses any more.
-#include "app/cmainapp.h"
+#include "app/widgets/cmainapp.h"
 
 #include "app/cclock.h"
-#include "app/cfile.h"
-#include "app/datafilenames.h"
-#include "app/settingsrules.h"
-#include "loggers/cp2.h"
-#include "loggers/recordmodel.h"
-#include "mainwindow/mainwindow.h"
+#include "app/settings/cfile.h"
+#include "mainwindow/datafilenames.h"
+#include "mainwindow/settingsrules.h"
+#include "loggers/models/cp2.h"
+#include "loggers/models/recordmodel.h"
+#include "mainwindow/widgets/mainwindow.h"
 #include "platform/curlopener.h"
-#include "presentation/ctable.h"
+#include "presentation/widgets/ctable.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,19 +1,19 @@
 // The application's one-second loop: the update and logout countdowns, detection of newly
 // plugged-in loggers, removal of unplugged ones and the periodic reload of the current logger.
-#include "app/cmainapp.h"
+#include "app/widgets/cmainapp.h"
 
 #include "app/cdeferredactions.h"
 #include "app/cdelay.h"
 #include "app/cfilenamesanitizer.h"
 #include "app/cloophost.h"
-#include "app/cserverlink.h"
+#include "app/server/cserverlink.h"
 #include "loggers/durationrounding.h"
-#include "loggers/cp1lcd.h"
-#include "loggers/cp1lcdri.h"
-#include "loggers/cp1ri.h"
-#include "loggers/ctuvo.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/models/ctuvo.h"
 #include "platform/cdriveprovider.h"
-#include "useradmin/cuseradmin.h"
+#include "useradmin/widgets/cuseradmin.h"
 
 #include <QFileInfo>
 

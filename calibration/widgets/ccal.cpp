@@ -1,6 +1,6 @@
-#include "calibration/ccal.h"
+#include "calibration/widgets/ccal.h"
 
-#include "app/cmainapp.h"
+#include "app/widgets/cmainapp.h"
 
 CCal::CCal(CMainApp* parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
-#include "calibration/ccalreport.h"
+#include "calibration/widgets/ccalreport.h"
 
-#include "app/cmainapp.h"
+#include "app/widgets/cmainapp.h"
 
 CCalReport::CCalReport(CMainApp* parent)
     : QObject(parent)

@@ -1,8 +1,8 @@
-#include "calibration/cchamber.h"
+#include "calibration/widgets/cchamber.h"
 
-#include "app/cfile.h"
-#include "app/cmainapp.h"
-#include "mainwindow/mainwindow.h"
+#include "app/settings/cfile.h"
+#include "app/widgets/cmainapp.h"
+#include "mainwindow/widgets/mainwindow.h"
 
 #include <QDebug>
 #include <QDir>

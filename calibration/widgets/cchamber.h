@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/cchambertables.h"
+#include "calibration/cchambertables.h"
 
 #include <QObject>
 #include <QSize>

@@ -1,9 +1,9 @@
-#include "calibration/cproduction.h"
+#include "calibration/widgets/cproduction.h"
 
-#include "app/cfile.h"
-#include "app/cmainapp.h"
-#include "app/productionoptions.h"
-#include "mainwindow/mainwindow.h"
+#include "app/settings/cfile.h"
+#include "app/widgets/cmainapp.h"
+#include "calibration/productionoptions.h"
+#include "mainwindow/widgets/mainwindow.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/productionprocedure.h"
+#include "calibration/productionprocedure.h"
 
 #include <QObject>
 

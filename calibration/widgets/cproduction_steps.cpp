@@ -1,13 +1,13 @@
 // The production steps' work in the main window: the configuration tab, the saved copies, the
 // firmware dialog, the calibration from the server and "Configure Logger".
-#include "calibration/cproduction.h"
+#include "calibration/widgets/cproduction.h"
 
-#include "app/cmainapp.h"
-#include "app/cserverlink.h"
+#include "app/widgets/cmainapp.h"
+#include "app/server/cserverlink.h"
 #include "app/cdialogservice.h"
-#include "app/serverlinkstate.h"
-#include "dialogs/cfirmware.h"
-#include "mainwindow/mainwindow.h"
+#include "app/server/serverlinkstate.h"
+#include "dialogs/widgets/cfirmware.h"
+#include "mainwindow/widgets/mainwindow.h"
 #include "ui_mainwindow.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "dialogs/cabout.h"
+#include "dialogs/widgets/cabout.h"
 
-#include "app/creportlink.h"
+#include "app/server/creportlink.h"
 #include "app/programtitle.h"
 #include "platform/curlopener.h"
 

@@ -1,14 +1,14 @@
-#include "dialogs/cfirmware.h"
+#include "dialogs/widgets/cfirmware.h"
 
 #include "app/cdialogservice.h"
-#include "app/cmainapp.h"
-#include "app/cserverlink.h"
-#include "app/firmwarelists.h"
+#include "app/widgets/cmainapp.h"
+#include "app/server/cserverlink.h"
+#include "calibration/firmwarelists.h"
 #include "app/programtitle.h"
 #include "app/version.h"
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/widgets/mainwindow.h"
 #include "platform/curlopener.h"
-#include "useradmin/cuseradmin.h"
+#include "useradmin/widgets/cuseradmin.h"
 
 #include "ui_cfirmware.h"
 

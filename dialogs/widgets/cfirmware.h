@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/cfirmwareupgrade.h"
-#include "loggers/firmwareinfo.h"
+#include "calibration/cfirmwareupgrade.h"
+#include "loggers/files/firmwareinfo.h"
 
 #include <QDialog>
 #include <QString>

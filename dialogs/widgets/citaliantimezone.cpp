@@ -1,6 +1,6 @@
-#include "dialogs/citaliantimezone.h"
+#include "dialogs/widgets/citaliantimezone.h"
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 
 #include "ui_citaliantimezone.h"
 

@@ -1,9 +1,9 @@
-#include "dialogs/clcdmenu.h"
+#include "dialogs/widgets/clcdmenu.h"
 
 #include "app/loggerentry.h"
 #include "app/programtitle.h"
-#include "loggers/cp1lcd.h"
-#include "loggers/cp1lcdri.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
 
 #include "ui_clcdmenu.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/cmessage.h"
+#include "dialogs/widgets/cmessage.h"
 
 #include "app/programtitle.h"
 

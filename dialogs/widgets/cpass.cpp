@@ -1,4 +1,4 @@
-#include "dialogs/cpass.h"
+#include "dialogs/widgets/cpass.h"
 
 #include "app/cdialogservice.h"
 #include "app/codecs.h"

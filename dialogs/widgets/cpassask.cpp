@@ -1,4 +1,4 @@
-#include "dialogs/cpassask.h"
+#include "dialogs/widgets/cpassask.h"
 
 #include "app/programtitle.h"
 

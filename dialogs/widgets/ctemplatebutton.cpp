@@ -1,4 +1,4 @@
-#include "dialogs/ctemplatebutton.h"
+#include "dialogs/widgets/ctemplatebutton.h"
 
 #include "app/cdialogservice.h"
 #include "app/programtitle.h"

@@ -1,9 +1,9 @@
-#include "loggers/ccommandfile.h"
+#include "loggers/files/ccommandfile.h"
 
 #include "app/cclock.h"
 #include "app/cdelay.h"
 #include "app/loggerentry.h"
-#include "loggers/cloggermodel.h"
+#include "loggers/models/cloggermodel.h"
 #include "platform/cdrivewriter.h"
 #include "platform/cuncachedfile.h"
 

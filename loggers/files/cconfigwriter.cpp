@@ -1,14 +1,14 @@
-#include "loggers/cconfigwriter.h"
+#include "loggers/files/cconfigwriter.h"
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cdelay.h"
 #include "app/cfilenamesanitizer.h"
 #include "app/loggerentry.h"
-#include "loggers/ccommandfile.h"
-#include "loggers/cp1lcd.h"
-#include "loggers/cp1lcdri.h"
-#include "loggers/cp1ri.h"
-#include "loggers/ctuvo.h"
+#include "loggers/files/ccommandfile.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/models/ctuvo.h"
 #include "platform/cdriveprovider.h"
 
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "loggers/cfirmwareimage.h"
+#include "loggers/files/cfirmwareimage.h"
 
 #include "platform/cdrivewriter.h"
 

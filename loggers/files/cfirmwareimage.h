@@ -1,6 +1,6 @@
 #pragma once
 
-#include "loggers/firmwareinfo.h"
+#include "loggers/files/firmwareinfo.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
-#include "loggers/cfirmwareupload.h"
+#include "loggers/files/cfirmwareupload.h"
 
-#include "loggers/ccommandfile.h"
-#include "loggers/cfirmwareimage.h"
-#include "loggers/cloggermodel.h"
-#include "loggers/cp1lcd.h"
-#include "loggers/ctuvo.h"
+#include "loggers/files/ccommandfile.h"
+#include "loggers/files/cfirmwareimage.h"
+#include "loggers/models/cloggermodel.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/ctuvo.h"
 #include "platform/cdrivewriter.h"
 #include "platform/cuncachedfile.h"
 

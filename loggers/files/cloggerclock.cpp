@@ -1,7 +1,7 @@
-#include "loggers/cloggerclock.h"
+#include "loggers/files/cloggerclock.h"
 
 #include "app/cclock.h"
-#include "loggers/ccommandfile.h"
+#include "loggers/files/ccommandfile.h"
 
 QTimeZone CLoggerClock::ConfiguredZone(const QString& zoneId)
 {

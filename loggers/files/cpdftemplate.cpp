@@ -1,4 +1,4 @@
-#include "loggers/cpdftemplate.h"
+#include "loggers/files/cpdftemplate.h"
 
 #include "app/cjklabeltable.h"
 #include "app/codecs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "loggers/pdffieldrecord.h"
+#include "loggers/files/pdffieldrecord.h"
 
 #include <QByteArray>
 #include <QList>

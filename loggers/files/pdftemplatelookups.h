@@ -1,6 +1,6 @@
 #pragma once
 
-#include "loggers/cpdftemplate.h"
+#include "loggers/files/cpdftemplate.h"
 
 #include <QList>
 

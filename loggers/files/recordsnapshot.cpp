@@ -1,8 +1,8 @@
-#include "loggers/recordsnapshot.h"
+#include "loggers/files/recordsnapshot.h"
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cjklabeltable.h"
-#include "loggers/recordmodel.h"
+#include "loggers/models/recordmodel.h"
 
 #include <type_traits>
 

@@ -1,4 +1,4 @@
-#include "loggers/savedfile.h"
+#include "loggers/files/savedfile.h"
 
 #include <QDataStream>
 #include <QSaveFile>

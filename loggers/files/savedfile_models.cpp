@@ -1,10 +1,10 @@
 // Saving and loading the program's own copies of each model's recording.
-#include "loggers/cbcddatetime.h"
-#include "loggers/cp1lcd.h"
-#include "loggers/cp1lcdri.h"
-#include "loggers/cp1ri.h"
-#include "loggers/ctuvo.h"
-#include "loggers/savedfile.h"
+#include "loggers/headers/cbcddatetime.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/models/ctuvo.h"
+#include "loggers/files/savedfile.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "loggers/cbcddatetime.h"
+#include "loggers/headers/cbcddatetime.h"
 
 namespace {
 

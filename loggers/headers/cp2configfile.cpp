@@ -1,7 +1,7 @@
-#include "loggers/cp2configfile.h"
+#include "loggers/headers/cp2configfile.h"
 
-#include "loggers/cbcddatetime.h"
-#include "loggers/loggerinternalstruct.h"
+#include "loggers/headers/cbcddatetime.h"
+#include "loggers/headers/loggerinternalstruct.h"
 
 #include <QFile>
 

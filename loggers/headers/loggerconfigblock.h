@@ -1,7 +1,7 @@
 #pragma once
 
-#include "loggers/channelconfigblock.h"
-#include "loggers/rawconfigblock.h"
+#include "loggers/headers/channelconfigblock.h"
+#include "loggers/headers/rawconfigblock.h"
 
 // The part that every p1 and Tuvo header shares: bytes 0 to 67 (identity, version, trips,
 // state word, timing, clock times, counts) and the first channel block at 72. Each model's

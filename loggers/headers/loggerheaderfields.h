@@ -1,6 +1,6 @@
 #pragma once
 
-#include "loggers/headertextfields.h"
+#include "loggers/headers/headertextfields.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "loggers/cp2configfile.h"
-#include "loggers/headertextfields.h"
-#include "loggers/rawconfigblock.h"
+#include "loggers/headers/cp2configfile.h"
+#include "loggers/headers/headertextfields.h"
+#include "loggers/headers/rawconfigblock.h"
 
 // The 760-byte configuration record of a p2 configuration file, kept at the start of every
 // open-logger record (only p2 records use it). Stored in the file byte for byte; multi-byte

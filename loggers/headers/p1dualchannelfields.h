@@ -1,7 +1,7 @@
 #pragma once
 
-#include "loggers/channelconfigblock.h"
-#include "loggers/p1headerfields.h"
+#include "loggers/headers/channelconfigblock.h"
+#include "loggers/headers/p1headerfields.h"
 
 // What the two-channel p1 headers (p1LcdRi, p1Ri) add: the second channel (sensor byte, channel
 // block, coefficients), the second PDF record, the reset and battery-consumption counters, and

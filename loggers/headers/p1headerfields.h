@@ -1,6 +1,6 @@
 #pragma once
 
-#include "loggers/loggerheaderfields.h"
+#include "loggers/headers/loggerheaderfields.h"
 
 #include <cstddef>
 

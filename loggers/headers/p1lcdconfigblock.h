@@ -1,7 +1,7 @@
 #pragma once
 
-#include "loggers/loggerconfigblock.h"
-#include "loggers/p1headerfields.h"
+#include "loggers/headers/loggerconfigblock.h"
+#include "loggers/headers/p1headerfields.h"
 
 // Configuration and status header of the p1Lcd family (model code 17): the first 512 bytes of
 // its data file and of every saved copy. Samples follow at byte 512.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "loggers/loggerconfigblock.h"
-#include "loggers/p1dualchannelfields.h"
+#include "loggers/headers/loggerconfigblock.h"
+#include "loggers/headers/p1dualchannelfields.h"
 
 // Configuration and status header of the p1LcdRi family (model code 18): the first 928 bytes of
 // its data file and of every saved copy. Bytes 928-1023 are 0xFF; samples follow at 1024 (512

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "loggers/loggerconfigblock.h"
-#include "loggers/p1dualchannelfields.h"
+#include "loggers/headers/loggerconfigblock.h"
+#include "loggers/headers/p1dualchannelfields.h"
 
 // Configuration and status header of the p1Ri family (model code 16): the first 784 bytes of
 // its data file. Bytes 784-1023 are 0xFF; samples follow at 1024. Each channel occupies 80

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "loggers/cbcddatetime.h"
+#include "loggers/headers/cbcddatetime.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "loggers/loggerconfigblock.h"
-#include "loggers/loggerheaderfields.h"
+#include "loggers/headers/loggerconfigblock.h"
+#include "loggers/headers/loggerheaderfields.h"
 
 // Configuration and status header of the Tuvo and Rilo loggers (model code 33): the first 796
 // bytes of the data file, written followed by 228 bytes of 0xFF; records follow at 1024. The

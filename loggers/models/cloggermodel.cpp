@@ -1,6 +1,6 @@
-#include "loggers/cloggermodel.h"
+#include "loggers/models/cloggermodel.h"
 
-#include "app/cmainapp.h"
+#include "app/widgets/cmainapp.h"
 #include "platform/cdriveprovider.h"
 #include "platform/cuncachedfile.h"
 

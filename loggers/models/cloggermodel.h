@@ -1,8 +1,8 @@
 #pragma once
 
-#include "loggers/cbcddatetime.h"
-#include "loggers/cfirmwareimage.h"
-#include "loggers/loggerconfigblock.h"
+#include "loggers/headers/cbcddatetime.h"
+#include "loggers/files/cfirmwareimage.h"
+#include "loggers/headers/loggerconfigblock.h"
 
 #include <QByteArray>
 #include <QDateTime>

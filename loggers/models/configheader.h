@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cclock.h"
-#include "loggers/channelconfigblock.h"
+#include "loggers/headers/channelconfigblock.h"
 #include "loggers/configconversions.h"
 
 #include <QDebug>

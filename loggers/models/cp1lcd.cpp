@@ -1,9 +1,9 @@
-#include "loggers/cp1lcd.h"
+#include "loggers/models/cp1lcd.h"
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
-#include "loggers/configheader.h"
-#include "loggers/loggerentryfill.h"
+#include "loggers/models/configheader.h"
+#include "loggers/models/loggerentryfill.h"
 
 #include <algorithm>
 

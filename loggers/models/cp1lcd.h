@@ -1,12 +1,12 @@
 #pragma once
 
-#include "loggers/cbcddatetime.h"
-#include "loggers/cloggerclock.h"
-#include "loggers/cloggermodel.h"
+#include "loggers/headers/cbcddatetime.h"
+#include "loggers/files/cloggerclock.h"
+#include "loggers/models/cloggermodel.h"
 #include "loggers/configconversions.h"
-#include "loggers/cpdftemplate.h"
+#include "loggers/files/cpdftemplate.h"
 #include "loggers/documentlinks.h"
-#include "loggers/p1lcdconfigblock.h"
+#include "loggers/headers/p1lcdconfigblock.h"
 
 #include <QDateTime>
 #include <QString>

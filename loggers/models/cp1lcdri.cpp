@@ -1,9 +1,9 @@
-#include "loggers/cp1lcdri.h"
+#include "loggers/models/cp1lcdri.h"
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
-#include "loggers/configheader.h"
-#include "loggers/loggerentryfill.h"
+#include "loggers/models/configheader.h"
+#include "loggers/models/loggerentryfill.h"
 
 #include <QDebug>
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/loggerentry.h"
-#include "loggers/cloggerclock.h"
-#include "loggers/cloggermodel.h"
+#include "loggers/files/cloggerclock.h"
+#include "loggers/models/cloggermodel.h"
 #include "loggers/configconversions.h"
 #include "loggers/documentlinks.h"
-#include "loggers/p1lcdriconfigblock.h"
-#include "loggers/triprecord.h"
+#include "loggers/headers/p1lcdriconfigblock.h"
+#include "loggers/files/triprecord.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,9 +1,9 @@
-#include "loggers/cp1lcdri.h"
+#include "loggers/models/cp1lcdri.h"
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
 #include "loggers/alarmreassessment.h"
-#include "loggers/sampledecoding.h"
+#include "loggers/models/sampledecoding.h"
 
 using namespace SampleDecoding;
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "loggers/cloggerclock.h"
-#include "loggers/cloggermodel.h"
+#include "loggers/files/cloggerclock.h"
+#include "loggers/models/cloggermodel.h"
 #include "loggers/configconversions.h"
 #include "loggers/documentlinks.h"
-#include "loggers/p1riconfigblock.h"
+#include "loggers/headers/p1riconfigblock.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "loggers/cp2.h"
+#include "loggers/models/cp2.h"
 
-#include "app/cmainapp.h"
+#include "app/widgets/cmainapp.h"
 
 CP2::CP2(CMainApp* app)
     : QObject(app)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "loggers/cp2configfile.h"
+#include "loggers/headers/cp2configfile.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,10 +1,10 @@
-#include "loggers/ctuvo.h"
+#include "loggers/models/ctuvo.h"
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
-#include "loggers/cbcddatetime.h"
-#include "loggers/configheader.h"
-#include "loggers/loggerentryfill.h"
+#include "loggers/headers/cbcddatetime.h"
+#include "loggers/models/configheader.h"
+#include "loggers/models/loggerentryfill.h"
 
 #include <QDateTime>
 

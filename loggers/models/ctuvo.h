@@ -1,8 +1,8 @@
 #pragma once
 
-#include "loggers/cloggermodel.h"
+#include "loggers/models/cloggermodel.h"
 #include "loggers/configconversions.h"
-#include "loggers/tuvoconfigblock.h"
+#include "loggers/headers/tuvoconfigblock.h"
 
 #include <QString>
 

@@ -1,15 +1,15 @@
 // Command file and logger clock of the four logger families. The work is done by CCommandFile
 // and CLoggerClock; each model only names its family, its members and its model code.
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/loggerentry.h"
-#include "loggers/ccommandfile.h"
-#include "loggers/cloggerclock.h"
-#include "loggers/cp1lcd.h"
-#include "loggers/cp1lcdri.h"
-#include "loggers/cp1ri.h"
-#include "loggers/ctuvo.h"
+#include "loggers/files/ccommandfile.h"
+#include "loggers/files/cloggerclock.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/models/ctuvo.h"
 
 #include <QDebug>
 

@@ -1,10 +1,10 @@
 // Configuration write, snapshot and comparisons of the logger families, and the logger's PDF
 // beside its data file.
 
-#include "loggers/cp1lcd.h"
-#include "loggers/cp1lcdri.h"
-#include "loggers/cp1ri.h"
-#include "loggers/ctuvo.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/models/ctuvo.h"
 #include "platform/cdrivewriter.h"
 #include "platform/cuncachedfile.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/codecs.h"
 #include "app/loggerentry.h"
-#include "loggers/channelconfigblock.h"
+#include "loggers/headers/channelconfigblock.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
 // Firmware images and their upload for the four logger families. The work is done by
 // CFirmwareImage and CFirmwareUpload; each model only names its image forms and model code.
 
-#include "loggers/cfirmwareimage.h"
-#include "loggers/cfirmwareupload.h"
-#include "loggers/cp1lcd.h"
-#include "loggers/cp1lcdri.h"
-#include "loggers/cp1ri.h"
-#include "loggers/ctuvo.h"
+#include "loggers/files/cfirmwareimage.h"
+#include "loggers/files/cfirmwareupload.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/models/ctuvo.h"
 
 #include <QDebug>
 

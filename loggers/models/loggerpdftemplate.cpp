@@ -1,14 +1,14 @@
 // Post-processing of the logger PDF template for every model: the look-up lists of the value
 // fields, the graph fields, and reading and writing the template file.
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cjklabeltable.h"
-#include "app/cmainapp.h"
-#include "loggers/cp1lcd.h"
-#include "loggers/cp1lcdri.h"
-#include "loggers/cp1ri.h"
-#include "loggers/cpdftemplate.h"
-#include "loggers/ctuvo.h"
-#include "loggers/pdftemplatelookups.h"
+#include "app/widgets/cmainapp.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/files/cpdftemplate.h"
+#include "loggers/models/ctuvo.h"
+#include "loggers/files/pdftemplatelookups.h"
 
 #include <QCoreApplication>
 #include <QDebug>

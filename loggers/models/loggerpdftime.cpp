@@ -1,9 +1,9 @@
 #include "app/codecs.h"
-#include "loggers/cloggermodel.h"
-#include "loggers/cp1lcd.h"
-#include "loggers/cp1lcdri.h"
-#include "loggers/cp1ri.h"
-#include "loggers/cpdftemplate.h"
+#include "loggers/models/cloggermodel.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/files/cpdftemplate.h"
 
 #include <QFile>
 

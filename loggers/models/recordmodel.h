@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/loggerentry.h"
-#include "loggers/cp1lcd.h"
-#include "loggers/cp1lcdri.h"
-#include "loggers/cp1ri.h"
-#include "loggers/ctuvo.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/models/ctuvo.h"
 
 #include <QString>
 

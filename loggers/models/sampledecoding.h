@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/cf0calculator.h"
 #include "app/cmkt.h"
 #include "app/loggerentry.h"
-#include "loggers/cbcddatetime.h"
+#include "loggers/headers/cbcddatetime.h"
 
 #include <QByteArray>
 #include <QDateTime>

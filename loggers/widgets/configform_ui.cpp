@@ -1,4 +1,4 @@
-#include "loggers/configform_ui.h"
+#include "loggers/widgets/configform_ui.h"
 
 #include "app/cclock.h"
 #include "app/codecs.h"

@@ -5,8 +5,8 @@
 // these functions only move values between the form and a header.
 
 #include "app/loggerentry.h"
-#include "loggers/cbcddatetime.h"
-#include "loggers/channelconfigblock.h"
+#include "loggers/headers/cbcddatetime.h"
+#include "loggers/headers/channelconfigblock.h"
 #include "loggers/configconversions.h"
 
 #include <QDate>

@@ -1,11 +1,11 @@
 // The p1Lcd configuration tab: the form's side of Cp1Lcd.
-#include "loggers/cp1lcd.h"
+#include "loggers/models/cp1lcd.h"
 
-#include "app/appsettings.h"
-#include "app/cmainapp.h"
+#include "app/settings/appsettings.h"
+#include "app/widgets/cmainapp.h"
 #include "app/loggerentry.h"
-#include "loggers/configform_ui.h"
-#include "loggers/configheader.h"
+#include "loggers/widgets/configform_ui.h"
+#include "loggers/models/configheader.h"
 #include "ui_mainwindow.h"
 
 using namespace ConfigConversions;

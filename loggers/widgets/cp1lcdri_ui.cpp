@@ -1,11 +1,11 @@
 // The p1LcdRi configuration tab: the form's side of Cp1LcdRi.
-#include "loggers/cp1lcdri.h"
+#include "loggers/models/cp1lcdri.h"
 
-#include "app/appsettings.h"
-#include "app/cmainapp.h"
+#include "app/settings/appsettings.h"
+#include "app/widgets/cmainapp.h"
 #include "app/loggerentry.h"
-#include "loggers/configform_ui.h"
-#include "loggers/configheader.h"
+#include "loggers/widgets/configform_ui.h"
+#include "loggers/models/configheader.h"
 #include "ui_mainwindow.h"
 
 #include <QDebug>

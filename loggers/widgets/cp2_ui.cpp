@@ -1,9 +1,9 @@
 // The p2 configuration tab: the form's side of CP2, on the record's configuration block.
-#include "loggers/cp2.h"
+#include "loggers/models/cp2.h"
 
 #include "app/loggerentry.h"
-#include "loggers/configform_ui.h"
-#include "loggers/loggerinternalstruct.h"
+#include "loggers/widgets/configform_ui.h"
+#include "loggers/headers/loggerinternalstruct.h"
 #include "ui_mainwindow.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The alarm levels of the configuration tab: the level switches, the sliders that keep the
 // switched-on levels in order, the typed values and the durations rounded to the interval.
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/widgets/mainwindow.h"
 
-#include "app/configurerules.h"
-#include "loggers/configform_ui.h"
+#include "mainwindow/configurerules.h"
+#include "loggers/widgets/configform_ui.h"
 #include "ui_mainwindow.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "mainwindow/cguidialogservice.h"
+#include "mainwindow/widgets/cguidialogservice.h"
 
 #include <QApplication>
 #include <QDialog>

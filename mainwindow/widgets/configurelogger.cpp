@@ -1,20 +1,20 @@
 // "Configure Logger": programming the current logger for its next mission and verifying it,
 // the end of a configuration, and the Start/Stop button.
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/widgets/mainwindow.h"
 
 #include "app/cclock.h"
 #include "app/cdialogservice.h"
-#include "app/cmainapp.h"
-#include "app/configurerules.h"
-#include "app/loggerstate.h"
+#include "app/widgets/cmainapp.h"
+#include "mainwindow/configurerules.h"
+#include "mainwindow/loggerstate.h"
 #include "app/programtitle.h"
-#include "loggers/ccommandfile.h"
-#include "loggers/cconfigwriter.h"
-#include "loggers/cp2.h"
-#include "loggers/recordmodel.h"
+#include "loggers/files/ccommandfile.h"
+#include "loggers/files/cconfigwriter.h"
+#include "loggers/models/cp2.h"
+#include "loggers/models/recordmodel.h"
 #include "pdf/cpdf.h"
 #include "platform/cprivatefolder.h"
-#include "useradmin/cuseradmin.h"
+#include "useradmin/widgets/cuseradmin.h"
 #include "ui_mainwindow.h"
 
 #include <QCoreApplication>

@@ -1,20 +1,20 @@
 // The Configure page: timing, start and stop options, recording options, the logger's identity,
 // the LCD / PDF menu, profiles and the reset of the whole tab.
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/widgets/mainwindow.h"
 
 #include "app/cclock.h"
 #include "app/cdialogservice.h"
-#include "app/cmainapp.h"
-#include "app/configurerules.h"
+#include "app/widgets/cmainapp.h"
+#include "mainwindow/configurerules.h"
 #include "app/programtitle.h"
-#include "app/serverlinkstate.h"
-#include "dialogs/clcdmenu.h"
-#include "dialogs/cpass.h"
+#include "app/server/serverlinkstate.h"
+#include "dialogs/widgets/clcdmenu.h"
+#include "dialogs/widgets/cpass.h"
 #include "loggers/configconversions.h"
-#include "loggers/configform_ui.h"
-#include "loggers/configheader.h"
-#include "loggers/cp2.h"
-#include "loggers/recordmodel.h"
+#include "loggers/widgets/configform_ui.h"
+#include "loggers/models/configheader.h"
+#include "loggers/models/cp2.h"
+#include "loggers/models/recordmodel.h"
 #include "ui_mainwindow.h"
 
 #include <QCheckBox>

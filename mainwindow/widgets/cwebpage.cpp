@@ -1,6 +1,6 @@
-#include "mainwindow/cwebpage.h"
+#include "mainwindow/widgets/cwebpage.h"
 
-#include "app/homepage.h"
+#include "mainwindow/homepage.h"
 #include "platform/curlopener.h"
 
 #include <QDebug>

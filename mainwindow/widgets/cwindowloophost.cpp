@@ -1,11 +1,11 @@
 // The window half of the application's one-second loop.
-#include "mainwindow/cwindowloophost.h"
+#include "mainwindow/widgets/cwindowloophost.h"
 
-#include "app/cmainapp.h"
-#include "calibration/cproduction.h"
-#include "mainwindow/mainwindow.h"
+#include "app/widgets/cmainapp.h"
+#include "calibration/widgets/cproduction.h"
+#include "mainwindow/widgets/mainwindow.h"
 #include "ui_mainwindow.h"
-#include "useradmin/cuseradmin.h"
+#include "useradmin/widgets/cuseradmin.h"
 
 CDeferredActions& CWindowLoopHost::Requests()
 {

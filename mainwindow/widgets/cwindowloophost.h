@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/cloophost.h"
-#include "mainwindow/soundplayer.h"
+#include "mainwindow/widgets/soundplayer.h"
 
 class MainWindow;
 

@@ -1,7 +1,7 @@
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/widgets/mainwindow.h"
 
-#include "app/cmainapp.h"
-#include "presentation/ctable.h"
+#include "app/widgets/cmainapp.h"
+#include "presentation/widgets/ctable.h"
 #include "ui_mainwindow.h"
 
 void MainWindow::FillDataTable()

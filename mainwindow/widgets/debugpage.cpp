@@ -1,17 +1,17 @@
 // The service page "Debug": single workflow steps by hand (the logger PDF template, the clock
 // command, the PDF copy onto a logger, reload, save all) and the production documents.
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/widgets/mainwindow.h"
 
 #include "app/cclock.h"
 #include "app/cdialogservice.h"
-#include "app/cmainapp.h"
-#include "app/datafilenames.h"
-#include "app/pdfreportnames.h"
-#include "app/productionprocedure.h"
+#include "app/widgets/cmainapp.h"
+#include "mainwindow/datafilenames.h"
+#include "mainwindow/pdfreportnames.h"
+#include "calibration/productionprocedure.h"
 #include "app/programtitle.h"
-#include "loggers/cloggerclock.h"
-#include "loggers/cp2.h"
-#include "loggers/recordmodel.h"
+#include "loggers/files/cloggerclock.h"
+#include "loggers/models/cp2.h"
+#include "loggers/models/recordmodel.h"
 #include "pdf/cpdf.h"
 #include "ui_mainwindow.h"
 

@@ -1,18 +1,18 @@
 // The window's frame: the fast timer's deferred actions, the one-second timer, the status bar
 // and its progress bar, the page change of the main tabs and the side panel.
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/widgets/mainwindow.h"
 
 #include "app/cdialogservice.h"
-#include "app/cfile.h"
-#include "app/cmainapp.h"
+#include "app/settings/cfile.h"
+#include "app/widgets/cmainapp.h"
 #include "app/programtitle.h"
-#include "dialogs/citaliantimezone.h"
-#include "dialogs/cpassask.h"
-#include "loggers/cp1lcd.h"
-#include "loggers/cp1lcdri.h"
-#include "loggers/cp1ri.h"
-#include "loggers/cp2.h"
-#include "loggers/ctuvo.h"
+#include "dialogs/widgets/citaliantimezone.h"
+#include "dialogs/widgets/cpassask.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/models/cp2.h"
+#include "loggers/models/ctuvo.h"
 #include "ui_mainwindow.h"
 
 #include <QCoreApplication>

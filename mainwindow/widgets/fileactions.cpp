@@ -1,8 +1,8 @@
 // Decoding an open file record again.
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/widgets/mainwindow.h"
 
-#include "app/cmainapp.h"
-#include "loggers/recordmodel.h"
+#include "app/widgets/cmainapp.h"
+#include "loggers/models/recordmodel.h"
 #include "ui_mainwindow.h"
 
 // The models convert while they fill and decode: the record is filled again from the bytes its

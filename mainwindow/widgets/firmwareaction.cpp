@@ -1,10 +1,10 @@
 // The Firmware action: the firmware dialog for the current logger.
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/widgets/mainwindow.h"
 
 #include "app/cdialogservice.h"
-#include "app/cmainapp.h"
+#include "app/widgets/cmainapp.h"
 #include "app/programtitle.h"
-#include "dialogs/cfirmware.h"
+#include "dialogs/widgets/cfirmware.h"
 
 void MainWindow::on_m_actionFirmware_triggered()
 {

@@ -1,16 +1,16 @@
 // The graph and data pages: showing the selection, the report table, the graph's mouse, key
 // and menu handling, its view options and exports, and the graph's follow-ups that the fast
 // timer runs once the plot widget has finished its own event handling.
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/widgets/mainwindow.h"
 
-#include "app/cfile.h"
-#include "app/cmainapp.h"
-#include "app/graphdata.h"
-#include "app/settingsrules.h"
-#include "loggers/cp1lcdri.h"
-#include "loggers/recordmodel.h"
-#include "presentation/cplot.h"
-#include "presentation/ctable.h"
+#include "app/settings/cfile.h"
+#include "app/widgets/cmainapp.h"
+#include "presentation/graphdata.h"
+#include "mainwindow/settingsrules.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/recordmodel.h"
+#include "presentation/widgets/cplot.h"
+#include "presentation/widgets/ctable.h"
 #include "ui_mainwindow.h"
 
 #include <QKeyEvent>

@@ -1,15 +1,15 @@
 // The Home page, the help documents on the server and the launchers of the program's dialogs.
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/widgets/mainwindow.h"
 
-#include "app/cappconfig.h"
+#include "app/settings/cappconfig.h"
 #include "app/cdialogservice.h"
-#include "app/cfile.h"
-#include "app/cmainapp.h"
-#include "app/homepage.h"
+#include "app/settings/cfile.h"
+#include "app/widgets/cmainapp.h"
+#include "mainwindow/homepage.h"
 #include "app/programtitle.h"
-#include "dialogs/cabout.h"
-#include "dialogs/csettings.h"
-#include "mainwindow/cwebpage.h"
+#include "dialogs/widgets/cabout.h"
+#include "dialogs/widgets/csettings.h"
+#include "mainwindow/widgets/cwebpage.h"
 #include "platform/curlopener.h"
 #include "ui_mainwindow.h"
 

@@ -1,14 +1,14 @@
 // The dock "Data Loggers / Files": the logger tree with its channel rows, and the status view
 // of the current record.
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/widgets/mainwindow.h"
 
-#include "app/cmainapp.h"
-#include "app/loggerstate.h"
-#include "loggers/cp1lcd.h"
-#include "loggers/cp1lcdri.h"
-#include "loggers/cp1ri.h"
+#include "app/widgets/cmainapp.h"
+#include "mainwindow/loggerstate.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
 #include "loggers/loggerview.h"
-#include "presentation/ctable.h"
+#include "presentation/widgets/ctable.h"
 #include "ui_mainwindow.h"
 
 #include <QCursor>

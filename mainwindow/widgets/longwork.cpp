@@ -1,7 +1,7 @@
 // Long work off the window's thread (a multi-selection report with its raw data): the status
 // bar's progress bar and Cancel button follow the one piece that runs, and the window stays
 // usable meanwhile.
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/widgets/mainwindow.h"
 
 #include "app/cbackgroundwork.h"
 

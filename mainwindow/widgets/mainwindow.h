@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/auditchain.h"
+#include "useradmin/auditchain.h"
 #include "app/cdeferredactions.h"
-#include "app/useradminrules.h"
-#include "app/userrights.h"
+#include "useradmin/useradminrules.h"
+#include "useradmin/userrights.h"
 
 #include <QDateTime>
 #include <QList>

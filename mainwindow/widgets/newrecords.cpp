@@ -1,9 +1,9 @@
 // The New menu: offline records of a model's default header, for preparing configurations
 // and templates without a logger.
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/widgets/mainwindow.h"
 
-#include "app/cmainapp.h"
-#include "loggers/recordmodel.h"
+#include "app/widgets/cmainapp.h"
+#include "loggers/models/recordmodel.h"
 
 #include <type_traits>
 

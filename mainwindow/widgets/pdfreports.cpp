@@ -2,18 +2,18 @@
 // report), the one single-logger report that Save As and the automatic saving share, the
 // multi-selection report with its raw data, and one report per selected record. The last two
 // run as long work, off the window's thread.
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/widgets/mainwindow.h"
 
 #include "app/cclock.h"
 #include "app/cdialogservice.h"
-#include "app/cmainapp.h"
-#include "app/datafilenames.h"
-#include "app/pdfreportnames.h"
+#include "app/widgets/cmainapp.h"
+#include "mainwindow/datafilenames.h"
+#include "mainwindow/pdfreportnames.h"
 #include "app/programtitle.h"
-#include "app/settingsrules.h"
+#include "mainwindow/settingsrules.h"
 #include "app/workprogress.h"
-#include "loggers/recordmodel.h"
-#include "loggers/recordsnapshot.h"
+#include "loggers/models/recordmodel.h"
+#include "loggers/files/recordsnapshot.h"
 #include "pdf/cpdf.h"
 
 #include <QDir>

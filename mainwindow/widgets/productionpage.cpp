@@ -1,19 +1,19 @@
 // The production page: the options word, the production settings and the production status
 // line. The procedure itself runs in CProduction.
 
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/widgets/mainwindow.h"
 #include "ui_mainwindow.h"
 
 #include "app/cdialogservice.h"
-#include "app/cfile.h"
-#include "app/cmainapp.h"
-#include "app/productionoptions.h"
-#include "app/productionprocedure.h"
-#include "app/productionserials.h"
+#include "app/settings/cfile.h"
+#include "app/widgets/cmainapp.h"
+#include "calibration/productionoptions.h"
+#include "calibration/productionprocedure.h"
+#include "calibration/productionserials.h"
 #include "app/programtitle.h"
 #include "app/version.h"
-#include "calibration/cproduction.h"
-#include "mainwindow/programcaption.h"
+#include "calibration/widgets/cproduction.h"
+#include "mainwindow/widgets/programcaption.h"
 
 #include <QCoreApplication>
 

@@ -1,12 +1,12 @@
 // The reassessment window of the graph page: cutting recordings to a report window, saving
 // them cut and reassessed, and the recover-mode "Reassess".
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/widgets/mainwindow.h"
 
-#include "app/cmainapp.h"
-#include "app/graphinteraction.h"
-#include "loggers/recordmodel.h"
-#include "presentation/cplot.h"
-#include "presentation/ctable.h"
+#include "app/widgets/cmainapp.h"
+#include "presentation/graphinteraction.h"
+#include "loggers/models/recordmodel.h"
+#include "presentation/widgets/cplot.h"
+#include "presentation/widgets/ctable.h"
 #include "ui_mainwindow.h"
 
 #include <QDebug>

@@ -1,17 +1,17 @@
 // Saving the current record (Save, Save As), its TXT and CSV exports, and the batch exports
 // of the selected records.
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/widgets/mainwindow.h"
 
 #include "app/cclock.h"
 #include "app/cdialogservice.h"
-#include "app/cfile.h"
-#include "app/cmainapp.h"
-#include "app/datafilenames.h"
+#include "app/settings/cfile.h"
+#include "app/widgets/cmainapp.h"
+#include "mainwindow/datafilenames.h"
 #include "app/programtitle.h"
-#include "app/settingsrules.h"
-#include "loggers/recordmodel.h"
-#include "presentation/ctable.h"
-#include "useradmin/cuseradmin.h"
+#include "mainwindow/settingsrules.h"
+#include "loggers/models/recordmodel.h"
+#include "presentation/widgets/ctable.h"
+#include "useradmin/widgets/cuseradmin.h"
 #include "ui_mainwindow.h"
 
 #include <QDebug>

@@ -1,7 +1,7 @@
 // The window's actions that ask the maker's server: the update check and the calibration dates.
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/widgets/mainwindow.h"
 
-#include "app/cmainapp.h"
+#include "app/widgets/cmainapp.h"
 
 void MainWindow::on_m_actionCheckForUpdates_triggered()
 {

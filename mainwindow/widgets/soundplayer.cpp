@@ -1,4 +1,4 @@
-#include "mainwindow/soundplayer.h"
+#include "mainwindow/widgets/soundplayer.h"
 
 #include <QSoundEffect>
 #include <QUrl>

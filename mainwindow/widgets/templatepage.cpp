@@ -1,19 +1,19 @@
 // The Template page: thirty buttons that each arm production with a configuration template,
 // their administration, and loading a template into the current record.
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/widgets/mainwindow.h"
 
 #include "app/cdialogservice.h"
-#include "app/cfile.h"
-#include "app/cmainapp.h"
-#include "app/configurerules.h"
-#include "app/passwordhash.h"
+#include "app/settings/cfile.h"
+#include "app/widgets/cmainapp.h"
+#include "mainwindow/configurerules.h"
+#include "useradmin/passwordhash.h"
 #include "app/programtitle.h"
-#include "app/templaterules.h"
-#include "dialogs/cpass.h"
-#include "dialogs/cpassask.h"
-#include "dialogs/ctemplatebutton.h"
-#include "loggers/configform_ui.h"
-#include "loggers/recordmodel.h"
+#include "mainwindow/templaterules.h"
+#include "dialogs/widgets/cpass.h"
+#include "dialogs/widgets/cpassask.h"
+#include "dialogs/widgets/ctemplatebutton.h"
+#include "loggers/widgets/configform_ui.h"
+#include "loggers/models/recordmodel.h"
 #include "ui_mainwindow.h"
 
 #include <QIcon>

@@ -1,18 +1,18 @@
 // The login: the login loop with its password renewal, the Logout action, the logout step of
 // the fast timer and the audit entries of the window.
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/widgets/mainwindow.h"
 
 #include "app/cclock.h"
 #include "app/cdialogservice.h"
-#include "app/cmainapp.h"
+#include "app/widgets/cmainapp.h"
 #include "app/programtitle.h"
 #include "app/version.h"
-#include "loggers/cconfigwriter.h"
-#include "loggers/cloggermodel.h"
+#include "loggers/files/cconfigwriter.h"
+#include "loggers/models/cloggermodel.h"
 #include "ui_mainwindow.h"
-#include "useradmin/cuseradmin.h"
-#include "useradmin/cuseradminnewpass.h"
-#include "useradmin/cuseradminpass.h"
+#include "useradmin/widgets/cuseradmin.h"
+#include "useradmin/widgets/cuseradminnewpass.h"
+#include "useradmin/widgets/cuseradminpass.h"
 
 #include <QDialog>
 

@@ -1,16 +1,16 @@
 // The User / Admin page: the user list, the selected user's fields, the automatic-logout time,
 // audit messages, the audit view, and the backup and restore actions. Every slot acts only
 // for a logged-in administrator; the rules themselves are UserAdminRules.
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/widgets/mainwindow.h"
 
 #include "app/cclock.h"
 #include "app/cdialogservice.h"
-#include "app/cfile.h"
-#include "app/cmainapp.h"
+#include "app/settings/cfile.h"
+#include "app/widgets/cmainapp.h"
 #include "app/programtitle.h"
 #include "app/version.h"
 #include "ui_mainwindow.h"
-#include "useradmin/cuseradmin.h"
+#include "useradmin/widgets/cuseradmin.h"
 
 #include <algorithm>
 

@@ -1,20 +1,20 @@
 // The central refresh: every page brought in line with the open records, the selection, the
 // user's rights and the settings.
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/widgets/mainwindow.h"
 
 #include "app/cdialogservice.h"
-#include "app/cmainapp.h"
+#include "app/widgets/cmainapp.h"
 #include "app/programtitle.h"
-#include "app/productionoptions.h"
-#include "app/startstoparrow.h"
-#include "loggers/cp1lcd.h"
-#include "loggers/cp1lcdri.h"
-#include "loggers/cp1ri.h"
-#include "loggers/configform_ui.h"
-#include "loggers/ctuvo.h"
+#include "calibration/productionoptions.h"
+#include "mainwindow/startstoparrow.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/widgets/configform_ui.h"
+#include "loggers/models/ctuvo.h"
 #include "loggers/loggerview.h"
 #include "ui_mainwindow.h"
-#include "useradmin/cuseradmin.h"
+#include "useradmin/widgets/cuseradmin.h"
 
 #include <QDir>
 #include <QScopedValueRollback>

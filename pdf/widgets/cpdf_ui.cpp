@@ -2,7 +2,7 @@
 // application object does, so the PDF layer itself links no window code.
 #include "pdf/cpdf.h"
 
-#include "app/cmainapp.h"
+#include "app/widgets/cmainapp.h"
 
 CPdf::CPdf(CMainApp* app)
     : CPdf(app ? &app->m_settings : nullptr, app ? &app->m_cjkLabels : nullptr, app)

@@ -1,10 +1,10 @@
 // Building the graph: curves, axes, title, legend, layers, trips, masks and graph notes.
-#include "presentation/cplot.h"
+#include "presentation/widgets/cplot.h"
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
-#include "app/valueformat.h"
-#include "loggers/cp1lcdri.h"
+#include "presentation/valueformat.h"
+#include "loggers/models/cp1lcdri.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/graphdata.h"
-#include "app/graphinteraction.h"
+#include "presentation/graphdata.h"
+#include "presentation/graphinteraction.h"
 
 #include <QColor>
 #include <QList>

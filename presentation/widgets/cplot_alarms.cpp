@@ -1,9 +1,9 @@
 // Alarm lines and zones and the bookmark lines of the graph.
-#include "presentation/cplot.h"
+#include "presentation/widgets/cplot.h"
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
-#include "loggers/loggerentryfill.h"
+#include "loggers/models/loggerentryfill.h"
 
 using namespace GraphData;
 

@@ -1,10 +1,10 @@
 // Working with the graph: tracer, zoom statistics, annotations, export, zoom interactions and
 // the record indices under the mouse or the visible range.
-#include "presentation/cplot.h"
+#include "presentation/widgets/cplot.h"
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
-#include "app/reportlogger.h"
+#include "presentation/reportlogger.h"
 
 #include <QApplication>
 #include <QClipboard>

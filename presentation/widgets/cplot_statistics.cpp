@@ -1,7 +1,7 @@
 // The Min, Avg and Max texts along the top of the graph, their arrows and the average line.
-#include "presentation/cplot.h"
+#include "presentation/widgets/cplot.h"
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
 
 #include <QDebug>

@@ -1,8 +1,8 @@
-#include "presentation/ctable.h"
+#include "presentation/widgets/ctable.h"
 
-#include "app/cmainapp.h"
-#include "app/reporttable.h"
-#include "app/valueformat.h"
+#include "app/widgets/cmainapp.h"
+#include "presentation/reporttable.h"
+#include "presentation/valueformat.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/reporttablerecords.h"
+#include "presentation/reporttablerecords.h"
 
 #include <QList>
 #include <QObject>

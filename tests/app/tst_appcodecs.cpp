@@ -1,6 +1,6 @@
-#include "app/cmainapp.h"
+#include "app/widgets/cmainapp.h"
 #include "app/cstringcipher.h"
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/widgets/mainwindow.h"
 #include "pdf/cpdf.h"
 #include "tests/fixtures/testenv.h"
 

@@ -1,5 +1,5 @@
 #include "app/cdialogservice.h"
-#include "mainwindow/cguidialogservice.h"
+#include "mainwindow/widgets/cguidialogservice.h"
 #include "tests/fixtures/fakedialogservice.h"
 
 #include <QPushButton>

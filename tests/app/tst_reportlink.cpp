@@ -1,5 +1,5 @@
 // Links to documents on the maker's server.
-#include "app/creportlink.h"
+#include "app/server/creportlink.h"
 #include "tests/fixtures/testenv.h"
 
 #include <QtTest>

@@ -1,8 +1,8 @@
-#include "app/appsettings.h"
-#include "app/cfile.h"
-#include "app/passwordhash.h"
-#include "app/settingsfilecheck.h"
-#include "dialogs/csettings.h"
+#include "app/settings/appsettings.h"
+#include "app/settings/cfile.h"
+#include "useradmin/passwordhash.h"
+#include "app/settings/settingsfilecheck.h"
+#include "dialogs/widgets/csettings.h"
 #include "platform/csecretstore.h"
 #include "tests/fixtures/testenv.h"
 

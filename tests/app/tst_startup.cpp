@@ -1,11 +1,11 @@
 #include "app/cclock.h"
-#include "app/cfile.h"
-#include "app/cmainapp.h"
-#include "app/language.h"
+#include "app/settings/cfile.h"
+#include "app/widgets/cmainapp.h"
+#include "app/settings/language.h"
 #include "app/loggerentry.h"
-#include "app/usersfile.h"
+#include "useradmin/usersfile.h"
 #include "app/version.h"
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/widgets/mainwindow.h"
 #include "tests/fixtures/testenv.h"
 
 #include <QDirIterator>

@@ -1,7 +1,7 @@
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cclock.h"
-#include "app/cfile.h"
-#include "fixtures/testenv.h"
+#include "app/settings/cfile.h"
+#include "tests/fixtures/testenv.h"
 
 #include <QDir>
 #include <QFile>

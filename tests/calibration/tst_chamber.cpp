@@ -1,11 +1,11 @@
-#include "app/cchambertables.h"
-#include "app/cmainapp.h"
-#include "calibration/ccal.h"
-#include "calibration/ccalreport.h"
-#include "calibration/cchamber.h"
-#include "fixtures/testenv.h"
-#include "fixtures/testhttpsserver.h"
-#include "mainwindow/mainwindow.h"
+#include "calibration/cchambertables.h"
+#include "app/widgets/cmainapp.h"
+#include "calibration/widgets/ccal.h"
+#include "calibration/widgets/ccalreport.h"
+#include "calibration/widgets/cchamber.h"
+#include "tests/fixtures/testenv.h"
+#include "tests/fixtures/testhttpsserver.h"
+#include "mainwindow/widgets/mainwindow.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,21 +1,21 @@
-#include "../dialogs/ui_cfirmware.h"
+#include "../../dialogs/widgets/ui_cfirmware.h"
 #include "app/cclock.h"
 #include "app/cfilenamesanitizer.h"
-#include "app/cserverlink.h"
-#include "app/firmwarelists.h"
-#include "dialogs/cfirmware.h"
-#include "mainwindow/mainwindow.h"
+#include "app/server/cserverlink.h"
+#include "calibration/firmwarelists.h"
+#include "dialogs/widgets/cfirmware.h"
+#include "mainwindow/widgets/mainwindow.h"
 #include "platform/cdriveprovider.h"
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/testenv.h"
 #include "tests/fixtures/testhttpsserver.h"
-#include "tests/firmwarebench.h"
+#include "tests/fixtures/firmwarebench.h"
 
 #include <QDir>
 #include <QMimeData>
 #include <QtTest>
 
-#include "../mainwindow/ui_mainwindow.h"
+#include "../../mainwindow/widgets/ui_mainwindow.h"
 
 using namespace FirmwareBench;
 

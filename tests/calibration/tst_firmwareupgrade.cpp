@@ -2,7 +2,7 @@
 #include "platform/cdriveprovider.h"
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/testenv.h"
-#include "tests/firmwarebench.h"
+#include "tests/fixtures/firmwarebench.h"
 
 #include <QFile>
 #include <QtTest>

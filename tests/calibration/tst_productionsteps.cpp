@@ -1,15 +1,15 @@
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/loggerentry.h"
-#include "app/productionlog.h"
-#include "app/productionoptions.h"
-#include "app/productionprocedure.h"
-#include "app/productionsteps.h"
-#include "loggers/p1lcdconfigblock.h"
+#include "calibration/productionlog.h"
+#include "calibration/productionoptions.h"
+#include "calibration/productionprocedure.h"
+#include "calibration/productionsteps.h"
+#include "loggers/headers/p1lcdconfigblock.h"
 #include "platform/cdriveprovider.h"
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/testenv.h"
-#include "tests/pluggedlogger.h"
+#include "tests/fixtures/pluggedlogger.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "app/profileexchange.h"
-#include "app/settingsrules.h"
+#include "mainwindow/profileexchange.h"
+#include "mainwindow/settingsrules.h"
 #include "tests/fixtures/testenv.h"
 
 #include <QDir>

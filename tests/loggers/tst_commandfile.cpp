@@ -1,8 +1,8 @@
 #include "app/cclock.h"
-#include "loggers/ccommandfile.h"
-#include "loggers/cloggerclock.h"
+#include "loggers/files/ccommandfile.h"
+#include "loggers/files/cloggerclock.h"
 #include "platform/cdriveprovider.h"
-#include "tests/pluggedlogger.h"
+#include "tests/fixtures/pluggedlogger.h"
 
 #include <QDir>
 #include <QtTest>

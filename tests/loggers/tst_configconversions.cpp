@@ -1,14 +1,14 @@
 // Widget-free rules of the configuration tab: units, durations, status-panel texts, document
 // links, and the header work of the LCD models (new records, preparation, calibration clearing,
 // trip durations, ranges, link choice) without any window.
-#include "app/appsettings.h"
-#include "app/cappconfig.h"
+#include "app/settings/appsettings.h"
+#include "app/settings/cappconfig.h"
 #include "app/cclock.h"
 #include "app/codecs.h"
 #include "app/loggerentry.h"
 #include "loggers/configconversions.h"
-#include "loggers/cp1lcd.h"
-#include "loggers/cp1lcdri.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
 #include "loggers/documentlinks.h"
 #include "platform/curlopener.h"
 #include "tests/fixtures/datafilebuilder.h"

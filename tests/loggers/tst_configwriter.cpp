@@ -1,7 +1,7 @@
 #include "app/cclock.h"
-#include "loggers/cconfigwriter.h"
+#include "loggers/files/cconfigwriter.h"
 #include "platform/cdriveprovider.h"
-#include "tests/pluggedlogger.h"
+#include "tests/fixtures/pluggedlogger.h"
 
 #include <QDir>
 #include <QtTest>

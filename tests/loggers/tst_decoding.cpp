@@ -1,8 +1,8 @@
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cclock.h"
-#include "loggers/cbcddatetime.h"
+#include "loggers/headers/cbcddatetime.h"
 #include "tests/fixtures/datafilebuilder.h"
-#include "tests/loggermodels.h"
+#include "tests/fixtures/loggermodels.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

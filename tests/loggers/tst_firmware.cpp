@@ -1,9 +1,9 @@
-#include "loggers/cfirmwareimage.h"
-#include "loggers/cfirmwareupload.h"
+#include "loggers/files/cfirmwareimage.h"
+#include "loggers/files/cfirmwareupload.h"
 #include "platform/cdriveprovider.h"
 #include "platform/cdrivewriter.h"
 #include "tests/fixtures/hexbuilder.h"
-#include "tests/pluggedlogger.h"
+#include "tests/fixtures/pluggedlogger.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
-#include "loggers/cbcddatetime.h"
-#include "loggers/cp1lcd.h"
-#include "loggers/cp1lcdri.h"
-#include "loggers/cp1ri.h"
-#include "loggers/ctuvo.h"
+#include "loggers/headers/cbcddatetime.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/models/ctuvo.h"
 #include "loggers/graphscaling.h"
 
 #include <QtTest>

@@ -1,10 +1,10 @@
-#include "loggers/cbcddatetime.h"
-#include "loggers/cp2configfile.h"
-#include "loggers/loggerinternalstruct.h"
-#include "loggers/p1lcdconfigblock.h"
-#include "loggers/p1lcdriconfigblock.h"
-#include "loggers/p1riconfigblock.h"
-#include "loggers/tuvoconfigblock.h"
+#include "loggers/headers/cbcddatetime.h"
+#include "loggers/headers/cp2configfile.h"
+#include "loggers/headers/loggerinternalstruct.h"
+#include "loggers/headers/p1lcdconfigblock.h"
+#include "loggers/headers/p1lcdriconfigblock.h"
+#include "loggers/headers/p1riconfigblock.h"
+#include "loggers/headers/tuvoconfigblock.h"
 
 #include <QFile>
 #include <QTemporaryDir>

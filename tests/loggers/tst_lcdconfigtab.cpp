@@ -1,12 +1,12 @@
 // The configuration tab of the p1Lcd and p1LcdRi loggers on the real form: header onto the tab
 // and back, the status panel, the password rule, the alarm pages and the document links.
-#include "../mainwindow/ui_mainwindow.h"
-#include "app/appsettings.h"
-#include "app/cappconfig.h"
+#include "../../mainwindow/widgets/ui_mainwindow.h"
+#include "app/settings/appsettings.h"
+#include "app/settings/cappconfig.h"
 #include "app/codecs.h"
 #include "app/loggerentry.h"
-#include "loggers/cp1lcd.h"
-#include "loggers/cp1lcdri.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
 #include "platform/curlopener.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/testenv.h"

@@ -1,8 +1,8 @@
-#include "loggers/cbcddatetime.h"
+#include "loggers/headers/cbcddatetime.h"
 #include "platform/cdriveprovider.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/simloggerdrive.h"
-#include "tests/loggermodels.h"
+#include "tests/fixtures/loggermodels.h"
 
 #include <QDir>
 #include <QRandomGenerator>

@@ -1,9 +1,9 @@
 #include "app/codecs.h"
-#include "loggers/cbcddatetime.h"
+#include "loggers/headers/cbcddatetime.h"
 #include "platform/cdriveprovider.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/simloggerdrive.h"
-#include "tests/loggermodels.h"
+#include "tests/fixtures/loggermodels.h"
 
 #include <QtTest>
 

@@ -1,10 +1,10 @@
 // Header work of the p1Ri and Tuvo configuration without any window: new records, preparation,
 // calibration clearing, trip durations, ranges, texts and the choice of document links.
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/loggerentry.h"
-#include "loggers/cp1ri.h"
-#include "loggers/ctuvo.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/models/ctuvo.h"
 #include "loggers/documentlinks.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/testenv.h"

@@ -1,12 +1,12 @@
 // The configuration tab of the p1Ri, Tuvo and p2 loggers on the real form: header onto the tab
 // and back, the stored values, the variants' pages, the status panel and the document links.
-#include "../mainwindow/ui_mainwindow.h"
-#include "app/appsettings.h"
+#include "../../mainwindow/widgets/ui_mainwindow.h"
+#include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
-#include "loggers/cp1ri.h"
-#include "loggers/cp2.h"
-#include "loggers/ctuvo.h"
-#include "loggers/loggerinternalstruct.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/models/cp2.h"
+#include "loggers/models/ctuvo.h"
+#include "loggers/headers/loggerinternalstruct.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/testenv.h"
 

@@ -1,6 +1,6 @@
-#include "app/calibrationdata.h"
-#include "app/configurerules.h"
-#include "app/loggerstate.h"
+#include "calibration/calibrationdata.h"
+#include "mainwindow/configurerules.h"
+#include "mainwindow/loggerstate.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,9 +1,9 @@
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cclock.h"
-#include "app/cfile.h"
-#include "app/datafilenames.h"
+#include "app/settings/cfile.h"
+#include "mainwindow/datafilenames.h"
 #include "app/loggerentry.h"
-#include "app/reporttablerecords.h"
+#include "presentation/reporttablerecords.h"
 #include "tests/fixtures/testenv.h"
 
 #include <QDir>

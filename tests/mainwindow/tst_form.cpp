@@ -1,8 +1,8 @@
 // The main window's form: objects, classes, nesting, properties, orders and texts of the window
 // frame, the logger dock and the Home, Configure, Graph and Data pages.
-#include "../mainwindow/ui_mainwindow.h"
-#include "app/cmainapp.h"
-#include "mainwindow/mainwindow.h"
+#include "../../mainwindow/widgets/ui_mainwindow.h"
+#include "app/widgets/cmainapp.h"
+#include "mainwindow/widgets/mainwindow.h"
 #include "tests/fixtures/testenv.h"
 
 #include "tests/fixtures/fakedialogservice.h"

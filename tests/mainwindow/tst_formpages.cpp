@@ -1,10 +1,10 @@
 // The main window form's Template, User / Admin, Production, Calibration and Debug pages,
 // checked object by object against their layout table, plus the form-wide counts and the
 // keyboard focus chain.
-#include "../mainwindow/ui_mainwindow.h"
+#include "../../mainwindow/widgets/ui_mainwindow.h"
 #include "app/cclock.h"
-#include "loggers/loggerinternalstruct.h"
-#include "mainwindow/mainwindow.h"
+#include "loggers/headers/loggerinternalstruct.h"
+#include "mainwindow/widgets/mainwindow.h"
 #include "tests/fixtures/testenv.h"
 
 #include <QtTest>
@@ -1047,7 +1047,7 @@ private slots:
         QVERIFY(m_lookupSources.contains(QStringLiteral("Re-enter passworrd:")));
         QVERIFY(!m_lookupSources.contains(QStringLiteral("color: rgb(200, 0, 0);")));
 
-        QFile file(QFINDTESTDATA("../mainwindow/mainwindow.ui"));
+        QFile file(QFINDTESTDATA("../../mainwindow/widgets/mainwindow.ui"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&file);
         QStringList owners;   // class of each open widget/action/column element
@@ -1134,7 +1134,7 @@ private slots:
         QCOMPARE(expected.last(), QStringLiteral("m_pushButtonRefreshPMD"));
 
         // The designer file: 341 tab stops, which the form compiler turns into 340 calls.
-        QFile file(QFINDTESTDATA("../mainwindow/mainwindow.ui"));
+        QFile file(QFINDTESTDATA("../../mainwindow/widgets/mainwindow.ui"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&file);
         QStringList stops;

@@ -1,20 +1,20 @@
 // The graph page of a real window: the graph of the selection, its menu and view options, the
 // exports, the tracer, annotations and the record's note, and the reassessment window.
-#include "../mainwindow/ui_mainwindow.h"
+#include "../../mainwindow/widgets/ui_mainwindow.h"
 #include "app/cclock.h"
-#include "app/cfile.h"
-#include "app/cmainapp.h"
-#include "app/serverlinkstate.h"
-#include "loggers/cp1lcd.h"
-#include "loggers/cp1lcdri.h"
-#include "mainwindow/mainwindow.h"
+#include "app/settings/cfile.h"
+#include "app/widgets/cmainapp.h"
+#include "app/server/serverlinkstate.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "mainwindow/widgets/mainwindow.h"
 #include "platform/cdriveprovider.h"
-#include "presentation/cplot.h"
+#include "presentation/widgets/cplot.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/testenv.h"
-#include "tests/handfile.h"
-#include "useradmin/cuseradmin.h"
+#include "tests/fixtures/handfile.h"
+#include "useradmin/widgets/cuseradmin.h"
 
 #include <QApplication>
 #include <QClipboard>

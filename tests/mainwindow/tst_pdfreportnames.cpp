@@ -1,4 +1,4 @@
-#include "app/pdfreportnames.h"
+#include "mainwindow/pdfreportnames.h"
 #include "pdf/cpdf.h"
 
 #include <QtTest>

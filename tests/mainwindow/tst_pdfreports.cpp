@@ -1,7 +1,7 @@
-#include "../mainwindow/ui_mainwindow.h"
+#include "../../mainwindow/widgets/ui_mainwindow.h"
 #include "app/cclock.h"
-#include "app/cmainapp.h"
-#include "mainwindow/mainwindow.h"
+#include "app/widgets/cmainapp.h"
+#include "mainwindow/widgets/mainwindow.h"
 #include "platform/cdriveprovider.h"
 #include "platform/curlopener.h"
 #include "tests/fixtures/datafilebuilder.h"
@@ -9,7 +9,7 @@
 #include "tests/fixtures/pdfprobe.h"
 #include "tests/fixtures/simloggerdrive.h"
 #include "tests/fixtures/testenv.h"
-#include "useradmin/cuseradmin.h"
+#include "useradmin/widgets/cuseradmin.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
-#include "app/appsettings.h"
-#include "app/cappconfig.h"
-#include "app/homepage.h"
-#include "app/templaterules.h"
+#include "app/settings/appsettings.h"
+#include "app/settings/cappconfig.h"
+#include "mainwindow/homepage.h"
+#include "mainwindow/templaterules.h"
 #include "tests/fixtures/testenv.h"
 
 #include <QDir>

@@ -1,12 +1,12 @@
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cdeferredactions.h"
-#include "app/loggerstate.h"
-#include "app/productionoptions.h"
-#include "app/startstoparrow.h"
-#include "app/userrights.h"
+#include "mainwindow/loggerstate.h"
+#include "calibration/productionoptions.h"
+#include "mainwindow/startstoparrow.h"
+#include "useradmin/userrights.h"
 #include "loggers/loggerview.h"
 #include "tests/fixtures/datafilebuilder.h"
-#include "tests/loggermodels.h"
+#include "tests/fixtures/loggermodels.h"
 
 #include <QtTest>
 

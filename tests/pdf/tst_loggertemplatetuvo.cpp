@@ -1,14 +1,14 @@
 // The box loggers' (Tuvo, Rilo) logger PDF template: records opened from builder files through
 // their model, the template written by the PDF engine, read back with the poppler tools and from
 // its uncompressed contents, then post-processed by the model and checked field by field.
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cclock.h"
-#include "loggers/ctuvo.h"
-#include "loggers/pdftemplatelookups.h"
+#include "loggers/models/ctuvo.h"
+#include "loggers/files/pdftemplatelookups.h"
 #include "pdf/cpdf.h"
 #include "tests/fixtures/pdfprobe.h"
 #include "tests/fixtures/templatechecker.h"
-#include "tests/openloggers.h"
+#include "tests/fixtures/openloggers.h"
 
 #include <QTranslator>
 #include <QtTest>

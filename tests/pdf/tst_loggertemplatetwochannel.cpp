@@ -2,15 +2,15 @@
 // builder files through their models, templates written by the PDF engine, read back with the
 // poppler tools and from their uncompressed contents, then post-processed by the model and
 // checked page by page.
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cclock.h"
-#include "loggers/cp1lcdri.h"
-#include "loggers/cp1ri.h"
-#include "loggers/pdftemplatelookups.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/files/pdftemplatelookups.h"
 #include "pdf/cpdf.h"
 #include "tests/fixtures/pdfprobe.h"
 #include "tests/fixtures/templatechecker.h"
-#include "tests/openloggers.h"
+#include "tests/fixtures/openloggers.h"
 
 #include <QtTest>
 

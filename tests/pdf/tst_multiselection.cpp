@@ -2,15 +2,15 @@
 // take part and the cycle they share, the report's pages read back from the saved PDF, the merged
 // data pages, and the raw-data file beside it read back byte for byte. Records are opened from
 // builder files through their model, with a pinned clock.
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cclock.h"
-#include "loggers/cp1lcdri.h"
+#include "loggers/models/cp1lcdri.h"
 #include "loggers/graphscaling.h"
 #include "pdf/cpdf.h"
 #include "pdf/multiselection.h"
 #include "tests/fixtures/pdfprobe.h"
-#include "tests/openloggers.h"
-#include "tests/summaryreportprobe.h"
+#include "tests/fixtures/openloggers.h"
+#include "tests/fixtures/summaryreportprobe.h"
 
 #include <QtTest>
 

@@ -1,11 +1,11 @@
-#include "app/language.h"
-#include "loggers/cp1lcd.h"
-#include "loggers/cp1lcdri.h"
-#include "loggers/cp1ri.h"
-#include "loggers/ctuvo.h"
-#include "loggers/pdffieldrecord.h"
+#include "app/settings/language.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/models/ctuvo.h"
+#include "loggers/files/pdffieldrecord.h"
 #include "pdf/cpdf.h"
-#include "tests/openloggers.h"
+#include "tests/fixtures/openloggers.h"
 
 #include <QTranslator>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The PDF writer's frame: pages and footers, the text table's markup, text in the report fonts
 // (Chinese, Japanese, Vietnamese), logos and links, saving and post-processing. Every document is
 // read back with the poppler tools or from its uncompressed page contents.
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cjklabeltable.h"
 #include "app/pdfproducer.h"
 #include "pdf/cp1258.h"

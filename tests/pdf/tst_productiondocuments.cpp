@@ -2,15 +2,15 @@
 // statements' tables, serial lines and certificates, and the saved PDFs (heat-treatment protocol,
 // quality report, statements) read back with the poppler tools, from their inflated contents and
 // as pixels.
-#include "app/appsettings.h"
-#include "app/cappconfig.h"
+#include "app/settings/appsettings.h"
+#include "app/settings/cappconfig.h"
 #include "app/cclock.h"
-#include "loggers/cbcddatetime.h"
+#include "loggers/headers/cbcddatetime.h"
 #include "pdf/cpdf.h"
 #include "pdf/productionrows.h"
 #include "tests/fixtures/pdfprobe.h"
-#include "tests/openloggers.h"
-#include "tests/summaryreportprobe.h"
+#include "tests/fixtures/openloggers.h"
+#include "tests/fixtures/summaryreportprobe.h"
 
 #include <QSettings>
 #include <QtTest>

@@ -1,13 +1,13 @@
 // Every report readable in every language: each model's summary report, and the multi-selection
 // report, written from decoded files with the program's own translation installed, read back with
 // pdftotext. No label comes out as "?", and chosen labels read as the translation says.
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cclock.h"
-#include "app/language.h"
+#include "app/settings/language.h"
 #include "pdf/cpdf.h"
 #include "tests/fixtures/pdfprobe.h"
-#include "tests/openloggers.h"
-#include "tests/summaryreportprobe.h"
+#include "tests/fixtures/openloggers.h"
+#include "tests/fixtures/summaryreportprobe.h"
 
 #include <QRegularExpression>
 #include <QTranslator>

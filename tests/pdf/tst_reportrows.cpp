@@ -1,7 +1,7 @@
 // Rows and value texts of the summary reports, checked as the strings the text tables receive.
-#include "app/reporttable.h"
-#include "app/reporttablerecords.h"
-#include "loggers/p1lcdconfigblock.h"
+#include "presentation/reporttable.h"
+#include "presentation/reporttablerecords.h"
+#include "loggers/headers/p1lcdconfigblock.h"
 #include "pdf/reportrows.h"
 
 #include <QtTest>

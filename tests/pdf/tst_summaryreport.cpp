@@ -1,16 +1,16 @@
 // The p1Lcd summary report, its alarm LED row, graph and data listing pages: records opened from
 // builder files through their model, rows from the report table, the saved PDF read back with
 // the poppler tools, from its uncompressed contents and as pixels.
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cclock.h"
-#include "app/reporttable.h"
-#include "loggers/cp1lcd.h"
+#include "presentation/reporttable.h"
+#include "loggers/models/cp1lcd.h"
 #include "pdf/cpdf.h"
 #include "pdf/reportgraphframe.h"
 #include "tests/fixtures/pdfprobe.h"
-#include "tests/handfile.h"
-#include "tests/openloggers.h"
-#include "tests/summaryreportprobe.h"
+#include "tests/fixtures/handfile.h"
+#include "tests/fixtures/openloggers.h"
+#include "tests/fixtures/summaryreportprobe.h"
 
 #include <QRegularExpression>
 #include <QtTest>

@@ -2,14 +2,14 @@
 // chamber-calibrated or not), the second channel's page, the min-max graph and the listing of one
 // or two values. Records are opened from builder files through their model, rows come from the
 // report table, and the saved PDF is read back with the poppler tools and from its contents.
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cclock.h"
-#include "app/reporttable.h"
-#include "loggers/cp1ri.h"
+#include "presentation/reporttable.h"
+#include "loggers/models/cp1ri.h"
 #include "pdf/cpdf.h"
 #include "tests/fixtures/pdfprobe.h"
-#include "tests/openloggers.h"
-#include "tests/summaryreportprobe.h"
+#include "tests/fixtures/openloggers.h"
+#include "tests/fixtures/summaryreportprobe.h"
 
 #include <QStringEncoder>
 #include <QtTest>

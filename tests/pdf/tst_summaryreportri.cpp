@@ -2,15 +2,15 @@
 // by language, closing lines and links, the graph of each channel and the listing of both. Records
 // are opened from builder files through their model, rows come from the report table, and the saved
 // PDF is read back with the poppler tools, from its uncompressed contents and as pixels.
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cclock.h"
-#include "app/reporttable.h"
-#include "loggers/cp1lcdri.h"
+#include "presentation/reporttable.h"
+#include "loggers/models/cp1lcdri.h"
 #include "pdf/cp1258.h"
 #include "pdf/cpdf.h"
 #include "tests/fixtures/pdfprobe.h"
-#include "tests/openloggers.h"
-#include "tests/summaryreportprobe.h"
+#include "tests/fixtures/openloggers.h"
+#include "tests/fixtures/summaryreportprobe.h"
 
 #include <QStringEncoder>
 #include <QTranslator>

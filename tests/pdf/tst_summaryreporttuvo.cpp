@@ -2,15 +2,15 @@
 // lines, customer logo, LED row, the two-curve graph with its legend, and the listing of both
 // sensors. Records are opened from builder files through their model, rows come from the report
 // table, and the saved PDF is read back with the poppler tools, from its contents and as pixels.
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cclock.h"
-#include "app/reporttable.h"
-#include "loggers/ctuvo.h"
+#include "presentation/reporttable.h"
+#include "loggers/models/ctuvo.h"
 #include "pdf/cpdf.h"
 #include "pdf/reportgraphframe.h"
 #include "tests/fixtures/pdfprobe.h"
-#include "tests/openloggers.h"
-#include "tests/summaryreportprobe.h"
+#include "tests/fixtures/openloggers.h"
+#include "tests/fixtures/summaryreportprobe.h"
 
 #include <QTranslator>
 #include <QtTest>

@@ -1,10 +1,10 @@
-#include "../mainwindow/ui_mainwindow.h"
-#include "app/cmainapp.h"
-#include "app/reporttable.h"
-#include "mainwindow/mainwindow.h"
+#include "../../mainwindow/widgets/ui_mainwindow.h"
+#include "app/widgets/cmainapp.h"
+#include "presentation/reporttable.h"
+#include "mainwindow/widgets/mainwindow.h"
 #include "platform/cdriveprovider.h"
-#include "presentation/ctable.h"
-#include "tests/openloggers.h"
+#include "presentation/widgets/ctable.h"
+#include "tests/fixtures/openloggers.h"
 
 #include <QHeaderView>
 #include <QTableWidget>

@@ -1,8 +1,8 @@
 // What the graph is made of, without a plot widget: value range, gaps, common time base,
 // header fields, bookmark places, statistics texts and the tracer's sort predicate.
-#include "app/graphdata.h"
+#include "presentation/graphdata.h"
 #include "app/loggerentry.h"
-#include "tests/loggermodels.h"
+#include "tests/fixtures/loggermodels.h"
 
 #include <QtTest>
 

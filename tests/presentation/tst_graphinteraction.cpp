@@ -1,6 +1,6 @@
 // The graph's widget-free rules: record indices from positions and the visible range, the
 // statistics of the visible range, the tracer's text and the annotation editing keys.
-#include "app/graphinteraction.h"
+#include "presentation/graphinteraction.h"
 
 #include <QDateTime>
 #include <QTimeZone>

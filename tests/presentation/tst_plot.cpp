@@ -1,9 +1,9 @@
 // The graph on a real plot widget: what BuildPlot leaves on it is read back from the widget
 // (graphs, items, layers, ranges, labels, ticker, legend, title).
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
-#include "presentation/cplot.h"
-#include "tests/loggermodels.h"
+#include "presentation/widgets/cplot.h"
+#include "tests/fixtures/loggermodels.h"
 
 #include <QtTest>
 

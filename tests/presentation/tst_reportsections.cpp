@@ -1,9 +1,9 @@
-#include "app/reporttable.h"
-#include "loggers/cp1lcdri.h"
-#include "loggers/cp1ri.h"
-#include "loggers/ctuvo.h"
-#include "tests/handfile.h"
-#include "tests/openloggers.h"
+#include "presentation/reporttable.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/models/ctuvo.h"
+#include "tests/fixtures/handfile.h"
+#include "tests/fixtures/openloggers.h"
 
 #include <QtTest>
 

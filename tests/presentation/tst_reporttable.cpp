@@ -1,5 +1,5 @@
-#include "app/reporttable.h"
-#include "tests/openloggers.h"
+#include "presentation/reporttable.h"
+#include "tests/fixtures/openloggers.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // Value texts of the reports and the report table, and a record's value at a given time.
 #include "app/loggerentry.h"
-#include "app/valueformat.h"
-#include "loggers/cbcddatetime.h"
+#include "presentation/valueformat.h"
+#include "loggers/headers/cbcddatetime.h"
 
 #include <QtTest>
 

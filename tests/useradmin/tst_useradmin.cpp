@@ -1,12 +1,12 @@
-#include "app/appsettings.h"
-#include "app/cappconfig.h"
-#include "app/cfile.h"
+#include "app/settings/appsettings.h"
+#include "app/settings/cappconfig.h"
+#include "app/settings/cfile.h"
 #include "app/cclock.h"
-#include "app/passwordhash.h"
-#include "app/usersfile.h"
+#include "useradmin/passwordhash.h"
+#include "useradmin/usersfile.h"
 #include "platform/csecretstore.h"
 #include "tests/fixtures/testenv.h"
-#include "useradmin/cuseradmin.h"
+#include "useradmin/widgets/cuseradmin.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,12 +1,12 @@
-#include "../dialogs/ui_csettings.h"
-#include "../mainwindow/ui_mainwindow.h"
-#include "app/cfile.h"
-#include "app/cmainapp.h"
-#include "dialogs/csettings.h"
-#include "loggers/cp1lcd.h"
+#include "../../dialogs/widgets/ui_csettings.h"
+#include "../../mainwindow/widgets/ui_mainwindow.h"
+#include "app/settings/cfile.h"
+#include "app/widgets/cmainapp.h"
+#include "dialogs/widgets/csettings.h"
+#include "loggers/models/cp1lcd.h"
 #include "tests/fixtures/datafilebuilder.h"
-#include "tests/userlogindesk.h"
-#include "useradmin/cuseradmin.h"
+#include "tests/fixtures/userlogindesk.h"
+#include "useradmin/widgets/cuseradmin.h"
 
 #include <QTemporaryDir>
 

@@ -1,5 +1,5 @@
-#include "app/cuserstore.h"
-#include "app/useradminrules.h"
+#include "useradmin/cuserstore.h"
+#include "useradmin/useradminrules.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
-#include "../mainwindow/ui_mainwindow.h"
-#include "app/cmainapp.h"
-#include "loggers/cp1lcd.h"
+#include "../../mainwindow/widgets/ui_mainwindow.h"
+#include "app/widgets/cmainapp.h"
+#include "loggers/models/cp1lcd.h"
 #include "tests/fixtures/datafilebuilder.h"
-#include "tests/userlogindesk.h"
-#include "useradmin/cuseradmin.h"
+#include "tests/fixtures/userlogindesk.h"
+#include "useradmin/widgets/cuseradmin.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
-#include "useradmin/cuseradmin.h"
+#include "useradmin/widgets/cuseradmin.h"
 
-#include "app/cmainapp.h"
+#include "app/widgets/cmainapp.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/cuserstore.h"
+#include "useradmin/cuserstore.h"
 
 class CMainApp;
 class QComboBox;

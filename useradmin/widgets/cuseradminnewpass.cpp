@@ -1,7 +1,7 @@
-#include "useradmin/cuseradminnewpass.h"
+#include "useradmin/widgets/cuseradminnewpass.h"
 
 #include "app/programtitle.h"
-#include "useradmin/cuseradmin.h"
+#include "useradmin/widgets/cuseradmin.h"
 
 #include "ui_cuseradminnewpass.h"
 

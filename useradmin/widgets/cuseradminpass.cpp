@@ -1,4 +1,4 @@
-#include "useradmin/cuseradminpass.h"
+#include "useradmin/widgets/cuseradminpass.h"
 
 #include "app/programtitle.h"
 
