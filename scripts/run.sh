@@ -8,7 +8,7 @@ jobs="${PEMTO_JOBS:-$(nproc)}"
 if [ -x "$root/build/PemtoManager" ]; then
     echo "Building PemtoManager into build/ with $jobs jobs (only what changed since the last build)."
 else
-    echo "Building PemtoManager into build/ with $jobs jobs; a first build takes about 15 minutes on 4 cores (PEMTO_JOBS sets the jobs)."
+    echo "Building PemtoManager into build/ with $jobs jobs; a first build takes about 3 minutes on 4 cores (PEMTO_JOBS sets the jobs)."
 fi
 "$root/scripts/build.sh" "$root/build" --target PemtoManager
 # Qt WebEngine's sandbox cannot run as root.

@@ -407,7 +407,7 @@ private slots:
 
         const QStringList said = QString::fromUtf8(run.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
         QCOMPARE(said.size(), 2);
-        QCOMPARE(said.at(0), QStringLiteral("Building PemtoManager into build/ with 3 jobs; a first build takes about 15 minutes on 4 cores (PEMTO_JOBS sets the jobs)."));
+        QCOMPARE(said.at(0), QStringLiteral("Building PemtoManager into build/ with 3 jobs; a first build takes about 3 minutes on 4 cores (PEMTO_JOBS sets the jobs)."));
         QCOMPARE(said.at(1), QStringLiteral("No display: the window is on the virtual screen :%1. To see it, start this from a desktop session (or over ssh -X); "
                                             "to look at this screen, run XAUTHORITY=%2/.xvfb-auth x11vnc -display :%1 (package x11vnc) and connect a VNC viewer.")
                                  .arg(screen.captured(1), build));
