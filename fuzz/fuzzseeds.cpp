@@ -296,13 +296,13 @@ QList<UserEntry> Users()
     const QDateTime expiry(QDate(2034, 3, 12), QTime(10, 0));
     QList<UserEntry> users;
     users.append({ QStringLiteral("admin"), QStringLiteral("Ada"), QStringLiteral("Min"), stored, QString(),
-                   QStringLiteral("0"), expiry, QDate(2024, 9, 1), quint16(0xC001) });
+                   QStringLiteral("0"), expiry, QDate(2024, 9, 1), quint16(0xC001), 0, QDateTime() });
     users.append({ QStringLiteral("lab1"), QStringLiteral("Lee"), QStringLiteral("Ab"), stored, stored,
-                   QStringLiteral("1"), expiry, QDate(2024, 6, 1), quint16(0x800E) });
+                   QStringLiteral("1"), expiry, QDate(2024, 6, 1), quint16(0x800E), 0, QDateTime() });
     users.append({ QStringLiteral("view"), QStringLiteral("Vi"), QStringLiteral("Ew"), QString(), QString(),
-                   QStringLiteral("2"), QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC), QDate(), quint16(0x8002) });
+                   QStringLiteral("2"), QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC), QDate(), quint16(0x8002), 0, QDateTime() });
     users.append({ QStringLiteral("gone"), QStringLiteral("Go"), QStringLiteral("Ne"), QStringLiteral("clear"), QString(),
-                   QStringLiteral("3"), expiry, QDate(), quint16(0x2004) });
+                   QStringLiteral("3"), expiry, QDate(), quint16(0x2004), 0, QDateTime() });
     return users;
 }
 

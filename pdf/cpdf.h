@@ -466,6 +466,11 @@ private:
     void ShowTextAt(HPDF_Font font, float size, float x, float y, const QString& text);
     // The listing pages' pitch (8), text size (6) and Latin faces, whatever the report's language.
     bool BeginListingPages();
+    // The listing's paging: count rows in blocks of the layout's rows, a new page (page line and
+    // number) before each page's first block; drawBlock(first row, block on the page) draws one.
+    // Stops when a page cannot be added.
+    void ForEachListingBlock(const DataListingLayout& layout, const QString& pageLine, int count,
+                             const std::function<void(int, int)>& drawBlock);
     static void HPDF_STDCALL OnLibraryError(HPDF_STATUS error, HPDF_STATUS detail, void* user);
     // The faces a text may take when the preferred one cannot draw it, best first.
     std::vector<HPDF_Font> OtherFaces(HPDF_Font preferred);

@@ -109,12 +109,7 @@ void CPdf::DrawDataListing(int x, int y, int width, int height, const QString& t
             bool red = false;
             if (view.contains(u'[')) {
                 cell = view.toString();
-                red = cell.startsWith(QLatin1String("[R]"));
-                cell.remove(QLatin1String("[R]"));
-                if (cell.startsWith(QLatin1String("[B]")))
-                    bold = true;
-                if (bold)
-                    cell.remove(QLatin1String("[B]"));
+                red = PdfMarkup::TakeRedBold(cell, bold);
                 view = cell;
             }
             if (red)
@@ -252,50 +247,11 @@ void CPdf::DrawDataListingRgb(int x, int y, int height, const QString& title, co
     }
 }
 
-void CPdf::AddDataPages(const DataListingLayout& layout, const QString& pageLine, int count,
-                        const std::function<QString(int)>& line)
+void CPdf::ForEachListingBlock(const DataListingLayout& layout, const QString& pageLine, int count,
+                               const std::function<void(int, int)>& drawBlock)
 {
     if (!m_pdf || count <= 0 || layout.rowsPerBlock <= 0 || layout.blocksPerPage <= 0)
         return;
-    QStringList lines;
-    lines.reserve(layout.rowsPerBlock);
-    int block = 0;
-    for (int b = 0; b < count; b += layout.rowsPerBlock) {
-        if (b % layout.RowsPerPage() == 0) {
-            HPDF_Page page = AddPage(false);
-            if (!page)
-                return;
-            block = 0;
-            SetFill(page, 0.0f, 0.0f, 0.0f);
-            {
-                PdfTextObject text(page, layout.firstX, 20 - m_tableTextSize);
-                SetFont(m_fontRegular, 7);
-                ShowText(page, pageLine);
-            }
-            DrawPageNumber();
-        }
-        lines.clear();
-        for (int i = b; i < count && lines.size() < layout.rowsPerBlock; ++i)
-            lines.append(line(i));
-        if (layout.markedCells)
-            DrawDataListingRgb(layout.BlockX(block), m_pageHeight - layout.topMargin, layout.blockHeight,
-                               layout.heading, lines, layout.columns, qBound(0, layout.columnCount, 5),
-                               layout.modelCode);
-        else
-            DrawDataListing(layout.BlockX(block), m_pageHeight - layout.topMargin, layout.blockWidth,
-                            layout.blockHeight, layout.heading, lines, layout.columns[0], layout.columns[1],
-                            layout.columns[2], layout.columns[3], layout.modelCode);
-        ++block;
-    }
-}
-
-void CPdf::AddDataPageCells(const DataListingLayout& layout, const QString& pageLine, int count,
-                            const std::function<void(int, ListingCells&)>& line)
-{
-    if (!m_pdf || count <= 0 || layout.rowsPerBlock <= 0 || layout.blocksPerPage <= 0)
-        return;
-    ListingCells cells;
-    cells.columns = qBound(1, layout.columnCount, 5);
     int block = 0;
     for (int b = 0; b < count; b += layout.rowsPerBlock) {
         if (b % layout.RowsPerPage() == 0) {
@@ -311,13 +267,43 @@ void CPdf::AddDataPageCells(const DataListingLayout& layout, const QString& page
             }
             DrawPageNumber();
         }
+        drawBlock(b, block);
+        ++block;
+    }
+}
+
+void CPdf::AddDataPages(const DataListingLayout& layout, const QString& pageLine, int count,
+                        const std::function<QString(int)>& line)
+{
+    QStringList lines;
+    lines.reserve(qMax(layout.rowsPerBlock, 0));
+    ForEachListingBlock(layout, pageLine, count, [&](int first, int block) {
+        lines.clear();
+        for (int i = first; i < count && lines.size() < layout.rowsPerBlock; ++i)
+            lines.append(line(i));
+        if (layout.markedCells)
+            DrawDataListingRgb(layout.BlockX(block), m_pageHeight - layout.topMargin, layout.blockHeight,
+                               layout.heading, lines, layout.columns, qBound(0, layout.columnCount, 5),
+                               layout.modelCode);
+        else
+            DrawDataListing(layout.BlockX(block), m_pageHeight - layout.topMargin, layout.blockWidth,
+                            layout.blockHeight, layout.heading, lines, layout.columns[0], layout.columns[1],
+                            layout.columns[2], layout.columns[3], layout.modelCode);
+    });
+}
+
+void CPdf::AddDataPageCells(const DataListingLayout& layout, const QString& pageLine, int count,
+                            const std::function<void(int, ListingCells&)>& line)
+{
+    ListingCells cells;
+    cells.columns = qBound(1, layout.columnCount, 5);
+    ForEachListingBlock(layout, pageLine, count, [&](int first, int block) {
         cells.Clear();
-        for (int i = b; i < count && i < b + layout.rowsPerBlock; ++i)
+        for (int i = first; i < count && i < first + layout.rowsPerBlock; ++i)
             line(i, cells);
         DrawDataListingCells(layout.BlockX(block), m_pageHeight - layout.topMargin, layout.blockHeight, layout.heading,
                              cells, layout.columns);
-        ++block;
-    }
+    });
 }
 
 bool CPdf::BeginListingPages()

@@ -177,15 +177,9 @@ void CPdf::DrawGraphP1LcdRi(const LoggerEntry& record, int x, int y, int width, 
 QString CPdf::FormatDataRowP1LcdRi(const LoggerEntry& record, const DataSeries& series, int index) const
 {
     const Cp1LcdRi* model = record.m_p1LcdRi;
-    if (!model || index < 0 || index >= series.channel0.size())
+    if (!model)
         return QString();
-    const DataCell* second = nullptr;
-    if (HasHumidity(model->Pemto)) {
-        if (index >= series.channel1.size())
-            return QString();
-        second = &series.channel1.at(index);
-    }
-    return ReportRows::ListingLine(index, series.channel0.at(index), second, ReportRows::MonthListingFormat());
+    return ReportRows::SeriesListingLine(series, index, HasHumidity(model->Pemto));
 }
 
 void CPdf::AddDataPagesP1LcdRi(const LoggerEntry& record, const DataSeries& series)

@@ -195,15 +195,9 @@ void CPdf::DrawGraphP1Ri(const LoggerEntry& record, int x, int y, int width, int
 QString CPdf::FormatDataRowP1Ri(const LoggerEntry& record, const DataSeries& series, int index) const
 {
     const Cp1Ri* model = record.m_p1Ri;
-    if (!model || index < 0 || index >= series.channel0.size())
+    if (!model)
         return QString();
-    const DataCell* second = nullptr;
-    if (TwoValueListing(record, model->Pemto)) {
-        if (index >= series.channel1.size())
-            return QString();
-        second = &series.channel1.at(index);
-    }
-    return ReportRows::ListingLine(index, series.channel0.at(index), second, ReportRows::MonthListingFormat());
+    return ReportRows::SeriesListingLine(series, index, TwoValueListing(record, model->Pemto));
 }
 
 void CPdf::AddDataPagesP1Ri(const LoggerEntry& record, const DataSeries& series)

@@ -79,13 +79,8 @@ void CPdf::DrawTextTable(int x, int y, int width, int height, QString title, QSt
             HPDF_Font font = m_fontRegular;
             if (view.contains(u'[')) {
                 cell = view.toString();
-                red = cell.startsWith(QLatin1String("[R]"));
-                cell.remove(QLatin1String("[R]"));
-                if (cell.startsWith(QLatin1String("[B]")))
-                    bold = true;
-                if (bold)
-                    cell.remove(QLatin1String("[B]"));
-                else
+                red = PdfMarkup::TakeRedBold(cell, bold);
+                if (!bold)
                     SetFill(page, 0.0f, 0.0f, 0.0f);
                 if (cell.startsWith(QLatin1String("[RGB")) && cell.contains(QLatin1Char(']'))) {
                     const HPDF_RGBColor color = PdfMarkup::RgbMark(cell);

@@ -70,4 +70,18 @@ inline HPDF_RGBColor RgbMark(const QString& cell)
     return { Component(rgb[0]), Component(rgb[1]), Component(rgb[2]) };
 }
 
+// Takes the red mark "[R]" and the bold mark "[B]" off a cell; true when the cell starts red. A
+// "[B]" at the start sets bold, which then holds for the rest of the row (the caller keeps it
+// across the row's cells); while bold, every "[B]" is taken off.
+inline bool TakeRedBold(QString& cell, bool& bold)
+{
+    const bool red = cell.startsWith(QLatin1String("[R]"));
+    cell.remove(QLatin1String("[R]"));
+    if (cell.startsWith(QLatin1String("[B]")))
+        bold = true;
+    if (bold)
+        cell.remove(QLatin1String("[B]"));
+    return red;
+}
+
 } // namespace PdfMarkup

@@ -375,6 +375,19 @@ void ReportRows::PlainListingCells(int index, const DataCell& row, const DataCel
     }
 }
 
+QString ReportRows::SeriesListingLine(const DataSeries& series, int index, bool twoValues)
+{
+    if (index < 0 || index >= series.channel0.size())
+        return QString();
+    const DataCell* second = nullptr;
+    if (twoValues) {
+        if (index >= series.channel1.size())
+            return QString();
+        second = &series.channel1.at(index);
+    }
+    return ListingLine(index, series.channel0.at(index), second, MonthListingFormat());
+}
+
 QString ReportRows::ListingLine(int index, const DataCell& row, const DataCell* second,
                                 const QString& dateFormat)
 {

@@ -12,6 +12,7 @@
 #include <functional>
 
 struct DataCell;
+struct DataSeries;
 
 // The rows and value texts that the summary reports of every logger family draw into their
 // boxes. Each row is one string of cells separated by "|" as the text table reads it; a cell may
@@ -91,6 +92,9 @@ public:
     // and colour appended ("\t|\tvalue2\t|\tRRGGBB") when second is given.
     static QString ListingLine(int index, const DataCell& row, const DataCell* second = nullptr,
                                const QString& dateFormat = QString());
+    // The listing line of record index of a series in the month-first format, the second
+    // channel's value appended when twoValues; empty for an index outside the series.
+    static QString SeriesListingLine(const DataSeries& series, int index, bool twoValues);
     // The same line without colours: "%05d\t|\telapsed\t|\ttime\t|\tvalue\t|\tvalue2" (the box
     // loggers' listing, internal and external sensor).
     static QString PlainListingLine(int index, const DataCell& row, const DataCell& second);

@@ -5,6 +5,7 @@
 #include "presentation/reportlogger.h"
 #include "presentation/reportsheet.h"
 #include "presentation/reporttablerecords.h"
+#include "mainwindow/settingsrules.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -27,16 +28,16 @@ class ReportTable
     Q_DECLARE_TR_FUNCTIONS(CTable)
 
 public:
-    // Bits of the settings word dataStatus.
+    // Bits of the settings word dataStatus, under the names the table code reads them by.
     enum DataStatus : quint16 {
-        ListConfig = 0x01,
-        ListAlarms = 0x02,
-        ListSummary = 0x04,
-        ListData = 0x08,
-        ByRecordNumber = 0x10,
-        NoColour = 0x20,
-        TextColour = 0x40,
-        BackgroundColour = 0x80,
+        ListConfig = SettingsRules::DataSpec,
+        ListAlarms = SettingsRules::DataAlarms,
+        ListSummary = SettingsRules::DataStats,
+        ListData = SettingsRules::DataValues,
+        ByRecordNumber = SettingsRules::DataSyncFirstRecord,
+        NoColour = SettingsRules::DataColoursOff,
+        TextColour = SettingsRules::DataColouredText,
+        BackgroundColour = SettingsRules::DataColouredBackground,
     };
 
     // The placeholder of a logger that has no sample in a Data row.

@@ -21,9 +21,6 @@
 
 namespace {
 
-const QString Admin = QStringLiteral("admin");
-const QString PlaceholderName = QStringLiteral("New User");
-const QString UsersFileName = QStringLiteral(".ua.bin");
 const QString LockFileName = QStringLiteral(".ua.lock");
 const QString AuditPattern = QStringLiteral(".PemtoManagerAudit-*");
 const QString ChainPattern = QStringLiteral(".PemtoManagerAudit-*.chain");
@@ -128,7 +125,7 @@ void CUserStore::OpenFolder(const QString& dir, bool shared)
         }
         // First start: the administrator's password is asked for before the file is written.
         m_firstStart = true;
-        m_users.append(NewEntry(Admin));
+        m_users.append(NewEntry(UserEntry::AdminName));
         return;
     }
     if (!LoadUsers(m_usersFile)) {
@@ -221,7 +218,7 @@ bool CUserStore::LoadUsers(const QString& path)
     m_users.clear();
     m_removedUsers.clear();
     for (UserEntry e : decoded.entries) {
-        if (e.userName == Admin)
+        if (e.userName == UserEntry::AdminName)
             e.flags |= UserEntry::Administrator;
         if (e.flags & UserEntry::Removed)
             m_removedUsers.append(e);
@@ -297,8 +294,8 @@ UserEntry CUserStore::NewEntry(const QString& name) const
     // A new user may only view until an administrator grants more; only "admin" is created
     // as an administrator.
     e.flags = UserEntry::Active | UserEntry::UnblockedByAdministrator
-        | (name == Admin ? UserEntry::Administrator : UserEntry::Viewer);
-    if (name == Admin) {
+        | (name == UserEntry::AdminName ? UserEntry::Administrator : UserEntry::Viewer);
+    if (name == UserEntry::AdminName) {
         e.employeeNumber = QStringLiteral("0");
     } else {
         e.employeeNumber = QStringLiteral("-1");
@@ -435,9 +432,9 @@ bool CUserStore::IsUserComplete(int index) const
     if (index < 0 || index >= m_users.size())
         return false;
     const UserEntry& e = m_users[index];
-    if (e.userName == Admin)
+    if (e.userName == UserEntry::AdminName)
         return true;
-    if (e.userName == PlaceholderName)
+    if (e.userName == UserEntry::PlaceholderName)
         return false;
     return !e.firstName.isEmpty() && !e.lastName.isEmpty() && !e.employeeNumber.isEmpty()
         && !e.password.isEmpty();

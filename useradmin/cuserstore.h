@@ -139,6 +139,9 @@ public:
     int m_logoutCountdown = 180;     // seconds
 
 private:
+    // The users file's name in the folder, which a backup carries under the same name.
+    static inline const QString UsersFileName = QStringLiteral(".ua.bin");
+
     UserEntry NewEntry(const QString& name) const;
     bool HasRight(quint16 right) const;
     const UserEntry* CurrentEntry() const;

@@ -23,7 +23,6 @@ const QByteArray MacPrefix = QByteArrayLiteral("hmac-sha256 ");
 // Lines of "check.sha256" that carry this computer's anchors of the folder into the backup.
 const QByteArray SincePrefix = QByteArrayLiteral("since ");
 const QByteArray AnchorPrefix = QByteArrayLiteral("anchor ");
-const QString UsersFileName = QStringLiteral(".ua.bin");
 const QString DayFormat = QStringLiteral("yyMMdd");
 
 // The day of an audit day or chain file's name ("...Audit-yyMMdd.txt"); null for other names.

@@ -9,7 +9,6 @@
 namespace UserAdminRules {
 
 namespace {
-const QString Admin = QStringLiteral("admin");
 
 // The rules' texts are shown by the main window and share its translations.
 struct Texts
@@ -118,7 +117,7 @@ bool EmployeeNumberFree(const QList<UserEntry>& users, const QList<UserEntry>& r
 {
     if (index < 0 || index >= users.size() || number < 0)
         return false;
-    if (number == 0 && users[index].userName != Admin)
+    if (number == 0 && users[index].userName != UserEntry::AdminName)
         return false;
     for (int i = 0; i < users.size(); ++i)
         if (i != index && users[i].employeeNumber.toInt() == number)

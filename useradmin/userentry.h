@@ -18,6 +18,11 @@ struct UserEntry
         Active = 0x8000,                   // only active entries log in
     };
 
+    // The built-in administrator's user name, and the name a user added on the page carries
+    // until it is given its own.
+    static inline const QString AdminName = QStringLiteral("admin");
+    static inline const QString PlaceholderName = QStringLiteral("New User");
+
     QString userName;          // compared exactly; "admin" is the built-in administrator
     QString firstName;
     QString lastName;

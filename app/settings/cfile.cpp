@@ -4,6 +4,7 @@
 #include "app/settings/language.h"
 #include "useradmin/passwordhash.h"
 #include "app/settings/settingsfilecheck.h"
+#include "mainwindow/settingsrules.h"
 #include "app/settings/settingsvalue.h"
 #include "platform/csecretstore.h"
 
@@ -178,8 +179,8 @@ void WriteProtected(QSettings& store, const QString& key, const QString& value)
 
 void ApplyEndOfReadRules(AppSettings& s)
 {
-    if ((s.dataStatus & 0xE0) == 0)
-        s.dataStatus |= 0x80;
+    if ((s.dataStatus & SettingsRules::DataColourMask) == 0)
+        s.dataStatus |= SettingsRules::DataColouredBackground;
     if (!s.showLegendSerial && !s.showLegendDescription)
         s.showLegendSerial = true;
 }

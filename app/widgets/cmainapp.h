@@ -143,8 +143,6 @@ public:
     // the home path can be formed.
     QString SavePath(const QString& baseName, const QString& extension, QString* reason = nullptr) const;
 
-    // The model object a record refers to (any model class), or null.
-    static QObject* ModelObjectOf(const LoggerEntry& record);
     // Deletes those of the model objects that no open record refers to any more. One that is
     // busy with a configuration stays (with the application object) for the work that holds it.
     void ReleaseModels(const QList<QObject*>& models);

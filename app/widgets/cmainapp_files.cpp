@@ -21,10 +21,6 @@
 
 using namespace SettingsRules;
 
-namespace {
-constexpr int MessageSeconds = 10;
-} // namespace
-
 QString CMainApp::GetDataFolder(QString* error) const
 {
     const bool hasCurrent = m_currentIndex >= 0 && m_currentIndex < m_loggers.size();
@@ -52,19 +48,6 @@ QString CMainApp::SavePath(const QString& baseName, const QString& extension, QS
     return path;
 }
 
-QObject* CMainApp::ModelObjectOf(const LoggerEntry& record)
-{
-    if (record.m_p1Lcd)
-        return record.m_p1Lcd;
-    if (record.m_p1LcdRi)
-        return record.m_p1LcdRi;
-    if (record.m_p1Ri)
-        return record.m_p1Ri;
-    if (record.m_Tuvo)
-        return record.m_Tuvo;
-    return record.m_P2;
-}
-
 void CMainApp::ReleaseModels(const QList<QObject*>& models)
 {
     QList<QObject*> done;
@@ -73,7 +56,7 @@ void CMainApp::ReleaseModels(const QList<QObject*>& models)
             continue;
         done.append(model);
         const bool inUse = std::any_of(m_loggers.begin(), m_loggers.end(),
-                                       [model](const LoggerEntry& r) { return ModelObjectOf(r) == model; });
+                                       [model](const LoggerEntry& r) { return RecordModel::ObjectOf(r) == model; });
         const auto* logger = qobject_cast<CLoggerModel*>(model);
         if (!inUse && !(logger && logger->m_busy))
             delete model;
@@ -87,12 +70,12 @@ void CMainApp::AutoSave()
     MainWindow& window = *m_mainWindow;
     const quint16 bits = m_settings.automtion;
     // Each step finds the record again by its model object: a step may let other work run.
-    const QPointer<QObject> model = ModelObjectOf(m_loggers.at(m_currentIndex));
+    const QPointer<QObject> model = RecordModel::ObjectOf(m_loggers.at(m_currentIndex));
     if (!model)
         return;
     const auto record = [&]() -> LoggerEntry* {
         for (LoggerEntry& r : m_loggers)
-            if (ModelObjectOf(r) == model.data())
+            if (RecordModel::ObjectOf(r) == model.data())
                 return &r;
         return nullptr;
     };
@@ -119,7 +102,7 @@ void CMainApp::AutoSave()
         if (LoggerEntry* r = record(); r && !path.isEmpty())
             saved = RecordModel::SaveCopy(*r, path, &reason);
         if (saved)
-            window.ShowStatusMessage(tr("Files have successfully been saved:") + path, MessageSeconds);
+            window.ShowStatusMessage(tr("Files have successfully been saved:") + path, MainWindow::MessageSeconds);
         else
             fail((path.isEmpty() ? QStringLiteral(".pmd") : path) + (reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)));
     }
@@ -154,5 +137,5 @@ void CMainApp::AutoSave()
             fail(path.isEmpty() ? QStringLiteral(".jpg") : path);
     }
     if (!failed.isEmpty())
-        window.ShowStatusMessage(tr("Not saved: ") + failed.join(QStringLiteral("; ")), MessageSeconds);
+        window.ShowStatusMessage(tr("Not saved: ") + failed.join(QStringLiteral("; ")), MainWindow::MessageSeconds);
 }

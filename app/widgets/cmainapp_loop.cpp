@@ -12,6 +12,7 @@
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"
 #include "loggers/models/ctuvo.h"
+#include "loggers/models/recordmodel.h"
 #include "platform/cdriveprovider.h"
 #include "useradmin/widgets/cuseradmin.h"
 
@@ -64,15 +65,10 @@ void WithModel(CLoggerModel* model, F&& f)
     }
 }
 
-void Attach(LoggerEntry& e, Cp1Lcd* model) { e.m_p1Lcd = model; }
-void Attach(LoggerEntry& e, Cp1LcdRi* model) { e.m_p1LcdRi = model; }
-void Attach(LoggerEntry& e, Cp1Ri* model) { e.m_p1Ri = model; }
-void Attach(LoggerEntry& e, CTuvo* model) { e.m_Tuvo = model; }
-
 // The model object of a record read from a logger drive, or null.
 CLoggerModel* LoggerModelOf(const LoggerEntry& record)
 {
-    return qobject_cast<CLoggerModel*>(CMainApp::ModelObjectOf(record));
+    return qobject_cast<CLoggerModel*>(RecordModel::ObjectOf(record));
 }
 
 // Fills the record from what the model has just read and decodes the samples. The p1 loggers
@@ -187,7 +183,7 @@ void CMainApp::TakeFoundLogger(CLoggerModel* model)
 
     LoggerEntry entry;
     WithModel(model, [&](auto* m) {
-        Attach(entry, m);
+        RecordModel::Attach(entry, m);
         FillAndDecode(m, entry);
     });
     const int code = model->ModelCode();

@@ -1340,8 +1340,8 @@ void CSettings::SetDefaults()
 
     RefreshDialog();
 
-    s.pdfstatus = quint16((s.pdfstatus | 0x0005) & ~0x0002);
-    s.dataStatus = quint16(s.dataStatus | 0x008F);
+    s.pdfstatus = quint16((s.pdfstatus | PdfAddData | PdfAddMkt) & ~PdfOpen);
+    s.dataStatus = quint16(s.dataStatus | DataSectionMask | DataColouredBackground);
     s.mktActivationEvergy = 83.1447;
     s.subFolder = 0;
 

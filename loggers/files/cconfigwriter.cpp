@@ -9,6 +9,7 @@
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"
 #include "loggers/models/ctuvo.h"
+#include "loggers/models/recordmodel.h"
 #include "platform/cdriveprovider.h"
 
 #include <QDebug>
@@ -211,13 +212,7 @@ Result RunTuvo(CTuvo& model, const LoggerEntry& target, const CConfigWriter::Opt
 
 CLoggerModel* CConfigWriter::ModelOf(const LoggerEntry& record)
 {
-    switch (record.m_modelCode) {
-    case Cp1Lcd::kModelCode: return record.m_p1Lcd;
-    case Cp1LcdRi::kModelCode: return record.m_p1LcdRi;
-    case Cp1Ri::kModelCode: return record.m_p1Ri;
-    case CTuvo::kModelCode: return record.m_Tuvo;
-    default: return nullptr;
-    }
+    return RecordModel::ModelOf(record);
 }
 
 CConfigWriter::Result CConfigWriter::Run(LoggerEntry& record, const Options& options,

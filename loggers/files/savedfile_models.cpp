@@ -167,6 +167,29 @@ bool Save(CLoggerModel& model, const QString& path, const QByteArray& bytes)
     return true;
 }
 
+// The report graph's height for a file that gives none.
+constexpr quint16 kDefaultGraphHeight = 312;
+
+// A saved file of a model with one value a record and no graph notes (p1Lcd, Tuvo) taken into
+// the model, narrowed to its reassessment window unless whole.
+template <class Model, class Block>
+bool LoadOneValueSaved(Model& model, const QByteArray& bytes, SavedFile::Layout (*layoutOf)(const Block&),
+                       bool whole)
+{
+    Block header {};
+    SavedFile::Trailer trailer;
+    if (!ReadSaved(bytes, layoutOf, false, &header, &trailer))
+        return false;
+    TakeLoaded(model, model.Pemto, header, bytes, trailer);
+    if (model.Pemto.GraphHeight() == 0)
+        model.Pemto.SetGraphHeight(kDefaultGraphHeight);
+    if (CheckWindow(model.Pemto) && !whole) {
+        NarrowToWindow(model.Pemto, 1);
+        model.m_windowStart = model.Pemto.ReassessmentStart();
+    }
+    return true;
+}
+
 } // namespace
 
 // p1Lcd ------------------------------------------------------------------------------------
@@ -191,18 +214,7 @@ bool Cp1Lcd::LoadPmdFile(const QString& path, bool whole)
 
 bool Cp1Lcd::LoadPmdFile(const QByteArray& bytes, bool whole)
 {
-    P1LcdConfigBlock header {};
-    SavedFile::Trailer trailer;
-    if (!ReadSaved(bytes, &P1LcdLayout, false, &header, &trailer))
-        return false;
-    TakeLoaded(*this, Pemto, header, bytes, trailer);
-    if (Pemto.GraphHeight() == 0)
-        Pemto.SetGraphHeight(312);
-    if (CheckWindow(Pemto) && !whole) {
-        NarrowToWindow(Pemto, 1);
-        m_windowStart = Pemto.ReassessmentStart();
-    }
-    return true;
+    return LoadOneValueSaved(*this, bytes, &P1LcdLayout, whole);
 }
 
 // Tuvo -------------------------------------------------------------------------------------
@@ -227,19 +239,7 @@ bool CTuvo::LoadPmdFile(const QString& path, bool whole)
 
 bool CTuvo::LoadPmdFile(const QByteArray& bytes, bool whole)
 {
-    TuvoConfigBlock header {};
-    SavedFile::Trailer trailer;
-    if (!ReadSaved(bytes, &TuvoLayout, false, &header, &trailer))
-        return false;
-    TakeLoaded(*this, Pemto, header, bytes, trailer);
-    // The report graph's height, as the other models' loaders give it.
-    if (Pemto.GraphHeight() == 0)
-        Pemto.SetGraphHeight(312);
-    if (CheckWindow(Pemto) && !whole) {
-        NarrowToWindow(Pemto, 1);
-        m_windowStart = Pemto.ReassessmentStart();
-    }
-    return true;
+    return LoadOneValueSaved(*this, bytes, &TuvoLayout, whole);
 }
 
 // p1LcdRi ----------------------------------------------------------------------------------
@@ -316,7 +316,7 @@ bool Cp1LcdRi::LoadPmdFile(const QByteArray& bytes, bool whole)
         b11 = quint8((b11 & 0xF9) | 0x09);
     Pemto.raw[11] = b11;
     if (Pemto.GraphHeight() == 0)
-        Pemto.SetGraphHeight(312);
+        Pemto.SetGraphHeight(kDefaultGraphHeight);
     ApplyReassessmentWindow(whole);
     ComputeBatteryLevel();
     return true;
@@ -401,7 +401,7 @@ bool Cp1Ri::LoadPmdFile(const QByteArray& bytes, bool whole)
         Pemto.SetU8<Block::kSerial + 1>('M');
     }
     if (Pemto.GraphHeight() == 0)
-        Pemto.SetGraphHeight(312);
+        Pemto.SetGraphHeight(kDefaultGraphHeight);
     ApplyReassessmentWindow(whole);
     ComputeBatteryLevel();
     return true;

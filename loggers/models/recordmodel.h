@@ -4,6 +4,7 @@
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"
+#include "loggers/models/cp2.h"
 #include "loggers/models/ctuvo.h"
 
 #include <QString>
@@ -19,6 +20,33 @@ inline void Attach(LoggerEntry& record, Cp1Lcd* model) { record.m_p1Lcd = model;
 inline void Attach(LoggerEntry& record, Cp1LcdRi* model) { record.m_p1LcdRi = model; }
 inline void Attach(LoggerEntry& record, Cp1Ri* model) { record.m_p1Ri = model; }
 inline void Attach(LoggerEntry& record, CTuvo* model) { record.m_Tuvo = model; }
+
+// The record's model object of whatever model, p2 included; null when it has none.
+inline QObject* ObjectOf(const LoggerEntry& record)
+{
+    if (record.m_p1Lcd)
+        return record.m_p1Lcd;
+    if (record.m_p1LcdRi)
+        return record.m_p1LcdRi;
+    if (record.m_p1Ri)
+        return record.m_p1Ri;
+    if (record.m_Tuvo)
+        return record.m_Tuvo;
+    return record.m_P2;
+}
+
+// The model object of a record of a model with a header block, by its model code; null for a
+// p2 record or one without its model object.
+inline CLoggerModel* ModelOf(const LoggerEntry& record)
+{
+    switch (record.m_modelCode) {
+    case Cp1Lcd::kModelCode: return record.m_p1Lcd;
+    case Cp1LcdRi::kModelCode: return record.m_p1LcdRi;
+    case Cp1Ri::kModelCode: return record.m_p1Ri;
+    case CTuvo::kModelCode: return record.m_Tuvo;
+    default: return nullptr;
+    }
+}
 
 // Calls f with the record's model object; false (f not called) for a p2 record or a record
 // without its model object.

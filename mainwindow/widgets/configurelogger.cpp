@@ -194,7 +194,7 @@ void MainWindow::ForgetConfigurationOfOtherRecord(const LoggerEntry* record)
 {
     if (m_configuring || !m_barOwner)
         return;
-    if (record && CMainApp::ModelObjectOf(*record) == m_barOwner.data())
+    if (record && RecordModel::ObjectOf(*record) == m_barOwner.data())
         return;
     m_barOwner.clear();
     m_configOutcome = ConfigOutcome::None;
@@ -316,7 +316,7 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
     ShowStatusMessage(announce, 4);
     ShowOnProgressBar(announce);
     // The bar tells of this attempt only while its record is shown.
-    m_barOwner = CMainApp::ModelObjectOf(*record);
+    m_barOwner = RecordModel::ObjectOf(*record);
     m_configOutcome = ConfigOutcome::None;
     m_configuredModel = nullptr;
     SetProgress(0, 4);
@@ -493,6 +493,6 @@ void MainWindow::on_m_pushButtonStartStopLogger_clicked()
     if (!line.isEmpty()
         && (code == Cp1Lcd::kModelCode || code == Cp1LcdRi::kModelCode || code == Cp1Ri::kModelCode)
         && !CCommandFile::SendP1(*record, code, line))
-        ShowStatusMessage(tr("The command could not be written to the logger: ") + MessageName(*record), 10);
+        ShowStatusMessage(tr("The command could not be written to the logger: ") + MessageName(*record), MessageSeconds);
     m_app->m_reloadCountdown = 1;
 }

@@ -318,7 +318,7 @@ void MainWindow::on_m_pushButtonConfLcdMenu_clicked()
         return;
     // The dialog reads a copy: the record itself may go while the dialog is open.
     LoggerEntry copy = *record;
-    const QObject* model = ModelOf(*record);
+    const QObject* model = RecordModel::ObjectOf(*record);
     CLcdMenu dialog(this, &copy);
     if (CDialogService::Exec(&dialog) != QDialog::Accepted)
         return;
@@ -432,7 +432,7 @@ void MainWindow::on_m_lineEditConfPassword_textChanged(const QString& text)
 
 void MainWindow::on_m_pushButtonConfPassword_clicked()
 {
-    const QObject* model = CurrentRecord() ? ModelOf(*CurrentRecord()) : nullptr;
+    const QObject* model = CurrentRecord() ? RecordModel::ObjectOf(*CurrentRecord()) : nullptr;
     CPass dialog(this, ui->m_lineEditConfPassword->text(), false);
     if (CDialogService::Exec(&dialog) != QDialog::Accepted)
         return;

@@ -22,7 +22,6 @@
 namespace {
 using Op = UserRights::Operation;
 using RecordModel::With;
-constexpr int MessageSeconds = 10;
 const QString DateFormat = QStringLiteral("dd/MM/yyyy");
 
 // The serial the header of a record carries; the record's own for a record without one.

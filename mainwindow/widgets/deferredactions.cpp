@@ -13,6 +13,7 @@
 #include "loggers/models/cp1ri.h"
 #include "loggers/models/cp2.h"
 #include "loggers/models/ctuvo.h"
+#include "loggers/models/recordmodel.h"
 #include "ui_mainwindow.h"
 
 #include <QCoreApplication>
@@ -22,8 +23,6 @@
 #include <QStatusBar>
 
 namespace {
-constexpr int WindowWidth = 1000;
-constexpr int WindowHeight = 800;
 
 enum SidePanelMode { PanelDevices = 0, PanelDevicesAndStatus = 1, PanelHidden = 2 };
 } // namespace
@@ -38,17 +37,12 @@ LoggerEntry* MainWindow::CurrentRecord() const
     return &m_app->m_loggers[index];
 }
 
-const QObject* MainWindow::ModelOf(const LoggerEntry& record)
-{
-    return CMainApp::ModelObjectOf(record);
-}
-
 int MainWindow::IndexOfModel(const QObject* model) const
 {
     if (!model)
         return -1;
     for (int i = 0; i < m_app->m_loggers.size(); ++i)
-        if (ModelOf(m_app->m_loggers.at(i)) == model)
+        if (RecordModel::ObjectOf(m_app->m_loggers.at(i)) == model)
             return i;
     return -1;
 }
@@ -60,7 +54,7 @@ void MainWindow::DeferredPasswordPrompt()
         return;
     // The logger list may change while the dialog is open (a logger plugged in or pulled out);
     // the answer belongs to the record that was asked, found again by its model object.
-    const QObject* asked = ModelOf(*record);
+    const QObject* asked = RecordModel::ObjectOf(*record);
     CPassAsk dialog(this, record->m_password, false);
     CDialogService::Exec(&dialog);
     const bool matched = dialog.m_match;

@@ -22,12 +22,6 @@
 #include <climits>
 #include <functional>
 
-namespace {
-constexpr int MessageSeconds = 10;
-// dataStatus bit 4: several loggers are lined up from their first record.
-constexpr quint16 kLineUpLoggers = 0x10;
-} // namespace
-
 void MainWindow::ConnectGraph()
 {
     QCustomPlot* plot = ui->m_widgetGraph;

@@ -9,10 +9,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-namespace {
-constexpr int MessageSeconds = 10;
-}
-
 void MainWindow::SetupLongWork()
 {
     m_longWork = new CBackgroundWork(this);

@@ -144,8 +144,6 @@ const char* const FocusChain[] = {
 };
 constexpr int ItalianLanguage = 6;
 constexpr int CalDateUpdateDays = 10;
-constexpr int WindowWidth = 1000;
-constexpr int WindowHeight = 800;
 
 // Help documents of families this edition does not sell.
 const char* const HiddenHelpActions[] = {

@@ -74,6 +74,8 @@ public:
     // red while working, green at 100). SetProgress lets pending events run, so timers and
     // other slots may act in the middle of the caller's work.
     void ShowStatusMessage(const QString& text, int seconds);
+    // How long a message about a save, a copy or a refusal stands in the status bar.
+    static constexpr int MessageSeconds = 10;
     void SetProgress(int value, int seconds);
     QProgressBar* ProgressBar() const { return m_progressBar; }
     int ConfigDoneCountdown() const { return m_configDoneCountdown; }
@@ -710,6 +712,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The window's size at first start and after a reset of its layout.
+    static constexpr int WindowWidth = 1000;
+    static constexpr int WindowHeight = 800;
     void LinkFocusChain();
     void RemovePage(QWidget* page);
     void ApplyDeviceListPanel();
@@ -836,7 +841,6 @@ private:
     void WriteStopTime(const QDateTime& time);
     // Index of the record whose model object is model, -1 when it is gone.
     int IndexOfModel(const QObject* model) const;
-    static const QObject* ModelOf(const LoggerEntry& record);
     // User administration helpers (useradminlogin.cpp, useradminpage.cpp).
     bool UserAdminRenewPassword(int index);
     bool AnyLoggerBusy() const;

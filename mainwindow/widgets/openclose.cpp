@@ -236,7 +236,7 @@ void MainWindow::on_m_actionCloseCurrentFile_triggered()
     const int index = m_app->m_currentIndex;
     if (index < 0 || index >= m_app->m_loggers.size() || !RequireRight(Op::OpenClose, QStringLiteral("Close this file")))
         return;
-    QObject* model = CMainApp::ModelObjectOf(m_app->m_loggers.at(index));
+    QObject* model = RecordModel::ObjectOf(m_app->m_loggers.at(index));
     m_app->m_loggers.removeAt(index);
     m_app->m_selection.clear();
     if (m_app->m_loggers.isEmpty()) {
@@ -254,7 +254,7 @@ void MainWindow::on_m_actionCloseAllFiles_triggered()
         return;
     QList<QObject*> models;
     for (const LoggerEntry& record : std::as_const(m_app->m_loggers))
-        models.append(CMainApp::ModelObjectOf(record));
+        models.append(RecordModel::ObjectOf(record));
     m_app->m_loggers.clear();
     m_app->m_currentIndex = -1;
     m_app->m_childIndex = 0;

@@ -23,7 +23,6 @@
 
 namespace {
 using Op = UserRights::Operation;
-constexpr int MessageSeconds = 10;
 
 // Why a report could not be saved at path, as far as the file system tells.
 QString WriteFailureReason(const QString& path)

@@ -4,6 +4,7 @@
 
 #include "app/widgets/cmainapp.h"
 #include "presentation/graphinteraction.h"
+#include "mainwindow/settingsrules.h"
 #include "loggers/models/recordmodel.h"
 #include "presentation/widgets/cplot.h"
 #include "presentation/widgets/ctable.h"
@@ -17,8 +18,6 @@
 
 namespace {
 constexpr int ProgressSeconds = 10;
-// dataStatus bit 4: several loggers are lined up from their first record.
-constexpr quint16 kLineUpLoggers = 0x10;
 
 // The model objects of the selection, so that each record is found again after work that lets
 // events run (a record closed meanwhile is skipped).
@@ -27,7 +26,7 @@ QList<QPointer<QObject>> SelectedModels(const CMainApp& app)
     QList<QPointer<QObject>> models;
     for (int index : app.m_selection)
         if (index >= 0 && index < app.m_loggers.size())
-            models.append(CMainApp::ModelObjectOf(app.m_loggers.at(index)));
+            models.append(RecordModel::ObjectOf(app.m_loggers.at(index)));
     return models;
 }
 
@@ -145,7 +144,7 @@ void MainWindow::SetReassessmentIndex(bool stop)
 {
     if (!CurrentRecord() || !m_plot)
         return;
-    const bool common = m_app->m_settings.dataStatus & kLineUpLoggers;
+    const bool common = m_app->m_settings.dataStatus & SettingsRules::DataSyncFirstRecord;
     const QList<QPointer<QObject>> models = SelectedModels(*m_app);
     for (const QPointer<QObject>& model : models) {
         const int index = IndexOfModel(model);

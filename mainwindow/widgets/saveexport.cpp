@@ -21,7 +21,6 @@
 
 namespace {
 using Op = UserRights::Operation;
-constexpr int MessageSeconds = 10;
 
 // The serial text and trip number of a record's loaded header; false for a record without a
 // header block (p2), which nothing here saves.
@@ -138,7 +137,7 @@ void MainWindow::on_m_actionSave_As_triggered()
         return;
     // The record is found again after the dialog by its model object: the open list may grow
     // or shrink while the dialog runs. A closed record's object is gone, and so is the pointer.
-    const QPointer<QObject> model = CMainApp::ModelObjectOf(*record);
+    const QPointer<QObject> model = RecordModel::ObjectOf(*record);
     const QString proposed = m_app->SavePath(
         CDataFileNames::TimedName(ui->m_lineEditConfDeviceSerial->text(), CClock::Now()), QStringLiteral(".pmd"));
 

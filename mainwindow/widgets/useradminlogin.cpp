@@ -9,6 +9,7 @@
 #include "app/version.h"
 #include "loggers/files/cconfigwriter.h"
 #include "loggers/models/cloggermodel.h"
+#include "loggers/models/recordmodel.h"
 #include "ui_mainwindow.h"
 #include "useradmin/widgets/cuseradmin.h"
 #include "useradmin/widgets/cuseradminnewpass.h"
@@ -195,7 +196,7 @@ void MainWindow::CloseRecordsAtLogout()
         return;
     QList<QObject*> models;
     for (const LoggerEntry& record : std::as_const(m_app->m_loggers))
-        models.append(CMainApp::ModelObjectOf(record));
+        models.append(RecordModel::ObjectOf(record));
     m_app->m_loggers.clear();
     m_app->m_selection.clear();
     m_app->m_currentIndex = -1;

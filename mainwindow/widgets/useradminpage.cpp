@@ -20,8 +20,6 @@
 #include <QTextCursor>
 
 namespace {
-const QString Admin = QStringLiteral("admin");
-const QString PlaceholderName = QStringLiteral("New User");
 constexpr int MaxMessageLength = 512;
 } // namespace
 
@@ -131,9 +129,9 @@ void MainWindow::UserAdminUpdatePage()
 
     UserEntry& entry = users->m_users[index];
     // Neither "admin" nor the logged-in user can be removed.
-    ui->m_pushButtonUserAdminRemove->setEnabled(entry.userName != Admin && index != users->m_currentUser);
+    ui->m_pushButtonUserAdminRemove->setEnabled(entry.userName != UserEntry::AdminName && index != users->m_currentUser);
     // A user gets a name once.
-    ui->m_lineEditUserAdminUserName->setEnabled(entry.userName == PlaceholderName);
+    ui->m_lineEditUserAdminUserName->setEnabled(entry.userName == UserEntry::PlaceholderName);
     ui->m_lineEditUserAdminUserName->setText(entry.userName);
     ui->m_lineEditUserAdminFirstName->setText(entry.firstName);
     ui->m_lineEditUserAdminLastName->setText(entry.lastName);
@@ -245,7 +243,7 @@ void MainWindow::on_m_pushButtonUserAdminNew_clicked()
     if (!UserAdminRequireAdministrator(QStringLiteral("Add new user")))
         return;
     CUserAdmin* users = m_app->m_userAdmin;
-    users->AddUser(PlaceholderName);
+    users->AddUser(UserEntry::PlaceholderName);
     UserAdminFillUserList();
     ui->m_listWidgetUserAdminList->setCurrentRow(users->m_users.size() - 1);
     UserAdminUpdatePage();
@@ -262,11 +260,11 @@ void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
     const int removed = UserAdminSelectedRemoved();
     if (active >= 0) {
         const UserEntry& entry = users->m_users[active];
-        if (entry.userName == Admin || active == users->m_currentUser)
+        if (entry.userName == UserEntry::AdminName || active == users->m_currentUser)
             return;
         AuditTrailAdd(UserAdminRules::RemoveText(entry, false));
         // An entry that never got a name stays until it gets one.
-        if (!entry.userName.contains(PlaceholderName))
+        if (!entry.userName.contains(UserEntry::PlaceholderName))
             users->RemoveUser(active);
     } else if (removed >= 0) {
         AuditTrailAdd(UserAdminRules::RemoveText(users->m_removedUsers[removed], true));

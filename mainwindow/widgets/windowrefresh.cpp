@@ -13,6 +13,7 @@
 #include "loggers/widgets/configform_ui.h"
 #include "loggers/models/ctuvo.h"
 #include "loggers/loggerview.h"
+#include "loggers/models/recordmodel.h"
 #include "ui_mainwindow.h"
 #include "useradmin/widgets/cuseradmin.h"
 
@@ -33,6 +34,21 @@ void SetEnabled(const QList<QAction*>& actions, bool enabled)
 {
     for (QAction* action : actions)
         action->setEnabled(enabled);
+}
+
+// What the user is told when the logged-in user lacks the right for an operation.
+QString NotAllowedText(UserRights::Operation operation)
+{
+    using Op = UserRights::Operation;
+    switch (operation) {
+    case Op::Configure: return MainWindow::tr("You are not allowed to configure loggers.");
+    case Op::OpenClose: return MainWindow::tr("You are not allowed to open or close data files.");
+    case Op::Save:
+    case Op::Export: return MainWindow::tr("You are not allowed to save or export data files.");
+    case Op::Preferences: return MainWindow::tr("You are not allowed to change the preferences.");
+    case Op::UserAdministration: return MainWindow::tr("Only an administrator may do this.");
+    }
+    return QString();
 }
 } // namespace
 
@@ -173,7 +189,7 @@ void MainWindow::ForgetPasswordOfOtherRecord(const LoggerEntry* record)
 {
     // The configuration tab writes the password edit into the header it stores; a password
     // typed or matched for one logger must never be written into another.
-    const QObject* owner = record ? ModelOf(*record) : nullptr;
+    const QObject* owner = record ? RecordModel::ObjectOf(*record) : nullptr;
     if (owner == m_passwordOwner)
         return;
     ui->m_lineEditConfPassword->clear();
@@ -264,19 +280,7 @@ bool MainWindow::RequireRight(UserRights::Operation operation, const QString& wh
 {
     if (IsAllowed(operation))
         return true;
-    QString text = refusal;
-    if (text.isEmpty()) {
-        using Op = UserRights::Operation;
-        switch (operation) {
-        case Op::Configure: text = tr("You are not allowed to configure loggers."); break;
-        case Op::OpenClose: text = tr("You are not allowed to open or close data files."); break;
-        case Op::Save:
-        case Op::Export: text = tr("You are not allowed to save or export data files."); break;
-        case Op::Preferences: text = tr("You are not allowed to change the preferences."); break;
-        case Op::UserAdministration: text = tr("Only an administrator may do this."); break;
-        }
-    }
-    CDialogService::WarningBox(ProgramTitle(), text);
+    CDialogService::WarningBox(ProgramTitle(), refusal.isEmpty() ? NotAllowedText(operation) : refusal);
     AuditTrailAdd(QStringLiteral("Refused, no right: ") + what);
     return false;
 }
@@ -294,7 +298,7 @@ void MainWindow::ApplyRights()
         return;
     using Op = UserRights::Operation;
     SetEnabled({ ui->m_actionProgramLogger, ui->m_actionLoadTemplate }, rights.Allows(Op::Configure));
-    const QString notAllowed = tr("You are not allowed to configure loggers.");
+    const QString notAllowed = NotAllowedText(Op::Configure);
     ConfigForm::SetEnabledOrSayWhy(ui->m_pushButtonConfigureLogger, rights.Allows(Op::Configure), notAllowed);
     ConfigForm::SetEnabledOrSayWhy(ui->m_pushButtonStartStopLogger, rights.Allows(Op::Configure), notAllowed);
     SetEnabled({ ui->m_actionCloseCurrentFile, ui->m_actionCloseAllFiles, ui->m_actionOpen }, rights.Allows(Op::OpenClose));

@@ -3,6 +3,7 @@
 
 #include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
+#include "mainwindow/settingsrules.h"
 #include "presentation/valueformat.h"
 #include "loggers/models/cp1lcdri.h"
 
@@ -12,11 +13,6 @@
 using namespace GraphData;
 
 namespace {
-
-// dataStatus bit 4: several loggers are lined up from their first record.
-constexpr quint16 kLineUpLoggers = 0x10;
-
-const QString kAboveMain = QStringLiteral("abovemain");
 
 QPen SolidPen(const QColor& color, int width)
 {
@@ -74,7 +70,7 @@ void CPlot::BuildPlot(const QList<LoggerEntry>* loggers, const QList<int>* selec
 
     const int n = int(selection->size());
     m_selectionCount = n;
-    m_lineUp = n >= 2 && (settings.dataStatus & kLineUpLoggers);
+    m_lineUp = n >= 2 && (settings.dataStatus & SettingsRules::DataSyncFirstRecord);
     if (m_lineUp) {
         QList<QList<double>> firstTimes;
         for (int index : *selection)
@@ -434,7 +430,7 @@ void CPlot::AddReassessmentMasks(const LoggerEntry& record, const GraphHeader& h
     const quint16 model = record.m_modelCode;
     if (!header.reassessmentEnable || (model == P1Ri && i != 0))
         return;
-    const QList<double> keys = !m_timeBase.isEmpty() && (settings.dataStatus & kLineUpLoggers)
+    const QList<double> keys = !m_timeBase.isEmpty() && (settings.dataStatus & SettingsRules::DataSyncFirstRecord)
         ? m_timeBase
         : record.m_times.value(0);
     const int start = header.reassessmentStart;

@@ -131,6 +131,8 @@ public:
     QList<double> m_timeBase;
 
 private:
+    // The layer above the curves' own that the curves, the masks and the tracer text share.
+    static inline const QString kAboveMain = QStringLiteral("abovemain");
     // One logger of the selection at position i; false stops the drawing (no records).
     bool DrawLogger(const LoggerEntry& record, int i, QCustomPlot* plot, AppSettings& settings,
                     bool setRanges, bool reassessment, double* xMin, double* xMax, bool* xSet);

@@ -5,6 +5,7 @@
 #include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
 #include "presentation/reportlogger.h"
+#include "mainwindow/settingsrules.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,13 +22,9 @@ using namespace GraphInteraction;
 
 namespace {
 
-// dataStatus bit 4: several loggers are lined up from their first record.
-constexpr quint16 kLineUpLoggers = 0x10;
 constexpr int kMaxTracerLoggers = 10;
 // The tracer text stands this far above the tracer point (widget pixels).
 constexpr double kTracerTextLift = 30 + 16;
-
-const QString kAboveMain = QStringLiteral("abovemain");
 
 } // namespace
 
@@ -69,7 +66,7 @@ void CPlot::ShowTracer(const QPoint& pos, QCustomPlot* plot, QList<LoggerEntry>*
     QStringList serials;
     for (int index : *selection)
         serials.append(index >= 0 && index < loggers->size() ? loggers->at(index).m_serial : QString());
-    const bool commonBase = settings.dataStatus & kLineUpLoggers;
+    const bool commonBase = settings.dataStatus & SettingsRules::DataSyncFirstRecord;
     const TracerText lines = BuildTracerText(samples, serials, m_channelCount, y, settings.modeCelsius, commonBase);
     const int n = int(selection->size());
 
@@ -137,7 +134,7 @@ void CPlot::ComputeZoomStatistics(LoggerEntry& record, const AppSettings& settin
 {
     WindowInput input;
     input.ownTimes = record.m_times.value(0);
-    input.keys = !m_timeBase.isEmpty() && (settings.dataStatus & kLineUpLoggers) ? m_timeBase : input.ownTimes;
+    input.keys = !m_timeBase.isEmpty() && (settings.dataStatus & SettingsRules::DataSyncFirstRecord) ? m_timeBase : input.ownTimes;
     input.values = record.m_values.mid(0, 2);
     input.left = m_viewRect.left();
     input.right = m_viewRect.right();
