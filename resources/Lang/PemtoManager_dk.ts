@@ -328,98 +328,98 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CConfigWriter</name>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="79"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="80"/>
         <source>Verification Failed, Logger: </source>
         <translation>Verifikation mislykkedes, logger: </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="80"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="81"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Konfiguration mislykkedes, logger: </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="96"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="97"/>
         <source>the logger did not answer the clock command in time</source>
         <translation>loggeren svarede ikke på urkommandoen i tide</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="98"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="99"/>
         <source>the logger answered a clock that cannot be read</source>
         <translation>loggeren svarede med et ur, der ikke kan læses</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="99"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="100"/>
         <source>the logger clock is %1 s ahead</source>
         <translation>loggerens ur går %1 s foran</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="100"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="101"/>
         <source>the logger clock is %1 s behind</source>
         <translation>loggerens ur går %1 s bagud</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="115"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="201"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="116"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="202"/>
         <source>the data file could not be read back</source>
         <translation>datafilen kunne ikke læses tilbage</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="117"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="202"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="118"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="203"/>
         <source>header byte %1 differs from what was written</source>
         <translation>headerbyte %1 afviger fra det skrevne</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="125"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="126"/>
         <source>the logger PDF differs from the one written</source>
         <translation>loggerens PDF afviger fra den skrevne</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="141"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="182"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="142"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="183"/>
         <source>the clock command could not be written</source>
         <translation>urkommandoen kunne ikke skrives</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="144"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="184"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="145"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="185"/>
         <source>the logger PDF could not be written</source>
         <translation>loggerens PDF kunne ikke skrives</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="146"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="186"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="147"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="187"/>
         <source>the data file could not be written</source>
         <translation>datafilen kunne ikke skrives</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="153"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="194"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="154"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="195"/>
         <source>Verifying Logger: </source>
         <translation>Verificerer logger: </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="206"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="207"/>
         <source>the commands that start the configuration could not be written</source>
         <translation>kommandoerne, der starter konfigurationen, kunne ikke skrives</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="267"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="262"/>
         <source>not a logger that is read back</source>
         <translation>ikke en logger, der læses tilbage</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="297"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="292"/>
         <source>the logger&apos;s drive is not there (%1)</source>
         <translation>loggerens drev er der ikke (%1)</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="299"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="294"/>
         <source>its data file is not on the drive any more: %1</source>
         <translation>dens datafil er ikke længere på drevet: %1</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="301"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="296"/>
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>datafilen på drevet er ikke denne loggers: %1</translation>
     </message>
@@ -950,32 +950,32 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CMainApp</name>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="35"/>
+        <location filename="../../app/widgets/cmainapp_files.cpp" line="31"/>
         <source>The folder could not be created: %1</source>
         <translation>Mappen kunne ikke oprettes: %1</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="51"/>
+        <location filename="../../app/widgets/cmainapp_files.cpp" line="47"/>
         <source>No file name inside the home path could be formed.</source>
         <translation>Der kunne ikke dannes et filnavn i hjemmemappen.</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="122"/>
+        <location filename="../../app/widgets/cmainapp_files.cpp" line="105"/>
         <source>Files have successfully been saved:</source>
         <translation>Filerne er gemt:</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="157"/>
+        <location filename="../../app/widgets/cmainapp_files.cpp" line="140"/>
         <source>Not saved: </source>
         <translation>Ikke gemt: </translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_loop.cpp" line="177"/>
+        <location filename="../../app/widgets/cmainapp_loop.cpp" line="173"/>
         <source>The logger&apos;s data file cannot be read: </source>
         <translation>Loggerens datafil kan ikke læses: </translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_loop.cpp" line="381"/>
+        <location filename="../../app/widgets/cmainapp_loop.cpp" line="377"/>
         <source>Reload Logger: </source>
         <translation>Genindlæs logger: </translation>
     </message>
@@ -1356,11 +1356,11 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="654"/>
         <location filename="../../pdf/cpdf_production.cpp" line="64"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="219"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="257"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="282"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="251"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="276"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="209"/>
-        <location filename="../../pdf/reportrows.cpp" line="435"/>
         <location filename="../../pdf/reportrows.cpp" line="448"/>
+        <location filename="../../pdf/reportrows.cpp" line="461"/>
         <source>Description:</source>
         <translation>Beskrivelse:</translation>
     </message>
@@ -1378,8 +1378,8 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_multiselection.cpp" line="548"/>
         <location filename="../../pdf/cpdf_production.cpp" line="46"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="210"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="248"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="271"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="242"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="265"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="198"/>
         <source>Specification &amp; Configuration</source>
         <translation>Tekniske data &amp; konfiguration</translation>
@@ -1388,8 +1388,8 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="227"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="451"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="212"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="250"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="275"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="244"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="269"/>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Alarmer (tid over / under alarmgrænser)</translation>
     </message>
@@ -1400,7 +1400,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="242"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="307"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="301"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>Denne p1Lcd med en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F) er kalibreret i Pemtos kalibreringskammer.</translation>
     </message>
@@ -1607,15 +1607,15 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../loggers/files/cpdftemplate.cpp" line="84"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="214"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="253"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="278"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="247"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="272"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="204"/>
         <source>Summary / Statistics         File Created at:</source>
         <translation>Oversigt / statistik         Fil oprettet:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="228"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="314"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="308"/>
         <source>This p1Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Denne p1Lcd har en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F).</translation>
     </message>
@@ -1658,15 +1658,15 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="590"/>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="585"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="271"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="265"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
         <translation>Denne p1Lcd har en nøjagtighed på ±2,0%RH fra 0%RH til 90%RH.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="561"/>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="532"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="272"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="281"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="266"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
         <translation>Denne p1Lcd har en nøjagtighed på ±0,3°C fra -40°C til +80°C.</translation>
     </message>
@@ -1683,14 +1683,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="557"/>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="563"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="269"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
         <translation>Denne p1Lcd har en nøjagtighed på ±0,2°C fra -40°C til +80°C og en opløsning på 0,01°C (°F).</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="560"/>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="567"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="279"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="273"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
         <translation>Denne p1Lcd har en nøjagtighed på ±0,3°C fra -40°C til +130°C.</translation>
     </message>
@@ -1737,17 +1737,17 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="739"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="295"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="289"/>
         <source>This p1Ri with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
         <translation>Denne p1Ri med en typ. temperaturnøjagtighed på +/-0,2°C fra -40°C til +80°C (-40°F til +176°F), en responstid (T63%) på 2 s og en opløsning på 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="299"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="293"/>
         <source>This p1Ri has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Denne p1Ri har en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="311"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="305"/>
         <source>This p1Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
         <translation>Denne p1Lcd med en typ. nøjagtighed for relativ fugtighed på 1,8 %RH fra 0 til 100%RH, en responstid (T63%) på 4 s og en opløsning på 0,01 %RH.</translation>
     </message>
@@ -1759,7 +1759,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="103"/>
-        <location filename="../../pdf/reportrows.cpp" line="435"/>
+        <location filename="../../pdf/reportrows.cpp" line="448"/>
         <source>Sensor Serial:</source>
         <translation>Sensorserienr.:</translation>
     </message>
@@ -1927,25 +1927,25 @@ p, li { white-space: pre-wrap; }
         <translation>ikke angivet</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="404"/>
-        <location filename="../../pdf/reportrows.cpp" line="419"/>
+        <location filename="../../pdf/reportrows.cpp" line="417"/>
+        <location filename="../../pdf/reportrows.cpp" line="432"/>
         <source>Elapsed</source>
         <translation>Forløbet</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="404"/>
-        <location filename="../../pdf/reportrows.cpp" line="420"/>
+        <location filename="../../pdf/reportrows.cpp" line="417"/>
+        <location filename="../../pdf/reportrows.cpp" line="433"/>
         <source>Time</source>
         <translation>Tid</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="436"/>
-        <location filename="../../pdf/reportrows.cpp" line="448"/>
+        <location filename="../../pdf/reportrows.cpp" line="449"/>
+        <location filename="../../pdf/reportrows.cpp" line="461"/>
         <source>File Created at:</source>
         <translation>Fil oprettet:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="498"/>
+        <location filename="../../pdf/reportrows.cpp" line="511"/>
         <source>File Created by:</source>
         <translation>Fil oprettet af:</translation>
     </message>
@@ -2057,66 +2057,66 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPlot</name>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="195"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="218"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="191"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="214"/>
         <source>External Temperature</source>
         <translation>Ekstern temperatur</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="196"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="192"/>
         <source>Internal Temperature</source>
         <translation>Intern temperatur</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="201"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="197"/>
         <source>%1</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="225"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="238"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="221"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="234"/>
         <source>Internal Humidity (%RH)</source>
         <translation>Intern fugtighed (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="227"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="223"/>
         <source>Internal Light (Lux)</source>
         <translation>Internt lys (lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="237"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="233"/>
         <source>Ambient Temperature</source>
         <translation>Omgivelsestemperatur</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="123"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="274"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="119"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="270"/>
         <source>Date &amp; Time</source>
         <translation>Dato &amp; tid</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="414"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="410"/>
         <source>External Temperature (°C)</source>
         <translation>Ekstern temperatur (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="414"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="410"/>
         <source>Temperature (°C)</source>
         <translation>Temperatur (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="418"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="424"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="414"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="420"/>
         <source>Humidity (%RH)</source>
         <translation>Fugtighed (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="420"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="416"/>
         <source>Light (Lux)</source>
         <translation>Lys (lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="422"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="418"/>
         <source>Ambient Temperature (°C)</source>
         <translation>Omgivelsestemperatur (°C)</translation>
     </message>
@@ -3559,87 +3559,87 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="135"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="132"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>Brugerfilen %1 kan ikke læses. Login afvises, indtil den kan læses eller er gendannet fra en sikkerhedskopi.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="140"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="137"/>
         <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
         <translation>Brugerfilen %1 er ændret uden for programmet: dens godkendelseskode passer ikke. Login afvises.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="143"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="140"/>
         <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
         <translation>En computer, hvis brugeradministrationsnøgle (&quot;[UserAdmin] key&quot; i %1) afviger fra den, der skrev filen, ser det samme.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="148"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="145"/>
         <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
         <translation>Brugerfilen %1 har ingen godkendelseskode, selv om denne computer har kendt den forseglet: den er erstattet uden for programmet. Login afvises.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="154"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="151"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
         <translation>Brugerfilen %1 er beskadiget. Login afvises, indtil den er gendannet fra en sikkerhedskopi.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="273"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="272"/>
         <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
         <translation>Revisionssporet for %1 i sikkerhedskopien kan ikke verificeres. Intet blev gendannet.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="291"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="290"/>
         <source>The backup does not pass its integrity check. Nothing was restored.</source>
         <translation>Sikkerhedskopien består ikke sin integritetskontrol. Intet blev gendannet.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="343"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="342"/>
         <source>The users file in the backup does not verify. Nothing was restored.</source>
         <translation>Brugerfilen i sikkerhedskopien kan ikke verificeres. Intet blev gendannet.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="66"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="63"/>
         <source>No folder is chosen.</source>
         <translation>Der er ikke valgt nogen mappe.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="69"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="66"/>
         <source>The folder %1 cannot be found.</source>
         <translation>Mappen %1 findes ikke.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="73"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="70"/>
         <source>The folder %1 cannot be written.</source>
         <translation>Der kan ikke skrives i mappen %1.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="79"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="76"/>
         <source>The user administration folder cannot be used: %1 Logins are refused until it can.</source>
         <translation>Brugeradministrationens mappe kan ikke bruges: %1 Login afvises, indtil den kan.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="81"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="78"/>
         <source>To use another folder, change &quot;filePathUA&quot; in the group [Settings] of %1, or set &quot;modeRemoteFilePathUA&quot; to 0 there to use this computer&apos;s own folder.</source>
         <translation>For at bruge en anden mappe skal du ændre &quot;filePathUA&quot; i gruppen [Settings] i %1 eller dér sætte &quot;modeRemoteFilePathUA&quot; til 0 for at bruge denne computers egen mappe.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="105"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="102"/>
         <source>The folder %1 cannot be created.</source>
         <translation>Mappen %1 kan ikke oprettes.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="115"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="112"/>
         <source>The user administration key cannot be kept in %1. Logins are refused until it can.</source>
         <translation>Brugeradministrationens nøgle kan ikke gemmes i %1. Login afvises, indtil det er muligt.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="122"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="119"/>
         <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
         <translation>En administrator skal gendanne den fra en sikkerhedskopi: kopiér &quot;ua.bin&quot; fra en sikkerhedskopimappe til %1.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="126"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="123"/>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>Brugerfilen %1 mangler. Login afvises.</translation>
     </message>
@@ -4208,7 +4208,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/widgets/mainwindow.ui" line="2124"/>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="272"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="266"/>
         <source>Add / Edit Text</source>
         <translation>Tilføj / rediger tekst</translation>
     </message>
@@ -4374,7 +4374,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <location filename="../../mainwindow/widgets/mainwindow.ui" line="4710"/>
         <location filename="../../mainwindow/widgets/mainwindow.ui" line="4730"/>
-        <location filename="../../useradmin/useradminrules.cpp" line="39"/>
+        <location filename="../../useradmin/useradminrules.cpp" line="38"/>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
         <translation>Adgangskoden skal have mindst 6 tegn, heraf mindst 1 ciffer og 1 stort bogstav.</translation>
     </message>
@@ -5476,12 +5476,12 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Søg efter opdateringer</translation>
     </message>
     <message>
-        <location filename="../../useradmin/useradminrules.cpp" line="48"/>
+        <location filename="../../useradmin/useradminrules.cpp" line="47"/>
         <source>The new password must differ from the previous passwords.</source>
         <translation>Den nye adgangskode skal være forskellig fra de tidligere adgangskoder.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/useradminrules.cpp" line="164"/>
+        <location filename="../../useradmin/useradminrules.cpp" line="163"/>
         <source>Change time out: %1 min</source>
         <translation>Tid før logout ændret: %1 min</translation>
     </message>
@@ -5606,23 +5606,22 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Dette konfigurerer loggeren.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="271"/>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="297"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="44"/>
         <source>You are not allowed to configure loggers.</source>
         <translation>Du har ikke tilladelse til at konfigurere loggere.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="272"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="45"/>
         <source>You are not allowed to open or close data files.</source>
         <translation>Du har ikke tilladelse til at åbne eller lukke datafiler.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="275"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="48"/>
         <source>You are not allowed to change the preferences.</source>
         <translation>Du har ikke tilladelse til at ændre indstillingerne.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="276"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="49"/>
         <source>Only an administrator may do this.</source>
         <translation>Kun en administrator må gøre dette.</translation>
     </message>
@@ -5709,8 +5708,8 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Skabelonen kunne ikke læses: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/deferredactions.cpp" line="107"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="52"/>
+        <location filename="../../mainwindow/widgets/deferredactions.cpp" line="101"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="51"/>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Denne hjemmemappe findes ikke: </translation>
     </message>
@@ -5720,88 +5719,88 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Firmwaren kan kun opdateres på en tilsluttet logger.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="264"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="258"/>
         <source>Zoom Fit to Screen</source>
         <translation>Tilpas til skærmen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="265"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="259"/>
         <source>Reset Zoom</source>
         <translation>Nulstil zoom</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="266"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="260"/>
         <source>Show Title</source>
         <translation>Vis titel</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="267"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="261"/>
         <source>Show Statistics</source>
         <translation>Vis statistik</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="268"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="262"/>
         <source>Show Legends</source>
         <translation>Vis forklaringer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="269"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="263"/>
         <source>Show Statistics Table</source>
         <translation>Vis statistiktabel</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="270"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="264"/>
         <source>Capture Graph</source>
         <translation>Gem graf som billede</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="274"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="268"/>
         <source>Set Graph&apos;s range to Temperature PDF</source>
         <translation>Sæt grafens område til temperatur-PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="276"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="270"/>
         <source>Set Graph&apos;s range to Humidity PDF</source>
         <translation>Sæt grafens område til fugtigheds-PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="279"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="273"/>
         <source>Set Report Start</source>
         <translation>Angiv rapportens start</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="280"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="274"/>
         <source>Set Report Stop</source>
         <translation>Angiv rapportens slut</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="371"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="365"/>
         <source>Copy Graph to Clipboard.</source>
         <translation>Kopiér graf til udklipsholderen.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="71"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="91"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="118"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="201"/>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="521"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="162"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="51"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="70"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="90"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="117"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="200"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="515"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="161"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="50"/>
         <source>Not saved: </source>
         <translation>Ikke gemt: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="133"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="132"/>
         <source>Nothing was copied: %1 has not been made (Create PDF).</source>
         <translation>Intet blev kopieret: %1 er ikke oprettet (Opret PDF).</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="144"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="143"/>
         <source>Nothing was copied: </source>
         <translation>Intet blev kopieret: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="208"/>
+        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="206"/>
         <source>Today</source>
         <translation>I dag</translation>
     </message>
@@ -5863,125 +5862,125 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>%1 Åbn skabelonfil</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="274"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="47"/>
         <source>You are not allowed to save or export data files.</source>
         <translation>Du har ikke tilladelse til at gemme eller eksportere datafiler.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="68"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="144"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="206"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="40"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="231"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="67"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="143"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="205"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="39"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="230"/>
         <source>Saved:</source>
         <translation>Gemt:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="146"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="145"/>
         <source>%1 File Save As...</source>
         <translation>%1 Gem fil som...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="148"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="147"/>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
         <translation>%1 (*%2);;Tekstfiler (*.txt);;Excel-filer (*.csv);;PDF-filer (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="156"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="155"/>
         <source>The record was closed meanwhile; nothing was written.</source>
         <translation>Datasættet blev lukket i mellemtiden; intet blev skrevet.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="168"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="167"/>
         <source>Nothing written: the name must end in .pmd, .txt, .csv or .pdf.</source>
         <translation>Intet skrevet: navnet skal ende på .pmd, .txt, .csv eller .pdf.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="34"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="33"/>
         <source>The folder does not exist: %1</source>
         <translation>Mappen findes ikke: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="36"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="35"/>
         <source>The file is read-only: %1</source>
         <translation>Filen er skrivebeskyttet: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="38"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="37"/>
         <source>The folder cannot be written: %1</source>
         <translation>Der kan ikke skrives i mappen: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="39"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="38"/>
         <source>The PDF file could not be written: %1</source>
         <translation>PDF-filen kunne ikke skrives: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="49"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="48"/>
         <source>The record is no longer open.</source>
         <translation>Datasættet er ikke længere åbent.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="51"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="50"/>
         <source>There is no PDF report for this kind of logger.</source>
         <translation>Der findes ingen PDF-rapport for denne type logger.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="53"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="52"/>
         <source>The record holds no data for a report.</source>
         <translation>Datasættet indeholder ingen data til en rapport.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="109"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="125"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="108"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="124"/>
         <source>No file name inside the folder could be formed.</source>
         <translation>Der kunne ikke dannes et filnavn i mappen.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="157"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="156"/>
         <source>Selected loggers of another model, left out of the report: %1</source>
         <translation>Valgte loggere af en anden model, udeladt af rapporten: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="185"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="225"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="184"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="224"/>
         <source>%1: no data file to write beside</source>
         <translation>%1: ingen datafil at skrive ved siden af</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="211"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="210"/>
         <source>Cancelled after %1 of %2 reports; the others were not written.</source>
         <translation>Annulleret efter %1 af %2 rapporter; de øvrige blev ikke skrevet.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="216"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="240"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="215"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="239"/>
         <source>These files could not be written:</source>
         <translation>Disse filer kunne ikke skrives:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="50"/>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="71"/>
+        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="51"/>
+        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="72"/>
         <source>Too many failed logins. Please wait %1 s before the next try.</source>
         <translation>For mange mislykkede login. Vent %1 s før næste forsøg.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="93"/>
+        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="94"/>
         <source>%1 %2 User: %3 (#%4)</source>
         <translation>%1 %2 Bruger: %3 (#%4)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="136"/>
+        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="137"/>
         <source>The users file %1 could not be written. The new password holds only until the program ends.</source>
         <translation>Brugerfilen %1 kunne ikke skrives. Den nye adgangskode gælder kun, indtil programmet afsluttes.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="162"/>
+        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="163"/>
         <source>The audit trail could not be written, so the change was not made.</source>
         <translation>Revisionssporet kunne ikke skrives, så ændringen blev ikke foretaget.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="172"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="170"/>
         <source>Warning!
 
 Password incorrect, please retry...</source>
@@ -5990,87 +5989,87 @@ Password incorrect, please retry...</source>
 Forkert adgangskode, prøv igen...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="202"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="200"/>
         <source>The users file %1 could not be written.</source>
         <translation>Brugerfilen %1 kunne ikke skrives.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="231"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="229"/>
         <source>Audit trail of %1: intact, entries: %2.</source>
         <translation>Revisionsspor for %1: intakt, poster: %2.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="233"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="231"/>
         <source>Audit trail of %1: BROKEN from entry %2 on. It was changed outside the program; restore it from a backup.</source>
         <translation>Revisionsspor for %1: BRUDT fra post %2. Det er ændret uden for programmet; gendan det fra en sikkerhedskopi.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="236"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="234"/>
         <source>Audit trail of %1: older file without tamper protection.</source>
         <translation>Revisionsspor for %1: ældre fil uden beskyttelse mod manipulation.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="240"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="238"/>
         <source>Audit trail of %1: no entries.</source>
         <translation>Revisionsspor for %1: ingen poster.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="326"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="324"/>
         <source>This user name is taken: </source>
         <translation>Dette brugernavn er optaget: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="497"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="495"/>
         <source>This employee number is taken: %1</source>
         <translation>Dette medarbejdernummer er optaget: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="590"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="588"/>
         <source>%1 Restore Path</source>
         <translation>%1 Sti til gendannelse</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="590"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="588"/>
         <source>%1 Backup Destination Path</source>
         <translation>%1 Destinationssti til sikkerhedskopi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="596"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="594"/>
         <source>Backup done.
 </source>
         <translation>Sikkerhedskopi færdig.
 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="596"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="594"/>
         <source>
 Success</source>
         <translation>
 Gennemført</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="598"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="596"/>
         <source>Backup Failed.
 Error</source>
         <translation>Sikkerhedskopi mislykkedes.
 Fejl</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="603"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="601"/>
         <source>Restore Failed.
 Error</source>
         <translation>Gendannelse mislykkedes.
 Fejl</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="607"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="605"/>
         <source>Restore done.
 </source>
         <translation>Gendannelse færdig.
 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="607"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="605"/>
         <source>
 Success
 Restart the Application...</source>
@@ -6090,7 +6089,7 @@ Genstart programmet...</translation>
         <translation>Der er ikke konfigureret nogen server.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/reassessment.cpp" line="281"/>
+        <location filename="../../mainwindow/widgets/reassessment.cpp" line="280"/>
         <source>Reassessment: %1/%2</source>
         <translation>Genvurdering: %1/%2</translation>
     </message>
@@ -6135,27 +6134,27 @@ Genstart programmet...</translation>
         <translation>Denne skabelonknap er allerede deaktiveret.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="94"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="110"/>
         <source>Select one record: its reassessment window is then applied to every open record.</source>
         <translation>Vælg én post: dens genvurderingsvindue anvendes så på alle åbne poster.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="372"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="376"/>
         <source>Enter the calibration ID first.</source>
         <translation>Indtast først kalibrerings-ID&apos;et.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="377"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="381"/>
         <source>Choose an existing folder for the PDF reports first.</source>
         <translation>Vælg først en eksisterende mappe til PDF-rapporterne.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/longwork.cpp" line="19"/>
+        <location filename="../../mainwindow/widgets/longwork.cpp" line="15"/>
         <source>Cancel</source>
         <translation>Annuller</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/longwork.cpp" line="42"/>
+        <location filename="../../mainwindow/widgets/longwork.cpp" line="38"/>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>En rapport er stadig ved at blive skrevet: vent på den, eller annuller den.</translation>
     </message>

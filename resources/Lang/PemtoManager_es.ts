@@ -328,98 +328,98 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CConfigWriter</name>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="79"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="80"/>
         <source>Verification Failed, Logger: </source>
         <translation>Error de verificación, registrador: </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="80"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="81"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Error de configuración, registrador: </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="96"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="97"/>
         <source>the logger did not answer the clock command in time</source>
         <translation>el registrador no respondió a tiempo a la orden del reloj</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="98"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="99"/>
         <source>the logger answered a clock that cannot be read</source>
         <translation>el registrador devolvió una hora que no se puede leer</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="99"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="100"/>
         <source>the logger clock is %1 s ahead</source>
         <translation>el reloj del registrador va %1 s adelantado</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="100"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="101"/>
         <source>the logger clock is %1 s behind</source>
         <translation>el reloj del registrador va %1 s atrasado</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="115"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="201"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="116"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="202"/>
         <source>the data file could not be read back</source>
         <translation>no se pudo volver a leer el archivo de datos</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="117"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="202"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="118"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="203"/>
         <source>header byte %1 differs from what was written</source>
         <translation>el byte %1 de la cabecera difiere de lo escrito</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="125"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="126"/>
         <source>the logger PDF differs from the one written</source>
         <translation>el PDF del registrador difiere del escrito</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="141"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="182"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="142"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="183"/>
         <source>the clock command could not be written</source>
         <translation>no se pudo escribir la orden del reloj</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="144"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="184"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="145"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="185"/>
         <source>the logger PDF could not be written</source>
         <translation>no se pudo escribir el PDF del registrador</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="146"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="186"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="147"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="187"/>
         <source>the data file could not be written</source>
         <translation>no se pudo escribir el archivo de datos</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="153"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="194"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="154"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="195"/>
         <source>Verifying Logger: </source>
         <translation>Verificando registrador: </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="206"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="207"/>
         <source>the commands that start the configuration could not be written</source>
         <translation>no se pudieron escribir las órdenes que inician la configuración</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="267"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="262"/>
         <source>not a logger that is read back</source>
         <translation>no es un registrador que se vuelva a leer</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="297"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="292"/>
         <source>the logger&apos;s drive is not there (%1)</source>
         <translation>la unidad del registrador no está (%1)</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="299"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="294"/>
         <source>its data file is not on the drive any more: %1</source>
         <translation>su archivo de datos ya no está en la unidad: %1</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="301"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="296"/>
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>el archivo de datos de la unidad no es de este registrador: %1</translation>
     </message>
@@ -950,32 +950,32 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CMainApp</name>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="35"/>
+        <location filename="../../app/widgets/cmainapp_files.cpp" line="31"/>
         <source>The folder could not be created: %1</source>
         <translation>No se ha podido crear la carpeta: %1</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="51"/>
+        <location filename="../../app/widgets/cmainapp_files.cpp" line="47"/>
         <source>No file name inside the home path could be formed.</source>
         <translation>No se ha podido formar ningún nombre de archivo dentro de la ruta principal.</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="122"/>
+        <location filename="../../app/widgets/cmainapp_files.cpp" line="105"/>
         <source>Files have successfully been saved:</source>
         <translation>Los archivos se han guardado correctamente:</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="157"/>
+        <location filename="../../app/widgets/cmainapp_files.cpp" line="140"/>
         <source>Not saved: </source>
         <translation>No guardado: </translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_loop.cpp" line="177"/>
+        <location filename="../../app/widgets/cmainapp_loop.cpp" line="173"/>
         <source>The logger&apos;s data file cannot be read: </source>
         <translation>No se puede leer el archivo de datos del registrador: </translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_loop.cpp" line="381"/>
+        <location filename="../../app/widgets/cmainapp_loop.cpp" line="377"/>
         <source>Reload Logger: </source>
         <translation>Recargar registrador: </translation>
     </message>
@@ -1356,11 +1356,11 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="654"/>
         <location filename="../../pdf/cpdf_production.cpp" line="64"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="219"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="257"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="282"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="251"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="276"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="209"/>
-        <location filename="../../pdf/reportrows.cpp" line="435"/>
         <location filename="../../pdf/reportrows.cpp" line="448"/>
+        <location filename="../../pdf/reportrows.cpp" line="461"/>
         <source>Description:</source>
         <translation>Descripción:</translation>
     </message>
@@ -1378,8 +1378,8 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_multiselection.cpp" line="548"/>
         <location filename="../../pdf/cpdf_production.cpp" line="46"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="210"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="248"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="271"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="242"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="265"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="198"/>
         <source>Specification &amp; Configuration</source>
         <translation>Características &amp; configuración</translation>
@@ -1388,8 +1388,8 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="227"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="451"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="212"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="250"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="275"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="244"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="269"/>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Alarmas (tiempo por encima / por debajo de las alarmas)</translation>
     </message>
@@ -1400,7 +1400,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="242"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="307"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="301"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>Este p1Lcd, con una exactitud de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) y una resolución de 0.01°C (°F), ha sido calibrado en la cámara de calibración de Pemto.</translation>
     </message>
@@ -1607,15 +1607,15 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../loggers/files/cpdftemplate.cpp" line="84"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="214"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="253"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="278"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="247"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="272"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="204"/>
         <source>Summary / Statistics         File Created at:</source>
         <translation>Resumen / Estadísticas         Archivo creado el:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="228"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="314"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="308"/>
         <source>This p1Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Este p1Lcd tiene una exactitud de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) y una resolución de 0.01°C (°F).</translation>
     </message>
@@ -1658,15 +1658,15 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="590"/>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="585"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="271"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="265"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
         <translation>Este p1Lcd tiene una exactitud de ±2.0%RH de 0%RH a 90%RH.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="561"/>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="532"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="272"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="281"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="266"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
         <translation>Este p1Lcd tiene una exactitud de ±0.3°C de -40°C a +80°C.</translation>
     </message>
@@ -1683,14 +1683,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="557"/>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="563"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="269"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
         <translation>Este p1Lcd tiene una exactitud de ±0.2°C de -40°C a +80°C y una resolución de 0.01°C (°F).</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="560"/>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="567"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="279"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="273"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
         <translation>Este p1Lcd tiene una exactitud de ±0.3°C de -40°C a +130°C.</translation>
     </message>
@@ -1737,17 +1737,17 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="739"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="295"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="289"/>
         <source>This p1Ri with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
         <translation>Este p1Ri tiene una exactitud típica de temperatura de +/-0.2°C de -40°C a +80°C (-40°F a +176°F), un tiempo de respuesta (T63%) de 2s y una resolución de 0.01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="299"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="293"/>
         <source>This p1Ri has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Este p1Ri tiene una exactitud de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) y una resolución de 0.01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="311"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="305"/>
         <source>This p1Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
         <translation>Este p1Lcd tiene una exactitud típica de humedad relativa de 1.8 %RH de 0 a 100%RH, un tiempo de respuesta (T63%) de 4s y una resolución de 0.01 %RH.</translation>
     </message>
@@ -1759,7 +1759,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="103"/>
-        <location filename="../../pdf/reportrows.cpp" line="435"/>
+        <location filename="../../pdf/reportrows.cpp" line="448"/>
         <source>Sensor Serial:</source>
         <translation>N.º de serie del sensor:</translation>
     </message>
@@ -1927,25 +1927,25 @@ p, li { white-space: pre-wrap; }
         <translation>no definido</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="404"/>
-        <location filename="../../pdf/reportrows.cpp" line="419"/>
+        <location filename="../../pdf/reportrows.cpp" line="417"/>
+        <location filename="../../pdf/reportrows.cpp" line="432"/>
         <source>Elapsed</source>
         <translation>Transcurrido</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="404"/>
-        <location filename="../../pdf/reportrows.cpp" line="420"/>
+        <location filename="../../pdf/reportrows.cpp" line="417"/>
+        <location filename="../../pdf/reportrows.cpp" line="433"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="436"/>
-        <location filename="../../pdf/reportrows.cpp" line="448"/>
+        <location filename="../../pdf/reportrows.cpp" line="449"/>
+        <location filename="../../pdf/reportrows.cpp" line="461"/>
         <source>File Created at:</source>
         <translation>Archivo creado el:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="498"/>
+        <location filename="../../pdf/reportrows.cpp" line="511"/>
         <source>File Created by:</source>
         <translation>Archivo creado por:</translation>
     </message>
@@ -2057,66 +2057,66 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPlot</name>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="195"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="218"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="191"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="214"/>
         <source>External Temperature</source>
         <translation>Temperatura externa</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="196"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="192"/>
         <source>Internal Temperature</source>
         <translation>Temperatura interna</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="201"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="197"/>
         <source>%1</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="225"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="238"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="221"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="234"/>
         <source>Internal Humidity (%RH)</source>
         <translation>Humedad interna (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="227"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="223"/>
         <source>Internal Light (Lux)</source>
         <translation>Luz interna (Lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="237"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="233"/>
         <source>Ambient Temperature</source>
         <translation>Temperatura ambiente</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="123"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="274"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="119"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="270"/>
         <source>Date &amp; Time</source>
         <translation>Fecha &amp; hora</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="414"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="410"/>
         <source>External Temperature (°C)</source>
         <translation>Temperatura externa (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="414"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="410"/>
         <source>Temperature (°C)</source>
         <translation>Temperatura (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="418"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="424"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="414"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="420"/>
         <source>Humidity (%RH)</source>
         <translation>Humedad (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="420"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="416"/>
         <source>Light (Lux)</source>
         <translation>Luz (Lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="422"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="418"/>
         <source>Ambient Temperature (°C)</source>
         <translation>Temperatura ambiente (°C)</translation>
     </message>
@@ -3559,87 +3559,87 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="135"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="132"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>No se puede leer el archivo de usuarios %1. Se rechazarán los inicios de sesión hasta que se pueda leer o se restaure desde una copia de seguridad.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="140"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="137"/>
         <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
         <translation>El archivo de usuarios %1 se modificó fuera del programa: su código de autenticación no coincide. Se rechazan los inicios de sesión.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="143"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="140"/>
         <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
         <translation>Un equipo cuya clave de administración de usuarios (&quot;[UserAdmin] key&quot; en %1) difiere de la que escribió el archivo obtiene el mismo resultado.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="148"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="145"/>
         <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
         <translation>El archivo de usuarios %1 no lleva ningún código de autenticación, aunque este equipo lo conocía sellado: fue reemplazado fuera del programa. Se rechazan los inicios de sesión.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="154"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="151"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
         <translation>El archivo de usuarios %1 está dañado. Se rechazarán los inicios de sesión hasta que se restaure desde una copia de seguridad.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="273"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="272"/>
         <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
         <translation>La pista de auditoría del %1 en la copia de seguridad no se verifica. No se restauró nada.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="291"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="290"/>
         <source>The backup does not pass its integrity check. Nothing was restored.</source>
         <translation>La copia de seguridad no supera su comprobación de integridad. No se restauró nada.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="343"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="342"/>
         <source>The users file in the backup does not verify. Nothing was restored.</source>
         <translation>El archivo de usuarios de la copia de seguridad no se verifica. No se restauró nada.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="66"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="63"/>
         <source>No folder is chosen.</source>
         <translation>No se ha elegido ninguna carpeta.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="69"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="66"/>
         <source>The folder %1 cannot be found.</source>
         <translation>No se encuentra la carpeta %1.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="73"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="70"/>
         <source>The folder %1 cannot be written.</source>
         <translation>No se puede escribir en la carpeta %1.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="79"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="76"/>
         <source>The user administration folder cannot be used: %1 Logins are refused until it can.</source>
         <translation>No se puede usar la carpeta de la administración de usuarios: %1 Se rechazarán los inicios de sesión hasta que se pueda.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="81"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="78"/>
         <source>To use another folder, change &quot;filePathUA&quot; in the group [Settings] of %1, or set &quot;modeRemoteFilePathUA&quot; to 0 there to use this computer&apos;s own folder.</source>
         <translation>Para usar otra carpeta, cambie &quot;filePathUA&quot; en el grupo [Settings] de %1, o ponga allí &quot;modeRemoteFilePathUA&quot; a 0 para usar la carpeta propia de este equipo.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="105"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="102"/>
         <source>The folder %1 cannot be created.</source>
         <translation>No se puede crear la carpeta %1.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="115"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="112"/>
         <source>The user administration key cannot be kept in %1. Logins are refused until it can.</source>
         <translation>La clave de la administración de usuarios no se puede guardar en %1. Se rechazarán los inicios de sesión hasta que se pueda.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="122"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="119"/>
         <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
         <translation>Un administrador debe restaurarlo desde una copia de seguridad: copie &quot;ua.bin&quot; de una carpeta de copia de seguridad a %1.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="126"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="123"/>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>Falta el archivo de usuarios %1. Se rechazan los inicios de sesión.</translation>
     </message>
@@ -4208,7 +4208,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/widgets/mainwindow.ui" line="2124"/>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="272"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="266"/>
         <source>Add / Edit Text</source>
         <translation>Añadir / editar texto</translation>
     </message>
@@ -4374,7 +4374,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <location filename="../../mainwindow/widgets/mainwindow.ui" line="4710"/>
         <location filename="../../mainwindow/widgets/mainwindow.ui" line="4730"/>
-        <location filename="../../useradmin/useradminrules.cpp" line="39"/>
+        <location filename="../../useradmin/useradminrules.cpp" line="38"/>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
         <translation>La contraseña debe tener al menos 6 caracteres, con al menos 1 dígito y 1 letra mayúscula.</translation>
     </message>
@@ -5476,12 +5476,12 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Buscar actualizaciones</translation>
     </message>
     <message>
-        <location filename="../../useradmin/useradminrules.cpp" line="48"/>
+        <location filename="../../useradmin/useradminrules.cpp" line="47"/>
         <source>The new password must differ from the previous passwords.</source>
         <translation>La nueva contraseña debe ser distinta de las contraseñas anteriores.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/useradminrules.cpp" line="164"/>
+        <location filename="../../useradmin/useradminrules.cpp" line="163"/>
         <source>Change time out: %1 min</source>
         <translation>Tiempo de cierre de sesión cambiado: %1 min</translation>
     </message>
@@ -5606,23 +5606,22 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Se configurará el registrador.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="271"/>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="297"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="44"/>
         <source>You are not allowed to configure loggers.</source>
         <translation>No tiene permiso para configurar registradores.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="272"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="45"/>
         <source>You are not allowed to open or close data files.</source>
         <translation>No tiene permiso para abrir o cerrar archivos de datos.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="275"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="48"/>
         <source>You are not allowed to change the preferences.</source>
         <translation>No tiene permiso para cambiar las preferencias.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="276"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="49"/>
         <source>Only an administrator may do this.</source>
         <translation>Solo un administrador puede hacer esto.</translation>
     </message>
@@ -5709,8 +5708,8 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>No se ha podido leer la plantilla: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/deferredactions.cpp" line="107"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="52"/>
+        <location filename="../../mainwindow/widgets/deferredactions.cpp" line="101"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="51"/>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Esta ruta principal no existe: </translation>
     </message>
@@ -5720,88 +5719,88 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>El firmware solo se puede actualizar en un registrador conectado.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="264"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="258"/>
         <source>Zoom Fit to Screen</source>
         <translation>Ajustar a la pantalla</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="265"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="259"/>
         <source>Reset Zoom</source>
         <translation>Restablecer zoom</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="266"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="260"/>
         <source>Show Title</source>
         <translation>Mostrar título</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="267"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="261"/>
         <source>Show Statistics</source>
         <translation>Mostrar estadísticas</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="268"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="262"/>
         <source>Show Legends</source>
         <translation>Mostrar leyendas</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="269"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="263"/>
         <source>Show Statistics Table</source>
         <translation>Mostrar tabla de estadísticas</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="270"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="264"/>
         <source>Capture Graph</source>
         <translation>Capturar gráfico</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="274"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="268"/>
         <source>Set Graph&apos;s range to Temperature PDF</source>
         <translation>Fijar el rango del gráfico al PDF de temperatura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="276"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="270"/>
         <source>Set Graph&apos;s range to Humidity PDF</source>
         <translation>Fijar el rango del gráfico al PDF de humedad</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="279"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="273"/>
         <source>Set Report Start</source>
         <translation>Fijar inicio del informe</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="280"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="274"/>
         <source>Set Report Stop</source>
         <translation>Fijar fin del informe</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="371"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="365"/>
         <source>Copy Graph to Clipboard.</source>
         <translation>Copiar gráfico al portapapeles.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="71"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="91"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="118"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="201"/>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="521"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="162"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="51"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="70"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="90"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="117"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="200"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="515"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="161"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="50"/>
         <source>Not saved: </source>
         <translation>No guardado: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="133"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="132"/>
         <source>Nothing was copied: %1 has not been made (Create PDF).</source>
         <translation>No se ha copiado nada: %1 no se ha creado (Crear PDF).</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="144"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="143"/>
         <source>Nothing was copied: </source>
         <translation>No se ha copiado nada: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="208"/>
+        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="206"/>
         <source>Today</source>
         <translation>Hoy</translation>
     </message>
@@ -5863,125 +5862,125 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>%1 Abrir archivo de plantilla</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="274"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="47"/>
         <source>You are not allowed to save or export data files.</source>
         <translation>No tiene permiso para guardar o exportar archivos de datos.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="68"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="144"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="206"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="40"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="231"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="67"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="143"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="205"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="39"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="230"/>
         <source>Saved:</source>
         <translation>Guardado:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="146"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="145"/>
         <source>%1 File Save As...</source>
         <translation>%1 Guardar archivo como...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="148"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="147"/>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
         <translation>%1 (*%2);;Archivos de texto (*.txt);;Archivos Excel (*.csv);;Archivos PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="156"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="155"/>
         <source>The record was closed meanwhile; nothing was written.</source>
         <translation>El registro se ha cerrado entretanto; no se ha escrito nada.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="168"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="167"/>
         <source>Nothing written: the name must end in .pmd, .txt, .csv or .pdf.</source>
         <translation>No se ha escrito nada: el nombre debe terminar en .pmd, .txt, .csv o .pdf.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="34"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="33"/>
         <source>The folder does not exist: %1</source>
         <translation>La carpeta no existe: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="36"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="35"/>
         <source>The file is read-only: %1</source>
         <translation>El archivo es de solo lectura: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="38"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="37"/>
         <source>The folder cannot be written: %1</source>
         <translation>No se puede escribir en la carpeta: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="39"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="38"/>
         <source>The PDF file could not be written: %1</source>
         <translation>No se ha podido escribir el archivo PDF: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="49"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="48"/>
         <source>The record is no longer open.</source>
         <translation>El registro ya no está abierto.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="51"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="50"/>
         <source>There is no PDF report for this kind of logger.</source>
         <translation>No hay informe PDF para este tipo de registrador.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="53"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="52"/>
         <source>The record holds no data for a report.</source>
         <translation>El registro no contiene datos para un informe.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="109"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="125"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="108"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="124"/>
         <source>No file name inside the folder could be formed.</source>
         <translation>No se ha podido formar ningún nombre de archivo dentro de la carpeta.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="157"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="156"/>
         <source>Selected loggers of another model, left out of the report: %1</source>
         <translation>Registradores seleccionados de otro modelo, excluidos del informe: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="185"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="225"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="184"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="224"/>
         <source>%1: no data file to write beside</source>
         <translation>%1: no hay ningún archivo de datos junto al que escribir</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="211"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="210"/>
         <source>Cancelled after %1 of %2 reports; the others were not written.</source>
         <translation>Cancelado tras %1 de %2 informes; los demás no se escribieron.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="216"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="240"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="215"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="239"/>
         <source>These files could not be written:</source>
         <translation>No se han podido escribir estos archivos:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="50"/>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="71"/>
+        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="51"/>
+        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="72"/>
         <source>Too many failed logins. Please wait %1 s before the next try.</source>
         <translation>Demasiados inicios de sesión fallidos. Espere %1 s antes del siguiente intento.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="93"/>
+        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="94"/>
         <source>%1 %2 User: %3 (#%4)</source>
         <translation>%1 %2 Usuario: %3 (#%4)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="136"/>
+        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="137"/>
         <source>The users file %1 could not be written. The new password holds only until the program ends.</source>
         <translation>No se ha podido escribir el archivo de usuarios %1. La nueva contraseña solo es válida hasta que se cierre el programa.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="162"/>
+        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="163"/>
         <source>The audit trail could not be written, so the change was not made.</source>
         <translation>No se pudo escribir la pista de auditoría, por lo que no se hizo el cambio.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="172"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="170"/>
         <source>Warning!
 
 Password incorrect, please retry...</source>
@@ -5990,87 +5989,87 @@ Password incorrect, please retry...</source>
 Contraseña incorrecta, inténtelo de nuevo...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="202"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="200"/>
         <source>The users file %1 could not be written.</source>
         <translation>No se ha podido escribir el archivo de usuarios %1.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="231"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="229"/>
         <source>Audit trail of %1: intact, entries: %2.</source>
         <translation>Pista de auditoría del %1: intacta, entradas: %2.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="233"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="231"/>
         <source>Audit trail of %1: BROKEN from entry %2 on. It was changed outside the program; restore it from a backup.</source>
         <translation>Pista de auditoría del %1: ROTA a partir de la entrada %2. Se modificó fuera del programa; restáurela desde una copia de seguridad.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="236"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="234"/>
         <source>Audit trail of %1: older file without tamper protection.</source>
         <translation>Pista de auditoría del %1: archivo antiguo sin protección contra manipulación.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="240"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="238"/>
         <source>Audit trail of %1: no entries.</source>
         <translation>Pista de auditoría del %1: sin entradas.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="326"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="324"/>
         <source>This user name is taken: </source>
         <translation>Este nombre de usuario ya existe: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="497"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="495"/>
         <source>This employee number is taken: %1</source>
         <translation>Este número de empleado ya existe: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="590"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="588"/>
         <source>%1 Restore Path</source>
         <translation>%1 Ruta de restauración</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="590"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="588"/>
         <source>%1 Backup Destination Path</source>
         <translation>%1 Ruta de destino de la copia de seguridad</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="596"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="594"/>
         <source>Backup done.
 </source>
         <translation>Copia de seguridad realizada.
 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="596"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="594"/>
         <source>
 Success</source>
         <translation>
 Operación correcta</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="598"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="596"/>
         <source>Backup Failed.
 Error</source>
         <translation>Error en la copia de seguridad.
 Error</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="603"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="601"/>
         <source>Restore Failed.
 Error</source>
         <translation>Error en la restauración.
 Error</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="607"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="605"/>
         <source>Restore done.
 </source>
         <translation>Restauración realizada.
 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="607"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="605"/>
         <source>
 Success
 Restart the Application...</source>
@@ -6090,7 +6089,7 @@ Reinicie la aplicación...</translation>
         <translation>No hay ningún servidor configurado.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/reassessment.cpp" line="281"/>
+        <location filename="../../mainwindow/widgets/reassessment.cpp" line="280"/>
         <source>Reassessment: %1/%2</source>
         <translation>Reevaluación: %1/%2</translation>
     </message>
@@ -6135,27 +6134,27 @@ Reinicie la aplicación...</translation>
         <translation>Este botón de plantilla ya está desactivado.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="94"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="110"/>
         <source>Select one record: its reassessment window is then applied to every open record.</source>
         <translation>Seleccione un solo registro: su ventana de reevaluación se aplica entonces a todos los registros abiertos.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="372"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="376"/>
         <source>Enter the calibration ID first.</source>
         <translation>Introduzca primero el ID de calibración.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="377"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="381"/>
         <source>Choose an existing folder for the PDF reports first.</source>
         <translation>Elija primero una carpeta existente para los informes PDF.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/longwork.cpp" line="19"/>
+        <location filename="../../mainwindow/widgets/longwork.cpp" line="15"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/longwork.cpp" line="42"/>
+        <location filename="../../mainwindow/widgets/longwork.cpp" line="38"/>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Todavía se está escribiendo un informe: espere a que termine o cancélelo.</translation>
     </message>

@@ -328,98 +328,98 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CConfigWriter</name>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="79"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="80"/>
         <source>Verification Failed, Logger: </source>
         <translation>Échec de la vérification, enregistreur : </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="80"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="81"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Échec de la configuration, enregistreur : </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="96"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="97"/>
         <source>the logger did not answer the clock command in time</source>
         <translation>l&apos;enregistreur n&apos;a pas répondu à temps à la commande d&apos;horloge</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="98"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="99"/>
         <source>the logger answered a clock that cannot be read</source>
         <translation>l&apos;enregistreur a renvoyé une heure illisible</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="99"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="100"/>
         <source>the logger clock is %1 s ahead</source>
         <translation>l&apos;horloge de l&apos;enregistreur avance de %1 s</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="100"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="101"/>
         <source>the logger clock is %1 s behind</source>
         <translation>l&apos;horloge de l&apos;enregistreur retarde de %1 s</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="115"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="201"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="116"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="202"/>
         <source>the data file could not be read back</source>
         <translation>le fichier de données n&apos;a pas pu être relu</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="117"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="202"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="118"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="203"/>
         <source>header byte %1 differs from what was written</source>
         <translation>l&apos;octet %1 de l&apos;en-tête diffère de ce qui a été écrit</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="125"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="126"/>
         <source>the logger PDF differs from the one written</source>
         <translation>le PDF de l&apos;enregistreur diffère de celui écrit</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="141"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="182"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="142"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="183"/>
         <source>the clock command could not be written</source>
         <translation>la commande d&apos;horloge n&apos;a pas pu être écrite</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="144"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="184"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="145"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="185"/>
         <source>the logger PDF could not be written</source>
         <translation>le PDF de l&apos;enregistreur n&apos;a pas pu être écrit</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="146"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="186"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="147"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="187"/>
         <source>the data file could not be written</source>
         <translation>le fichier de données n&apos;a pas pu être écrit</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="153"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="194"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="154"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="195"/>
         <source>Verifying Logger: </source>
         <translation>Vérification de l&apos;enregistreur : </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="206"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="207"/>
         <source>the commands that start the configuration could not be written</source>
         <translation>les commandes qui lancent la configuration n&apos;ont pas pu être écrites</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="267"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="262"/>
         <source>not a logger that is read back</source>
         <translation>cet enregistreur n&apos;est pas relu</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="297"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="292"/>
         <source>the logger&apos;s drive is not there (%1)</source>
         <translation>le lecteur de l&apos;enregistreur n&apos;est pas là (%1)</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="299"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="294"/>
         <source>its data file is not on the drive any more: %1</source>
         <translation>son fichier de données n&apos;est plus sur le lecteur : %1</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="301"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="296"/>
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>le fichier de données du lecteur n&apos;est pas celui de cet enregistreur : %1</translation>
     </message>
@@ -950,32 +950,32 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CMainApp</name>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="35"/>
+        <location filename="../../app/widgets/cmainapp_files.cpp" line="31"/>
         <source>The folder could not be created: %1</source>
         <translation>Le dossier n&apos;a pas pu être créé : %1</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="51"/>
+        <location filename="../../app/widgets/cmainapp_files.cpp" line="47"/>
         <source>No file name inside the home path could be formed.</source>
         <translation>Impossible de former un nom de fichier dans le dossier principal.</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="122"/>
+        <location filename="../../app/widgets/cmainapp_files.cpp" line="105"/>
         <source>Files have successfully been saved:</source>
         <translation>Les fichiers ont été enregistrés avec succès :</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="157"/>
+        <location filename="../../app/widgets/cmainapp_files.cpp" line="140"/>
         <source>Not saved: </source>
         <translation>Non enregistré : </translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_loop.cpp" line="177"/>
+        <location filename="../../app/widgets/cmainapp_loop.cpp" line="173"/>
         <source>The logger&apos;s data file cannot be read: </source>
         <translation>Le fichier de données de l&apos;enregistreur ne peut pas être lu : </translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_loop.cpp" line="381"/>
+        <location filename="../../app/widgets/cmainapp_loop.cpp" line="377"/>
         <source>Reload Logger: </source>
         <translation>Rechargement de l&apos;enregistreur : </translation>
     </message>
@@ -1356,11 +1356,11 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="654"/>
         <location filename="../../pdf/cpdf_production.cpp" line="64"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="219"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="257"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="282"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="251"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="276"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="209"/>
-        <location filename="../../pdf/reportrows.cpp" line="435"/>
         <location filename="../../pdf/reportrows.cpp" line="448"/>
+        <location filename="../../pdf/reportrows.cpp" line="461"/>
         <source>Description:</source>
         <translation>Description :</translation>
     </message>
@@ -1378,8 +1378,8 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_multiselection.cpp" line="548"/>
         <location filename="../../pdf/cpdf_production.cpp" line="46"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="210"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="248"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="271"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="242"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="265"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="198"/>
         <source>Specification &amp; Configuration</source>
         <translation>Caractéristiques &amp; configuration</translation>
@@ -1388,8 +1388,8 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="227"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="451"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="212"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="250"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="275"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="244"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="269"/>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Alarmes (temps au-dessus / au-dessous des seuils)</translation>
     </message>
@@ -1400,7 +1400,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="242"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="307"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="301"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>Ce p1Lcd, d&apos;une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et d&apos;une résolution de 0,01°C (°F), a été étalonné dans l&apos;enceinte d&apos;étalonnage de Pemto.</translation>
     </message>
@@ -1607,15 +1607,15 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../loggers/files/cpdftemplate.cpp" line="84"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="214"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="253"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="278"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="247"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="272"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="204"/>
         <source>Summary / Statistics         File Created at:</source>
         <translation>Résumé / Statistiques         Fichier créé le :</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="228"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="314"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="308"/>
         <source>This p1Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Ce p1Lcd a une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et une résolution de 0,01°C (°F).</translation>
     </message>
@@ -1658,15 +1658,15 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="590"/>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="585"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="271"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="265"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
         <translation>Ce p1Lcd a une exactitude de ±2,0%RH de 0%RH à 90%RH.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="561"/>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="532"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="272"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="281"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="266"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
         <translation>Ce p1Lcd a une exactitude de ±0,3°C de -40°C à +80°C.</translation>
     </message>
@@ -1683,14 +1683,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="557"/>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="563"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="269"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
         <translation>Ce p1Lcd a une exactitude de ±0,2°C de -40°C à +80°C et une résolution de 0,01°C (°F).</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="560"/>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="567"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="279"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="273"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
         <translation>Ce p1Lcd a une exactitude de ±0,3°C de -40°C à +130°C.</translation>
     </message>
@@ -1737,17 +1737,17 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="739"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="295"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="289"/>
         <source>This p1Ri with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
         <translation>Ce p1Ri, d&apos;une exactitude typique en température de +/-0,2°C de -40°C à +80°C (-40°F à +176°F), d&apos;un temps de réponse (T63%) de 2 s et d&apos;une résolution de 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="299"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="293"/>
         <source>This p1Ri has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Ce p1Ri a une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et une résolution de 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="311"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="305"/>
         <source>This p1Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
         <translation>Ce p1Lcd, d&apos;une exactitude typique en humidité relative de 1,8 %RH de 0 à 100%RH, d&apos;un temps de réponse (T63%) de 4 s et d&apos;une résolution de 0,01 %RH.</translation>
     </message>
@@ -1759,7 +1759,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="103"/>
-        <location filename="../../pdf/reportrows.cpp" line="435"/>
+        <location filename="../../pdf/reportrows.cpp" line="448"/>
         <source>Sensor Serial:</source>
         <translation>N° de série capteur :</translation>
     </message>
@@ -1927,25 +1927,25 @@ p, li { white-space: pre-wrap; }
         <translation>non défini</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="404"/>
-        <location filename="../../pdf/reportrows.cpp" line="419"/>
+        <location filename="../../pdf/reportrows.cpp" line="417"/>
+        <location filename="../../pdf/reportrows.cpp" line="432"/>
         <source>Elapsed</source>
         <translation>Écoulé</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="404"/>
-        <location filename="../../pdf/reportrows.cpp" line="420"/>
+        <location filename="../../pdf/reportrows.cpp" line="417"/>
+        <location filename="../../pdf/reportrows.cpp" line="433"/>
         <source>Time</source>
         <translation>Heure</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="436"/>
-        <location filename="../../pdf/reportrows.cpp" line="448"/>
+        <location filename="../../pdf/reportrows.cpp" line="449"/>
+        <location filename="../../pdf/reportrows.cpp" line="461"/>
         <source>File Created at:</source>
         <translation>Fichier créé le :</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="498"/>
+        <location filename="../../pdf/reportrows.cpp" line="511"/>
         <source>File Created by:</source>
         <translation>Fichier créé par :</translation>
     </message>
@@ -2057,66 +2057,66 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPlot</name>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="195"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="218"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="191"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="214"/>
         <source>External Temperature</source>
         <translation>Température externe</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="196"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="192"/>
         <source>Internal Temperature</source>
         <translation>Température interne</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="201"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="197"/>
         <source>%1</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="225"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="238"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="221"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="234"/>
         <source>Internal Humidity (%RH)</source>
         <translation>Humidité interne (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="227"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="223"/>
         <source>Internal Light (Lux)</source>
         <translation>Lumière interne (Lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="237"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="233"/>
         <source>Ambient Temperature</source>
         <translation>Température ambiante</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="123"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="274"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="119"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="270"/>
         <source>Date &amp; Time</source>
         <translation>Date &amp; heure</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="414"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="410"/>
         <source>External Temperature (°C)</source>
         <translation>Température externe (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="414"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="410"/>
         <source>Temperature (°C)</source>
         <translation>Température (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="418"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="424"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="414"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="420"/>
         <source>Humidity (%RH)</source>
         <translation>Humidité (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="420"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="416"/>
         <source>Light (Lux)</source>
         <translation>Lumière (Lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="422"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="418"/>
         <source>Ambient Temperature (°C)</source>
         <translation>Température ambiante (°C)</translation>
     </message>
@@ -3559,87 +3559,87 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="135"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="132"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>Le fichier des utilisateurs %1 ne peut pas être lu. Les connexions sont refusées jusqu&apos;à ce qu&apos;il puisse être lu ou soit restauré depuis une sauvegarde.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="140"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="137"/>
         <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
         <translation>Le fichier des utilisateurs %1 a été modifié en dehors du programme : son code d&apos;authentification ne correspond pas. Les connexions sont refusées.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="143"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="140"/>
         <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
         <translation>Un ordinateur dont la clé de gestion des utilisateurs (&quot;[UserAdmin] key&quot; dans %1) diffère de celle qui a écrit le fichier obtient le même résultat.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="148"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="145"/>
         <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
         <translation>Le fichier des utilisateurs %1 ne porte aucun code d&apos;authentification, alors que cet ordinateur l&apos;a connu scellé : il a été remplacé en dehors du programme. Les connexions sont refusées.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="154"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="151"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
         <translation>Le fichier des utilisateurs %1 est endommagé. Les connexions sont refusées jusqu&apos;à sa restauration depuis une sauvegarde.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="273"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="272"/>
         <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
         <translation>La piste d&apos;audit du %1 dans la sauvegarde ne se vérifie pas. Rien n&apos;a été restauré.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="291"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="290"/>
         <source>The backup does not pass its integrity check. Nothing was restored.</source>
         <translation>La sauvegarde ne passe pas son contrôle d&apos;intégrité. Rien n&apos;a été restauré.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="343"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="342"/>
         <source>The users file in the backup does not verify. Nothing was restored.</source>
         <translation>Le fichier des utilisateurs de la sauvegarde ne se vérifie pas. Rien n&apos;a été restauré.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="66"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="63"/>
         <source>No folder is chosen.</source>
         <translation>Aucun dossier n&apos;est choisi.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="69"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="66"/>
         <source>The folder %1 cannot be found.</source>
         <translation>Le dossier %1 est introuvable.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="73"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="70"/>
         <source>The folder %1 cannot be written.</source>
         <translation>Le dossier %1 n&apos;est pas accessible en écriture.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="79"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="76"/>
         <source>The user administration folder cannot be used: %1 Logins are refused until it can.</source>
         <translation>Le dossier de la gestion des utilisateurs ne peut pas être utilisé : %1 Les connexions sont refusées tant qu&apos;il ne peut pas l&apos;être.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="81"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="78"/>
         <source>To use another folder, change &quot;filePathUA&quot; in the group [Settings] of %1, or set &quot;modeRemoteFilePathUA&quot; to 0 there to use this computer&apos;s own folder.</source>
         <translation>Pour utiliser un autre dossier, modifiez &quot;filePathUA&quot; dans le groupe [Settings] de %1, ou mettez-y &quot;modeRemoteFilePathUA&quot; à 0 pour utiliser le dossier propre à cet ordinateur.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="105"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="102"/>
         <source>The folder %1 cannot be created.</source>
         <translation>Le dossier %1 ne peut pas être créé.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="115"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="112"/>
         <source>The user administration key cannot be kept in %1. Logins are refused until it can.</source>
         <translation>La clé de la gestion des utilisateurs ne peut pas être conservée dans %1. Les connexions sont refusées tant qu&apos;elle ne peut pas l&apos;être.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="122"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="119"/>
         <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
         <translation>Un administrateur doit le restaurer depuis une sauvegarde : copier &quot;ua.bin&quot; d&apos;un dossier de sauvegarde vers %1.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="126"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="123"/>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>Le fichier des utilisateurs %1 est manquant. Les connexions sont refusées.</translation>
     </message>
@@ -4208,7 +4208,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/widgets/mainwindow.ui" line="2124"/>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="272"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="266"/>
         <source>Add / Edit Text</source>
         <translation>Ajouter / modifier texte</translation>
     </message>
@@ -4374,7 +4374,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <location filename="../../mainwindow/widgets/mainwindow.ui" line="4710"/>
         <location filename="../../mainwindow/widgets/mainwindow.ui" line="4730"/>
-        <location filename="../../useradmin/useradminrules.cpp" line="39"/>
+        <location filename="../../useradmin/useradminrules.cpp" line="38"/>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
         <translation>Le mot de passe doit comporter au moins 6 caractères, dont au moins 1 chiffre et 1 majuscule.</translation>
     </message>
@@ -5476,12 +5476,12 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
-        <location filename="../../useradmin/useradminrules.cpp" line="48"/>
+        <location filename="../../useradmin/useradminrules.cpp" line="47"/>
         <source>The new password must differ from the previous passwords.</source>
         <translation>Le nouveau mot de passe doit différer des mots de passe précédents.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/useradminrules.cpp" line="164"/>
+        <location filename="../../useradmin/useradminrules.cpp" line="163"/>
         <source>Change time out: %1 min</source>
         <translation>Délai de déconnexion modifié : %1 min</translation>
     </message>
@@ -5606,23 +5606,22 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>L&apos;enregistreur va être configuré.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="271"/>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="297"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="44"/>
         <source>You are not allowed to configure loggers.</source>
         <translation>Vous n&apos;êtes pas autorisé à configurer des enregistreurs.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="272"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="45"/>
         <source>You are not allowed to open or close data files.</source>
         <translation>Vous n&apos;êtes pas autorisé à ouvrir ou fermer des fichiers de données.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="275"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="48"/>
         <source>You are not allowed to change the preferences.</source>
         <translation>Vous n&apos;êtes pas autorisé à modifier les préférences.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="276"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="49"/>
         <source>Only an administrator may do this.</source>
         <translation>Seul un administrateur peut faire cela.</translation>
     </message>
@@ -5709,8 +5708,8 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Le modèle n&apos;a pas pu être lu : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/deferredactions.cpp" line="107"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="52"/>
+        <location filename="../../mainwindow/widgets/deferredactions.cpp" line="101"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="51"/>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Ce dossier principal n&apos;existe pas : </translation>
     </message>
@@ -5720,88 +5719,88 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Le firmware ne peut être mis à jour que sur un enregistreur connecté.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="264"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="258"/>
         <source>Zoom Fit to Screen</source>
         <translation>Ajuster à l&apos;écran</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="265"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="259"/>
         <source>Reset Zoom</source>
         <translation>Réinitialiser le zoom</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="266"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="260"/>
         <source>Show Title</source>
         <translation>Afficher le titre</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="267"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="261"/>
         <source>Show Statistics</source>
         <translation>Afficher les statistiques</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="268"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="262"/>
         <source>Show Legends</source>
         <translation>Afficher les légendes</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="269"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="263"/>
         <source>Show Statistics Table</source>
         <translation>Afficher le tableau des statistiques</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="270"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="264"/>
         <source>Capture Graph</source>
         <translation>Capturer le graphique</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="274"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="268"/>
         <source>Set Graph&apos;s range to Temperature PDF</source>
         <translation>Régler la plage du graphique sur le PDF de température</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="276"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="270"/>
         <source>Set Graph&apos;s range to Humidity PDF</source>
         <translation>Régler la plage du graphique sur le PDF d&apos;humidité</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="279"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="273"/>
         <source>Set Report Start</source>
         <translation>Définir le début du rapport</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="280"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="274"/>
         <source>Set Report Stop</source>
         <translation>Définir la fin du rapport</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="371"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="365"/>
         <source>Copy Graph to Clipboard.</source>
         <translation>Copier le graphique dans le presse-papiers.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="71"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="91"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="118"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="201"/>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="521"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="162"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="51"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="70"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="90"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="117"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="200"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="515"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="161"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="50"/>
         <source>Not saved: </source>
         <translation>Non enregistré : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="133"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="132"/>
         <source>Nothing was copied: %1 has not been made (Create PDF).</source>
         <translation>Rien n&apos;a été copié : %1 n&apos;a pas été créé (Créer le PDF).</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="144"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="143"/>
         <source>Nothing was copied: </source>
         <translation>Rien n&apos;a été copié : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="208"/>
+        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="206"/>
         <source>Today</source>
         <translation>Aujourd&apos;hui</translation>
     </message>
@@ -5863,125 +5862,125 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>%1 Ouvrir un fichier modèle</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="274"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="47"/>
         <source>You are not allowed to save or export data files.</source>
         <translation>Vous n&apos;êtes pas autorisé à enregistrer ou exporter des fichiers de données.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="68"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="144"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="206"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="40"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="231"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="67"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="143"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="205"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="39"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="230"/>
         <source>Saved:</source>
         <translation>Enregistré :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="146"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="145"/>
         <source>%1 File Save As...</source>
         <translation>%1 Enregistrer le fichier sous...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="148"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="147"/>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
         <translation>%1 (*%2);;Fichiers texte (*.txt);;Fichiers Excel (*.csv);;Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="156"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="155"/>
         <source>The record was closed meanwhile; nothing was written.</source>
         <translation>L&apos;enregistrement a été fermé entre-temps ; rien n&apos;a été écrit.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="168"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="167"/>
         <source>Nothing written: the name must end in .pmd, .txt, .csv or .pdf.</source>
         <translation>Rien n&apos;a été écrit : le nom doit se terminer par .pmd, .txt, .csv ou .pdf.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="34"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="33"/>
         <source>The folder does not exist: %1</source>
         <translation>Le dossier n&apos;existe pas : %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="36"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="35"/>
         <source>The file is read-only: %1</source>
         <translation>Le fichier est en lecture seule : %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="38"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="37"/>
         <source>The folder cannot be written: %1</source>
         <translation>Impossible d&apos;écrire dans le dossier : %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="39"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="38"/>
         <source>The PDF file could not be written: %1</source>
         <translation>Le fichier PDF n&apos;a pas pu être écrit : %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="49"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="48"/>
         <source>The record is no longer open.</source>
         <translation>L&apos;enregistrement n&apos;est plus ouvert.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="51"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="50"/>
         <source>There is no PDF report for this kind of logger.</source>
         <translation>Il n&apos;existe pas de rapport PDF pour ce type d&apos;enregistreur.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="53"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="52"/>
         <source>The record holds no data for a report.</source>
         <translation>L&apos;enregistrement ne contient aucune donnée pour un rapport.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="109"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="125"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="108"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="124"/>
         <source>No file name inside the folder could be formed.</source>
         <translation>Impossible de former un nom de fichier dans le dossier.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="157"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="156"/>
         <source>Selected loggers of another model, left out of the report: %1</source>
         <translation>Enregistreurs sélectionnés d&apos;un autre modèle, exclus du rapport : %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="185"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="225"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="184"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="224"/>
         <source>%1: no data file to write beside</source>
         <translation>%1 : aucun fichier de données à côté duquel écrire</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="211"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="210"/>
         <source>Cancelled after %1 of %2 reports; the others were not written.</source>
         <translation>Annulé après %1 rapports sur %2 ; les autres n&apos;ont pas été écrits.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="216"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="240"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="215"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="239"/>
         <source>These files could not be written:</source>
         <translation>Ces fichiers n&apos;ont pas pu être écrits :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="50"/>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="71"/>
+        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="51"/>
+        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="72"/>
         <source>Too many failed logins. Please wait %1 s before the next try.</source>
         <translation>Trop d&apos;échecs de connexion. Veuillez patienter %1 s avant le prochain essai.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="93"/>
+        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="94"/>
         <source>%1 %2 User: %3 (#%4)</source>
         <translation>%1 %2 Utilisateur : %3 (#%4)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="136"/>
+        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="137"/>
         <source>The users file %1 could not be written. The new password holds only until the program ends.</source>
         <translation>Le fichier des utilisateurs %1 n&apos;a pas pu être écrit. Le nouveau mot de passe n&apos;est valable que jusqu&apos;à la fermeture du programme.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="162"/>
+        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="163"/>
         <source>The audit trail could not be written, so the change was not made.</source>
         <translation>La piste d&apos;audit n&apos;a pas pu être écrite ; la modification n&apos;a donc pas été effectuée.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="172"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="170"/>
         <source>Warning!
 
 Password incorrect, please retry...</source>
@@ -5990,87 +5989,87 @@ Password incorrect, please retry...</source>
 Mot de passe incorrect, veuillez réessayer...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="202"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="200"/>
         <source>The users file %1 could not be written.</source>
         <translation>Le fichier des utilisateurs %1 n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="231"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="229"/>
         <source>Audit trail of %1: intact, entries: %2.</source>
         <translation>Piste d&apos;audit du %1 : intacte, entrées : %2.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="233"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="231"/>
         <source>Audit trail of %1: BROKEN from entry %2 on. It was changed outside the program; restore it from a backup.</source>
         <translation>Piste d&apos;audit du %1 : ROMPUE à partir de l&apos;entrée %2. Elle a été modifiée en dehors du programme ; restaurez-la depuis une sauvegarde.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="236"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="234"/>
         <source>Audit trail of %1: older file without tamper protection.</source>
         <translation>Piste d&apos;audit du %1 : fichier ancien sans protection contre la falsification.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="240"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="238"/>
         <source>Audit trail of %1: no entries.</source>
         <translation>Piste d&apos;audit du %1 : aucune entrée.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="326"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="324"/>
         <source>This user name is taken: </source>
         <translation>Ce nom d&apos;utilisateur est déjà pris : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="497"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="495"/>
         <source>This employee number is taken: %1</source>
         <translation>Ce matricule est déjà attribué : %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="590"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="588"/>
         <source>%1 Restore Path</source>
         <translation>%1 Dossier de restauration</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="590"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="588"/>
         <source>%1 Backup Destination Path</source>
         <translation>%1 Dossier de destination de la sauvegarde</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="596"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="594"/>
         <source>Backup done.
 </source>
         <translation>Sauvegarde effectuée.
 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="596"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="594"/>
         <source>
 Success</source>
         <translation>
 Succès</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="598"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="596"/>
         <source>Backup Failed.
 Error</source>
         <translation>Échec de la sauvegarde.
 Erreur</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="603"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="601"/>
         <source>Restore Failed.
 Error</source>
         <translation>Échec de la restauration.
 Erreur</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="607"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="605"/>
         <source>Restore done.
 </source>
         <translation>Restauration effectuée.
 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="607"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="605"/>
         <source>
 Success
 Restart the Application...</source>
@@ -6090,7 +6089,7 @@ Redémarrez l&apos;application...</translation>
         <translation>Aucun serveur n&apos;est configuré.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/reassessment.cpp" line="281"/>
+        <location filename="../../mainwindow/widgets/reassessment.cpp" line="280"/>
         <source>Reassessment: %1/%2</source>
         <translation>Réévaluation : %1/%2</translation>
     </message>
@@ -6135,27 +6134,27 @@ Redémarrez l&apos;application...</translation>
         <translation>Ce bouton de modèle est déjà désactivé.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="94"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="110"/>
         <source>Select one record: its reassessment window is then applied to every open record.</source>
         <translation>Sélectionnez un seul enregistrement : sa fenêtre de réévaluation est alors appliquée à tous les enregistrements ouverts.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="372"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="376"/>
         <source>Enter the calibration ID first.</source>
         <translation>Saisissez d&apos;abord l&apos;ID d&apos;étalonnage.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="377"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="381"/>
         <source>Choose an existing folder for the PDF reports first.</source>
         <translation>Choisissez d&apos;abord un dossier existant pour les rapports PDF.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/longwork.cpp" line="19"/>
+        <location filename="../../mainwindow/widgets/longwork.cpp" line="15"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/longwork.cpp" line="42"/>
+        <location filename="../../mainwindow/widgets/longwork.cpp" line="38"/>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Un rapport est encore en cours d&apos;écriture : attendez qu&apos;il soit terminé ou annulez-le.</translation>
     </message>

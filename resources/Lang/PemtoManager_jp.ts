@@ -328,98 +328,98 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CConfigWriter</name>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="79"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="80"/>
         <source>Verification Failed, Logger: </source>
         <translation>検証に失敗しました。ロガー: </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="80"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="81"/>
         <source>Configuration Failed, Logger: </source>
         <translation>設定に失敗しました。ロガー: </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="96"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="97"/>
         <source>the logger did not answer the clock command in time</source>
         <translation>ロガーが時計コマンドに時間内に応答しませんでした</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="98"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="99"/>
         <source>the logger answered a clock that cannot be read</source>
         <translation>ロガーが読み取れない時刻を返しました</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="99"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="100"/>
         <source>the logger clock is %1 s ahead</source>
         <translation>ロガーの時計が %1 秒進んでいます</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="100"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="101"/>
         <source>the logger clock is %1 s behind</source>
         <translation>ロガーの時計が %1 秒遅れています</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="115"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="201"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="116"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="202"/>
         <source>the data file could not be read back</source>
         <translation>データファイルを読み戻せませんでした</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="117"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="202"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="118"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="203"/>
         <source>header byte %1 differs from what was written</source>
         <translation>ヘッダーのバイト %1 が書き込んだ内容と異なります</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="125"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="126"/>
         <source>the logger PDF differs from the one written</source>
         <translation>ロガーの PDF が書き込んだものと異なります</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="141"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="182"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="142"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="183"/>
         <source>the clock command could not be written</source>
         <translation>時計コマンドを書き込めませんでした</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="144"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="184"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="145"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="185"/>
         <source>the logger PDF could not be written</source>
         <translation>ロガーの PDF を書き込めませんでした</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="146"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="186"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="147"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="187"/>
         <source>the data file could not be written</source>
         <translation>データファイルを書き込めませんでした</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="153"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="194"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="154"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="195"/>
         <source>Verifying Logger: </source>
         <translation>ロガーを検証中: </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="206"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="207"/>
         <source>the commands that start the configuration could not be written</source>
         <translation>設定を開始するコマンドを書き込めませんでした</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="267"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="262"/>
         <source>not a logger that is read back</source>
         <translation>読み戻しを行うロガーではありません</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="297"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="292"/>
         <source>the logger&apos;s drive is not there (%1)</source>
         <translation>ロガーのドライブがありません (%1)</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="299"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="294"/>
         <source>its data file is not on the drive any more: %1</source>
         <translation>データファイルがドライブにありません: %1</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="301"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="296"/>
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>ドライブ上のデータファイルはこのロガーのものではありません: %1</translation>
     </message>
@@ -950,32 +950,32 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CMainApp</name>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="35"/>
+        <location filename="../../app/widgets/cmainapp_files.cpp" line="31"/>
         <source>The folder could not be created: %1</source>
         <translation>フォルダーを作成できませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="51"/>
+        <location filename="../../app/widgets/cmainapp_files.cpp" line="47"/>
         <source>No file name inside the home path could be formed.</source>
         <translation>ホームパス内にファイル名を作成できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="122"/>
+        <location filename="../../app/widgets/cmainapp_files.cpp" line="105"/>
         <source>Files have successfully been saved:</source>
         <translation>ファイルは正常に保存されました:</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="157"/>
+        <location filename="../../app/widgets/cmainapp_files.cpp" line="140"/>
         <source>Not saved: </source>
         <translation>保存されていません: </translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_loop.cpp" line="177"/>
+        <location filename="../../app/widgets/cmainapp_loop.cpp" line="173"/>
         <source>The logger&apos;s data file cannot be read: </source>
         <translation>ロガーのデータファイルを読み込めません: </translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_loop.cpp" line="381"/>
+        <location filename="../../app/widgets/cmainapp_loop.cpp" line="377"/>
         <source>Reload Logger: </source>
         <translation>ロガーの再読み込み: </translation>
     </message>
@@ -1356,11 +1356,11 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="654"/>
         <location filename="../../pdf/cpdf_production.cpp" line="64"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="219"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="257"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="282"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="251"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="276"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="209"/>
-        <location filename="../../pdf/reportrows.cpp" line="435"/>
         <location filename="../../pdf/reportrows.cpp" line="448"/>
+        <location filename="../../pdf/reportrows.cpp" line="461"/>
         <source>Description:</source>
         <translation>説明:</translation>
     </message>
@@ -1378,8 +1378,8 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_multiselection.cpp" line="548"/>
         <location filename="../../pdf/cpdf_production.cpp" line="46"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="210"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="248"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="271"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="242"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="265"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="198"/>
         <source>Specification &amp; Configuration</source>
         <translation>仕様 &amp; 設定</translation>
@@ -1388,8 +1388,8 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="227"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="451"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="212"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="250"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="275"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="244"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="269"/>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>アラーム (アラーム閾値の上 / 下にあった時間)</translation>
     </message>
@@ -1400,7 +1400,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="242"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="307"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="301"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>この p1Lcd (精度: -40°C～+80°C で +/-0.3°C (-40°F～+176°F で +/-0.6°F)、分解能: 0.01°C (°F)) は Pemto の校正チャンバーで校正されています。</translation>
     </message>
@@ -1607,15 +1607,15 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../loggers/files/cpdftemplate.cpp" line="84"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="214"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="253"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="278"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="247"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="272"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="204"/>
         <source>Summary / Statistics         File Created at:</source>
         <translation>概要 / 統計         ファイル作成日時:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="228"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="314"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="308"/>
         <source>This p1Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>この p1Lcd の精度は -40°C～+80°C で +/-0.3°C (-40°F～+176°F で +/-0.6°F)、分解能は 0.01°C (°F) です。</translation>
     </message>
@@ -1658,15 +1658,15 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="590"/>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="585"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="271"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="265"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
         <translation>この p1Lcd の精度は 0%RH～90%RH で ±2.0%RH です。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="561"/>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="532"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="272"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="281"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="266"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
         <translation>この p1Lcd の精度は -40°C～+80°C で ±0.3°C です。</translation>
     </message>
@@ -1683,14 +1683,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="557"/>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="563"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="269"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
         <translation>この p1Lcd の精度は -40°C～+80°C で ±0.2°C、分解能は 0.01°C (°F) です。</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="560"/>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="567"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="279"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="273"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
         <translation>この p1Lcd の精度は -40°C～+130°C で ±0.3°C です。</translation>
     </message>
@@ -1737,17 +1737,17 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="739"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="295"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="289"/>
         <source>This p1Ri with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
         <translation>この p1Ri の温度精度は -40°C～+80°C (-40°F～+176°F) で標準 +/-0.2°C、応答時間 (T63%) は 2s、分解能は 0.01°C (°F) です。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="299"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="293"/>
         <source>This p1Ri has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>この p1Ri の精度は -40°C～+80°C で +/-0.3°C (-40°F～+176°F で +/-0.6°F)、分解能は 0.01°C (°F) です。</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="311"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="305"/>
         <source>This p1Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
         <translation>この p1Lcd の相対湿度精度は 0～100%RH で標準 1.8 %RH、応答時間 (T63%) は 4s、分解能は 0.01 %RH です。</translation>
     </message>
@@ -1759,7 +1759,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="103"/>
-        <location filename="../../pdf/reportrows.cpp" line="435"/>
+        <location filename="../../pdf/reportrows.cpp" line="448"/>
         <source>Sensor Serial:</source>
         <translation>センサーシリアル番号:</translation>
     </message>
@@ -1927,25 +1927,25 @@ p, li { white-space: pre-wrap; }
         <translation>未設定</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="404"/>
-        <location filename="../../pdf/reportrows.cpp" line="419"/>
+        <location filename="../../pdf/reportrows.cpp" line="417"/>
+        <location filename="../../pdf/reportrows.cpp" line="432"/>
         <source>Elapsed</source>
         <translation>経過時間</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="404"/>
-        <location filename="../../pdf/reportrows.cpp" line="420"/>
+        <location filename="../../pdf/reportrows.cpp" line="417"/>
+        <location filename="../../pdf/reportrows.cpp" line="433"/>
         <source>Time</source>
         <translation>時刻</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="436"/>
-        <location filename="../../pdf/reportrows.cpp" line="448"/>
+        <location filename="../../pdf/reportrows.cpp" line="449"/>
+        <location filename="../../pdf/reportrows.cpp" line="461"/>
         <source>File Created at:</source>
         <translation>ファイル作成日時:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="498"/>
+        <location filename="../../pdf/reportrows.cpp" line="511"/>
         <source>File Created by:</source>
         <translation>ファイル作成者:</translation>
     </message>
@@ -2057,66 +2057,66 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPlot</name>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="195"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="218"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="191"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="214"/>
         <source>External Temperature</source>
         <translation>外部温度</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="196"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="192"/>
         <source>Internal Temperature</source>
         <translation>内部温度</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="201"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="197"/>
         <source>%1</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="225"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="238"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="221"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="234"/>
         <source>Internal Humidity (%RH)</source>
         <translation>内部湿度 (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="227"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="223"/>
         <source>Internal Light (Lux)</source>
         <translation>内部照度 (Lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="237"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="233"/>
         <source>Ambient Temperature</source>
         <translation>周囲温度</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="123"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="274"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="119"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="270"/>
         <source>Date &amp; Time</source>
         <translation>日付 &amp; 時刻</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="414"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="410"/>
         <source>External Temperature (°C)</source>
         <translation>外部温度 (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="414"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="410"/>
         <source>Temperature (°C)</source>
         <translation>温度 (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="418"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="424"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="414"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="420"/>
         <source>Humidity (%RH)</source>
         <translation>湿度 (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="420"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="416"/>
         <source>Light (Lux)</source>
         <translation>照度 (Lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="422"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="418"/>
         <source>Ambient Temperature (°C)</source>
         <translation>周囲温度 (°C)</translation>
     </message>
@@ -3559,87 +3559,87 @@ Enter old password and two times the new one.</source>
 <context>
     <name>CUserStore</name>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="135"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="132"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>ユーザーファイル %1 を読み込めません。読み込めるようになるか、バックアップから復元されるまでログインは拒否されます。</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="140"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="137"/>
         <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
         <translation>ユーザーファイル %1 はプログラムの外部で変更されました: 認証コードが一致しません。ログインは拒否されます。</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="143"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="140"/>
         <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
         <translation>ユーザー管理のキー (%1 の &quot;[UserAdmin] key&quot;) がファイルを書き込んだキーと異なるコンピューターでも、同じ結果になります。</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="148"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="145"/>
         <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
         <translation>ユーザーファイル %1 に認証コードがありませんが、このコンピューターは封印済みのものとして認識していました: プログラムの外部で置き換えられました。ログインは拒否されます。</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="154"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="151"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
         <translation>ユーザーファイル %1 が破損しています。バックアップから復元するまでログインは拒否されます。</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="273"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="272"/>
         <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
         <translation>バックアップ内の %1 の監査証跡を検証できません。何も復元されませんでした。</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="291"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="290"/>
         <source>The backup does not pass its integrity check. Nothing was restored.</source>
         <translation>バックアップが整合性チェックに合格しません。何も復元されませんでした。</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="343"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="342"/>
         <source>The users file in the backup does not verify. Nothing was restored.</source>
         <translation>バックアップ内のユーザーファイルを検証できません。何も復元されませんでした。</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="66"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="63"/>
         <source>No folder is chosen.</source>
         <translation>フォルダーが選択されていません。</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="69"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="66"/>
         <source>The folder %1 cannot be found.</source>
         <translation>フォルダー %1 が見つかりません。</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="73"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="70"/>
         <source>The folder %1 cannot be written.</source>
         <translation>フォルダー %1 に書き込めません。</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="79"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="76"/>
         <source>The user administration folder cannot be used: %1 Logins are refused until it can.</source>
         <translation>ユーザー管理フォルダーを使用できません: %1 使用できるようになるまでログインは拒否されます。</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="81"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="78"/>
         <source>To use another folder, change &quot;filePathUA&quot; in the group [Settings] of %1, or set &quot;modeRemoteFilePathUA&quot; to 0 there to use this computer&apos;s own folder.</source>
         <translation>別のフォルダーを使用するには、%1 の [Settings] グループの &quot;filePathUA&quot; を変更するか、そこで &quot;modeRemoteFilePathUA&quot; を 0 にしてこのコンピューター自身のフォルダーを使用してください。</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="105"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="102"/>
         <source>The folder %1 cannot be created.</source>
         <translation>フォルダー %1 を作成できません。</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="115"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="112"/>
         <source>The user administration key cannot be kept in %1. Logins are refused until it can.</source>
         <translation>ユーザー管理のキーを %1 に保存できません。保存できるようになるまでログインは拒否されます。</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="122"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="119"/>
         <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
         <translation>管理者がバックアップから復元する必要があります: バックアップフォルダーの &quot;ua.bin&quot; を %1 にコピーしてください。</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="126"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="123"/>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>ユーザーファイル %1 がありません。ログインは拒否されます。</translation>
     </message>
@@ -4208,7 +4208,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <location filename="../../mainwindow/widgets/mainwindow.ui" line="2124"/>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="272"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="266"/>
         <source>Add / Edit Text</source>
         <translation>テキストの追加 / 編集</translation>
     </message>
@@ -4374,7 +4374,7 @@ Enter old password and two times the new one.</source>
     <message>
         <location filename="../../mainwindow/widgets/mainwindow.ui" line="4710"/>
         <location filename="../../mainwindow/widgets/mainwindow.ui" line="4730"/>
-        <location filename="../../useradmin/useradminrules.cpp" line="39"/>
+        <location filename="../../useradmin/useradminrules.cpp" line="38"/>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
         <translation>パスワードは 6 文字以上で、数字と大文字をそれぞれ 1 文字以上含める必要があります。</translation>
     </message>
@@ -5476,12 +5476,12 @@ Enter old password and two times the new one.</source>
         <translation>アップデートを確認</translation>
     </message>
     <message>
-        <location filename="../../useradmin/useradminrules.cpp" line="48"/>
+        <location filename="../../useradmin/useradminrules.cpp" line="47"/>
         <source>The new password must differ from the previous passwords.</source>
         <translation>新しいパスワードは以前のパスワードと異なる必要があります。</translation>
     </message>
     <message>
-        <location filename="../../useradmin/useradminrules.cpp" line="164"/>
+        <location filename="../../useradmin/useradminrules.cpp" line="163"/>
         <source>Change time out: %1 min</source>
         <translation>自動ログアウト時間を変更: %1 分</translation>
     </message>
@@ -5606,23 +5606,22 @@ Enter old password and two times the new one.</source>
         <translation>ロガーを設定します。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="271"/>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="297"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="44"/>
         <source>You are not allowed to configure loggers.</source>
         <translation>ロガーを設定する権限がありません。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="272"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="45"/>
         <source>You are not allowed to open or close data files.</source>
         <translation>データファイルを開いたり閉じたりする権限がありません。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="275"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="48"/>
         <source>You are not allowed to change the preferences.</source>
         <translation>環境設定を変更する権限がありません。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="276"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="49"/>
         <source>Only an administrator may do this.</source>
         <translation>この操作は管理者のみが行えます。</translation>
     </message>
@@ -5709,8 +5708,8 @@ Enter old password and two times the new one.</source>
         <translation>テンプレートを読み込めませんでした: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/deferredactions.cpp" line="107"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="52"/>
+        <location filename="../../mainwindow/widgets/deferredactions.cpp" line="101"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="51"/>
         <source>This home path doesn&apos;t exist: </source>
         <translation>このホームパスは存在しません: </translation>
     </message>
@@ -5720,88 +5719,88 @@ Enter old password and two times the new one.</source>
         <translation>ファームウェアは接続中のロガーでのみアップグレードできます。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="264"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="258"/>
         <source>Zoom Fit to Screen</source>
         <translation>画面に合わせてズーム</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="265"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="259"/>
         <source>Reset Zoom</source>
         <translation>ズームをリセット</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="266"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="260"/>
         <source>Show Title</source>
         <translation>タイトル表示</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="267"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="261"/>
         <source>Show Statistics</source>
         <translation>統計表示</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="268"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="262"/>
         <source>Show Legends</source>
         <translation>凡例表示</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="269"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="263"/>
         <source>Show Statistics Table</source>
         <translation>統計テーブル表示</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="270"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="264"/>
         <source>Capture Graph</source>
         <translation>グラフをキャプチャ</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="274"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="268"/>
         <source>Set Graph&apos;s range to Temperature PDF</source>
         <translation>グラフ範囲を温度 PDF に設定</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="276"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="270"/>
         <source>Set Graph&apos;s range to Humidity PDF</source>
         <translation>グラフ範囲を湿度 PDF に設定</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="279"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="273"/>
         <source>Set Report Start</source>
         <translation>レポート開始を設定</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="280"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="274"/>
         <source>Set Report Stop</source>
         <translation>レポート終了を設定</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="371"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="365"/>
         <source>Copy Graph to Clipboard.</source>
         <translation>グラフをクリップボードにコピー。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="71"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="91"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="118"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="201"/>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="521"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="162"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="51"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="70"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="90"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="117"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="200"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="515"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="161"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="50"/>
         <source>Not saved: </source>
         <translation>保存されていません: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="133"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="132"/>
         <source>Nothing was copied: %1 has not been made (Create PDF).</source>
         <translation>何もコピーされませんでした: %1 が作成されていません (PDF 作成)。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="144"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="143"/>
         <source>Nothing was copied: </source>
         <translation>何もコピーされませんでした: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="208"/>
+        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="206"/>
         <source>Today</source>
         <translation>今日</translation>
     </message>
@@ -5863,125 +5862,125 @@ Enter old password and two times the new one.</source>
         <translation>%1 テンプレートファイルを開く</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="274"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="47"/>
         <source>You are not allowed to save or export data files.</source>
         <translation>データファイルを保存またはエクスポートする権限がありません。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="68"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="144"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="206"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="40"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="231"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="67"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="143"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="205"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="39"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="230"/>
         <source>Saved:</source>
         <translation>保存しました:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="146"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="145"/>
         <source>%1 File Save As...</source>
         <translation>%1 名前を付けて保存...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="148"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="147"/>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
         <translation>%1 (*%2);;テキストファイル (*.txt);;Excel ファイル (*.csv);;PDF ファイル (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="156"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="155"/>
         <source>The record was closed meanwhile; nothing was written.</source>
         <translation>その間にレコードが閉じられたため、何も書き込まれませんでした。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="168"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="167"/>
         <source>Nothing written: the name must end in .pmd, .txt, .csv or .pdf.</source>
         <translation>何も書き込まれませんでした。ファイル名の末尾は .pmd、.txt、.csv、.pdf のいずれかにしてください。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="34"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="33"/>
         <source>The folder does not exist: %1</source>
         <translation>フォルダーが存在しません: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="36"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="35"/>
         <source>The file is read-only: %1</source>
         <translation>ファイルは読み取り専用です: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="38"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="37"/>
         <source>The folder cannot be written: %1</source>
         <translation>フォルダーに書き込めません: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="39"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="38"/>
         <source>The PDF file could not be written: %1</source>
         <translation>PDF ファイルを書き込めませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="49"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="48"/>
         <source>The record is no longer open.</source>
         <translation>このレコードはもう開かれていません。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="51"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="50"/>
         <source>There is no PDF report for this kind of logger.</source>
         <translation>この種類のロガーには PDF レポートがありません。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="53"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="52"/>
         <source>The record holds no data for a report.</source>
         <translation>このレコードにはレポート用のデータがありません。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="109"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="125"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="108"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="124"/>
         <source>No file name inside the folder could be formed.</source>
         <translation>フォルダー内にファイル名を作成できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="157"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="156"/>
         <source>Selected loggers of another model, left out of the report: %1</source>
         <translation>レポートに含まれない、選択された他機種のロガー: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="185"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="225"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="184"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="224"/>
         <source>%1: no data file to write beside</source>
         <translation>%1: 隣に書き込むデータファイルがありません</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="211"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="210"/>
         <source>Cancelled after %1 of %2 reports; the others were not written.</source>
         <translation>%2 件中 %1 件のレポートの後でキャンセルしました。残りは書き込まれていません。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="216"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="240"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="215"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="239"/>
         <source>These files could not be written:</source>
         <translation>次のファイルを書き込めませんでした:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="50"/>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="71"/>
+        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="51"/>
+        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="72"/>
         <source>Too many failed logins. Please wait %1 s before the next try.</source>
         <translation>ログインの失敗が多すぎます。%1 秒待ってから再試行してください。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="93"/>
+        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="94"/>
         <source>%1 %2 User: %3 (#%4)</source>
         <translation>%1 %2 ユーザー: %3 (#%4)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="136"/>
+        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="137"/>
         <source>The users file %1 could not be written. The new password holds only until the program ends.</source>
         <translation>ユーザーファイル %1 を書き込めませんでした。新しいパスワードはプログラム終了までのみ有効です。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="162"/>
+        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="163"/>
         <source>The audit trail could not be written, so the change was not made.</source>
         <translation>監査証跡に書き込めなかったため、変更は行われませんでした。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="172"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="170"/>
         <source>Warning!
 
 Password incorrect, please retry...</source>
@@ -5990,87 +5989,87 @@ Password incorrect, please retry...</source>
 パスワードが正しくありません。再試行してください...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="202"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="200"/>
         <source>The users file %1 could not be written.</source>
         <translation>ユーザーファイル %1 を書き込めませんでした。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="231"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="229"/>
         <source>Audit trail of %1: intact, entries: %2.</source>
         <translation>%1 の監査証跡: 完全、エントリ: %2。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="233"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="231"/>
         <source>Audit trail of %1: BROKEN from entry %2 on. It was changed outside the program; restore it from a backup.</source>
         <translation>%1 の監査証跡: エントリ %2 以降が破損しています。プログラムの外部で変更されました。バックアップから復元してください。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="236"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="234"/>
         <source>Audit trail of %1: older file without tamper protection.</source>
         <translation>%1 の監査証跡: 改ざん防止のない古いファイルです。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="240"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="238"/>
         <source>Audit trail of %1: no entries.</source>
         <translation>%1 の監査証跡: エントリはありません。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="326"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="324"/>
         <source>This user name is taken: </source>
         <translation>このユーザー名は既に使用されています: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="497"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="495"/>
         <source>This employee number is taken: %1</source>
         <translation>この社員番号は既に使用されています: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="590"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="588"/>
         <source>%1 Restore Path</source>
         <translation>%1 復元元パス</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="590"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="588"/>
         <source>%1 Backup Destination Path</source>
         <translation>%1 バックアップ先パス</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="596"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="594"/>
         <source>Backup done.
 </source>
         <translation>バックアップ完了。
 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="596"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="594"/>
         <source>
 Success</source>
         <translation>
 成功</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="598"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="596"/>
         <source>Backup Failed.
 Error</source>
         <translation>バックアップ失敗。
 エラー</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="603"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="601"/>
         <source>Restore Failed.
 Error</source>
         <translation>復元失敗。
 エラー</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="607"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="605"/>
         <source>Restore done.
 </source>
         <translation>復元完了。
 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="607"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="605"/>
         <source>
 Success
 Restart the Application...</source>
@@ -6090,7 +6089,7 @@ Restart the Application...</source>
         <translation>サーバーが設定されていません。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/reassessment.cpp" line="281"/>
+        <location filename="../../mainwindow/widgets/reassessment.cpp" line="280"/>
         <source>Reassessment: %1/%2</source>
         <translation>再評価: %1/%2</translation>
     </message>
@@ -6135,27 +6134,27 @@ Restart the Application...</source>
         <translation>このテンプレートボタンはすでに無効です。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="94"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="110"/>
         <source>Select one record: its reassessment window is then applied to every open record.</source>
         <translation>記録を1つ選択してください: その再評価期間が開いているすべての記録に適用されます。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="372"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="376"/>
         <source>Enter the calibration ID first.</source>
         <translation>先に校正 ID を入力してください。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="377"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="381"/>
         <source>Choose an existing folder for the PDF reports first.</source>
         <translation>先に PDF レポート用の既存のフォルダーを選んでください。</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/longwork.cpp" line="19"/>
+        <location filename="../../mainwindow/widgets/longwork.cpp" line="15"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/longwork.cpp" line="42"/>
+        <location filename="../../mainwindow/widgets/longwork.cpp" line="38"/>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>レポートを書き込み中です。完了を待つか、キャンセルしてください。</translation>
     </message>

@@ -328,98 +328,98 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CConfigWriter</name>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="79"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="80"/>
         <source>Verification Failed, Logger: </source>
         <translation>Kiểm tra thất bại, bộ ghi: </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="80"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="81"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Cấu hình thất bại, bộ ghi: </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="96"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="97"/>
         <source>the logger did not answer the clock command in time</source>
         <translation>bộ ghi không trả lời lệnh đồng hồ kịp thời</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="98"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="99"/>
         <source>the logger answered a clock that cannot be read</source>
         <translation>bộ ghi trả về giờ không đọc được</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="99"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="100"/>
         <source>the logger clock is %1 s ahead</source>
         <translation>đồng hồ bộ ghi nhanh %1 giây</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="100"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="101"/>
         <source>the logger clock is %1 s behind</source>
         <translation>đồng hồ bộ ghi chậm %1 giây</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="115"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="201"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="116"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="202"/>
         <source>the data file could not be read back</source>
         <translation>không thể đọc lại tệp dữ liệu</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="117"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="202"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="118"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="203"/>
         <source>header byte %1 differs from what was written</source>
         <translation>byte %1 của phần đầu khác với dữ liệu đã ghi</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="125"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="126"/>
         <source>the logger PDF differs from the one written</source>
         <translation>tệp PDF của bộ ghi khác với tệp đã ghi</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="141"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="182"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="142"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="183"/>
         <source>the clock command could not be written</source>
         <translation>không thể ghi lệnh đồng hồ</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="144"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="184"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="145"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="185"/>
         <source>the logger PDF could not be written</source>
         <translation>không thể ghi tệp PDF của bộ ghi</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="146"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="186"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="147"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="187"/>
         <source>the data file could not be written</source>
         <translation>không thể ghi tệp dữ liệu</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="153"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="194"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="154"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="195"/>
         <source>Verifying Logger: </source>
         <translation>Đang kiểm tra bộ ghi: </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="206"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="207"/>
         <source>the commands that start the configuration could not be written</source>
         <translation>không thể ghi các lệnh khởi động cấu hình</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="267"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="262"/>
         <source>not a logger that is read back</source>
         <translation>không phải bộ ghi được đọc lại</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="297"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="292"/>
         <source>the logger&apos;s drive is not there (%1)</source>
         <translation>không có ổ đĩa của bộ ghi (%1)</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="299"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="294"/>
         <source>its data file is not on the drive any more: %1</source>
         <translation>tệp dữ liệu không còn trên ổ đĩa: %1</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="301"/>
+        <location filename="../../loggers/files/cconfigwriter.cpp" line="296"/>
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>tệp dữ liệu trên ổ đĩa không thuộc bộ ghi này: %1</translation>
     </message>
@@ -950,32 +950,32 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CMainApp</name>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="35"/>
+        <location filename="../../app/widgets/cmainapp_files.cpp" line="31"/>
         <source>The folder could not be created: %1</source>
         <translation>Không thể tạo thư mục: %1</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="51"/>
+        <location filename="../../app/widgets/cmainapp_files.cpp" line="47"/>
         <source>No file name inside the home path could be formed.</source>
         <translation>Không thể tạo tên tệp nào trong thư mục chính.</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="122"/>
+        <location filename="../../app/widgets/cmainapp_files.cpp" line="105"/>
         <source>Files have successfully been saved:</source>
         <translation>Đã lưu tệp thành công:</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="157"/>
+        <location filename="../../app/widgets/cmainapp_files.cpp" line="140"/>
         <source>Not saved: </source>
         <translation>Chưa lưu: </translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_loop.cpp" line="177"/>
+        <location filename="../../app/widgets/cmainapp_loop.cpp" line="173"/>
         <source>The logger&apos;s data file cannot be read: </source>
         <translation>Không thể đọc tệp dữ liệu của bộ ghi: </translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_loop.cpp" line="381"/>
+        <location filename="../../app/widgets/cmainapp_loop.cpp" line="377"/>
         <source>Reload Logger: </source>
         <translation>Tải lại bộ ghi: </translation>
     </message>
@@ -1356,11 +1356,11 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="654"/>
         <location filename="../../pdf/cpdf_production.cpp" line="64"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="219"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="257"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="282"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="251"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="276"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="209"/>
-        <location filename="../../pdf/reportrows.cpp" line="435"/>
         <location filename="../../pdf/reportrows.cpp" line="448"/>
+        <location filename="../../pdf/reportrows.cpp" line="461"/>
         <source>Description:</source>
         <translation>Mô tả:</translation>
     </message>
@@ -1378,8 +1378,8 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_multiselection.cpp" line="548"/>
         <location filename="../../pdf/cpdf_production.cpp" line="46"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="210"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="248"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="271"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="242"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="265"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="198"/>
         <source>Specification &amp; Configuration</source>
         <translation>Thông số kỹ thuật &amp; cấu hình</translation>
@@ -1388,8 +1388,8 @@ p, li { white-space: pre-wrap; }
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="227"/>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="451"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="212"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="250"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="275"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="244"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="269"/>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Cảnh báo (thời gian trên / dưới ngưỡng cảnh báo)</translation>
     </message>
@@ -1400,7 +1400,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="242"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="307"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="301"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>p1Lcd này, với độ chính xác +/-0.3°C từ -40°C đến +80°C (+/-0.6°F từ -40°F đến +176°F) và độ phân giải 0.01°C (°F), đã được hiệu chuẩn trong buồng hiệu chuẩn của Pemto.</translation>
     </message>
@@ -1607,15 +1607,15 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../loggers/files/cpdftemplate.cpp" line="84"/>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="214"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="253"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="278"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="247"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="272"/>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="204"/>
         <source>Summary / Statistics         File Created at:</source>
         <translation>Tóm tắt / Thống kê         Tệp được tạo lúc:</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="228"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="314"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="308"/>
         <source>This p1Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>p1Lcd này có độ chính xác +/-0.3°C từ -40°C đến +80°C (+/-0.6°F từ -40°F đến +176°F) và độ phân giải 0.01°C (°F).</translation>
     </message>
@@ -1658,15 +1658,15 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="590"/>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="585"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="271"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="265"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
         <translation>p1Lcd này có độ chính xác ±2.0%RH từ 0%RH đến 90%RH.</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="561"/>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="532"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="272"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="281"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="266"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
         <translation>p1Lcd này có độ chính xác ±0.3°C từ -40°C đến +80°C.</translation>
     </message>
@@ -1683,14 +1683,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="557"/>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="563"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="269"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
         <translation>p1Lcd này có độ chính xác ±0.2°C từ -40°C đến +80°C và độ phân giải 0.01°C (°F).</translation>
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="560"/>
         <location filename="../../pdf/cpdf_multiselection.cpp" line="567"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="279"/>
+        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="273"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
         <translation>p1Lcd này có độ chính xác ±0.3°C từ -40°C đến +130°C.</translation>
     </message>
@@ -1737,17 +1737,17 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_loggertemplates.cpp" line="739"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="295"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="289"/>
         <source>This p1Ri with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
         <translation>p1Ri này có độ chính xác nhiệt độ điển hình +/-0.2°C từ -40°C đến +80°C (-40°F đến +176°F), thời gian đáp ứng (T63%) 2s và độ phân giải 0.01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="299"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="293"/>
         <source>This p1Ri has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>p1Ri này có độ chính xác +/-0.3°C từ -40°C đến +80°C (+/-0.6°F từ -40°F đến +176°F) và độ phân giải 0.01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="311"/>
+        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="305"/>
         <source>This p1Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
         <translation>p1Lcd này có độ chính xác độ ẩm tương đối điển hình 1.8 %RH từ 0 đến 100%RH, thời gian đáp ứng (T63%) 4s và độ phân giải 0.01 %RH.</translation>
     </message>
@@ -1759,7 +1759,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../pdf/cpdf_summarytuvo.cpp" line="103"/>
-        <location filename="../../pdf/reportrows.cpp" line="435"/>
+        <location filename="../../pdf/reportrows.cpp" line="448"/>
         <source>Sensor Serial:</source>
         <translation>Số sê-ri cảm biến:</translation>
     </message>
@@ -1927,25 +1927,25 @@ p, li { white-space: pre-wrap; }
         <translation>chưa đặt</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="404"/>
-        <location filename="../../pdf/reportrows.cpp" line="419"/>
+        <location filename="../../pdf/reportrows.cpp" line="417"/>
+        <location filename="../../pdf/reportrows.cpp" line="432"/>
         <source>Elapsed</source>
         <translation>Đã trôi qua</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="404"/>
-        <location filename="../../pdf/reportrows.cpp" line="420"/>
+        <location filename="../../pdf/reportrows.cpp" line="417"/>
+        <location filename="../../pdf/reportrows.cpp" line="433"/>
         <source>Time</source>
         <translation>Giờ</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="436"/>
-        <location filename="../../pdf/reportrows.cpp" line="448"/>
+        <location filename="../../pdf/reportrows.cpp" line="449"/>
+        <location filename="../../pdf/reportrows.cpp" line="461"/>
         <source>File Created at:</source>
         <translation>Tệp được tạo lúc:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="498"/>
+        <location filename="../../pdf/reportrows.cpp" line="511"/>
         <source>File Created by:</source>
         <translation>Tệp được tạo bởi:</translation>
     </message>
@@ -2057,66 +2057,66 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPlot</name>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="195"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="218"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="191"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="214"/>
         <source>External Temperature</source>
         <translation>Nhiệt độ ngoài</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="196"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="192"/>
         <source>Internal Temperature</source>
         <translation>Nhiệt độ trong</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="201"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="197"/>
         <source>%1</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="225"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="238"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="221"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="234"/>
         <source>Internal Humidity (%RH)</source>
         <translation>Độ ẩm trong (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="227"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="223"/>
         <source>Internal Light (Lux)</source>
         <translation>Ánh sáng trong (Lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="237"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="233"/>
         <source>Ambient Temperature</source>
         <translation>Nhiệt độ môi trường</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="123"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="274"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="119"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="270"/>
         <source>Date &amp; Time</source>
         <translation>Ngày &amp; giờ</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="414"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="410"/>
         <source>External Temperature (°C)</source>
         <translation>Nhiệt độ ngoài (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="414"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="410"/>
         <source>Temperature (°C)</source>
         <translation>Nhiệt độ (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="418"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="424"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="414"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="420"/>
         <source>Humidity (%RH)</source>
         <translation>Độ ẩm (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="420"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="416"/>
         <source>Light (Lux)</source>
         <translation>Ánh sáng (Lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="422"/>
+        <location filename="../../presentation/widgets/cplot.cpp" line="418"/>
         <source>Ambient Temperature (°C)</source>
         <translation>Nhiệt độ môi trường (°C)</translation>
     </message>
@@ -3559,87 +3559,87 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="135"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="132"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>Không thể đọc tệp người dùng %1. Mọi đăng nhập sẽ bị từ chối cho đến khi đọc được tệp hoặc tệp được khôi phục từ bản sao lưu.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="140"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="137"/>
         <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
         <translation>Tệp người dùng %1 đã bị thay đổi bên ngoài chương trình: mã xác thực không khớp. Mọi đăng nhập bị từ chối.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="143"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="140"/>
         <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
         <translation>Máy tính có khóa quản lý người dùng (&quot;[UserAdmin] key&quot; trong %1) khác với khóa đã ghi tệp cũng thấy kết quả như vậy.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="148"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="145"/>
         <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
         <translation>Tệp người dùng %1 không có mã xác thực, dù máy tính này đã biết tệp ở dạng được niêm phong: tệp đã bị thay thế bên ngoài chương trình. Mọi đăng nhập bị từ chối.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="154"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="151"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
         <translation>Tệp người dùng %1 bị hỏng. Mọi đăng nhập sẽ bị từ chối cho đến khi tệp được khôi phục từ bản sao lưu.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="273"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="272"/>
         <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
         <translation>Không thể xác minh nhật ký kiểm tra ngày %1 trong bản sao lưu. Không có gì được khôi phục.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="291"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="290"/>
         <source>The backup does not pass its integrity check. Nothing was restored.</source>
         <translation>Bản sao lưu không vượt qua kiểm tra toàn vẹn. Không có gì được khôi phục.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="343"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="342"/>
         <source>The users file in the backup does not verify. Nothing was restored.</source>
         <translation>Không thể xác minh tệp người dùng trong bản sao lưu. Không có gì được khôi phục.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="66"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="63"/>
         <source>No folder is chosen.</source>
         <translation>Chưa chọn thư mục.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="69"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="66"/>
         <source>The folder %1 cannot be found.</source>
         <translation>Không tìm thấy thư mục %1.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="73"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="70"/>
         <source>The folder %1 cannot be written.</source>
         <translation>Không thể ghi vào thư mục %1.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="79"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="76"/>
         <source>The user administration folder cannot be used: %1 Logins are refused until it can.</source>
         <translation>Không thể dùng thư mục quản lý người dùng: %1 Mọi đăng nhập sẽ bị từ chối cho đến khi dùng được.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="81"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="78"/>
         <source>To use another folder, change &quot;filePathUA&quot; in the group [Settings] of %1, or set &quot;modeRemoteFilePathUA&quot; to 0 there to use this computer&apos;s own folder.</source>
         <translation>Để dùng thư mục khác, hãy đổi &quot;filePathUA&quot; trong nhóm [Settings] của %1, hoặc đặt &quot;modeRemoteFilePathUA&quot; ở đó thành 0 để dùng thư mục riêng của máy tính này.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="105"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="102"/>
         <source>The folder %1 cannot be created.</source>
         <translation>Không thể tạo thư mục %1.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="115"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="112"/>
         <source>The user administration key cannot be kept in %1. Logins are refused until it can.</source>
         <translation>Không thể lưu khóa quản lý người dùng trong %1. Mọi đăng nhập sẽ bị từ chối cho đến khi lưu được.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="122"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="119"/>
         <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
         <translation>Quản trị viên phải khôi phục tệp từ bản sao lưu: sao chép &quot;ua.bin&quot; của một thư mục sao lưu vào %1.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="126"/>
+        <location filename="../../useradmin/cuserstore.cpp" line="123"/>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>Thiếu tệp người dùng %1. Mọi đăng nhập bị từ chối.</translation>
     </message>
@@ -4208,7 +4208,7 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/widgets/mainwindow.ui" line="2124"/>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="272"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="266"/>
         <source>Add / Edit Text</source>
         <translation>Thêm / Sửa chữ</translation>
     </message>
@@ -4374,7 +4374,7 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <location filename="../../mainwindow/widgets/mainwindow.ui" line="4710"/>
         <location filename="../../mainwindow/widgets/mainwindow.ui" line="4730"/>
-        <location filename="../../useradmin/useradminrules.cpp" line="39"/>
+        <location filename="../../useradmin/useradminrules.cpp" line="38"/>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
         <translation>Mật khẩu phải có ít nhất 6 ký tự, trong đó có tối thiểu 1 chữ số và 1 chữ in hoa.</translation>
     </message>
@@ -5476,12 +5476,12 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Kiểm tra cập nhật</translation>
     </message>
     <message>
-        <location filename="../../useradmin/useradminrules.cpp" line="48"/>
+        <location filename="../../useradmin/useradminrules.cpp" line="47"/>
         <source>The new password must differ from the previous passwords.</source>
         <translation>Mật khẩu mới phải khác các mật khẩu trước đó.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/useradminrules.cpp" line="164"/>
+        <location filename="../../useradmin/useradminrules.cpp" line="163"/>
         <source>Change time out: %1 min</source>
         <translation>Đã đổi thời gian chờ: %1 phút</translation>
     </message>
@@ -5606,23 +5606,22 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Thao tác này sẽ cấu hình bộ ghi.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="271"/>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="297"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="44"/>
         <source>You are not allowed to configure loggers.</source>
         <translation>Bạn không có quyền cấu hình bộ ghi.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="272"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="45"/>
         <source>You are not allowed to open or close data files.</source>
         <translation>Bạn không có quyền mở hoặc đóng tệp dữ liệu.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="275"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="48"/>
         <source>You are not allowed to change the preferences.</source>
         <translation>Bạn không có quyền thay đổi tùy chọn.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="276"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="49"/>
         <source>Only an administrator may do this.</source>
         <translation>Chỉ quản trị viên mới được làm việc này.</translation>
     </message>
@@ -5709,8 +5708,8 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Không thể đọc mẫu: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/deferredactions.cpp" line="107"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="52"/>
+        <location filename="../../mainwindow/widgets/deferredactions.cpp" line="101"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="51"/>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Thư mục chính này không tồn tại: </translation>
     </message>
@@ -5720,88 +5719,88 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Chỉ có thể nâng cấp firmware trên bộ ghi đang kết nối.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="264"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="258"/>
         <source>Zoom Fit to Screen</source>
         <translation>Thu phóng vừa màn hình</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="265"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="259"/>
         <source>Reset Zoom</source>
         <translation>Đặt lại thu phóng</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="266"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="260"/>
         <source>Show Title</source>
         <translation>Hiện tiêu đề</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="267"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="261"/>
         <source>Show Statistics</source>
         <translation>Hiện thống kê</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="268"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="262"/>
         <source>Show Legends</source>
         <translation>Hiện chú giải</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="269"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="263"/>
         <source>Show Statistics Table</source>
         <translation>Hiện bảng thống kê</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="270"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="264"/>
         <source>Capture Graph</source>
         <translation>Chụp đồ thị</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="274"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="268"/>
         <source>Set Graph&apos;s range to Temperature PDF</source>
         <translation>Đặt phạm vi đồ thị theo PDF nhiệt độ</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="276"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="270"/>
         <source>Set Graph&apos;s range to Humidity PDF</source>
         <translation>Đặt phạm vi đồ thị theo PDF độ ẩm</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="279"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="273"/>
         <source>Set Report Start</source>
         <translation>Đặt điểm bắt đầu báo cáo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="280"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="274"/>
         <source>Set Report Stop</source>
         <translation>Đặt điểm kết thúc báo cáo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="371"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="365"/>
         <source>Copy Graph to Clipboard.</source>
         <translation>Sao chép đồ thị vào bộ nhớ tạm.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="71"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="91"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="118"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="201"/>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="521"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="162"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="51"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="70"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="90"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="117"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="200"/>
+        <location filename="../../mainwindow/widgets/graphview.cpp" line="515"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="161"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="50"/>
         <source>Not saved: </source>
         <translation>Chưa lưu: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="133"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="132"/>
         <source>Nothing was copied: %1 has not been made (Create PDF).</source>
         <translation>Chưa sao chép gì: %1 chưa được tạo (Tạo PDF).</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="144"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="143"/>
         <source>Nothing was copied: </source>
         <translation>Chưa sao chép gì: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="208"/>
+        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="206"/>
         <source>Today</source>
         <translation>Hôm nay</translation>
     </message>
@@ -5863,125 +5862,125 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>%1 Mở tệp mẫu</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="274"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="47"/>
         <source>You are not allowed to save or export data files.</source>
         <translation>Bạn không có quyền lưu hoặc xuất tệp dữ liệu.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="68"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="144"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="206"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="40"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="231"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="67"/>
+        <location filename="../../mainwindow/widgets/debugpage.cpp" line="143"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="205"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="39"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="230"/>
         <source>Saved:</source>
         <translation>Đã lưu:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="146"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="145"/>
         <source>%1 File Save As...</source>
         <translation>%1 Lưu tệp thành...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="148"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="147"/>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
         <translation>%1 (*%2);;Tệp văn bản (*.txt);;Tệp Excel (*.csv);;Tệp PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="156"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="155"/>
         <source>The record was closed meanwhile; nothing was written.</source>
         <translation>Bản ghi đã bị đóng trong lúc đó; chưa ghi gì.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="168"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="167"/>
         <source>Nothing written: the name must end in .pmd, .txt, .csv or .pdf.</source>
         <translation>Chưa ghi gì: tên tệp phải kết thúc bằng .pmd, .txt, .csv hoặc .pdf.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="34"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="33"/>
         <source>The folder does not exist: %1</source>
         <translation>Thư mục không tồn tại: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="36"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="35"/>
         <source>The file is read-only: %1</source>
         <translation>Tệp chỉ đọc: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="38"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="37"/>
         <source>The folder cannot be written: %1</source>
         <translation>Không thể ghi vào thư mục: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="39"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="38"/>
         <source>The PDF file could not be written: %1</source>
         <translation>Không thể ghi tệp PDF: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="49"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="48"/>
         <source>The record is no longer open.</source>
         <translation>Bản ghi không còn mở.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="51"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="50"/>
         <source>There is no PDF report for this kind of logger.</source>
         <translation>Không có báo cáo PDF cho loại bộ ghi này.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="53"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="52"/>
         <source>The record holds no data for a report.</source>
         <translation>Bản ghi không có dữ liệu để lập báo cáo.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="109"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="125"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="108"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="124"/>
         <source>No file name inside the folder could be formed.</source>
         <translation>Không thể tạo tên tệp nào trong thư mục.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="157"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="156"/>
         <source>Selected loggers of another model, left out of the report: %1</source>
         <translation>Các bộ ghi đã chọn thuộc model khác, không có trong báo cáo: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="185"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="225"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="184"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="224"/>
         <source>%1: no data file to write beside</source>
         <translation>%1: không có tệp dữ liệu để ghi kèm</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="211"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="210"/>
         <source>Cancelled after %1 of %2 reports; the others were not written.</source>
         <translation>Đã hủy sau %1 trên %2 báo cáo; các báo cáo còn lại không được ghi.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="216"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="240"/>
+        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="215"/>
+        <location filename="../../mainwindow/widgets/saveexport.cpp" line="239"/>
         <source>These files could not be written:</source>
         <translation>Không thể ghi các tệp sau:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="50"/>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="71"/>
+        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="51"/>
+        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="72"/>
         <source>Too many failed logins. Please wait %1 s before the next try.</source>
         <translation>Đăng nhập thất bại quá nhiều lần. Vui lòng chờ %1 s trước khi thử lại.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="93"/>
+        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="94"/>
         <source>%1 %2 User: %3 (#%4)</source>
         <translation>%1 %2 Người dùng: %3 (#%4)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="136"/>
+        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="137"/>
         <source>The users file %1 could not be written. The new password holds only until the program ends.</source>
         <translation>Không thể ghi tệp người dùng %1. Mật khẩu mới chỉ có hiệu lực cho đến khi chương trình đóng.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="162"/>
+        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="163"/>
         <source>The audit trail could not be written, so the change was not made.</source>
         <translation>Không thể ghi nhật ký kiểm tra nên thay đổi không được thực hiện.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="172"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="170"/>
         <source>Warning!
 
 Password incorrect, please retry...</source>
@@ -5990,87 +5989,87 @@ Password incorrect, please retry...</source>
 Mật khẩu không đúng, vui lòng thử lại...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="202"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="200"/>
         <source>The users file %1 could not be written.</source>
         <translation>Không thể ghi tệp người dùng %1.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="231"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="229"/>
         <source>Audit trail of %1: intact, entries: %2.</source>
         <translation>Nhật ký kiểm tra ngày %1: nguyên vẹn, số mục: %2.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="233"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="231"/>
         <source>Audit trail of %1: BROKEN from entry %2 on. It was changed outside the program; restore it from a backup.</source>
         <translation>Nhật ký kiểm tra ngày %1: BỊ HỎNG từ mục %2. Nhật ký đã bị thay đổi bên ngoài chương trình; hãy khôi phục từ bản sao lưu.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="236"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="234"/>
         <source>Audit trail of %1: older file without tamper protection.</source>
         <translation>Nhật ký kiểm tra ngày %1: tệp cũ không có bảo vệ chống giả mạo.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="240"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="238"/>
         <source>Audit trail of %1: no entries.</source>
         <translation>Nhật ký kiểm tra ngày %1: không có mục nào.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="326"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="324"/>
         <source>This user name is taken: </source>
         <translation>Tên người dùng này đã được dùng: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="497"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="495"/>
         <source>This employee number is taken: %1</source>
         <translation>Mã nhân viên này đã được dùng: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="590"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="588"/>
         <source>%1 Restore Path</source>
         <translation>%1 Đường dẫn khôi phục</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="590"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="588"/>
         <source>%1 Backup Destination Path</source>
         <translation>%1 Đường dẫn lưu bản sao lưu</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="596"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="594"/>
         <source>Backup done.
 </source>
         <translation>Đã sao lưu xong.
 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="596"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="594"/>
         <source>
 Success</source>
         <translation>
 Thành công</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="598"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="596"/>
         <source>Backup Failed.
 Error</source>
         <translation>Sao lưu thất bại.
 Lỗi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="603"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="601"/>
         <source>Restore Failed.
 Error</source>
         <translation>Khôi phục thất bại.
 Lỗi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="607"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="605"/>
         <source>Restore done.
 </source>
         <translation>Đã khôi phục xong.
 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="607"/>
+        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="605"/>
         <source>
 Success
 Restart the Application...</source>
@@ -6090,7 +6089,7 @@ Hãy khởi động lại ứng dụng...</translation>
         <translation>Chưa cấu hình máy chủ nào.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/reassessment.cpp" line="281"/>
+        <location filename="../../mainwindow/widgets/reassessment.cpp" line="280"/>
         <source>Reassessment: %1/%2</source>
         <translation>Đánh giá lại: %1/%2</translation>
     </message>
@@ -6135,27 +6134,27 @@ Hãy khởi động lại ứng dụng...</translation>
         <translation>Nút mẫu này đã bị tắt.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="94"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="110"/>
         <source>Select one record: its reassessment window is then applied to every open record.</source>
         <translation>Hãy chọn một bản ghi: khoảng đánh giá lại của nó sẽ được áp dụng cho mọi bản ghi đang mở.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="372"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="376"/>
         <source>Enter the calibration ID first.</source>
         <translation>Trước hết hãy nhập mã hiệu chuẩn.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="377"/>
+        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="381"/>
         <source>Choose an existing folder for the PDF reports first.</source>
         <translation>Trước hết hãy chọn một thư mục có sẵn cho các báo cáo PDF.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/longwork.cpp" line="19"/>
+        <location filename="../../mainwindow/widgets/longwork.cpp" line="15"/>
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/longwork.cpp" line="42"/>
+        <location filename="../../mainwindow/widgets/longwork.cpp" line="38"/>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Báo cáo vẫn đang được ghi: hãy đợi hoặc hủy nó.</translation>
     </message>
