@@ -35,9 +35,8 @@ using Files = QMap<QString, QByteArray>;
 Files FilesIn(const QString& folder)
 {
     Files files;
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        files.insert(name, Fuzz::ReadFile(dir.filePath(name)));
+    for (const QString& name : Fuzz::FileNames(folder))
+        files.insert(name, Fuzz::ReadFile(folder + QLatin1Char('/') + name));
     return files;
 }
 

@@ -1,6 +1,6 @@
 // The shared settings file (".settings.ini" of a shared user-administration folder), which any
-// machine that shares the folder may have written: read over the local settings, then written
-// and read back. The rules of the reader hold whatever the file says, and a record written and
+// machine that shares the folder may have written: read over the local settings, then, for a
+// share of the inputs, written and read back. The rules of the reader hold whatever the file says, and a record written and
 // read back writes the same file again.
 #include "app/settings/appsettings.h"
 #include "app/settings/cfile.h"
@@ -98,9 +98,11 @@ void Run(const QByteArray& input)
     if (!read)
         return;
     CheckRules(s, local);
-    // Writing and reading back is some twenty times slower than reading: one input in 64 is
-    // written back.
-    if ((Fuzz::Choice(input) & 63) != 0)
+    // Writing and reading back is some ten times slower than reading, and grows with the
+    // profile list (a thousand profiles are four thousand keys): one input in 64 is written
+    // back, one in 64 for every further 64 profiles of a longer list, so that the round trip
+    // takes a fixed share of the run whatever the inputs the run keeps.
+    if (!Fuzz::Sampled(input, 64 * quint32(1 + s.profiles.size() / 64)))
         return;
 
     // What was read, written and read back over the same record, writes the same file.

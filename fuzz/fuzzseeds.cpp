@@ -191,6 +191,8 @@ void AddSettings(Seeds& seeds)
         if (variant == 2)
             bytes.replace(PEMTO_VERSION, "1.04.79");
         seeds.Add(QStringLiteral("settings%1").arg(variant), bytes);
+        // The same file among the inputs written back (a comment line decides).
+        seeds.Add(QStringLiteral("settings%1-written-back").arg(variant), Fuzz::MadeSampled(bytes, 64, "; "));
     }
 }
 

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <memory>
 
@@ -69,29 +72,83 @@ QString Folder(const QString& name)
     return path;
 }
 
+// The harness's own file work goes straight to the system: the toolkit's file classes cost
+// more than the readers under test for the small files and folders of a run.
 void EmptyFolder(const QString& path)
 {
-    QDir folder(path);
-    const QFileInfoList entries =
-        folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries) {
-        if (entry.isDir() && !entry.isSymLink())
-            QDir(entry.filePath()).removeRecursively();
-        else
-            folder.remove(entry.fileName());
+    const QByteArray folder = QFile::encodeName(path);
+    QList<QByteArray> names;
+    if (DIR* dir = opendir(folder.constData())) {
+        while (const dirent* entry = readdir(dir)) {
+            const QByteArray name(entry->d_name);
+            if (name != "." && name != "..")
+                names.append(name);
+        }
+        closedir(dir);
     }
+    for (const QByteArray& name : names) {
+        const QByteArray full = folder + '/' + name;
+        // A link is removed as it is, even to a folder; a folder with what it holds.
+        if (unlink(full.constData()) != 0)
+            QDir(QFile::decodeName(full)).removeRecursively();
+    }
+}
+
+QStringList FileNames(const QString& path)
+{
+    // As the toolkit lists files with hidden and system ones: all but folders and links to
+    // folders.
+    QStringList names;
+    if (DIR* dir = opendir(QFile::encodeName(path).constData())) {
+        while (const dirent* entry = readdir(dir)) {
+            if (entry->d_type == DT_DIR)
+                continue;
+            const QString name = QFile::decodeName(entry->d_name);
+            if (entry->d_type != DT_REG && QFileInfo(path + QLatin1Char('/') + name).isDir())
+                continue;
+            names.append(name);
+        }
+        closedir(dir);
+    }
+    names.sort();
+    return names;
 }
 
 bool WriteFile(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    const int fd = open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    close(fd);
+    return done == bytes.size();
 }
 
 QByteArray ReadFile(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    QByteArray bytes;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            bytes.clear();
+            break;
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, n);
+    }
+    close(fd);
+    return bytes;
 }
 
 QList<QByteArray> Split(const QByteArray& input, int max)
@@ -113,6 +170,26 @@ QList<QByteArray> Split(const QByteArray& input, int max)
 QByteArray Join(const QList<QByteArray>& parts)
 {
     return parts.join(QByteArray(kSeparator));
+}
+
+bool Sampled(const QByteArray& input, quint32 period)
+{
+    quint32 hash = 2166136261u; // FNV-1a: the same on every machine and version
+    for (const char c : input)
+        hash = (hash ^ quint8(c)) * 16777619u;
+    return period <= 1 || hash % period == 0;
+}
+
+QByteArray MadeSampled(const QByteArray& bytes, quint32 period, const QByteArray& prefix)
+{
+    for (char a = 'a'; a <= 'z'; ++a) {
+        for (char b = 'a'; b <= 'z'; ++b) {
+            const QByteArray candidate = bytes + prefix + a + b;
+            if (Sampled(candidate, period))
+                return candidate;
+        }
+    }
+    return bytes;
 }
 
 QList<Target>& Targets()

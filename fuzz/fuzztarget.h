@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +42,8 @@ void EmptyFolder(const QString& path);
 bool WriteFile(const QString& path, const QByteArray& bytes);
 // The file's bytes; empty when it cannot be read.
 QByteArray ReadFile(const QString& path);
+// The names of the plain files of a folder (hidden ones too), sorted.
+QStringList FileNames(const QString& path);
 
 // Inputs that stand for several files hold them one after the other, separated by this line.
 inline constexpr char kSeparator[] = "\n--part--\n";
@@ -53,6 +56,15 @@ inline quint8 Choice(const QByteArray& input)
 {
     return input.isEmpty() ? 0 : quint8(input.back());
 }
+
+// Whether an input is one of the 1 in period that a target also runs through a slow check (a
+// round trip through files). Decided by a hash of all its bytes rather than by a byte the input
+// keeps: the inputs a run keeps would otherwise hand their choice on to nearly every input made
+// from them, and the slow check would take most of the run. The same input always decides alike.
+bool Sampled(const QByteArray& input, quint32 period);
+// bytes followed by the first of the comments prefix + two letters that makes Sampled true,
+// for a seed that must reach the slow check.
+QByteArray MadeSampled(const QByteArray& bytes, quint32 period, const QByteArray& prefix);
 
 // Every target of the program, for the test build.
 QList<Target>& Targets();

@@ -123,8 +123,9 @@ bool CUserStore::Backup(const QString& folder)
     // first's copy and be counted twice), one with a dot more another backup name restored to
     // the same file (the second would not be put back). Either backup never restores: of the
     // files that come back under one name, the one that has that name is kept.
+    const QFileInfoList files = FilesOf(m_dir); // listed once: the folder is locked
     QMap<QString, QFileInfo> chosen; // by the name restored
-    for (const QFileInfo& info : FilesOf(m_dir)) {
+    for (const QFileInfo& info : files) {
         const QString restored = RestoreName(BackupName(info.fileName()));
         if (!chosen.contains(restored) || restored == info.fileName())
             chosen.insert(restored, info);
@@ -133,7 +134,7 @@ bool CUserStore::Backup(const QString& folder)
     quint32 total = 0;
     QByteArray list;
     const CUserAdminAnchors anchors(m_dir);
-    for (const QFileInfo& info : FilesOf(m_dir)) {
+    for (const QFileInfo& info : files) {
         if (IsLockFile(info.fileName()))
             continue;
         const QString name = BackupName(info.fileName());

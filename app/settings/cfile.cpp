@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QSettings>
@@ -129,7 +128,16 @@ public:
         m_keys = QSet<QString>(keys.cbegin(), keys.cend());
     }
 
+    // The same keys, read with another rule for missing ones; they are not listed again.
+    KeyReader(const KeyReader& other, bool overlay)
+        : m_store(other.m_store)
+        , m_overlay(overlay)
+        , m_keys(other.m_keys)
+    {
+    }
+
     bool Has(const QString& key) const { return m_keys.contains(key); }
+    const QSet<QString>& Keys() const { return m_keys; }
     QVariant Value(const QString& key) const { return m_store.value(key); }
 
     template <typename T>
@@ -187,20 +195,68 @@ void ApplyEndOfReadRules(AppSettings& s)
 
 constexpr qint64 MaxProfiles = 1000;
 
+// The keys of one profile: the name, followed by the profile's number.
+const QLatin1String ProfileKeys[] = { QLatin1String("profileName"), QLatin1String("profileID"),
+                                      QLatin1String("profileColor"), QLatin1String("profileTemplateFile") };
+
+// The digits that follow a profile key's name ("profileColor" and "12" in "profileColor12"), or
+// an empty view when key is no profile key. One line break may end the key.
+QStringView ProfileKeyDigits(const QString& key)
+{
+    for (const QLatin1String& name : ProfileKeys) {
+        if (!key.startsWith(name))
+            continue;
+        QStringView digits = QStringView(key).sliced(name.size());
+        if (digits.endsWith(u'\n'))
+            digits.chop(1);
+        for (const QChar c : digits) {
+            if (c < u'0' || c > u'9')
+                return {};
+        }
+        return digits;
+    }
+    return {};
+}
+
 // Removes the keys of profiles numbered count and above, so that deleted profiles stay deleted.
+// A store holds thousands of keys with a long profile list: plain comparisons, no pattern.
 void RemoveStaleProfileKeys(QSettings& store, int count)
 {
-    static const QRegularExpression pattern(QStringLiteral("^profile(?:Name|ID|Color|TemplateFile)(\\d+)$"));
     const QStringList keys = store.childKeys();
     for (const QString& key : keys) {
-        const QRegularExpressionMatch match = pattern.match(key);
-        if (!match.hasMatch())
+        const QStringView digits = ProfileKeyDigits(key);
+        if (digits.isEmpty())
             continue;
         bool ok = false;
-        const qint64 index = match.captured(1).toLongLong(&ok);
+        const qint64 index = digits.toLongLong(&ok);
         if (!ok || index >= count)
             store.remove(key);
     }
+}
+
+// Which of the profiles below count have a key of their own in the group, as the reader names
+// them (the number in decimal, without leading zeros); the others read as an empty profile, so
+// that a count far beyond the keys is not thousands of look-ups.
+QList<bool> ProfilesWithKeys(const KeyReader& reader, qint64 count)
+{
+    QList<bool> present(qMax<qint64>(count, 0), false);
+    for (const QString& key : reader.Keys()) {
+        for (const QLatin1String& name : ProfileKeys) {
+            if (!key.startsWith(name))
+                continue;
+            const QStringView digits = QStringView(key).sliced(name.size());
+            bool ok = digits.size() <= 9 && !digits.isEmpty() && (digits.size() == 1 || digits.front() != u'0');
+            for (qsizetype i = 0; ok && i < digits.size(); ++i)
+                ok = digits.at(i) >= u'0' && digits.at(i) <= u'9';
+            if (ok) {
+                const qint64 index = digits.toLongLong();
+                if (index < present.size())
+                    present[index] = true;
+            }
+            break;
+        }
+    }
+    return present;
 }
 
 // How the reader treats a key of the table; the writer writes every key alike, in table order.
@@ -663,9 +719,15 @@ void CFile::Read(QSettings& store, AppSettings& s, StoreRole role)
         if (r.Has(key)) {
             s.profiles.clear();
             const qint64 count = qMin<qint64>(ToInt64(r.Value(key), nullptr), MaxProfiles);
-            const KeyReader fresh(store, false); // a listed profile's missing key is empty
+            const KeyReader fresh(r, false); // a listed profile's missing key is empty
+            const QList<bool> withKeys = ProfilesWithKeys(r, count);
+            s.profiles.reserve(withKeys.size());
             for (qint64 i = 0; i < count; ++i) {
                 ProfileEntry p;
+                if (!withKeys.at(i)) {
+                    s.profiles.append(p);
+                    continue;
+                }
                 fresh.Read(Numbered("profileName", int(i)), p.name);
                 fresh.Read(Numbered("profileID", int(i)), p.id);
                 fresh.Read(Numbered("profileColor", int(i)), p.color);

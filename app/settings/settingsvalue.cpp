@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <charconv>
+
 namespace SettingsValue {
 
 bool IsText(const QVariant& v)
@@ -54,7 +56,15 @@ double ToReal(const QVariant& v, bool* ok)
 
 QString Numbered(const char* key, int n)
 {
-    return QLatin1String(key) + QString::number(n);
+    // One allocation: a long profile list is written and read by thousands of these.
+    const QLatin1String name(key);
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    QString numbered;
+    numbered.reserve(name.size() + (end - digits));
+    numbered.append(name);
+    numbered.append(QLatin1String(digits, end - digits));
+    return numbered;
 }
 
 } // namespace SettingsValue

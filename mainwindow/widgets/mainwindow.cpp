@@ -13,10 +13,16 @@
 #include "presentation/widgets/cplot.h"
 #include "ui_mainwindow.h"
 
+#include <QAbstractButton>
+#include <QEvent>
+#include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWebEnginePage>
 
@@ -150,6 +156,81 @@ const char* const HiddenHelpActions[] = {
     "m_actionHelpVintorSu", "m_actionHelpVintorRi", "m_actionHelpVintorRiTH", "m_actionHelpVintorRu",
     "m_actionHelpVintorRuTH", "m_actionHelpVintorRE", "m_actionHelpRILO11", "m_actionHelpRILO36",
 };
+
+// The width a text widget needs to show its text whole: a push button's text within its frame
+// and margin (not the least width the style gives a push button), otherwise its size hint.
+int TextRoom(QWidget* widget)
+{
+    auto* button = qobject_cast<QPushButton*>(widget);
+    if (!button)
+        return widget->sizeHint().width();
+    const QStyle* style = button->style();
+    int room = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width()
+        + style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+        + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    if (button->autoDefault() || button->isDefault())
+        room += 2 * style->pixelMetric(QStyle::PM_ButtonDefaultIndicator, nullptr, button);
+    if (!button->icon().isNull())
+        room += button->iconSize().width() + 4;
+    return room;
+}
+
+// The form's least and greatest widths were set for the English texts; a longer translation
+// was cut where a label kept its set least width or a label, a button or the panel around them
+// kept its greatest width. Under root a text widget now keeps at least its text's width and a
+// panel at least its contents' least width, so the panel (and the window) grows instead.
+void KeepTextsWhole(QWidget* root)
+{
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    // Children before their parents, so a panel measures contents already widened.
+    for (auto it = widgets.crbegin(); it != widgets.crend(); ++it) {
+        QWidget* w = *it;
+        auto* label = qobject_cast<QLabel*>(w);
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        const bool text = (label && !label->text().isEmpty() && !label->wordWrap() && label->pixmap().isNull())
+            || (button && !button->text().isEmpty());
+        if (text) {
+            const int room = TextRoom(w);
+            if (label && w->minimumWidth() > 0 && w->minimumWidth() < label->minimumSizeHint().width())
+                w->setMinimumWidth(label->minimumSizeHint().width());
+            if (w->maximumWidth() < room)
+                w->setMaximumWidth(room);
+            if (button && !label && w->minimumWidth() > 0 && w->minimumWidth() < room)
+                w->setMinimumWidth(room);
+        } else if (!label && !button && w->maximumWidth() < QWIDGETSIZE_MAX
+                   && w->maximumWidth() < w->minimumSizeHint().width()) {
+            w->setMaximumWidth(w->minimumSizeHint().width());
+        }
+    }
+}
+
+// Applies the rule above to a page each time it or one of its tab pages is shown: a layout
+// counts only the widgets on show, so the page is measured then, with the style and the
+// fonts in place.
+class TextsWholeOnShow : public QObject
+{
+public:
+    explicit TextsWholeOnShow(QWidget* page)
+        : QObject(page)
+        , m_page(page)
+    {
+        page->installEventFilter(this);
+        for (const QTabWidget* tabs : page->findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i)
+                tabs->widget(i)->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            KeepTextsWhole(m_page);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* m_page;
+};
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -259,6 +340,8 @@ MainWindow::MainWindow(QWidget* parent)
 
     RemovePage(ui->m_tabDebug);
     ui->m_actionDebug->setVisible(false);
+    for (QWidget* page : { ui->m_tabProduction, ui->m_tabCalibration, ui->m_tabDebug })
+        new TextsWholeOnShow(page);
     ui->m_tabWidgetCalibration->setCurrentWidget(ui->m_tabActive);
     for (QWidget* widget : { static_cast<QWidget*>(ui->m_labelDebugNbReset), static_cast<QWidget*>(ui->m_lineEditDebugNbReset),
                              static_cast<QWidget*>(ui->m_checkBoxConfManualResetAlarms),

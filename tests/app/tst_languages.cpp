@@ -48,6 +48,7 @@
 #include <QRawFont>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
@@ -429,8 +430,8 @@ private slots:
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("page");
-        const QStringList pages { "Configure", "Graph", "Data", "Template", "User / Admin",
-                                  "preferences", "login", "password", "new password", "logger password" };
+        const QStringList pages { "Configure", "Graph", "Graph statistics", "Data", "Template", "User / Admin",
+                                  "Production", "Calibration", "Debug", "preferences", "login", "password", "new password", "logger password" };
         const char* languages[] = { "Chinese", "Danish", "German", "English", "French", "Dutch",
                                     "Italian", "Polish", "Portuguese", "Japanese", "Spanish", "Vietnamese" };
         for (int code = 0; code < int(std::size(languages)); ++code) {
@@ -449,9 +450,13 @@ private slots:
         QCOMPARE(language.Installed(), code != kEnglish);
         MainWindow window;
         Ui_MainWindow& ui = *window.Form();
-        // The template and user administration pages are taken off the bar unless switched on.
-        const QList<QPair<QWidget*, const char*>> optional { { ui.m_tabTemplate, "Template" },
-                                                             { ui.m_tabUserAdmin, "User / Admin" } };
+        // The template and user administration pages are taken off the bar unless switched on;
+        // the production, calibration and debug pages are kept built but off the bar, for the
+        // maker's own procedures.
+        const QList<QPair<QWidget*, const char*>> optional {
+            { ui.m_tabTemplate, "Template" }, { ui.m_tabUserAdmin, "User / Admin" },
+            { ui.m_tabProduction, "Production" }, { ui.m_tabCalibration, "Calibration" }, { ui.m_tabDebug, "Debug" }
+        };
         for (const auto& [widget, title] : optional)
             if (ui.m_tabWidget->indexOf(widget) < 0)
                 ui.m_tabWidget->addTab(widget, MainText(title));
@@ -460,6 +465,7 @@ private slots:
 
         std::unique_ptr<QDialog> dialog;
         OpenLoggers loggers;
+        QTemporaryDir files;
         std::unique_ptr<CTable> table;
         QWidget* shown = nullptr;
         if (page == QLatin1String("preferences")) {
@@ -474,11 +480,38 @@ private slots:
             dialog = std::make_unique<CPass>(&window, QStringLiteral("secret"), false);
         } else {
             const QHash<QString, QWidget*> pages { { "Configure", ui.m_configure }, { "Graph", ui.m_graph },
+                                                   { "Graph statistics", ui.m_graph },
                                                    { "Data", ui.m_table }, { "Template", ui.m_tabTemplate },
-                                                   { "User / Admin", ui.m_tabUserAdmin } };
+                                                   { "User / Admin", ui.m_tabUserAdmin },
+                                                   { "Production", ui.m_tabProduction },
+                                                   { "Calibration", ui.m_tabCalibration }, { "Debug", ui.m_tabDebug } };
             shown = pages.value(page);
             QVERIFY(shown);
+            if (page == QLatin1String("Graph statistics")) {
+                // The statistics table beside the graph, as the window fills it for a p1Lcd and
+                // a humidity p1LcdRi opened and selected together.
+                AppSettings& settings = window.App()->m_settings;
+                settings.HomePath = files.path();
+                settings.showStatisticsTable = true;
+                CDataFileBuilder lcd(CDataFileBuilder::Model::P1Lcd);
+                lcd.SetSerial(QStringLiteral("1K000001"));
+                lcd.SetValues({ 20.0, 21.5, 23.0 });
+                CDataFileBuilder ri(CDataFileBuilder::Model::P1LcdRi, QStringLiteral("p1LcdRiH"));
+                ri.SetSerial(QStringLiteral("1R000002"));
+                ri.SetValues({ 20.0, 40.0, 21.0, 45.0 });
+                window.LoadFiles({ TestEnv::WriteFile(files.filePath(QStringLiteral("a.pmd")), lcd.Build()),
+                                   TestEnv::WriteFile(files.filePath(QStringLiteral("b.pmd")), ri.Build()) });
+                window.UpdateWindow();
+                ui.m_treeWidgetLogger->selectAll();
+                window.TreeSelectionChanged();
+                window.ShowSelection(window.App()->m_selection, true);
+                QCOMPARE(ui.m_tableWidgetMultiStat->rowCount(), 2);
+                // Both channels listed: the humidity logger's maximum humidity too.
+                QVERIFY(ui.m_tableWidgetMultiStat->item(1, 5));
+            }
             ui.m_tabWidget->setCurrentWidget(shown);
+            if (page == QLatin1String("Graph statistics"))
+                QVERIFY(ui.m_tableWidgetMultiStat->isVisible());
             if (shown == ui.m_table) {
                 // The report as the Data page lists it: configuration, alarms and summary of a
                 // p1Lcd without start time and of a humidity p1LcdRi.

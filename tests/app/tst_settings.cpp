@@ -2,6 +2,7 @@
 #include "app/settings/cfile.h"
 #include "useradmin/passwordhash.h"
 #include "app/settings/settingsfilecheck.h"
+#include "app/settings/settingsvalue.h"
 #include "dialogs/widgets/csettings.h"
 #include "platform/csecretstore.h"
 #include "tests/fixtures/testenv.h"
@@ -870,6 +871,95 @@ private slots:
         QSettings sharedStore(sharedPath, QSettings::IniFormat);
         file.ReadSettings(sharedStore, fromShared);
         QVERIFY(fromShared.profiles.isEmpty());
+    }
+
+    // A profile is read from the keys named with its number as the program writes it; keys
+    // numbered otherwise belong to no profile.
+    void profileKeysAreFoundByTheirExactNumber()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("shared.ini"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("[Settings]\nappVersion=1.26.02\nprofilesCount=5\nprofileName1=One\nprofileName01=Leading zero\n"
+                  "profileID2=Two\nprofileName03=Three\nprofileColor3=255\nprofileName+4=Plus\nprofileName4%0A=Break\n"
+                  "profileName 4=Space\nprofileTemplateFile4=/t/four.pmd\nprofileName5=Beyond the count\n");
+        out.close();
+        AppSettings s;
+        QSettings store(path, QSettings::IniFormat);
+        CFile().ReadSettings(store, s);
+        QCOMPARE(s.profiles.size(), 5);
+        const QStringList names { s.profiles[0].name, s.profiles[1].name, s.profiles[2].name,
+                                  s.profiles[3].name, s.profiles[4].name };
+        QCOMPARE(names, QStringList({ QString(), QStringLiteral("One"), QString(), QString(), QString() }));
+        QVERIFY(s.profiles[0].id.isEmpty());
+        QCOMPARE(s.profiles[0].color, QColor(0, 0, 0));
+        QCOMPARE(s.profiles[2].id, QStringLiteral("Two"));
+        QCOMPARE(s.profiles[3].color, QColor(0, 0, 255));
+        QCOMPARE(s.profiles[4].templateFile, QStringLiteral("/t/four.pmd"));
+    }
+
+    // Writing a list of two profiles removes every key of a profile numbered two or more, in
+    // whatever way the number is written, and keeps the keys that are no profile's.
+    void staleProfileKeysByTheirNumber()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("shared.ini"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("[Settings]\nappVersion=1.26.02\nprofilesCount=9\nprofileName0=A\nprofileName5=F\n"
+                  "profileName007=H\nprofileName01=B again\nprofileNameX=kept\nprofileIDs=kept\n"
+                  "profileName99999999999999999999=far\nprofileColor2=1\nprofileTemplateFile12=/t\n"
+                  "profileName5%0A=line\nprofileName1%0A=line\nprofileName1%0A%0A=lines\nprofileName=none\n"
+                  "profileName-1=minus\nprofileName%U0663=Arabic three\nProfileName4=other case\n");
+        out.close();
+        AppSettings s;
+        s.profiles = { { QStringLiteral("A"), QStringLiteral("a"), QColor(1, 2, 3), QString() },
+                       { QStringLiteral("B"), QStringLiteral("b"), QColor(4, 5, 6), QString() } };
+        QSettings store(path, QSettings::IniFormat);
+        CFile().WriteSettings(store, s);
+        store.beginGroup(QStringLiteral("Settings"));
+        QStringList profileKeys;
+        for (const QString& key : store.childKeys()) {
+            if (key.startsWith(QLatin1String("profile"), Qt::CaseInsensitive))
+                profileKeys.append(key);
+        }
+        QStringList expected { QStringLiteral("ProfileName4"), QStringLiteral("profileColor0"),
+                               QStringLiteral("profileColor1"), QStringLiteral("profileID0"),
+                               QStringLiteral("profileID1"), QStringLiteral("profileIDs"),
+                               QStringLiteral("profileName"), QStringLiteral("profileName-1"),
+                               QStringLiteral("profileName0"), QStringLiteral("profileName01"),
+                               QStringLiteral("profileName1"), QStringLiteral("profileName1\n"),
+                               QStringLiteral("profileName1\n\n"),
+                               QStringLiteral("profileNameX"), QStringLiteral("profileName") + QChar(0x663),
+                               QStringLiteral("profileTemplateFile0"), QStringLiteral("profileTemplateFile1"),
+                               QStringLiteral("profilesCount") };
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(profileKeys, expected);
+        QCOMPARE(store.value(QStringLiteral("profileName01")).toString(), QStringLiteral("B again"));
+        QCOMPARE(store.value(QStringLiteral("profileName1")).toString(), QStringLiteral("B"));
+    }
+
+    void numberedKeys_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("0") << QByteArray("profileName") << 0 << QStringLiteral("profileName0");
+        QTest::newRow("29") << QByteArray("templateButtonFile") << 29 << QStringLiteral("templateButtonFile29");
+        QTest::newRow("999") << QByteArray("profileColor") << 999 << QStringLiteral("profileColor999");
+        QTest::newRow("negative") << QByteArray("calRef") << -12 << QStringLiteral("calRef-12");
+        QTest::newRow("largest") << QByteArray("k") << 2147483647 << QStringLiteral("k2147483647");
+        QTest::newRow("smallest") << QByteArray("k") << int(-2147483647 - 1) << QStringLiteral("k-2147483648");
+        QTest::newRow("no name") << QByteArray("") << 7 << QStringLiteral("7");
+    }
+
+    void numberedKeys()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(int, number);
+        QFETCH(QString, expected);
+        QCOMPARE(SettingsValue::Numbered(key.constData(), number), expected);
     }
 
     void noProfileKeysWithoutProfiles()
