@@ -3584,17 +3584,17 @@ Enter old password and two times the new one.</source>
         <translation>用户文件 %1 已损坏。从备份恢复之前将拒绝登录。</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="272"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="273"/>
         <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
         <translation>备份中 %1 的审计追踪无法通过验证。未恢复任何内容。</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="290"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="291"/>
         <source>The backup does not pass its integrity check. Nothing was restored.</source>
         <translation>备份未通过完整性检查。未恢复任何内容。</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="342"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="343"/>
         <source>The users file in the backup does not verify. Nothing was restored.</source>
         <translation>备份中的用户文件无法通过验证。未恢复任何内容。</translation>
     </message>
@@ -5800,7 +5800,7 @@ Enter old password and two times the new one.</source>
         <translation>未复制任何内容: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="206"/>
+        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="287"/>
         <source>Today</source>
         <translation>今天</translation>
     </message>

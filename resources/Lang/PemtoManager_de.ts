@@ -3584,17 +3584,17 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Die Benutzerdatei %1 ist beschädigt. Anmeldungen werden abgelehnt, bis sie aus einer Sicherung wiederhergestellt ist.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="272"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="273"/>
         <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
         <translation>Der Audit-Trail vom %1 in der Sicherung lässt sich nicht bestätigen. Es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="290"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="291"/>
         <source>The backup does not pass its integrity check. Nothing was restored.</source>
         <translation>Die Sicherung besteht ihre Integritätsprüfung nicht. Es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="342"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="343"/>
         <source>The users file in the backup does not verify. Nothing was restored.</source>
         <translation>Die Benutzerdatei in der Sicherung lässt sich nicht bestätigen. Es wurde nichts wiederhergestellt.</translation>
     </message>
@@ -5800,7 +5800,7 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Nichts kopiert: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="206"/>
+        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="287"/>
         <source>Today</source>
         <translation>Heute</translation>
     </message>

@@ -3584,17 +3584,17 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Brugerfilen %1 er beskadiget. Login afvises, indtil den er gendannet fra en sikkerhedskopi.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="272"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="273"/>
         <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
         <translation>Revisionssporet for %1 i sikkerhedskopien kan ikke verificeres. Intet blev gendannet.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="290"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="291"/>
         <source>The backup does not pass its integrity check. Nothing was restored.</source>
         <translation>Sikkerhedskopien består ikke sin integritetskontrol. Intet blev gendannet.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="342"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="343"/>
         <source>The users file in the backup does not verify. Nothing was restored.</source>
         <translation>Brugerfilen i sikkerhedskopien kan ikke verificeres. Intet blev gendannet.</translation>
     </message>
@@ -5800,7 +5800,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Intet blev kopieret: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="206"/>
+        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="287"/>
         <source>Today</source>
         <translation>I dag</translation>
     </message>

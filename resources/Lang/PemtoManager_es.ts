@@ -3584,17 +3584,17 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>El archivo de usuarios %1 está dañado. Se rechazarán los inicios de sesión hasta que se restaure desde una copia de seguridad.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="272"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="273"/>
         <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
         <translation>La pista de auditoría del %1 en la copia de seguridad no se verifica. No se restauró nada.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="290"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="291"/>
         <source>The backup does not pass its integrity check. Nothing was restored.</source>
         <translation>La copia de seguridad no supera su comprobación de integridad. No se restauró nada.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="342"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="343"/>
         <source>The users file in the backup does not verify. Nothing was restored.</source>
         <translation>El archivo de usuarios de la copia de seguridad no se verifica. No se restauró nada.</translation>
     </message>
@@ -5800,7 +5800,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>No se ha copiado nada: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="206"/>
+        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="287"/>
         <source>Today</source>
         <translation>Hoy</translation>
     </message>

@@ -3584,17 +3584,17 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Le fichier des utilisateurs %1 est endommagé. Les connexions sont refusées jusqu&apos;à sa restauration depuis une sauvegarde.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="272"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="273"/>
         <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
         <translation>La piste d&apos;audit du %1 dans la sauvegarde ne se vérifie pas. Rien n&apos;a été restauré.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="290"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="291"/>
         <source>The backup does not pass its integrity check. Nothing was restored.</source>
         <translation>La sauvegarde ne passe pas son contrôle d&apos;intégrité. Rien n&apos;a été restauré.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="342"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="343"/>
         <source>The users file in the backup does not verify. Nothing was restored.</source>
         <translation>Le fichier des utilisateurs de la sauvegarde ne se vérifie pas. Rien n&apos;a été restauré.</translation>
     </message>
@@ -5800,7 +5800,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Rien n&apos;a été copié : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="206"/>
+        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="287"/>
         <source>Today</source>
         <translation>Aujourd&apos;hui</translation>
     </message>

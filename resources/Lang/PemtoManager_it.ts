@@ -3584,17 +3584,17 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Il file utenti %1 è danneggiato. Gli accessi sono rifiutati finché non viene ripristinato da un backup.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="272"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="273"/>
         <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
         <translation>L&apos;audit trail del %1 nel backup non supera la verifica. Non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="290"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="291"/>
         <source>The backup does not pass its integrity check. Nothing was restored.</source>
         <translation>Il backup non supera il controllo di integrità. Non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="342"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="343"/>
         <source>The users file in the backup does not verify. Nothing was restored.</source>
         <translation>Il file utenti nel backup non supera la verifica. Non è stato ripristinato nulla.</translation>
     </message>
@@ -5800,7 +5800,7 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Nulla è stato copiato: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="206"/>
+        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="287"/>
         <source>Today</source>
         <translation>Oggi</translation>
     </message>

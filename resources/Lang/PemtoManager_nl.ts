@@ -3584,17 +3584,17 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Het gebruikersbestand %1 is beschadigd. Aanmelden wordt geweigerd totdat het uit een back-up is hersteld.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="272"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="273"/>
         <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
         <translation>De audittrail van %1 in de back-up kan niet worden geverifieerd. Er is niets hersteld.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="290"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="291"/>
         <source>The backup does not pass its integrity check. Nothing was restored.</source>
         <translation>De back-up doorstaat de integriteitscontrole niet. Er is niets hersteld.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="342"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="343"/>
         <source>The users file in the backup does not verify. Nothing was restored.</source>
         <translation>Het gebruikersbestand in de back-up kan niet worden geverifieerd. Er is niets hersteld.</translation>
     </message>
@@ -5800,7 +5800,7 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Er is niets gekopieerd: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="206"/>
+        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="287"/>
         <source>Today</source>
         <translation>Vandaag</translation>
     </message>

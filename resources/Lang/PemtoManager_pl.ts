@@ -3584,17 +3584,17 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Plik użytkowników %1 jest uszkodzony. Logowanie jest zablokowane do czasu przywrócenia go z kopii zapasowej.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="272"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="273"/>
         <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
         <translation>Ścieżki audytu z %1 w kopii zapasowej nie można zweryfikować. Niczego nie przywrócono.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="290"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="291"/>
         <source>The backup does not pass its integrity check. Nothing was restored.</source>
         <translation>Kopia zapasowa nie przechodzi kontroli integralności. Niczego nie przywrócono.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="342"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="343"/>
         <source>The users file in the backup does not verify. Nothing was restored.</source>
         <translation>Pliku użytkowników w kopii zapasowej nie można zweryfikować. Niczego nie przywrócono.</translation>
     </message>
@@ -5800,7 +5800,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Nic nie skopiowano: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="206"/>
+        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="287"/>
         <source>Today</source>
         <translation>Dzisiaj</translation>
     </message>

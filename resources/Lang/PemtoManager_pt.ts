@@ -3584,17 +3584,17 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <translation>O ficheiro de utilizadores %1 está danificado. Os inícios de sessão serão recusados até ser restaurado a partir de uma cópia de segurança.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="272"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="273"/>
         <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
         <translation>O registo de auditoria de %1 na cópia de segurança não é verificado. Nada foi restaurado.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="290"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="291"/>
         <source>The backup does not pass its integrity check. Nothing was restored.</source>
         <translation>A cópia de segurança não passa a verificação de integridade. Nada foi restaurado.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="342"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="343"/>
         <source>The users file in the backup does not verify. Nothing was restored.</source>
         <translation>O ficheiro de utilizadores da cópia de segurança não é verificado. Nada foi restaurado.</translation>
     </message>
@@ -5800,7 +5800,7 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <translation>Nada foi copiado: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="206"/>
+        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="287"/>
         <source>Today</source>
         <translation>Hoje</translation>
     </message>

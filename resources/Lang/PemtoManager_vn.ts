@@ -3584,17 +3584,17 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Tệp người dùng %1 bị hỏng. Mọi đăng nhập sẽ bị từ chối cho đến khi tệp được khôi phục từ bản sao lưu.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="272"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="273"/>
         <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
         <translation>Không thể xác minh nhật ký kiểm tra ngày %1 trong bản sao lưu. Không có gì được khôi phục.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="290"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="291"/>
         <source>The backup does not pass its integrity check. Nothing was restored.</source>
         <translation>Bản sao lưu không vượt qua kiểm tra toàn vẹn. Không có gì được khôi phục.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="342"/>
+        <location filename="../../useradmin/cuserstorebackup.cpp" line="343"/>
         <source>The users file in the backup does not verify. Nothing was restored.</source>
         <translation>Không thể xác minh tệp người dùng trong bản sao lưu. Không có gì được khôi phục.</translation>
     </message>
@@ -5800,7 +5800,7 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Chưa sao chép gì: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="206"/>
+        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="287"/>
         <source>Today</source>
         <translation>Hôm nay</translation>
     </message>
