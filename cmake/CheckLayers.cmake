@@ -9,14 +9,10 @@
 # which would compile as long as only inline code of it is used.
 cmake_minimum_required(VERSION 3.21)
 
-# The upward references the design needs: the logger models reach the application object for
-# the settings record and the code-page label table they work with (the pointer each model is
-# made with). Every other way up goes through an interface the core declares and a higher
-# layer implements (CDialogService, CLoopHost, CServerLinkHost).
-set(ALLOWED_UPWARD
-    "loggers/models/cloggermodel.cpp -> app/widgets/cmainapp.h"
-    "loggers/models/cp2.cpp -> app/widgets/cmainapp.h"
-    "loggers/models/loggerpdftemplate.cpp -> app/widgets/cmainapp.h")
+# No include goes up. The ways up are interfaces the core declares and a higher layer
+# implements (CDialogService, CLoopHost, CServerLinkHost, ...), and the shared state (CAppState)
+# that the application object derives from. A name added here is a breach to be justified.
+set(ALLOWED_UPWARD "")
 
 set(FOLDERS app mainwindow loggers presentation calibration dialogs useradmin pdf platform)
 set(RANK_platform 0)

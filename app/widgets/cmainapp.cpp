@@ -81,7 +81,7 @@ private:
 };
 
 CMainApp::CMainApp(MainWindow* parent)
-    : QObject(parent)
+    : CAppState(parent)
     , m_mainWindow(parent)
 {
     // The settings record starts with its own initial values (Celsius, start delay 12, the

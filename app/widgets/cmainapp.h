@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/cappstate.h"
 #include "app/settings/appsettings.h"
 #include "app/cjklabeltable.h"
 #include "app/codecs.h"
@@ -35,7 +36,7 @@ class QTimer;
 // the timers. It never draws; it reaches the window through MainWindow's operations.
 // It carries the server link's state (m_serverFlags, m_downloadKind, m_fileName, ...), on
 // which its CServerLink works.
-class CMainApp : public QObject, public ServerLinkState
+class CMainApp : public CAppState, public ServerLinkState
 {
     Q_OBJECT
 public:
@@ -161,9 +162,6 @@ public:
     CUserAdmin* m_userAdmin = nullptr;
     CServerLink* m_serverLink = nullptr;
     CCalReport* m_calReport = nullptr; // the calibration tab's Auto button acts on it
-    QList<LoggerEntry> m_loggers;
-    AppSettings m_settings;
-    CjkLabelTable m_cjkLabels;
     int m_currentIndex = -1;
     int m_childIndex = 0;
     QList<int> m_selection;

@@ -1,6 +1,6 @@
 #include "loggers/models/cloggermodel.h"
 
-#include "app/widgets/cmainapp.h"
+#include "app/cappstate.h"
 #include "platform/cdriveprovider.h"
 #include "platform/cuncachedfile.h"
 
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cstring>
 
-CLoggerModel::CLoggerModel(CMainApp* app, quint16 modelCode)
+CLoggerModel::CLoggerModel(CAppState* app, quint16 modelCode)
     : QObject(app)
     , m_app(app)
     , m_modelCode(modelCode)

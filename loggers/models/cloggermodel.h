@@ -15,7 +15,7 @@
 #include <functional>
 #include <limits>
 
-class CMainApp;
+class CAppState;
 class CjkLabelTable;
 struct AppSettings;
 
@@ -92,7 +92,7 @@ public:
     // neither reloads nor drops the record of this model object meanwhile.
     bool m_busy = false;
 
-    CMainApp* m_app = nullptr;
+    CAppState* m_app = nullptr;
     // Texts that the template writer records while building the logger PDF template.
     QString graphCurveText;
     QString graphHistText;
@@ -136,7 +136,7 @@ public:
     QByteArray m_firmware;
 
 protected:
-    CLoggerModel(CMainApp* app, quint16 modelCode);
+    CLoggerModel(CAppState* app, quint16 modelCode);
 
     // Looks through the drives in root-path order for a label of the table; stores the path of
     // the data file found and returns true. The data-file path is left alone otherwise.

@@ -17,7 +17,7 @@ const CLoggerModel::LabelRule kLabels[] = {
 };
 } // namespace
 
-Cp1Lcd::Cp1Lcd(CMainApp* app)
+Cp1Lcd::Cp1Lcd(CAppState* app)
     : CLoggerModel(app, kModelCode)
 {
 }

@@ -11,7 +11,7 @@
 #include <QDateTime>
 #include <QString>
 
-class CMainApp;
+class CAppState;
 class Ui_MainWindow;
 struct LoggerEntry;
 
@@ -23,7 +23,7 @@ public:
     static constexpr quint16 kModelCode = P1LcdConfigBlock::kModelCode;
     static constexpr int kHeaderSize = int(sizeof(P1LcdConfigBlock));
 
-    explicit Cp1Lcd(CMainApp* app);
+    explicit Cp1Lcd(CAppState* app);
     ~Cp1Lcd() override;
 
     bool FindLogger();

@@ -21,7 +21,7 @@ const CLoggerModel::LabelRule kLabels[] = {
 using Block = P1LcdRiConfigBlock;
 } // namespace
 
-Cp1LcdRi::Cp1LcdRi(CMainApp* app)
+Cp1LcdRi::Cp1LcdRi(CAppState* app)
     : CLoggerModel(app, kModelCode)
 {
 }

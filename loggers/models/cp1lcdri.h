@@ -13,7 +13,7 @@
 #include <QString>
 #include <QStringList>
 
-class CMainApp;
+class CAppState;
 class Ui_MainWindow;
 struct LoggerEntry;
 
@@ -26,7 +26,7 @@ public:
     static constexpr quint16 kModelCode = P1LcdRiConfigBlock::kModelCode;
     static constexpr int kHeaderSize = int(sizeof(P1LcdRiConfigBlock));
 
-    explicit Cp1LcdRi(CMainApp* app);
+    explicit Cp1LcdRi(CAppState* app);
     ~Cp1LcdRi() override;
 
     bool FindLogger();

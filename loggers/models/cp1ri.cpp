@@ -22,7 +22,7 @@ const CLoggerModel::LabelRule kLabels[] = {
 using Block = P1RiConfigBlock;
 } // namespace
 
-Cp1Ri::Cp1Ri(CMainApp* app)
+Cp1Ri::Cp1Ri(CAppState* app)
     : CLoggerModel(app, kModelCode)
 {
 }

@@ -9,7 +9,7 @@
 #include <QDateTime>
 #include <QString>
 
-class CMainApp;
+class CAppState;
 class Ui_MainWindow;
 struct LoggerEntry;
 
@@ -22,7 +22,7 @@ public:
     static constexpr quint16 kModelCode = P1RiConfigBlock::kModelCode;
     static constexpr int kHeaderSize = int(sizeof(P1RiConfigBlock));
 
-    explicit Cp1Ri(CMainApp* app);
+    explicit Cp1Ri(CAppState* app);
     ~Cp1Ri() override;
 
     bool FindLogger();

@@ -1,8 +1,8 @@
 #include "loggers/models/cp2.h"
 
-#include "app/widgets/cmainapp.h"
+#include "app/cappstate.h"
 
-CP2::CP2(CMainApp* app)
+CP2::CP2(CAppState* app)
     : QObject(app)
     , m_app(app)
 {

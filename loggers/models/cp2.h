@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QString>
 
-class CMainApp;
+class CAppState;
 class Ui_MainWindow;
 struct LoggerEntry;
 struct LoggerInternalStruct;
@@ -19,7 +19,7 @@ class CP2 : public QObject
 public:
     static constexpr quint16 kModelCode = 32;
 
-    explicit CP2(CMainApp* app);
+    explicit CP2(CAppState* app);
     ~CP2() override;
 
     // Fills the record's configuration block from a p2 configuration file.
@@ -41,5 +41,5 @@ public:
     static void Config2Ui(Ui_MainWindow& form, LoggerEntry& entry);
     static void Ui2Config(Ui_MainWindow& form, LoggerEntry& entry);
 
-    CMainApp* m_app = nullptr;
+    CAppState* m_app = nullptr;
 };

@@ -19,7 +19,7 @@ const CLoggerModel::LabelRule kLabels[] = {
 using Block = TuvoConfigBlock;
 } // namespace
 
-CTuvo::CTuvo(CMainApp* app)
+CTuvo::CTuvo(CAppState* app)
     : CLoggerModel(app, kModelCode)
 {
 }

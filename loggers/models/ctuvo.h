@@ -6,7 +6,7 @@
 
 #include <QString>
 
-class CMainApp;
+class CAppState;
 class Ui_MainWindow;
 struct LoggerEntry;
 
@@ -19,7 +19,7 @@ public:
     static constexpr quint16 kModelCode = TuvoConfigBlock::kModelCode;
     static constexpr int kHeaderSize = int(sizeof(TuvoConfigBlock));
 
-    explicit CTuvo(CMainApp* app);
+    explicit CTuvo(CAppState* app);
     ~CTuvo() override;
 
     bool FindLogger();
