@@ -1,10 +1,10 @@
 // CPdf: construction, document set-up and finishing, formatters.
 #include "pdf/cpdf.h"
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cjklabeltable.h"
-#include "app/reportlogger.h"
-#include "app/valueformat.h"
+#include "presentation/reportlogger.h"
+#include "presentation/valueformat.h"
 
 #include <QColor>
 #include <QtDebug>
