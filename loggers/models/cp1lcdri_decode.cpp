@@ -215,7 +215,10 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
         };
         qint32 r = 0;
         quint32 i = 0;
-        for (; i < count && readRecord(i, word, light); i += step, ++r) {
+        // A wrap point that disagrees with the layout (a header counting more values a record
+        // than are stored) reads some records twice and more records than the area holds: the
+        // lists are full then, and the statistics, trips and MKT count no record beyond them.
+        for (; i < count && r < capacity && readRecord(i, word, light); i += step, ++r) {
             const double time = base + double(i) * interval;
             if (tripMode) {
                 if (word & TripBit) {
@@ -255,7 +258,8 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
             closeTrip(r, i);
     } else if (humidityLayout) {
         kinds = { KindTemperature, KindHumidity };
-        for (qint64 k = 0; k < recordsInMemory; ++k) {
+        // Never more records than the lists hold, as above.
+        for (qint64 k = 0; k < recordsInMemory && k < capacity; ++k) {
             const qint64 at = dataStart + 4 * wrapped(first + k, Pemto.RecNbLoop() / 2);
             if (!words.Has(at) || !words.Has(at + 2))
                 break;

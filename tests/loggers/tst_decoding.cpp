@@ -559,6 +559,31 @@ private slots:
         QCOMPARE(zero.entry.m_stats[0].maximum, 21.0);
     }
 
+    // The humidity bit counts two values a record while sensorType bit 6 stores one: the loop
+    // wraps after half the count of 8, so reading from word 2 goes 2 3 | 0 1 2 3 4 5, eight
+    // records from a file of six words. The list holds the first six read and the statistics
+    // are those of the list: before, they took all eight, the maximum 25.00 at index 7 of a list
+    // of six.
+    void loopMemoryRereadingKeepsStatisticsToTheList()
+    {
+        CDataFileBuilder builder(Model::P1LcdRi);
+        builder.SetRecStart(kStart).SetStatus(Status(kStopped, 0x04)).SetValues({ 20, 21, 22, 23, 24, 25 });
+        builder.SetValueCount(8);
+        P1LcdRiConfigBlock& b = builder.P1LcdRi();
+        b.SetSensorType(0x40);
+        b.SetStatus2Bit(P1LcdRiConfigBlock::kStatus2LoopWrapped, true);
+        b.SetRecNbLoop(2);
+        const Decoded d(builder);
+        QCOMPARE(d.entry.m_channelCount, 2u);
+        QCOMPARE(d.List(0), (QList<double> { 22, 23, 20, 21, 22, 23 }));
+        QCOMPARE(d.Times().size(), 6);
+        QCOMPARE(d.entry.m_extremeIndex[0].maximum, 1);
+        QCOMPARE(d.entry.m_extremeIndex[0].minimum, 2);
+        QCOMPARE(d.entry.m_stats[0].maximum, 23.0);
+        QCOMPARE(d.entry.m_stats[0].minimum, 20.0);
+        QCOMPARE(d.entry.m_stats[0].average, 131.0 / 6);
+    }
+
     // --- trips
 
     void trips()
