@@ -12,7 +12,7 @@ class QObject;
 // The base class is the service used when none is installed (a run without a window): it shows
 // nothing, writes the text to the log and answers "no button", "rejected" or "no file", so an
 // unattended question is never taken as consent. The GUI installs CGuiDialogService
-// (mainwindow/); tests install CFakeDialogService (tests/fixtures/).
+// (mainwindow/widgets/); tests install CFakeDialogService (tests/fixtures/).
 //
 // New kinds of dialog are added as a virtual function with such a safe default here, a real
 // implementation in CGuiDialogService and a recording one in CFakeDialogService.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "loggers/loggerinternalstruct.h"
+#include "loggers/headers/loggerinternalstruct.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "app/language.h"
-#include "mainwindow/cguidialogservice.h"
-#include "mainwindow/mainwindow.h"
+#include "app/settings/language.h"
+#include "mainwindow/widgets/cguidialogservice.h"
+#include "mainwindow/widgets/mainwindow.h"
 #include "platform/curlopener.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "app/pdfproducer.h"
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 
 #include <hpdf_version.h>
 

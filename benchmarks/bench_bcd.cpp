@@ -1,6 +1,6 @@
 // Throughput of the logger clock and duration codecs: every decoded sample time and every header
 // shown goes through them.
-#include "loggers/cbcddatetime.h"
+#include "loggers/headers/cbcddatetime.h"
 
 #include <benchmark/benchmark.h>
 

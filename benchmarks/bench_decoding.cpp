@@ -2,13 +2,13 @@
 // memory, then filling the record, decoding the samples with their statistics (MKT, F0) and
 // reassessing the alarms, as the periodic reload does it into the same record. Reported in
 // values (16-bit sample words) per second.
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
 #include "benchmarks/benchmarkmain.h"
-#include "loggers/cp1lcd.h"
-#include "loggers/cp1lcdri.h"
-#include "loggers/cp1ri.h"
-#include "loggers/ctuvo.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/models/ctuvo.h"
 #include "tests/fixtures/datafilebuilder.h"
 
 #include <cmath>

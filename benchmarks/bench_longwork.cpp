@@ -4,10 +4,10 @@
 // automatic saving after a download (copy, text, CSV, PDF and picture), and the calibration merge
 // of a full temperature run with a full humidity run. The closing figure of each is compared
 // with about a second, the longest the window may stand still.
-#include "app/calibrationmerge.h"
-#include "app/cmainapp.h"
-#include "app/settingsrules.h"
-#include "mainwindow/mainwindow.h"
+#include "calibration/calibrationmerge.h"
+#include "app/widgets/cmainapp.h"
+#include "mainwindow/settingsrules.h"
+#include "mainwindow/widgets/mainwindow.h"
 #include "pdf/cpdf.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/fakedialogservice.h"

@@ -3,11 +3,11 @@
 // post-processed, against the PDF library drawing the same cell strings, ready-made, in place and
 // saving; and the raw-data file of the same loggers (values written per second). The report at
 // the cycle's step limit gives the largest report's time and peak memory.
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
 #include "benchmarks/benchmarkmain.h"
-#include "loggers/cbcddatetime.h"
-#include "loggers/cp1lcdri.h"
+#include "loggers/headers/cbcddatetime.h"
+#include "loggers/models/cp1lcdri.h"
 #include "pdf/cpdf.h"
 #include "pdf/multiselection.h"
 

@@ -5,12 +5,12 @@
 // the library drawing the same cells, ready-made, in place; the same for the humidity listing of
 // the two-channel loggers (32,767 rows of seven cells, two of them colours), and for the box
 // loggers' listing of both sensors (65,535 rows of five cells, no colours).
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
-#include "app/reporttablerecords.h"
-#include "loggers/cp1lcd.h"
-#include "loggers/cp1lcdri.h"
-#include "loggers/ctuvo.h"
+#include "presentation/reporttablerecords.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/ctuvo.h"
 #include "pdf/cpdf.h"
 #include "pdf/datalistinglayout.h"
 #include "pdf/reportrows.h"

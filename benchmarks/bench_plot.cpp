@@ -1,9 +1,9 @@
 // The graph of ten full loggers (65,536 samples each) on a 1000 x 600 plot: building it with
 // its replot, and a replot alone, each beside a bare plot widget given the same graphs and data.
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
-#include "presentation/cplot.h"
-#include "presentation/ctable.h"
+#include "presentation/widgets/cplot.h"
+#include "presentation/widgets/ctable.h"
 
 #include <benchmark/benchmark.h>
 

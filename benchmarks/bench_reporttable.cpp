@@ -2,12 +2,12 @@
 // values: 32,700 rows of 5 cells): (a) collecting the cells and lining up the rows; (b) the
 // table prepared and filled into a QTableWidget, beside a bare loop that puts the same texts
 // into one.
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
-#include "app/reporttable.h"
-#include "loggers/cbcddatetime.h"
-#include "loggers/cp1ri.h"
-#include "presentation/ctable.h"
+#include "presentation/reporttable.h"
+#include "loggers/headers/cbcddatetime.h"
+#include "loggers/models/cp1ri.h"
+#include "presentation/widgets/ctable.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,10 +3,10 @@
 // separator line) the chain file; with the last byte odd the chain is made valid over the day
 // file's entries first, so that the checks reach what an intact day must keep; one input in
 // eight is also appended to by the store in its folder.
-#include "app/auditchain.h"
-#include "app/cappconfig.h"
+#include "useradmin/auditchain.h"
+#include "app/settings/cappconfig.h"
 #include "app/cclock.h"
-#include "app/cuserstore.h"
+#include "useradmin/cuserstore.h"
 #include "fuzz/fuzztarget.h"
 
 #include <QSettings>

@@ -4,9 +4,9 @@
 // files that the store backs up itself, with one byte of the backup changed or not. A restore
 // either fails and leaves the folder as it was, or brings back exactly what the backup held
 // (never replacing an audit day the folder has); nothing is written outside the folder.
-#include "app/cappconfig.h"
-#include "app/cuserstore.h"
-#include "app/usersfile.h"
+#include "app/settings/cappconfig.h"
+#include "useradmin/cuserstore.h"
+#include "useradmin/usersfile.h"
 #include "fuzz/fuzztarget.h"
 
 #include <QDir>

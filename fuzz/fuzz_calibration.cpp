@@ -2,9 +2,9 @@
 // temperature run and the humidity run (data file or text export), separated by the separator
 // line; the last byte picks the reader (ordinary or high-temperature) and whether the file read
 // is saved into the calibration folder and read back. The runs are merged in memory.
-#include "app/appsettings.h"
-#include "app/calibrationmerge.h"
-#include "app/cfile.h"
+#include "app/settings/appsettings.h"
+#include "calibration/calibrationmerge.h"
+#include "app/settings/cfile.h"
 #include "app/cfilenamesanitizer.h"
 #include "fuzz/fuzztarget.h"
 

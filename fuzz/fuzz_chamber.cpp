@@ -1,7 +1,7 @@
 // The lookup tables of a calibration chamber (JSON), read for the table sizes the chamber
 // page uses (the last byte picks one). Every table taken has exactly the size asked for and
 // holds numbers only.
-#include "app/cchambertables.h"
+#include "calibration/cchambertables.h"
 #include "fuzz/fuzztarget.h"
 
 #include <QtNumeric>

@@ -1,7 +1,7 @@
 // The command file as the firmware rewrote it: the answer of each p1 logger family, read in
 // both display units. An accepted answer carries a reading that is a number.
 #include "fuzz/fuzztarget.h"
-#include "loggers/ccommandfile.h"
+#include "loggers/files/ccommandfile.h"
 
 #include <QtNumeric>
 

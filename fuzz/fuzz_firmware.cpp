@@ -2,7 +2,7 @@
 // byte picks the form, the rest is the file. An image built from HEX text has its form's size
 // and valid check words.
 #include "fuzz/fuzztarget.h"
-#include "loggers/cfirmwareimage.h"
+#include "loggers/files/cfirmwareimage.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // wrote after "File Created at:", read under a translated label with letters beyond ASCII, then
 // the English one. A time read is a real date-time of the logger's two-digit years.
 #include "fuzz/fuzztarget.h"
-#include "loggers/cloggermodel.h"
+#include "loggers/models/cloggermodel.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // A profile file the user imports (JSON): refused whole or taken whole, with identifiers that
 // fit the header's field; what is taken, exported again, reads back the same.
-#include "app/profileexchange.h"
+#include "mainwindow/profileexchange.h"
 #include "fuzz/fuzztarget.h"
 
 namespace {

@@ -2,20 +2,20 @@
 // image it names, calibration information, a calibration file and calibration coefficients.
 // Input: the text reply, then (after the separator line) a downloaded file; the last byte picks
 // the request that was pending. Nothing is ever sent: no server is configured.
-#include "app/appsettings.h"
-#include "app/calibrationexchange.h"
-#include "app/cfile.h"
+#include "app/settings/appsettings.h"
+#include "calibration/calibrationexchange.h"
+#include "app/settings/cfile.h"
 #include "app/cfilenamesanitizer.h"
-#include "app/cserverlink.h"
-#include "app/cserverlinkhost.h"
+#include "app/server/cserverlink.h"
+#include "app/server/cserverlinkhost.h"
 #include "app/cstringcipher.h"
-#include "app/firmwarelists.h"
+#include "calibration/firmwarelists.h"
 #include "app/loggerentry.h"
 #include "fuzz/fuzztarget.h"
-#include "loggers/p1lcdconfigblock.h"
-#include "loggers/p1lcdriconfigblock.h"
-#include "loggers/p1riconfigblock.h"
-#include "loggers/tuvoconfigblock.h"
+#include "loggers/headers/p1lcdconfigblock.h"
+#include "loggers/headers/p1lcdriconfigblock.h"
+#include "loggers/headers/p1riconfigblock.h"
+#include "loggers/headers/tuvoconfigblock.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 // machine that shares the folder may have written: read over the local settings, then, for a
 // share of the inputs, written and read back. The rules of the reader hold whatever the file says, and a record written and
 // read back writes the same file again.
-#include "app/appsettings.h"
-#include "app/cfile.h"
-#include "app/settingsfilecheck.h"
+#include "app/settings/appsettings.h"
+#include "app/settings/cfile.h"
+#include "app/settings/settingsfilecheck.h"
 #include "fuzz/fuzztarget.h"
 
 #include <QFile>

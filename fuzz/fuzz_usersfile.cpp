@@ -2,8 +2,8 @@
 // loads keeps every user's rights within the rights table: a user logged in holds exactly the
 // rights its flags give, "admin" is an administrator, a removed user is never among the active
 // ones; and the file the store writes back, with or without seal, reads back to the same file.
-#include "app/cuserstore.h"
-#include "app/usersfile.h"
+#include "useradmin/cuserstore.h"
+#include "useradmin/usersfile.h"
 #include "fuzz/fuzztarget.h"
 
 namespace {

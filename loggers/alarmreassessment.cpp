@@ -1,6 +1,6 @@
 #include "loggers/alarmreassessment.h"
 
-#include "loggers/sampledecoding.h"
+#include "loggers/models/sampledecoding.h"
 
 #include <algorithm>
 

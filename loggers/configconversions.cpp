@@ -1,7 +1,7 @@
 #include "loggers/configconversions.h"
 
 #include "app/codecs.h"
-#include "app/valueformat.h"
+#include "presentation/valueformat.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "loggers/documentlinks.h"
 
-#include "app/cappconfig.h"
-#include "app/creportlink.h"
+#include "app/settings/cappconfig.h"
+#include "app/server/creportlink.h"
 #include "platform/curlopener.h"
 
 #include <QCoreApplication>

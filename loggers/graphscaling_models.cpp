@@ -1,12 +1,12 @@
 // Report graph scaling of each logger model: the header's statistics and graph geometry fed to
 // the shared rules of graphscaling.h.
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
-#include "loggers/cbcddatetime.h"
-#include "loggers/cp1lcd.h"
-#include "loggers/cp1lcdri.h"
-#include "loggers/cp1ri.h"
-#include "loggers/ctuvo.h"
+#include "loggers/headers/cbcddatetime.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/models/ctuvo.h"
 #include "loggers/graphscaling.h"
 
 #include <algorithm>

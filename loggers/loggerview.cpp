@@ -1,11 +1,11 @@
 #include "loggers/loggerview.h"
 
 #include "app/loggerentry.h"
-#include "loggers/cp1lcd.h"
-#include "loggers/cp1lcdri.h"
-#include "loggers/cp1ri.h"
-#include "loggers/ctuvo.h"
-#include "loggers/loggerentryfill.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/models/ctuvo.h"
+#include "loggers/models/loggerentryfill.h"
 
 namespace {
 LoggerView::Row ChannelRow(const char* name, bool hasRecords, int led, bool checked = true)

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-class CMainApp;
+class CAppState;
 class CjkLabelTable;
 class QColor;
 class QSaveFile;
@@ -49,9 +49,9 @@ public:
         Statements, // Helvetica-Bold, Helvetica, fixed-pitch Courier; WinAnsiEncoding
     };
 
-    // The callers' form: the settings record and the CJK label table of the application object,
-    // which becomes the parent. Defined on the GUI side, so this layer needs no window code.
-    explicit CPdf(CMainApp* app);
+    // The callers' form: the settings record and the CJK label table of the application's
+    // shared state, which becomes the parent.
+    explicit CPdf(CAppState* app);
     // The same from the core types (tests, tools); null pointers stand for defaults and no labels.
     CPdf(const AppSettings* settings, const CjkLabelTable* cjkLabels, QObject* parent = nullptr);
     ~CPdf() override;

@@ -1,10 +1,11 @@
 // CPdf: construction, document set-up and finishing, formatters.
 #include "pdf/cpdf.h"
 
-#include "app/appsettings.h"
+#include "app/cappstate.h"
+#include "app/settings/appsettings.h"
 #include "app/cjklabeltable.h"
-#include "app/reportlogger.h"
-#include "app/valueformat.h"
+#include "presentation/reportlogger.h"
+#include "presentation/valueformat.h"
 
 #include <QColor>
 #include <QtDebug>
@@ -51,6 +52,11 @@ FontNames NamesOf(CPdf::FontSet set)
 }
 
 } // namespace
+
+CPdf::CPdf(CAppState* app)
+    : CPdf(app ? &app->m_settings : nullptr, app ? &app->m_cjkLabels : nullptr, app)
+{
+}
 
 CPdf::CPdf(const AppSettings* settings, const CjkLabelTable* cjkLabels, QObject* parent)
     : QObject(parent)

@@ -1,10 +1,10 @@
 // CPdf: the report graph frame and the graph of the p1Lcd family.
 #include "pdf/cpdf.h"
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
-#include "loggers/cp1lcd.h"
-#include "loggers/pdffieldrecord.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/files/pdffieldrecord.h"
 #include "pdf/pdftextobject.h"
 #include "pdf/reportgraphframe.h"
 

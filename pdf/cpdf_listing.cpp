@@ -1,11 +1,11 @@
 // CPdf: data listing pages and their two listing tables.
 #include "pdf/cpdf.h"
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/loggerentry.h"
-#include "app/reporttablerecords.h"
-#include "loggers/cp1lcd.h"
+#include "presentation/reporttablerecords.h"
+#include "loggers/models/cp1lcd.h"
 #include "pdf/datalistinglayout.h"
 #include "pdf/pdfcodepage.h"
 #include "pdf/pdfmarkup.h"

@@ -1,15 +1,15 @@
 // CPdf: the summary report of the p1Lcd family.
 #include "pdf/cpdf.h"
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cclock.h"
-#include "app/creportlink.h"
+#include "app/server/creportlink.h"
 #include "app/loggerentry.h"
-#include "app/reporttable.h"
-#include "app/reporttablerecords.h"
-#include "app/valueformat.h"
+#include "presentation/reporttable.h"
+#include "presentation/reporttablerecords.h"
+#include "presentation/valueformat.h"
 #include "app/version.h"
-#include "loggers/cp1lcd.h"
+#include "loggers/models/cp1lcd.h"
 #include "pdf/pdftextobject.h"
 #include "pdf/reportrows.h"
 

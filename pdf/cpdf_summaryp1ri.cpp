@@ -2,12 +2,12 @@
 // high-temperature loggers), its min-max graph and its data listing of one or two values.
 #include "pdf/cpdf.h"
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/cclock.h"
-#include "app/creportlink.h"
+#include "app/server/creportlink.h"
 #include "app/loggerentry.h"
-#include "app/reporttablerecords.h"
-#include "loggers/cp1ri.h"
+#include "presentation/reporttablerecords.h"
+#include "loggers/models/cp1ri.h"
 #include "loggers/documentlinks.h"
 #include "pdf/datalistinglayout.h"
 #include "pdf/dualchannelrows.h"

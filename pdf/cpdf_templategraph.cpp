@@ -2,9 +2,9 @@
 // to fill in.
 #include "pdf/cpdf.h"
 
-#include "app/appsettings.h"
+#include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
-#include "loggers/cp1lcdri.h"
+#include "loggers/models/cp1lcdri.h"
 #include "pdf/reportgraphframe.h"
 #include "pdf/templateplaceholders.h"
 

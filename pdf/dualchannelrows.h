@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/reporttable.h"
-#include "app/valueformat.h"
+#include "presentation/reporttable.h"
+#include "presentation/valueformat.h"
 #include "app/version.h"
-#include "loggers/cbcddatetime.h"
-#include "loggers/channelconfigblock.h"
+#include "loggers/headers/cbcddatetime.h"
+#include "loggers/headers/channelconfigblock.h"
 #include "pdf/reportrows.h"
 
 #include <QCoreApplication>

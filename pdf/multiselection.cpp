@@ -1,7 +1,7 @@
 #include "pdf/multiselection.h"
 
 #include "app/loggerentry.h"
-#include "loggers/cp1lcdri.h"
+#include "loggers/models/cp1lcdri.h"
 
 #include <algorithm>
 

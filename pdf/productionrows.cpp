@@ -1,12 +1,12 @@
 #include "pdf/productionrows.h"
 
 #include "app/loggerentry.h"
-#include "app/valueformat.h"
+#include "presentation/valueformat.h"
 #include "app/version.h"
-#include "loggers/cbcddatetime.h"
-#include "loggers/cp1lcd.h"
-#include "loggers/cp1lcdri.h"
-#include "loggers/cp1ri.h"
+#include "loggers/headers/cbcddatetime.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
 #include "pdf/reportrows.h"
 
 namespace {

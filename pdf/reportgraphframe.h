@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/loggerentry.h"
-#include "loggers/channelconfigblock.h"
-#include "loggers/pdffieldrecord.h"
+#include "loggers/headers/channelconfigblock.h"
+#include "loggers/files/pdffieldrecord.h"
 
 #include <hpdf.h>
 

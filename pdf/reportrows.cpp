@@ -1,9 +1,9 @@
 #include "pdf/reportrows.h"
 
 #include "app/cclock.h"
-#include "app/reporttable.h"
-#include "app/reporttablerecords.h"
-#include "app/valueformat.h"
+#include "presentation/reporttable.h"
+#include "presentation/reporttablerecords.h"
+#include "presentation/valueformat.h"
 #include "app/version.h"
 #include "loggers/documentlinks.h"
 

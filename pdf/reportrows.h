@@ -1,6 +1,6 @@
 #pragma once
 
-#include "loggers/channelconfigblock.h"
+#include "loggers/headers/channelconfigblock.h"
 
 #include <QCoreApplication>
 #include <QDate>

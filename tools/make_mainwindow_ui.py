@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes mainwindow/mainwindow.ui, the designer file of the main window's form, from the tables
+"""Writes mainwindow/widgets/mainwindow.ui, the designer file of the main window's form, from the tables
 below: the window frame (actions, menus, tool bar, status bar, tab widget), the logger dock, the
 Home, Configure, Graph and Data pages.
 
@@ -757,7 +757,7 @@ def build(existing):
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    path = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "mainwindow", "mainwindow.ui")
+    path = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "mainwindow", "widgets", "mainwindow.ui")
     existing = ET.parse(path).getroot() if os.path.exists(path) else None
     ui = build(existing)
     ET.indent(ui, space=" ")

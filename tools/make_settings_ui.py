@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes dialogs/csettings.ui, the designer file of the preferences dialog, from the page
+"""Writes dialogs/widgets/csettings.ui, the designer file of the preferences dialog, from the page
 descriptions below. Eight pages of regular rows (colour buttons, spin boxes, labelled fields)
 are easier to keep right as tables than as hand-edited XML.
 
@@ -520,7 +520,7 @@ dialog = W("QDialog", "CSettings",
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "dialogs", "csettings.ui")
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "dialogs", "widgets", "csettings.ui")
     ui = el("ui", version="4.0")
     ui.append(el("class", "CSettings"))
     ui.append(dialog.xml())

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "app/server/serverlinkstate.h"
+
+#include <QDate>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class CDownloader;
+class CServerLinkHost;
+class CStringCipher;
+class QNetworkReply;
+
+// Talks to the maker's server: requests by kind, replies dispatched by the pending flags, file
+// downloads, the calibration queries and the update check. Each reply is handled together with
+// the request that asked for it (its kind and the logger it was for), so an error page, a
+// time-out or a late answer about another logger is never taken as data.
+class CServerLink : public QObject
+{
+    Q_OBJECT
+public:
+    // Request kinds of ServerRequest that are used by name.
+    enum Kind {
+        KindClear = 0,
+        KindCalibrationInfo = 2,
+        KindCalibrationDates = 3,
+        KindDescription = 4,
+        KindFirmwareList = 5,
+        KindFirmwareImage = 6,
+        KindCoefficients = 7,
+        KindCalibrationFile = 8,
+        KindUpgradeProgram = 9,
+        KindUpdateCheck = -1, // CheckForUpdate's own request
+    };
+
+    static constexpr char UpdateTextPath[] = "/app/Dorwanth/WinUser/PemtoUpdate.txt";
+    static constexpr char UpgradeProgramPath[] = "/app/Dorwanth/WinAdmin/PemtoUpgrade.exe";
+    static constexpr char UpdatePhpPath[] = "/update.php";
+    static constexpr char CalCertFolder[] = "PATH=/var/www/html/Pemto/calCert/";
+
+    CServerLink(ServerLinkState& state, CServerLinkHost& host, CStringCipher& cipher,
+                QObject* parent = nullptr);
+
+    // --- requests
+    // Sets the flags and the download kind of the kind and fetches the address, which must lie
+    // on the configured server. Kind 0 only clears the flags and the kept text.
+    void ServerRequest(int kind, const QUrl& address);
+    // The plain calibration-information query " SERIAL=%1 GET" (flag 0x01).
+    void RequestCalibrationInfo(const QString& serial);
+    // The same for the current record, as the window's "Get Calibration Dates" action does.
+    void GetCalibrationDates();
+    // Loads the update text; the reply is read by ParseUpdateInfo.
+    void CheckForUpdate();
+    // Sends today minus daysBack as calibration date and one year later as due date (both
+    // returned), enciphered, for the current record.
+    void SendCalibrationDates(int daysBack, QDate& calDate, QDate& dueDate);
+    // Sends a logger's description (blanks as "~"), enciphered.
+    void SendDescription(const QString& serial, const QString& description);
+
+    // --- replies
+    // A text reply handled by the pending flags, in their order, one case per reply.
+    void ReadFromServer(const QString& text);
+    // A downloaded file handled by the pending flags.
+    void ReceivedData(const QByteArray& data);
+    void ParseUpdateInfo(const QString& text);
+
+    // --- addresses and helpers
+    // True when the server base and the cipher key are configured.
+    bool IsConfigured() const;
+    // The configured server's address of a path ("/a/b"); empty when no server is configured.
+    static QUrl ServerUrl(const QString& path);
+    // "/Pemto/calCert/<serial>.ini" on the server; empty for a serial that is not a plain
+    // identifier (it becomes part of a path on the server).
+    static QUrl CalibrationFileUrl(const QString& serial);
+    // x × 65536 + y × 256 + z of a text starting "x.y.z"; *ok false when it does not.
+    static int VersionNumber(const QString& text, bool* ok = nullptr);
+    // The folder of our own that downloads are saved in.
+    static QString DownloadFolder();
+
+    // "/Pemto/calCert/CalCert_<serial>_Latest.pdf" on the server; empty for a serial that is not
+    // a plain identifier.
+    static QUrl CalibrationCertificateUrl(const QString& serial);
+
+    // The firmware dialog's claim on firmware replies: opening starts clean (no kept list text,
+    // no downloaded image left from an earlier dialog); closing drops what arrives later and
+    // removes an image nobody took.
+    int OpenFirmwareSession();
+    void CloseFirmwareSession(int session);
+    static bool IsFirmwareKind(int kind);
+
+    CDownloader* Downloader() const { return m_downloader; }
+    // Serial of the logger whose calibration file arrived last; empty before one did.
+    QString ReceivedCalibrationSerial() const { return m_calibrationSerial; }
+
+    // How the last calibration-file request ended. A failed or timed-out request counts as
+    // "not found" for everyone who waits on it, never as a calibration.
+    enum class CalibrationOutcome { None, Pending, Found, NotFound, Failed };
+    struct CalibrationResult
+    {
+        QString serial;
+        CalibrationOutcome outcome = CalibrationOutcome::None;
+        bool Found(const QString& forSerial) const
+        {
+            return outcome == CalibrationOutcome::Found && !forSerial.isEmpty() && serial == forSerial;
+        }
+    };
+    CalibrationResult LastCalibrationResult() const { return m_calibrationResult; }
+
+signals:
+    // A request made here has ended: handled (ok) or failed, refused or dropped as stale.
+    void RequestFinished(int kind, bool ok);
+
+private:
+    enum class ReplyCase { Coefficients, CalibrationInfo, AskDatesAgain, CalibrationFile, Text, File,
+                           Untagged, UpdateText, Upgrade };
+    struct Pending
+    {
+        int kind = 0;
+        ReplyCase replyCase = ReplyCase::Untagged;
+        quint32 flags = 0;       // the flags this request set
+        bool forLogger = false;  // the answer is about the logger named by serial
+        QString serial;
+        int firmwareSession = 0; // the firmware dialog that asked
+    };
+
+    bool Send(int kind, const QUrl& address, ReplyCase replyCase, quint32 flags, bool forLogger,
+              const QString& serial);
+    void SendEnciphered(int kind, const QString& query, const QString& serial);
+    static QUrl UpdatePhpUrl(const QString& setValue);
+    QString CurrentSerial() const;
+    bool IsOnServer(const QUrl& address) const;
+    void ReportFailure(int kind, const QString& error);
+    // A calibration-file request that ended without a file: nobody waits, nothing is written.
+    void EndCalibrationRequest(CalibrationOutcome outcome);
+
+    void OnData(QByteArray* data);
+    void OnFailed(int httpStatus, const QString& error);
+    void Deliver(const Pending& pending, const QByteArray& data);
+    void HandleText(const Pending& pending, const QString& text);
+
+    void CaseCoefficients(const QString& text);
+    void CaseCalibrationInfo(const QString& text);
+    void CaseAskDatesAgain();
+    void CaseCalibrationFile(const QString& text);
+    void CaseText(const QString& text);
+    void CaseFile(const QByteArray& data);
+    void CaseUpgrade();
+    void SaveDownload(const QByteArray& data);
+    void DiscardFirmwareDownload();
+
+    ServerLinkState& m_state;
+    CServerLinkHost& m_host;
+    CStringCipher& m_cipher;
+    CDownloader* m_downloader = nullptr;
+    QHash<QNetworkReply*, Pending> m_pending;
+    QString m_calibrationSerial;
+    CalibrationResult m_calibrationResult;
+};

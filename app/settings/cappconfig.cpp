@@ -1,0 +1,79 @@
+#include "app/settings/cappconfig.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+
+namespace {
+QSettings Open()
+{
+    return QSettings(CAppConfig::FilePath(), QSettings::IniFormat);
+}
+
+// Only an HTTPS address is accepted: every exchange with the server is encrypted.
+QUrl HttpsValue(const QString& key)
+{
+    const QUrl url(Open().value(key).toString(), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
+        return {};
+    return url;
+}
+} // namespace
+
+QString CAppConfig::FilePath()
+{
+    const QSettings store(QSettings::NativeFormat, QSettings::UserScope,
+                          QStringLiteral("Pemto"), QStringLiteral("PemtoManager"));
+    return QFileInfo(store.fileName()).absolutePath() + QStringLiteral("/PemtoManagerConfig.ini");
+}
+
+QUrl CAppConfig::ServerBase()
+{
+    return HttpsValue(QStringLiteral("Server/baseUrl"));
+}
+
+QUrl CAppConfig::DownloadPage()
+{
+    const QUrl url = HttpsValue(QStringLiteral("Server/downloadPage"));
+    return url.isEmpty() ? ServerBase() : url;
+}
+
+QString CAppConfig::ServerCaFile()
+{
+    return Open().value(QStringLiteral("Server/caFile")).toString();
+}
+
+QUrl CAppConfig::DocumentBase()
+{
+    const QUrl url = HttpsValue(QStringLiteral("Server/documentBase"));
+    return url.isEmpty() ? ServerBase() : url;
+}
+
+QUrl CAppConfig::CleaningDocument()
+{
+    return HttpsValue(QStringLiteral("Production/cleaningDocument"));
+}
+
+QString CAppConfig::StatementFooter()
+{
+    return Open().value(QStringLiteral("Production/statementFooter")).toString().trimmed();
+}
+
+quint64 CAppConfig::CipherKey(bool* present)
+{
+    const QString text = Open().value(QStringLiteral("Cipher/key")).toString().trimmed();
+    bool ok = false;
+    const quint64 key = text.isEmpty() ? 0 : text.toULongLong(&ok, 16);
+    if (present)
+        *present = ok;
+    return ok ? key : 0;
+}
+
+QByteArray CAppConfig::UserAdminKey()
+{
+    const QByteArray text = Open().value(QStringLiteral("UserAdmin/key")).toString().trimmed().toLatin1();
+    static const QRegularExpression Hex(QStringLiteral("^([0-9A-Fa-f]{2})+$"));
+    if (!Hex.match(QString::fromLatin1(text)).hasMatch())
+        return {};
+    return QByteArray::fromHex(text);
+}

@@ -1,0 +1,205 @@
+// The report table's TXT and CSV export, the model code of a data file and the text-file
+// helpers of CFile.
+#include "app/cclock.h"
+#include "app/settings/cfile.h"
+#include "presentation/reporttablerecords.h"
+#include "loggers/headers/loggerinternalstruct.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+constexpr int NameOffset = 4;
+constexpr int LongNameOffset = 164;
+constexpr int NameSize = 16;
+
+QString SeparatorFor(int sepIndex)
+{
+    switch (sepIndex) {
+    case 0: return QStringLiteral("\t");
+    case 2: return QStringLiteral(",");
+    case 3: return QStringLiteral(" ");
+    default: return QStringLiteral(";");
+    }
+}
+
+QString ElapsedText(const QDateTime& elapsed)
+{
+    // Whole days since the table's base date, so a recording longer than a year keeps counting.
+    const qint64 days = ReportTime::ElapsedBase().date().daysTo(elapsed.date());
+    return QStringLiteral("%1 %2").arg(days, 3, 10, QLatin1Char('0')).arg(elapsed.time().toString(QStringLiteral("hh:mm:ss")));
+}
+
+// The text of logger j's second column in a row, or null when the logger has none.
+const QString* SecondValue(const DataRow& row, const QList<DataSeries>& series, int j)
+{
+    const int group = j < series.size() ? series.at(j).secondGroup : 0;
+    const QStringList* texts = group == 1 ? &row.texts1 : group == 2 ? &row.texts2 : nullptr;
+    return texts && j < texts->size() ? &texts->at(j) : nullptr;
+}
+
+// Writes one block of text, the decimal mark applied, as Latin-1.
+bool WriteBlock(QSaveFile& file, QString text, bool commaDecimal)
+{
+    if (commaDecimal)
+        text.replace(QLatin1Char('.'), QLatin1Char(','));
+    const QByteArray bytes = text.toLatin1();
+    return file.write(bytes) == bytes.size();
+}
+} // namespace
+
+bool CFile::ExportText(const QString& path, const QList<int>& selection, const QList<DataSeries>& series,
+                       const QList<DataRow>& rows, const QList<SectionEntry>& entries, int sepIndex,
+                       int decIndex, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const bool csv = path.contains(QLatin1String(".csv"));
+    const bool txt = path.contains(QLatin1String(".txt"));
+    QString s = csv ? SeparatorFor(sepIndex) : QStringLiteral("\t");
+    const bool commaDecimal = csv && decIndex == 1;
+    // A comma as both separator and decimal mark would make the columns unreadable.
+    if (commaDecimal && s == QLatin1String(","))
+        s = QStringLiteral(";");
+    const bool several = selection.size() > 1;
+    const QString crlf = QStringLiteral("\r\n");
+
+    QString head = QStringLiteral("File Created at:\t")
+        + CClock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss")) + crlf;
+    // The heading lines need the entries of this very export; a shorter list gives none.
+    if (selection.size() == 1 && entries.size() >= 5) {
+        for (const int i : { 0, 1, 4 })
+            head += entries.at(i).label + s + entries.at(i).values.value(0) + crlf;
+    }
+    if (rows.isEmpty()) {
+        head += QStringLiteral("No data...");
+    } else {
+        const QString time = QCoreApplication::translate("CTable", "Time");
+        const QString date = QCoreApplication::translate("CFile", "Date");
+        const QStringList& labels = rows.first().labels;
+        for (int c = 0; c < labels.size(); ++c) {
+            if (labels.at(c) == time)
+                head += date + s + (txt ? s : QString());
+            head += labels.at(c) + s;
+            if (txt && (c == 1 || c == 2))
+                head += s;
+        }
+    }
+    head += crlf;
+    bool ok = WriteBlock(file, head, commaDecimal);
+
+    QString line;
+    for (qsizetype n = 0; ok && n < rows.size(); ++n) {
+        const DataRow& row = rows.at(n);
+        line = QString::number(n + 1) + s + ElapsedText(row.elapsed) + s
+            + row.time.toString(QStringLiteral("dd/MM/yyyy")) + s
+            + row.time.toString(QStringLiteral("hh:mm:ss")) + s;
+        for (int j = 0; j < row.texts0.size(); ++j) {
+            line += row.texts0.at(j) + s;
+            if (txt && several)
+                line += s;
+            if (const QString* second = SecondValue(row, series, j)) {
+                if (txt)
+                    line += s + *second + QLatin1Char('%');
+                else
+                    line += *second + s;
+                if (txt && several)
+                    line += s;
+            }
+        }
+        line += crlf;
+        ok = WriteBlock(file, line, commaDecimal);
+    }
+    if (ok && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    file.cancelWriting();
+    return false;
+}
+
+quint8 CFile::GetFileModelCode(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    QByteArray head = file.read(LongNameOffset + NameSize);
+    head.append(QByteArray(qMax<qsizetype>(0, LongNameOffset + NameSize - head.size()), '\0'));
+    const quint8 marker = quint8(head.at(0));
+    const quint8 code = quint8(head.at(1));
+    if (marker == 0xAA)
+        return code;
+    // A p2 configuration file starts with its own marker word and a 16-bit little-endian model
+    // code (A5 A5 20 00); taking its second marker byte for the code would make it 165.
+    using P2 = LoggerInternalStruct;
+    const auto word = [&](int at) { return quint16(quint8(head.at(at)) | quint8(head.at(at + 1)) << 8); };
+    if (word(P2::kMarker) == P2::kMarkerValue)
+        return word(P2::kDeviceCode) == P2::kModelCode ? quint8(P2::kModelCode) : 0;
+    const QByteArray field = head.mid(code == 0 ? LongNameOffset : NameOffset, NameSize);
+    const qsizetype end = field.indexOf('\0');
+    const QString name = QString::fromLatin1(end < 0 ? field : field.left(end));
+    quint8 result = code;
+    if (name == QLatin1String("p1"))
+        result = 15;
+    if (name.startsWith(QLatin1String("p1Ri")))
+        result = 16;
+    if (name == QLatin1String("p1Lcd"))
+        result = 17;
+    if (name.startsWith(QLatin1String("p1LcdRi")))
+        result = 18;
+    if (name.startsWith(QLatin1String("Rilo")))
+        result = 33;
+    return result;
+}
+
+QString CFile::ReadTextFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+bool CFile::WriteTextFile(const QString& path, const QString& text)
+{
+    const qsizetype zero = text.indexOf(QChar(u'\0'));
+    const QByteArray bytes = (zero < 0 ? text : text.left(zero)).toUtf8();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit() && !bytes.isEmpty();
+}
+
+QStringList CFile::ListFilesRecursive(const QString& folder, const QString& pattern, int depth, int maxFiles)
+{
+    QStringList result;
+    const QDir dir(folder);
+    const QFileInfoList entries = dir.entryInfoList(
+        QStringList { pattern }, QDir::Files | QDir::AllDirs | QDir::NoSymLinks | QDir::NoDotAndDotDot
+            | QDir::Hidden | QDir::System,
+        QDir::Unsorted);
+    for (const QFileInfo& entry : entries) {
+        if (maxFiles >= 0 && result.size() >= maxFiles)
+            break;
+        if (entry.isDir()) {
+            // A folder we may not list is left out: it is no data file.
+            if (entry.isReadable() && entry.isExecutable())
+                result += ListFilesRecursive(entry.filePath(), pattern, depth + 1,
+                                             maxFiles < 0 ? -1 : maxFiles - int(result.size()));
+        } else {
+            result.append(entry.filePath());
+        }
+    }
+    return result;
+}

@@ -1,0 +1,68 @@
+#include "app/settings/language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QSettings>
+#include <QTranslator>
+
+namespace Language {
+
+int RemapOldCode(int oldCode)
+{
+    static const int map[] = { 3, 4, 5, 6, 1, 2, 7, 8, 9, 0 };
+    if (oldCode >= 0 && oldCode < int(std::size(map)))
+        return map[oldCode];
+    return oldCode;
+}
+
+int ReadLanguageSetting()
+{
+    QSettings store(QStringLiteral("Pemto"), QStringLiteral("PemtoManager"));
+    store.beginGroup(QStringLiteral("Settings"));
+    const int code = store.value(QStringLiteral("language"), 0).toInt();
+    const QString version = store.value(QStringLiteral("appVersion")).toString();
+    if (version == QLatin1String("1.04.79"))
+        return RemapOldCode(code);
+    if (version.isEmpty())
+        return 3;
+    return code;
+}
+
+QString ResourceFor(int code)
+{
+    static const char* const suffixes[] = { "cn", "dk", "de", nullptr, "fr", "nl",
+                                            "it", "pl", "pt", "jp", "es", "vn" };
+    if (code < 0 || code >= int(std::size(suffixes)) || !suffixes[code])
+        return {};
+    return QStringLiteral(":/Lang/PemtoManager_%1.qm").arg(QLatin1String(suffixes[code]));
+}
+
+bool LoadTranslation(QTranslator& translator, int code)
+{
+    const QString resource = ResourceFor(code);
+    return !resource.isEmpty() && translator.load(resource);
+}
+
+bool InstallTranslation(QTranslator& translator, int code)
+{
+    return LoadTranslation(translator, code) && QCoreApplication::installTranslator(&translator);
+}
+
+QString QtCatalogueFor(int code)
+{
+    // Qt has Brazilian Portuguese only, close enough for its buttons and dialogs.
+    static const char* const locales[] = { "zh_CN", "da", "de", nullptr, "fr", "nl",
+                                           "it", "pl", "pt_BR", "ja", "es", nullptr };
+    if (code < 0 || code >= int(std::size(locales)) || !locales[code])
+        return {};
+    return QStringLiteral("qtbase_%1").arg(QLatin1String(locales[code]));
+}
+
+bool InstallQtTranslation(QTranslator& translator, int code)
+{
+    const QString catalogue = QtCatalogueFor(code);
+    return !catalogue.isEmpty() && translator.load(catalogue, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        && QCoreApplication::installTranslator(&translator);
+}
+
+} // namespace Language

@@ -1,0 +1,70 @@
+#include "app/settings/settingsvalue.h"
+
+#include <QStringList>
+
+#include <charconv>
+
+namespace SettingsValue {
+
+bool IsText(const QVariant& v)
+{
+    return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray;
+}
+
+QString ToText(const QVariant& v)
+{
+    // An unquoted comma in a hand-edited file makes the INI reader return a list.
+    if (v.typeId() == QMetaType::QStringList)
+        return v.toStringList().join(QStringLiteral(", "));
+    return v.toString();
+}
+
+qint64 ToInt64(const QVariant& v, bool* ok)
+{
+    bool converted = false;
+    qint64 result = 0;
+    if (IsText(v)) {
+        const QString text = v.toString().trimmed();
+        result = text.toLongLong(&converted);
+        if (!converted) {
+            const quint64 u = text.toULongLong(&converted);
+            result = static_cast<qint64>(u);
+        }
+    } else {
+        result = v.toLongLong(&converted);
+        if (!converted && v.typeId() == QMetaType::ULongLong)
+            result = static_cast<qint64>(v.toULongLong(&converted));
+    }
+    if (ok)
+        *ok = converted;
+    return converted ? result : 0;
+}
+
+int ToInt(const QVariant& v, bool* ok)
+{
+    return static_cast<int>(static_cast<quint32>(ToInt64(v, ok)));
+}
+
+double ToReal(const QVariant& v, bool* ok)
+{
+    bool converted = false;
+    const double d = IsText(v) ? v.toString().trimmed().toDouble(&converted) : v.toDouble(&converted);
+    if (ok)
+        *ok = converted;
+    return converted ? d : 0.0;
+}
+
+QString Numbered(const char* key, int n)
+{
+    // One allocation: a long profile list is written and read by thousands of these.
+    const QLatin1String name(key);
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    QString numbered;
+    numbered.reserve(name.size() + (end - digits));
+    numbered.append(name);
+    numbered.append(QLatin1String(digits, end - digits));
+    return numbered;
+}
+
+} // namespace SettingsValue

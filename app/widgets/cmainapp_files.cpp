@@ -1,0 +1,141 @@
+// The data folder of the current logger, the automatic saving after a download and the
+// release of model objects that no record uses any more.
+#include "app/widgets/cmainapp.h"
+
+#include "app/cclock.h"
+#include "app/settings/cfile.h"
+#include "mainwindow/datafilenames.h"
+#include "mainwindow/settingsrules.h"
+#include "loggers/models/cp2.h"
+#include "loggers/models/recordmodel.h"
+#include "mainwindow/widgets/mainwindow.h"
+#include "platform/curlopener.h"
+#include "presentation/widgets/ctable.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QPointer>
+#include <QUrl>
+
+#include <algorithm>
+
+using namespace SettingsRules;
+
+QString CMainApp::GetDataFolder(QString* error) const
+{
+    const bool hasCurrent = m_currentIndex >= 0 && m_currentIndex < m_loggers.size();
+    const QString folder = CDataFileNames::DataFolder(m_settings, hasCurrent ? &m_loggers.at(m_currentIndex) : nullptr,
+                                                      CClock::Today());
+    QDir dir(folder);
+    if (!dir.exists() && !QDir().mkdir(folder)) {
+        const QString reason = tr("The folder could not be created: %1").arg(folder);
+        qWarning().noquote() << reason;
+        if (error)
+            *error = reason;
+    }
+    return folder;
+}
+
+QString CMainApp::SavePath(const QString& baseName, const QString& extension, QString* reason) const
+{
+    const bool hasCurrent = m_currentIndex >= 0 && m_currentIndex < m_loggers.size();
+    const QString folder = GetDataFolder(reason);
+    const QString description = hasCurrent ? m_loggers.at(m_currentIndex).m_description : QString();
+    const QString path = CDataFileNames::FilePath(folder, baseName, extension, description, m_settings.subFolder,
+                                                  m_settings.HomePath);
+    if (path.isEmpty() && reason && reason->isEmpty())
+        *reason = tr("No file name inside the home path could be formed.");
+    return path;
+}
+
+void CMainApp::ReleaseModels(const QList<QObject*>& models)
+{
+    QList<QObject*> done;
+    for (QObject* model : models) {
+        if (!model || done.contains(model))
+            continue;
+        done.append(model);
+        const bool inUse = std::any_of(m_loggers.begin(), m_loggers.end(),
+                                       [model](const LoggerEntry& r) { return RecordModel::ObjectOf(r) == model; });
+        const auto* logger = qobject_cast<CLoggerModel*>(model);
+        if (!inUse && !(logger && logger->m_busy))
+            delete model;
+    }
+}
+
+void CMainApp::AutoSave()
+{
+    if (m_currentIndex < 0 || m_currentIndex >= m_loggers.size() || !m_mainWindow)
+        return;
+    MainWindow& window = *m_mainWindow;
+    const quint16 bits = m_settings.automtion;
+    // Each step finds the record again by its model object: a step may let other work run.
+    const QPointer<QObject> model = RecordModel::ObjectOf(m_loggers.at(m_currentIndex));
+    if (!model)
+        return;
+    const auto record = [&]() -> LoggerEntry* {
+        for (LoggerEntry& r : m_loggers)
+            if (RecordModel::ObjectOf(r) == model.data())
+                return &r;
+        return nullptr;
+    };
+    QString serial;
+    quint16 trip = 0;
+    if (!RecordModel::With(*record(), [&](auto& m) {
+            serial = m.Pemto.Serial();
+            trip = m.Pemto.CurrentTrip();
+        }))
+        return;
+
+    QStringList failed;
+    // Formed anew for each copy: the time in the name is that of the copy.
+    const auto pathFor = [&](const QString& extension) {
+        return SavePath(CDataFileNames::TripName(serial, trip, bits & AutoDateTimeInName, CClock::Now()), extension);
+    };
+    const auto fail = [&](const QString& what) { failed.append(what); };
+    using Op = UserRights::Operation;
+
+    if ((bits & AutoSavePmd) && window.IsAllowed(Op::Save)) {
+        const QString path = pathFor(QStringLiteral(".pmd"));
+        bool saved = false;
+        QString reason;
+        if (LoggerEntry* r = record(); r && !path.isEmpty())
+            saved = RecordModel::SaveCopy(*r, path, &reason);
+        if (saved)
+            window.ShowStatusMessage(tr("Files have successfully been saved:") + path, MainWindow::MessageSeconds);
+        else
+            fail((path.isEmpty() ? QStringLiteral(".pmd") : path) + (reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)));
+    }
+    const bool mayExport = window.IsAllowed(Op::Export);
+    for (const auto& [bit, extension] : { std::pair { AutoSaveTxt, ".txt" }, std::pair { AutoSaveCsv, ".csv" } }) {
+        if (!(bits & bit) || !mayExport || !record())
+            continue;
+        const QString path = pathFor(QLatin1String(extension));
+        // The header lines must come from this very fill.
+        m_table->m_summaryEntries.clear();
+        window.FillDataTable();
+        QString reason;
+        if (path.isEmpty()
+            || !CFile::ExportText(path, m_selection, m_table->m_series, m_table->m_dataRows, m_table->m_summaryEntries,
+                                  m_settings.csvSepIndex, m_settings.csvDecIndex, &reason))
+            fail((path.isEmpty() ? QLatin1String(extension) : path) + (reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)));
+    }
+    if ((bits & AutoSavePdf) && mayExport && record()) {
+        const QString path = pathFor(QStringLiteral(".pdf"));
+        QString reason;
+        const int index = int(record() - m_loggers.data());
+        if (!path.isEmpty() && window.WriteSummaryReport(index, path, &reason)) {
+            if (bits & AutoOpenPdf)
+                CUrlOpener::Open(QUrl::fromLocalFile(path));
+        } else {
+            fail((path.isEmpty() ? QStringLiteral(".pdf") : path) + (reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)));
+        }
+    }
+    if ((bits & AutoSaveJpg) && mayExport && record()) {
+        const QString path = pathFor(QStringLiteral(".jpg"));
+        if (path.isEmpty() || !window.SaveGraphJpg(path))
+            fail(path.isEmpty() ? QStringLiteral(".jpg") : path);
+    }
+    if (!failed.isEmpty())
+        window.ShowStatusMessage(tr("Not saved: ") + failed.join(QStringLiteral("; ")), MainWindow::MessageSeconds);
+}

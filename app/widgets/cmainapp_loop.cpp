@@ -1,0 +1,399 @@
+// The application's one-second loop: the update and logout countdowns, detection of newly
+// plugged-in loggers, removal of unplugged ones and the periodic reload of the current logger.
+#include "app/widgets/cmainapp.h"
+
+#include "app/cdeferredactions.h"
+#include "app/cdelay.h"
+#include "app/cfilenamesanitizer.h"
+#include "app/cloophost.h"
+#include "app/server/cserverlink.h"
+#include "loggers/durationrounding.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/models/ctuvo.h"
+#include "loggers/models/recordmodel.h"
+#include "platform/cdriveprovider.h"
+#include "useradmin/widgets/cuseradmin.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <type_traits>
+
+namespace {
+// The families in the order a tick tries them.
+constexpr int DetectionOrder[] = { Cp1Lcd::kModelCode, Cp1LcdRi::kModelCode, Cp1Ri::kModelCode,
+                                   CTuvo::kModelCode };
+
+constexpr quint16 AutomationTabSwitch = 0x0001;
+constexpr quint16 AutomationSingleCheck = 0x4000; // "Double Check" box cleared
+constexpr quint16 AutomationAutoReload = 0x8000;
+constexpr quint32 ProductionArmed = 0x0001;
+constexpr quint32 OptionReloadAllowed = 0x0001;
+
+constexpr int StatusRefreshSeconds = 10;
+constexpr int ReloadMinSeconds = 10;
+constexpr int ReloadMaxSeconds = 60;
+constexpr int ReloadMessageSeconds = 4;
+constexpr int UnreadableMessageSeconds = 10;
+
+const QString ConnectedSound = QStringLiteral("://Sound/Connected.wav");
+const QString DisconnectedSound = QStringLiteral("://Sound/Diconnect.wav");
+
+CLoggerModel* CreateModel(int modelCode, CMainApp* app)
+{
+    switch (modelCode) {
+    case Cp1Lcd::kModelCode: return new Cp1Lcd(app);
+    case Cp1LcdRi::kModelCode: return new Cp1LcdRi(app);
+    case Cp1Ri::kModelCode: return new Cp1Ri(app);
+    case CTuvo::kModelCode: return new CTuvo(app);
+    default: return nullptr;
+    }
+}
+
+// Runs f with the model object as its own class (the classes share no virtual interface).
+template <typename F>
+void WithModel(CLoggerModel* model, F&& f)
+{
+    switch (model->ModelCode()) {
+    case Cp1Lcd::kModelCode: f(static_cast<Cp1Lcd*>(model)); break;
+    case Cp1LcdRi::kModelCode: f(static_cast<Cp1LcdRi*>(model)); break;
+    case Cp1Ri::kModelCode: f(static_cast<Cp1Ri*>(model)); break;
+    case CTuvo::kModelCode: f(static_cast<CTuvo*>(model)); break;
+    default: break;
+    }
+}
+
+// The model object of a record read from a logger drive, or null.
+CLoggerModel* LoggerModelOf(const LoggerEntry& record)
+{
+    return qobject_cast<CLoggerModel*>(RecordModel::ObjectOf(record));
+}
+
+// Fills the record from what the model has just read and decodes the samples. The p1 loggers
+// note in their own PDF when they were read out.
+template <typename T>
+void FillAndDecode(T* model, LoggerEntry& entry)
+{
+    model->FillLoggerEntry(entry);
+    if constexpr (std::is_same_v<T, CTuvo>) {
+        model->DecodeSamples(entry);
+    } else {
+        model->DecodeSamples(entry, false);
+        if constexpr (std::is_same_v<T, Cp1Lcd>)
+            entry.m_downloadTime = Cp1Lcd::GetPdfCreationTime(model->m_dataFilePath);
+        else
+            entry.m_downloadTime = Cp1LcdRi::GetPdfCreationTime(model->m_dataFilePath);
+    }
+}
+
+// Whether the bytes read start as this model's data files do; anything else would be decoded
+// as nonsense under the wrong layout.
+bool HasModelMarker(const CLoggerModel& model)
+{
+    return model.m_raw.size() >= 2 && quint8(model.m_raw[0]) == 0xAA
+        && quint8(model.m_raw[1]) == model.ModelCode();
+}
+
+// Whether a connected record's logger has gone: its data file is no longer there or no longer
+// lies on a mounted drive (a drive that was unmounted may leave its folder behind).
+bool LoggerGone(const LoggerEntry& record, const QList<DriveInfo>& drives)
+{
+    if (!QFileInfo::exists(record.m_filePath))
+        return true;
+    return std::none_of(drives.begin(), drives.end(), [&](const DriveInfo& drive) {
+        return CFileNameSanitizer::IsInside(drive.rootPath, record.m_filePath);
+    });
+}
+} // namespace
+
+void CMainApp::Timer1Sec()
+{
+    // Without a server, working offline is the normal case: the check is not made, and no
+    // failed request is reported at every start.
+    if (m_updateCountdown != 0 && --m_updateCountdown == 0 && !m_settings.flagAutoUpgradeDisable
+        && m_serverLink && m_serverLink->IsConfigured())
+        CheckForUpdate();
+
+    // While the user administration waits for a login, nothing is read from any logger.
+    if (UserAdminInForce() && m_userAdmin && !m_userAdmin->TickLogoutCountdown())
+        return;
+
+    for (const int code : DetectionOrder) {
+        if (IsModelOpen(code))
+            continue;
+        if (CLoggerModel* model = DetectLogger(code)) {
+            TakeFoundLogger(model);
+            return;
+        }
+    }
+    // Every logger plugged in before the start has been read.
+    m_startupScanDone = true;
+    DropRemovedLoggers();
+
+    const quint16 automation = m_settings.automtion;
+    if (automation & AutomationAutoReload) {
+        StatusRefreshCountdown();
+        ReloadCountdown();
+    }
+    if (!(automation & AutomationSingleCheck))
+        ReloadCountdown();
+}
+
+bool CMainApp::IsModelOpen(int modelCode) const
+{
+    return std::any_of(m_loggers.begin(), m_loggers.end(), [modelCode](const LoggerEntry& record) {
+        return record.m_connected && record.m_modelCode == modelCode;
+    });
+}
+
+CLoggerModel* CMainApp::DetectLogger(int modelCode)
+{
+    CLoggerModel* model = CreateModel(modelCode, this);
+    if (!model)
+        return nullptr;
+    bool found = false;
+    bool read = false;
+    WithModel(model, [&](auto* m) {
+        found = m->FindLogger();
+        read = found && m->ReadLoggerFile(m->m_dataFilePath) && HasModelMarker(*m);
+    });
+    if (found && read) {
+        m_unreadableFiles.remove(modelCode);
+        return model;
+    }
+    if (!found) {
+        m_unreadableFiles.remove(modelCode);
+    } else if (m_unreadableFiles.value(modelCode) != model->m_dataFilePath) {
+        // Tried again every second, but said once: the file may be damaged for good.
+        m_unreadableFiles.insert(modelCode, model->m_dataFilePath);
+        if (m_loopHost)
+            m_loopHost->ShowStatusMessage(
+                tr("The logger's data file cannot be read: ") + model->m_dataFilePath,
+                UnreadableMessageSeconds);
+    }
+    delete model;
+    return nullptr;
+}
+
+void CMainApp::TakeFoundLogger(CLoggerModel* model)
+{
+    PlaySound(ConnectedSound);
+
+    LoggerEntry entry;
+    WithModel(model, [&](auto* m) {
+        RecordModel::Attach(entry, m);
+        FillAndDecode(m, entry);
+    });
+    const int code = model->ModelCode();
+    const QString serial = entry.m_serial;
+    const bool hasPassword = !entry.m_password.isEmpty();
+
+    if (m_userAdmin && m_userAdmin->m_currentUser >= 0 && m_loopHost)
+        m_loopHost->AuditTrailAdd(QStringLiteral("Download: ") + serial);
+
+    m_loggers.append(entry);
+    m_currentIndex = int(m_loggers.size()) - 1;
+    if (!m_loopHost) {
+        m_refreshAfterDetection = 1;
+        return;
+    }
+    CLoopHost& host = *m_loopHost;
+
+    if ((m_settings.automtion & AutomationTabSwitch) && !host.IsCalReportEnabled()
+        && m_templateIndex == -1 && !(m_settings.prodStatus & ProductionArmed))
+        host.ShowPage(m_settings.autoSetTab);
+
+    CDeferredActions& requests = host.Requests();
+    switch (code) {
+    case Cp1Lcd::kModelCode:
+        requests.m_requestPasswordPrompt = hasPassword;
+        host.RefreshLoggerStatus();
+        break;
+    case Cp1LcdRi::kModelCode:
+    case Cp1Ri::kModelCode:
+        host.RefreshLoggerStatus();
+        CalibrationStep(entry, model);
+        requests.m_requestPasswordPrompt = hasPassword;
+        break;
+    default:
+        requests.m_requestPasswordPrompt = false;
+        break;
+    }
+    requests.m_requestRefresh = true;
+    requests.m_requestDurationCheck = true;
+    requests.m_requestAutoSave = true;
+
+    if (m_settings.prodStatus & ProductionArmed)
+        host.ProductionStep(1);
+    m_refreshAfterDetection = 1;
+}
+
+void CMainApp::CalibrationStep(const LoggerEntry& record, const CLoggerModel* model)
+{
+    // Asked of the server by itself, so not asked at all without one.
+    const bool serverChecks = !m_settings.flagAutoUpgradeDisable && m_serverLink && m_serverLink->IsConfigured();
+    const QString& serial = record.m_serial;
+    if (record.m_modelCode == Cp1Ri::kModelCode) {
+        const auto* p1Ri = static_cast<const Cp1Ri*>(model);
+        const bool statement = p1Ri->Pemto.Channel().AlarmConfig() & ChannelConfigBlock::kConfigAccuracyStatement;
+        if (serverChecks && m_settings.modeCalUpdateEnable != 0 && !statement)
+            RequestCalibrationInfo(serial);
+        return;
+    }
+    if (record.m_modelCode != Cp1LcdRi::kModelCode)
+        return;
+    const bool statementChecked = m_loopHost->IsStatementOfAccuracyChecked();
+    if (serverChecks && m_settings.modeCalUpdateEnable != 0) {
+        RequestCalibrationInfo(serial);
+        return;
+    }
+    if (serverChecks && !statementChecked) {
+        m_serverFlags |= ServerWriteCalibration;
+        m_loopHost->GetCalibrationFromServer();
+        return;
+    }
+    const auto* p1LcdRi = static_cast<const Cp1LcdRi*>(model);
+    const bool calibrated = p1LcdRi->Pemto.Channel().AlarmStatus() & ChannelConfigBlock::kStatusCalibrated;
+    // The logger's calibration is cleared only to be replaced by one the server sent for this
+    // very logger; without it the logger keeps what it has.
+    const bool received = !serial.isEmpty() && m_serverLink
+        && m_serverLink->ReceivedCalibrationSerial() == serial;
+    if (statementChecked && calibrated && received) {
+        m_loopHost->ClearCalibration();
+        m_loopHost->SetCalibration();
+    }
+}
+
+void CMainApp::DropRemovedLoggers()
+{
+    if (!std::any_of(m_loggers.begin(), m_loggers.end(),
+                     [](const LoggerEntry& record) { return record.m_connected; }))
+        return;
+    const QList<DriveInfo> drives = CDriveProvider::Drives();
+    QList<QObject*> removed;
+    // The window's refresh after each removal may let other work run; the list is searched
+    // afresh each time.
+    for (;;) {
+        int index = -1;
+        for (int i = 0; i < m_loggers.size() && index < 0; ++i) {
+            const LoggerEntry& record = m_loggers.at(i);
+            const CLoggerModel* model = LoggerModelOf(record);
+            // A configuration and its verification keep their record until they end.
+            if (record.m_connected && !(model && model->m_busy)
+                && (record.m_dropMark || LoggerGone(record, drives)))
+                index = i;
+        }
+        if (index < 0)
+            break;
+        if (CLoggerModel* model = LoggerModelOf(m_loggers.at(index)))
+            removed.append(model);
+        m_loggers.removeAt(index);
+        m_currentIndex = m_loggers.isEmpty() ? -1 : 0;
+        if (m_loopHost)
+            m_loopHost->RefreshAfterRemoval(m_currentIndex);
+        PlaySound(DisconnectedSound);
+    }
+    // The model objects go with their records, once no record refers to them.
+    ReleaseModels(removed);
+}
+
+void CMainApp::StatusRefreshCountdown()
+{
+    if (m_currentIndex < 0 || m_currentIndex >= m_loggers.size() || !m_loggers.at(m_currentIndex).m_connected)
+        return;
+    if (m_refreshAfterDetection != 0 && --m_refreshAfterDetection == 0 && m_loopHost)
+        m_loopHost->RefreshLoggerStatus();
+    if (m_refreshInterval == 0 || m_refreshInterval > StatusRefreshSeconds)
+        m_refreshInterval = StatusRefreshSeconds;
+    const int countdown = std::min(m_refreshCountdown, m_refreshInterval);
+    if (countdown == 0) {
+        m_refreshCountdown = StatusRefreshSeconds - 1;
+        return;
+    }
+    m_refreshCountdown = countdown - 1;
+    if (m_refreshCountdown == 0) {
+        if (m_loopHost)
+            m_loopHost->RefreshLoggerStatus();
+        m_refreshCountdown = StatusRefreshSeconds;
+    }
+}
+
+void CMainApp::ReloadCountdown()
+{
+    if (m_currentIndex < 0 || m_currentIndex >= m_loggers.size())
+        return;
+    if (m_reloadOnce != 0 && --m_reloadOnce == 0)
+        ReloadLogger();
+    if (m_currentIndex < 0 || m_currentIndex >= m_loggers.size())
+        return;
+    const LoggerEntry& record = m_loggers.at(m_currentIndex);
+    if (!(record.m_optionBits & OptionReloadAllowed))
+        return;
+    const quint32 interval = std::min(quint32(m_reloadInterval), record.m_interval);
+    m_reloadInterval = int(std::clamp<quint32>(interval, ReloadMinSeconds, ReloadMaxSeconds));
+    if (m_reloadCountdown > m_reloadInterval)
+        m_reloadCountdown = m_reloadInterval;
+    if (m_reloadCountdown != 0) {
+        if (--m_reloadCountdown == 0)
+            ReloadLogger();
+        return;
+    }
+    if (m_settings.automtion & AutomationAutoReload)
+        m_reloadCountdown = m_reloadInterval;
+}
+
+void CMainApp::ReloadLogger()
+{
+    if (m_currentIndex < 0 || m_currentIndex >= m_loggers.size())
+        return;
+    LoggerEntry& record = m_loggers[m_currentIndex];
+    CLoggerModel* model = nullptr;
+    switch (record.m_modelCode) {
+    case Cp1LcdRi::kModelCode: model = record.m_p1LcdRi; break;
+    case Cp1Lcd::kModelCode: model = record.m_p1Lcd; break;
+    case Cp1Ri::kModelCode: model = record.m_p1Ri; break;
+    default: return;
+    }
+    // A reload in the middle of a configuration's verification would make its snapshot equal
+    // to what it reads back, so a refused configuration would pass.
+    if (!model || model->m_busy)
+        return;
+    bool read = false;
+    WithModel(model, [&](auto* m) { read = m->ReadLoggerFile(m->m_dataFilePath) && HasModelMarker(*m); });
+    if (!read)
+        return;
+    // A removal asked for stays asked for.
+    const bool dropMark = record.m_dropMark;
+    WithModel(model, [&](auto* m) { FillAndDecode(m, record); });
+    record.m_dropMark = dropMark;
+    const QString name = record.m_messageName;
+    if (!m_loopHost)
+        return;
+    CDeferredActions& requests = m_loopHost->Requests();
+    requests.m_requestRefresh = true;
+    requests.m_requestDurationCheck = true;
+    m_loopHost->ShowStatusMessage(tr("Reload Logger: ") + name, ReloadMessageSeconds);
+}
+
+void CMainApp::Delay(int msecs)
+{
+    CDelay::Wait(msecs);
+}
+
+int CMainApp::DurationToSeconds(const QDateTime& duration)
+{
+    return DurationRounding::DurationToSeconds(duration);
+}
+
+bool CMainApp::RoundDurationToInterval(QDateTime& duration, int interval)
+{
+    return DurationRounding::RoundDurationToInterval(duration, interval);
+}
+
+void CMainApp::PlaySound(const QString& resourcePath)
+{
+    if (m_settings.flagSoundEnable && m_loopHost)
+        m_loopHost->PlaySound(resourcePath);
+}

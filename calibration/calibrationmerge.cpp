@@ -1,0 +1,154 @@
+#include "calibration/calibrationmerge.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+#include <QtEndian>
+
+#include <algorithm>
+
+namespace CalibrationMerge {
+
+namespace {
+
+bool ReadWhole(const QString& path, QByteArray* data)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *data = file.readAll();
+    return true;
+}
+
+// The merged file is written beside and renamed at the end, so a failed merge never leaves a
+// half-written file where an earlier one stood.
+bool WriteWhole(const QString& path, const QByteArray& data)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        qWarning().noquote() << "Merged file not written:" << path << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool SameFile(const QString& a, const QString& b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    return first.absoluteFilePath() == second.absoluteFilePath();
+}
+
+// The output path, or empty when it would replace an input.
+QString OutputPath(const QString& targetFolder, const QString& name, const QString& tempFile, const QString& humFile)
+{
+    const QString path = targetFolder + QLatin1Char('/') + name;
+    if (SameFile(path, tempFile) || SameFile(path, humFile)) {
+        qWarning().noquote() << "Merge refused: the output would replace an input:" << path;
+        return {};
+    }
+    return path;
+}
+
+QString FileName(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+} // namespace
+
+QString RunPrefix(const QString& fileName)
+{
+    return fileName.section(QLatin1Char('_'), 0, 0);
+}
+
+QString MergedDataName(const QString& tempFile)
+{
+    return RunPrefix(FileName(tempFile)) + QStringLiteral("_merge.pmd");
+}
+
+QString MergedTextName(const QString& tempFile)
+{
+    QString name = FileName(tempFile);
+    const int at = name.indexOf(QLatin1String(".txt"));
+    if (at < 0)
+        return name + QStringLiteral("_merge");
+    return name.insert(at, QStringLiteral("_merge"));
+}
+
+QByteArray MergeData(const QByteArray& a, const QByteArray& b)
+{
+    if (a.size() < kHeaderSize)
+        return {};
+    QByteArray out = a;
+    // Only the records the header counts are samples; what follows them (a trailer) stays.
+    const qsizetype counted = qFromLittleEndian<quint16>(a.constData() + kRecordCountOffset);
+    const qsizetype whole = (a.size() - kHeaderSize) / kRecordSize;
+    const qsizetype records = std::min(counted, whole);
+    for (qsizetype k = 0; k < records; ++k) {
+        const qsizetype at = kHeaderSize + k * kRecordSize + 2;
+        const bool inB = at + 2 <= b.size();
+        out[at] = inB ? b.at(at) : '\0';
+        out[at + 1] = inB ? b.at(at + 1) : '\0';
+    }
+    return out;
+}
+
+QString MergeText(const QString& a, const QString& b)
+{
+    const QStringList linesA = a.split(QLatin1Char('\n'));
+    const QStringList linesB = b.split(QLatin1Char('\n'));
+    const QChar tab(QLatin1Char('\t'));
+    QString out;
+    for (int m = 0; m < linesA.size(); ++m) {
+        QString line = linesA.at(m);
+        line.remove(QStringLiteral("-------"));
+        line.remove(QLatin1Char('\r'));
+        const QStringList fields = line.split(tab);
+        if (fields.size() >= 4)
+            line = fields.at(0) + tab + fields.at(1) + tab + fields.at(2) + tab;
+        QString humidity = QStringLiteral("0");
+        if (m < linesB.size()) {
+            const QStringList fieldsB = linesB.at(m).split(tab);
+            if (fieldsB.size() >= 4) {
+                humidity = fieldsB.at(3);
+                humidity.remove(tab);
+                humidity.remove(QLatin1Char('\r'));
+            }
+        }
+        out += line + humidity + QStringLiteral("\r\n");
+    }
+    return out;
+}
+
+QString MergeDataFiles(const QString& tempFile, const QString& humFile, const QString& targetFolder)
+{
+    QByteArray a;
+    QByteArray b;
+    if (!ReadWhole(tempFile, &a) || !ReadWhole(humFile, &b))
+        return {};
+    const QByteArray merged = MergeData(a, b);
+    if (merged.isEmpty())
+        return {};
+    const QString path = OutputPath(targetFolder, MergedDataName(tempFile), tempFile, humFile);
+    if (path.isEmpty() || !WriteWhole(path, merged))
+        return {};
+    return path;
+}
+
+bool MergeTextFiles(const QString& tempFile, const QString& humFile, const QString& targetFolder)
+{
+    QByteArray a;
+    QByteArray b;
+    if (!ReadWhole(tempFile, &a) || !ReadWhole(humFile, &b))
+        return false;
+    const QString path = OutputPath(targetFolder, MergedTextName(tempFile), tempFile, humFile);
+    return !path.isEmpty()
+        && WriteWhole(path, MergeText(QString::fromUtf8(a), QString::fromUtf8(b)).toUtf8());
+}
+
+} // namespace CalibrationMerge

@@ -1,0 +1,126 @@
+#include "calibration/widgets/cchamber.h"
+
+#include "app/settings/cfile.h"
+#include "app/widgets/cmainapp.h"
+#include "mainwindow/widgets/mainwindow.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSaveFile>
+
+namespace {
+const QSize TableSize(10, 24); // columns × rows
+constexpr int TransferTimeoutMs = 30000;
+const QString InvalidJson = QStringLiteral("Invalid JSON format in downloaded data");
+} // namespace
+
+CChamber::CChamber(CMainApp* parent)
+    : QObject(parent)
+    , m_app(parent)
+    , m_size(TableSize)
+{
+    m_network = new QNetworkAccessManager(this);
+    // A chamber server that stops answering must not leave a download open for ever.
+    m_network->setTransferTimeout(TransferTimeoutMs);
+    connect(m_network, &QNetworkAccessManager::finished, this, &CChamber::onDownloadFinished);
+
+    if (m_app)
+        m_file = m_app->m_settings.chamberLookupTableFile;
+    if (m_file.isEmpty() || !QFile::exists(m_file))
+        return;
+    LoadLookupTables(m_file);
+    // With no table read the expected size stays, so that a later file can still be accepted.
+    if (m_tables.isEmpty())
+        return;
+    int columns = 0;
+    int rows = 0;
+    for (const ChamberLevelTables& level : std::as_const(m_tables)) {
+        for (const ChamberTable& table : level) {
+            rows = qMax(rows, int(table.size()));
+            columns = qMax(columns, int(table.first().size()));
+        }
+    }
+    m_size = QSize(columns, rows);
+    m_levelCount = int(m_tables.size());
+}
+
+CChamber::~CChamber() = default;
+
+QString CChamber::HomeFilePath()
+{
+    return QDir::homePath() + QStringLiteral("/Pemto_lookup_tables.json");
+}
+
+void CChamber::LoadLookupTables(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray content = file.read(CChamberTables::MaxBytes + 1);
+    if (content.size() > CChamberTables::MaxBytes) {
+        qDebug().noquote() << QStringLiteral("Lookup table file too large (over %1 bytes):").arg(CChamberTables::MaxBytes) << path;
+        return;
+    }
+    file.close();
+
+    const CChamberTables::Result result = CChamberTables::Parse(content, m_size);
+    if (!result.isJson) {
+        ReportInvalidJson();
+        return;
+    }
+    for (const QString& message : result.messages)
+        qDebug().noquote() << message;
+    // A file without a single valid table leaves the tables read before.
+    if (result.tables.isEmpty()) {
+        qDebug().noquote() << QStringLiteral("No valid data parsed from JSON");
+        return;
+    }
+    m_tables = result.tables;
+    m_file = path;
+    if (!m_app)
+        return;
+    if (m_app->m_mainWindow)
+        m_app->m_mainWindow->m_requestRefresh = true;
+    m_app->m_settings.chamberLookupTableFile = m_file;
+    m_app->m_file->SaveSettings(m_app->m_settings);
+}
+
+void CChamber::ReportInvalidJson()
+{
+    qDebug().noquote() << InvalidJson;
+    emit downloadFinished(false, InvalidJson);
+}
+
+void CChamber::onDownloadFinished(QNetworkReply* reply)
+{
+    if (!reply)
+        return;
+    // The reply is released on every path, after this handler.
+    reply->deleteLater();
+    if (reply->error() != QNetworkReply::NoError) {
+        qDebug().noquote() << QStringLiteral("Download failed:") << reply->errorString();
+        return;
+    }
+    const QByteArray content = reply->read(CChamberTables::MaxBytes + 1);
+    if (content.size() > CChamberTables::MaxBytes) {
+        qDebug().noquote() << QStringLiteral("Download refused: larger than %1 bytes").arg(CChamberTables::MaxBytes);
+        return;
+    }
+    if (!CChamberTables::IsJson(content)) {
+        ReportInvalidJson();
+        return;
+    }
+
+    // The earlier file stays whole until the new one is complete.
+    m_file = HomeFilePath();
+    QSaveFile out(m_file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit()) {
+        qDebug().noquote() << QStringLiteral("Failed to save JSON:") << out.errorString();
+        return;
+    }
+    LoadLookupTables(m_file);
+    qDebug().noquote() << QStringLiteral("Saved downloaded JSON to") << m_file;
+}

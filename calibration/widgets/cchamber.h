@@ -1,0 +1,44 @@
+#pragma once
+
+#include "calibration/cchambertables.h"
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+class CMainApp;
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// The lookup tables of a calibration chamber: per level and set point a table of 24 rows of 10
+// numbers, read from a JSON file in the home folder or from a download.
+class CChamber : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CChamber(CMainApp* parent);
+    ~CChamber() override;
+
+    // Reads and validates a lookup-table file. Its tables replace the current ones only when it
+    // holds at least one valid table; what is skipped is written to the debug output.
+    void LoadLookupTables(const QString& path);
+
+    // Name of the downloaded tables in the home folder.
+    static QString HomeFilePath();
+
+    CMainApp* m_app = nullptr;
+    QString m_file;
+    QSize m_size;
+    int m_levelCount = 0;
+    ChamberTableMap m_tables;
+    QNetworkAccessManager* m_network = nullptr;
+
+signals:
+    void downloadFinished(bool success, QString error);
+
+public slots:
+    void onDownloadFinished(QNetworkReply* reply);
+
+private:
+    void ReportInvalidJson();
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "calibration/productionprocedure.h"
+
+#include <QObject>
+
+class CMainApp;
+class QTimer;
+
+// The production procedure of the application: steps itself on its own 100 ms timer and
+// reaches the open loggers through the application object and the status line, the template
+// tab and the calibration position through the main window.
+class CProduction : public QObject, public ProductionProcedure
+{
+    Q_OBJECT
+public:
+    explicit CProduction(CMainApp* app);
+    ~CProduction() override;
+
+    QTimer* m_timer = nullptr;
+    CMainApp* m_app = nullptr;
+
+public slots:
+    void Timer();
+
+protected:
+    int LoggerCount() const override;
+    LoggerEntry* CurrentRecord() override;
+    int SelectedTemplate() const override;
+    void SetProdInfo(const QString& text) override;
+    void UpdateTemplateTab(int index) override;
+    void NextProdCalPosition() override;
+    void ConfigurationDone(bool now) override;
+    void RequestRefresh() override;
+    void SaveSettings() override;
+
+    // The steps' work in the window (cproduction_steps.cpp).
+    void Ui2Config(LoggerEntry& record) override;
+    bool ExportTable(const QString& path) override;
+    bool SavePdfReport(const QString& folder) override;
+    bool SaveGraphJpg(const QString& path) override;
+    bool FirmwareVersionMatches() override;
+    void GetCalPosition(int& row, int& column, int& level) override;
+    void UpgradeFirmware(LoggerEntry& record, const QString& firmwareFile) override;
+    void SetConfPassword(const QString& password) override;
+    void SetConfSerial(const QString& serial) override;
+    void SetCheckTimeText(const QString& text) override;
+    void RebuildGraph() override;
+    bool RefreshPending() override;
+    void RequestCalibration() override;
+    CalibrationState Calibration(const QString& serial) override;
+    bool SetCalibration() override;
+    void RequestCalibrationDates(const QString& serial) override;
+    bool CalibrationDatesPending() override;
+    bool ConfigureLogger(bool keepTemplate) override;
+    QString StagedTemplatePath() override;
+};

@@ -1,0 +1,115 @@
+#include "loggers/files/cfirmwareupload.h"
+
+#include "loggers/files/ccommandfile.h"
+#include "loggers/files/cfirmwareimage.h"
+#include "loggers/models/cloggermodel.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/ctuvo.h"
+#include "platform/cdrivewriter.h"
+#include "platform/cuncachedfile.h"
+
+#include <QDebug>
+
+namespace {
+using Layout = CFirmwareImage::Layout;
+
+bool Fail(QString* error, const QString& text)
+{
+    qDebug() << "UpgradeFirmware:" << text;
+    if (error)
+        *error = text;
+    return false;
+}
+
+// The logger's hardware version, header byte 2 of its data file as it lies on the drive now;
+// false unless the file is this model's data file.
+bool LoggerHardware(const QString& dataFilePath, quint16 modelCode, quint8* hardwareVersion)
+{
+    if (!CLoggerModel::IsExpectedDataFile(dataFilePath, modelCode))
+        return false;
+    QByteArray head;
+    if (!CUncachedFile::Read(dataFilePath, &head, nullptr, CUncachedFile::BlockSize)
+        || head.size() < 3)
+        return false;
+    *hardwareVersion = quint8(head[2]);
+    return true;
+}
+
+bool WriteImage(const QString& target, const QByteArray& bytes, QString* error)
+{
+    QString why;
+    if (CDriveWriter::Write(target, bytes, &why))
+        return true;
+    return Fail(error, CFirmwareUpload::tr("Writing the firmware to the logger failed: %1").arg(why));
+}
+} // namespace
+
+QString CFirmwareUpload::SmallImageTarget(const QString& dataFilePath)
+{
+    // Only the suffix changes, so a folder whose name holds ".PMD" is never touched.
+    if (dataFilePath.endsWith(QLatin1String(".PMD")))
+        return CDriveWriter::SiblingPath(dataFilePath, QStringLiteral("TXT"));
+    return dataFilePath;
+}
+
+bool CFirmwareUpload::UploadP1(const QString& dataFilePath, quint16 modelCode,
+                               const QString& imagePath, quint8 version, QString* error)
+{
+    quint8 loggerHardware = 0;
+    if (modelCode == CTuvo::kModelCode || !LoggerHardware(dataFilePath, modelCode, &loggerHardware))
+        return Fail(error, tr("%1 is not the data file of this logger").arg(dataFilePath));
+    Layout layout {};
+    if (!CFirmwareImage::ForLogger(modelCode, version, &layout)
+        || !CFirmwareImage::SameSizeClass(modelCode, version, loggerHardware))
+        return Fail(error, tr("Firmware for hardware version %1 does not fit this logger "
+                              "(hardware version %2)")
+                               .arg(version)
+                               .arg(loggerHardware));
+    QByteArray image;
+    QString why;
+    if (!CFirmwareImage::ReadImageFile(layout, imagePath, &image, &why))
+        return Fail(error, why);
+    const FirmwareInfo info = CFirmwareImage::Info(layout, image);
+    if (!CFirmwareImage::SameSizeClass(modelCode, quint8(info.hardwareVersion), version))
+        return Fail(error, tr("The firmware image is for hardware version %1, not %2")
+                               .arg(info.hardwareVersion)
+                               .arg(version));
+
+    if (!Cp1Lcd::WriteCmd(dataFilePath, CCommandFile::Line(0xFD)))
+        return Fail(error, tr("The firmware upload could not be announced to the logger"));
+
+    if (layout == Layout::Large) {
+        // One piece at a time: the firmware takes each piece out of the file before the next.
+        for (int offset = 0; offset < image.size(); offset += kChunkSize) {
+            if (!WriteImage(dataFilePath, image.mid(offset, kChunkSize), error))
+                return false;
+        }
+        return true;
+    }
+    const QString target = layout == Layout::RiLarge ? dataFilePath : SmallImageTarget(dataFilePath);
+    return WriteImage(target, image, error);
+}
+
+bool CFirmwareUpload::UploadTuvo(const QString& dataFilePath, const QString& imagePath,
+                                 QString* error)
+{
+    quint8 loggerHardware = 0;
+    if (!LoggerHardware(dataFilePath, CTuvo::kModelCode, &loggerHardware))
+        return Fail(error, tr("%1 is not the data file of this logger").arg(dataFilePath));
+    const QString commandPath = CTuvo::JoinPath(dataFilePath, QStringLiteral("SYSTEM/CMD.TXT"));
+    const QString target = CTuvo::JoinPath(dataFilePath, QStringLiteral("FIRMWARE.PMD"));
+    QByteArray image;
+    QString why;
+    if (!CFirmwareImage::ReadImageFile(Layout::Tuvo, imagePath, &image, &why))
+        return Fail(error, why);
+
+    if (!CTuvo::WriteCmd(commandPath, CCommandFile::Line(0x0B, { 0x01 })))
+        return Fail(error, tr("The firmware upload could not be announced to the logger"));
+    if (!WriteImage(target, image, error))
+        return false;
+    // Each command waits until the logger has taken the one before.
+    if (!CTuvo::WriteCmd(commandPath, CCommandFile::Line(0x08))
+        || !CTuvo::WriteCmd(commandPath, CCommandFile::Line(0x26)))
+        return Fail(error, tr("The logger was not told to take the new firmware"));
+    return true;
+}

@@ -1,0 +1,547 @@
+// Saving and loading the program's own copies of each model's recording.
+#include "loggers/headers/cbcddatetime.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/models/ctuvo.h"
+#include "loggers/files/savedfile.h"
+
+#include <QDebug>
+#include <QFile>
+
+#include <cstring>
+
+namespace {
+
+// The first text byte 0xFF marks a field never written: it reads as an empty text.
+template <class Block>
+void ClearUnwrittenTexts(Block& header)
+{
+    for (int offset : { Block::kDescription, Block::kDeviceName, Block::kSerial }) {
+        if (header.raw[offset] == 0xFF)
+            header.raw[offset] = 0;
+    }
+}
+
+// Puts the whole recording back into a header that shows a reassessment window. Only a record
+// loaded from a saved copy knows its whole recording apart from the window; one read from a
+// logger's drive holds it in the header already.
+template <class Block>
+void RestoreWholeRecording(Block& header, const CLoggerModel& model)
+{
+    if (!model.m_fullKnown)
+        return;
+    header.SetNbRecords(quint16(qMin<quint32>(model.m_fullCount, 0xFFFF)));
+    header.SetRecStartTime(CBcdDateTime::DateTime2Bcd(model.m_fullStart));
+    header.SetRecStopTime(CBcdDateTime::DateTime2Bcd(model.m_fullStop));
+}
+
+// Narrows the header to the window: valuesPerRecord values a record, the times moved with it.
+// A window reaching past the last record of the recording ends at that record: the count never
+// takes in values the recording does not hold.
+template <class Block>
+void NarrowToWindow(Block& header, int valuesPerRecord)
+{
+    const quint32 start = header.ReassessmentStart();
+    const qint64 records = valuesPerRecord > 0 ? header.NbRecords() / valuesPerRecord : 0;
+    const qint64 stop = qMin<qint64>(header.ReassessmentStop(), records - 1);
+    const qint64 count = qint64(valuesPerRecord) * qMax<qint64>(stop - start + 1, 0);
+    header.SetNbRecords(quint16(qBound<qint64>(0, count, qint64(0xFFFF))));
+    const qint64 interval = header.Interval();
+    const QDateTime newStart =
+        CBcdDateTime::Bcd2DateTime(header.RecStartTime()).addSecs(qint64(start) * interval);
+    header.SetRecStartTime(CBcdDateTime::DateTime2Bcd(newStart));
+    header.SetRecStopTime(
+        CBcdDateTime::DateTime2Bcd(newStart.addSecs(qMax<qint64>(stop - start, 0) * interval)));
+}
+
+// Window check of the models whose enable bit is bit 0 of status2: fields that make no window
+// are cleared; true when a window applies.
+template <class Block>
+bool CheckWindow(Block& header)
+{
+    if (!header.ReassessmentFieldsValid()) {
+        header.SetStatus2(0);
+        header.SetReassessmentStart(0);
+        header.SetReassessmentStop(0);
+        return false;
+    }
+    return header.Status2() & 1u;
+}
+
+bool ReadWholeFile(const QString& path, QByteArray* bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > CLoggerModel::MaxDataFileSize) {
+        qDebug() << "LoadPmdFile: cannot read" << path << file.errorString();
+        return false;
+    }
+    *bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+template <class Block>
+QByteArray HeaderBytes(const Block& header)
+{
+    return QByteArray(reinterpret_cast<const char*>(header.raw), int(sizeof(Block)));
+}
+
+// The saved file of a header and the bytes read, with the values counted that the bytes hold.
+template <class Block>
+QByteArray BuildSaved(Block header, const QByteArray& raw, const SavedFile::Layout& layout,
+                      quint32 offset, bool clearBit15, const SavedFile::Trailer& trailer)
+{
+    header.SetNbRecords(quint16(SavedFile::HeldCount(layout, raw, header.NbRecords(), offset)));
+    return SavedFile::Build(HeaderBytes(header), raw, layout, header.NbRecords(), offset, clearBit15,
+                            trailer);
+}
+
+SavedFile::Trailer TrailerOf(const CLoggerModel& model)
+{
+    SavedFile::Trailer t;
+    t.downloadTime = model.m_downloadTime;
+    t.note = model.m_note;
+    return t;
+}
+
+// Reads a saved file's header and trailer into a fresh header; nothing of the model changes
+// when the file is damaged.
+template <class Block>
+bool ReadSaved(const QByteArray& bytes, SavedFile::Layout (*layoutOf)(const Block&), bool graphNotes,
+               Block* header, SavedFile::Trailer* trailer)
+{
+    if (bytes.size() > CLoggerModel::MaxDataFileSize) {
+        qDebug() << "LoadPmdFile: not a saved data file, too large";
+        return false;
+    }
+    Block h {};
+    std::memcpy(h.raw, bytes.constData(), size_t(qMin<qsizetype>(bytes.size(), sizeof(Block))));
+    const SavedFile::Layout layout = layoutOf(h);
+    QString error;
+    if (!SavedFile::ReadTrailer(bytes, SavedFile::TrailerPosition(layout, h.NbRecords()),
+                                graphNotes, trailer, &error)) {
+        qDebug() << "LoadPmdFile:" << error;
+        return false;
+    }
+    ClearUnwrittenTexts(h);
+    *header = h;
+    return true;
+}
+
+SavedFile::Layout P1LcdLayout(const P1LcdConfigBlock&) { return { 512, 512, 2 }; }
+SavedFile::Layout TuvoLayout(const TuvoConfigBlock&) { return { 796, 1024, 4 }; }
+SavedFile::Layout P1RiLayout(const P1RiConfigBlock&) { return { 784, 1024, 2 }; }
+// Old firmware keeps its samples at 512: such a copy holds the first 512 header bytes, so that
+// samples and trailer lie where the loader and the decoding look for them.
+SavedFile::Layout P1LcdRiLayout(const P1LcdRiConfigBlock& h)
+{
+    const int start = h.SampleOffset();
+    return { start == 512 ? 512 : int(sizeof(P1LcdRiConfigBlock)), start, 2 };
+}
+
+template <class Block>
+void TakeLoaded(CLoggerModel& model, Block& pemto, const Block& header, const QByteArray& bytes,
+                const SavedFile::Trailer& trailer)
+{
+    model.m_raw = bytes;
+    pemto = header;
+    model.m_fullCount = pemto.NbRecords();
+    model.m_fullStart = CBcdDateTime::Bcd2DateTime(pemto.RecStartTime());
+    model.m_fullStop = CBcdDateTime::Bcd2DateTime(pemto.RecStopTime());
+    model.m_fullKnown = true;
+    model.m_downloadTime = trailer.downloadTime;
+    model.m_note = trailer.note;
+    model.m_windowStart = -1;
+}
+
+bool Save(CLoggerModel& model, const QString& path, const QByteArray& bytes)
+{
+    QString error;
+    if (!SavedFile::WriteFile(path, bytes, &error)) {
+        qDebug() << "SaveLoggerFile:" << path << error;
+        model.m_saveError = error;
+        return false;
+    }
+    model.m_saveError.clear();
+    model.m_savedFilePath = path;
+    return true;
+}
+
+// The report graph's height for a file that gives none.
+constexpr quint16 kDefaultGraphHeight = 312;
+
+// A saved file of a model with one value a record and no graph notes (p1Lcd, Tuvo) taken into
+// the model, narrowed to its reassessment window unless whole.
+template <class Model, class Block>
+bool LoadOneValueSaved(Model& model, const QByteArray& bytes, SavedFile::Layout (*layoutOf)(const Block&),
+                       bool whole)
+{
+    Block header {};
+    SavedFile::Trailer trailer;
+    if (!ReadSaved(bytes, layoutOf, false, &header, &trailer))
+        return false;
+    TakeLoaded(model, model.Pemto, header, bytes, trailer);
+    if (model.Pemto.GraphHeight() == 0)
+        model.Pemto.SetGraphHeight(kDefaultGraphHeight);
+    if (CheckWindow(model.Pemto) && !whole) {
+        NarrowToWindow(model.Pemto, 1);
+        model.m_windowStart = model.Pemto.ReassessmentStart();
+    }
+    return true;
+}
+
+} // namespace
+
+// p1Lcd ------------------------------------------------------------------------------------
+
+bool Cp1Lcd::SaveLoggerFile(const QString& path)
+{
+    return Save(*this, path, SavedFileBytes());
+}
+
+QByteArray Cp1Lcd::SavedFileBytes()
+{
+    if (Pemto.Status2() & P1LcdConfigBlock::kStatus2Reassessment)
+        RestoreWholeRecording(Pemto, *this);
+    return BuildSaved(Pemto, m_raw, P1LcdLayout(Pemto), 0, false, TrailerOf(*this));
+}
+
+bool Cp1Lcd::LoadPmdFile(const QString& path, bool whole)
+{
+    QByteArray bytes;
+    return ReadWholeFile(path, &bytes) && LoadPmdFile(bytes, whole);
+}
+
+bool Cp1Lcd::LoadPmdFile(const QByteArray& bytes, bool whole)
+{
+    return LoadOneValueSaved(*this, bytes, &P1LcdLayout, whole);
+}
+
+// Tuvo -------------------------------------------------------------------------------------
+
+bool CTuvo::SaveLoggerFile(const QString& path)
+{
+    return Save(*this, path, SavedFileBytes());
+}
+
+QByteArray CTuvo::SavedFileBytes()
+{
+    if (Pemto.Status2() & 1u)
+        RestoreWholeRecording(Pemto, *this);
+    return BuildSaved(Pemto, m_raw, TuvoLayout(Pemto), 0, false, TrailerOf(*this));
+}
+
+bool CTuvo::LoadPmdFile(const QString& path, bool whole)
+{
+    QByteArray bytes;
+    return ReadWholeFile(path, &bytes) && LoadPmdFile(bytes, whole);
+}
+
+bool CTuvo::LoadPmdFile(const QByteArray& bytes, bool whole)
+{
+    return LoadOneValueSaved(*this, bytes, &TuvoLayout, whole);
+}
+
+// p1LcdRi ----------------------------------------------------------------------------------
+
+bool Cp1LcdRi::SaveLoggerFile(const QString& path, int selectedTrip)
+{
+    return Save(*this, path, SavedFileBytes(selectedTrip));
+}
+
+QByteArray Cp1LcdRi::SavedFileBytes(int selectedTrip)
+{
+    using Block = P1LcdRiConfigBlock;
+    const bool windowed = (Pemto.Status2() & Block::kStatus2Reassessment) && m_fullKnown;
+    if (windowed)
+        RestoreWholeRecording(Pemto, *this);
+    SavedFile::Trailer trailer = TrailerOf(*this);
+    trailer.hasGraphNotes = true;
+    trailer.graphNoteTexts = m_graphNoteTexts;
+    trailer.graphNoteX = m_graphNoteX;
+    trailer.graphNoteY = m_graphNoteY;
+    // One trip of a trip-mode recording: only its records, every word of each, saved as an
+    // ordinary recording of the trip's count and times. Trip indices count records.
+    Block header = Pemto;
+    quint32 offset = 0;
+    bool oneTrip = false;
+    if ((Pemto.Status2() & Block::kStatus2TripMode) && selectedTrip >= 0
+        && selectedTrip < m_trips.size()) {
+        const TripRecord& trip = m_trips.at(selectedTrip);
+        const int recordWords = qMax(m_tripRecordWords, 1);
+        oneTrip = true;
+        offset = quint32(qMax(trip.startIndex, 0)) * quint32(recordWords);
+        const qint64 words = qint64(trip.times.size()) * recordWords;
+        header.SetNbRecords(quint16(qMin<qint64>(words, 0xFFFF)));
+        header.SetRecStartTime(CBcdDateTime::DateTime2Bcd(trip.startTime));
+        header.SetRecStopTime(CBcdDateTime::DateTime2Bcd(trip.stopTime));
+        header.SetStatus2(header.Status2() & ~Block::kStatus2TripMode);
+    } else if (m_tripsKept && !windowed) {
+        // The whole recording, also while the header shows one of its trips.
+        header.SetNbRecords(m_wholeHeader.NbRecords());
+        header.SetRecStartTime(m_wholeHeader.RecStartTime());
+        header.SetRecStopTime(m_wholeHeader.RecStopTime());
+    }
+    return BuildSaved(header, m_raw, P1LcdRiLayout(header), offset, oneTrip, trailer);
+}
+
+bool Cp1LcdRi::LoadPmdFile(const QString& path, bool whole)
+{
+    QByteArray bytes;
+    return ReadWholeFile(path, &bytes) && LoadPmdFile(bytes, whole);
+}
+
+bool Cp1LcdRi::LoadPmdFile(const QByteArray& bytes, bool whole)
+{
+    using Block = P1LcdRiConfigBlock;
+    Block header {};
+    SavedFile::Trailer trailer;
+    if (!ReadSaved(bytes, &P1LcdRiLayout, true, &header, &trailer))
+        return false;
+    TakeLoaded(*this, Pemto, header, bytes, trailer);
+    m_graphNoteTexts = trailer.graphNoteTexts;
+    m_graphNoteX = trailer.graphNoteX;
+    m_graphNoteY = trailer.graphNoteY;
+    m_graphNoteCount = qint32(m_graphNoteTexts.size());
+    if (ComputeStopTime())
+        m_fullStop = CBcdDateTime::Bcd2DateTime(Pemto.RecStopTime());
+    // The channel bits follow the kind the device name ends with.
+    const QString name = Pemto.DeviceName();
+    quint8 b11 = Pemto.raw[11];
+    if (name.endsWith(QLatin1Char('H')))
+        b11 = quint8((b11 & 0xF4) | 0x04);
+    else if (name.endsWith(QLatin1Char('C')))
+        b11 = quint8((b11 & 0xF1) | 0x01);
+    else if (name.endsWith(QLatin1Char('L')) && !name.endsWith(QLatin1String("EL")))
+        b11 = quint8((b11 & 0xF9) | 0x09);
+    Pemto.raw[11] = b11;
+    if (Pemto.GraphHeight() == 0)
+        Pemto.SetGraphHeight(kDefaultGraphHeight);
+    ApplyReassessmentWindow(whole);
+    ComputeBatteryLevel();
+    return true;
+}
+
+void Cp1LcdRi::ApplyReassessmentWindow(bool whole)
+{
+    m_windowStart = -1;
+    if (CheckWindow(Pemto) && !whole) {
+        NarrowToWindow(Pemto, Pemto.ValuesPerRecord());
+        m_windowStart = Pemto.ReassessmentStart();
+    }
+}
+
+// p1Ri -------------------------------------------------------------------------------------
+
+bool Cp1Ri::SaveLoggerFile(const QString& path)
+{
+    qDebug() << QStringLiteral("SaveLoggerFile: %1").arg(path);
+    const bool ok = Save(*this, path, SavedFileBytes());
+    if (ok)
+        qDebug() << "SaveLoggerFile: done";
+    return ok;
+}
+
+QByteArray Cp1Ri::SavedFileBytes()
+{
+    if (Pemto.Status2() & 1u)
+        RestoreWholeRecording(Pemto, *this);
+    return BuildSaved(Pemto, m_raw, P1RiLayout(Pemto), 0, false, TrailerOf(*this));
+}
+
+bool Cp1Ri::LoadPmdFile(const QString& path, bool whole)
+{
+    QByteArray bytes;
+    return ReadWholeFile(path, &bytes) && LoadPmdFile(bytes, whole);
+}
+
+bool Cp1Ri::LoadPmdFile(const QByteArray& bytes, bool whole)
+{
+    using Block = P1RiConfigBlock;
+    Block header {};
+    SavedFile::Trailer trailer;
+    if (bytes.size() > MaxDataFileSize) {
+        qDebug() << "LoadPmdFile: not a saved data file, too large";
+        return false;
+    }
+    // A recording cut off before its count was written is counted from the samples first, so
+    // that the trailer is looked for behind them.
+    std::memcpy(header.raw, bytes.constData(), size_t(qMin<qsizetype>(bytes.size(), sizeof(Block))));
+    // A copy the program saved ends with its trailer right after the counted values: its
+    // count is right, and counting on would take the trailer for values.
+    bool recount = false;
+    if (header.NbRecords() <= 3 && (header.raw[8] & 0x41)
+        && !SavedFile::EndsWithTrailer(bytes, SavedFile::TrailerPosition(P1RiLayout(header), header.NbRecords()),
+                                       false)) {
+        const int capacity = header.NbRecordsMax();
+        int n = 0;
+        while (n < capacity && 1024 + 2 * n + 1 < bytes.size()
+               && !(quint8(bytes[1024 + 2 * n]) == 0xFF && quint8(bytes[1025 + 2 * n]) == 0xFF))
+            ++n;
+        header.SetNbRecords(quint16(n));
+        recount = true;
+    }
+    QString error;
+    if (!SavedFile::ReadTrailer(bytes, SavedFile::TrailerPosition(P1RiLayout(header),
+                                                                  header.NbRecords()),
+                                false, &trailer, &error)
+        && !recount) {
+        qDebug() << "LoadPmdFile:" << error;
+        return false;
+    }
+    ClearUnwrittenTexts(header);
+    TakeLoaded(*this, Pemto, header, bytes, trailer);
+    ComputeStopTime();
+    if (recount)
+        m_reassessAfterDecode = true;
+    if (Pemto.Channel().MaxValue() == 0 && Pemto.VersionWord() < 0x0402)
+        m_reassessAfterDecode = true;
+    if (Pemto.U8<Block::kSerial>() == 'L' && Pemto.U8<Block::kSerial + 1>() == 'S') {
+        Pemto.SetU8<Block::kSerial>('1');
+        Pemto.SetU8<Block::kSerial + 1>('M');
+    }
+    if (Pemto.GraphHeight() == 0)
+        Pemto.SetGraphHeight(kDefaultGraphHeight);
+    ApplyReassessmentWindow(whole);
+    ComputeBatteryLevel();
+    return true;
+}
+
+void Cp1Ri::ApplyReassessmentWindow(bool whole)
+{
+    m_windowStart = -1;
+    if (Pemto.Status2() > 1)
+        Pemto.SetStatus2(0);
+    const quint16 start = Pemto.ReassessmentStart();
+    const quint16 stop = Pemto.ReassessmentStop();
+    if (start == 0xFFFF || stop == 0xFFFF || stop == 0 || start >= stop) {
+        Pemto.SetStatus2(0);
+        Pemto.SetReassessmentStart(0);
+        Pemto.SetReassessmentStop(0);
+    }
+    if (Pemto.Status2() != 1 || whole)
+        return;
+    const quint8 b11 = Pemto.raw[11];
+    const int a = (b11 & 0x03) ? 1 : (b11 & 0x04) ? 2 : ((b11 >> 3) & 1);
+    const QString name = Pemto.DeviceName();
+    const int first = (Pemto.raw[68] & 0x04) ? 1 : a;
+    int v = a;
+    if (name.endsWith(QLatin1String("HT")) || name.endsWith(QLatin1String("KR High T")))
+        v = first + ((Pemto.raw[148] >> 2) & 1);
+    else if (Pemto.HardwareVersion() >= 6)
+        v = first + ((Pemto.raw[148] >> 3) & 1);
+    NarrowToWindow(Pemto, v);
+    m_windowStart = Pemto.ReassessmentStart();
+}
+
+// Templates ---------------------------------------------------------------------------------
+
+namespace {
+
+// A part of the current header that applying a template keeps: length bytes from offset, or
+// with a mask only those bits of one byte (the others come from the template).
+struct Kept
+{
+    int offset;
+    int length;
+    quint8 mask;
+};
+
+template <class Block, std::size_t N>
+void PutBack(const Block& current, Block& applied, const Kept (&parts)[N])
+{
+    for (const Kept& k : parts) {
+        if (k.mask == 0) {
+            std::memcpy(applied.raw + k.offset, current.raw + k.offset, size_t(k.length));
+        } else {
+            applied.raw[k.offset] =
+                quint8((applied.raw[k.offset] & ~k.mask) | (current.raw[k.offset] & k.mask));
+        }
+    }
+}
+
+// A serial of zeros ending the field belongs to a file never read from a logger: the
+// template's serial then applies.
+template <class Block>
+void PutBackSerial(const Block& current, Block& applied)
+{
+    if (current.Serial().endsWith(QLatin1String("000000")))
+        return;
+    std::memcpy(applied.raw + Block::kSerial, current.raw + Block::kSerial,
+                size_t(Block::kSerialWidth));
+}
+
+// Applies the template at path to the model's header: loads it, puts the kept parts of the
+// header as it was back, then empties the recording and its window.
+template <class Model, std::size_t N>
+bool ApplyTemplate(Model& model, const QString& path, const Kept (&parts)[N])
+{
+    const auto current = model.Pemto;
+    if (!model.LoadPmdFile(path, false))
+        return false;
+    PutBack(current, model.Pemto, parts);
+    PutBackSerial(current, model.Pemto);
+    model.Pemto.SetNbRecords(0);
+    return true;
+}
+
+constexpr Kept kIdentity { 0, 4, 0 };
+
+} // namespace
+
+bool Cp1Lcd::ReloadPmdFile(const QString& path)
+{
+    static const Kept parts[] = { kIdentity, { 286, 1, 0 }, { 118, 1, 0x40 }, { 119, 1, 0xB0 },
+                                  { 120, 28, 0 }, { 153, 6, 0 } };
+    if (!ApplyTemplate(*this, path, parts))
+        return false;
+    Pemto.ClearReassessment();
+    return true;
+}
+
+bool Cp1LcdRi::ReloadPmdFile(const QString& path)
+{
+    using Block = P1LcdRiConfigBlock;
+    static const Kept parts[] = { kIdentity,        { 286, 1, 0 },   { 118, 1, 0x60 },
+                                  { 119, 1, 0xB0 }, { 120, 28, 0 },  { 564, 8, 0 },
+                                  { 562, 1, 0x60 }, { 563, 1, 0xB0 }, { 153, 6, 0 } };
+    static const Kept rtd[] = { { Block::kPdf2, 130, 0 } };
+    const Block current = Pemto;
+    if (!ApplyTemplate(*this, path, parts))
+        return false;
+    // A logger with the external RTD probe keeps its own correction table.
+    if (current.DeviceName().endsWith(QLatin1String("EL")))
+        PutBack(current, Pemto, rtd);
+    Pemto.SetStatus2(Pemto.Status2() & ~Block::kStatus2Reassessment);
+    Pemto.SetReassessmentStart(0);
+    Pemto.SetReassessmentStop(0);
+    return true;
+}
+
+bool Cp1Ri::ReloadPmdFile(const QString& path)
+{
+    static const Kept parts[] = { kIdentity,        { 328, 1, 0 },    { 118, 1, 0x40 },
+                                  { 119, 1, 0xB0 }, { 120, 28, 0 },   { 200, 8, 0 },
+                                  { 198, 1, 0x40 }, { 199, 1, 0xB0 }, { 233, 6, 0 } };
+    if (!ApplyTemplate(*this, path, parts))
+        return false;
+    Pemto.ClearReassessment();
+    Pemto.raw[11] = quint8(Pemto.raw[11] & ~0x40);
+    return true;
+}
+
+bool CTuvo::ReloadPmdFile(const QString& path)
+{
+    using Block = TuvoConfigBlock;
+    static const Kept parts[] = { kIdentity, { 566, 1, 0 }, { 4, 4, 0 }, { 119, 1, 0x80 },
+                                  { 136, 28, 0 } };
+    const Block current = Pemto;
+    if (!ApplyTemplate(*this, path, parts))
+        return false;
+    // Tuvo keeps the device name with the serial.
+    if (!current.Serial().endsWith(QLatin1String("000000")))
+        std::memcpy(Pemto.raw + Block::kDeviceName, current.raw + Block::kDeviceName,
+                    size_t(Block::kDeviceNameWidth));
+    Pemto.ClearReassessment();
+    return true;
+}

@@ -1,0 +1,168 @@
+#include "loggers/models/cloggermodel.h"
+
+#include "app/cappstate.h"
+#include "platform/cdriveprovider.h"
+#include "platform/cuncachedfile.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <cstring>
+
+CLoggerModel::CLoggerModel(CAppState* app, quint16 modelCode)
+    : QObject(app)
+    , m_app(app)
+    , m_modelCode(modelCode)
+{
+}
+
+CLoggerModel::~CLoggerModel() = default;
+
+const AppSettings& CLoggerModel::Settings() const
+{
+    if (m_settingsOverride)
+        return *m_settingsOverride;
+    if (m_app)
+        return m_app->m_settings;
+    static const AppSettings defaults;
+    return defaults;
+}
+
+namespace {
+CLoggerModel::InitialsSource& CurrentInitialsSource()
+{
+    static CLoggerModel::InitialsSource source;
+    return source;
+}
+} // namespace
+
+void CLoggerModel::SetUserInitialsSource(InitialsSource source)
+{
+    CurrentInitialsSource() = std::move(source);
+}
+
+QString CLoggerModel::UserInitials()
+{
+    const InitialsSource& source = CurrentInitialsSource();
+    return source ? source() : QString();
+}
+
+bool CLoggerModel::FindLoggerByLabel(const LabelRule* rules, int count)
+{
+    const QList<DriveInfo> drives = CDriveProvider::Drives();
+    for (const DriveInfo& drive : drives) {
+        const LabelRule* rule = nullptr;
+        for (int i = 0; i < count && !rule; ++i) {
+            if (drive.label == QLatin1String(rules[i].label))
+                rule = &rules[i];
+        }
+        if (!rule)
+            continue;
+
+        // As a plain listing of the drive shows it: every entry but the hidden ones (such as the
+        // "._NAME" side files that other systems leave), names compared ignoring case.
+        const QDir root(drive.rootPath);
+        const QStringList entries = root.entryList(
+            { QString::fromLatin1(rule->pattern) },
+            QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
+            QDir::Name | QDir::IgnoreCase);
+        // Only the first entry counts; the firmware names its file in upper case.
+        if (entries.isEmpty() || !entries.first().endsWith(QLatin1String(rule->ending)))
+            continue;
+        m_dataFilePath = root.absoluteFilePath(entries.first());
+        return true;
+    }
+    return false;
+}
+
+bool CLoggerModel::ReadDataFile(const QString& path, bool uncached, QByteArray* raw) const
+{
+    QByteArray data;
+    QString error;
+    if (uncached) {
+        if (!CUncachedFile::Read(path, &data, &error, MaxDataFileSize + 1)) {
+            qDebug() << "ReadLoggerFile:" << error;
+            return false;
+        }
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            qDebug() << "ReadLoggerFile: cannot open" << path << file.errorString();
+            return false;
+        }
+        // Only what the file holds (one byte more shows a file that is too large), so that the
+        // buffer follows the file instead of reserving the largest size allowed.
+        data = file.read(qBound<qint64>(0, file.size(), MaxDataFileSize) + 1);
+        data.squeeze();
+        if (file.error() != QFileDevice::NoError) {
+            qDebug() << "ReadLoggerFile: cannot read" << path << file.errorString();
+            return false;
+        }
+    }
+    *raw = data;
+    return true;
+}
+
+void CLoggerModel::CopyHeader(const QByteArray& raw, quint8* header, int size)
+{
+    const int n = std::clamp(int(raw.size()), 0, size);
+    if (n > 0)
+        std::memcpy(header, raw.constData(), size_t(n));
+    if (n < size)
+        std::memset(header + n, 0, size_t(size - n));
+}
+
+bool CLoggerModel::LoadData(const QByteArray& raw, quint8* header, int headerSize)
+{
+    if (raw.size() > MaxDataFileSize) {
+        qDebug() << "ReadLoggerFile: not a logger data file, too large";
+        return false;
+    }
+    if (raw.size() < headerSize) {
+        qDebug() << "ReadLoggerFile: not a logger data file, shorter than its header:"
+                 << raw.size() << "bytes";
+        return false;
+    }
+    m_raw = raw;
+    CopyHeader(m_raw, header, headerSize);
+    m_windowStart = -1;
+    // What the logger holds now is its whole recording; a saved copy's window is gone.
+    m_fullKnown = false;
+    return true;
+}
+
+int CLoggerModel::BatteryPercent(int vBatt, int consumption, int usedUp)
+{
+    const int voltagePart = vBatt > 250 ? 2 * vBatt - 500 : 0;
+    const int consumptionPart = consumption < usedUp ? (usedUp - consumption) * 100 / 6411 : 0;
+    // A fresh battery with a high voltage would give more than 100 %.
+    return std::clamp((voltagePart + consumptionPart) / 2, 0, 100);
+}
+
+bool CLoggerModel::IsExpectedDataFile() const
+{
+    return IsExpectedDataFile(m_dataFilePath, m_modelCode);
+}
+
+bool CLoggerModel::IsExpectedDataFile(const QString& path, quint16 modelCode)
+{
+    if (path.isEmpty() || !QDir::isAbsolutePath(path))
+        return false;
+    QByteArray head;
+    if (!CUncachedFile::Read(path, &head, nullptr, CUncachedFile::BlockSize))
+        return false;
+    return head.size() >= 2 && quint8(head[0]) == 0xAA && quint8(head[1]) == modelCode;
+}
+
+QString CLoggerModel::LoggerPdfPath(const QString& dataFilePath, bool rmdToo)
+{
+    if (!QDir::isAbsolutePath(dataFilePath))
+        return QString();
+    const QString stem = dataFilePath.left(dataFilePath.size() - 4);
+    if (dataFilePath.endsWith(QLatin1String(".PMD"))
+        || (rmdToo && dataFilePath.endsWith(QLatin1String(".RMD"))))
+        return stem + QStringLiteral(".PDF");
+    return QString();
+}

@@ -1,0 +1,201 @@
+#pragma once
+
+#include "loggers/headers/cbcddatetime.h"
+#include "loggers/files/cfirmwareimage.h"
+#include "loggers/headers/loggerconfigblock.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <limits>
+
+class CAppState;
+class CjkLabelTable;
+struct AppSettings;
+
+// What the four logger-model classes (p1Lcd, p1LcdRi, p1Ri, Tuvo) have in common: the file and
+// report state of one open logger or data file, finding a logger drive by its volume label, and
+// reading the data file raw. Each model class keeps its own header block and its own steps.
+class CLoggerModel : public QObject
+{
+    Q_OBJECT
+public:
+    // One row of a model's volume-label table: the exact (case-sensitive) volume label, the file
+    // pattern looked for in the drive's root folder (matched ignoring case) and the upper-case
+    // ending that the chosen file must have.
+    struct LabelRule
+    {
+        const char* label;
+        const char* pattern;
+        const char* ending;
+    };
+
+    // A file larger than this is no logger data file (the largest logger memory is far smaller);
+    // refusing it keeps a wrongly labelled drive from filling the memory.
+    static constexpr qint64 MaxDataFileSize = 8 * 1024 * 1024;
+
+    ~CLoggerModel() override;
+
+    quint16 ModelCode() const { return m_modelCode; }
+
+    // The settings record the model works with: the application's, or the one a test (or a
+    // model built without an application) sets; defaults when neither exists.
+    const AppSettings& Settings() const;
+    void SetSettings(const AppSettings* settings) { m_settingsOverride = settings; }
+
+    // The Chinese and Japanese code-page labels: the application's table, or the one a test sets;
+    // an empty table when neither exists.
+    const CjkLabelTable& CjkLabels() const;
+    void SetCjkLabels(const CjkLabelTable* labels) { m_cjkLabelsOverride = labels; }
+
+    // Records the logger PDF template that goes with the next configuration and its size in
+    // bytes (0 when the file does not exist); returns the size.
+    qint32 SetPdfTemplateFile(const QString& path);
+
+    // Initials of the logged-in user, which a header records when a logger is programmed under
+    // user administration. The application installs the source (the user administration); tests
+    // install their own; without one the initials are empty.
+    using InitialsSource = std::function<QString()>;
+    static void SetUserInitialsSource(InitialsSource source);
+    static QString UserInitials();
+
+    // Whether the file at the data-file path starts with the marker 0xAA and this model's code.
+    // Read afresh from the drive: every operation that writes to a logger drive checks it first,
+    // so that nothing is ever written next to a file that is not this logger's data file.
+    bool IsExpectedDataFile() const;
+    static bool IsExpectedDataFile(const QString& path, quint16 modelCode);
+
+    // The logger's own PDF beside its data file: ".PMD" (and with rmdToo ".RMD") at the end of
+    // the path becomes ".PDF", case-sensitive as the firmware names its files. Empty for any
+    // other path, so the data file itself is never taken for its PDF.
+    static QString LoggerPdfPath(const QString& dataFilePath, bool rmdToo);
+
+    // The date-time a p1-series logger wrote into its own PDF after the first of the labels
+    // found (the report beside the data file, ".PMD" or ".RMD"), read as local time; invalid
+    // when the report, every label or a well-formed "dd/MM/yy hh:mm:ss" value is missing. A
+    // label is searched as the template writer prints it: Latin-1 with the PDF escapes; the
+    // hexLabels (hexadecimal digits) in the hexadecimal strings of a template in the Chinese
+    // faces, whose value follows in the same string, a character as two digits.
+    static QDateTime ReadPdfCreationTime(const QString& dataFilePath, const QStringList& labels,
+                                         const QList<QByteArray>& hexLabels = {});
+    // The same on the report's bytes.
+    static QDateTime ReadPdfCreationTime(const QByteArray& pdf, const QStringList& labels,
+                                         const QList<QByteArray>& hexLabels = {});
+
+    // Set while a configuration is written to the logger and verified: the one-second loop
+    // neither reloads nor drops the record of this model object meanwhile.
+    bool m_busy = false;
+
+    CAppState* m_app = nullptr;
+    // Texts that the template writer records while building the logger PDF template.
+    QString graphCurveText;
+    QString graphHistText;
+    QString graphMarkerText;
+    QString m_dataFilePath;   // data file on the logger drive, set by FindLogger
+    QString pdfTemplatePath;  // logger PDF template to write with the next configuration
+    QString m_savedFilePath;  // last saved copy
+    QString m_saveError;      // why the last save failed; empty after a save that succeeded
+    qint32 pdfTemplateSize = 0;
+    qint32 m_graphMin = 0;
+    qint32 m_graphMax = 0;
+    qint32 m_graphStep = 0;
+    QDateTime m_graphTimeFrom;
+    QDateTime m_graphTimeTo;
+    QDateTime m_humGraphTimeFrom;
+    QDateTime m_humGraphTimeTo;
+    double m_graphRangeMin = 0;
+    double m_graphRangeMax = 0;
+    quint8 m_graphRangeOn = 0;
+    // The whole recording of a saved copy whose header shows a reassessment window; known
+    // (m_fullKnown) only once a saved copy was loaded, never for a read from a logger's drive.
+    quint32 m_fullCount = 0;
+    QDateTime m_fullStart;
+    QDateTime m_fullStop;
+    // The record of the whole recording at which the header's recording starts when loading cut
+    // a saved file to its reassessment window; -1 when no window was applied.
+    qint32 m_windowStart = -1;
+    // The recording's mean kinetic temperature as decoding worked it out, in degrees Celsius and
+    // not cut to the hundredths the header keeps (a report in Fahrenheit converts this, not the
+    // rounded hundredths); NaN where decoding formed none (raw-data mode, no reading).
+    double m_mktCelsius = std::numeric_limits<double>::quiet_NaN();
+    bool m_fullKnown = false;
+    QDateTime m_downloadTime; // when the data file was read from the logger
+    QString m_note;
+    QByteArray m_raw;         // every byte of the data file as read
+    qint32 m_histogram[24] = {};
+    QString m_histogramMaxText;
+    QString m_histogramRangeText;
+    // The firmware image last loaded or converted; empty until then, so that the objects made
+    // for every detection attempt do not each carry a buffer of several hundred kilobytes.
+    QByteArray m_firmware;
+
+protected:
+    CLoggerModel(CAppState* app, quint16 modelCode);
+
+    // Looks through the drives in root-path order for a label of the table; stores the path of
+    // the data file found and returns true. The data-file path is left alone otherwise.
+    bool FindLoggerByLabel(const LabelRule* rules, int count);
+    template <std::size_t Count>
+    bool FindLoggerByLabel(const LabelRule (&rules)[Count])
+    {
+        return FindLoggerByLabel(rules, int(Count));
+    }
+
+    // Reads the whole data file: uncached in 512-byte blocks for the p1 loggers, through the
+    // ordinary file interface otherwise; at most one byte more than a data file may hold, so
+    // LoadData sees a file that is too large. Fails, leaving *raw alone, when the file cannot
+    // be opened or a read fails part-way.
+    bool ReadDataFile(const QString& path, bool uncached, QByteArray* raw) const;
+
+    // Copies the first size bytes of raw into a header block; bytes beyond the end of raw are
+    // zero, so a short buffer never leaves stale or unread bytes in the header.
+    static void CopyHeader(const QByteArray& raw, quint8* header, int size);
+
+    // Keeps the bytes of a data file in m_raw and copies the header block from them. Refused,
+    // leaving m_raw and the header alone, when they are shorter than the header block or too
+    // large for a data file.
+    bool LoadData(const QByteArray& raw, quint8* header, int headerSize);
+
+    // Gives a recording that has not stopped (or stopped without a stop time) the stop time that
+    // matches its value count, at valuesPerRecord values a record; true when it rewrote it.
+    template <int N>
+    static bool CompleteRecStopTime(LoggerConfigBlock<N>& header, int valuesPerRecord)
+    {
+        if (header.NbRecords() == 0)
+            return false;
+        // A stopped logger keeps the stop time it wrote, if it wrote one.
+        if (header.StatusBit(LoggerConfigBlock<N>::kStatusStopped)
+            && CBcdDateTime::Bcd2DateTime(header.RecStopTime()).isValid())
+            return false;
+        if (valuesPerRecord <= 0)
+            return false;
+        // Fewer values than one record still make no negative duration.
+        const qint64 records = header.NbRecords() / valuesPerRecord;
+        const qint64 seconds = std::max<qint64>(records - 1, 0) * qint64(header.Interval());
+        const QDateTime start = CBcdDateTime::Bcd2DateTime(header.RecStartTime());
+        header.SetRecStopTime(CBcdDateTime::DateTime2Bcd(start.addSecs(seconds)));
+        return true;
+    }
+
+    // Battery level in percent (0 to 100) of the two-channel p1 loggers: the mean of a voltage
+    // part and a part of the consumption counter left before usedUp.
+    static int BatteryPercent(int vBatt, int consumption, int usedUp);
+
+    // Firmware images: loads the image for a logger of this model with the given hardware
+    // version into m_firmware (m_firmware is cleared when that fails), or converts a HEX file
+    // of the given form and writes its ".pmf".
+    bool LoadFirmware(const QString& path, quint8 hardwareVersion, FirmwareInfo* info,
+                      QString* error);
+    bool ConvertFirmwareHex(CFirmwareImage::Layout layout, const QString& path, QString* error);
+
+private:
+    quint16 m_modelCode;
+    const AppSettings* m_settingsOverride = nullptr;
+    const CjkLabelTable* m_cjkLabelsOverride = nullptr;
+};

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "loggers/headers/cbcddatetime.h"
+#include "loggers/files/cloggerclock.h"
+#include "loggers/models/cloggermodel.h"
+#include "loggers/configconversions.h"
+#include "loggers/files/cpdftemplate.h"
+#include "loggers/documentlinks.h"
+#include "loggers/headers/p1lcdconfigblock.h"
+
+#include <QDateTime>
+#include <QString>
+
+class CAppState;
+class Ui_MainWindow;
+struct LoggerEntry;
+
+// The p1Lcd family (model code 17): p1Lcd, the second-brand Lcd loggers and Vintor.
+class Cp1Lcd : public CLoggerModel
+{
+    Q_OBJECT
+public:
+    static constexpr quint16 kModelCode = P1LcdConfigBlock::kModelCode;
+    static constexpr int kHeaderSize = int(sizeof(P1LcdConfigBlock));
+
+    explicit Cp1Lcd(CAppState* app);
+    ~Cp1Lcd() override;
+
+    bool FindLogger();
+    // Reads the data file on the drive; the bytes overload takes a file already read whole.
+    bool ReadLoggerFile(const QString& path);
+    bool ReadLoggerFile(const QByteArray& bytes);
+    void FillLoggerEntry(LoggerEntry& entry);
+    // The program's own copy of the recording (".pmd"): saved whole, loaded whole or narrowed
+    // to an enabled reassessment window. A failed save leaves any older file as it was.
+    bool SaveLoggerFile(const QString& path);
+    bool LoadPmdFile(const QString& path, bool whole);
+    // The same in memory: the bytes SaveLoggerFile writes, and a saved file read whole.
+    QByteArray SavedFileBytes();
+    bool LoadPmdFile(const QByteArray& bytes, bool whole);
+    // Applies a saved file as the template of the next configuration: the logger's identity,
+    // calibration and serial stay; the recording and its window are emptied.
+    bool ReloadPmdFile(const QString& path);
+    // When the logger made the PDF beside dataFilePath (label in the interface language).
+    static QDateTime GetPdfCreationTime(const QString& dataFilePath);
+    // Report graph scaling: the value axis into m_graphMin, m_graphMax and m_graphStep (unit
+    // shown), tick k (0-12) of the time axis, the histogram members, the height of column
+    // (0-599) and the height of an alarm level given in hundredths of a degree Celsius. The
+    // axis comes first; the others read it.
+    void SetGraphTempRange();
+    QDateTime GetGraphTimeTick(int k) const;
+    void ComputeHistogram(const LoggerEntry& record);
+    qint32 GetGraphPointY(const LoggerEntry& record, int column) const;
+    qint32 Value2GraphY(double hundredths) const;
+
+    // One command to any p1-series logger beside the data file at path; needs no model object.
+    static bool WriteCmd(const QString& path, const QString& command);
+    // Command file and logger clock.
+    bool SendCmd2000(const LoggerEntry& entry);
+    bool SendCmd04(const LoggerEntry& entry);
+    bool ReadCmdFile(const QString& path);
+    bool SyncLoggerRTC(const LoggerEntry& entry);
+    // result, when given, tells whether the logger answered and how far off its clock is.
+    bool CheckLoggerRTC(CLoggerClock::Reading* result = nullptr);
+
+    // Configuration write and its verification against the snapshot PemtoMem.
+    bool WriteConfig2Logger(const QString& path);
+    void Copy_Pemto2PemtoMem();
+    bool Compare_Pemto2PemtoMem() const;
+    // The first header byte where the logger's header differs from the snapshot; -1 when none.
+    int FirstDifferenceFromPemtoMem() const;
+    // The logger's PDF beside the data file: written from source keeping the old tail, and
+    // compared (read past the cache) with the reference it was written from.
+    static bool CopyLoggerPdf(const QString& source, const QString& dataFilePath);
+    static bool ComparePdfFiles(const QString& dataFilePath, const QString& reference);
+    // Post-processes the logger PDF template just written at path, in place and keeping its
+    // size, and fills the header's PDF field record(s) from it. False, with the reason in error,
+    // when the file cannot be read or written or the record cannot describe it; then neither the
+    // file nor the header changes, and the configuration must not go on.
+    bool CreatePdfTemplate(const QString& path, QString* error = nullptr);
+    // The same on a template's bytes in memory, processed in place; name names it in messages.
+    bool CreatePdfTemplate(const QString& name, QByteArray* bytes, QString* error = nullptr);
+    // What CreatePdfTemplate searches, in its order: the labels (as searched, under the current
+    // translation; "Trips Remaining:" only with a trip limit) and the graph and LED markers. The
+    // template writer refuses texts that would be found in their place.
+    static QList<CPdfTemplate::LookUp> PdfTemplateLookUps(bool tripLimit);
+    // The production check of the logger's PDF: it is there and starts with the reference.
+    static bool CheckPdfFile(const QString& dataFilePath, const QString& reference)
+    {
+        return ComparePdfFiles(dataFilePath, reference);
+    }
+
+    // Firmware: the image for a logger of this hardware version from a ".hex" or ".pmf" file,
+    // the HEX readers of the small and the large image, and the upload; version is the new
+    // image's hardware version.
+    bool LoadFirmwareFile(const QString& path, FirmwareInfo* info, quint8 hardwareVersion,
+                          QString* error = nullptr);
+    bool ReadHexFileV4(const QString& path, QString* error = nullptr);
+    bool ReadHexFileV5(const QString& path, QString* error = nullptr);
+    bool UpgradeFirmware(const QString& path, quint8 version, QString* error = nullptr);
+
+    // Clock and duration codecs of every logger header, offered here for all callers.
+    static BcdDateTime DateTime2Bcd(const QDateTime& dateTime)
+    {
+        return CBcdDateTime::DateTime2Bcd(dateTime);
+    }
+    static QDateTime Bcd2DateTime(BcdDateTime bcd) { return CBcdDateTime::Bcd2DateTime(bcd); }
+    static qint32 Duration2Sec(const QDateTime& duration)
+    {
+        return CBcdDateTime::Duration2Sec(duration);
+    }
+    static QDateTime Sec2Duration(qint32 seconds) { return CBcdDateTime::Sec2Duration(seconds); }
+
+    // The configuration tab (the form's side is built into the GUI layer): the tab into the
+    // header, the header onto the tab and its status panel, and the document links.
+    void Ui2Config(Ui_MainWindow& form);
+    void Config2Ui(Ui_MainWindow& form, LoggerEntry& entry);
+    void GetCalCertLinks(Ui_MainWindow& form, LoggerEntry& entry);
+    void GetQualityReportLink(Ui_MainWindow& form, LoggerEntry& entry);
+    // Defaults of a new offline record; the preparation right before programming; removing
+    // the calibration polynomial.
+    void NewConfig();
+    void PrepareConfig(LoggerEntry& entry);
+    void ClearCalibration();
+    QString GetMaxDurationText(quint32 interval, int channels) const;
+    // The stop delay from the trip-duration editor's seconds, and the text kept with it;
+    // nothing changes while the interval is 0.
+    void SetTripDuration(qint64 seconds);
+    // The measuring range of the variant, written into the header for the internal channel.
+    void ApplyMeasuringRange();
+    // Limits of the alarm-level editors for the variant.
+    ConfigConversions::LevelRange AlarmEditorRange(bool celsius) const;
+    // Calibration report or statement of accuracy, and quality report, of this header.
+    DocumentLink CalCertLink() const;
+    DocumentLink QualityReportLink() const;
+
+    // Decoding and reassessment of the recording (cp1lcd_decode.cpp). DecodeSamples turns the
+    // samples into the record's lists and statistics; wholeRecording ignores the reassessment
+    // window. ReassessAlarms recomputes the temperature block from value list 0; Reassessment
+    // is what the main window's reassessment calls.
+    void DecodeSamples(LoggerEntry& entry, bool wholeRecording);
+    void ReassessAlarms(LoggerEntry& entry);
+    void Reassessment(LoggerEntry& entry);
+    // Back-dates the recording so that it ends now; returns that end.
+    QDateTime SetStartTimeFromNow(LoggerEntry& entry);
+
+    P1LcdConfigBlock Pemto {};    // the header as it lies at the start of the data file
+    P1LcdConfigBlock PemtoMem {}; // snapshot of the header written, for the verification
+    double m_currentT = 0;
+    QString m_currentTText;
+    QDateTime m_loggerDateTime;
+    qint32 m_startStamp2020 = 0;
+    QString m_tripDurationText;
+};

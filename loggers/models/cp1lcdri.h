@@ -1,0 +1,206 @@
+#pragma once
+
+#include "app/loggerentry.h"
+#include "loggers/files/cloggerclock.h"
+#include "loggers/models/cloggermodel.h"
+#include "loggers/configconversions.h"
+#include "loggers/documentlinks.h"
+#include "loggers/headers/p1lcdriconfigblock.h"
+#include "loggers/files/triprecord.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class CAppState;
+class Ui_MainWindow;
+struct LoggerEntry;
+
+// The p1LcdRi family (model code 18): p1LcdRi, duraZi, the second-brand LcdRi logger and
+// Vintor-R, with temperature, humidity, light and external probe variants.
+class Cp1LcdRi : public CLoggerModel
+{
+    Q_OBJECT
+public:
+    static constexpr quint16 kModelCode = P1LcdRiConfigBlock::kModelCode;
+    static constexpr int kHeaderSize = int(sizeof(P1LcdRiConfigBlock));
+
+    explicit Cp1LcdRi(CAppState* app);
+    ~Cp1LcdRi() override;
+
+    bool FindLogger();
+    // Reads the data file on the drive; the bytes overload takes a file already read whole.
+    bool ReadLoggerFile(const QString& path);
+    bool ReadLoggerFile(const QByteArray& bytes);
+    // Gives a recording that has not stopped (or stopped without a stop time) the stop time
+    // that matches its value count; true when it rewrote the stop time.
+    bool ComputeStopTime();
+    // Battery level in percent (0 to 100) from the voltage and the consumption counter.
+    void ComputeBatteryLevel();
+    void FillLoggerEntry(LoggerEntry& entry);
+    // The program's own copy of the recording with its graph notes; selectedTrip (a trip of a
+    // trip-mode recording, or -1) saves that trip alone. The same in memory: the bytes
+    // SaveLoggerFile writes, and a saved file read whole.
+    bool SaveLoggerFile(const QString& path, int selectedTrip = -1);
+    QByteArray SavedFileBytes(int selectedTrip = -1);
+    bool LoadPmdFile(const QString& path, bool whole);
+    bool LoadPmdFile(const QByteArray& bytes, bool whole);
+    // Applies a saved file as the template of the next configuration: the logger's identity,
+    // calibration and serial stay; the recording and its window are emptied.
+    bool ReloadPmdFile(const QString& path);
+    void ApplyReassessmentWindow(bool whole);
+    // When the logger made the PDF beside dataFilePath (English label); p1Ri reports too.
+    static QDateTime GetPdfCreationTime(const QString& dataFilePath);
+    // Report graph scaling per channel (0 temperature, 1 humidity), as for the p1Lcd family; a
+    // set PDF range of the channel narrows ticks, histogram and columns to its time window.
+    // The column forms write yMin and yMax of channels 0 and 1 only; Wide is the 650-column
+    // graph, All the whole recording's humidity on a 0-240 scale.
+    void SetGraphTempRange(int channel);
+    // The same from given extremes (hundredths of a degree Celsius, or of a percent for channel
+    // 1) instead of the header's: the multi-selection graph scales to every logger's values.
+    void SetGraphTempRange(int channel, int minHundredths, int maxHundredths);
+    QDateTime GetGraphTimeTick(int k, int channel) const;
+    void ComputeHistogram(const LoggerEntry& record, int channel);
+    void GetGraphPointY(const LoggerEntry& record, int column, int channel, qint32& yMin,
+                        qint32& yMax) const;
+    void GetGraphPointYWide(const LoggerEntry& record, int column, int channel, qint32& yMin,
+                            qint32& yMax) const;
+    void GetGraphPointYAll(const LoggerEntry& record, int column, int channel, qint32& yMin,
+                           qint32& yMax) const;
+    qint32 Value2GraphY(double hundredths) const;
+    qint32 HumValue2GraphY(double hundredths) const;
+    // The alarm part of FillLoggerEntry alone.
+    void FillAlarmInfo(LoggerEntry& entry);
+
+    // Command file and logger clock.
+    bool SendCmd2000(const LoggerEntry& entry);
+    bool SendCmd04(const LoggerEntry& entry);
+    bool ReadCmdFile(const QString& path);
+    bool SyncLoggerRTC(const LoggerEntry& entry);
+    // result, when given, tells whether the logger answered and how far off its clock is.
+    bool CheckLoggerRTC(CLoggerClock::Reading* result = nullptr);
+
+    // Configuration write and its verification against the snapshot PemtoMem.
+    bool WriteConfig2Logger(const QString& path);
+    void Copy_Pemto2PemtoMem();
+    bool Compare_Pemto2PemtoMem() const;
+    // The first header byte where the logger's header differs from the snapshot; -1 when none.
+    int FirstDifferenceFromPemtoMem() const;
+    static bool ComparePdfFiles(const QString& dataFilePath, const QString& reference);
+    // Post-processes the logger PDF template just written at path, in place and keeping its
+    // size, and fills the header's PDF field record(s) from it. False, with the reason in error,
+    // when the file cannot be read or written or the record cannot describe it; then neither the
+    // file nor the header changes, and the configuration must not go on.
+    bool CreatePdfTemplate(const QString& path, QString* error = nullptr);
+    // The same on a template's bytes in memory, processed in place; name names it in messages.
+    bool CreatePdfTemplate(const QString& name, QByteArray* bytes, QString* error = nullptr);
+    bool SetAdminMode(const LoggerEntry& entry, bool on);
+    bool SendCmd39(const LoggerEntry& entry);
+    // selector 0: the RTD current, 1: the RTD reference.
+    bool CalcRtdCal(const LoggerEntry& entry, int selector);
+    bool ClearRtdCal(const LoggerEntry& entry, int selector);
+    // Decoding, trips and reassessment of the recording (cp1lcdri_decode.cpp). DecodeSamples
+    // also cuts a trip-mode recording into trips and re-evaluates both alarm blocks.
+    // ReassessAlarms works on the temperature block and list 0, ReassessHumAlarms on the
+    // humidity block and list 1; UpdateHeaderStatistics recomputes only their statistics.
+    void DecodeSamples(LoggerEntry& entry, bool wholeRecording);
+    void ReassessAlarms(LoggerEntry& entry);
+    void ReassessHumAlarms(LoggerEntry& entry);
+    void Reassessment(LoggerEntry& entry);
+    void UpdateHeaderStatistics(LoggerEntry& entry);
+    // Trips: FillTripLists takes each trip's values from the whole recording; SelectTrip puts
+    // trip j (or, with -1, the whole recording) into the record and the header (listIndex, the
+    // record's place in the open-logger list, is not needed); TripStatistics computes a trip's
+    // extremes and average and copies them into the record.
+    void FillTripLists(LoggerEntry& entry);
+    void SelectTrip(LoggerEntry& entry, int listIndex, int trip);
+    void TripStatistics(LoggerEntry& entry, int trip);
+    // Back-dates the recording so that it ends now; returns that end.
+    QDateTime SetStartTimeFromNow(LoggerEntry& entry);
+
+    // Firmware: the image for a logger of this hardware version from a ".hex" or ".pmf" file,
+    // the HEX readers of the small and the large image, and the upload; version is the new
+    // image's hardware version.
+    bool LoadFirmwareFile(const QString& path, FirmwareInfo* info, quint8 hardwareVersion,
+                          QString* error = nullptr);
+    bool ReadHexFileV4(const QString& path, QString* error = nullptr);
+    bool ReadHexFileV5(const QString& path, QString* error = nullptr);
+    bool UpgradeFirmware(const QString& path, quint8 version, QString* error = nullptr);
+
+    // Second-channel texts that the template writer records (the first channel's are in
+    // CLoggerModel).
+    QString graphCurve2Text;
+    QString graphHist2Text;
+    QString graphMarker2Text;
+    // The light curve of the first graph (its own key: with the humidity page drawn,
+    // graphCurve2Text holds the humidity curve instead).
+    QString graphLightCurveText;
+    P1LcdRiConfigBlock Pemto {};         // the header as it lies at the start of the data file
+    P1LcdRiConfigBlock PemtoMem {};      // snapshot of the header written, for the verification
+    P1LcdRiConfigBlock m_wholeHeader {}; // header of the whole recording while a trip is shown
+    double m_humGraphRangeMin = 0;
+    double m_humGraphRangeMax = 0;
+    quint8 m_humGraphRangeOn = 0;
+    qint32 m_graphNoteCount = 0;
+    QStringList m_graphNoteTexts;
+    QList<double> m_graphNoteX;
+    QList<double> m_graphNoteY;
+    double m_currentT = 0;
+    double m_currentH = 0;
+    QString m_currentTText;
+    QString m_currentHText;
+    QDateTime m_loggerDateTime;
+    qint32 m_startStamp2020 = 0;
+    double m_f0Value = 0;
+    QString m_tripDurationText;
+    QList<TripRecord> m_trips;            // trips of a trip-mode recording, in order
+    // Words of one record of the trips' layout (2 with a light word); trip indices count records.
+    int m_tripRecordWords = 1;
+    QList<double> m_wholeTimes;           // time and temperature lists of the whole recording
+    QList<double> m_wholeValues;
+    // What SelectTrip(-1) gives back to the record besides the header: the whole recording's
+    // statistics of the temperature channel and its record count.
+    ChannelStats m_wholeStats;
+    double m_wholeMktCelsius = 0;
+    ExtremeIndex m_wholeExtremes;
+    quint32 m_wholeRecordCount = 0;
+    bool m_tripsKept = false;             // the whole recording above belongs to the last decoding
+
+    // The configuration tab (the form's side is built into the GUI layer): the tab into the
+    // header, the header onto the tab and its status panel, and the document link.
+    void Ui2Config(Ui_MainWindow& form);
+    void Config2Ui(Ui_MainWindow& form, LoggerEntry& entry);
+    void GetCalCertLinks(Ui_MainWindow& form, LoggerEntry& entry);
+    // Defaults of a new offline record of the model named (as the New menu names it); the
+    // preparation right before programming; removing the calibration of both channels; adding
+    // a production number to the description.
+    void NewConfig(const QString& modelName);
+    void PrepareConfig(LoggerEntry& entry);
+    void ClearCalibration();
+    void AppendDescription(LoggerEntry& entry, const QString& text);
+    QString GetMaxDurationText(quint32 interval, int channels) const;
+    // The device name and one line per fitted sensor (the sensor button's tool tip).
+    QString GetSensorText() const;
+    // The stop delay from the trip-duration editor's seconds (counted in stored values), and
+    // the text kept with it; nothing changes while the interval is 0.
+    void SetTripDuration(qint64 seconds);
+    // The measuring ranges of the variant, written into the header.
+    void ApplyMeasuringRange();
+    // Limits of the temperature alarm-level editors for a device name.
+    static ConfigConversions::LevelRange AlarmEditorRange(const QString& deviceName, bool celsius);
+    // Statement of accuracy or calibration report for the record's device name.
+    DocumentLink CalCertLink(const QString& recordDeviceName) const;
+
+private:
+    // The light channel's range and alarm block into the record's light slot.
+    void FillLightAlarms(LoggerEntry& entry) const;
+    bool GraphWindow(const LoggerEntry& record, int channel, int* from, int* to) const;
+    void GraphPoint(const LoggerEntry& record, int column, int channel, int columns, int height,
+                    qint64 recordsPerChannel, qint32& yMin, qint32& yMax) const;
+    void CheckCalibration();
+    void ApplySmallLoggerNames();
+    void WriteSmallName(const char (&name)[8]);
+    bool RawDataMode() const;
+    void DebugHeader() const;
+};

@@ -1,0 +1,460 @@
+#include "loggers/models/cp1lcdri.h"
+
+#include "app/settings/appsettings.h"
+#include "app/loggerentry.h"
+#include "loggers/alarmreassessment.h"
+#include "loggers/models/sampledecoding.h"
+
+using namespace SampleDecoding;
+
+namespace {
+
+using Block = P1LcdRiConfigBlock;
+
+// A value at or below this marks a missing reading: it stays in the list but counts in no
+// statistic.
+constexpr double MissingReading = -300.0;
+
+constexpr quint16 TripBit = 0x8000;
+constexpr quint8 SensorOneChannel = 0x40; // sensorType bit 6: the one-channel layout
+
+enum ChannelKind { KindPlain = 1, KindExternal = 2, KindWide = 3, KindTemperature = 4, KindHumidity = 5,
+                   KindLight = 6 };
+
+// How the device name decides the encoding of the temperature words (case-sensitive endings).
+struct NameClasses
+{
+    bool el = false;
+    bool ec = false;
+    bool external = false;
+    bool wide = false;
+    bool light = false;
+
+    NameClasses(const QString& name, bool lightBit)
+    {
+        el = name.endsWith(QLatin1String("EL"));
+        ec = name.endsWith(QLatin1String("EC"));
+        external = name.endsWith(QLatin1Char('E')) || name.endsWith(QLatin1String("T1"));
+        wide = name.endsWith(QLatin1Char('C')) || name.endsWith(QLatin1String("TB"))
+            || name.endsWith(QLatin1String("-D"));
+        light = (name.endsWith(QLatin1Char('L')) && !el) || lightBit;
+    }
+};
+
+// Decodes one temperature word of the one-channel layout into hundredths. flagA carries, for
+// the external probe without the extended encoding, whether the previous reading was above
+// 0.25 degrees: a reading between -41.00 and -32.01 then stands for the word itself.
+class TemperatureDecoder
+{
+public:
+    TemperatureDecoder(const NameClasses& classes, bool extended)
+        : m_classes(classes)
+        , m_extended(extended)
+    {
+    }
+
+    int Decode(quint16 word)
+    {
+        const int w = word;
+        if (m_classes.ec)
+            return (w & 0x2000) || w >= 5384 ? w - 16384 : w;
+        if (m_classes.el)
+            return (w & 0x2000) || w >= 7168 ? w - 16384 : w;
+        if (m_classes.wide)
+            return Signed16(word);
+        if (m_classes.external && m_extended) {
+            const int n = Signed15(word);
+            return n < -4100 ? w : n;
+        }
+        if (m_classes.external) {
+            int n = Signed14(word);
+            if (n == -5000)
+                return n; // probe missing: leaves flag A alone
+            if ((n >= -4100 && n <= -3201 && m_flagA) || n < -4100)
+                n = w;
+            m_flagA = n > 25;
+            return n;
+        }
+        const int n = (w & 0x2000) || w >= 7168 ? w - 16384 : w;
+        return n < -4100 ? w : n;
+    }
+
+private:
+    NameClasses m_classes;
+    bool m_extended;
+    bool m_flagA = false;
+};
+
+// Humidity is list 1 only when the logger has the humidity sensor; a light list there is no
+// humidity and never enters the humidity block.
+const QList<double>* HumidityList(const LoggerEntry& entry, const P1LcdRiConfigBlock& header)
+{
+    return header.StatusBit(Block::kStatusIntHum) ? ValueList(entry, 1) : nullptr;
+}
+
+} // namespace
+
+bool Cp1LcdRi::RawDataMode() const
+{
+    return Pemto.Channel().AlarmStatus() & ChannelConfigBlock::kStatusRawData;
+}
+
+void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
+{
+    const bool rawData = RawDataMode();
+    const QString& name = entry.m_deviceName;
+    const NameClasses classes(name, Pemto.StatusBit(Block::kStatusIntLight));
+    const quint32 channels = entry.m_channelCount;
+    const quint32 interval = Pemto.Interval();
+    const bool loop = Pemto.Status2Bit(Block::kStatus2LoopWrapped);
+    const bool tripMode = Pemto.Status2Bit(Block::kStatus2TripMode);
+
+    m_trips.clear();
+    m_tripRecordWords = 1;
+    m_wholeTimes.clear();
+    m_wholeValues.clear();
+    m_tripsKept = false;
+    DecodingFrame frame(Pemto, entry, Settings());
+    // Raw counts are no temperature and are shown as they are.
+    const bool convert = frame.fahrenheit && !rawData;
+
+    // A wrapped loop memory was overwritten from its start: the values kept begin that much later.
+    if (loop && channels != 0 && frame.start.isValid()) {
+        const quint32 values = quint32(Pemto.NbLoop()) * quint32(Pemto.NbRecordsMax())
+            + quint32(Pemto.RecNbLoop());
+        const quint32 shift = values * interval / channels;
+        frame.SetStart(entry, frame.start.addSecs(shift));
+        Pemto.SetRecStartTime(CBcdDateTime::DateTime2Bcd(frame.start));
+    }
+    const double base = frame.base;
+    CMkt& mkt = frame.mkt;
+    PreviousLists& previous = frame.previous;
+    const QDateTime& start = frame.start;
+
+    CF0Calculator f0(entry.m_interval, 121.0, 10.0);
+    ChannelAccumulator stats = RangeAccumulator(entry.m_rangeLow, entry.m_rangeHigh, rawData);
+    ChannelAccumulator humidityStats = RangeAccumulator(entry.m_rangeLow2, entry.m_rangeHigh2, rawData);
+
+    const qint64 dataStart = Pemto.SampleOffset();
+    const quint32 count = Pemto.NbRecords(); // values of all channels together
+    const qint64 end = SampleAreaEnd(m_raw, dataStart, 2, count, m_fullCount);
+    const WordReader words(m_raw, dataStart, end);
+    const qint64 first = FirstRecord(Pemto, wholeRecording);
+    const qint64 recordsInMemory = channels != 0 ? count / channels : 0;
+    // In a wrapped loop memory the oldest value follows the last one written.
+    auto wrapped = [&](qint64 index, qint64 recordsWritten) {
+        if (!loop)
+            return index;
+        index += recordsWritten;
+        if (channels != 0 && index * channels >= count)
+            index -= recordsInMemory;
+        return index;
+    };
+
+    // Each record decoded lies at its own place in the sample area, so the area bounds the lists.
+    const qint64 capacity = RecordsIn(dataStart, end, 2, count);
+    const bool humidityLayout = Pemto.StatusBit(Block::kStatusIntHum);
+    QList<int> kinds;
+    ListFiller timeFiller(capacity, &previous.times);
+    ListFiller temperatureFiller(capacity, previous.Value(0));
+    ListFiller humidityFiller(humidityLayout ? capacity : 0, previous.Value(1));
+    ListFiller lightFiller(classes.light ? capacity : 0, previous.Value(humidityLayout ? 2 : 1));
+    ListFiller tripFiller(tripMode ? capacity : 0);
+
+    // One temperature channel: the internal sensor, the one-channel sensor of sensorType bit 6, or
+    // an external probe alone (bit 11.1), which stores one value a record as well.
+    const bool oneChannel = Pemto.StatusBit(Block::kStatusIntTemp) || Pemto.StatusBit(Block::kStatusExtTemp)
+        || (Pemto.SensorType() & SensorOneChannel);
+    if (oneChannel) {
+        kinds.append(classes.wide ? KindWide : classes.external ? KindExternal : KindPlain);
+        if (classes.light)
+            kinds.append(KindLight);
+        const int step = classes.light ? 2 : 1;
+        m_tripRecordWords = step;
+        auto position = [&](quint32 i) { return dataStart + 2 * wrapped(first + i, Pemto.RecNbLoop()); };
+        // The words of the record at word index i; a record is read only when all its words are
+        // there.
+        auto readRecord = [&](quint32 i, quint16& word, quint16& light) {
+            const qint64 at = position(i);
+            if (!words.Has(at))
+                return false;
+            word = words.BigEndian(at);
+            if (!classes.light)
+                return true;
+            const qint64 next = position(i + 1);
+            if (i + 1 >= count || !words.Has(next))
+                return false;
+            light = words.BigEndian(next);
+            // In trip mode bit 15 of every word marks the trip; the light count is the rest.
+            if (tripMode)
+                light &= quint16(~TripBit);
+            return true;
+        };
+        quint16 word = 0;
+        quint16 light = 0;
+
+        bool extended = false;
+        if (name.endsWith(QLatin1Char('E')) && name != QLatin1String("nano KE")) {
+            extended = entry.m_firmwareVersion >= 0x0120;
+        } else if (name.endsWith(QLatin1String("T1")) || name.endsWith(QLatin1String("TE"))
+                   || name == QLatin1String("nano KE")) {
+            if (Pemto.StatusBit(Block::kStatusIntTemp)) {
+                for (quint32 i = 0; i < count && readRecord(i, word, light) && !extended; i += step)
+                    extended = word & 0x4000;
+            }
+        }
+        TemperatureDecoder decoder(classes, extended);
+
+        int tripCounter = 0;
+        bool inTrip = false;
+        auto closeTrip = [&](qint32 record, quint32 i) {
+            TripRecord& trip = m_trips.last();
+            trip.stopIndex = record;
+            trip.stopSecs = base + double(i) * interval;
+            trip.stopTime = start.addSecs(qint64(i) * interval);
+        };
+        qint32 r = 0;
+        quint32 i = 0;
+        // A wrap point that disagrees with the layout (a header counting more values a record
+        // than are stored) reads some records twice and more records than the area holds: the
+        // lists are full then, and the statistics, trips and MKT count no record beyond them.
+        for (; i < count && r < capacity && readRecord(i, word, light); i += step, ++r) {
+            const double time = base + double(i) * interval;
+            if (tripMode) {
+                if (word & TripBit) {
+                    word &= quint16(~TripBit);
+                    if (!inTrip) {
+                        ++tripCounter;
+                        inTrip = true;
+                        TripRecord trip;
+                        trip.startIndex = r;
+                        trip.startSecs = time;
+                        trip.startTime = start.addSecs(qint64(i) * interval);
+                        m_trips.append(trip);
+                    }
+                    tripFiller.Append(tripCounter);
+                } else {
+                    if (inTrip) {
+                        inTrip = false;
+                        closeTrip(r, i);
+                    }
+                    tripFiller.Append(0);
+                }
+            }
+            const double v = rawData ? double(word) : decoder.Decode(word) / 100.0;
+            const double shown = ToDisplay(v, convert);
+            if (v > MissingReading) {
+                mkt.Add(v);
+                f0.AddTemperature(v);
+                stats.Add(v, shown, r);
+            }
+            temperatureFiller.Append(shown);
+            timeFiller.Append(time);
+            if (classes.light)
+                lightFiller.Append(light);
+        }
+        // A trip that lasts to the end of the recording keeps its last value: it ends after it.
+        if (inTrip)
+            closeTrip(r, i);
+    } else if (humidityLayout) {
+        kinds = { KindTemperature, KindHumidity };
+        // Never more records than the lists hold, as above.
+        for (qint64 k = 0; k < recordsInMemory && k < capacity; ++k) {
+            const qint64 at = dataStart + 4 * wrapped(first + k, Pemto.RecNbLoop() / 2);
+            if (!words.Has(at) || !words.Has(at + 2))
+                break;
+            const quint16 temperatureWord = words.BigEndian(at);
+            const quint16 humidityWord = words.BigEndian(at + 2);
+            const double v = rawData ? double(temperatureWord) : Signed14(temperatureWord) / 100.0;
+            const double shown = ToDisplay(v, convert);
+            if (v > MissingReading) {
+                mkt.Add(v);
+                f0.AddTemperature(v);
+                stats.Add(v, shown, qint32(k));
+            }
+            temperatureFiller.Append(shown);
+            timeFiller.Append(base + double(k) * interval);
+            double h = humidityWord;
+            if (!rawData) {
+                h /= 100.0;
+                if (h > 100.0)
+                    h = 0; // the sensor's overflow, not a reading
+            }
+            humidityFiller.Append(h);
+            humidityStats.Add(h, h, qint32(k));
+        }
+    }
+
+    const QList<double> times = timeFiller.Take();
+    PlaceBookmarks(Pemto, entry, WindowApplies(Pemto, wholeRecording), first, times.size());
+    const QList<double> temperatures = temperatureFiller.Take();
+    const QList<double> tripNumbers = tripFiller.Take();
+    entry.m_channelKinds = kinds;
+    entry.m_values = { temperatures };
+    entry.m_times = { times };
+    stats.StoreInto(entry, 0);
+    if (channels == 0)
+        entry.m_stats[0].average = 0; // no record size, no average
+    const MktResult result = Mkt(mkt);
+    entry.m_stats[0].mkt = result.Shown(convert);
+    m_mktCelsius = result.Kept(rawData);
+
+    if (tripMode && !tripNumbers.isEmpty()) {
+        entry.m_tripOfSample = tripNumbers;
+        m_wholeTimes = times;
+        m_wholeValues = temperatures;
+        UpdateHeaderStatistics(entry);
+        m_wholeHeader = Pemto;
+        m_wholeStats = entry.m_stats[0];
+        m_wholeMktCelsius = m_mktCelsius;
+        m_wholeExtremes = entry.m_extremeIndex[0];
+        m_wholeRecordCount = entry.m_recordCount;
+        m_tripsKept = true;
+        FillTripLists(entry);
+        for (int j = 0; j < m_trips.size(); ++j)
+            SelectTrip(entry, -1, j);
+        SelectTrip(entry, -1, -1);
+    }
+
+    QList<QList<double>> lists { temperatures };
+    if (humidityLayout)
+        lists.append(humidityFiller.Take());
+    if (Pemto.StatusBit(Block::kStatusIntLight))
+        lists.append(lightFiller.Take());
+    StoreLists(entry, times, lists, interval);
+    humidityStats.StoreInto(entry, 1);
+    if (channels == 0)
+        entry.m_stats[1].average = 0;
+    m_f0Value = f0.ComputeF0();
+    if (!rawData)
+        Pemto.Channel().SetMktValue(result.hundredths);
+
+    ReassessAlarms(entry);
+    ReassessHumAlarms(entry);
+}
+
+void Cp1LcdRi::ReassessAlarms(LoggerEntry& entry)
+{
+    // Raw counts are no hundredths: the logger's own figures stay.
+    if (RawDataMode())
+        return;
+    AlarmReassessment::Reassess(Pemto.Channel(), ValueList(entry, 0),
+                                AlarmReassessment::RangedTemperature(!Settings().modeCelsius));
+}
+
+void Cp1LcdRi::ReassessHumAlarms(LoggerEntry& entry)
+{
+    if (RawDataMode())
+        return;
+    AlarmReassessment::Reassess(Pemto.IntHum(), HumidityList(entry, Pemto), AlarmReassessment::Humidity());
+}
+
+void Cp1LcdRi::Reassessment(LoggerEntry& entry)
+{
+    ReassessAlarms(entry);
+    ReassessHumAlarms(entry);
+}
+
+void Cp1LcdRi::UpdateHeaderStatistics(LoggerEntry& entry)
+{
+    if (RawDataMode())
+        return;
+    AlarmReassessment::ClearAlarms(Pemto.Channel());
+    AlarmReassessment::UpdateStatistics(Pemto.Channel(), ValueList(entry, 0),
+                                        AlarmReassessment::RangedTemperature(!Settings().modeCelsius));
+    const QList<double>* humidity = HumidityList(entry, Pemto);
+    if (humidity && !humidity->isEmpty())
+        AlarmReassessment::UpdateStatistics(Pemto.IntHum(), humidity, AlarmReassessment::Humidity());
+}
+
+void Cp1LcdRi::FillTripLists(LoggerEntry& entry)
+{
+    Q_UNUSED(entry);
+    const bool convert = !Settings().modeCelsius && !RawDataMode();
+    const qint32 available = qint32(qMin(m_wholeTimes.size(), m_wholeValues.size()));
+    for (TripRecord& trip : m_trips) {
+        const qint32 begin = qBound(0, trip.startIndex, available);
+        const qint32 end = qBound(begin, trip.stopIndex, available);
+        trip.times = m_wholeTimes.mid(begin, end - begin);
+        trip.values = m_wholeValues.mid(begin, end - begin);
+        CMkt mkt;
+        mkt.Init(Settings().mktActivationEvergy);
+        for (double value : std::as_const(trip.values)) {
+            const double celsius = ToCelsius(value, convert);
+            if (celsius > MissingReading)
+                mkt.Add(celsius);
+        }
+        trip.mkt = Mkt(mkt).celsius;
+    }
+}
+
+void Cp1LcdRi::SelectTrip(LoggerEntry& entry, int listIndex, int trip)
+{
+    Q_UNUSED(listIndex);
+    if (!m_tripsKept || trip < -1 || trip >= m_trips.size())
+        return;
+    if (entry.m_times.isEmpty())
+        entry.m_times.append(QList<double>());
+    if (entry.m_values.isEmpty())
+        entry.m_values.append(QList<double>());
+
+    if (trip == -1) {
+        Pemto = m_wholeHeader;
+        entry.m_times[0] = m_wholeTimes;
+        entry.m_values[0] = m_wholeValues;
+        entry.m_recordCount = m_wholeRecordCount;
+        entry.m_stats[0] = m_wholeStats;
+        entry.m_extremeIndex[0] = m_wholeExtremes;
+        m_mktCelsius = m_wholeMktCelsius;
+        return;
+    }
+
+    TripRecord& t = m_trips[trip];
+    entry.m_times[0] = t.times;
+    entry.m_values[0] = t.values;
+    const qint32 n = qint32(t.times.size());
+    entry.m_recordCount = quint32(n);
+    t.count = n;
+    // The header counts words: a light word per record counts too.
+    Pemto.SetNbRecords(quint16(qMin<qint64>(qint64(n) * m_tripRecordWords, 0xFFFF)));
+    Pemto.SetRecStartTime(CBcdDateTime::DateTime2Bcd(t.startTime));
+    Pemto.SetRecStopTime(CBcdDateTime::DateTime2Bcd(t.stopTime));
+    if (!RawDataMode())
+        Pemto.Channel().SetMktValue(RoundedHundredths(t.mkt));
+    ReassessAlarms(entry);
+    ReassessHumAlarms(entry);
+    t.alarmState = Pemto.U16<Block::kChannel + ChannelConfigBlock::kAlarmConfig>();
+    TripStatistics(entry, trip);
+    entry.m_stats[0].mkt = ToDisplay(t.mkt, !Settings().modeCelsius && !RawDataMode());
+    m_mktCelsius = RawDataMode() ? std::numeric_limits<double>::quiet_NaN() : t.mkt;
+}
+
+void Cp1LcdRi::TripStatistics(LoggerEntry& entry, int trip)
+{
+    if (trip < 0 || trip >= m_trips.size())
+        return;
+    TripRecord& t = m_trips[trip];
+    const bool convert = !Settings().modeCelsius && !RawDataMode();
+    // Like the decoding: extremes decided in degrees Celsius and kept, like the average, in
+    // display units; missing readings left out.
+    ChannelAccumulator stats(-20000, 20000);
+    if (const QList<double>* values = ValueList(entry, 0)) {
+        for (qint32 c = 0; c < values->size(); ++c) {
+            const double shown = values->at(c);
+            const double celsius = ToCelsius(shown, convert);
+            if (celsius > MissingReading)
+                stats.Add(celsius, shown, c);
+        }
+    }
+    t.maxValue = stats.maximum;
+    t.minValue = stats.minimum;
+    t.avgValue = stats.Average();
+    t.maxIndex = stats.maximumIndex;
+    t.minIndex = stats.minimumIndex;
+    stats.StoreInto(entry, 0);
+}
+
+QDateTime Cp1LcdRi::SetStartTimeFromNow(LoggerEntry& entry)
+{
+    return StartTimeFromNow(Pemto, entry, m_startStamp2020, m_loggerDateTime);
+}

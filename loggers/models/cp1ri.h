@@ -1,0 +1,150 @@
+#pragma once
+
+#include "loggers/files/cloggerclock.h"
+#include "loggers/models/cloggermodel.h"
+#include "loggers/configconversions.h"
+#include "loggers/documentlinks.h"
+#include "loggers/headers/p1riconfigblock.h"
+
+#include <QDateTime>
+#include <QString>
+
+class CAppState;
+class Ui_MainWindow;
+struct LoggerEntry;
+
+// The p1Ri family (model code 16): p1Ri and its humidity and hardware-5/6 variants, the
+// high-temperature p1HT, the second-brand Ri and HT loggers and the Vintor Ri and HT loggers.
+class Cp1Ri : public CLoggerModel
+{
+    Q_OBJECT
+public:
+    static constexpr quint16 kModelCode = P1RiConfigBlock::kModelCode;
+    static constexpr int kHeaderSize = int(sizeof(P1RiConfigBlock));
+
+    explicit Cp1Ri(CAppState* app);
+    ~Cp1Ri() override;
+
+    bool FindLogger();
+    // Reads the data file on the drive; the bytes overload takes a file already read whole.
+    bool ReadLoggerFile(const QString& path);
+    bool ReadLoggerFile(const QByteArray& bytes);
+    // Gives a recording that has not stopped (or stopped without a stop time) the stop time
+    // that matches its value count.
+    void ComputeStopTime();
+    // Battery level in percent (0 to 100) from the voltage and the consumption counter.
+    void ComputeBatteryLevel();
+    void FillLoggerEntry(LoggerEntry& entry);
+    // The program's own copy of the recording, as for the p1Lcd family.
+    bool SaveLoggerFile(const QString& path);
+    bool LoadPmdFile(const QString& path, bool whole);
+    // The same in memory: the bytes SaveLoggerFile writes, and a saved file read whole.
+    QByteArray SavedFileBytes();
+    bool LoadPmdFile(const QByteArray& bytes, bool whole);
+    // Applies a saved file as the template of the next configuration: the logger's identity,
+    // calibration and serial stay; the recording and its window are emptied.
+    bool ReloadPmdFile(const QString& path);
+    void ApplyReassessmentWindow(bool whole);
+    // Report graph scaling per channel (0 temperature, 1 second channel), as for the p1Lcd
+    // family; no time window.
+    void SetGraphTempRange(int channel);
+    QDateTime GetGraphTimeTick(int k) const;
+    void ComputeHistogram(const LoggerEntry& record, int channel);
+    void GetGraphPointY(const LoggerEntry& record, int column, int channel, qint32& yMin,
+                        qint32& yMax) const;
+    qint32 Value2GraphY(double hundredths) const;
+    qint32 HumValue2GraphY(double hundredths) const;
+
+    // Command file and logger clock.
+    bool SendCmd2000(const LoggerEntry& entry);
+    bool SendCmd04(const LoggerEntry& entry);
+    bool ReadCmdFile(const QString& path);
+    bool SyncLoggerRTC(const LoggerEntry& entry);
+    // result, when given, tells whether the logger answered and how far off its clock is.
+    bool CheckLoggerRTC(CLoggerClock::Reading* result = nullptr);
+
+    // Configuration write and its verification against the snapshot PemtoMem.
+    bool WriteConfig2Logger(const QString& path);
+    void Copy_Pemto2PemtoMem();
+    bool Compare_Pemto2PemtoMem() const;
+    // The first header byte where the logger's header differs from the snapshot; -1 when none.
+    int FirstDifferenceFromPemtoMem() const;
+    // Post-processes the logger PDF template just written at path, in place and keeping its
+    // size, and fills the header's PDF field record(s) from it. False, with the reason in error,
+    // when the file cannot be read or written or the record cannot describe it; then neither the
+    // file nor the header changes, and the configuration must not go on.
+    bool CreatePdfTemplate(const QString& path, QString* error = nullptr);
+    // The same on a template's bytes in memory, processed in place; name names it in messages.
+    bool CreatePdfTemplate(const QString& name, QByteArray* bytes, QString* error = nullptr);
+
+    // Decoding and reassessment of the recording (cp1ri_decode.cpp). ReassessAlarms works on the
+    // temperature block and list 0, ReassessHumAlarms on the second block (humidity, or the
+    // second temperature of the high-temperature kind) and list 1; Reassessment runs both.
+    void DecodeSamples(LoggerEntry& entry, bool wholeRecording);
+    void ReassessAlarms(LoggerEntry& entry);
+    void ReassessHumAlarms(LoggerEntry& entry);
+    void Reassessment(LoggerEntry& entry);
+    // Back-dates the recording so that it ends now; returns that end.
+    QDateTime SetStartTimeFromNow(LoggerEntry& entry);
+
+    // Firmware: the image for a logger of this hardware version from a ".hex" or ".pmf" file,
+    // the HEX readers of the small and the large image, and the upload; version is the new
+    // image's hardware version.
+    bool LoadFirmwareFile(const QString& path, FirmwareInfo* info, quint8 hardwareVersion,
+                          QString* error = nullptr);
+    bool ReadHexFileV4(const QString& path, QString* error = nullptr);
+    bool ReadHexFileV5(const QString& path, QString* error = nullptr);
+    bool UpgradeFirmware(const QString& path, quint8 version, QString* error = nullptr);
+
+    // Second-channel texts that the template writer records (the first channel's are in
+    // CLoggerModel).
+    QString graphCurve2Text;
+    QString graphHist2Text;
+    QString graphMarker2Text;
+    P1RiConfigBlock Pemto {};    // the header as it lies at the start of the data file
+    P1RiConfigBlock PemtoMem {}; // snapshot of the header written, for the verification
+    double m_humGraphRangeMin = 0;
+    double m_humGraphRangeMax = 0;
+    quint8 m_humGraphRangeOn = 0;
+    double m_currentT = 0;
+    double m_currentH = 0;
+    QString m_currentTText;
+    QString m_currentHText;
+    QDateTime m_loggerDateTime;
+    qint32 m_startStamp2020 = 0;
+    QString m_tripDurationText;
+    bool m_reassessAfterDecode = false; // a loaded file needs its alarm figures recomputed
+    double m_f0Value = 0;
+
+    // The configuration tab (the form's side is built into the GUI layer): the tab into the
+    // header, the header onto the tab and its status panel, and the two document links.
+    void Ui2Config(Ui_MainWindow& form);
+    void Config2Ui(Ui_MainWindow& form, LoggerEntry& entry);
+    void GetCalCertLinks(Ui_MainWindow& form, LoggerEntry& entry);
+    void GetQualityReportLink(Ui_MainWindow& form, LoggerEntry& entry);
+    // Defaults of a new offline record of the model named as the New menu names it ("p1",
+    // "p1Ri", "p1RiH", "p1RiV5", "p1RiHV5"); the preparation right before programming; removing
+    // the calibration of the first channel.
+    void NewConfig(const QString& modelName);
+    void PrepareConfig(LoggerEntry& entry);
+    void ClearCalibration();
+    QString GetMaxDurationText(quint32 interval, int channels) const;
+    // The device name and one line per fitted sensor (the sensor button's tool tip).
+    QString GetSensorText() const;
+    // Values that one interval adds to the stop delay (0 when the header names no channel).
+    int TripValuesPerRecord() const;
+    // The stop delay from the trip-duration editor's seconds (counted in stored values), and
+    // the text kept with it; nothing changes while the interval is 0.
+    void SetTripDuration(qint64 seconds);
+    // The measuring ranges the display writes into the header for the fitted channels.
+    void ApplyMeasuringRange();
+    // Limits of the temperature alarm-level editors: the probe's range for the high-temperature
+    // kind, else -40 to 80 degrees Celsius.
+    ConfigConversions::LevelRange AlarmEditorRange(bool highTemperature, bool celsius) const;
+    // Statement of accuracy or calibration report, and the quality report.
+    DocumentLink CalCertLink() const;
+    DocumentLink QualityReportLink() const;
+
+private:
+    int ChannelCount() const;
+};

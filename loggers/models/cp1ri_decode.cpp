@@ -1,0 +1,170 @@
+#include "loggers/models/cp1ri.h"
+
+#include "app/settings/appsettings.h"
+#include "app/loggerentry.h"
+#include "loggers/alarmreassessment.h"
+#include "loggers/models/sampledecoding.h"
+
+using namespace SampleDecoding;
+
+namespace {
+
+using Block = P1RiConfigBlock;
+
+enum class Encoding { Signed14, Signed15, Low15, Unsigned };
+
+// The record layouts, the first that applies. The second channel is humidity or, for the
+// high-temperature kind, a second temperature.
+struct Layout
+{
+    int recordBytes = 0; // 0: nothing to decode
+    bool perChannel = false; // records = value count / channel count
+    Encoding first = Encoding::Signed14;
+    Encoding second = Encoding::Signed14;
+    bool secondIsTemperature = false;
+};
+
+Layout LayoutOf(const Block& header)
+{
+    const bool hot = header.IsHighTemperature();
+    const bool v6 = header.IsHardware6();
+    const bool humidity = header.StatusBit(Block::kStatusIntHum);
+    if (header.StatusBit(Block::kStatusIntTemp))
+        return { 2, false, Encoding::Signed14, Encoding::Signed14, false };
+    if (humidity && !v6)
+        return { 4, true, Encoding::Signed14, Encoding::Unsigned, false };
+    if (hot)
+        return { 4, true, Encoding::Signed15, Encoding::Signed15, true };
+    if (v6 && humidity)
+        return { 4, true, Encoding::Low15, Encoding::Signed15, false };
+    if (v6)
+        return { 2, true, Encoding::Low15, Encoding::Signed15, false };
+    return {};
+}
+
+// A word as a reading; in raw-data mode the word itself (bit 15 cleared where the encoding
+// uses only the low 15 bits).
+double Decode(quint16 word, Encoding encoding, bool rawData)
+{
+    if (encoding == Encoding::Low15)
+        word &= 0x7FFF;
+    if (rawData)
+        return word;
+    switch (encoding) {
+    case Encoding::Signed14: return Signed14(word) / 100.0;
+    case Encoding::Signed15:
+    case Encoding::Low15: return Signed15(word) / 100.0;
+    case Encoding::Unsigned: break;
+    }
+    return word / 100.0;
+}
+
+} // namespace
+
+void Cp1Ri::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
+{
+    DecodingFrame frame(Pemto, entry, Settings());
+    const bool rawData = Pemto.Channel().AlarmStatus() & ChannelConfigBlock::kStatusRawData;
+    const Layout layout = LayoutOf(Pemto);
+
+    CMkt secondMkt;
+    secondMkt.Init(frame.activationEnergy);
+    CF0Calculator f0(entry.m_interval, 121.0, 10.0);
+    // Both channels start at the first channel's range.
+    ChannelAccumulator stats = RangeAccumulator(entry.m_rangeLow, entry.m_rangeHigh, rawData);
+    ChannelAccumulator secondStats = RangeAccumulator(entry.m_rangeLow, entry.m_rangeHigh, rawData);
+
+    constexpr qint64 sampleStart = 1024;
+    const quint32 count = Pemto.NbRecords(); // values of all channels together
+    const quint32 channels = entry.m_channelCount;
+    const quint32 records = layout.recordBytes == 0 ? 0
+        : layout.perChannel && channels != 0        ? count / channels
+                                                    : count;
+    const qint64 end = SampleAreaEnd(m_raw, sampleStart, 2, count, m_fullCount);
+    const WordReader words(m_raw, sampleStart, end);
+    const qint64 first = FirstRecord(Pemto, wholeRecording);
+    const bool twoWords = layout.recordBytes == 4;
+    // Raw counts are no temperature and are shown as they are.
+    const bool convert = frame.fahrenheit && !rawData;
+
+    const qint64 capacity = layout.recordBytes ? RecordsIn(sampleStart, end, layout.recordBytes, records) : 0;
+    ListFiller times(capacity, &frame.previous.times);
+    ListFiller values(capacity, frame.previous.Value(0));
+    ListFiller second(twoWords ? capacity : 0, frame.previous.Value(1));
+    for (quint32 k = 0; k < records; ++k) {
+        const qint64 position = sampleStart + layout.recordBytes * (first + k);
+        if (!words.Has(position) || (twoWords && !words.Has(position + 2)))
+            break;
+        const double v = Decode(words.BigEndian(position), layout.first, rawData);
+        frame.mkt.Add(v);
+        f0.AddTemperature(v);
+        const double shown = ToDisplay(v, convert);
+        stats.Add(v, shown, qint32(k));
+        values.Append(shown);
+        if (twoWords) {
+            // Humidity is never converted; a second temperature is listed, and kept in the
+            // record's statistics, in display units like the first.
+            const double w = Decode(words.BigEndian(position + 2), layout.second, rawData);
+            if (layout.secondIsTemperature)
+                secondMkt.Add(w);
+            const double secondShown = layout.secondIsTemperature ? ToDisplay(w, convert) : w;
+            second.Append(secondShown);
+            secondStats.Add(w, secondShown, qint32(k));
+        }
+        times.Append(frame.base + double(k) * frame.interval);
+    }
+
+    QList<QList<double>> lists { values.Take() };
+    if (Pemto.StatusBit(Block::kStatusIntHum) || Pemto.IsHighTemperature())
+        lists.append(second.Take());
+    PlaceBookmarks(Pemto, entry, WindowApplies(Pemto, wholeRecording), first, times.Size());
+    StoreLists(entry, times.Take(), lists, frame.interval);
+    stats.StoreInto(entry, 0);
+    secondStats.StoreInto(entry, 1);
+    const MktResult result = Mkt(frame.mkt);
+    entry.m_stats[0].mkt = result.Shown(convert);
+    m_mktCelsius = result.Kept(rawData);
+    m_f0Value = f0.ComputeF0();
+    if (!rawData) {
+        Pemto.Channel().SetMktValue(result.hundredths);
+        const MktResult secondResult = Mkt(secondMkt);
+        Pemto.IntHum().SetMktValue(secondResult.hundredths);
+        if (layout.secondIsTemperature)
+            entry.m_stats[1].mkt = secondResult.Shown(convert);
+    }
+
+    if (m_reassessAfterDecode) {
+        m_reassessAfterDecode = false;
+        ReassessAlarms(entry);
+        ReassessHumAlarms(entry);
+    }
+}
+
+void Cp1Ri::ReassessAlarms(LoggerEntry& entry)
+{
+    // Raw counts are no hundredths: the logger's own figures stay.
+    if (Pemto.Channel().AlarmStatus() & ChannelConfigBlock::kStatusRawData)
+        return;
+    AlarmReassessment::Reassess(Pemto.Channel(), ValueList(entry, 0),
+                                AlarmReassessment::Temperature(!Settings().modeCelsius));
+}
+
+void Cp1Ri::ReassessHumAlarms(LoggerEntry& entry)
+{
+    if (Pemto.Channel().AlarmStatus() & ChannelConfigBlock::kStatusRawData)
+        return;
+    // The high-temperature kind keeps a second temperature there, in display units.
+    const bool fahrenheit = !Settings().modeCelsius && LayoutOf(Pemto).secondIsTemperature;
+    AlarmReassessment::Reassess(Pemto.IntHum(), ValueList(entry, 1), AlarmReassessment::Humidity(fahrenheit));
+}
+
+void Cp1Ri::Reassessment(LoggerEntry& entry)
+{
+    ReassessAlarms(entry);
+    ReassessHumAlarms(entry);
+}
+
+QDateTime Cp1Ri::SetStartTimeFromNow(LoggerEntry& entry)
+{
+    return StartTimeFromNow(Pemto, entry, m_startStamp2020, m_loggerDateTime);
+}

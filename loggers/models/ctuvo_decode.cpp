@@ -1,0 +1,65 @@
+#include "loggers/models/ctuvo.h"
+
+#include "app/settings/appsettings.h"
+#include "app/loggerentry.h"
+#include "loggers/alarmreassessment.h"
+#include "loggers/models/sampledecoding.h"
+
+using namespace SampleDecoding;
+
+// Records of two little-endian 14-bit words from byte 1024: the internal temperature, then the
+// external one. Each list has its own statistics, as every other model's lists do (the external
+// extremes would otherwise index the internal list); the internal one gives the mean kinetic
+// temperature, as the header's temperature block does. No raw-data mode.
+void CTuvo::DecodeSamples(LoggerEntry& entry)
+{
+    DecodingFrame frame(Pemto, entry, Settings());
+    ChannelAccumulator stats(entry.m_rangeLow, entry.m_rangeHigh);
+    ChannelAccumulator externalStats(entry.m_rangeLow2, entry.m_rangeHigh2);
+
+    constexpr qint64 sampleStart = 1024;
+    const quint32 count = Pemto.NbRecords(); // records of two words
+    const qint64 end = SampleAreaEnd(m_raw, sampleStart, 4, count, m_fullCount);
+    const WordReader words(m_raw, sampleStart, end);
+    // A saved file cut to its reassessment window on loading starts at the window's first
+    // record: its header's count and start time are the window's already.
+    const bool window = m_windowStart >= 0;
+    const qint64 first = qMax(m_windowStart, 0);
+
+    const qint64 capacity = RecordsIn(sampleStart + 4 * first, end, 4, count);
+    ListFiller times(capacity, &frame.previous.times);
+    ListFiller internal(capacity, frame.previous.Value(0));
+    ListFiller external(capacity, frame.previous.Value(1));
+    for (quint32 k = 0; k < count; ++k) {
+        const qint64 position = sampleStart + 4 * (first + qint64(k));
+        if (!words.Has(position + 2))
+            break;
+        const double inner = Signed14(words.LittleEndian(position)) / 100.0;
+        const double outer = Signed14(words.LittleEndian(position + 2)) / 100.0;
+        frame.mkt.Add(inner);
+        const double innerShown = ToDisplay(inner, frame.fahrenheit);
+        stats.Add(inner, innerShown, qint32(k));
+        internal.Append(innerShown);
+        const double outerShown = ToDisplay(outer, frame.fahrenheit);
+        externalStats.Add(outer, outerShown, qint32(k));
+        external.Append(outerShown);
+        times.Append(frame.base + double(k) * frame.interval);
+    }
+
+    PlaceBookmarks(Pemto, entry, window, first, times.Size());
+    StoreLists(entry, times.Take(), { internal.Take(), external.Take() }, frame.interval);
+    stats.StoreInto(entry, 0);
+    externalStats.StoreInto(entry, 1);
+    const MktResult result = Mkt(frame.mkt);
+    entry.m_stats[0].mkt = result.Shown(frame.fahrenheit);
+    m_mktCelsius = result.Kept(false);
+    Pemto.Channel().SetMktValue(result.hundredths);
+}
+
+// The temperature block at 72 is reassessed from list 0 as the p1Lcd model does it; the second
+// channel is not.
+void CTuvo::Reassessment(LoggerEntry& entry)
+{
+    AlarmReassessment::Reassess(Pemto.Channel(), ValueList(entry, 0),
+                                AlarmReassessment::Temperature(!Settings().modeCelsius));
+}

@@ -1,0 +1,381 @@
+#pragma once
+
+#include "app/settings/appsettings.h"
+#include "app/cclock.h"
+#include "app/cf0calculator.h"
+#include "app/cmkt.h"
+#include "app/loggerentry.h"
+#include "loggers/headers/cbcddatetime.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QtEndian>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+// What the four decoders share: bounded word reads from the raw file, the value encodings,
+// units, the running statistics of one channel and the steps that end every decoding.
+namespace SampleDecoding {
+
+// The 16-bit words of a data file's sample area. Reads never leave the bytes given: a word
+// whose two bytes are not both inside [begin, end) is not there.
+class WordReader
+{
+public:
+    WordReader(const QByteArray& raw, qint64 begin, qint64 end)
+        : m_data(reinterpret_cast<const uchar*>(raw.constData()))
+        , m_begin(qBound<qint64>(0, begin, raw.size()))
+        , m_end(qBound<qint64>(m_begin, end, raw.size()))
+    {
+    }
+
+    // True when the word at the byte position lies inside the sample area.
+    bool Has(qint64 position) const { return position >= m_begin && position + 2 <= m_end; }
+    // The word at the byte position; call only where Has() is true.
+    quint16 BigEndian(qint64 position) const { return qFromBigEndian<quint16>(m_data + position); }
+    quint16 LittleEndian(qint64 position) const
+    {
+        return qFromLittleEndian<quint16>(m_data + position);
+    }
+
+private:
+    const uchar* m_data;
+    qint64 m_begin;
+    qint64 m_end;
+};
+
+// The record's lists of the previous decoding, taken out of the record so that their memory can
+// hold the new values: a periodic reload then writes into memory it already has instead of
+// fresh pages. Lists still shared with a copy of the record are left to that copy.
+struct PreviousLists
+{
+    QList<double> times;
+    QList<QList<double>> values;
+
+    QList<double>* Value(int i) { return i < values.size() ? &values[i] : nullptr; }
+};
+inline PreviousLists TakeLists(LoggerEntry& entry)
+{
+    PreviousLists previous;
+    previous.values = std::move(entry.m_values);
+    entry.m_values.clear();
+    if (!entry.m_times.isEmpty())
+        previous.times = std::move(entry.m_times[0]);
+    entry.m_times.clear(); // the other time lists share the first one's data
+    return previous;
+}
+
+// A value list written through a pointer: sized once for the most values the data can give,
+// trimmed to what was written. Appending element by element costs several times the decoding.
+class ListFiller
+{
+public:
+    // previous, when given and held by nobody else, lends its memory.
+    explicit ListFiller(qint64 capacity, QList<double>* previous = nullptr)
+    {
+        if (previous && previous->isDetached() && previous->capacity() >= capacity)
+            m_list = std::move(*previous);
+        m_list.resize(qMax<qint64>(capacity, 0));
+        m_begin = m_list.data();
+        m_out = m_begin;
+        m_end = m_begin + m_list.size();
+    }
+    // Never more than the capacity: a value beyond it is dropped.
+    void Append(double value)
+    {
+        if (m_out != m_end)
+            *m_out++ = value;
+    }
+    qsizetype Size() const { return qsizetype(m_out - m_begin); }
+    QList<double> Take()
+    {
+        const qsizetype size = Size();
+        m_list.resize(size);
+        if (size < m_list.capacity() / 2)
+            m_list.squeeze();
+        m_begin = m_out = m_end = nullptr;
+        return std::move(m_list);
+    }
+
+private:
+    QList<double> m_list;
+    double* m_begin = nullptr;
+    double* m_out = nullptr;
+    double* m_end = nullptr;
+};
+
+// The most records that the bytes from sampleStart to end can hold, and never more than count:
+// every record decoded lies at its own place in that area.
+inline qint64 RecordsIn(qint64 sampleStart, qint64 end, qint64 recordBytes, qint64 count)
+{
+    return qBound<qint64>(0, (end - sampleStart) / recordBytes, count);
+}
+
+// End of the sample area, never beyond the bytes read. Where the value count of the whole
+// recording is known (fullCount, kept when a saved file's reassessment window narrowed the
+// header's count), the area ends after those values, so that a window starting past the
+// recorded values reads nothing, not the erased memory or the saved file's trailer.
+inline qint64 SampleAreaEnd(const QByteArray& raw, qint64 sampleStart, qint64 bytesPerCount,
+                            quint32 count, quint32 fullCount)
+{
+    if (fullCount == 0)
+        return raw.size();
+    const qint64 stored = sampleStart + bytesPerCount * qint64(qMax(count, fullCount));
+    return qMin<qint64>(stored, raw.size());
+}
+
+// Two's complement of the low 14, 15 or 16 bits of a word.
+inline int Signed14(quint16 word) { return word & 0x2000 ? int(word) - 16384 : int(word); }
+inline int Signed15(quint16 word) { return word & 0x4000 ? int(word) - 32768 : int(word); }
+inline int Signed16(quint16 word) { return qint16(word); }
+
+// Temperatures are decoded in degrees Celsius; the value lists hold display units.
+inline double ToDisplay(double celsius, bool fahrenheit)
+{
+    return fahrenheit ? celsius * 9.0 / 5.0 + 32.0 : celsius;
+}
+inline double ToCelsius(double display, bool fahrenheit)
+{
+    return fahrenheit ? (display - 32.0) * 5.0 / 9.0 : display;
+}
+
+// A reading in hundredths as the headers store it: scaled by 100 and truncated toward zero,
+// kept as a signed 16-bit number (a value beyond +-327.67 wraps). The list holds decoded
+// hundredths, whose binary form can lie a hair below the exact value (0.29 x 100 is
+// 28.999...); a margin far below a hundredth keeps them whole before truncating.
+inline qint16 Hundredths(double value)
+{
+    const double scaled = value * 100.0;
+    if (!std::isfinite(scaled))
+        return 0;
+    const double whole = std::trunc(scaled + std::copysign(1e-6, scaled));
+    // Two's complement keeps the low 16 bits of any whole number that fits 64 bits.
+    const double wrapped = std::fabs(whole) < 9.0e18 ? whole : std::fmod(whole, 65536.0);
+    return qint16(quint16(qint64(wrapped) & 0xFFFF));
+}
+
+// Maximum, minimum (with the record index of each) and sum of one channel. The maximum starts at
+// the low end of the channel's range and the minimum at the high end; only a value strictly
+// beyond replaces them. An extreme that no value replaced has no value: its index is -1 and the
+// record shows 0 rather than the range end. The average is over the values counted.
+struct ChannelAccumulator
+{
+    ChannelAccumulator(double startMaximum, double startMinimum)
+        : maximum(startMaximum)
+        , minimum(startMinimum)
+    {
+    }
+
+    // Decided in the decoded unit (degrees Celsius for a temperature), as the range is.
+    double maximum;
+    double minimum;
+    // The same two as the value list holds them, which is what the record keeps.
+    double shownMaximum = 0;
+    double shownMinimum = 0;
+    qint32 maximumIndex = -1;
+    qint32 minimumIndex = -1;
+    double sum = 0;
+    qint64 count = 0;
+
+    // value decides the extremes; shown is the value as the list holds it (its display form),
+    // which the record's extremes and average take.
+    void Add(double value, double shown, qint32 index)
+    {
+        if (value > maximum) {
+            maximum = value;
+            shownMaximum = shown;
+            maximumIndex = index;
+        }
+        if (value < minimum) {
+            minimum = value;
+            shownMinimum = shown;
+            minimumIndex = index;
+        }
+        sum += shown;
+        ++count;
+    }
+    double Average() const { return count > 0 ? sum / double(count) : 0.0; }
+
+    // The record's statistics of a channel are in the unit of its value list (LoggerEntry).
+    void StoreInto(LoggerEntry& entry, int channel) const
+    {
+        entry.m_stats[channel].maximum = maximumIndex >= 0 ? shownMaximum : 0.0;
+        entry.m_stats[channel].minimum = minimumIndex >= 0 ? shownMinimum : 0.0;
+        entry.m_stats[channel].average = Average();
+        entry.m_extremeIndex[channel].maximum = maximumIndex;
+        entry.m_extremeIndex[channel].minimum = minimumIndex;
+    }
+};
+
+// The accumulator of a channel whose extremes start at its measuring range (whole units). Raw
+// counts of raw-data mode are no reading in that unit: their extremes start open, so that the
+// first count sets both.
+inline ChannelAccumulator RangeAccumulator(double rangeLow, double rangeHigh, bool rawData)
+{
+    constexpr double open = std::numeric_limits<double>::infinity();
+    return rawData ? ChannelAccumulator(-open, open) : ChannelAccumulator(rangeLow, rangeHigh);
+}
+
+// Clears the statistics and lists that a decoding fills, so that nothing of an earlier decoding
+// or of another recording survives in the record.
+inline void ResetDecodedFields(LoggerEntry& entry)
+{
+    entry.m_times.clear();
+    entry.m_values.clear();
+    entry.m_tripOfSample.clear();
+    for (ChannelStats& stats : entry.m_stats)
+        stats = ChannelStats();
+    for (ExtremeIndex& index : entry.m_extremeIndex)
+        index = ExtremeIndex();
+    entry.m_average4 = 0;
+}
+
+// The first record decoded: the start of an enabled reassessment window (bit 0 of status2),
+// unless the whole recording is asked for.
+template <class Block>
+bool WindowApplies(const Block& header, bool wholeRecording)
+{
+    return !wholeRecording && (header.Status2() & 1u);
+}
+template <class Block>
+quint32 FirstRecord(const Block& header, bool wholeRecording)
+{
+    return WindowApplies(header, wholeRecording) ? header.ReassessmentStart() : 0u;
+}
+
+// The record's bookmarks as indexes into its value lists when the recording was cut to a
+// reassessment window starting at its record first: each moves back by first, so that it stays
+// on its sample, and those outside the records decoded are left out. Without a window the
+// record keeps the header's bookmarks as filling the record copied them.
+template <class Block>
+void PlaceBookmarks(const Block& header, LoggerEntry& entry, bool window, qint64 first, qint64 records)
+{
+    static_assert(Block::kBookmarkCount <= 8, "the record keeps eight bookmarks");
+    if (!window)
+        return;
+    const int count = qMin<int>(header.NbBookmarks(), Block::kBookmarkCount);
+    quint16 kept[8] = {};
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        const qint64 index = qint64(header.Bookmark(i)) - first;
+        if (index >= 0 && index < records)
+            kept[n++] = quint16(index);
+    }
+    entry.m_markerCount = quint8(n);
+    std::copy(std::begin(kept), std::end(kept), std::begin(entry.m_markers));
+}
+
+// Value list i of the record, or null when the record has none.
+inline const QList<double>* ValueList(const LoggerEntry& entry, int i)
+{
+    return i < entry.m_values.size() ? &entry.m_values.at(i) : nullptr;
+}
+
+// Seconds since the epoch of the recording's start, the time base of the time list.
+inline double TimeBase(const QDateTime& start)
+{
+    return start.isValid() ? double(start.toSecsSinceEpoch()) : 0.0;
+}
+
+// What every decoding starts with: the record emptied (its previous lists kept aside for their
+// memory), the start of the recording as the time base, the interval, the display unit and the
+// mean kinetic temperature accumulator of the first channel.
+struct DecodingFrame
+{
+    template <class Block>
+    DecodingFrame(const Block& header, LoggerEntry& entry, const AppSettings& settings)
+        : previous(TakeLists(entry))
+        , interval(header.Interval())
+        , fahrenheit(!settings.modeCelsius)
+        , activationEnergy(settings.mktActivationEvergy)
+    {
+        ResetDecodedFields(entry);
+        mkt.Init(activationEnergy);
+        SetStart(entry, CBcdDateTime::Bcd2DateTime(header.RecStartTime()));
+    }
+    void SetStart(LoggerEntry& entry, const QDateTime& dateTime)
+    {
+        start = dateTime;
+        entry.m_startTime = start;
+        base = TimeBase(start);
+    }
+
+    PreviousLists previous;
+    QDateTime start;
+    double base = 0;
+    quint32 interval;
+    bool fahrenheit;
+    double activationEnergy;
+    CMkt mkt;
+};
+
+// Puts the value lists into the record, each with the time list beside it (the record keeps one
+// time list per value list, of its length; equal ones share their data). A recording of a single
+// record gets a second point one interval later with the same values, so that it still draws a
+// line.
+inline void StoreLists(LoggerEntry& entry, QList<double> times, QList<QList<double>> values,
+                       quint32 interval)
+{
+    if (times.size() == 1) {
+        times.append(times.first() + double(interval));
+        for (QList<double>& list : values) {
+            if (list.size() == 1)
+                list.append(list.first());
+        }
+    }
+    entry.m_values = values;
+    entry.m_times.clear();
+    for (const QList<double>& list : std::as_const(values))
+        entry.m_times.append(list.size() == times.size() ? times : times.mid(0, list.size()));
+}
+
+// A computed figure in hundredths for the header, rounded to the nearest hundredth as every
+// figure on screen is (a reading is an exact hundredth already; a mean is not, and cut toward
+// zero the report printed 21.91 for an MKT that the statistics beside the graph show as 21.92).
+inline qint16 RoundedHundredths(double value)
+{
+    return std::isfinite(value) ? Hundredths(std::round(value * 100.0) / 100.0) : qint16(0);
+}
+
+// The mean kinetic temperature in hundredths for the header (0 without a value) and in degrees
+// Celsius; the record keeps it in the unit of its value list (Shown).
+struct MktResult
+{
+    qint16 hundredths = 0;
+    double celsius = 0;
+    bool valid = false;
+    double Shown(bool converted) const { return ToDisplay(celsius, converted); }
+    // What the model keeps of it: raw counts make no temperature.
+    double Kept(bool rawData) const { return valid && !rawData ? celsius : std::numeric_limits<double>::quiet_NaN(); }
+};
+inline MktResult Mkt(CMkt& mkt)
+{
+    const std::optional<double> result = mkt.Result();
+    if (!result || !std::isfinite(*result))
+        return {};
+    return { RoundedHundredths(*result), *result, true };
+}
+
+// Back-dates a recording of the record's values so that it ends now: the start becomes now minus
+// (values x interval) in whole seconds, in the header and in the record. startStamp2020 receives
+// the seconds from 2020-01-01 00:00 local time to the download, minus that span. Returns the end.
+template <class Block>
+QDateTime StartTimeFromNow(Block& header, LoggerEntry& entry, qint32& startStamp2020,
+                           QDateTime& loggerDateTime)
+{
+    const qint64 span = qint64(entry.m_recordCount) * qint64(entry.m_interval);
+    const QDateTime epoch2020(QDate(2020, 1, 1), QTime(0, 0));
+    startStamp2020 = qint32(epoch2020.secsTo(entry.m_downloadTime) - span);
+    header.SetRecStartTime(CBcdDateTime::DateTime2Bcd(CClock::Now().addSecs(-span)));
+    entry.m_startTime = CBcdDateTime::Bcd2DateTime(header.RecStartTime());
+    loggerDateTime = entry.m_startTime;
+    return entry.m_startTime.addSecs(span);
+}
+
+} // namespace SampleDecoding

@@ -1,0 +1,132 @@
+#include "mainwindow/profileexchange.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QSaveFile>
+
+namespace ProfileExchange {
+
+namespace {
+const QLatin1String NameKey("name");
+const QLatin1String IdKey("id");
+const QLatin1String ColorKey("color");
+const QLatin1String TemplateKey("templateFile");
+
+// Shown by the preferences dialog: its translation context.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(CSettings)
+};
+
+bool HasControlCharacter(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+QJsonObject ToJson(const ProfileEntry& profile)
+{
+    QJsonObject object;
+    object.insert(NameKey, profile.name);
+    object.insert(IdKey, profile.id);
+    object.insert(ColorKey, profile.color.name(QColor::HexArgb));
+    object.insert(TemplateKey, profile.templateFile);
+    return object;
+}
+
+ProfileEntry FromJson(const QJsonObject& object)
+{
+    ProfileEntry profile;
+    profile.name = object.value(NameKey).toString();
+    profile.id = object.value(IdKey).toString();
+    profile.color = QColor(object.value(ColorKey).toString());
+    profile.templateFile = object.value(TemplateKey).toString();
+    return profile;
+}
+
+QByteArray ToDocument(const QList<ProfileEntry>& profiles)
+{
+    QJsonArray array;
+    for (const ProfileEntry& profile : profiles)
+        array.append(ToJson(profile));
+    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+}
+
+bool Parse(const QByteArray& document, QList<ProfileEntry>* profiles, QString* error)
+{
+    const auto fail = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    if (document.size() > MaxFileSize)
+        return fail(Texts::tr("The file is larger than 1 MiB."));
+    QJsonParseError parseError;
+    const QJsonDocument json = QJsonDocument::fromJson(document, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return fail(Texts::tr("The file holds no valid JSON: %1.").arg(parseError.errorString()));
+    if (!json.isArray())
+        return fail(Texts::tr("The file holds no list of profiles."));
+    const QJsonArray array = json.array();
+    if (array.size() > MaxProfiles)
+        return fail(Texts::tr("The file holds more than %1 profiles.").arg(MaxProfiles));
+
+    QList<ProfileEntry> read;
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        if (!array.at(i).isObject())
+            continue;
+        const QJsonObject object = array.at(i).toObject();
+        for (const QLatin1String key : { NameKey, IdKey, ColorKey, TemplateKey }) {
+            if (object.contains(key) && !object.value(key).isString())
+                return fail(Texts::tr("Profile %1: \"%2\" is not a text.").arg(i + 1).arg(key));
+        }
+        const ProfileEntry profile = FromJson(object);
+        if (profile.id.size() > MaxIdLength || HasControlCharacter(profile.id))
+            return fail(Texts::tr("Profile %1: the ID must be at most %2 printable characters.")
+                            .arg(i + 1)
+                            .arg(MaxIdLength));
+        read.append(profile);
+    }
+    *profiles = read;
+    return true;
+}
+
+bool ReadFile(const QString& path, QList<ProfileEntry>* profiles, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = Texts::tr("The file cannot be read: %1").arg(file.errorString());
+        return false;
+    }
+    // One byte past the limit tells an over-long file without reading all of it.
+    const QByteArray bytes = file.read(MaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = Texts::tr("The file cannot be read: %1").arg(file.errorString());
+        return false;
+    }
+    return Parse(bytes, profiles, error);
+}
+
+bool WriteFile(const QString& path, const QList<ProfileEntry>& profiles, QString* error)
+{
+    QSaveFile file(path);
+    const QByteArray document = ToDocument(profiles);
+    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size()
+        || !file.commit()) {
+        if (error)
+            *error = Texts::tr("The file cannot be written: %1").arg(file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace ProfileExchange

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/settings/appsettings.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+// The exchange file of the configuration profiles: a JSON array with one object per profile,
+// members "name", "id", "color" ("#aarrggbb") and "templateFile". An imported file is outside
+// input: it is checked whole before anything of it is used.
+namespace ProfileExchange {
+
+inline constexpr qint64 MaxFileSize = 1024 * 1024;
+inline constexpr int MaxProfiles = 1000;
+// The identifier is copied into the 7-character profile field of the p1LcdRi header.
+inline constexpr int MaxIdLength = 7;
+
+QJsonObject ToJson(const ProfileEntry& profile);
+// Missing members, and members that are not strings, read as empty texts; a colour text the
+// colour parser does not accept gives an invalid colour.
+ProfileEntry FromJson(const QJsonObject& object);
+
+// The whole list as an indented JSON document.
+QByteArray ToDocument(const QList<ProfileEntry>& profiles);
+
+// Reads the profiles of a document into *profiles, which is touched only on success. Refused:
+// more than MaxFileSize bytes, not JSON, a root that is not an array, more than MaxProfiles
+// elements, any of the four members present but not a string, an identifier longer than
+// MaxIdLength or holding a control character. Elements that are not objects are skipped.
+// *error receives the reason shown to the user.
+bool Parse(const QByteArray& document, QList<ProfileEntry>* profiles, QString* error);
+bool ReadFile(const QString& path, QList<ProfileEntry>* profiles, QString* error);
+// Writes the document in one piece: the previous file stays whole when writing fails.
+bool WriteFile(const QString& path, const QList<ProfileEntry>& profiles, QString* error);
+
+} // namespace ProfileExchange

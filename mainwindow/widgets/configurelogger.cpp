@@ -1,0 +1,498 @@
+// "Configure Logger": programming the current logger for its next mission and verifying it,
+// the end of a configuration, and the Start/Stop button.
+#include "mainwindow/widgets/mainwindow.h"
+
+#include "app/cclock.h"
+#include "app/cdialogservice.h"
+#include "app/widgets/cmainapp.h"
+#include "mainwindow/configurerules.h"
+#include "mainwindow/loggerstate.h"
+#include "app/programtitle.h"
+#include "loggers/files/ccommandfile.h"
+#include "loggers/files/cconfigwriter.h"
+#include "loggers/models/cp2.h"
+#include "loggers/models/recordmodel.h"
+#include "pdf/cpdf.h"
+#include "platform/cprivatefolder.h"
+#include "useradmin/widgets/cuseradmin.h"
+#include "ui_mainwindow.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressBar>
+
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+
+namespace {
+using Op = UserRights::Operation;
+using RecordModel::MessageName;
+using RecordModel::With;
+
+const QString& EraseQuestion()
+{
+    static const QString text = MainWindow::tr(
+        "This will configure the logger.\rAll data in the logger's memory will be erased do you want to proceed?");
+    return text;
+}
+
+// What a model held before the configuration touched it: its header as the tab left it and the
+// recording as it was downloaded. Put back when the configuration fails, so the samples can still
+// be saved and the edits are not lost.
+struct ModelState
+{
+    QByteArray header;
+    QByteArray raw;
+    QDateTime downloadTime;
+
+    template <class Model>
+    static ModelState Of(const Model& model)
+    {
+        return { model.Pemto.ToByteArray(), model.m_raw, model.m_downloadTime };
+    }
+    template <class Model>
+    void RestoreInto(Model& model) const
+    {
+        model.Pemto.FromByteArray(header);
+        model.m_raw = raw;
+        model.m_downloadTime = downloadTime;
+    }
+};
+
+bool WritesToDrive(int modelCode)
+{
+    return modelCode == Cp1Lcd::kModelCode || modelCode == Cp1LcdRi::kModelCode
+        || modelCode == Cp1Ri::kModelCode || modelCode == CTuvo::kModelCode;
+}
+
+// The template writers of the models, through the PDF engine.
+bool WriteTemplateWithPdf(CMainApp* app, LoggerEntry& record, const QString& path, QString* error)
+{
+    CPdf pdf(app);
+    QString reason;
+    switch (record.m_modelCode) {
+    case Cp1Lcd::kModelCode: reason = pdf.CreateLoggerPdfP1Lcd(record, path); break;
+    case Cp1LcdRi::kModelCode: reason = pdf.CreateLoggerPdfP1LcdRi(record, path); break;
+    case Cp1Ri::kModelCode: reason = pdf.CreateLoggerPdfP1Ri(record, path); break;
+    case CTuvo::kModelCode: pdf.CreateLoggerPdfTuvo(record, path, &reason); break;
+    default: return false;
+    }
+    if (error)
+        *error = reason;
+    return reason.isEmpty() && QFileInfo(path).size() > 0;
+}
+
+MainWindow::LoggerTemplateWriter& TemplateWriter()
+{
+    static MainWindow::LoggerTemplateWriter writer = WriteTemplateWithPdf;
+    return writer;
+}
+} // namespace
+
+void MainWindow::SetLoggerTemplateWriter(LoggerTemplateWriter writer)
+{
+    TemplateWriter() = writer ? std::move(writer) : LoggerTemplateWriter(WriteTemplateWithPdf);
+}
+
+bool MainWindow::WriteLoggerTemplate(CMainApp* app, LoggerEntry& record, const QString& path, QString* error)
+{
+    return TemplateWriter()(app, record, path, error);
+}
+
+QString MainWindow::LoggerTemplatePath()
+{
+    return CPrivateFolder::Ensure(QStringLiteral("loggertemplate")) + QStringLiteral("/temp.pdf");
+}
+
+void MainWindow::Ui2Logger()
+{
+    LoggerEntry* record = CurrentRecord();
+    if (!record)
+        return;
+    if (record->m_modelCode == CP2::kModelCode) {
+        CP2::Ui2Config(*ui, *record);
+        return;
+    }
+    Ui2CurrentLogger();
+}
+
+void MainWindow::Ui2CurrentLogger()
+{
+    if (LoggerEntry* record = CurrentRecord())
+        StoreTab(*record);
+}
+
+void MainWindow::StoreTab(LoggerEntry& record)
+{
+    const bool passwordHeld = ui->m_lineEditConfPassword->text() == record.m_password;
+    With(record, [&](auto& model) {
+        using Block = std::decay_t<decltype(model.Pemto)>;
+        quint8 password[Block::kPasswordWidth];
+        std::memcpy(password, model.Pemto.raw + Block::kPassword, sizeof password);
+        model.Ui2Config(*ui);
+        if (!passwordHeld)
+            std::memcpy(model.Pemto.raw + Block::kPassword, password, sizeof password);
+    });
+}
+
+bool MainWindow::MayConfigure(const LoggerEntry& record)
+{
+    if (!RequireRight(Op::Configure, QStringLiteral("Configure Logger")))
+        return false;
+    // The password edit holds the logger's password only once it was entered for this logger.
+    if (ui->m_lineEditConfPassword->text() != record.m_password) {
+        CDialogService::WarningBox(ProgramTitle(), tr("Enter the logger's password first."));
+        return false;
+    }
+    if (!WritesToDrive(record.m_modelCode))
+        return true;
+    const CLoggerModel* model = CConfigWriter::ModelOf(record);
+    return LoggerWritable(record, model ? model->m_dataFilePath : QString());
+}
+
+bool MainWindow::LoggerWritable(const LoggerEntry& record, const QString& dataFilePath)
+{
+    // Only the logger itself is written: never a file opened from a folder, which the same
+    // writes would overwrite.
+    if (!record.m_connected || dataFilePath.isEmpty()) {
+        CDialogService::WarningBox(ProgramTitle(),
+                                   tr("This record is not a connected logger: nothing is written. ")
+                                       + MessageName(record));
+        return false;
+    }
+    // A logger that was pulled out keeps its record for a moment: its drive is named as gone.
+    const QString why = CConfigWriter::WhyNotWritable(dataFilePath, record.m_modelCode);
+    if (!why.isEmpty()) {
+        CDialogService::WarningBox(ProgramTitle(), tr("Nothing is written to the logger %1: %2.").arg(MessageName(record), why));
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::ShowConfigurationFailure(const QString& serial)
+{
+    SetProgress(100, 0);
+    const QString text = tr("Configuration Failed, Logger: ") + serial;
+    ShowStatusMessage(text, 4);
+    ShowOnProgressBar(text);
+    SetProgressColour(QStringLiteral("rgb(200,0,0)"));
+}
+
+void MainWindow::ShowOnProgressBar(const QString& text)
+{
+    m_progressBar->setFormat(text);
+    // The bar grows to show its text (up to half the window); its tool tip carries the whole text.
+    const int wanted = text.isEmpty() ? 0 : m_progressBar->fontMetrics().horizontalAdvance(text) + 24;
+    m_progressBar->setMinimumWidth(std::min(wanted, width() / 2));
+    m_progressBar->setToolTip(text);
+}
+
+void MainWindow::ForgetConfigurationOfOtherRecord(const LoggerEntry* record)
+{
+    if (m_configuring || !m_barOwner)
+        return;
+    if (record && RecordModel::ObjectOf(*record) == m_barOwner.data())
+        return;
+    m_barOwner.clear();
+    m_configOutcome = ConfigOutcome::None;
+    m_configuredModel = nullptr;
+    m_configDoneCountdown = 0;
+    m_progressBar->setStyleSheet(QString());
+    m_progressBar->setValue(0);
+    ShowOnProgressBar(QString());
+}
+
+void MainWindow::SetProgressColour(const QString& colour)
+{
+    const QString base = m_progressBar->property("defaultStyleSheet").toString();
+    m_progressBar->setStyleSheet(base + QStringLiteral(" QProgressBar::chunk { background: %1; }").arg(colour));
+    QCoreApplication::processEvents();
+}
+
+bool MainWindow::PrepareConfiguration(const std::function<LoggerEntry*()>& find, const QString& templatePath,
+                                      QString* error, bool fromForm)
+{
+    const AppSettings& settings = m_app->m_settings;
+    const bool soaChecked = ui->m_checkBoxConfStatementOfAccuracy->isChecked();
+    LoggerEntry* entry = find();
+    if (!entry)
+        return false;
+    if (fromForm) {
+        // The tab shows the current record: it must be the one being written.
+        if (entry != CurrentRecord()) {
+            *error = tr("The configuration tab shows another logger: nothing was written.");
+            return false;
+        }
+        const quint8 zone = quint8(settings.GMT & 0xFF);
+        StoreTab(*entry);
+        With(*entry, [&](auto& m) { m.Pemto.template SetU8<std::decay_t<decltype(m.Pemto)>::kGmtCode>(zone); });
+    }
+    QString reason;
+    if (!TemplateWriter()(m_app, *entry, templatePath, &reason)) {
+        *error = tr("The logger's PDF template could not be made: nothing was written to the logger.");
+        if (!reason.isEmpty())
+            *error += QLatin1Char('\n') + reason;
+        return false;
+    }
+    entry = find();
+    if (!entry)
+        return false;
+    bool prepared = false;
+    With(*entry, [&](auto& m) {
+        using Model = std::decay_t<decltype(m)>;
+        m.SetPdfTemplateFile(templatePath);
+        QString why;
+        if (!m.CreatePdfTemplate(templatePath, &why)) {
+            *error = tr("The logger's PDF template could not be prepared: nothing was written to the logger.");
+            return;
+        }
+        if constexpr (!std::is_same_v<Model, CTuvo>)
+            m.SetPdfTemplateFile(templatePath);
+        m.PrepareConfig(*entry);
+        if constexpr (std::is_same_v<Model, Cp1LcdRi>) {
+            // The calibration is cleared only to be replaced by one received for this logger.
+            if (soaChecked && (m.Pemto.template U8<119>() & 0x80)
+                && ConfigureRules::HasCalibrationFor(settings.calibrationData, entry->m_serial)) {
+                m.ClearCalibration();
+                CloudSetCalibration();
+            }
+        } else if constexpr (std::is_same_v<Model, Cp1Ri>) {
+            quint8 byte119 = m.Pemto.template U8<119>();
+            quint8 byte11 = m.Pemto.template U8<11>();
+            ConfigureRules::ApplyP1RiSwitches(&byte119, &byte11, m.Pemto.VersionWord(),
+                                              settings.rawDataMode, settings.forceLcdOn);
+            m.Pemto.template SetU8<119>(byte119);
+            m.Pemto.template SetU8<11>(byte11);
+        } else if constexpr (std::is_same_v<Model, CTuvo>) {
+            quint8 byte119 = m.Pemto.template U8<119>();
+            quint8 byte299 = m.Pemto.template U8<299>();
+            ConfigureRules::ApplyTuvoSwitches(&byte119, &byte299, settings.rawDataMode,
+                                              settings.extBrute);
+            m.Pemto.template SetU8<119>(byte119);
+            m.Pemto.template SetU8<299>(byte299);
+        }
+        prepared = true;
+    });
+    return prepared;
+}
+
+bool MainWindow::ConfigureLogger(bool removeTemplate)
+{
+    LoggerEntry* record = CurrentRecord();
+    if (!record || m_configuring || !MayConfigure(*record))
+        return false;
+
+    const QDateTime now = CClock::Now();
+    // The tab keeps what the user edited: it goes into the record, so that the next refresh
+    // shows it again rather than what the logger held.
+    if (ui->m_checkBoxConfStartTime->isChecked()
+        && ConfigureRules::IsTimePast(ui->m_dateTimeEditConfStartTime->dateTime(), now)) {
+        Ui2Logger();
+        CDialogService::WarningBox(ProgramTitle(), tr("The autostart timer is past."));
+        ui->m_dateTimeEditConfStartTime->setFocus();
+        return false;
+    }
+    if (ui->m_checkBoxConfStopTime->isChecked()
+        && ConfigureRules::IsTimePast(ui->m_dateTimeEditConfStopTime->dateTime(), now)) {
+        Ui2Logger();
+        CDialogService::WarningBox(ProgramTitle(), tr("The autostop timer is past."));
+        ui->m_dateTimeEditConfStopTime->setFocus();
+        return false;
+    }
+    if (!ui->m_checkBoxTemplateNoPrompt->isChecked()
+        && CDialogService::WarningBox(ProgramTitle(), EraseQuestion(), CDialogService::Ok | CDialogService::Cancel,
+                                      CDialogService::Cancel) != CDialogService::Ok)
+        return false;
+
+    // The question ran an event loop: the record is looked up again.
+    record = CurrentRecord();
+    if (!record)
+        return false;
+    const QString serial = MessageName(*record);
+    const QString announce = tr("Configure Logger: ") + serial;
+    ShowStatusMessage(announce, 4);
+    ShowOnProgressBar(announce);
+    // The bar tells of this attempt only while its record is shown.
+    m_barOwner = RecordModel::ObjectOf(*record);
+    m_configOutcome = ConfigOutcome::None;
+    m_configuredModel = nullptr;
+    SetProgress(0, 4);
+
+    CUserAdmin* users = m_app->m_userAdmin;
+    if (users && users->m_currentUser != -1)
+        users->AddAuditTrail(QStringLiteral("Configure: ") + serial);
+
+    record = CurrentRecord();
+    if (!record)
+        return false;
+    if (record->m_modelCode == CP2::kModelCode) {
+        CP2::Ui2Config(*ui, *record);
+        m_configOutcome = ConfigOutcome::NothingWritten;
+        m_configuredModel = nullptr;
+        return false;
+    }
+    CLoggerModel* model = CConfigWriter::ModelOf(*record);
+    if (!model) {
+        m_configOutcome = ConfigOutcome::NothingWritten;
+        return false;
+    }
+
+    // The one-second countdown waits while the procedure runs (it processes events between its
+    // steps), so it never announces a logger as ready in the middle of the work.
+    m_configuring = true;
+    m_configuredModel = model;
+    auto find = [this, model]() -> LoggerEntry* {
+        const int index = IndexOfModel(model);
+        return index < 0 ? nullptr : &m_app->m_loggers[index];
+    };
+
+    const AppSettings& settings = m_app->m_settings;
+    const quint8 zone = quint8(settings.GMT & 0xFF);
+    StoreTab(*record);
+    // Taken after the tab is stored: the tab counts an edit as stored once, so a failure puts
+    // back the header with the user's edits in it rather than storing the tab a second time.
+    ModelState before;
+    With(*record, [&before](auto& m) { before = ModelState::Of(m); });
+    With(*record, [&](auto& m) { m.Pemto.template SetU8<std::decay_t<decltype(m.Pemto)>::kGmtCode>(zone); });
+
+    const QString templatePath = LoggerTemplatePath();
+    QFile::remove(templatePath);
+    QString prepareError;
+
+    CConfigWriter::Options options;
+    options.referencePdf = templatePath;
+    options.deleteReference = removeTemplate;
+    options.turnOff = ui->m_checkBoxConfTurnOff->isChecked();
+
+    CConfigWriter::Callbacks callbacks;
+    callbacks.status = [this](const QString& text) {
+        ShowStatusMessage(text, 4);
+        ShowOnProgressBar(text);
+    };
+    callbacks.progress = [this](int value) {
+        if (value == 99) {
+            // Verified: the value alone, the colour stays until the end is shown.
+            m_progressBar->setValue(99);
+            QCoreApplication::processEvents();
+        } else {
+            SetProgress(value, 0);
+        }
+    };
+    callbacks.colour = [this](const QString& colour) { SetProgressColour(colour); };
+    callbacks.prepare = [&]() -> bool { return PrepareConfiguration(find, templatePath, &prepareError, false); };
+
+    const CConfigWriter::Result result = CConfigWriter::Run(find, options, callbacks);
+    m_configuring = false;
+
+    LoggerEntry* configured = find();
+    const bool written = result == CConfigWriter::Result::Configured && configured;
+    // The production run keeps a template that went onto its logger, for its own check.
+    if (!written || removeTemplate)
+        QFile::remove(templatePath);
+
+    if (!written) {
+        m_configOutcome = ConfigOutcome::Failed;
+        // What was downloaded stays with the record, so it can still be saved; what the user
+        // edited stays on the tab, stored as any edit is.
+        if (configured)
+            With(*configured, [&before](auto& m) { before.RestoreInto(m); });
+        if (result == CConfigWriter::Result::NothingWritten || !configured) {
+            ShowConfigurationFailure(serial);
+            if (!prepareError.isEmpty())
+                CDialogService::WarningBox(ProgramTitle(), prepareError);
+        }
+        return false;
+    }
+    m_configOutcome = ConfigOutcome::Written;
+    if (m_progressBar->value() == 99)
+        ConfigurationDone(true);
+    return true;
+}
+
+void MainWindow::ConfigurationDone(bool force)
+{
+    if (m_configuring && !force)
+        return;
+    if (m_configDoneCountdown == 0 && !force)
+        return;
+    --m_configDoneCountdown;
+    if (m_configDoneCountdown != 0 && !force)
+        return;
+    m_configDoneCountdown = 0;
+    if (m_app->m_loggers.isEmpty() || m_progressBar->value() == 100)
+        return;
+
+    const ConfigOutcome outcome = m_configOutcome;
+    const QObject* model = m_configuredModel;
+    m_configOutcome = ConfigOutcome::None;
+    m_configuredModel = nullptr;
+    if (outcome == ConfigOutcome::NothingWritten) {
+        const LoggerEntry* record = CurrentRecord();
+        const QString name = record ? MessageName(*record) : QString();
+        SetProgress(100, 5);
+        ShowOnProgressBar(tr("Configuration stored, nothing written to a logger: ") + name);
+        QCoreApplication::processEvents();
+        return;
+    }
+    // "Ready" is said only of a logger that took every write.
+    const int index = model ? IndexOfModel(model) : -1;
+    if (outcome != ConfigOutcome::Written || index < 0)
+        return;
+    const QString name = MessageName(m_app->m_loggers[index]);
+    SetProgress(100, 5);
+    ShowOnProgressBar(tr("Ready, please disconnect logger: ") + name);
+    QCoreApplication::processEvents();
+    // The logger's memory is empty now; the record is found again after the events ran.
+    const int again = IndexOfModel(model);
+    if (again >= 0)
+        m_app->m_loggers[again].m_recordCount = 0;
+    m_requestRefresh = true;
+}
+
+void MainWindow::on_m_actionProgramLogger_triggered()
+{
+    ConfigureLogger(true);
+}
+
+void MainWindow::on_m_pushButtonConfigureLogger_clicked()
+{
+    // Asked before the question below, so a refused user sees no question first.
+    if (!RequireRight(Op::Configure, QStringLiteral("Configure Logger")))
+        return;
+    if (!ui->m_checkBoxConfStartTime->isChecked() && ui->m_checkBoxConfStopTime->isChecked()
+        && CDialogService::WarningBox(
+               ProgramTitle(),
+               tr("Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording."),
+               CDialogService::Ok | CDialogService::Cancel, CDialogService::Cancel)
+            != CDialogService::Ok)
+        return;
+    // A reload after a failure would replace the user's edits with what the logger holds.
+    if (ConfigureLogger(true)
+        && ui->m_pushButtonStartStopLogger->text() == LoggerState::StartStopText(LoggerState::StartStop::Restart))
+        m_app->m_reloadCountdown = 5;
+}
+
+void MainWindow::on_m_pushButtonStartStopLogger_clicked()
+{
+    LoggerEntry* record = CurrentRecord();
+    if (!record || !RequireRight(Op::Configure, QStringLiteral("Start/Stop Logger")) || !MayConfigure(*record))
+        return;
+    const quint32 status = record->m_optionBits;
+    if (!(status & LoggerState::Recording) && !ui->m_checkBoxTemplateNoPrompt->isChecked()
+        && CDialogService::WarningBox(ProgramTitle(), EraseQuestion(), CDialogService::Ok | CDialogService::Cancel,
+                                      CDialogService::Cancel) != CDialogService::Ok)
+        return;
+    record = CurrentRecord();
+    if (!record)
+        return;
+    const QString line = LoggerState::StartStopLine(status);
+    const quint16 code = record->m_modelCode;
+    if (!line.isEmpty()
+        && (code == Cp1Lcd::kModelCode || code == Cp1LcdRi::kModelCode || code == Cp1Ri::kModelCode)
+        && !CCommandFile::SendP1(*record, code, line))
+        ShowStatusMessage(tr("The command could not be written to the logger: ") + MessageName(*record), MessageSeconds);
+    m_app->m_reloadCountdown = 1;
+}

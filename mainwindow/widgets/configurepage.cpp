@@ -1,0 +1,594 @@
+// The Configure page: timing, start and stop options, recording options, the logger's identity,
+// the LCD / PDF menu, profiles and the reset of the whole tab.
+#include "mainwindow/widgets/mainwindow.h"
+
+#include "app/cclock.h"
+#include "app/cdialogservice.h"
+#include "app/widgets/cmainapp.h"
+#include "mainwindow/configurerules.h"
+#include "app/programtitle.h"
+#include "app/server/serverlinkstate.h"
+#include "dialogs/widgets/clcdmenu.h"
+#include "dialogs/widgets/cpass.h"
+#include "loggers/configconversions.h"
+#include "loggers/widgets/configform_ui.h"
+#include "loggers/models/configheader.h"
+#include "loggers/models/cp2.h"
+#include "loggers/models/recordmodel.h"
+#include "ui_mainwindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QTableWidget>
+
+#include <type_traits>
+
+using RecordModel::With;
+
+namespace {
+const QDateTime kZeroDuration(QDate(2000, 1, 1), QTime(0, 0));
+
+bool IsP1(int modelCode)
+{
+    return modelCode == Cp1Lcd::kModelCode || modelCode == Cp1LcdRi::kModelCode
+        || modelCode == Cp1Ri::kModelCode;
+}
+} // namespace
+
+void MainWindow::SetupConfigurePage()
+{
+    // The header fields hold no more; a longer text would be cut silently when stored.
+    ui->m_lineEditConfDeviceName->setMaxLength(ConfigureRules::kNameLength);
+    ui->m_lineEditConfDeviceSerial->setMaxLength(ConfigureRules::kSerialLength);
+    ui->m_lineEditConfDeviceDescription->setMaxLength(ConfigureRules::kDescriptionLength);
+    ui->m_lineEditConfPassword->setMaxLength(ConfigureRules::kPasswordLength);
+}
+
+LoggerEntry* MainWindow::EditedRecord() const
+{
+    return m_filling ? nullptr : CurrentRecord();
+}
+
+qint8 MainWindow::ReadFileTypeByte(const QString& path)
+{
+    return ConfigureRules::ReadFileTypeByte(path);
+}
+
+// ---- Sampling interval and durations
+
+void MainWindow::on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime& dateTime)
+{
+    if (!EditedRecord())
+        return;
+    const QDateTime bounded = ConfigureRules::BoundInterval(dateTime);
+    if (bounded != dateTime) {
+        // Runs this slot again with the value kept.
+        ui->m_dateTimeEditConfInterval->setDateTime(bounded);
+        return;
+    }
+    m_intervalChanged = true;
+    LoggerEntry* record = CurrentRecord();
+    const int code = record->m_modelCode;
+    qint64 seconds = ConfigConversions::DurationSeconds(dateTime);
+    const qint64 minimum = ConfigureRules::MinimumInterval(code, record->m_deviceName);
+    if (seconds < minimum) {
+        m_filling = true;
+        ConfigForm::ShowDuration(ui->m_dateTimeEditConfInterval, minimum);
+        m_filling = false;
+        seconds = minimum;
+    }
+    if (!IsP1(code))
+        return;
+    With(*record, [&](auto& model) {
+        if constexpr (!std::is_same_v<std::decay_t<decltype(model)>, CTuvo>)
+            ui->m_labelConfDurationMax->setText(
+                model.GetMaxDurationText(quint32(seconds), int(record->m_channelCount)));
+    });
+    on_m_pushButtonConfMax_clicked();
+    Ui2CurrentLogger();
+}
+
+void MainWindow::on_m_dateTimeEditConfInterval_editingFinished()
+{
+    if (!m_intervalChanged)
+        return;
+    m_intervalChanged = false;
+    CheckConfDateTimes();
+}
+
+void MainWindow::on_m_pushButtonConfMax_clicked()
+{
+    LoggerEntry* record = CurrentRecord();
+    if (!record)
+        return;
+    const int code = record->m_modelCode;
+    if (!IsP1(code) && code != CTuvo::kModelCode)
+        return;
+    quint32 capacity = 0;
+    With(*record, [&capacity](auto& model) { capacity = model.Pemto.NbRecordsMax(); });
+    const qint64 interval = ConfigForm::ReadDuration(ui->m_dateTimeEditConfInterval);
+    const qint64 longest = ConfigureRules::MaxDurationSeconds(interval, capacity, int(record->m_channelCount),
+                                                              code == CTuvo::kModelCode);
+    ui->m_dateTimeEditConfStopDelay->setDisplayFormat(
+        ConfigureRules::TripDurationFormat(m_app->m_settings.language));
+    ConfigForm::ShowTripDuration(ui->m_dateTimeEditConfStopDelay, longest);
+    m_filling = true;
+    if (ui->m_checkBoxConfStartTime->isChecked())
+        ui->m_dateTimeEditConfStopTime->setDateTime(ui->m_dateTimeEditConfStartTime->dateTime().addSecs(longest));
+    m_filling = false;
+    Ui2CurrentLogger();
+}
+
+void MainWindow::on_m_pushButtonConfMaxUnder_clicked()
+{
+    on_m_pushButtonConfMax_clicked();
+}
+
+void MainWindow::on_m_dateTimeEditConfStopDelay_editingFinished()
+{
+    const qint64 seconds = ConfigForm::ReadTripDuration(ui->m_dateTimeEditConfStopDelay);
+    const qint64 interval = ConfigForm::ReadDuration(ui->m_dateTimeEditConfInterval);
+    qint64 rounded = 0;
+    if (ConfigureRules::RoundDurationToInterval(seconds, interval, &rounded))
+        ConfigForm::ShowTripDuration(ui->m_dateTimeEditConfStopDelay, rounded);
+}
+
+// ---- Start and stop times
+
+void MainWindow::WriteStartTime(const QDateTime& time)
+{
+    if (LoggerEntry* record = CurrentRecord())
+        With(*record, [&time](auto& model) { model.Pemto.SetStartTime(CBcdDateTime::DateTime2Bcd(time)); });
+    UpdateWindow();
+}
+
+void MainWindow::WriteStopTime(const QDateTime& time)
+{
+    if (LoggerEntry* record = CurrentRecord())
+        With(*record, [&time](auto& model) { model.Pemto.SetStopTime(CBcdDateTime::DateTime2Bcd(time)); });
+    UpdateWindow();
+}
+
+void MainWindow::on_m_dateTimeEditConfStartTime_dateTimeChanged(const QDateTime& dateTime)
+{
+    if (!EditedRecord())
+        return;
+    const QDateTime now = CClock::Now();
+    const QDateTime start = dateTime < now ? now.addSecs(180) : dateTime;
+    WriteStartTime(start);
+    if (!(start < ui->m_dateTimeEditConfStopTime->dateTime()))
+        WriteStopTime(start.addSecs(60));
+}
+
+void MainWindow::on_m_dateTimeEditConfStopTime_dateTimeChanged(const QDateTime& dateTime)
+{
+    if (!EditedRecord())
+        return;
+    const QDateTime now = CClock::Now();
+    WriteStopTime(dateTime < now ? now.addSecs(180) : dateTime);
+    const QDateTime start = ui->m_dateTimeEditConfStartTime->dateTime();
+    if (!(dateTime > start))
+        WriteStopTime(start.addSecs(60));
+}
+
+// ---- Start and stop options
+
+void MainWindow::StartOptionClicked(int option)
+{
+    LoggerEntry* record = EditedRecord();
+    if (!record)
+        return;
+    QCheckBox* const boxes[] = { ui->m_checkBoxConfStartDelay, ui->m_checkBoxConfStartTime,
+                                 ui->m_checkBoxConfStartTemp };
+    QCheckBox* own = boxes[option];
+    // One start option always stays.
+    if (!boxes[0]->isChecked() && !boxes[1]->isChecked() && !boxes[2]->isChecked()) {
+        own->setChecked(true);
+        return;
+    }
+    const bool on = own->isChecked();
+    if (option == 1 && record->m_modelCode == CP2::kModelCode) {
+        Ui2Logger();
+        return;
+    }
+    With(*record, [&](auto& model) {
+        using Block = std::decay_t<decltype(model.Pemto)>;
+        switch (option) {
+        case 0: model.Pemto.SetStatusBit(Block::kStatusStartDelayMode, on); break;
+        case 1:
+            if (on)
+                model.Pemto.SetStartTime(CBcdDateTime::DateTime2Bcd(CClock::Now()));
+            model.Pemto.SetStatusBit(Block::kStatusStartTimeMode, on);
+            break;
+        default: model.Pemto.SetStatusBit(Block::kStatusStartTempMode, on); break;
+        }
+    });
+    if (option == 1) {
+        UpdateWindow();
+        Ui2Logger();
+    } else {
+        Ui2Logger();
+        UpdateWindow();
+    }
+}
+
+void MainWindow::on_m_checkBoxConfStartDelay_clicked()
+{
+    StartOptionClicked(0);
+}
+
+void MainWindow::on_m_checkBoxConfStartTime_clicked()
+{
+    StartOptionClicked(1);
+}
+
+void MainWindow::on_m_checkBoxConfStartTemp_clicked()
+{
+    StartOptionClicked(2);
+}
+
+void MainWindow::StopOptionClicked(bool stopTime)
+{
+    if (!EditedRecord())
+        return;
+    QCheckBox* own = stopTime ? ui->m_checkBoxConfStopTime : ui->m_checkBoxConfStopDelay;
+    QCheckBox* other = stopTime ? ui->m_checkBoxConfStopDelay : ui->m_checkBoxConfStopTime;
+    // Exactly one way of stopping is chosen.
+    if (own->isChecked())
+        other->setChecked(false);
+    else if (!other->isChecked())
+        other->setChecked(true);
+    Ui2Logger();
+    UpdateWindow();
+}
+
+void MainWindow::on_m_checkBoxConfStopTime_clicked()
+{
+    StopOptionClicked(true);
+}
+
+void MainWindow::on_m_checkBoxConfStopDelay_clicked()
+{
+    StopOptionClicked(false);
+}
+
+// ---- Recording options
+
+void MainWindow::on_m_checkBoxConfLcdAlwaysOn_clicked()
+{
+    Ui2CurrentLogger();
+}
+
+void MainWindow::on_m_checkBoxConfManualResetAlarms_clicked()
+{
+    Ui2CurrentLogger();
+}
+
+void MainWindow::on_m_checkBoxConfManualRestartEnable_clicked()
+{
+    Ui2CurrentLogger();
+}
+
+void MainWindow::on_m_checkBoxConfStopButtonEnable_clicked()
+{
+    Ui2CurrentLogger();
+}
+
+void MainWindow::on_m_checkBoxConfWYNEnable_clicked()
+{
+    const bool on = ui->m_checkBoxConfWYNEnable->isChecked();
+    ui->m_labelWYN->setVisible(on);
+    if (on)
+        ui->m_checkBoxConfManualRestartEnable->setChecked(false);
+    ui->m_checkBoxConfManualRestartEnable->setEnabled(!on);
+    Ui2CurrentLogger();
+}
+
+void MainWindow::on_m_checkBoxConfStatementOfAccuracy_clicked()
+{
+    if (m_filling || ui->m_checkBoxConfStatementOfAccuracy->isChecked())
+        return;
+    LoggerEntry* record = CurrentRecord();
+    if (!record)
+        return;
+    With(*record, [](auto& model) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(model)>, CTuvo>)
+            model.Pemto.template SetBit<119>(7, true);
+        else
+            model.Pemto.template SetBit<118>(5, false);
+    });
+    // The calibration file, once it arrives, is written into the logger.
+    m_app->m_serverFlags |= ServerWriteCalibration;
+    CloudGetCalibration();
+}
+
+// ---- LCD and PDF menu
+
+void MainWindow::on_m_pushButtonConfLcdMenu_clicked()
+{
+    LoggerEntry* record = CurrentRecord();
+    if (!record)
+        return;
+    // The dialog reads a copy: the record itself may go while the dialog is open.
+    LoggerEntry copy = *record;
+    const QObject* model = RecordModel::ObjectOf(*record);
+    CLcdMenu dialog(this, &copy);
+    if (CDialogService::Exec(&dialog) != QDialog::Accepted)
+        return;
+    const int index = model ? IndexOfModel(model) : -1;
+    if (index < 0)
+        return;
+    LoggerEntry& target = m_app->m_loggers[index];
+    if (target.m_modelCode == Cp1LcdRi::kModelCode && target.m_p1LcdRi) {
+        P1LcdRiConfigBlock& h = target.m_p1LcdRi->Pemto;
+        h.SetLcdMenu(dialog.GetMenuWord());
+        h.SetStatusBit(P1LcdRiConfigBlock::kStatusPdfFullRange, dialog.m_pdfRangeFull);
+        h.SetStatus2Bit(P1LcdRiConfigBlock::kStatus2PdfSetRange, dialog.m_pdfRangeSet);
+        h.SetPdfRangeMax(dialog.m_pdfRangeMax);
+        h.SetPdfRangeMin(dialog.m_pdfRangeMin);
+    } else if (target.m_modelCode == Cp1Lcd::kModelCode && target.m_p1Lcd) {
+        target.m_p1Lcd->Pemto.SetLcdMenu(dialog.GetMenuWord());
+    }
+}
+
+// ---- Identity
+
+void MainWindow::on_m_lineEditConfDeviceName_editingFinished()
+{
+    LoggerEntry* record = EditedRecord();
+    if (!record)
+        return;
+    const QString name = ui->m_lineEditConfDeviceName->text();
+    if (With(*record, [&name](auto& model) { model.Pemto.SetDeviceName(name); }))
+        record->m_deviceName = name;
+}
+
+void MainWindow::on_m_lineEditConfDeviceSerial_editingFinished()
+{
+    LoggerEntry* record = EditedRecord();
+    if (!record)
+        return;
+    const QString serial = ui->m_lineEditConfDeviceSerial->text();
+    if (!With(*record, [&serial](auto& model) { model.Pemto.SetSerial(serial); }))
+        return;
+    record->m_serial = serial;
+    // The document links follow the serial.
+    With(*record, [&](auto& model) {
+        using Model = std::decay_t<decltype(model)>;
+        if constexpr (std::is_same_v<Model, Cp1Lcd> || std::is_same_v<Model, Cp1Ri>) {
+            model.GetQualityReportLink(*ui, *record);
+            model.GetCalCertLinks(*ui, *record);
+        } else if constexpr (std::is_same_v<Model, Cp1LcdRi>) {
+            model.GetCalCertLinks(*ui, *record);
+        }
+    });
+}
+
+void MainWindow::on_m_lineEditConfDeviceDescription_textChanged(const QString& text)
+{
+    LoggerEntry* record = EditedRecord();
+    if (!record)
+        return;
+    if (text.size() > ConfigureRules::kDescriptionLength) {
+        // Runs this slot again with the text kept.
+        ui->m_lineEditConfDeviceDescription->setText(text.left(ConfigureRules::kDescriptionLength));
+        return;
+    }
+    With(*record, [&text](auto& model) { model.Pemto.SetDescription(text); });
+}
+
+void MainWindow::on_m_lineEditConfDeviceDescription_editingFinished()
+{
+    const QString text = ui->m_lineEditConfDeviceDescription->text();
+    if (text.size() > ConfigureRules::kDescriptionLength)
+        ui->m_lineEditConfDeviceDescription->setText(text.left(ConfigureRules::kDescriptionLength));
+}
+
+void MainWindow::on_m_lineEditConfCurrentTrip_textChanged(const QString& text)
+{
+    LoggerEntry* record = EditedRecord();
+    if (!record)
+        return;
+    const quint32 trip = ConfigureRules::TripNumber(text);
+    record->m_currentTrip = qint32(qMin<quint32>(trip, 0x7FFFFFFF));
+    // The header's field has 16 bits: a larger count is held at its largest value.
+    With(*record, [trip](auto& model) { model.Pemto.SetCurrentTrip(quint16(qMin<quint32>(trip, 0xFFFF))); });
+    UpdateWindow();
+}
+
+void MainWindow::on_m_lineEditConfMaxTrip_textChanged(const QString& text)
+{
+    LoggerEntry* record = EditedRecord();
+    if (!record)
+        return;
+    const quint32 trip = ConfigureRules::TripNumber(text);
+    if (trip > ConfigureRules::kMaxTripLimit) {
+        // Runs this slot again with the text kept.
+        ui->m_lineEditConfMaxTrip->setText(QString::number(ConfigureRules::kMaxTripLimit));
+        return;
+    }
+    record->m_maxTrip = qint32(trip);
+    With(*record, [trip](auto& model) { model.Pemto.SetMaxTrip(quint16(trip)); });
+    UpdateWindow();
+}
+
+void MainWindow::on_m_lineEditConfPassword_textChanged(const QString& text)
+{
+    if (text.size() > ConfigureRules::kPasswordLength) {
+        ui->m_lineEditConfPassword->setText(text.left(ConfigureRules::kPasswordLength));
+        return;
+    }
+    if (!EditedRecord())
+        return;
+    UpdateWindow();
+}
+
+void MainWindow::on_m_pushButtonConfPassword_clicked()
+{
+    const QObject* model = CurrentRecord() ? RecordModel::ObjectOf(*CurrentRecord()) : nullptr;
+    CPass dialog(this, ui->m_lineEditConfPassword->text(), false);
+    if (CDialogService::Exec(&dialog) != QDialog::Accepted)
+        return;
+    const QString password = dialog.m_newPassword;
+    m_filling = true;
+    ui->m_lineEditConfPassword->setText(password);
+    m_filling = false;
+    const int index = model ? IndexOfModel(model) : -1;
+    if (index < 0)
+        return;
+    LoggerEntry& record = m_app->m_loggers[index];
+    bool stored = true;
+    With(record, [&](auto& m) { stored = ConfigHeader::StorePassword(m.Pemto, password); });
+    if (stored)
+        record.m_password = password;
+    UpdateWindow();
+}
+
+// ---- Profiles
+
+void MainWindow::FillProfileCombo()
+{
+    const bool filling = m_filling;
+    m_filling = true;
+    QComboBox* combo = ui->m_comboBoxConfProfile;
+    combo->clear();
+    combo->addItem(QIcon(), tr("None"));
+    const QList<ProfileEntry>& profiles = m_app->m_settings.profiles;
+    for (const ProfileEntry& profile : profiles) {
+        QPixmap picture(32, 32);
+        picture.fill(Qt::transparent);
+        QPainter(&picture).fillRect(picture.rect(), profile.color);
+        combo->addItem(QIcon(picture), profile.name);
+    }
+    int selected = 0;
+    const LoggerEntry* record = CurrentRecord();
+    if (record && record->m_modelCode == Cp1LcdRi::kModelCode && record->m_p1LcdRi) {
+        const P1LcdRiConfigBlock& h = record->m_p1LcdRi->Pemto;
+        const QByteArray stored = h.TextBytes<P1LcdRiConfigBlock::kProfileId, P1LcdRiConfigBlock::kProfileIdWidth>();
+        for (int i = 0; i < profiles.size() && !stored.isEmpty(); ++i) {
+            if (ConfigureRules::ProfileIdBytes(profiles[i].id) == stored) {
+                selected = i + 1;
+                break;
+            }
+        }
+    }
+    combo->setCurrentIndex(selected);
+    m_filling = filling;
+}
+
+void MainWindow::on_m_comboBoxConfProfile_currentIndexChanged(int index)
+{
+    const QList<ProfileEntry>& profiles = m_app->m_settings.profiles;
+    if (m_filling || index <= 0 || index > profiles.size())
+        return;
+    LoggerEntry* record = CurrentRecord();
+    if (!record)
+        return;
+    const ProfileEntry profile = profiles[index - 1];
+    if (!profile.templateFile.isEmpty()) {
+        const qint8 type = ReadFileTypeByte(profile.templateFile);
+        if (type != record->m_modelCode) {
+            CDialogService::WarningBox(ProgramTitle(),
+                                       tr("The selected template doesn't match the curent device: ")
+                                           + ConfigureRules::CodePairText(record->m_modelCode, type));
+            return;
+        }
+    }
+    if (record->m_modelCode != Cp1LcdRi::kModelCode || !record->m_p1LcdRi)
+        return;
+    Cp1LcdRi& model = *record->m_p1LcdRi;
+    if (!profile.templateFile.isEmpty() && !model.ReloadPmdFile(profile.templateFile)) {
+        CDialogService::WarningBox(ProgramTitle(), tr("The template could not be read: ") + profile.templateFile);
+        return;
+    }
+    model.Pemto.SetStatus2Bit(P1LcdRiConfigBlock::kStatus2TripMode, true);
+    model.Pemto.SetTextBytes<P1LcdRiConfigBlock::kProfileId, P1LcdRiConfigBlock::kProfileIdWidth>(
+        ConfigureRules::ProfileIdBytes(profile.id));
+    model.FillLoggerEntry(*record);
+    m_requestPasswordPrompt = false;
+    m_requestRefresh = true;
+}
+
+// ---- Calibration dates
+
+void MainWindow::on_m_pushButtonCalDateUpdate_clicked()
+{
+    if (!RequireRight(UserRights::Operation::Configure, QStringLiteral("Calibration date update")))
+        return;
+    QDate calDate;
+    QDate dueDate;
+    m_app->SendCalibrationDates(ui->m_comboBoxCalDateUpdate->currentIndex(), calDate, dueDate);
+    m_calDatesCountdown = 2;
+}
+
+// ---- Reset of the whole tab
+
+void MainWindow::ConfClear()
+{
+    for (QLineEdit* edit : { ui->m_lineEditConfDeviceName, ui->m_lineEditConfFirmwareVersion,
+                             ui->m_lineEditConfDeviceSerial, ui->m_lineEditConfDeviceDescription,
+                             ui->m_lineEditConfCurrentTrip, ui->m_lineEditConfMaxTrip, ui->m_lineEditConfPassword })
+        edit->clear();
+    const ConfigForm::AlarmWidgets pages[] = { ConfigForm::InternalTemperature(*ui), ConfigForm::Humidity(*ui),
+                                               ConfigForm::ExternalTemperature(*ui) };
+    for (const ConfigForm::AlarmWidgets& page : pages) {
+        for (int level = 0; level < 4; ++level) {
+            page.enabled[level]->setChecked(false);
+            page.level[level]->setValue(0);
+        }
+    }
+    const ConfigForm::AlarmWidgets& internal = pages[0];
+    for (int level = 0; level < 4; ++level) {
+        internal.delay[level]->setDateTime(kZeroDuration);
+        internal.total[level]->setDateTime(kZeroDuration);
+    }
+    ui->m_dateTimeEditConfStartDelay->setDateTime(kZeroDuration);
+    ui->m_dateTimeEditConfInterval->setDateTime(kZeroDuration);
+    ui->m_dateTimeEditConfStopDelay->setDisplayFormat(ConfigureRules::TripDurationFormat(m_app->m_settings.language));
+    ConfigForm::ShowTripDuration(ui->m_dateTimeEditConfStopDelay, 0);
+
+    for (QCheckBox* box : { ui->m_checkBoxConfStartTime, ui->m_checkBoxConfStopTime, ui->m_checkBoxConfStartDelay,
+                            ui->m_checkBoxConfStartTemp, ui->m_checkBoxConfStopDelay })
+        box->setChecked(false);
+    ui->m_spinBoxConfStartTemp->setValue(0);
+    ui->m_dateTimeEditConfStartTempDelay->setTime(QTime(0, 0));
+
+    ui->m_labelConfDurationMax->clear();
+    ui->m_labelConfStartStopArrow->clear();
+    ui->m_labelProgressBar->clear();
+    ui->m_progressBarMem->setValue(0);
+    ui->m_progressBarMem->setFormat(tr("Memory Used:"));
+
+    ui->m_actionProgramLogger->setEnabled(false);
+    ui->m_labelCalCert->hide();
+    ui->m_labelQualityReport->hide();
+    ui->m_labelBatt->setStyleSheet(QString());
+    ui->m_labelBatt->hide();
+    ui->m_checkBoxConfStatementOfAccuracy->hide();
+    ui->m_dateEditConfCalDate->setDate(QDate(2000, 1, 1));
+    ui->m_dateEditConfCalDue->setDate(QDate(2000, 1, 1));
+
+    if (ui->m_checkBoxProdStressTestEnable->isChecked() && !ui->m_checkBoxProdSerialNumber->isChecked())
+        ui->m_lineEditProdSerial->clear();
+    ui->m_lineEditProdBarcodeSerial->clear();
+
+    ConfigForm::SetEnabledOrSayWhy(ui->m_pushButtonConfigureLogger, true, QString());
+    ui->m_pushButtonConfigureLogger->setText(tr("Configure"));
+    ConfigForm::SetEnabledOrSayWhy(ui->m_pushButtonStartStopLogger, true, QString());
+    ui->m_pushButtonCalOffsetConf->setEnabled(true);
+
+    ui->m_tableWidgetCal->clear();
+    ui->m_tableWidgetCal->setRowCount(0);
+    ui->m_tableWidgetCal->setColumnCount(0);
+
+    m_progressBar->setStyleSheet(QString());
+    m_progressBar->setValue(0);
+    ShowOnProgressBar(QString());
+}

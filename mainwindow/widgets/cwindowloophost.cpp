@@ -1,0 +1,84 @@
+// The window half of the application's one-second loop.
+#include "mainwindow/widgets/cwindowloophost.h"
+
+#include "app/widgets/cmainapp.h"
+#include "calibration/widgets/cproduction.h"
+#include "mainwindow/widgets/mainwindow.h"
+#include "ui_mainwindow.h"
+#include "useradmin/widgets/cuseradmin.h"
+
+CDeferredActions& CWindowLoopHost::Requests()
+{
+    return m_window;
+}
+
+void CWindowLoopHost::RefreshLoggerStatus()
+{
+    m_window.RefreshLoggerStatus();
+}
+
+void CWindowLoopHost::ShowStatusMessage(const QString& text, int seconds)
+{
+    m_window.ShowStatusMessage(text, seconds);
+}
+
+void CWindowLoopHost::AuditTrailAdd(const QString& text)
+{
+    if (CUserAdmin* users = m_window.App()->m_userAdmin)
+        users->AddAuditTrail(text);
+    m_window.UserAdminUpdatePage();
+}
+
+void CWindowLoopHost::RefreshAfterRemoval(int currentIndex)
+{
+    m_window.UpdateWindow();
+    m_window.RebuildGraph();
+    m_window.RefreshDataTable(currentIndex, false);
+}
+
+void CWindowLoopHost::ShowPage(int page)
+{
+    Ui_MainWindow* ui = m_window.Form();
+    switch (page) {
+    case 0: ui->m_tabWidget->setCurrentWidget(ui->m_configure); break;
+    case 1: ui->m_tabWidget->setCurrentWidget(ui->m_graph); break;
+    case 2: ui->m_tabWidget->setCurrentWidget(ui->m_table); break;
+    default: break;
+    }
+}
+
+bool CWindowLoopHost::IsCalReportEnabled() const
+{
+    return m_window.IsCalReportEnabled();
+}
+
+bool CWindowLoopHost::IsStatementOfAccuracyChecked() const
+{
+    return m_window.IsStatementOfAccuracyChecked();
+}
+
+void CWindowLoopHost::GetCalibrationFromServer()
+{
+    m_window.CloudGetCalibration();
+}
+
+void CWindowLoopHost::ClearCalibration()
+{
+    m_window.ClearCalibration();
+}
+
+void CWindowLoopHost::SetCalibration()
+{
+    m_window.CloudSetCalibration();
+}
+
+void CWindowLoopHost::ProductionStep(int start)
+{
+    if (m_window.App() && m_window.App()->m_production)
+        m_window.App()->m_production->Process(start);
+}
+
+void CWindowLoopHost::PlaySound(const QString& resourcePath)
+{
+    m_sounds.Play(resourcePath);
+}

@@ -1,0 +1,11 @@
+#include "mainwindow/widgets/mainwindow.h"
+
+#include "app/widgets/cmainapp.h"
+#include "presentation/widgets/ctable.h"
+#include "ui_mainwindow.h"
+
+void MainWindow::FillDataTable()
+{
+    m_app->m_table->PrepareTable(ui->m_tableWidgetTable, m_app->m_selection);
+    m_app->m_table->FillTable(ui->m_tableWidgetTable, m_app->m_selection);
+}

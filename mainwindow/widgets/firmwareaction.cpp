@@ -1,0 +1,24 @@
+// The Firmware action: the firmware dialog for the current logger.
+#include "mainwindow/widgets/mainwindow.h"
+
+#include "app/cdialogservice.h"
+#include "app/widgets/cmainapp.h"
+#include "app/programtitle.h"
+#include "dialogs/widgets/cfirmware.h"
+
+void MainWindow::on_m_actionFirmware_triggered()
+{
+    LoggerEntry* record = CurrentRecord();
+    if (!record || m_app->m_loggers.isEmpty())
+        return;
+    // An upgrade rewrites the logger: the same right as configuring it.
+    if (!RequireRight(UserRights::Operation::Configure, QStringLiteral("Firmware")))
+        return;
+    if (!record->m_connected) {
+        CDialogService::WarningBox(ProgramTitle(), tr("The firmware can only be upgraded on a connected logger."));
+        return;
+    }
+    m_app->m_fileName.clear();
+    CFirmware dialog(this, *record, m_app->m_savedFilePath);
+    CDialogService::Exec(&dialog);
+}

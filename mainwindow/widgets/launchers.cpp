@@ -1,0 +1,113 @@
+// The Home page, the help documents on the server and the launchers of the program's dialogs.
+#include "mainwindow/widgets/mainwindow.h"
+
+#include "app/settings/cappconfig.h"
+#include "app/cdialogservice.h"
+#include "app/settings/cfile.h"
+#include "app/widgets/cmainapp.h"
+#include "mainwindow/homepage.h"
+#include "app/programtitle.h"
+#include "dialogs/widgets/cabout.h"
+#include "dialogs/widgets/csettings.h"
+#include "mainwindow/widgets/cwebpage.h"
+#include "platform/curlopener.h"
+#include "ui_mainwindow.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+void MainWindow::SetupHomePage()
+{
+    QWebEngineView* view = ui->m_widgetWebHome;
+    if (!view)
+        return;
+    // An administrator's own address shows its links inside the view; the program's page
+    // sends them to the browser.
+    QUrl address = HomePage::OverrideAddress();
+    if (!address.isEmpty()) {
+        view->setPage(new QWebEnginePage(this));
+    } else {
+        address = HomePage::DefaultAddress();
+        view->setPage(new CWebPage(this));
+    }
+    // Without a server nothing is asked of the network: a page of our own says why the maker's
+    // page is not there and where its address is set.
+    if (address.isEmpty()) {
+        view->setHtml(OfflineHomePage());
+        return;
+    }
+    // The window comes up first; the page loads a moment later.
+    QPointer<QWebEngineView> guard(view);
+    QTimer::singleShot(2000, this, [guard, address] {
+        if (guard)
+            guard->setUrl(address);
+    });
+}
+
+QString MainWindow::OfflineHomePage()
+{
+    const QString file = QDir::toNativeSeparators(CAppConfig::FilePath());
+    return QStringLiteral("<html><body style=\"font-family: sans-serif; margin: 2em;\">"
+                          "<h3>%1</h3><p>%2</p><p>%3</p><pre>%4\n\n[Server]\nbaseUrl=https://…</pre></body></html>")
+        .arg(tr("No server is configured.").toHtmlEscaped(),
+             tr("Loggers, data files, graphs, reports and configuration all work without it. The maker's "
+                "page, the update check, calibration exchange and firmware downloads need its address.")
+                 .toHtmlEscaped(),
+             tr("The address is set in this file, under [Server]; the program reads it at start:").toHtmlEscaped(),
+             file.toHtmlEscaped());
+}
+
+void MainWindow::OpenServerDocument(const QString& fileName)
+{
+    const QUrl url = HomePage::DocumentAddress(fileName);
+    if (url.isEmpty()) {
+        CDialogService::WarningBox(ProgramTitle(), tr("No server is configured."));
+        return;
+    }
+    CUrlOpener::Open(url);
+}
+
+void MainWindow::on_m_actionUserGuide_triggered()
+{
+    OpenServerDocument(QStringLiteral("PemtoManagerUserGuideEn.pdf"));
+}
+
+void MainWindow::on_m_actionHelpProductionTab_triggered()
+{
+    OpenServerDocument(QStringLiteral("PemtoManagerProductionEn.pdf"));
+}
+
+void MainWindow::on_m_actionHelp_p1LcdRiC_RTD_triggered()
+{
+    OpenServerDocument(QStringLiteral("p1LcdRiC_V5_RTD.pdf"));
+}
+
+void MainWindow::on_m_actionAbout_triggered()
+{
+    CAbout dialog(this);
+    CDialogService::Exec(&dialog);
+}
+
+void MainWindow::on_m_actionPreferences_triggered()
+{
+    // The time-zone reminder comes here too: the right is asked whoever calls.
+    if (!RequireRight(UserRights::Operation::Preferences, QStringLiteral("Preferences")))
+        return;
+    AppSettings& settings = m_app->m_settings;
+    const bool celsius = settings.modeCelsius;
+    {
+        // The dialog reads a copy: the one-second loop may drop the record while it is open.
+        const LoggerEntry* current = CurrentRecord();
+        LoggerEntry snapshot = current ? *current : LoggerEntry();
+        CSettings dialog(this, &settings, current ? &snapshot : nullptr);
+        CDialogService::Exec(&dialog);
+        dialog.SettleUserAdminFolder();
+    }
+    // The dialog edits the settings in place: they are stored however it was closed.
+    m_app->m_file->SaveSettings(settings);
+    ApplyUnitChange(celsius);
+    UpdateWindow();
+}

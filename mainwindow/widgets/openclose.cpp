@@ -1,0 +1,280 @@
+// Opening data files (command line, Open dialog, drop) and closing records.
+#include "mainwindow/widgets/mainwindow.h"
+
+#include "app/cdialogservice.h"
+#include "app/settings/cfile.h"
+#include "app/widgets/cmainapp.h"
+#include "mainwindow/datafilenames.h"
+#include "app/programtitle.h"
+#include "mainwindow/settingsrules.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/models/cp2.h"
+#include "loggers/models/ctuvo.h"
+#include "loggers/models/recordmodel.h"
+#include "mainwindow/widgets/cwindowloophost.h"
+#include "presentation/widgets/ctable.h"
+#include "ui_mainwindow.h"
+
+#include <QDragEnterEvent>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
+
+#include <type_traits>
+
+namespace {
+using Op = UserRights::Operation;
+} // namespace
+
+void MainWindow::OpenFileFromArgument(const QString& path)
+{
+    m_pendingOpenPath = path;
+    // A logger plugged in before the start would otherwise be read after the file and take its
+    // place as the current record: the file waits for the first pass of the detection loop.
+    m_commandLineOpenDue = !path.isEmpty();
+}
+
+void MainWindow::Timer()
+{
+    RunDeferredActions();
+    if (m_commandLineOpenDue && m_app->m_startupScanDone) {
+        m_commandLineOpenDue = false;
+        OpenCommandLineFile();
+    }
+}
+
+void MainWindow::OpenCommandLineFile()
+{
+    if (!IsAllowed(Op::OpenClose)) {
+        ReportOpenFailures({ m_pendingOpenPath + QLatin1Char('\n') + tr("You are not allowed to open data files.") });
+        return;
+    }
+    QStringList failures;
+    LoadFiles({ m_pendingOpenPath }, &failures, true);
+    ReportOpenFailures(failures);
+}
+
+void MainWindow::ReportOpenFailures(const QStringList& failures)
+{
+    if (failures.isEmpty())
+        return;
+    CDialogService::WarningBox(ProgramTitle(), (failures.size() == 1 ? tr("This file could not be opened:")
+                                                                     : tr("These files could not be opened:"))
+                                                   + QLatin1Char('\n') + failures.join(QStringLiteral("\n\n")));
+}
+
+void MainWindow::LoadFiles(const QStringList& paths, QStringList* failures, bool namesToo)
+{
+    // The callers ask the user's right; this holds whatever else reaches here.
+    if (!IsAllowed(Op::OpenClose))
+        return;
+    const bool whole = ui->m_actionReassessment->isChecked();
+    const auto fail = [&](const QString& path, const QString& reason) {
+        if (failures)
+            failures->append(QDir::toNativeSeparators(path) + QLatin1Char('\n') + reason);
+    };
+    for (const QString& path : paths) {
+        if (path.isEmpty())
+            continue;
+        if (!CDataFileNames::IsDataFileName(path)) {
+            if (namesToo)
+                fail(path, tr("It is not a data file: its name does not end in .pmd."));
+            continue;
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            fail(path, tr("It cannot be read: %1.").arg(file.errorString()));
+            continue;
+        }
+        file.close();
+        bool opened = true;
+        switch (CFile::GetFileModelCode(path)) {
+        case Cp1Lcd::kModelCode: opened = OpenModelFile(new Cp1Lcd(m_app), path, whole); break;
+        case Cp1LcdRi::kModelCode: opened = OpenModelFile(new Cp1LcdRi(m_app), path, whole); break;
+        case Cp1Ri::kModelCode: opened = OpenModelFile(new Cp1Ri(m_app), path, whole); break;
+        case CTuvo::kModelCode: opened = OpenModelFile(new CTuvo(m_app), path, whole); break;
+        case CP2::kModelCode: OpenP2File(path); break;
+        default: // not a file the program opens (15 is the plain "p1")
+            fail(path, tr("It is not the data file of a logger model that this program reads."));
+            continue;
+        }
+        if (!opened)
+            fail(path, tr("Its contents are damaged or incomplete."));
+    }
+}
+
+template <class Model>
+bool MainWindow::OpenModelFile(Model* model, const QString& path, bool wholeRecording)
+{
+    LoggerEntry entry;
+    RecordModel::Attach(entry, model);
+    // The header's own code switches the record from now on; a file whose header names
+    // another model than the class that read it is not taken.
+    if (!model->LoadPmdFile(path, wholeRecording) || model->Pemto.raw[1] != Model::kModelCode) {
+        m_app->ReleaseModels({ model });
+        return false;
+    }
+    model->FillLoggerEntry(entry);
+    entry.m_filePath = path;
+    entry.m_modelCode = model->Pemto.raw[1];
+    // A file, not a logger: never reloaded from or written to a drive.
+    entry.m_connected = false;
+
+    m_app->m_loggers.append(entry);
+    const int index = int(m_app->m_loggers.size()) - 1;
+    m_app->m_currentIndex = index;
+    m_requestRefresh = true;
+    if constexpr (std::is_same_v<Model, Cp1Lcd>)
+        m_requestPasswordPrompt = false;
+
+    LoggerEntry& record = m_app->m_loggers[index];
+    if constexpr (std::is_same_v<Model, CTuvo>) {
+        model->DecodeSamples(record);
+    } else {
+        model->DecodeSamples(record, wholeRecording);
+    }
+    if constexpr (std::is_same_v<Model, Cp1LcdRi>)
+        model->FillAlarmInfo(record);
+    else
+        ShowSelection(m_app->m_selection, true);
+    RefreshDataTable(index, false);
+    ShowPageAfterOpening();
+    return true;
+}
+
+// p2 files carry only a configuration block. No open record is matched against them: each
+// file becomes a record of its own, as the other models' files do.
+void MainWindow::OpenP2File(const QString& path)
+{
+    LoggerEntry entry;
+    // A file that cannot be read opens nothing.
+    if (!CP2::ReadConfigFile(path, entry.m_loggerInternalStruct))
+        return;
+    entry.m_P2 = new CP2(m_app);
+    entry.m_modelCode = CP2::kModelCode;
+    entry.m_filePath = path;
+    entry.m_connected = false;
+    m_app->m_loggers.append(entry);
+    m_app->m_currentIndex = int(m_app->m_loggers.size()) - 1;
+
+    m_filling = true;
+    CP2::Config2Ui(*ui, m_app->m_loggers.last());
+    m_filling = false;
+    UpdateWindow();
+    UpdateLoggerTree(m_app->m_currentIndex);
+}
+
+void MainWindow::ShowPageAfterOpening()
+{
+    const AppSettings& settings = m_app->m_settings;
+    if (!(settings.automtion & SettingsRules::AutoSetTab) || ui->m_checkBoxCalReportEnable->isChecked()
+        || ui->m_checkBoxProdStressTestEnable->isChecked() || m_app->m_templateIndex != -1)
+        return;
+    m_loopHost->ShowPage(settings.autoSetTab);
+}
+
+void MainWindow::on_m_actionOpen_triggered()
+{
+    if (!RequireRight(Op::OpenClose, QStringLiteral("Open")))
+        return;
+    CDialogService::FileRequest request;
+    request.caption = tr("%1 File Open").arg(QLatin1String(PemtoProgramName));
+    request.directory = m_app->GetDataFolder();
+    request.filter = QStringLiteral("*.pmd");
+    QStringList failures;
+    LoadFiles(CDialogService::Get().ChooseOpenFiles(request), &failures);
+    ReportOpenFailures(failures);
+}
+
+void MainWindow::on_m_actionDebug_triggered()
+{
+    LoadFiles({});
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    AppSettings& settings = m_app->m_settings;
+    QStringList collected;
+    const QList<QUrl> urls = event->mimeData()->urls();
+    for (const QUrl& url : urls) {
+        const QString path = url.isLocalFile() ? url.toLocalFile() : QString();
+        if (ui->m_lineEditCalReportRefFile->underMouse()) {
+            ui->m_lineEditCalReportRefFile->setText(path);
+            settings.calRepRefFile = path;
+            const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')));
+            ui->m_lineEditCalReportLoggerPath->setText(folder);
+            settings.calRepLoggerPath = folder;
+            m_app->m_file->SaveSettings(settings);
+        } else if (ui->m_lineEditCalReportRefFileHum->underMouse()) {
+            ui->m_lineEditCalReportRefFileHum->setText(path);
+            settings.calRepRefFileHum = path;
+            m_app->m_file->SaveSettings(settings);
+        } else {
+            collected.append(path);
+        }
+    }
+    if (!collected.isEmpty() && RequireRight(Op::OpenClose, QStringLiteral("Open dropped files"))
+        && ui->m_actionOpen->isEnabled()) {
+        QStringList failures;
+        LoadFiles(collected, &failures);
+        ReportOpenFailures(failures);
+    }
+}
+
+void MainWindow::on_m_actionCloseCurrentFile_triggered()
+{
+    const int index = m_app->m_currentIndex;
+    if (index < 0 || index >= m_app->m_loggers.size() || !RequireRight(Op::OpenClose, QStringLiteral("Close this file")))
+        return;
+    QObject* model = RecordModel::ObjectOf(m_app->m_loggers.at(index));
+    m_app->m_loggers.removeAt(index);
+    m_app->m_selection.clear();
+    if (m_app->m_loggers.isEmpty()) {
+        m_app->m_currentIndex = -1;
+    } else {
+        m_app->m_currentIndex = 0;
+        m_app->m_selection = { 0 };
+    }
+    RefreshAfterClosing({ model });
+}
+
+void MainWindow::on_m_actionCloseAllFiles_triggered()
+{
+    if (!RequireRight(Op::OpenClose, QStringLiteral("Close All Files")))
+        return;
+    QList<QObject*> models;
+    for (const LoggerEntry& record : std::as_const(m_app->m_loggers))
+        models.append(RecordModel::ObjectOf(record));
+    m_app->m_loggers.clear();
+    m_app->m_currentIndex = -1;
+    m_app->m_childIndex = 0;
+    m_app->m_selection.clear();
+    RefreshAfterClosing(models);
+}
+
+void MainWindow::RefreshAfterClosing(const QList<QObject*>& closedModels)
+{
+    UpdateWindow();
+    RebuildGraph();
+    m_app->m_table->PrepareTable(ui->m_tableWidgetTable, m_app->m_selection);
+    m_app->m_table->FillTable(ui->m_tableWidgetTable, m_app->m_selection);
+    // Once nothing shows them, the closed records' model objects go; marks that name one are
+    // forgotten, so a later object at the same address is never taken for it.
+    for (const QObject* model : closedModels) {
+        if (m_passwordOwner == model)
+            m_passwordOwner = nullptr;
+        if (m_configuredModel == model)
+            m_configuredModel = nullptr;
+    }
+    m_app->ReleaseModels(closedModels);
+}

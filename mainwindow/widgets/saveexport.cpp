@@ -1,0 +1,240 @@
+// Saving the current record (Save, Save As), its TXT and CSV exports, and the batch exports
+// of the selected records.
+#include "mainwindow/widgets/mainwindow.h"
+
+#include "app/cclock.h"
+#include "app/cdialogservice.h"
+#include "app/settings/cfile.h"
+#include "app/widgets/cmainapp.h"
+#include "mainwindow/datafilenames.h"
+#include "app/programtitle.h"
+#include "mainwindow/settingsrules.h"
+#include "loggers/models/recordmodel.h"
+#include "presentation/widgets/ctable.h"
+#include "useradmin/widgets/cuseradmin.h"
+#include "ui_mainwindow.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+
+namespace {
+using Op = UserRights::Operation;
+
+// The serial text and trip number of a record's loaded header; false for a record without a
+// header block (p2), which nothing here saves.
+bool HeaderIdentity(LoggerEntry& record, QString* serial, quint16* trip)
+{
+    return RecordModel::With(record, [&](auto& model) {
+        *serial = model.Pemto.Serial();
+        *trip = model.Pemto.CurrentTrip();
+    });
+}
+
+} // namespace
+
+void MainWindow::ReportSaved(const QString& path, bool audit)
+{
+    ShowStatusMessage(tr("Saved:") + path, MessageSeconds);
+    const CUserAdmin* users = m_app->m_userAdmin;
+    if (audit && users && users->m_currentUser != -1)
+        AuditTrailAdd(QStringLiteral("Save file: ") + path);
+}
+
+void MainWindow::ReportSaveFailed(const QString& path, const QString& reason)
+{
+    // A missing folder is named as such; a file that could not be written in a folder that is
+    // there is named with the reason the system gave.
+    const QString folder = path.isEmpty() ? m_app->GetDataFolder() : QFileInfo(path).absolutePath();
+    QString text = QDir(folder).exists() && !path.isEmpty() ? tr("Not saved: ") + path
+                                                            : tr("This home path doesn't exist: ") + folder;
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n") + reason;
+    CDialogService::WarningBox(ProgramTitle(), text);
+}
+
+bool MainWindow::ExportFreshTable(const QString& path, const QList<int>& selection, bool summaryEntries,
+                                  QString* reason)
+{
+    CTable& table = *m_app->m_table;
+    // A section that is switched off leaves its list as an earlier fill left it.
+    table.m_configEntries.clear();
+    table.m_summaryEntries.clear();
+    table.PrepareTable(ui->m_tableWidgetTable, selection);
+    table.FillTable(ui->m_tableWidgetTable, selection);
+    const AppSettings& settings = m_app->m_settings;
+    return CFile::ExportText(path, selection, table.m_series, table.m_dataRows,
+                             summaryEntries ? table.m_summaryEntries : table.m_configEntries,
+                             settings.csvSepIndex, settings.csvDecIndex, reason);
+}
+
+bool MainWindow::ExportDataTable(const QString& path)
+{
+    QString reason;
+    if (ExportFreshTable(path, m_app->m_selection, false, &reason))
+        return true;
+    qDebug().noquote() << "Not exported:" << path << reason;
+    return false;
+}
+
+void MainWindow::on_m_actionSave_triggered()
+{
+    SaveCurrentRecord();
+}
+
+QString MainWindow::SaveCurrentRecord()
+{
+    LoggerEntry* record = CurrentRecord();
+    QString serial;
+    quint16 trip = 0;
+    if (!record || !HeaderIdentity(*record, &serial, &trip) || !RequireRight(Op::Save, QStringLiteral("Save")))
+        return QString();
+    const bool withTime = m_app->m_settings.automtion & SettingsRules::AutoDateTimeInName;
+    QString reason;
+    const QString path = m_app->SavePath(CDataFileNames::TripName(serial, trip, withTime, CClock::Now()),
+                                         QStringLiteral(".pmd"), &reason);
+    // The copy carries what the configuration tab shows.
+    Ui2CurrentLogger();
+    record = CurrentRecord();
+    if (record && !path.isEmpty() && RecordModel::SaveCopy(*record, path, &reason)) {
+        ReportSaved(path, true);
+        return path;
+    }
+    ReportSaveFailed(path, reason);
+    return QString();
+}
+
+void MainWindow::on_m_actionSaveExcelFile_triggered()
+{
+    SaveTableExport(QStringLiteral(".csv"));
+}
+
+void MainWindow::on_m_actionSaveTextFile_triggered()
+{
+    SaveTableExport(QStringLiteral(".txt"));
+}
+
+void MainWindow::SaveTableExport(const QString& extension)
+{
+    LoggerEntry* record = CurrentRecord();
+    QString serial;
+    quint16 trip = 0;
+    if (!record || !HeaderIdentity(*record, &serial, &trip) || !RequireRight(Op::Export, QStringLiteral("Export ") + extension))
+        return;
+    QString reason;
+    const QString path = m_app->SavePath(CDataFileNames::TimedName(serial, CClock::Now()), extension, &reason);
+    if (!path.isEmpty() && ExportFreshTable(path, m_app->m_selection, false, &reason))
+        ReportSaved(path, true);
+    else
+        ReportSaveFailed(path, reason);
+}
+
+void MainWindow::on_m_actionSave_As_triggered()
+{
+    LoggerEntry* record = CurrentRecord();
+    if (!record || !RequireRight(Op::Save, QStringLiteral("Save As")))
+        return;
+    // The record is found again after the dialog by its model object: the open list may grow
+    // or shrink while the dialog runs. A closed record's object is gone, and so is the pointer.
+    const QPointer<QObject> model = RecordModel::ObjectOf(*record);
+    const QString proposed = m_app->SavePath(
+        CDataFileNames::TimedName(ui->m_lineEditConfDeviceSerial->text(), CClock::Now()), QStringLiteral(".pmd"));
+
+    CDialogService::FileRequest request;
+    request.caption = tr("%1 File Save As...").arg(QLatin1String(PemtoProgramName));
+    request.directory = proposed.isEmpty() ? m_app->GetDataFolder() : proposed;
+    request.filter = tr("%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)")
+                         .arg(QLatin1String(PemtoProgramName), QStringLiteral(".pmd"));
+    const QString path = CDialogService::Get().ChooseSaveFile(request);
+    if (path.isEmpty())
+        return;
+
+    const int index = model ? IndexOfModel(model) : -1;
+    if (index < 0) {
+        CDialogService::WarningBox(ProgramTitle(), tr("The record was closed meanwhile; nothing was written."));
+        return;
+    }
+    QString serial;
+    quint16 trip = 0;
+    if (!HeaderIdentity(m_app->m_loggers[index], &serial, &trip))
+        return;
+    const auto endsIn = [&path](const char* ending) { return path.endsWith(QLatin1String(ending), Qt::CaseInsensitive); };
+    const bool pmd = endsIn(".pmd");
+    const bool table = endsIn(".txt") || endsIn(".csv");
+    const bool pdf = endsIn(".pdf");
+    if (!pmd && !table && !pdf) {
+        CDialogService::WarningBox(ProgramTitle(), tr("Nothing written: the name must end in .pmd, .txt, .csv or .pdf."));
+        return;
+    }
+    if (!pmd && !RequireRight(Op::Export, QStringLiteral("Save As ") + path))
+        return;
+    // The configuration tab shows the current record: it goes into this one only while it is
+    // still the current one.
+    if (index == m_app->m_currentIndex)
+        Ui2CurrentLogger();
+
+    QString reason;
+    bool written = false;
+    if (pmd) {
+        written = RecordModel::SaveCopy(m_app->m_loggers[index], path, &reason);
+    } else if (table) {
+        written = ExportFreshTable(path, m_app->m_selection, false, &reason);
+    } else {
+        written = WriteSummaryReport(index, path, &reason);
+    }
+    if (!written) {
+        ReportSaveFailed(path, reason);
+        return;
+    }
+    // A file record goes on under its new name; a logger keeps the file on its drive.
+    const int again = IndexOfModel(model);
+    if (pmd && again >= 0 && !m_app->m_loggers.at(again).m_connected)
+        m_app->m_loggers[again].m_filePath = path;
+    ReportSaved(path, true);
+}
+
+void MainWindow::on_m_actionExportBatchExcel_triggered()
+{
+    ExportBatch(QStringLiteral(".csv"));
+}
+
+void MainWindow::on_m_actionExportBatchText_triggered()
+{
+    ExportBatch(QStringLiteral(".txt"));
+}
+
+void MainWindow::ExportBatch(const QString& extension)
+{
+    if (!CurrentRecord() || !RequireRight(Op::Export, QStringLiteral("Batch export ") + extension))
+        return;
+    const QList<int> remembered = m_app->m_selection;
+    QStringList failures;
+    for (const int index : remembered) {
+        if (index < 0 || index >= m_app->m_loggers.size())
+            continue;
+        LoggerEntry& record = m_app->m_loggers[index];
+        QString serial;
+        quint16 trip = 0;
+        if (!HeaderIdentity(record, &serial, &trip))
+            continue;
+        m_app->m_selection = { index };
+        // A record without a data file (a new one) has no place beside it.
+        if (record.m_filePath.isEmpty()) {
+            failures.append(tr("%1: no data file to write beside").arg(record.m_serial));
+            continue;
+        }
+        const QString path = CDataFileNames::BatchPath(record.m_filePath, extension);
+        QString reason;
+        if (ExportFreshTable(path, m_app->m_selection, true, &reason))
+            ShowStatusMessage(tr("Saved:") + path, MessageSeconds);
+        else
+            failures.append(reason.isEmpty() ? path : QStringLiteral("%1 (%2)").arg(path, reason));
+    }
+    m_app->m_selection = remembered;
+    m_app->m_table->PrepareTable(ui->m_tableWidgetTable, remembered);
+    m_app->m_table->FillTable(ui->m_tableWidgetTable, remembered);
+    if (!failures.isEmpty())
+        CDialogService::WarningBox(ProgramTitle(),
+                                   tr("These files could not be written:") + QStringLiteral("\n") + failures.join(QLatin1Char('\n')));
+}

@@ -1,0 +1,235 @@
+// The login: the login loop with its password renewal, the Logout action, the logout step of
+// the fast timer and the audit entries of the window.
+#include "mainwindow/widgets/mainwindow.h"
+
+#include "app/cclock.h"
+#include "app/cdialogservice.h"
+#include "app/widgets/cmainapp.h"
+#include "app/programtitle.h"
+#include "app/version.h"
+#include "loggers/files/cconfigwriter.h"
+#include "loggers/models/cloggermodel.h"
+#include "loggers/models/recordmodel.h"
+#include "ui_mainwindow.h"
+#include "useradmin/widgets/cuseradmin.h"
+#include "useradmin/widgets/cuseradminnewpass.h"
+#include "useradmin/widgets/cuseradminpass.h"
+
+#include <QDialog>
+
+#include <cstdlib>
+
+namespace {
+MainWindow::LoginExitHandler& ExitHandler()
+{
+    static MainWindow::LoginExitHandler handler;
+    return handler;
+}
+} // namespace
+
+void MainWindow::SetLoginExitHandler(LoginExitHandler handler)
+{
+    ExitHandler() = std::move(handler);
+}
+
+void MainWindow::UserAdminLogin()
+{
+    CUserAdmin* users = m_app ? m_app->m_userAdmin : nullptr;
+    if (!users || !users->m_enabled)
+        return;
+    hide();
+    int index = -1;
+    QString userNotice; // why the last try was not checked
+    for (;;) {
+        QString name;
+        QString password;
+        {
+            CUserAdminPass dialog;
+            QString notice = users->StoreError();
+            const int wait = m_loginThrottle.SecondsToWait(CClock::Now());
+            if (notice.isEmpty() && wait > 0)
+                notice = tr("Too many failed logins. Please wait %1 s before the next try.").arg(wait);
+            if (notice.isEmpty())
+                notice = userNotice;
+            dialog.SetNotice(notice);
+            if (CDialogService::Exec(&dialog) != QDialog::Accepted) {
+                // Nothing is saved or audited: nobody is logged in.
+                if (const LoginExitHandler& handler = ExitHandler()) {
+                    handler(0);
+                    return;
+                }
+                std::exit(0);
+            }
+            name = dialog.m_userName;
+            password = dialog.m_password;
+        }
+        userNotice.clear();
+        // A try made during the pause is not checked at all, so waiting cannot be skipped. The
+        // pause of a user is kept in the users file and so outlasts a restart.
+        if (!users->StoreError().isEmpty() || m_loginThrottle.SecondsToWait(CClock::Now()) > 0)
+            continue;
+        if (const int userWait = users->LoginWaitSeconds(name); userWait > 0) {
+            userNotice = tr("Too many failed logins. Please wait %1 s before the next try.").arg(userWait);
+            continue;
+        }
+        index = users->Login(name, password);
+        if (index < 0) {
+            m_loginThrottle.RecordFailure(CClock::Now());
+            users->RecordLoginResult(name, false);
+            users->AddAuditTrail(UserAdminRules::LoginFailedText(name));
+            continue;
+        }
+        m_loginThrottle.RecordSuccess();
+        users->RecordLoginResult(name, true);
+        // The users file may have been read again: the entry is found by its name.
+        index = users->FindUserByName(name);
+        if (index < 0 || index >= users->m_users.size())
+            continue;
+        if (users->PasswordChangeDue(index) && !UserAdminRenewPassword(index))
+            continue;
+        if (users->SetCurrentUser(index))
+            break;
+    }
+
+    setWindowTitle(tr("%1 %2 User: %3 (#%4)")
+                       .arg(QLatin1String(PemtoProgramName), QLatin1String(PemtoVersion),
+                            users->GetCurrentUserName(), QString::number(users->GetCurrentEmployeeNumber())));
+    ui->m_tabWidget->setTabEnabled(ui->m_tabWidget->indexOf(ui->m_tabUserAdmin), users->IsAdministrator());
+    ui->m_dateEditUserAdminDate->setDateTime(CClock::Now());
+    users->ResetLogoutTimer();
+    UserAdminFillAuditTrail(CClock::Today());
+    users->AddAuditTrail(QStringLiteral("Login"));
+    UserAdminFillAuditTrail(CClock::Today());
+    UpdateWindow();
+    // The page starts with no row selected, whatever the last user had selected.
+    UserAdminFillUserList();
+    UserAdminUpdatePage();
+    on_m_listWidgetUserAdminList_itemSelectionChanged();
+    show();
+}
+
+// The change-password dialog of a login whose password is due. True when the entry now holds
+// a new password; the user then goes on logging in, otherwise back to the login dialog.
+bool MainWindow::UserAdminRenewPassword(int index)
+{
+    CUserAdmin* users = m_app->m_userAdmin;
+    QString newPassword;
+    {
+        const UserEntry& entry = users->m_users[index];
+        CUserAdminNewPass dialog(this, entry.userName, entry.password);
+        if (CDialogService::Exec(&dialog) != QDialog::Accepted)
+            return false;
+        newPassword = dialog.m_newPassword;
+    }
+    // The dialog's modal loop may have let the list change.
+    if (index >= users->m_users.size())
+        return false;
+    UserEntry& entry = users->m_users[index];
+    const UserAdminRules::Renewal result = UserAdminRules::RenewPassword(entry, newPassword, CClock::Today());
+    if (result != UserAdminRules::Renewal::Accepted) {
+        const QString message = UserAdminRules::RenewalMessage(result);
+        if (!message.isEmpty())
+            CDialogService::InformationBox(ProgramTitle(), message);
+        return false;
+    }
+    if (!users->SaveUsers(users->m_usersFile))
+        CDialogService::WarningBox(ProgramTitle(),
+                                   tr("The users file %1 could not be written. The new password holds "
+                                      "only until the program ends.")
+                                       .arg(users->m_usersFile));
+    // Written before the user is current, so the entry's heading names nobody.
+    AuditTrailAdd(UserAdminRules::PasswordChangeText(entry.userName));
+    return true;
+}
+
+void MainWindow::AuditTrailAdd(const QString& text)
+{
+    CUserAdmin* users = m_app ? m_app->m_userAdmin : nullptr;
+    if (!users)
+        return;
+    users->AddAuditTrail(text);
+    UserAdminFillAuditTrail(CClock::Today());
+}
+
+bool MainWindow::UserAdminSettingChange(const QString& auditText)
+{
+    CUserAdmin* users = m_app ? m_app->m_userAdmin : nullptr;
+    // Not in force in this run: there is nobody to ask and no trail to write.
+    if (!users || !users->m_enabled)
+        return true;
+    if (!RequireRight(UserRights::Operation::UserAdministration, auditText))
+        return false;
+    if (!users->AddAuditTrail(auditText)) {
+        CDialogService::WarningBox(ProgramTitle(), tr("The audit trail could not be written, so the change was not made."));
+        return false;
+    }
+    UserAdminFillAuditTrail(CClock::Today());
+    return true;
+}
+
+void MainWindow::on_m_actionUserAdminLogout_triggered()
+{
+    CUserAdmin* users = m_app->m_userAdmin;
+    if (!users || !users->m_enabled || users->m_currentUser < 0)
+        return;
+    users->AddAuditTrail(QStringLiteral("Logout"));
+    users->m_logoutRequested = true;
+}
+
+// A logout waits while a logger is being configured or written: its records must not be
+// closed under the running operation, whose modal loops keep this timer running.
+bool MainWindow::AnyLoggerBusy() const
+{
+    for (const LoggerEntry& record : m_app->m_loggers) {
+        const CLoggerModel* model = CConfigWriter::ModelOf(record);
+        if (model && model->m_busy)
+            return true;
+    }
+    return false;
+}
+
+// Whatever the Close All action left open (it may ask, or be refused by the user's rights)
+// is closed all the same: the next user must not see the last one's data.
+void MainWindow::CloseRecordsAtLogout()
+{
+    if (m_app->m_loggers.isEmpty())
+        return;
+    QList<QObject*> models;
+    for (const LoggerEntry& record : std::as_const(m_app->m_loggers))
+        models.append(RecordModel::ObjectOf(record));
+    m_app->m_loggers.clear();
+    m_app->m_selection.clear();
+    m_app->m_currentIndex = -1;
+    m_app->m_childIndex = 0;
+    ShowSelection({}, false);
+    UpdateLoggerTree(-1);
+    UpdateWindow();
+    // The model objects go once nothing shows them any more.
+    m_app->ReleaseModels(models);
+}
+
+bool MainWindow::DeferredTakeLogoutRequest(bool* automatic)
+{
+    *automatic = false;
+    CUserAdmin* users = m_app ? m_app->m_userAdmin : nullptr;
+    if (!users || !m_app->UserAdminInForce() || !users->m_logoutRequested || AnyLoggerBusy())
+        return false;
+    *automatic = users->m_autoLogout;
+    users->m_logoutRequested = false;
+    users->m_autoLogout = false;
+    return true;
+}
+
+void MainWindow::DeferredLogout(bool automatic)
+{
+    CUserAdmin* users = m_app->m_userAdmin;
+    if (automatic)
+        users->AddAuditTrail(QStringLiteral("Auto Logout"));
+    // Connected loggers are read again by the detection loop after the next login. A user who
+    // may not close files is not asked to: the records go all the same.
+    if (IsAllowed(UserRights::Operation::OpenClose))
+        on_m_actionCloseAllFiles_triggered();
+    CloseRecordsAtLogout();
+    users->SetCurrentUser(-1);
+    UserAdminLogin();
+}

@@ -1,0 +1,607 @@
+// The User / Admin page: the user list, the selected user's fields, the automatic-logout time,
+// audit messages, the audit view, and the backup and restore actions. Every slot acts only
+// for a logged-in administrator; the rules themselves are UserAdminRules.
+#include "mainwindow/widgets/mainwindow.h"
+
+#include "app/cclock.h"
+#include "app/cdialogservice.h"
+#include "app/settings/cfile.h"
+#include "app/widgets/cmainapp.h"
+#include "app/programtitle.h"
+#include "app/version.h"
+#include "ui_mainwindow.h"
+#include "useradmin/widgets/cuseradmin.h"
+
+#include <algorithm>
+
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QSignalBlocker>
+#include <QTextCursor>
+
+namespace {
+constexpr int MaxMessageLength = 512;
+} // namespace
+
+bool MainWindow::UserAdminByAdministrator() const
+{
+    const CUserAdmin* users = m_app ? m_app->m_userAdmin : nullptr;
+    return users && m_app->UserAdminInForce() && users->m_currentUser >= 0 && users->IsAdministrator();
+}
+
+bool MainWindow::UserAdminRequireAdministrator(const QString& what)
+{
+    if (UserAdminByAdministrator())
+        return true;
+    // Without the user administration in force there is no page to act on.
+    if (m_app && m_app->UserAdminInForce())
+        RequireRight(UserRights::Operation::UserAdministration, what);
+    return false;
+}
+
+namespace {
+int SelectedRow(const QListWidget* list)
+{
+    const QList<QListWidgetItem*> items = list->selectedItems();
+    return items.isEmpty() ? -1 : list->row(items.first());
+}
+} // namespace
+
+int MainWindow::UserAdminSelectedActive() const
+{
+    const CUserAdmin* users = m_app->m_userAdmin;
+    const int row = SelectedRow(ui->m_listWidgetUserAdminList);
+    return users && row >= 0 && row < users->m_users.size() ? row : -1;
+}
+
+int MainWindow::UserAdminSelectedRemoved() const
+{
+    const CUserAdmin* users = m_app->m_userAdmin;
+    const int row = SelectedRow(ui->m_listWidgetUserAdminList);
+    if (!users || row < users->m_users.size())
+        return -1;
+    const int removed = row - users->m_users.size();
+    return removed < users->m_removedUsers.size() ? removed : -1;
+}
+
+void MainWindow::UserAdminFillUserList()
+{
+    const CUserAdmin* users = m_app->m_userAdmin;
+    QListWidget* list = ui->m_listWidgetUserAdminList;
+    // Refilling is no choice of the user: the callers update the page themselves.
+    const QSignalBlocker blocker(list);
+    list->clear();
+    if (!users)
+        return;
+    for (const UserEntry& e : users->m_users)
+        list->addItem(e.userName);
+    for (const UserEntry& e : users->m_removedUsers)
+        list->addItem(e.userName + QStringLiteral("-Disable"));
+}
+
+void MainWindow::UserAdminUpdatePage()
+{
+    CUserAdmin* users = m_app->m_userAdmin;
+    if (!users)
+        return;
+    m_userAdminFilling = true;
+    ui->m_pushButtonUserAdminAddAuditMessage->setEnabled(!ui->m_plainTextEditUserAdminMessage->toPlainText().isEmpty());
+    ui->m_labelUAUnlock->hide();
+    ui->m_radioButtonUserAdminUnlockUser->hide();
+    ui->m_radioButtonUserAdminUnlockAdmin->hide();
+    ui->m_lineEditUserAdminTimeOut->setText(QString::number(users->m_logoutMinutes));
+
+    const int index = UserAdminSelectedActive();
+    const bool selected = index >= 0;
+    QWidget* const fields[] = {
+        ui->m_pushButtonUserAdminRemove, ui->m_lineEditUserAdminUserName, ui->m_lineEditUserAdminFirstName,
+        ui->m_lineEditUserAdminLastName, ui->m_lineEditUserAdminPassword, ui->m_lineEditUserAdminPassword2,
+        ui->m_comboBoxUserAdminEmployeeNb, ui->m_dateTimeEditUserAdminPassExp, ui->m_spinBoxUserAdminPassDuration,
+        ui->m_checkBoxUserAdminAccessAdmin, ui->m_checkBoxUserAdminAccessViewer,
+        ui->m_checkBoxUserAdminAccessDownload, ui->m_checkBoxUserAdminAccessConfigure,
+        ui->m_radioButtonUserAdminActiveYes, ui->m_radioButtonUserAdminActiveNo,
+        ui->m_radioButtonUserAdminUnlockUser, ui->m_radioButtonUserAdminUnlockAdmin,
+    };
+    for (QWidget* widget : fields)
+        widget->setEnabled(selected);
+    {
+        const QSignalBlocker blocker(ui->m_comboBoxUserAdminEmployeeNb);
+        ui->m_comboBoxUserAdminEmployeeNb->clear();
+    }
+
+    QCheckBox* const boxes[] = { ui->m_checkBoxUserAdminAccessAdmin, ui->m_checkBoxUserAdminAccessViewer,
+                                 ui->m_checkBoxUserAdminAccessDownload, ui->m_checkBoxUserAdminAccessConfigure };
+    QRadioButton* const radios[] = { ui->m_radioButtonUserAdminActiveYes, ui->m_radioButtonUserAdminActiveNo,
+                                     ui->m_radioButtonUserAdminUnlockUser, ui->m_radioButtonUserAdminUnlockAdmin };
+    if (!selected) {
+        for (QLineEdit* edit : { ui->m_lineEditUserAdminUserName, ui->m_lineEditUserAdminFirstName,
+                                 ui->m_lineEditUserAdminLastName, ui->m_lineEditUserAdminPassword,
+                                 ui->m_lineEditUserAdminPassword2 })
+            edit->clear();
+        ui->m_dateTimeEditUserAdminPassExp->setDateTime(CClock::Now());
+        ui->m_spinBoxUserAdminPassDuration->setValue(0);
+        for (QCheckBox* box : boxes)
+            box->setChecked(false);
+        for (QRadioButton* radio : radios)
+            radio->setChecked(false);
+        return; // the page stays guarded while nothing is selected
+    }
+
+    UserEntry& entry = users->m_users[index];
+    // Neither "admin" nor the logged-in user can be removed.
+    ui->m_pushButtonUserAdminRemove->setEnabled(entry.userName != UserEntry::AdminName && index != users->m_currentUser);
+    // A user gets a name once.
+    ui->m_lineEditUserAdminUserName->setEnabled(entry.userName == UserEntry::PlaceholderName);
+    ui->m_lineEditUserAdminUserName->setText(entry.userName);
+    ui->m_lineEditUserAdminFirstName->setText(entry.firstName);
+    ui->m_lineEditUserAdminLastName->setText(entry.lastName);
+    if (entry.flags & UserEntry::Administrator)
+        entry.flags &= ~quint16(UserEntry::Viewer | UserEntry::Download | UserEntry::Configure);
+    users->FillEmployeeNumbers(index, ui->m_comboBoxUserAdminEmployeeNb);
+    const bool administrator = entry.flags & UserEntry::Administrator;
+    ui->m_labelUserAdminPassExp->setVisible(!administrator);
+    ui->m_dateTimeEditUserAdminPassExp->setVisible(!administrator);
+    ui->m_dateTimeEditUserAdminPassExp->setDateTime(entry.expiry);
+    ui->m_spinBoxUserAdminPassDuration->setValue(UserAdminRules::DaysUntilRenewal(entry.passwordRenewal, CClock::Today()));
+    const UserAdminRules::AccessBoxes shown = UserAdminRules::BoxesFromFlags(entry.flags);
+    ui->m_checkBoxUserAdminAccessAdmin->setChecked(shown.administrator);
+    ui->m_checkBoxUserAdminAccessViewer->setChecked(shown.viewer);
+    ui->m_checkBoxUserAdminAccessDownload->setChecked(shown.download);
+    ui->m_checkBoxUserAdminAccessConfigure->setChecked(shown.configure);
+    ui->m_radioButtonUserAdminActiveYes->setChecked(shown.active);
+    ui->m_radioButtonUserAdminActiveNo->setChecked(!shown.active);
+    ui->m_radioButtonUserAdminUnlockAdmin->setChecked(shown.unlockByAdministrator);
+    ui->m_radioButtonUserAdminUnlockUser->setChecked(!shown.unlockByAdministrator);
+    ui->m_pushButtonUserAdminNew->setEnabled(users->IsUserComplete(index));
+    m_userAdminFilling = false;
+}
+
+void MainWindow::UserAdminApplyUser()
+{
+    CUserAdmin* users = m_app->m_userAdmin;
+    const int index = UserAdminSelectedActive();
+    if (m_userAdminFilling || index < 0 || !UserAdminByAdministrator())
+        return;
+    const QString p1 = ui->m_lineEditUserAdminPassword->text();
+    const QString p2 = ui->m_lineEditUserAdminPassword2->text();
+    if (!p1.isEmpty() && !p2.isEmpty() && p1 != p2) {
+        ui->m_lineEditUserAdminPassword->clear();
+        ui->m_lineEditUserAdminPassword2->clear();
+        CDialogService::WarningBox(ProgramTitle(), tr("Warning!\n\nPassword incorrect, please retry..."));
+        return;
+    }
+    UserEntry& entry = users->m_users[index];
+    entry.userName = ui->m_lineEditUserAdminUserName->text();
+    entry.firstName = ui->m_lineEditUserAdminFirstName->text();
+    entry.lastName = ui->m_lineEditUserAdminLastName->text();
+    // The pair stays in the edits after it was stored: only a password that differs from the
+    // stored one is a change, so either typing order gives one entry in the audit trail.
+    bool passwordChanged = false;
+    if (!p1.isEmpty() && p1 == p2 && CUserAdmin::CheckPasswordRule(p1)
+        && !CUserAdmin::CheckPassword(p1, entry.password)) {
+        entry.previousPassword = entry.password;
+        entry.password = CUserAdmin::ProtectPassword(p1);
+        passwordChanged = true;
+    }
+    // An administrator's expiry is not shown, so it is not taken from the edit either.
+    if (!ui->m_dateTimeEditUserAdminPassExp->isHidden())
+        entry.expiry = ui->m_dateTimeEditUserAdminPassExp->dateTime();
+    entry.passwordRenewal = CClock::Today().addDays(ui->m_spinBoxUserAdminPassDuration->value());
+    UserAdminRules::AccessBoxes boxes;
+    boxes.administrator = ui->m_checkBoxUserAdminAccessAdmin->isChecked();
+    boxes.viewer = ui->m_checkBoxUserAdminAccessViewer->isChecked();
+    boxes.download = ui->m_checkBoxUserAdminAccessDownload->isChecked();
+    boxes.configure = ui->m_checkBoxUserAdminAccessConfigure->isChecked();
+    boxes.active = ui->m_radioButtonUserAdminActiveYes->isChecked();
+    boxes.unlockByAdministrator = ui->m_radioButtonUserAdminUnlockAdmin->isChecked();
+    entry.flags = UserAdminRules::FlagsFromBoxes(boxes);
+    const QString userName = entry.userName;
+    if (!users->SaveUsers(users->m_usersFile))
+        CDialogService::Status(tr("The users file %1 could not be written.").arg(users->m_usersFile), 10);
+    if (passwordChanged)
+        AuditTrailAdd(UserAdminRules::PasswordChangeText(userName));
+    const int after = UserAdminSelectedActive();
+    if (after >= 0 && (users->m_users[after].flags & UserEntry::Administrator))
+        users->m_users[after].flags &= ~quint16(UserEntry::Viewer | UserEntry::Download | UserEntry::Configure);
+    UserAdminUpdatePage();
+}
+
+void MainWindow::UserAdminFillAuditTrail(const QDate& day)
+{
+    const CUserAdmin* users = m_app->m_userAdmin;
+    if (!users)
+        return;
+    QPlainTextEdit* view = ui->m_plainTextEditUserAdminAudit;
+    view->setPlainText(users->ReadAuditTrail(day));
+    view->ensureCursorVisible();
+    view->setCenterOnScroll(true);
+    QScrollBar* bar = view->verticalScrollBar();
+    bar->setValue(bar->maximum() - 10);
+    ui->m_labelUserAdminAuditState->setText(UserAdminByAdministrator() ? AuditStateText(day, users->VerifyAuditTrail(day))
+                                                                       : QString());
+}
+
+QString MainWindow::AuditStateText(const QDate& day, const AuditChain::Result& result)
+{
+    const QString date = day.toString(QStringLiteral("dd/MM/yyyy"));
+    switch (result.state) {
+    case AuditChain::Result::Intact:
+        return tr("Audit trail of %1: intact, entries: %2.").arg(date).arg(result.entries);
+    case AuditChain::Result::Broken:
+        return tr("Audit trail of %1: BROKEN from entry %2 on. It was changed outside the program; restore it "
+                  "from a backup.").arg(date).arg(result.firstBroken + 1);
+    case AuditChain::Result::Unprotected:
+        return tr("Audit trail of %1: older file without tamper protection.").arg(date);
+    case AuditChain::Result::Missing:
+        break;
+    }
+    return tr("Audit trail of %1: no entries.").arg(date);
+}
+
+void MainWindow::on_m_pushButtonUserAdminNew_clicked()
+{
+    if (!UserAdminRequireAdministrator(QStringLiteral("Add new user")))
+        return;
+    CUserAdmin* users = m_app->m_userAdmin;
+    users->AddUser(UserEntry::PlaceholderName);
+    UserAdminFillUserList();
+    ui->m_listWidgetUserAdminList->setCurrentRow(users->m_users.size() - 1);
+    UserAdminUpdatePage();
+    users->SaveUsers(users->m_usersFile);
+    AuditTrailAdd(QStringLiteral("Add new user"));
+}
+
+void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
+{
+    if (!UserAdminRequireAdministrator(QStringLiteral("Remove user")))
+        return;
+    CUserAdmin* users = m_app->m_userAdmin;
+    const int active = UserAdminSelectedActive();
+    const int removed = UserAdminSelectedRemoved();
+    if (active >= 0) {
+        const UserEntry& entry = users->m_users[active];
+        if (entry.userName == UserEntry::AdminName || active == users->m_currentUser)
+            return;
+        AuditTrailAdd(UserAdminRules::RemoveText(entry, false));
+        // An entry that never got a name stays until it gets one.
+        if (!entry.userName.contains(UserEntry::PlaceholderName))
+            users->RemoveUser(active);
+    } else if (removed >= 0) {
+        AuditTrailAdd(UserAdminRules::RemoveText(users->m_removedUsers[removed], true));
+        users->m_removedUsers.removeAt(removed);
+    } else {
+        return;
+    }
+    UserAdminFillUserList();
+    UserAdminUpdatePage();
+    users->SaveUsers(users->m_usersFile);
+}
+
+void MainWindow::on_m_listWidgetUserAdminList_itemSelectionChanged()
+{
+    if (!UserAdminByAdministrator())
+        return;
+    const int active = UserAdminSelectedActive();
+    const int removed = UserAdminSelectedRemoved();
+    if (active < 0 && removed < 0)
+        return;
+    UserAdminUpdatePage();
+    if (active >= 0) {
+        ui->m_lineEditUserAdminPassword->clear();
+        ui->m_lineEditUserAdminPassword2->clear();
+        return;
+    }
+    // A removed entry is only shown, and can only be deleted for good.
+    ui->m_labelUserAdminPassExp->hide();
+    ui->m_dateTimeEditUserAdminPassExp->hide();
+    ui->m_spinBoxUserAdminPassDuration->clear();
+    ui->m_pushButtonUserAdminRemove->setEnabled(true);
+}
+
+void MainWindow::on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex&)
+{
+}
+
+void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
+{
+    const int index = UserAdminSelectedActive();
+    if (!UserAdminByAdministrator() || index < 0)
+        return;
+    CUserAdmin* users = m_app->m_userAdmin;
+    QLineEdit* edit = ui->m_lineEditUserAdminUserName;
+    const QString text = edit->text();
+    const QString old = users->m_users[index].userName;
+    if (text.isEmpty()) {
+        edit->setText(ui->m_listWidgetUserAdminList->item(index)->text());
+        return;
+    }
+    if (text == old) {
+        UserAdminApplyUser();
+        return;
+    }
+    if (users->FindUserByName(text) != -1) {
+        edit->clear();
+        CDialogService::WarningBox(ProgramTitle(), tr("This user name is taken: ") + text);
+        return;
+    }
+    AuditTrailAdd(UserAdminRules::ChangeText(old, QStringLiteral("user name"), old, text));
+    ui->m_listWidgetUserAdminList->item(index)->setText(text);
+    UserAdminApplyUser();
+}
+
+void MainWindow::UserAdminNameEdited(QLineEdit* edit, QString UserEntry::*name, const QString& field)
+{
+    const int index = UserAdminSelectedActive();
+    if (!UserAdminByAdministrator() || index < 0)
+        return;
+    const UserEntry& entry = m_app->m_userAdmin->m_users[index];
+    const QString text = edit->text();
+    if (text == entry.*name)
+        return;
+    AuditTrailAdd(UserAdminRules::ChangeText(entry.userName, field, entry.*name, text));
+    UserAdminApplyUser();
+}
+
+void MainWindow::on_m_lineEditUserAdminFirstName_editingFinished()
+{
+    UserAdminNameEdited(ui->m_lineEditUserAdminFirstName, &UserEntry::firstName, QStringLiteral("first name"));
+}
+
+void MainWindow::on_m_lineEditUserAdminLastName_editingFinished()
+{
+    UserAdminNameEdited(ui->m_lineEditUserAdminLastName, &UserEntry::lastName, QStringLiteral("last name"));
+}
+
+void MainWindow::on_m_lineEditUserAdminPassword_editingFinished()
+{
+    UserAdminApplyUser();
+}
+
+void MainWindow::on_m_lineEditUserAdminPassword2_editingFinished()
+{
+    if (!UserAdminByAdministrator() || UserAdminSelectedActive() < 0)
+        return;
+    const QString p2 = ui->m_lineEditUserAdminPassword2->text();
+    if (ui->m_lineEditUserAdminPassword->text() == p2 && !p2.isEmpty() && !CUserAdmin::CheckPasswordRule(p2)) {
+        CDialogService::InformationBox(ProgramTitle(), UserAdminRules::PasswordRuleMessage());
+        ui->m_lineEditUserAdminPassword->clear();
+        ui->m_lineEditUserAdminPassword2->clear();
+    }
+    UserAdminApplyUser();
+}
+
+void MainWindow::on_m_lineEditUserAdminPassword_textChanged(const QString& text)
+{
+    if (text.isEmpty())
+        ui->m_lineEditUserAdminPassword2->clear();
+}
+
+void MainWindow::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTime& dateTime)
+{
+    const int index = UserAdminSelectedActive();
+    if (m_userAdminFilling || !UserAdminByAdministrator() || index < 0)
+        return;
+    const QDateTime now = CClock::Now();
+    if (dateTime <= now) {
+        const QSignalBlocker blocker(ui->m_dateTimeEditUserAdminPassExp);
+        ui->m_dateTimeEditUserAdminPassExp->setDateTime(now);
+        return;
+    }
+    const UserEntry& entry = m_app->m_userAdmin->m_users[index];
+    if (dateTime != entry.expiry)
+        AuditTrailAdd(UserAdminRules::ChangeText(entry.userName, QStringLiteral("expiration date"),
+                                                 UserAdminRules::ExpiryText(entry.expiry),
+                                                 UserAdminRules::ExpiryText(dateTime)));
+    UserAdminApplyUser();
+}
+
+void MainWindow::UserAdminAccessClicked(QWidget* clicked, bool checked, const QString& level)
+{
+    const int index = UserAdminSelectedActive();
+    if (!UserAdminByAdministrator() || index < 0)
+        return;
+    auto* box = qobject_cast<QCheckBox*>(clicked);
+    const bool any = ui->m_checkBoxUserAdminAccessAdmin->isChecked() || ui->m_checkBoxUserAdminAccessViewer->isChecked()
+        || ui->m_checkBoxUserAdminAccessDownload->isChecked() || ui->m_checkBoxUserAdminAccessConfigure->isChecked();
+    // A user always keeps one access level.
+    if (!checked && !any) {
+        box->setChecked(true);
+        return;
+    }
+    if (box != ui->m_checkBoxUserAdminAccessAdmin)
+        ui->m_checkBoxUserAdminAccessAdmin->setChecked(false);
+    UserAdminApplyUser();
+    const int after = UserAdminSelectedActive();
+    if (after >= 0)
+        AuditTrailAdd(UserAdminRules::AccessChangeText(m_app->m_userAdmin->m_users[after].userName, level, checked));
+}
+
+void MainWindow::on_m_checkBoxUserAdminAccessAdmin_clicked(bool checked)
+{
+    UserAdminAccessClicked(ui->m_checkBoxUserAdminAccessAdmin, checked, QStringLiteral("admin"));
+}
+
+void MainWindow::on_m_checkBoxUserAdminAccessViewer_clicked(bool checked)
+{
+    UserAdminAccessClicked(ui->m_checkBoxUserAdminAccessViewer, checked, QStringLiteral("viewer"));
+}
+
+void MainWindow::on_m_checkBoxUserAdminAccessDownload_clicked(bool checked)
+{
+    UserAdminAccessClicked(ui->m_checkBoxUserAdminAccessDownload, checked, QStringLiteral("download"));
+}
+
+void MainWindow::on_m_checkBoxUserAdminAccessConfigure_clicked(bool checked)
+{
+    UserAdminAccessClicked(ui->m_checkBoxUserAdminAccessConfigure, checked, QStringLiteral("configure"));
+}
+
+void MainWindow::on_m_radioButtonUserAdminActiveYes_clicked()
+{
+    const int index = UserAdminSelectedActive();
+    if (!UserAdminByAdministrator() || index < 0)
+        return;
+    ui->m_radioButtonUserAdminActiveNo->setChecked(!ui->m_radioButtonUserAdminActiveYes->isChecked());
+    UserAdminApplyUser();
+    if (const int after = UserAdminSelectedActive(); after >= 0)
+        AuditTrailAdd(UserAdminRules::ActiveChangeText(m_app->m_userAdmin->m_users[after].userName, true));
+}
+
+void MainWindow::on_m_radioButtonUserAdminActiveNo_clicked()
+{
+    const int index = UserAdminSelectedActive();
+    if (!UserAdminByAdministrator() || index < 0)
+        return;
+    ui->m_radioButtonUserAdminActiveYes->setChecked(!ui->m_radioButtonUserAdminActiveNo->isChecked());
+    UserAdminApplyUser();
+    if (const int after = UserAdminSelectedActive(); after >= 0)
+        AuditTrailAdd(UserAdminRules::ActiveChangeText(m_app->m_userAdmin->m_users[after].userName, false));
+}
+
+void MainWindow::on_m_radioButtonUserAdminUnlockUser_clicked()
+{
+    if (!UserAdminByAdministrator())
+        return;
+    ui->m_radioButtonUserAdminUnlockAdmin->setChecked(!ui->m_radioButtonUserAdminUnlockUser->isChecked());
+    UserAdminApplyUser();
+}
+
+void MainWindow::on_m_radioButtonUserAdminUnlockAdmin_clicked()
+{
+    if (!UserAdminByAdministrator())
+        return;
+    ui->m_radioButtonUserAdminUnlockUser->setChecked(!ui->m_radioButtonUserAdminUnlockAdmin->isChecked());
+    UserAdminApplyUser();
+}
+
+void MainWindow::on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged()
+{
+    const int index = UserAdminSelectedActive();
+    if (m_filling || !UserAdminByAdministrator() || index < 0)
+        return;
+    CUserAdmin* users = m_app->m_userAdmin;
+    QComboBox* combo = ui->m_comboBoxUserAdminEmployeeNb;
+    const int number = combo->currentIndex();
+    UserEntry& entry = users->m_users[index];
+    if (number < 0 || number == entry.employeeNumber.toInt())
+        return;
+    // Numbers identify people in the audit trail: one per person, and "0" is the
+    // administrator's.
+    if (!UserAdminRules::EmployeeNumberFree(users->m_users, users->m_removedUsers, index, number)) {
+        {
+            const QSignalBlocker blocker(combo);
+            combo->setCurrentIndex(users->EmployeeNumberItem(index));
+        }
+        CDialogService::WarningBox(ProgramTitle(), tr("This employee number is taken: %1").arg(number));
+        return;
+    }
+    if (users->m_currentUser != -1)
+        AuditTrailAdd(UserAdminRules::EmployeeNumberChangeText(entry.employeeNumber, number));
+    users->m_users[index].employeeNumber = QString::number(number);
+    UserAdminApplyUser();
+}
+
+void MainWindow::on_m_spinBoxUserAdminPassDuration_valueChanged(int value)
+{
+    const int index = UserAdminSelectedActive();
+    if (m_userAdminFilling || !UserAdminByAdministrator() || index < 0)
+        return;
+    UserEntry& entry = m_app->m_userAdmin->m_users[index];
+    entry.passwordRenewal = CClock::Today().addDays(value);
+    AuditTrailAdd(UserAdminRules::DurationChangeText(entry.userName, value));
+    UserAdminApplyUser();
+}
+
+void MainWindow::on_m_plainTextEditUserAdminMessage_textChanged()
+{
+    QPlainTextEdit* edit = ui->m_plainTextEditUserAdminMessage;
+    const int excess = edit->document()->characterCount() - 1 - MaxMessageLength;
+    if (excess > 0) {
+        // What was just typed or pasted goes, all of it at once, however long it was.
+        QTextCursor cursor = edit->textCursor();
+        const int start = std::max(0, cursor.position() - excess);
+        cursor.setPosition(start);
+        cursor.setPosition(start + excess, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        edit->setTextCursor(cursor);
+    }
+    ui->m_pushButtonUserAdminAddAuditMessage->setEnabled(!edit->toPlainText().isEmpty());
+}
+
+void MainWindow::on_m_pushButtonUserAdminAddAuditMessage_clicked()
+{
+    const QString text = ui->m_plainTextEditUserAdminMessage->toPlainText();
+    if (text.isEmpty() || !UserAdminRequireAdministrator(QStringLiteral("Add message in audit trail")))
+        return;
+    m_app->m_userAdmin->AddAuditTrail(UserAdminRules::MessageText(text));
+    UserAdminFillAuditTrail(CClock::Today());
+    ui->m_plainTextEditUserAdminMessage->clear();
+}
+
+void MainWindow::on_m_lineEditUserAdminTimeOut_editingFinished()
+{
+    if (!UserAdminRequireAdministrator(QStringLiteral("Time out before logout")))
+        return;
+    CUserAdmin* users = m_app->m_userAdmin;
+    int minutes = 0;
+    // A time-out of 0 or less would stop the automatic logout for good: such input is not taken.
+    if (!UserAdminRules::ParseTimeOut(ui->m_lineEditUserAdminTimeOut->text(), &minutes)) {
+        ui->m_lineEditUserAdminTimeOut->setText(QString::number(users->m_logoutMinutes));
+        return;
+    }
+    users->m_logoutMinutes = minutes;
+    m_app->m_settings.UserAdminLogoutTime = minutes;
+    m_app->m_file->SaveSettings(m_app->m_settings);
+    users->ResetLogoutTimer();
+    AuditTrailAdd(UserAdminRules::TimeOutChangeText(minutes));
+}
+
+void MainWindow::on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime& dateTime)
+{
+    if (!UserAdminByAdministrator())
+        return;
+    UserAdminFillAuditTrail(dateTime.date());
+}
+
+void MainWindow::on_m_actionUserAdminBackup_triggered()
+{
+    UserAdminBackupOrRestore(false);
+}
+
+void MainWindow::on_m_actionUserAdminRestore_triggered()
+{
+    UserAdminBackupOrRestore(true);
+}
+
+void MainWindow::UserAdminBackupOrRestore(bool restore)
+{
+    if (!UserAdminRequireAdministrator(restore ? QStringLiteral("User / Admin Restore") : QStringLiteral("User / Admin Backup")))
+        return;
+    CUserAdmin* users = m_app->m_userAdmin;
+    // Written before the folder is chosen, so that a backup holds it.
+    m_app->GetNetworkIdentity();
+    users->AddAuditTrail((restore ? QStringLiteral("Restore Audit Trail: (MAC:") : QStringLiteral("Backup Audit Trail: (MAC:"))
+                         + m_app->m_networkMac + QLatin1Char(')'));
+    UserAdminFillAuditTrail(CClock::Today());
+
+    CDialogService::FileRequest request;
+    request.caption = (restore ? tr("%1 Restore Path") : tr("%1 Backup Destination Path")).arg(QLatin1String(PemtoProgramName));
+    const QString folder = CDialogService::Get().ChooseFolder(request);
+    if (folder.isEmpty())
+        return;
+    if (!restore) {
+        if (users->Backup(folder))
+            CDialogService::InformationBox(ProgramTitle(), tr("Backup done.\n") + folder + tr("\nSuccess"));
+        else
+            CDialogService::WarningBox(ProgramTitle(), tr("Backup Failed.\nError"));
+        return;
+    }
+    if (!users->Restore(folder)) {
+        const QString reason = users->RestoreError();
+        CDialogService::WarningBox(ProgramTitle(), tr("Restore Failed.\nError") + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
+        return;
+    }
+    CDialogService::InformationBox(ProgramTitle(),
+                                   tr("Restore done.\n") + folder + tr("\nSuccess\nRestart the Application..."));
+    close();
+}

@@ -1,0 +1,349 @@
+#include "presentation/reportlogger.h"
+
+#include "loggers/headers/cbcddatetime.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/models/ctuvo.h"
+
+#include <cmath>
+
+ReportLogger::ReportLogger(const LoggerEntry& entry)
+    : m_entry(&entry)
+{
+    switch (entry.m_modelCode) {
+    case P1Lcd:
+        if (entry.m_p1Lcd)
+            m_p1Lcd = &entry.m_p1Lcd->Pemto;
+        break;
+    case P1LcdRi:
+        if (entry.m_p1LcdRi)
+            m_p1LcdRi = &entry.m_p1LcdRi->Pemto;
+        break;
+    case P1Ri:
+        if (entry.m_p1Ri)
+            m_p1Ri = &entry.m_p1Ri->Pemto;
+        break;
+    case Tuvo:
+        if (entry.m_Tuvo)
+            m_tuvo = &entry.m_Tuvo->Pemto;
+        break;
+    default:
+        break;
+    }
+    if (m_p1Lcd || m_p1LcdRi || m_p1Ri || m_tuvo)
+        m_code = entry.m_modelCode;
+}
+
+// Runs read on the header of the record's own model; R() for an unlisted record.
+template <typename R, typename F>
+R ReportLogger::Read(F read) const
+{
+    if (m_p1Lcd)
+        return read(*m_p1Lcd);
+    if (m_p1LcdRi)
+        return read(*m_p1LcdRi);
+    if (m_p1Ri)
+        return read(*m_p1Ri);
+    if (m_tuvo)
+        return read(*m_tuvo);
+    return R();
+}
+
+bool ReportLogger::HasHumidity() const
+{
+    if (m_p1LcdRi)
+        return m_p1LcdRi->StatusBit(P1LcdRiConfigBlock::kStatusIntHum);
+    if (m_p1Ri)
+        return m_p1Ri->StatusBit(P1RiConfigBlock::kStatusIntHum);
+    return false;
+}
+
+bool ReportLogger::HasLight() const
+{
+    return m_p1LcdRi && m_p1LcdRi->StatusBit(P1LcdRiConfigBlock::kStatusIntLight);
+}
+
+bool ReportLogger::SecondSensorOn() const
+{
+    return m_p1Ri && m_p1Ri->SecondSensorOn();
+}
+
+int ReportLogger::SecondGroup() const
+{
+    switch (m_code) {
+    case P1LcdRi: return HasHumidity() ? 1 : HasLight() ? 2 : 0;
+    case P1Ri: return HasHumidity() || SecondSensorOn() ? 1 : 0;
+    case Tuvo: return 1;
+    default: return 0;
+    }
+}
+
+int ReportLogger::Columns() const
+{
+    if (!IsListed())
+        return 0;
+    return SecondGroup() != 0 ? 2 : 1;
+}
+
+QString ReportLogger::DeviceName() const
+{
+    return Read<QString>([](const auto& h) { return h.DeviceName(); });
+}
+
+QString ReportLogger::Serial() const
+{
+    return Read<QString>([](const auto& h) { return h.Serial(); });
+}
+
+QString ReportLogger::Description() const
+{
+    if (m_p1LcdRi)
+        return m_p1LcdRi->Description();
+    if (m_p1Ri)
+        return m_p1Ri->Description();
+    return QString();
+}
+
+quint8 ReportLogger::FirmwareMajor() const
+{
+    return Read<quint8>([](const auto& h) { return h.HardwareVersion(); });
+}
+
+quint8 ReportLogger::FirmwareMinor() const
+{
+    return Read<quint8>([](const auto& h) { return h.FirmwareVersion(); });
+}
+
+char ReportLogger::FirmwareSuffix() const
+{
+    return Read<char>([](const auto& h) { return h.FirmwareRevision(); });
+}
+
+quint16 ReportLogger::TripNumber() const
+{
+    return Read<quint16>([](const auto& h) { return h.CurrentTrip(); });
+}
+
+quint16 ReportLogger::TripLimit() const
+{
+    return Read<quint16>([](const auto& h) { return h.MaxTrip(); });
+}
+
+quint32 ReportLogger::Status() const
+{
+    return Read<quint32>([](const auto& h) { return h.Status(); });
+}
+
+quint32 ReportLogger::Interval() const
+{
+    return Read<quint32>([](const auto& h) { return h.Interval(); });
+}
+
+quint32 ReportLogger::StartDelay() const
+{
+    return Read<quint32>([](const auto& h) { return h.StartDelay(); });
+}
+
+quint32 ReportLogger::ProgrammedLength() const
+{
+    return m_tuvo ? m_tuvo->StopDelay() : 0;
+}
+
+QDateTime ReportLogger::RecordingStart() const
+{
+    if (!IsListed())
+        return QDateTime();
+    return CBcdDateTime::Bcd2DateTime(Read<BcdDateTime>([](const auto& h) { return h.RecStartTime(); }));
+}
+
+QDateTime ReportLogger::RecordingStop() const
+{
+    if (!IsListed())
+        return QDateTime();
+    return CBcdDateTime::Bcd2DateTime(Read<BcdDateTime>([](const auto& h) { return h.RecStopTime(); }));
+}
+
+quint16 ReportLogger::RecNb() const
+{
+    return Read<quint16>([](const auto& h) { return h.NbRecords(); });
+}
+
+quint8 ReportLogger::SensorByte() const
+{
+    return m_p1Ri ? m_p1Ri->SensorType() : 0;
+}
+
+quint8 ReportLogger::SensorOptions() const
+{
+    return m_p1Ri ? m_p1Ri->IntHumSensorType() : 0;
+}
+
+qint16 ReportLogger::TempRangeLow() const
+{
+    return Read<qint16>([](const auto& h) { return h.Channel().RangeMin(); });
+}
+
+qint16 ReportLogger::TempRangeHigh() const
+{
+    return Read<qint16>([](const auto& h) { return h.Channel().RangeMax(); });
+}
+
+qint16 ReportLogger::HumRangeLow() const
+{
+    return m_p1LcdRi ? m_p1LcdRi->IntHum().RangeMin() : m_p1Ri ? m_p1Ri->IntHum().RangeMin() : 0;
+}
+
+qint16 ReportLogger::HumRangeHigh() const
+{
+    return m_p1LcdRi ? m_p1LcdRi->IntHum().RangeMax() : m_p1Ri ? m_p1Ri->IntHum().RangeMax() : 0;
+}
+
+qint16 ReportLogger::LightRangeLow() const
+{
+    return m_p1LcdRi ? m_p1LcdRi->IntLight().RangeMin() : 0;
+}
+
+qint16 ReportLogger::LightRangeHigh() const
+{
+    return m_p1LcdRi ? m_p1LcdRi->IntLight().RangeMax() : 0;
+}
+
+quint8 ReportLogger::OptionByte() const
+{
+    return m_p1LcdRi ? m_p1LcdRi->Channel().AlarmConfig() : m_p1Ri ? m_p1Ri->Channel().AlarmConfig() : 0;
+}
+
+bool ReportLogger::RawValues() const
+{
+    return Read<quint8>([](const auto& h) { return h.Channel().AlarmStatus(); })
+        & ChannelConfigBlock::kStatusRawData;
+}
+
+quint8 ReportLogger::CalDueYearByte() const
+{
+    if (m_p1LcdRi)
+        return m_p1LcdRi->U8<P1LcdRiConfigBlock::kCalDue + 2>();
+    if (m_p1Ri)
+        return m_p1Ri->U8<P1RiConfigBlock::kCalDue + 2>();
+    return 0;
+}
+
+QDate ReportLogger::CalDue() const
+{
+    return m_p1LcdRi ? m_p1LcdRi->CalDue() : m_p1Ri ? m_p1Ri->CalDue() : QDate();
+}
+
+quint8 ReportLogger::ZoneByte() const
+{
+    return Read<quint8>([](const auto& h) { return h.GmtCode(); });
+}
+
+quint16 ReportLogger::Battery() const
+{
+    return Read<quint16>([](const auto& h) { return h.VBatt(); });
+}
+
+namespace {
+// Read in place of a channel block the header does not hold.
+const quint8 kNoChannel[ChannelConfigBlock::kSize] = {};
+} // namespace
+
+ConstChannelConfigBlock ReportLogger::TempChannel() const
+{
+    if (m_p1Lcd)
+        return m_p1Lcd->Channel();
+    if (m_p1LcdRi)
+        return m_p1LcdRi->Channel();
+    if (m_p1Ri)
+        return m_p1Ri->Channel();
+    if (m_tuvo)
+        return m_tuvo->Channel();
+    return ConstChannelConfigBlock(kNoChannel);
+}
+
+ConstChannelConfigBlock ReportLogger::HumChannel() const
+{
+    if (m_p1LcdRi)
+        return m_p1LcdRi->IntHum();
+    if (m_p1Ri)
+        return m_p1Ri->IntHum();
+    return ConstChannelConfigBlock(kNoChannel);
+}
+
+ConstChannelConfigBlock ReportLogger::LightChannel() const
+{
+    return m_p1LcdRi ? m_p1LcdRi->IntLight() : ConstChannelConfigBlock(kNoChannel);
+}
+
+bool ReportLogger::IsHighTemperature() const
+{
+    return m_p1Ri && m_p1Ri->IsHighTemperature();
+}
+
+quint16 ReportLogger::RecMax() const
+{
+    return Read<quint16>([](const auto& h) { return h.NbRecordsMax(); });
+}
+
+quint8 ReportLogger::Bookmarks() const
+{
+    return Read<quint8>([](const auto& h) { return h.NbBookmarks(); });
+}
+
+quint32 ReportLogger::SensorSerialWord(int i) const
+{
+    if (!m_tuvo)
+        return 0;
+    return i == 0 ? m_tuvo->SensorSerialLow() : m_tuvo->SensorSerialHigh();
+}
+
+quint8 ReportLogger::CalDateByte(int i) const
+{
+    return m_tuvo && i >= 0 && i < 3 ? m_tuvo->raw[TuvoConfigBlock::kCalDate + i] : 0;
+}
+
+quint8 ReportLogger::CalDueByte(int i) const
+{
+    return m_tuvo && i >= 0 && i < 3 ? m_tuvo->raw[TuvoConfigBlock::kCalDue + i] : 0;
+}
+
+qint32 ReportLogger::Odometer() const
+{
+    return m_tuvo ? qint32(m_tuvo->Odometer()) : 0;
+}
+
+QDateTime ReportLogger::DownloadTime() const
+{
+    switch (m_code) {
+    case P1Lcd: return m_entry->m_p1Lcd->m_downloadTime;
+    case P1LcdRi: return m_entry->m_p1LcdRi->m_downloadTime;
+    case P1Ri: return m_entry->m_p1Ri->m_downloadTime;
+    case Tuvo: return m_entry->m_Tuvo->m_downloadTime;
+    default: return QDateTime();
+    }
+}
+
+double ReportLogger::MktCelsius() const
+{
+    const CLoggerModel* model = nullptr;
+    switch (m_code) {
+    case P1Lcd: model = m_entry->m_p1Lcd; break;
+    case P1LcdRi: model = m_entry->m_p1LcdRi; break;
+    case P1Ri: model = m_entry->m_p1Ri; break;
+    case Tuvo: model = m_entry->m_Tuvo; break;
+    default: break;
+    }
+    if (model && std::isfinite(model->m_mktCelsius))
+        return model->m_mktCelsius;
+    return TempChannel().MktValue() / 100.0;
+}
+
+double ReportLogger::F0Seconds() const
+{
+    if (m_code == P1LcdRi)
+        return m_entry->m_p1LcdRi->m_f0Value;
+    if (m_code == P1Ri)
+        return m_entry->m_p1Ri->m_f0Value;
+    return 0;
+}

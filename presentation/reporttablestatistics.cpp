@@ -1,0 +1,231 @@
+#include "presentation/reporttable.h"
+
+#include "presentation/valueformat.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kLightUnit = QStringLiteral("Lux");
+
+QString Fixed(double value, const QString& unit)
+{
+    return QString::number(value, 'f', 2) + unit;
+}
+
+// Maximum, minimum and average of a list the decoder keeps no statistics for (light).
+struct ListStatistics
+{
+    explicit ListStatistics(const QList<double>& values)
+    {
+        double sum = 0;
+        for (qsizetype k = 0; k < values.size(); ++k) {
+            const double v = values.at(k);
+            if (k == 0 || v > maximum)
+                maximum = v;
+            if (k == 0 || v < minimum)
+                minimum = v;
+            sum += v;
+        }
+        count = values.size();
+        average = count > 0 ? sum / double(count) : 0.0;
+    }
+    double maximum = 0;
+    double minimum = 0;
+    double average = 0;
+    qsizetype count = 0;
+};
+
+// The number of a statistics text without its unit.
+QString WithoutUnits(QString text, const QStringList& units)
+{
+    for (const QString& unit : units)
+        text.remove(unit);
+    return text;
+}
+
+} // namespace
+
+// The statistics texts of one logger: first channel maximum, minimum, average and MKT, second
+// channel maximum, minimum and average; empty where the logger has none.
+void ReportTable::StatisticsTexts(int j, QString texts[4], QString texts2[3]) const
+{
+    const ReportLogger& l = Logger(j);
+    const LoggerEntry& record = l.Entry();
+    const bool one = LoggerCount() == 1;
+    const QString unit = TempUnit();
+    const QString humidityUnit = QStringLiteral("%");
+
+    // From the samples in view: extremes at the indexes the statistics keep. The record's
+    // statistics are in the unit of their value list, so nothing is converted here.
+    const auto computed = [&](int channel, QString* out, const QString& textUnit) {
+        const QList<double> values = record.m_values.value(channel);
+        const ExtremeIndex& index = record.m_extremeIndex[channel];
+        if (index.maximum >= 0 && index.maximum < values.size())
+            out[0] = Fixed(values.at(index.maximum), textUnit);
+        if (index.minimum >= 0 && index.minimum < values.size())
+            out[1] = Fixed(values.at(index.minimum), textUnit);
+        if (index.maximum >= 0)
+            out[2] = Fixed(record.m_stats[channel].average, textUnit);
+    };
+    // From the logger's own figures of the whole recording.
+    const auto header = [&](const ConstChannelConfigBlock& c, QString* out, bool temperature) {
+        const qint16 fields[4] = { c.MaxValue(), c.MinValue(), c.AvgValue(), c.MktValue() };
+        for (int i = 0; i < 3; ++i)
+            out[i] = temperature ? TempText(fields[i]) : ValueFormat::FormatHundredths(fields[i]) + humidityUnit;
+        if (out == texts)
+            texts[3] = MktText(l);
+    };
+    const auto computedFirst = [&]() {
+        computed(0, texts, unit);
+        if (record.m_extremeIndex[0].maximum >= 0)
+            texts[3] = Fixed(record.m_stats[0].mkt, unit);
+    };
+
+    switch (l.ModelCode()) {
+    case ReportLogger::P1Lcd:
+    case ReportLogger::Tuvo:
+        if (one)
+            computedFirst();
+        else
+            header(l.TempChannel(), texts, true);
+        break;
+    case ReportLogger::P1LcdRi:
+        computedFirst();
+        if (l.HasHumidity()) {
+            computed(1, texts2, humidityUnit);
+        } else if (l.HasLight()) {
+            const ListStatistics light(record.m_values.value(1));
+            if (light.count > 0) {
+                texts2[0] = Fixed(light.maximum, kLightUnit);
+                texts2[1] = Fixed(light.minimum, kLightUnit);
+                texts2[2] = Fixed(light.average, kLightUnit);
+            }
+        }
+        break;
+    case ReportLogger::P1Ri:
+        if (one)
+            computedFirst();
+        else
+            header(l.TempChannel(), texts, true);
+        if (l.SecondSensorOn()) {
+            if (one)
+                computed(1, texts2, unit);
+            else
+                header(l.HumChannel(), texts2, true);
+        } else if (l.HasHumidity()) {
+            if (one)
+                computed(1, texts2, humidityUnit);
+            else
+                header(l.HumChannel(), texts2, false);
+        }
+        break;
+    default: // a model the table does not list: nothing is read
+        break;
+    }
+}
+
+ReportTable::StatisticsSheet ReportTable::Statistics() const
+{
+    StatisticsSheet sheet;
+    if (IsEmpty())
+        return sheet;
+    const int n = LoggerCount();
+    const bool listed = First().IsListed();
+
+    if (listed) {
+        // A logger with no sample in view (a zoom between two samples) leaves the table as it was.
+        for (const ReportLogger& l : m_loggers) {
+            const bool fromSamples = l.ModelCode() == ReportLogger::P1LcdRi
+                || (n == 1 && l.IsListed());
+            if (fromSamples && l.Entry().m_extremeIndex[0].maximum < 0)
+                return sheet;
+        }
+        static const char* const labels[4] = {
+            QT_TRANSLATE_NOOP("CTable", "Maximum Temperature:"),
+            QT_TRANSLATE_NOOP("CTable", "Minimum Temperature:"),
+            QT_TRANSLATE_NOOP("CTable", "Average Temperature:"),
+            QT_TRANSLATE_NOOP("CTable", "Mean Kinetic Temperature:"),
+        };
+        for (const char* label : labels) {
+            SectionEntry entry;
+            entry.label = tr(label);
+            sheet.entries.append(entry);
+        }
+        for (int j = 0; j < n; ++j) {
+            QString texts[4];
+            QString texts2[3];
+            StatisticsTexts(j, texts, texts2);
+            for (int i = 0; i < 4; ++i) {
+                sheet.entries[i].values << texts[i];
+                sheet.entries[i].values2 << (i < 3 ? texts2[i] : QString());
+            }
+        }
+    }
+    sheet.rebuilt = true;
+
+    const QString unit = TempUnit();
+    const QString humidityUnit = QStringLiteral("%");
+    sheet.captions << QStringLiteral("#") << QStringLiteral("Max.T.") + unit << QStringLiteral("Min.T.") + unit
+                   << QStringLiteral("Avg.T.") + unit << QStringLiteral("MKT") + unit;
+    if (Last().SecondSensorOn())
+        sheet.captions << QStringLiteral("Max.T.") + unit << QStringLiteral("Min.T.") + unit
+                       << QStringLiteral("Avg.T.") + unit;
+    else
+        sheet.captions << QStringLiteral("Max.H.") + humidityUnit << QStringLiteral("Min.H.") + humidityUnit
+                       << QStringLiteral("Avg.H.") + humidityUnit;
+
+    for (const ReportLogger& l : m_loggers)
+        sheet.serials << (l.IsListed() ? l.Serial() : l.Entry().m_serial);
+    if (sheet.entries.isEmpty())
+        return sheet;
+
+    // Highest maximum and lowest minimum over the rows; a tie keeps the earlier row.
+    const QStringList units { QStringLiteral("\u00b0C"), QStringLiteral("\u00b0F"), humidityUnit, kLightUnit };
+    const auto extremes = [&](const QStringList& maxima, const QStringList& minima, StatisticsExtremes& out) {
+        for (int r = 0; r < n; ++r) {
+            if (maxima.value(r).isEmpty())
+                continue;
+            const double maximum = WithoutUnits(maxima.value(r), units).toDouble();
+            if (maximum > out.highest) {
+                out.highest = maximum;
+                out.highestRow = r;
+                out.highestSerial = sheet.serials.value(r);
+            }
+            if (minima.value(r).isEmpty())
+                continue;
+            const double minimum = WithoutUnits(minima.value(r), units).toDouble();
+            if (minimum < out.lowest) {
+                out.lowest = minimum;
+                out.lowestRow = r;
+                out.lowestSerial = sheet.serials.value(r);
+            }
+        }
+    };
+    extremes(sheet.entries.at(0).values, sheet.entries.at(1).values, sheet.first);
+    extremes(sheet.entries.at(0).values2, sheet.entries.at(1).values2, sheet.second);
+
+    for (int r = 0; r < n; ++r) {
+        for (int i = 0; i < 4; ++i) {
+            const SectionEntry& entry = sheet.entries.at(i);
+            const auto add = [&](const QString& text, int column, const StatisticsExtremes& group) {
+                if (text.isEmpty())
+                    return;
+                ReportSheet::Cell cell;
+                cell.row = r;
+                cell.column = column;
+                cell.text = WithoutUnits(text, units);
+                cell.alignment = ReportSheet::AlignCentre;
+                if (i == 0 && r == group.highestRow)
+                    cell.foreground = Qt::red;
+                else if (i == 1 && r == group.lowestRow)
+                    cell.foreground = Qt::blue;
+                sheet.cells.append(cell);
+            };
+            add(entry.values.value(r), 1 + i, sheet.first);
+            if (i < 3)
+                add(entry.values2.value(r), 5 + i, sheet.second);
+        }
+    }
+    return sheet;
+}

@@ -1,0 +1,354 @@
+// Working with the graph: tracer, zoom statistics, annotations, export, zoom interactions and
+// the record indices under the mouse or the visible range.
+#include "presentation/widgets/cplot.h"
+
+#include "app/settings/appsettings.h"
+#include "app/loggerentry.h"
+#include "presentation/reportlogger.h"
+#include "mainwindow/settingsrules.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDebug>
+#include <QImage>
+#include <QKeyEvent>
+#include <QSaveFile>
+
+#include <cmath>
+#include <limits>
+
+using namespace GraphData;
+using namespace GraphInteraction;
+
+namespace {
+
+constexpr int kMaxTracerLoggers = 10;
+// The tracer text stands this far above the tracer point (widget pixels).
+constexpr double kTracerTextLift = 30 + 16;
+
+} // namespace
+
+void CPlot::ShowTracer(const QPoint& pos, QCustomPlot* plot, QList<LoggerEntry>* loggers,
+                       const QList<int>* selection, const AppSettings& settings)
+{
+    if (!plot || !loggers || loggers->isEmpty() || !selection || selection->isEmpty()
+        || selection->size() > kMaxTracerLoggers)
+        return;
+    const int first = selection->first();
+    if (first < 0 || first >= loggers->size())
+        return;
+    LoggerEntry& r0 = (*loggers)[first];
+    m_statisticsDue = false;
+    if (m_channelCount == 0)
+        return;
+    DropItem(plot, m_tracer);
+    DropItem(plot, m_tracerText);
+
+    const int key = TruncateToInt(plot->xAxis->pixelToCoord(pos.x()));
+    const int y = TruncateToInt(plot->yAxis->pixelToCoord(pos.y()));
+    // Position (0, 0) and anything else outside the axis rectangle only removes the tracer.
+    if (!plot->axisRect()->rect().contains(pos)) {
+        plot->replot(QCustomPlot::rpQueuedReplot);
+        return;
+    }
+
+    m_tracer = new QCPItemTracer(plot);
+    QList<TracerSample> samples;
+    samples.reserve(plot->graphCount());
+    for (int i = 0; i < plot->graphCount(); ++i) {
+        QCPGraph* graph = plot->graph(i);
+        m_tracer->setGraph(graph);
+        m_tracer->setInterpolating(false);
+        m_tracer->setGraphKey(key);
+        m_tracer->updatePosition();
+        samples.append({ graph->name(), m_tracer->position->key(), m_tracer->position->value() });
+    }
+    QStringList serials;
+    for (int index : *selection)
+        serials.append(index >= 0 && index < loggers->size() ? loggers->at(index).m_serial : QString());
+    const bool commonBase = settings.dataStatus & SettingsRules::DataSyncFirstRecord;
+    const TracerText lines = BuildTracerText(samples, serials, m_channelCount, y, settings.modeCelsius, commonBase);
+    const int n = int(selection->size());
+
+    QCPGraph* nearest = plot->graph(lines.nearest);
+    m_tracer->setGraph(nearest);
+    m_tracer->setGraphKey(key);
+    m_tracer->setInterpolating(true);
+    m_tracer->setStyle(QCPItemTracer::tsCircle);
+    m_tracer->setSize(10);
+    m_tracer->setPen(QPen(Qt::green));
+    m_tracer->setBrush(QBrush(Qt::green));
+    m_tracer->updatePosition();
+
+    // Statistics follow the tracer when the visible range or the nearest graph changed. The
+    // figures depend on the range alone, so a new nearest graph only shows its channel's items:
+    // the samples are summed once per range, not at every move between two curves.
+    if (m_rangeChanged || lines.nearest != m_tracerChannel) {
+        const bool recompute = m_rangeChanged || !m_statisticsFresh;
+        m_tracerChannel = lines.nearest;
+        if (settings.showStatistics && m_selectionCount == 1) {
+            if (recompute)
+                ComputeZoomStatistics(r0, settings);
+            ShowStatisticsOfChannel(r0, plot, settings);
+        } else if (settings.showStatisticsTable && recompute) {
+            if (m_selectionCount == 1) {
+                ComputeZoomStatistics(r0, settings);
+            } else {
+                for (int index : *selection)
+                    if (index >= 0 && index < loggers->size())
+                        ComputeZoomStatistics((*loggers)[index], settings);
+            }
+        }
+        m_statisticsFresh = m_statisticsFresh || recompute;
+        m_rangeChanged = false;
+    }
+
+    m_tracerText = new QCPItemText(plot);
+    m_tracerText->setPositionAlignment(Qt::AlignTop | (n == 1 ? Qt::AlignHCenter : Qt::AlignLeft));
+    m_tracerText->setTextAlignment(Qt::AlignLeft);
+    m_tracerText->position->setType(QCPItemPosition::ptAbsolute);
+    const double px = plot->xAxis->coordToPixel(m_tracer->position->key());
+    const double py = plot->yAxis->coordToPixel(m_tracer->position->value());
+    m_tracerText->position->setCoords(px, py - kTracerTextLift);
+    m_tracerText->setPen(QPen(Qt::black));
+    m_tracerText->setBrush(QBrush(Qt::white));
+    if (plot->layer(kAboveMain))
+        m_tracerText->setLayer(kAboveMain);
+
+    QString text = lines.text;
+    if (n == 1) {
+        const TracerSample at { nearest->name(), m_tracer->position->key(), m_tracer->position->value() };
+        text = SingleTracerText(at, settings.modeCelsius);
+        // An invalid sample has no reading to show.
+        if (at.value <= InvalidMarker(m_probe)) {
+            m_tracer->setVisible(false);
+            m_tracerText->setVisible(false);
+        }
+    }
+    m_tracerText->setText(text);
+    // Queued: a burst of mouse moves is drawn once.
+    plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void CPlot::ComputeZoomStatistics(LoggerEntry& record, const AppSettings& settings) const
+{
+    WindowInput input;
+    input.ownTimes = record.m_times.value(0);
+    input.keys = !m_timeBase.isEmpty() && (settings.dataStatus & SettingsRules::DataSyncFirstRecord) ? m_timeBase : input.ownTimes;
+    input.values = record.m_values.mid(0, 2);
+    input.left = m_viewRect.left();
+    input.right = m_viewRect.right();
+    // The starting extremes are the measuring range, shown in the unit of the values; raw
+    // counts are no reading in that unit and start open, as the decoding does.
+    const bool rawCounts = ReportLogger(record).RawValues();
+    input.rangeLow[0] = ToDisplayUnit(record.m_rangeLow);
+    input.rangeHigh[0] = ToDisplayUnit(record.m_rangeHigh);
+    const bool secondIsTemperature = record.m_modelCode == Tuvo || IsHighTemperatureRecord(record);
+    input.rangeLow[1] = secondIsTemperature ? ToDisplayUnit(record.m_rangeLow2) : record.m_rangeLow2;
+    input.rangeHigh[1] = secondIsTemperature ? ToDisplayUnit(record.m_rangeHigh2) : record.m_rangeHigh2;
+    if (rawCounts) {
+        constexpr double open = std::numeric_limits<double>::infinity();
+        input.rangeLow[0] = input.rangeLow[1] = -open;
+        input.rangeHigh[0] = input.rangeHigh[1] = open;
+    }
+    input.activationEnergy = settings.mktActivationEvergy;
+    // The values' own unit: raw counts are listed unconverted in either mode.
+    input.celsius = settings.modeCelsius || rawCounts;
+
+    const WindowStatistics stats = ComputeWindowStatistics(input);
+    if (!stats.computed)
+        return;
+    for (int c = 0; c < (stats.second ? 2 : 1); ++c) {
+        const ChannelWindow& w = stats.channel[c];
+        record.m_extremeIndex[c].maximum = w.maxIndex;
+        record.m_extremeIndex[c].minimum = w.minIndex;
+        // Without a sample in view the figures stay as they were; the indices say so.
+        if (w.count == 0)
+            continue;
+        record.m_stats[c].maximum = w.maximum;
+        record.m_stats[c].minimum = w.minimum;
+        record.m_stats[c].average = w.average;
+        if (c == 0)
+            record.m_stats[0].mkt = stats.mkt;
+    }
+}
+
+void CPlot::ShowZoomStatistics(LoggerEntry& record, QCustomPlot* plot, const AppSettings& settings)
+{
+    ComputeZoomStatistics(record, settings);
+    m_statisticsFresh = true;
+    ShowStatisticsOfChannel(record, plot, settings);
+}
+
+void CPlot::ShowStatisticsOfChannel(const LoggerEntry& record, QCustomPlot* plot, const AppSettings& settings)
+{
+    const int channel = m_tracerChannel % 2;
+    const ExtremeIndex& extremes = record.m_extremeIndex[channel];
+    const bool empty = extremes.maximum < 0 && extremes.minimum < 0;
+    // An out-of-range channel only removes the items shown so far.
+    AddStatisticsItems(record, plot, settings, empty ? -1 : channel, true);
+}
+
+void CPlot::AddTextAnnotation(const QPoint& pos, QCustomPlot* plot, const AppSettings& settings)
+{
+    if (!plot)
+        return;
+    const double x = plot->xAxis->pixelToCoord(pos.x());
+    const double y = plot->yAxis->pixelToCoord(pos.y());
+    auto* note = new QCPItemText(plot);
+    note->setText(AnnotationPlaceholder());
+    note->setColor(settings.textColor);
+    note->setBrush(QBrush(settings.backgroundColor));
+    const QFont font(QStringLiteral("Helvetica"), 16);
+    note->setFont(font);
+    note->setSelectedFont(font);
+    note->setSelectable(true);
+    note->position->setCoords(x, y);
+    plot->setSelectionRectMode(QCP::srmNone);
+    plot->setInteraction(QCP::iSelectItems, true);
+    note->setSelected(true);
+    m_annotations.append(note);
+    m_cursor = int(AnnotationPlaceholder().size());
+    m_editText.clear();
+    plot->replot();
+    qDebug().noquote() << QString::asprintf("setCoords(%f,%f) rx=%f - %f ", x, y, note->position->key(),
+                                            note->position->value());
+}
+
+bool CPlot::SelectAnnotation(QCustomPlot*)
+{
+    for (int i = 0; i < m_annotations.size(); ++i) {
+        if (m_annotations.at(i)->selected()) {
+            m_selectedAnnotation = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CPlot::DragAnnotation(const QPoint& pos, QCustomPlot* plot)
+{
+    if (!plot)
+        return false;
+    if (m_selectedAnnotation >= 0 && m_selectedAnnotation < m_annotations.size()
+        && m_annotations.at(m_selectedAnnotation)->selected()) {
+        m_annotations.at(m_selectedAnnotation)
+            ->position->setCoords(plot->xAxis->pixelToCoord(pos.x()), plot->yAxis->pixelToCoord(pos.y()));
+        plot->replot();
+        SetDragZoom(plot, false);
+        return true;
+    }
+    SetDragZoom(plot, true);
+    return false;
+}
+
+bool CPlot::EditAnnotation(bool mode, QCustomPlot* plot, QKeyEvent* event)
+{
+    if (!plot || !event || m_annotations.isEmpty() || !SelectAnnotation(plot))
+        return false;
+    QCPItemText* note = m_annotations.at(m_selectedAnnotation);
+    AnnotationEdit edit { m_editText, m_cursor };
+    const AnnotationKeyResult result = ApplyAnnotationKey(note->text(), edit, event->key(),
+                                                          event->modifiers().testFlag(Qt::ShiftModifier), event->text());
+    m_editText = edit.editText;
+    m_cursor = edit.cursor;
+    switch (result.outcome) {
+    case AnnotationKeyOutcome::Remove:
+        plot->removeItem(note);
+        m_annotations.removeAt(m_selectedAnnotation);
+        m_selectedAnnotation = -1;
+        plot->replot();
+        SetDragZoom(plot, true);
+        return false;
+    case AnnotationKeyOutcome::Commit:
+        m_notesChanged = true;
+        [[fallthrough]];
+    case AnnotationKeyOutcome::Cancel:
+        note->setText(result.text);
+        note->setSelected(false);
+        plot->replot();
+        SetDragZoom(plot, true);
+        return false;
+    case AnnotationKeyOutcome::Continue:
+        break;
+    }
+    note->setText(result.text);
+    plot->replot();
+    return mode;
+}
+
+void CPlot::RestoreAnnotationText(QCustomPlot* plot)
+{
+    if (!plot || m_annotations.isEmpty() || m_selectedAnnotation < 0
+        || m_selectedAnnotation >= m_annotations.size() || m_editText.isEmpty())
+        return;
+    m_annotations.at(m_selectedAnnotation)->setText(m_editText);
+    m_editText.clear();
+    plot->replot();
+}
+
+bool CPlot::SaveJpg(QCustomPlot* plot, const QString& path)
+{
+    if (!plot || path.isEmpty())
+        return false;
+    QImage image = plot->toPixmap(1024, 768, 1.0).toImage();
+    const int dotsPerMeter = qRound(96 / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    // Written beside and renamed: a failed export leaves any older picture as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "JPG", -1))
+        return false;
+    return file.commit();
+}
+
+void CPlot::CopyToClipboard(QCustomPlot* plot)
+{
+    if (!plot)
+        return;
+    QPalette palette = plot->palette();
+    palette.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white));
+    plot->setPalette(palette);
+    QApplication::clipboard()->setPixmap(plot->toPixmap(plot->width(), plot->height(), 1.0));
+}
+
+void CPlot::SetDragZoom(QCustomPlot* plot, bool on)
+{
+    if (!plot)
+        return;
+    plot->setInteraction(QCP::iRangeDrag, on);
+    plot->setInteraction(QCP::iRangeZoom, on);
+}
+
+void CPlot::WheelZoomAxis(QCustomPlot* plot)
+{
+    if (!plot)
+        return;
+    QCPAxisRect* rect = plot->axisRect();
+    if (plot->xAxis->selectedParts().testFlag(QCPAxis::spAxis))
+        rect->setRangeZoom(plot->xAxis->orientation());
+    else if (plot->yAxis->selectedParts().testFlag(QCPAxis::spAxis))
+        rect->setRangeZoom(plot->yAxis->orientation());
+    else
+        rect->setRangeZoom(Qt::Horizontal | Qt::Vertical);
+}
+
+RecordRange CPlot::ZoomRectToRecordRange(const LoggerEntry& record) const
+{
+    const QList<double> times = record.m_times.value(0);
+    const double first = times.isEmpty() ? double(record.m_startTime.toSecsSinceEpoch()) : times.first();
+    return ViewToRecordRange(m_viewRect, first, record.m_interval);
+}
+
+int CPlot::PixelToRecordIndex(int x, QCustomPlot* plot, const LoggerEntry& record, bool commonBase) const
+{
+    if (!plot)
+        return 0;
+    const double key = plot->xAxis->pixelToCoord(x);
+    qDebug().noquote() << QString::asprintf("====> plot->xAxis->pixelToCoord(pos.x())=%lf", key);
+    const QList<double> times = record.m_times.value(0);
+    double base = times.isEmpty() ? double(record.m_startTime.toSecsSinceEpoch()) : times.first();
+    if (commonBase && !m_timeBase.isEmpty())
+        base = m_timeBase.first();
+    return KeyToRecordIndex(key, base, record.m_interval, times.size());
+}

@@ -1,0 +1,688 @@
+// The program in its other languages: the main window started with a language's translation
+// shows that language in its menus, tabs and dialogs, the texts fit their widgets, Chinese and
+// Japanese are drawn with a font that has their glyphs, accelerators stay unique within a menu,
+// and a language chosen in the preferences takes effect at the next start.
+
+#include "../../dialogs/widgets/ui_csettings.h"
+#include "../../mainwindow/widgets/ui_mainwindow.h"
+#include "app/settings/appsettings.h"
+#include "app/settings/cfile.h"
+#include "app/widgets/cmainapp.h"
+#include "app/settings/language.h"
+#include "mainwindow/loggerstate.h"
+#include "presentation/valueformat.h"
+#include "dialogs/widgets/cpass.h"
+#include "dialogs/widgets/cpassask.h"
+#include "dialogs/widgets/csettings.h"
+#include "loggers/configconversions.h"
+#include "loggers/documentlinks.h"
+#include "mainwindow/widgets/mainwindow.h"
+#include "pdf/reportrows.h"
+#include "presentation/reporttable.h"
+#include "presentation/widgets/ctable.h"
+#include "tests/fixtures/fakedialogservice.h"
+#include "tests/fixtures/testenv.h"
+#include "tests/fixtures/openloggers.h"
+#include "useradmin/widgets/cuseradminnewpass.h"
+#include "useradmin/widgets/cuseradminpass.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QRegularExpression>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRawFont>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+constexpr int kChinese = 0;
+constexpr int kGerman = 2;
+constexpr int kEnglish = 3;
+constexpr int kFrench = 4;
+constexpr int kJapanese = 9;
+
+// The settings store as a user who chose a language in an earlier session leaves it.
+void StoreLanguage(int code)
+{
+    QSettings store(QStringLiteral("Pemto"), QStringLiteral("PemtoManager"));
+    store.beginGroup(QStringLiteral("Settings"));
+    store.setValue(QStringLiteral("appVersion"), QStringLiteral(PEMTO_VERSION));
+    store.setValue(QStringLiteral("language"), code);
+}
+
+// The translation installed as the program does at start, from the stored language; removed
+// again when the object goes.
+class StartLanguage
+{
+public:
+    explicit StartLanguage(int code)
+    {
+        StoreLanguage(code);
+        const int language = Language::ReadLanguageSetting();
+        m_installed = Language::InstallTranslation(m_translator, language);
+        m_qtInstalled = Language::InstallQtTranslation(m_qtTranslator, language);
+    }
+    ~StartLanguage()
+    {
+        if (m_installed)
+            QCoreApplication::removeTranslator(&m_translator);
+        if (m_qtInstalled)
+            QCoreApplication::removeTranslator(&m_qtTranslator);
+    }
+    bool Installed() const { return m_installed; }
+    bool QtInstalled() const { return m_qtInstalled; }
+
+private:
+    QTranslator m_translator;
+    QTranslator m_qtTranslator;
+    bool m_installed = false;
+    bool m_qtInstalled = false;
+};
+
+QString MainText(const char* source)
+{
+    return QCoreApplication::translate("MainWindow", source);
+}
+
+QString TabText(QTabWidget* tabs, QWidget* page)
+{
+    return tabs->tabText(tabs->indexOf(page));
+}
+
+// A text's room on one line in a font, mnemonic markers not counted.
+int TextWidth(const QFontMetrics& fm, const QString& text)
+{
+    return fm.size(Qt::TextShowMnemonic, text).width();
+}
+
+QString Where(const QWidget* w)
+{
+    QString name = w->objectName();
+    for (const QWidget* p = w->parentWidget(); name.isEmpty() && p; p = p->parentWidget())
+        name = p->objectName().isEmpty() ? QString() : p->objectName() + QStringLiteral(">") + w->metaObject()->className();
+    return name;
+}
+
+QString Cut(const QWidget* w, const QString& text, int need, int room)
+{
+    return QStringLiteral("%1 \"%2\" (needs %3, has %4)").arg(Where(w), text).arg(need).arg(room);
+}
+
+// The texts under root that do not fit the room their widget gives them, as the widget draws
+// them: a label's text (a word-wrapped one by its wrapped height), a button's text with its
+// indicator or icon, a group box's title, each tab title of a tab bar, each header text of a
+// table or tree, and each text of a table's cells (a spanned cell by the span's width).
+QStringList CutTexts(QWidget* root)
+{
+    QStringList cut;
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* w : widgets) {
+        if (!w->isVisible())
+            continue;
+        QStyle* style = w->style();
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->text().isEmpty() || !label->pixmap().isNull())
+                continue;
+            const QRect room = label->contentsRect();
+            if (label->wordWrap()) {
+                const int need = label->heightForWidth(label->width());
+                if (need > label->height() + 1)
+                    cut << Cut(w, label->text(), need, label->height()) + QStringLiteral(" high");
+            } else {
+                const QSize need = label->sizeHint();
+                if (need.width() > label->width() + 1 || need.height() > label->height() + 1)
+                    cut << Cut(w, label->text(), need.width(), room.width());
+            }
+        } else if (auto* box = qobject_cast<QCheckBox*>(w); box || qobject_cast<QRadioButton*>(w)) {
+            auto* button = static_cast<QAbstractButton*>(w);
+            if (!button->text().isEmpty() && button->sizeHint().width() > button->width() + 1)
+                cut << Cut(w, button->text(), button->sizeHint().width(), button->width());
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            if (button->text().isEmpty())
+                continue;
+            // The text and icon within the button's frame and margin, as the style sizes a
+            // button for its contents (its least width of a push button is no part of the
+            // text's room).
+            int need = TextWidth(button->fontMetrics(), button->text())
+                + style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+                + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+            if (button->autoDefault() || button->isDefault())
+                need += 2 * style->pixelMetric(QStyle::PM_ButtonDefaultIndicator, nullptr, button);
+            if (!button->icon().isNull())
+                need += button->iconSize().width() + 4;
+            if (need > button->width() + 1)
+                cut << Cut(w, button->text(), need, button->width());
+        } else if (auto* tool = qobject_cast<QToolButton*>(w)) {
+            if (!tool->text().isEmpty() && tool->toolButtonStyle() != Qt::ToolButtonIconOnly
+                && tool->sizeHint().width() > tool->width() + 1)
+                cut << Cut(w, tool->text(), tool->sizeHint().width(), tool->width());
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            if (group->title().isEmpty())
+                continue;
+            // The title's room as the style lays it: the box less its margins, with the check
+            // box of a checkable one.
+            const int margins = group->isFlat() ? 0 : 16;
+            int need = TextWidth(group->fontMetrics(), group->title() + QLatin1Char(' ')) + margins;
+            if (group->isCheckable())
+                need += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, group)
+                    + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, group);
+            if (need > group->width() + 1)
+                cut << Cut(w, group->title(), need, group->width());
+        } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
+            const int space = style->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+            for (int i = 0; i < bar->count(); ++i) {
+                if (!bar->isTabVisible(i))
+                    continue;
+                int need = TextWidth(bar->fontMetrics(), bar->tabText(i)) + space;
+                if (!bar->tabIcon(i).isNull())
+                    need += bar->iconSize().width() + 4;
+                if (need > bar->tabRect(i).width() + 1)
+                    cut << Cut(w, bar->tabText(i), need, bar->tabRect(i).width());
+            }
+        } else if (auto* header = qobject_cast<QHeaderView*>(w)) {
+            if (header->orientation() != Qt::Horizontal || !header->model())
+                continue;
+            const int margin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int i = 0; i < header->count(); ++i) {
+                if (header->isSectionHidden(i))
+                    continue;
+                const QString text = header->model()->headerData(i, Qt::Horizontal).toString();
+                if (text.isEmpty())
+                    continue;
+                QFont font = header->font();
+                const QVariant own = header->model()->headerData(i, Qt::Horizontal, Qt::FontRole);
+                if (own.isValid())
+                    font = own.value<QFont>();
+                const int need = TextWidth(QFontMetrics(font), text) + 2 * margin;
+                if (need > header->sectionSize(i) + 1)
+                    cut << Cut(w, text, need, header->sectionSize(i)) + QStringLiteral(" header");
+            }
+        } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
+            const int margin = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+            for (int r = 0; r < table->rowCount(); ++r) {
+                for (int c = 0; c < table->columnCount(); ++c) {
+                    const QTableWidgetItem* item = table->item(r, c);
+                    if (!item || item->text().isEmpty())
+                        continue;
+                    const QRect rect = table->visualItemRect(item);
+                    const QFontMetrics fm(item->data(Qt::FontRole).isValid() ? item->font() : table->font());
+                    int need = 0;
+                    for (const QString& line : item->text().split(QLatin1Char('\n')))
+                        need = qMax(need, TextWidth(fm, line));
+                    need += margin;
+                    if (need > rect.width() + 1)
+                        cut << Cut(w, item->text(), need, rect.width()) + QStringLiteral(" cell %1,%2").arg(r).arg(c);
+                }
+            }
+        }
+    }
+    cut.removeDuplicates();
+    cut.sort();
+    return cut;
+}
+
+// Every page of every tab widget under root shown in turn; the texts cut on any of them.
+QStringList CutOnEveryPage(QWidget* root)
+{
+    QStringList cut = CutTexts(root);
+    const auto tabWidgets = root->findChildren<QTabWidget*>();
+    for (QTabWidget* tabs : tabWidgets) {
+        if (!tabs->isVisible())
+            continue;
+        const int current = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            cut << CutTexts(tabs->widget(i));
+        }
+        tabs->setCurrentIndex(current);
+    }
+    cut.removeDuplicates();
+    cut.sort();
+    return cut;
+}
+
+// Texts of the shown labels, buttons, group boxes and tabs under root.
+QString ShownTexts(QWidget* root)
+{
+    QString all;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<QLabel*>(w))
+            all += label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            all += button->text();
+        else if (auto* box = qobject_cast<QGroupBox*>(w))
+            all += box->title();
+        else if (auto* tabs = qobject_cast<QTabWidget*>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                all += tabs->tabText(i);
+    }
+    return all;
+}
+
+// Characters of text that the font, with the system's fall-back for the writing system, cannot
+// draw: those would show as boxes.
+QString Undrawable(const QFont& font, QFontDatabase::WritingSystem system, const QString& text)
+{
+    const QRawFont raw = QRawFont::fromFont(font, system);
+    QString missing;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x2E80 || missing.contains(c))
+            continue;
+        if (!raw.isValid() || !raw.supportsCharacter(c))
+            missing += c;
+    }
+    return missing;
+}
+
+QString ScreenshotFolder()
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// The settings dialog as the main window opens it, laid out at its own size.
+std::unique_ptr<CSettings> ShownSettings(MainWindow& window)
+{
+    auto dialog = std::make_unique<CSettings>(&window, &window.App()->m_settings);
+    dialog->show();
+    QCoreApplication::processEvents();
+    return dialog;
+}
+
+// Accelerator letters used twice within one menu (or the menu bar).
+QStringList DuplicateAccelerators(const QString& where, const QList<QAction*>& actions)
+{
+    QStringList problems;
+    QHash<QChar, QString> seen;
+    for (QAction* action : actions) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        const QString text = action->text();
+        for (qsizetype i = text.indexOf(QLatin1Char('&')); i >= 0 && i + 1 < text.size();
+             i = text.indexOf(QLatin1Char('&'), i + 2)) {
+            const QChar letter = text.at(i + 1);
+            if (letter == QLatin1Char('&'))
+                continue;
+            const QChar key = letter.toLower();
+            if (seen.contains(key))
+                problems << QStringLiteral("%1: \"%2\" and \"%3\"").arg(where, seen.value(key), text);
+            seen.insert(key, text);
+            break;
+        }
+        if (QMenu* sub = action->menu())
+            problems << DuplicateAccelerators(where + QStringLiteral(" > ") + sub->title(), sub->actions());
+    }
+    return problems;
+}
+} // namespace
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+
+private:
+    CFakeDialogService m_dialogs;
+
+private slots:
+    void init() { TestEnv::ResetSettings(); }
+
+    void windowInItsLanguage_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("German") << kGerman;
+        QTest::newRow("Japanese") << kJapanese;
+        QTest::newRow("Chinese") << kChinese;
+    }
+
+    // Menus, actions, tabs, the dock and the preferences dialog read the language's texts.
+    void windowInItsLanguage()
+    {
+        QFETCH(int, code);
+        StartLanguage language(code);
+        QVERIFY(language.Installed());
+        MainWindow window;
+        Ui_MainWindow& ui = *window.Form();
+
+        const QList<QPair<QString, const char*>> shown {
+            { ui.menuFile->title(), "File" },
+            { ui.menuHelp->title(), "Help" },
+            { ui.m_actionOpen->text(), "Open" },
+            { ui.m_actionPreferences->text(), "Preferences..." },
+            { ui.m_actionCloseAllFiles->text(), "Close All Files" },
+            { TabText(ui.m_tabWidget, ui.m_configure), "Configure" },
+            { TabText(ui.m_tabWidget, ui.m_graph), "Graph" },
+            { TabText(ui.m_tabWidget, ui.m_table), "Data" },
+            { ui.m_dockWidgetFile->windowTitle(), "Data Loggers / Files" },
+            { ui.m_actionSave_As->text(), "Save As..." },
+        };
+        for (const auto& [text, english] : shown) {
+            QVERIFY2(text != QLatin1String(english), english);
+            QCOMPARE(text, MainText(english));
+        }
+
+        const auto dialog = ShownSettings(window);
+        Ui_CSettings& s = *dialog->Form();
+        QVERIFY(!s.m_tabWidgetSettings->tabText(0).isEmpty());
+        QCOMPARE(s.m_tabWidgetSettings->tabText(0), QCoreApplication::translate("CSettings", "General"));
+        QVERIFY(s.m_tabWidgetSettings->tabText(0) != QLatin1String("General"));
+        QCOMPARE(s.m_checkBoxSoundEnable->text(), QCoreApplication::translate("CSettings", "Sound Enable"));
+        QVERIFY(s.m_checkBoxSoundEnable->text() != QLatin1String("Sound Enable"));
+        // The language names stay each in its own language.
+        QCOMPARE(s.m_comboBoxLanguage->itemText(kGerman), QStringLiteral("Deutsch"));
+    }
+
+    void qtDialogsInTheLanguage_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("lookIn");
+        QTest::newRow("German") << kGerman << "Abbrechen" << "Suchen in:";
+        QTest::newRow("Japanese") << kJapanese << QString::fromUtf8("キャンセル") << QString::fromUtf8("アドレス:");
+        QTest::newRow("Chinese") << kChinese << QString::fromUtf8("取消") << QString::fromUtf8("查找范围：");
+        QTest::newRow("French") << kFrench << "Annuler" << QStringLiteral("Voir dans :");
+        QTest::newRow("Polish") << 7 << "Anuluj" << "Szukaj w:";
+        QTest::newRow("Portuguese") << 8 << "Cancelar" << "Procurar em:";
+        // Qt has no Vietnamese catalogue: its own buttons stay English.
+        QTest::newRow("Vietnamese") << 11 << "Cancel" << "Look in:";
+        QTest::newRow("English") << kEnglish << "Cancel" << "Look in:";
+    }
+
+    // Qt's own buttons and file dialog speak the language chosen, as the program starts it.
+    void qtDialogsInTheLanguage()
+    {
+        QFETCH(int, code);
+        StartLanguage language(code);
+        QCOMPARE(language.QtInstalled(), code != kEnglish && code != 11);
+        QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        QTEST(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), "cancel");
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+        QVERIFY(lookIn);
+        QTEST(lookIn->text(), "lookIn");
+    }
+
+    void textsFitTheirWidgets_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("page");
+        const QStringList pages { "Configure", "Graph", "Graph statistics", "Data", "Template", "User / Admin",
+                                  "Production", "Calibration", "Debug", "preferences", "login", "password", "new password", "logger password" };
+        const char* languages[] = { "Chinese", "Danish", "German", "English", "French", "Dutch",
+                                    "Italian", "Polish", "Portuguese", "Japanese", "Spanish", "Vietnamese" };
+        for (int code = 0; code < int(std::size(languages)); ++code) {
+            for (const QString& page : pages)
+                QTest::addRow("%s %s", languages[code], qPrintable(page)) << code << page;
+        }
+    }
+
+    // Every page of the window and every dialog a user meets, in every language: no label,
+    // button, group title, tab title, header or report cell text is wider than its room.
+    void textsFitTheirWidgets()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, page);
+        StartLanguage language(code);
+        QCOMPARE(language.Installed(), code != kEnglish);
+        MainWindow window;
+        Ui_MainWindow& ui = *window.Form();
+        // The template and user administration pages are taken off the bar unless switched on;
+        // the production, calibration and debug pages are kept built but off the bar, for the
+        // maker's own procedures.
+        const QList<QPair<QWidget*, const char*>> optional {
+            { ui.m_tabTemplate, "Template" }, { ui.m_tabUserAdmin, "User / Admin" },
+            { ui.m_tabProduction, "Production" }, { ui.m_tabCalibration, "Calibration" }, { ui.m_tabDebug, "Debug" }
+        };
+        for (const auto& [widget, title] : optional)
+            if (ui.m_tabWidget->indexOf(widget) < 0)
+                ui.m_tabWidget->addTab(widget, MainText(title));
+        window.show();
+        QCoreApplication::processEvents();
+
+        std::unique_ptr<QDialog> dialog;
+        OpenLoggers loggers;
+        QTemporaryDir files;
+        std::unique_ptr<CTable> table;
+        QWidget* shown = nullptr;
+        if (page == QLatin1String("preferences")) {
+            dialog = ShownSettings(window);
+        } else if (page == QLatin1String("login")) {
+            dialog = std::make_unique<CUserAdminPass>(&window);
+        } else if (page == QLatin1String("password")) {
+            dialog = std::make_unique<CPassAsk>(&window, QStringLiteral("secret"), false);
+        } else if (page == QLatin1String("new password")) {
+            dialog = std::make_unique<CUserAdminNewPass>(&window, QStringLiteral("jsmith"), QStringLiteral("Secret1"));
+        } else if (page == QLatin1String("logger password")) {
+            dialog = std::make_unique<CPass>(&window, QStringLiteral("secret"), false);
+        } else {
+            const QHash<QString, QWidget*> pages { { "Configure", ui.m_configure }, { "Graph", ui.m_graph },
+                                                   { "Graph statistics", ui.m_graph },
+                                                   { "Data", ui.m_table }, { "Template", ui.m_tabTemplate },
+                                                   { "User / Admin", ui.m_tabUserAdmin },
+                                                   { "Production", ui.m_tabProduction },
+                                                   { "Calibration", ui.m_tabCalibration }, { "Debug", ui.m_tabDebug } };
+            shown = pages.value(page);
+            QVERIFY(shown);
+            if (page == QLatin1String("Graph statistics")) {
+                // The statistics table beside the graph, as the window fills it for a p1Lcd and
+                // a humidity p1LcdRi opened and selected together.
+                AppSettings& settings = window.App()->m_settings;
+                settings.HomePath = files.path();
+                settings.showStatisticsTable = true;
+                CDataFileBuilder lcd(CDataFileBuilder::Model::P1Lcd);
+                lcd.SetSerial(QStringLiteral("1K000001"));
+                lcd.SetValues({ 20.0, 21.5, 23.0 });
+                CDataFileBuilder ri(CDataFileBuilder::Model::P1LcdRi, QStringLiteral("p1LcdRiH"));
+                ri.SetSerial(QStringLiteral("1R000002"));
+                ri.SetValues({ 20.0, 40.0, 21.0, 45.0 });
+                window.LoadFiles({ TestEnv::WriteFile(files.filePath(QStringLiteral("a.pmd")), lcd.Build()),
+                                   TestEnv::WriteFile(files.filePath(QStringLiteral("b.pmd")), ri.Build()) });
+                window.UpdateWindow();
+                ui.m_treeWidgetLogger->selectAll();
+                window.TreeSelectionChanged();
+                window.ShowSelection(window.App()->m_selection, true);
+                QCOMPARE(ui.m_tableWidgetMultiStat->rowCount(), 2);
+                // Both channels listed: the humidity logger's maximum humidity too.
+                QVERIFY(ui.m_tableWidgetMultiStat->item(1, 5));
+            }
+            ui.m_tabWidget->setCurrentWidget(shown);
+            if (page == QLatin1String("Graph statistics"))
+                QVERIFY(ui.m_tableWidgetMultiStat->isVisible());
+            if (shown == ui.m_table) {
+                // The report as the Data page lists it: configuration, alarms and summary of a
+                // p1Lcd without start time and of a humidity p1LcdRi.
+                loggers.settings.dataStatus = ReportTable::ListConfig | ReportTable::ListAlarms | ReportTable::ListSummary;
+                loggers.settings.language = code;
+                loggers.Add(CDataFileBuilder(CDataFileBuilder::Model::P1Lcd), { { 20.0, 21.5, 23.0 } });
+                CDataFileBuilder ri(CDataFileBuilder::Model::P1LcdRi);
+                ri.P1LcdRi().SetStatusBit(P1LcdRiConfigBlock::kStatusIntHum, true);
+                loggers.Add(ri, { { 20.0, 21.0 }, { 40.0, 45.0 } });
+                table = std::make_unique<CTable>(&loggers.settings, &loggers.records);
+                table->PrepareTable(ui.m_tableWidgetTable, loggers.All());
+                table->FillTable(ui.m_tableWidgetTable, loggers.All());
+            }
+        }
+        if (dialog) {
+            dialog->show();
+            shown = dialog.get();
+        }
+        QCoreApplication::processEvents();
+        QStringList cut = CutOnEveryPage(shown);
+        // Beside every page: the tab bar and the loggers' dock.
+        if (!dialog)
+            cut << CutTexts(ui.m_tabWidget->tabBar()) << CutTexts(ui.m_dockWidgetFile);
+        cut.removeDuplicates();
+
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char('/'), QLatin1Char('-'));
+        (dialog ? static_cast<QWidget*>(dialog.get()) : &window)
+            ->grab()
+            .save(ScreenshotFolder() + QStringLiteral("/fit-%1.png").arg(name));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    void glyphsForChineseAndJapanese_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("system");
+        QTest::newRow("Chinese") << kChinese << int(QFontDatabase::SimplifiedChinese);
+        QTest::newRow("Japanese") << kJapanese << int(QFontDatabase::Japanese);
+    }
+
+    // fontconfig finds a font with every glyph the window and the preferences show, so no
+    // character is drawn as a box.
+    void glyphsForChineseAndJapanese()
+    {
+        QFETCH(int, code);
+        QFETCH(int, system);
+        const auto writingSystem = QFontDatabase::WritingSystem(system);
+        QVERIFY2(!QFontDatabase::families(writingSystem).isEmpty(),
+                 "no font for the writing system: scripts/setup.sh installs fonts-noto-cjk");
+        StartLanguage language(code);
+        QVERIFY(language.Installed());
+        MainWindow window;
+        window.show();
+        QCoreApplication::processEvents();
+        const auto dialog = ShownSettings(window);
+        const QString texts = ShownTexts(&window) + ShownTexts(dialog.get());
+        QVERIFY(texts.contains(QRegularExpression(QStringLiteral("[\\x{4E00}-\\x{9FFF}]"))));
+        QCOMPARE(Undrawable(window.font(), writingSystem, texts), QString());
+        const QString name = QTest::currentDataTag();
+        QVERIFY(window.grab().save(ScreenshotFolder() + QStringLiteral("/window-%1.png").arg(name)));
+    }
+
+    void acceleratorsUniqueInEveryMenu_data()
+    {
+        QTest::addColumn<int>("code");
+        for (int code = 0; code <= 11; ++code)
+            QTest::newRow(qPrintable(Language::ResourceFor(code).isEmpty() ? QStringLiteral("English")
+                                                                           : Language::ResourceFor(code)))
+                << code;
+    }
+
+    void acceleratorsUniqueInEveryMenu()
+    {
+        QFETCH(int, code);
+        StartLanguage language(code);
+        QCOMPARE(language.Installed(), code != kEnglish);
+        MainWindow window;
+        const QStringList problems = DuplicateAccelerators(QStringLiteral("menu bar"),
+                                                           window.Form()->menuBar->actions());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void durationTexts_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("duration");
+        QTest::addColumn<QString>("maximum");
+        QTest::newRow("English") << kEnglish << "005d 03h04m05s" << "(=005d 03h04m05s max.)";
+        QTest::newRow("French") << kFrench << "005d 03h04m05s" << "(=005d 03h04m05s max.)";
+        // German writes Tage, Stunden, Minuten, Sekunden; the trip duration maps them back, the
+        // maximum keeps them.
+        QTest::newRow("German") << kGerman << "005d 03h04m05s" << "(=005T 03S04M05s max.)";
+    }
+
+    void durationTexts()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, duration);
+        QFETCH(QString, maximum);
+        StartLanguage language(code);
+        const qint64 seconds = 5 * 86400 + 3 * 3600 + 4 * 60 + 5;
+        QCOMPARE(ConfigConversions::DurationText(seconds, code), duration);
+        QCOMPARE(ConfigConversions::MaxDurationText(quint32(seconds), 1, 1, code), maximum);
+    }
+
+    void wordsOnceLeftInEnglish_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("expected");
+        // Start button, status, range, short delay, maximum duration, document link
+        QTest::newRow("English") << kEnglish
+                                 << QStringList { "Start", "Stopped, Ready to Restart (file)", "-40 to +80\u00b0C",
+                                                  "0 sec", "(=000d 00h00m59s max.)", "Calibration Report" };
+        QTest::newRow("German") << kGerman
+                                << QStringList { "Start", "Gestoppt, bereit zum Neustart (Datei)", "-40 bis +80\u00b0C",
+                                                 "0 Sek.", "(=000T 00S00M59s max.)", "Kalibrierbericht" };
+        QTest::newRow("Japanese") << kJapanese
+                                  << QStringList { QString::fromUtf8("開始"), QString::fromUtf8("停止済み、再起動可能 (ファイル)"),
+                                                   QString::fromUtf8("-40 ～ +80\u00b0C"), QString::fromUtf8("0 秒"),
+                                                   QString::fromUtf8("(=000d 00h00m59s 最大)"), QString::fromUtf8("校正レポート") };
+    }
+
+    // Words the window and the reports used to show in English whatever the language.
+    void wordsOnceLeftInEnglish()
+    {
+        QFETCH(int, code);
+        QFETCH(QStringList, expected);
+        StartLanguage language(code);
+        const QStringList shown {
+            LoggerState::StartStopText(LoggerState::StartStop::Start),
+            LoggerState::Text(LoggerState::Ready | LoggerState::Stopped, false),
+            ReportRows::RangeText(-40, 80, true),
+            ValueFormat::FormatElapsedSeconds(0),
+            ConfigConversions::MaxDurationText(59, 1, 1, code),
+            DocumentLinks::CalibrationReport(QStringLiteral("A1234567")).text,
+        };
+        QCOMPARE(shown, expected);
+    }
+
+    // Picking a language in the preferences leaves the running window as it is; the next start
+    // shows the new language.
+    void languageChoiceTakesEffectAtNextStart()
+    {
+        m_dialogs.Clear();
+        {
+            StartLanguage english(kEnglish);
+            MainWindow window;
+            // The user picks "Deutsch" in the dialog the window runs, then closes it.
+            m_dialogs.dialogHandler = [](QObject* shown) {
+                auto* dialog = qobject_cast<CSettings*>(shown);
+                if (!dialog)
+                    return 0;
+                QComboBox* combo = dialog->Form()->m_comboBoxLanguage;
+                combo->setCurrentIndex(combo->findText(QStringLiteral("Deutsch")));
+                return 1;
+            };
+            window.Form()->m_actionPreferences->trigger();
+            QCOMPARE(m_dialogs.MessageTexts().value(0), QStringLiteral("Please, restart the application."));
+            QCOMPARE(window.Form()->menuFile->title(), QStringLiteral("File"));
+            QCOMPARE(window.App()->m_settings.language, kGerman);
+            m_dialogs.dialogHandler = nullptr;
+        }
+        QCOMPARE(Language::ReadLanguageSetting(), kGerman);
+        QTranslator translator;
+        QVERIFY(Language::InstallTranslation(translator, Language::ReadLanguageSetting()));
+        MainWindow next;
+        QCOMPARE(next.Form()->menuFile->title(), MainText("File"));
+        QVERIFY(next.Form()->menuFile->title() != QLatin1String("File"));
+        QCoreApplication::removeTranslator(&translator);
+    }
+};
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"

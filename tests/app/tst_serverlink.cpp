@@ -1,0 +1,766 @@
+#include "app/settings/appsettings.h"
+#include "app/settings/cappconfig.h"
+#include "app/cclock.h"
+#include "app/server/cdownloader.h"
+#include "app/cfilenamesanitizer.h"
+#include "app/server/cserverlink.h"
+#include "app/server/cserverlinkhost.h"
+#include "app/cstringcipher.h"
+#include "app/loggerentry.h"
+#include "platform/curlopener.h"
+#include "tests/fixtures/fakedialogservice.h"
+#include "tests/fixtures/testenv.h"
+#include "tests/fixtures/testhttpsserver.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+const quint64 Key = 0x0123456789ABCDEFull;
+const char KeyHex[] = "0123456789ABCDEF";
+const char CalCert[] = "PATH=/var/www/html/Pemto/calCert/";
+
+// Records what the server link asks of the window and plays the current record.
+class FakeHost : public CServerLinkHost
+{
+public:
+    const LoggerEntry* CurrentLogger() const override { return current; }
+    AppSettings& Settings() override { return settings; }
+    void ReadCalibrationFile(const QString& path) override
+    {
+        QSettings file(path, QSettings::IniFormat);
+        settings.calibrationData.calDate = QDate::fromString(file.value(QStringLiteral("Settings/calDate")).toString(),
+                                                             QStringLiteral("MM/dd/yyyy"));
+        settings.calibrationData.calDue = QDate::fromString(file.value(QStringLiteral("Settings/calDue")).toString(),
+                                                            QStringLiteral("MM/dd/yyyy"));
+        calls << QStringLiteral("ReadCalibrationFile");
+    }
+    void EndCalUiUpdate() override { calls << QStringLiteral("EndCalUiUpdate"); }
+    void CloudSetCalibration() override { calls << QStringLiteral("CloudSetCalibration"); }
+    void OnCalibrationDatesReply(const QString& part) override { calls << QStringLiteral("Dates:") + part; }
+    void OnSensorCalibrationReply(const QString& text) override { calls << QStringLiteral("CalFile:") + text; }
+    void RebuildGraphIfRequested() override { calls << QStringLiteral("RebuildGraph"); }
+
+    void SetCurrent(const QString& serial, const QString& description)
+    {
+        record.m_serial = serial;
+        record.m_description = description;
+        current = &record;
+    }
+
+    AppSettings settings;
+    LoggerEntry record;
+    const LoggerEntry* current = nullptr;
+    QStringList calls;
+};
+
+// Decodes a query value the way the server's script does: "+" is a blank, then %XX.
+QString ServerDecoded(const QUrl& url, const QString& key)
+{
+    const QList<QByteArray> items = url.query(QUrl::FullyEncoded).toLatin1().split('&');
+    for (const QByteArray& item : items) {
+        const int eq = item.indexOf('=');
+        if (eq > 0 && item.left(eq) == key.toLatin1()) {
+            QByteArray value = item.mid(eq + 1);
+            value.replace('+', ' ');
+            return QString::fromUtf8(QByteArray::fromPercentEncoding(value));
+        }
+    }
+    return QStringLiteral("<missing>");
+}
+
+// The plain text of an enciphered "set" value, with the server's "%PLUS%" read back as "+".
+QString ServerDeciphered(const QUrl& url)
+{
+    QString value = ServerDecoded(url, QStringLiteral("set"));
+    value.replace(QStringLiteral("%PLUS%"), QStringLiteral("+"));
+    return CStringCipher(Key).DecryptToString(value);
+}
+} // namespace
+
+class TestServerLink : public QObject
+{
+    Q_OBJECT
+
+    CTestHttpsServer* m_server = nullptr;
+    QList<QUrl> m_opened;
+
+    struct Link
+    {
+        ServerLinkState state;
+        FakeHost host;
+        CStringCipher cipher { Key };
+        CServerLink link { state, host, cipher };
+        QSignalSpy finished { &link, &CServerLink::RequestFinished };
+
+        // Waits until `count` requests made so far have ended.
+        bool WaitFinished(int count = 1)
+        {
+            while (finished.size() < count) {
+                if (!finished.wait(5000))
+                    return false;
+            }
+            return true;
+        }
+    };
+
+    int ServerRequestsSince(int before) const { return m_server->Requests().size() - before; }
+
+private slots:
+    void initTestCase()
+    {
+        m_server = new CTestHttpsServer(this);
+        QVERIFY(m_server->Start());
+        CUrlOpener::SetHandler([this](const QUrl& url) {
+            m_opened << url;
+            return true;
+        });
+    }
+
+    void init()
+    {
+        TestEnv::ResetSettings();
+        TestEnv::WriteServerConfig(m_server->BaseUrl().toString(), QLatin1String(KeyHex));
+        QSettings config(CAppConfig::FilePath(), QSettings::IniFormat);
+        config.setValue(QStringLiteral("Server/downloadPage"), m_server->BaseUrl().toString() + QStringLiteral("/download"));
+        m_opened.clear();
+        CClock::Reset();
+        // The query script answers nothing useful unless a test says otherwise.
+        m_server->SetText(QStringLiteral("/update.php"), "Not Found", 404);
+    }
+
+    void cleanup()
+    {
+        CClock::Reset();
+    }
+
+    // --- requests by kind
+
+    void requestKindsSetFlagsAndDownloadKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<quint32>("flags");
+        QTest::addColumn<int>("downloadKind");
+        QTest::addColumn<bool>("fetched");
+        // Download kind 7 beforehand marks "unchanged".
+        QTest::newRow("0 clears") << 0 << 0u << 7 << false;
+        QTest::newRow("1") << 1 << 0x1000u << 7 << true;
+        QTest::newRow("2") << 2 << 0x1001u << 0 << true;
+        QTest::newRow("3") << 3 << 0x1022u << 0 << true;
+        QTest::newRow("4") << 4 << 0x1022u << 0 << true;
+        QTest::newRow("5") << 5 << 0x1008u << 0 << true;
+        QTest::newRow("6") << 6 << 0x1010u << 0 << true;
+        QTest::newRow("7") << 7 << 0x1080u << 7 << true;
+        QTest::newRow("8") << 8 << 0x1004u << 0 << true;
+        QTest::newRow("9") << 9 << 0x1000u << 10 << true;
+        QTest::newRow("10") << 10 << 0x1008u << 0 << true;
+        QTest::newRow("11") << 11 << 0x1010u << 0 << true;
+        QTest::newRow("12") << 12 << 0x1008u << 0 << true;
+        QTest::newRow("13") << 13 << 0x1010u << 0 << true;
+        QTest::newRow("14") << 14 << 0x1010u << 0 << true;
+        QTest::newRow("15") << 15 << 0x1000u << 7 << true;
+    }
+
+    void requestKindsSetFlagsAndDownloadKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(quint32, flags);
+        QFETCH(int, downloadKind);
+        QFETCH(bool, fetched);
+        CFakeDialogService dialogs;
+        Link l;
+        l.state.m_serverFlags = 0x1000; // an unknown bit: kept by every kind but 0
+        l.state.m_downloadKind = 7;
+        l.state.m_serverText = QStringLiteral("kept");
+        const int before = m_server->Requests().size();
+        const QString path = QStringLiteral("/kind/%1").arg(kind);
+        m_server->SetText(path, "nothing");
+
+        l.link.ServerRequest(kind, CServerLink::ServerUrl(path));
+        QCOMPARE(l.state.m_serverFlags, flags);
+        QCOMPARE(l.state.m_downloadKind, downloadKind);
+        if (!fetched) {
+            QVERIFY(l.state.m_serverText.isEmpty());
+            QTest::qWait(50);
+            QCOMPARE(ServerRequestsSince(before), 0);
+            return;
+        }
+        QVERIFY(l.WaitFinished());
+        QCOMPARE(ServerRequestsSince(before), 1);
+        QCOMPARE(m_server->Requests().last().path(), path);
+    }
+
+    void queriesReachTheServerExactly_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::newRow("plain") << QStringLiteral("1S000123");
+        QTest::newRow("query characters") << QStringLiteral("A+B&C=D %E#F");
+    }
+
+    void queriesReachTheServerExactly()
+    {
+        QFETCH(QString, serial);
+        Link l;
+        const int before = m_server->Requests().size();
+        l.link.RequestCalibrationInfo(serial);
+        QCOMPARE(l.state.m_serverFlags, quint32(ServerCalInfoPending));
+        QVERIFY(l.WaitFinished());
+        QCOMPARE(ServerRequestsSince(before), 1);
+        const QUrl sent = m_server->Requests().last();
+        QCOMPARE(sent.path(), QStringLiteral("/update.php"));
+        QCOMPARE(ServerDecoded(sent, QStringLiteral("set")),
+                 QLatin1String(CalCert) + QStringLiteral(" SERIAL=%1 GET").arg(serial));
+    }
+
+    void calibrationFileAddressIsBuiltFromPlainSerialsOnly()
+    {
+        QCOMPARE(CServerLink::CalibrationFileUrl(QStringLiteral("1S000123")).path(),
+                 QStringLiteral("/Pemto/calCert/1S000123.ini"));
+        QVERIFY(CServerLink::CalibrationFileUrl(QStringLiteral("../../etc/passwd")).isEmpty());
+        QVERIFY(CServerLink::CalibrationFileUrl(QString()).isEmpty());
+    }
+
+    void calibrationDatesAreSentEnciphered()
+    {
+        CClock::SetNow(QDateTime(QDate(2025, 3, 15), QTime(10, 0)));
+        CFakeDialogService dialogs;
+        Link l;
+        l.host.SetCurrent(QStringLiteral("1S000123"), QString());
+        const QString expected = QLatin1String(CalCert)
+            + QStringLiteral(" SERIAL=1S000123 CALDATE=12-03-2025 CALDUE=12-03-2026");
+
+        // The cipher text starts with a random byte: send until one of them carries a "+",
+        // which the server expects as "%PLUS%".
+        bool sawPlus = false;
+        for (int attempt = 0; attempt < 40 && !sawPlus; ++attempt) {
+            QDate calDate;
+            QDate dueDate;
+            const int before = m_server->Requests().size();
+            l.finished.clear();
+            l.link.SendCalibrationDates(3, calDate, dueDate);
+            QCOMPARE(calDate, QDate(2025, 3, 12));
+            QCOMPARE(dueDate, QDate(2026, 3, 12));
+            QCOMPARE(l.state.m_serverFlags & 0x22u, 0x22u);
+            QCOMPARE(l.state.m_downloadKind, 0);
+            QVERIFY(l.WaitFinished());
+            QVERIFY(ServerRequestsSince(before) >= 1);
+            const QUrl sent = m_server->Requests().at(before);
+            QCOMPARE(sent.path(), QStringLiteral("/update.php"));
+            const QString value = ServerDecoded(sent, QStringLiteral("set"));
+            QVERIFY(!value.contains(QLatin1Char('+')));
+            sawPlus = value.contains(QLatin1String("%PLUS%"));
+            QCOMPARE(ServerDeciphered(sent), expected);
+        }
+        QVERIFY(sawPlus);
+    }
+
+    void calibrationDatesNeedACurrentLogger()
+    {
+        Link l;
+        const int before = m_server->Requests().size();
+        QDate calDate(2000, 1, 1);
+        QDate dueDate(2000, 1, 1);
+        l.link.SendCalibrationDates(0, calDate, dueDate);
+        QCOMPARE(calDate, QDate(2000, 1, 1));
+        QCOMPARE(l.state.m_serverFlags, 0u);
+        QTest::qWait(50);
+        QCOMPARE(ServerRequestsSince(before), 0);
+    }
+
+    void descriptionBlanksTravelAsTildes()
+    {
+        Link l;
+        const int before = m_server->Requests().size();
+        l.link.SendDescription(QStringLiteral("1S000123"), QStringLiteral("Cold room three"));
+        QCOMPARE(l.state.m_serverFlags, 0x22u);
+        QVERIFY(l.WaitFinished());
+        QCOMPARE(ServerDeciphered(m_server->Requests().at(before)),
+                 QLatin1String(CalCert) + QStringLiteral(" SERIAL=1S000123 DESC=Cold~room~three"));
+    }
+
+    // --- replies by flag
+
+    void replyCases_data()
+    {
+        QTest::addColumn<quint32>("flagsBefore");
+        QTest::addColumn<int>("downloadKind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("current");
+        QTest::addColumn<bool>("calUpdate");
+        QTest::addColumn<quint32>("flagsAfter");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("statuses");
+        QTest::addColumn<int>("requestsSent");
+
+        const QString coefficients = QStringLiteral("[Settings]\ncalDate=03/12/2025\ncalDue=03/12/2026\n");
+        QTest::newRow("coefficients")
+            << 0x80u << 0 << coefficients << true << false << 0u
+            << QStringList { "ReadCalibrationFile", "EndCalUiUpdate", "CloudSetCalibration" }
+            << QStringList { "New calibration coeficient have been downloaded and will be transfered into the Rilo "
+                             "during the next configuration.\nThe new calibration date is: 12/03/2025\n"
+                             "The due calibration date is: 12/03/2026" }
+            << QStringList() << 0;
+        QTest::newRow("coefficients: other text only clears")
+            << 0x81u << 0 << QStringLiteral("<html>error</html>") << true << false << 0x01u << QStringList()
+            << QStringList() << QStringList() << 0;
+        QTest::newRow("cal info without Desc=")
+            << 0x01u << 0 << QStringLiteral("CalDate=01-01-2025") << true << true << 0u << QStringList()
+            << QStringList() << QStringList() << 0;
+        QTest::newRow("cal info, same description")
+            << 0x01u << 0 << QStringLiteral("Desc=Room 1 %&% CalDate=12-03-2025 %&% CalDue=12-03-2026") << true
+            << true << 0u << QStringList { "Dates:CalDate=12-03-2025", "Dates:CalDue=12-03-2026" } << QStringList()
+            << QStringList() << 0;
+        QTest::newRow("cal info, other description, updates on")
+            << 0x01u << 0 << QStringLiteral("Desc=Old %&% CalDate=12-03-2025") << true << true << 0x22u
+            << QStringList { "Dates:CalDate=12-03-2025" } << QStringList() << QStringList() << 1;
+        QTest::newRow("cal info, other description, updates off")
+            << 0x01u << 0 << QStringLiteral("Desc=Old") << true << false << 0u << QStringList() << QStringList()
+            << QStringList() << 0;
+        QTest::newRow("cal info without current record")
+            << 0x01u << 0 << QStringLiteral("Desc=Old %&% CalDate=12-03-2025") << false << true << 0u
+            << QStringList() << QStringList() << QStringList() << 0;
+        QTest::newRow("dates sent, current record asks again")
+            << 0x62u << 0 << QStringLiteral("OK") << true << false << 0x01u << QStringList() << QStringList()
+            << QStringList() << 1;
+        QTest::newRow("dates sent, no current record")
+            << 0x62u << 0 << QStringLiteral("OK") << false << false << 0x60u << QStringList() << QStringList()
+            << QStringList() << 0;
+        QTest::newRow("calibration file, write requested")
+            << 0x304u << 0 << QStringLiteral("[Settings]\ncalNbPoint=3") << true << false << 0x800u
+            << QStringList { "CalFile:[Settings]\ncalNbPoint=3", "CloudSetCalibration", "RebuildGraph" }
+            << QStringList() << QStringList() << 0;
+        QTest::newRow("calibration file not found")
+            << 0x004u << 0 << QStringLiteral("<h1>Not Found</h1>") << true << false << 0x900u << QStringList()
+            << QStringList() << QStringList { "Calibration file not found on the server." } << 0;
+        QTest::newRow("text reply kept without line breaks")
+            << 0x08u << 0 << QStringLiteral("a.pmf\r\nb.pmf\n") << false << false << 0u << QStringList()
+            << QStringList() << QStringList() << 0;
+        QTest::newRow("coefficients first of several flags")
+            << 0x85u << 0 << QStringLiteral("x") << true << false << 0x05u << QStringList() << QStringList()
+            << QStringList() << 0;
+        QTest::newRow("upgrade payload discarded")
+            << 0u << 10 << QStringLiteral("MZ...") << false << false << 0u << QStringList() << QStringList()
+            << QStringList() << 0;
+        QTest::newRow("no flag: update text")
+            << 0u << 0 << QStringLiteral("Ver=1.26.02\nnotes") << false << false << 0u << QStringList()
+            << QStringList { "This application is up to date: 1.26.02" } << QStringList() << 0;
+    }
+
+    void replyCases()
+    {
+        QFETCH(quint32, flagsBefore);
+        QFETCH(int, downloadKind);
+        QFETCH(QString, text);
+        QFETCH(bool, current);
+        QFETCH(bool, calUpdate);
+        QFETCH(quint32, flagsAfter);
+        QFETCH(QStringList, calls);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, statuses);
+        QFETCH(int, requestsSent);
+
+        CFakeDialogService dialogs;
+        Link l;
+        if (current)
+            l.host.SetCurrent(QStringLiteral("1S000123"), QStringLiteral("Room 1"));
+        l.host.settings.modeCalUpdateEnable = calUpdate ? 1 : 0;
+        l.state.m_serverFlags = flagsBefore;
+        l.state.m_downloadKind = downloadKind;
+        l.state.m_manualUpdateCheck = true;
+        const int before = m_server->Requests().size();
+
+        l.link.ReadFromServer(text);
+        QCOMPARE(l.state.m_serverFlags, flagsAfter);
+        QCOMPARE(l.state.m_downloadKind, 0);
+        QCOMPARE(l.host.calls, calls);
+        QCOMPARE(dialogs.MessageTexts(), messages);
+        QCOMPARE(dialogs.StatusTexts(), statuses);
+        if (!statuses.isEmpty())
+            QCOMPARE(dialogs.statuses.first().second, 10);
+        if (flagsBefore == 0x08u)
+            QCOMPARE(l.state.m_serverText, QStringLiteral("a.pmfb.pmf"));
+        if (requestsSent > 0)
+            QVERIFY(l.WaitFinished(requestsSent));
+        else
+            QTest::qWait(30);
+        QCOMPARE(ServerRequestsSince(before), requestsSent);
+    }
+
+    void descriptionSentBackWhenTheServerDiffers()
+    {
+        Link l;
+        l.host.SetCurrent(QStringLiteral("1S000123"), QStringLiteral("Cold room three"));
+        l.host.settings.modeCalUpdateEnable = 1;
+        m_server->SetText(QStringLiteral("/update.php"), "Desc=Cold room 3 %&% CalDate=12-03-2025");
+        const int before = m_server->Requests().size();
+        l.link.RequestCalibrationInfo(QStringLiteral("1S000123"));
+        QVERIFY(l.WaitFinished(1));
+        // The description was sent back; its reply, then the dates asked again.
+        QCOMPARE(l.state.m_serverFlags, 0x22u);
+        m_server->SetText(QStringLiteral("/update.php"), "OK");
+        QVERIFY(l.WaitFinished(3));
+        QCOMPARE(ServerRequestsSince(before), 3);
+        QCOMPARE(l.state.m_serverFlags, 0u);
+        QCOMPARE(ServerDeciphered(m_server->Requests().at(before + 1)),
+                 QLatin1String(CalCert) + QStringLiteral(" SERIAL=1S000123 DESC=Cold~room~three"));
+        QCOMPARE(ServerDecoded(m_server->Requests().at(before + 2), QStringLiteral("set")),
+                 QLatin1String(CalCert) + QStringLiteral(" SERIAL=1S000123 GET"));
+    }
+
+    // --- replies over the network
+
+    void calibrationFileOverTheNetwork_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<quint32>("flagsAfter");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QStringList>("statuses");
+        QTest::newRow("found") << 200 << QByteArray("[Settings]\ncalNbPoint=3") << 0x800u
+                               << QStringList { "CalFile:[Settings]\ncalNbPoint=3", "CloudSetCalibration", "RebuildGraph" }
+                               << QStringList();
+        QTest::newRow("404 is the not-found answer") << 404 << QByteArray("<html>Not Found</html>") << 0x900u
+                                                     << QStringList()
+                                                     << QStringList { "Calibration file not found on the server." };
+        QTest::newRow("500 error page is no data") << 500 << QByteArray("[Settings]\nfrom an error page") << 0x100u
+                                                   << QStringList()
+                                                   << QStringList { "Server request failed: The server answered 500 "
+                                                                    "Internal Server Error." };
+    }
+
+    void calibrationFileOverTheNetwork()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(quint32, flagsAfter);
+        QFETCH(QStringList, calls);
+        QFETCH(QStringList, statuses);
+        CFakeDialogService dialogs;
+        Link l;
+        l.host.SetCurrent(QStringLiteral("1S000777"), QString());
+        m_server->SetText(QStringLiteral("/Pemto/calCert/1S000777.ini"), body, status);
+        l.state.m_serverFlags = ServerCalFileMissing | ServerWriteCalibration;
+        l.link.ServerRequest(CServerLink::KindCalibrationFile, CServerLink::CalibrationFileUrl(QStringLiteral("1S000777")));
+        QVERIFY(l.WaitFinished());
+        QCOMPARE(l.state.m_serverFlags, flagsAfter);
+        QCOMPARE(l.host.calls, calls);
+        QCOMPARE(dialogs.StatusTexts(), statuses);
+        QCOMPARE(l.link.ReceivedCalibrationSerial(), status == 200 ? QStringLiteral("1S000777") : QString());
+    }
+
+    void replyForALoggerNoLongerCurrentIsDropped()
+    {
+        CFakeDialogService dialogs;
+        Link l;
+        l.host.settings.modeCalUpdateEnable = 1;
+        l.host.SetCurrent(QStringLiteral("1S000111"), QStringLiteral("first"));
+        m_server->SetText(QStringLiteral("/update.php"), "Desc=other %&% CalDate=12-03-2025");
+        m_server->SetText(QStringLiteral("/Pemto/calCert/1S000111.ini"), "[Settings]\ncalNbPoint=3");
+        l.state.m_serverFlags = ServerWriteCalibration;
+        const int before = m_server->Requests().size();
+        l.link.RequestCalibrationInfo(QStringLiteral("1S000111"));
+        l.link.ServerRequest(CServerLink::KindCalibrationFile, CServerLink::CalibrationFileUrl(QStringLiteral("1S000111")));
+        // Another logger becomes current before the answers arrive.
+        LoggerEntry other;
+        other.m_serial = QStringLiteral("1S000222");
+        l.host.current = &other;
+        QVERIFY(l.WaitFinished(2));
+        QCOMPARE(l.finished.at(0).at(1).toBool(), false);
+        QCOMPARE(l.finished.at(1).at(1).toBool(), false);
+        QCOMPARE(l.state.m_serverFlags, 0u);
+        QVERIFY(l.host.calls.isEmpty());
+        QVERIFY(l.link.ReceivedCalibrationSerial().isEmpty());
+        QTest::qWait(30);
+        QCOMPARE(ServerRequestsSince(before), 2); // no description sent back
+    }
+
+    void failuresClearTheirFlagAndAreNoData_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<quint32>("flagsAfter");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("firmware list 500") << 5 << false << 0u << QStringLiteral("The server answered 500");
+        QTest::newRow("firmware list time-out") << 5 << true << 0u << QStringLiteral("did not answer within 0.3 seconds");
+        QTest::newRow("image 500") << 6 << false << 0u << QStringLiteral("The server answered 500");
+        QTest::newRow("image time-out") << 6 << true << 0u << QStringLiteral("did not answer");
+        QTest::newRow("coefficients 500") << 7 << false << 0u << QStringLiteral("The server answered 500");
+        QTest::newRow("upgrade program time-out") << 9 << true << 0u << QStringLiteral("did not answer");
+    }
+
+    void failuresClearTheirFlagAndAreNoData()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, silent);
+        QFETCH(quint32, flagsAfter);
+        QFETCH(QString, status);
+        CFakeDialogService dialogs;
+        Link l;
+        // Only the rows that expect no answer need the short wait; the others must not lose
+        // their answer to the time-out on a loaded machine.
+        l.link.Downloader()->SetTimeout(silent ? 300 : 20000);
+        l.host.SetCurrent(QStringLiteral("1S000123"), QString());
+        const QString path = QStringLiteral("/failing/%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+        if (silent)
+            m_server->SetSilent(path);
+        else
+            m_server->SetText(path, "[Settings]\nerror page with a body", 500);
+        l.state.m_serverText = QStringLiteral("previous list");
+        l.state.m_fileName = QStringLiteral("image.pmf");
+        QFile::remove(CServerLink::DownloadFolder() + QStringLiteral("/image.pmf"));
+
+        l.link.ServerRequest(kind, CServerLink::ServerUrl(path));
+        QVERIFY(l.WaitFinished());
+        QCOMPARE(l.finished.first().at(1).toBool(), false);
+        QCOMPARE(l.state.m_serverFlags, flagsAfter);
+        QCOMPARE(l.state.m_downloadKind, 0);
+        QCOMPARE(l.state.m_serverText, QStringLiteral("previous list"));
+        QVERIFY(!QFile::exists(CServerLink::DownloadFolder() + QStringLiteral("/image.pmf")));
+        QVERIFY(l.host.calls.isEmpty());
+        QCOMPARE(dialogs.statuses.size(), 1);
+        QVERIFY2(dialogs.statuses.first().first.contains(status), qPrintable(dialogs.statuses.first().first));
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void firmwareListReplyIsKept()
+    {
+        Link l;
+        m_server->SetText(QStringLiteral("/Pemto/firmware/p1Lcd.txt"), "p1Lcd_V2_10.pmf\r\np1Lcd_V2_09.pmf\r\n");
+        l.link.ServerRequest(5, CServerLink::ServerUrl(QStringLiteral("/Pemto/firmware/p1Lcd.txt")));
+        QVERIFY(l.WaitFinished());
+        QCOMPARE(l.state.m_serverFlags, 0u);
+        QCOMPARE(l.state.m_serverText, QStringLiteral("p1Lcd_V2_10.pmfp1Lcd_V2_09.pmf"));
+    }
+
+    void fileDownloadIsSavedOnceAndWhole()
+    {
+        Link l;
+        const QByteArray image(70000, '\x5A');
+        m_server->SetReply(QStringLiteral("/Pemto/firmware/p1Lcd_V2_10.pmf"), { 200, image, "application/octet-stream", false });
+        l.state.m_fileName = QStringLiteral("p1Lcd_V2_10.pmf");
+        l.link.ServerRequest(6, CServerLink::ServerUrl(QStringLiteral("/Pemto/firmware/p1Lcd_V2_10.pmf")));
+        QVERIFY(l.WaitFinished());
+        QCOMPARE(l.state.m_serverFlags, quint32(ServerFileSaved));
+        QVERIFY(CFileNameSanitizer::IsInside(CServerLink::DownloadFolder(), l.state.m_savedFilePath));
+        QFile saved(l.state.m_savedFilePath);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), image);
+
+        // The firmware dialog takes the file; a stray payload afterwards sets nothing again.
+        l.state.m_serverFlags &= ~quint32(ServerFileSaved);
+        l.link.ReceivedData(QByteArray("stray"));
+        QCOMPARE(l.state.m_serverFlags, 0u);
+    }
+
+    void downloadNamesStayInsideTheDownloadFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("climbing out") << QStringLiteral("../../.bashrc") << true;
+        QTest::newRow("absolute") << QStringLiteral("/etc/passwd") << true;
+        QTest::newRow("nothing usable") << QStringLiteral("..") << false;
+    }
+
+    void downloadNamesStayInsideTheDownloadFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, saved);
+        Link l;
+        l.state.m_fileName = name;
+        l.state.m_serverFlags = ServerFilePending;
+        l.link.ReceivedData(QByteArray("payload"));
+        QCOMPARE(bool(l.state.m_serverFlags & ServerFileSaved), saved);
+        QCOMPARE(l.state.m_serverFlags & ServerFilePending, 0u);
+        if (saved) {
+            QVERIFY(CFileNameSanitizer::IsInside(CServerLink::DownloadFolder(), l.state.m_savedFilePath));
+            QVERIFY(QFile::exists(l.state.m_savedFilePath));
+        }
+    }
+
+    // --- update check
+
+    void updateOutcomes_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("manual");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("pageOpened");
+        QTest::addColumn<bool>("manualAfter");
+        const QString offerNewer = QStringLiteral("This new version is available: 1.27.00\n Do you want this upgrade ?");
+        QTest::newRow("newer, accepted") << QByteArray("Ver=1.27.00\nnotes") << false << int(CDialogService::Ok)
+                                         << QStringList { offerNewer } << true << false;
+        QTest::newRow("newer, cancelled") << QByteArray("Ver=1.27.00\r\nnotes\r\n") << true << int(CDialogService::Cancel)
+                                          << QStringList { offerNewer } << false << true;
+        QTest::newRow("older offered too") << QByteArray("Ver=1.25.09\nnotes") << false << int(CDialogService::Cancel)
+                                           << QStringList { QStringLiteral("This new version is available: 1.25.09\n Do "
+                                                                           "you want this upgrade ?") }
+                                           << false << false;
+        QTest::newRow("equal, manual") << QByteArray("Ver=1.26.02\nnotes") << true << 0
+                                       << QStringList { QStringLiteral("This application is up to date: 1.26.02") }
+                                       << false << false;
+        QTest::newRow("equal, automatic") << QByteArray("Ver=1.26.02\nnotes") << false << 0 << QStringList() << false
+                                          << false;
+        QTest::newRow("no Ver=, manual") << QByteArray("Hello\nworld") << true << 0
+                                         << QStringList { QStringLiteral("Upgrade information not found on the "
+                                                                         "server:\n Hello\nworld") }
+                                         << false << false;
+        QTest::newRow("no Ver=, automatic") << QByteArray("Hello\nworld") << false << 0 << QStringList() << false
+                                            << false;
+        QTest::newRow("unreadable version, manual")
+            << QByteArray("Ver=soon\nx") << true << 0
+            << QStringList { QStringLiteral("Upgrade information not found on the server:\n Ver=soon\nx") } << false
+            << false;
+        QTest::newRow("one line, manual") << QByteArray("Ver=1.27.00") << true << 0 << QStringList() << false << true;
+    }
+
+    void updateOutcomes()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, manual);
+        QFETCH(int, answer);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, pageOpened);
+        QFETCH(bool, manualAfter);
+        CFakeDialogService dialogs;
+        dialogs.answers = { answer };
+        Link l;
+        m_server->SetText(QLatin1String(CServerLink::UpdateTextPath), reply);
+        l.state.m_manualUpdateCheck = manual;
+        l.state.m_downloadKind = 10;
+        l.state.m_updateLines = { QStringLiteral("old") };
+        const int before = m_server->Requests().size();
+
+        l.link.CheckForUpdate();
+        QCOMPARE(l.state.m_downloadKind, 0);
+        QVERIFY(l.state.m_updateLines.isEmpty());
+        QVERIFY(l.WaitFinished());
+        QCOMPARE(ServerRequestsSince(before), 1); // nothing downloaded after the offer
+        QCOMPARE(m_server->Requests().last().path(), QLatin1String(CServerLink::UpdateTextPath));
+        QCOMPARE(dialogs.MessageTexts(), messages);
+        for (const CDialogService::Message& m : std::as_const(dialogs.messages))
+            QCOMPARE(m.title, QStringLiteral("PemtoManager 1.26.02"));
+        if (!messages.isEmpty() && messages.first().startsWith(QLatin1String("This new version"))) {
+            QCOMPARE(dialogs.messages.first().icon, CDialogService::Question);
+            QCOMPARE(dialogs.messages.first().buttons, int(CDialogService::Ok | CDialogService::Cancel));
+            QCOMPARE(dialogs.messages.first().defaultButton, int(CDialogService::Ok));
+            QCOMPARE(l.state.m_ownVersion, 72194);
+        }
+        QCOMPARE(m_opened, pageOpened ? QList<QUrl> { m_server->BaseUrl().resolved(QUrl(QStringLiteral("/download"))) }
+                                      : QList<QUrl>());
+        QCOMPARE(l.state.m_manualUpdateCheck, manualAfter);
+        QCOMPARE(l.state.m_downloadKind, 0);
+    }
+
+    void updateCheckFailure_data()
+    {
+        QTest::addColumn<bool>("manual");
+        QTest::newRow("manual") << true;
+        QTest::newRow("automatic") << false;
+    }
+
+    void updateCheckFailure()
+    {
+        QFETCH(bool, manual);
+        CFakeDialogService dialogs;
+        Link l;
+        m_server->SetText(QLatin1String(CServerLink::UpdateTextPath), "Ver=1.27.00\nfrom an error page", 500);
+        l.state.m_manualUpdateCheck = manual;
+        l.link.CheckForUpdate();
+        QVERIFY(l.WaitFinished());
+        QCOMPARE(l.finished.first().at(1).toBool(), false);
+        QVERIFY(m_opened.isEmpty());
+        QVERIFY(!l.state.m_manualUpdateCheck);
+        if (manual) {
+            QCOMPARE(dialogs.MessageTexts(),
+                     QStringList { QStringLiteral("Upgrade information not found on the server:\n The server answered "
+                                                  "500 Internal Server Error.") });
+        } else {
+            QVERIFY(dialogs.messages.isEmpty());
+            QCOMPARE(dialogs.statuses.size(), 1);
+        }
+    }
+
+    void versionNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("program") << QStringLiteral("1.26.02") << 72194 << true;
+        QTest::newRow("with a line end") << QStringLiteral("1.27.00\r") << 72448 << true;
+        QTest::newRow("two parts") << QStringLiteral("1.27") << 0 << false;
+        QTest::newRow("words") << QStringLiteral("soon") << 0 << false;
+    }
+
+    void versionNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, number);
+        QFETCH(bool, ok);
+        bool read = !ok;
+        QCOMPARE(CServerLink::VersionNumber(text, &read), number);
+        QCOMPARE(read, ok);
+    }
+
+    // --- configuration
+
+    void withoutAServerNothingIsSent_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("no server") << QString() << QString();
+        QTest::newRow("no key") << QStringLiteral("server") << QString();
+        QTest::newRow("plain http") << QStringLiteral("http://127.0.0.1:1") << QString::fromLatin1(KeyHex);
+    }
+
+    void withoutAServerNothingIsSent()
+    {
+        QFETCH(QString, base);
+        QFETCH(QString, key);
+        TestEnv::WriteServerConfig(QString(), QString());
+        if (!base.isEmpty())
+            TestEnv::WriteServerConfig(base == QLatin1String("server") ? m_server->BaseUrl().toString() : base, key);
+        CFakeDialogService dialogs;
+        ServerLinkState state;
+        FakeHost host;
+        host.SetCurrent(QStringLiteral("1S000123"), QStringLiteral("d"));
+        CStringCipher cipher = key.isEmpty() ? CStringCipher() : CStringCipher(Key);
+        CServerLink link(state, host, cipher);
+        const int before = m_server->Requests().size();
+
+        QVERIFY(!link.IsConfigured());
+        link.ServerRequest(2, m_server->BaseUrl().resolved(QUrl(QStringLiteral("/update.php"))));
+        link.RequestCalibrationInfo(QStringLiteral("1S000123"));
+        QDate calDate;
+        QDate dueDate;
+        link.SendCalibrationDates(0, calDate, dueDate);
+        link.SendDescription(QStringLiteral("1S000123"), QStringLiteral("d"));
+        state.m_manualUpdateCheck = true;
+        link.CheckForUpdate();
+        QTest::qWait(50);
+        QCOMPARE(ServerRequestsSince(before), 0);
+        QCOMPARE(state.m_serverFlags, 0u);
+        QCOMPARE(dialogs.StatusTexts(), QStringList(4, QStringLiteral("Server request failed: No server is configured.")));
+        QCOMPARE(dialogs.MessageTexts(),
+                 QStringList { QStringLiteral("Upgrade information not found on the server:\n No server is configured.") });
+    }
+
+    void addressesOffTheServerAreRefused()
+    {
+        CFakeDialogService dialogs;
+        Link l;
+        CTestHttpsServer other;
+        QVERIFY(other.Start());
+        l.link.ServerRequest(5, other.BaseUrl().resolved(QUrl(QStringLiteral("/list"))));
+        QCOMPARE(l.state.m_serverFlags, 0u);
+        QTest::qWait(50);
+        QVERIFY(other.Requests().isEmpty());
+        QCOMPARE(dialogs.statuses.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServerLink)
+#include "tst_serverlink.moc"

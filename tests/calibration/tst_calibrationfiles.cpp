@@ -1,0 +1,482 @@
+#include "app/settings/appsettings.h"
+#include "app/cclock.h"
+#include "app/settings/cfile.h"
+#include "tests/fixtures/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Calibration files: the two readers and the writer, on real INI files in a temporary folder.
+class TestCalibrationFiles : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    CFile m_file;
+
+    int m_written = 0;
+
+    // Every write goes to a new file: a rewrite of the same size within the file-time granularity
+    // could be served from the settings reader's cache of the previous contents.
+    QString Write(const QString& name, const QByteArray& content)
+    {
+        return TestEnv::WriteFile(m_dir.filePath(QString::number(++m_written) + u'_' + name), content);
+    }
+
+    // A file with all seven points of every temperature array: value = 100 * array + index + 0.5.
+    static QByteArray TemperatureKeys()
+    {
+        QByteArray text;
+        const char* arrays[] = { "calRef", "calLogg", "calCoeff", "calAdj", "calNewErr", "calNewVal" };
+        for (int a = 0; a < 6; ++a)
+            for (int i = 0; i < 7; ++i)
+                text += QByteArray(arrays[a]) + QByteArray::number(i) + '=' + QByteArray::number(100 * a + i + 0.5) + '\n';
+        return text;
+    }
+
+    static QStringList Keys(const QString& path, const QString& group)
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.beginGroup(group);
+        QStringList keys = ini.childKeys();
+        keys.sort();
+        return keys;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void cleanup() { CClock::Reset(); }
+
+    void humidityOnlyWithCount_data()
+    {
+        QTest::addColumn<QByteArray>("count");
+        QTest::addColumn<int>("nbPoint");
+        QTest::addColumn<double>("ref0");
+        QTest::addColumn<double>("c1");
+        // Earlier values: ref0 11, C1 22.
+        QTest::newRow("absent") << QByteArray() << 0 << 11.0 << 22.0;
+        QTest::newRow("zero") << QByteArray("calNbPointHum=0\n") << 0 << 11.0 << 22.0;
+        QTest::newRow("two") << QByteArray("calNbPointHum=2\n") << 2 << 45.5 << 0.98;
+        QTest::newRow("negative") << QByteArray("calNbPointHum=-1\n") << -1 << 45.5 << 0.98;
+    }
+
+    void humidityOnlyWithCount()
+    {
+        QFETCH(QByteArray, count);
+        QFETCH(int, nbPoint);
+        QFETCH(double, ref0);
+        QFETCH(double, c1);
+        const QString path = Write(QStringLiteral("hum.ini"),
+            "[Settings]\n" + count + "calRefHum0=45.5\ncalLoggHum6=70\ncalCoeffHumC0=1.5\ncalCoeffHumC1=0.98\n");
+        AppSettings s;
+        s.calibrationData.humidity.nbPoint = 5;
+        s.calibrationData.humidity.ref[0] = 11;
+        s.calibrationData.humidity.coeff[1] = 22;
+        m_file.ReadCalibrationFile(path, s);
+        const CalHumSet& h = s.calibrationData.humidity;
+        QCOMPARE(h.nbPoint, nbPoint);
+        QCOMPARE(h.ref[0], ref0);
+        QCOMPARE(h.coeff[1], c1);
+        if (nbPoint != 0) {
+            QCOMPARE(h.logg[6], 70.0);
+            QCOMPARE(h.coeff[0], 1.5);
+        }
+    }
+
+    void readsAllSevenPointsWhateverTheCount()
+    {
+        const QString path = Write(QStringLiteral("seven.ini"),
+            "[Settings]\nsensorId=S1\ncalDate=03/15/2025\ncalDue=03/15/2026\ncalNbPoint=3\n" + TemperatureKeys()
+                + "calRef7=999\n");
+        AppSettings s;
+        s.calibrationData.temperature.ref[7] = -1;
+        m_file.ReadCalibrationFile(path, s);
+        const CalibrationData& c = s.calibrationData;
+        QCOMPARE(c.sensorId, QStringLiteral("S1"));
+        QCOMPARE(c.calDate, QDate(2025, 3, 15));
+        QCOMPARE(c.calDue, QDate(2026, 3, 15));
+        QCOMPARE(c.temperature.nbPoint, 3);
+        for (int i = 0; i < 7; ++i) {
+            QCOMPARE(c.temperature.ref[i], i + 0.5);
+            QCOMPARE(c.temperature.logg[i], 100 + i + 0.5);
+            QCOMPARE(c.temperature.coeff[i], 200 + i + 0.5);
+            QCOMPARE(c.temperature.adj[i], 300 + i + 0.5);
+            QCOMPARE(c.temperature.newErr[i], 400 + i + 0.5);
+            QCOMPARE(c.temperature.newVal[i], 500 + i + 0.5);
+        }
+        QCOMPARE(c.temperature.ref[7], -1.0); // files carry entries 0 to 6 only
+        QCOMPARE(c.temperatureHT.ref[0], 0.0);
+    }
+
+    void table_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("entries"); // entries read from the file
+        QTest::newRow("forty") << 40 << 32;
+        QTest::newRow("three") << 3 << 3;
+        QTest::newRow("zero") << 0 << 0;
+        QTest::newRow("negative") << -2 << 0;
+    }
+
+    void table()
+    {
+        QFETCH(int, count);
+        QFETCH(int, entries);
+        QByteArray text = "[calTable]\ncalNbPoint=" + QByteArray::number(count) + '\n';
+        for (int i = 0; i < 40; ++i)
+            text += "calRef" + QByteArray::number(i) + '=' + QByteArray::number(i + 1) + "\ncalLogg" + QByteArray::number(i)
+                + '=' + QByteArray::number(-i - 1) + '\n';
+        const QString path = Write(QStringLiteral("table.ini"), text);
+
+        for (const bool ambientReader : { false, true }) {
+            AppSettings s;
+            std::fill(std::begin(s.calibrationData.calTable.ref), std::end(s.calibrationData.calTable.ref), 77.0);
+            if (ambientReader)
+                m_file.ReadCalibrationFileAmbient(path, s);
+            else
+                m_file.ReadCalibrationFile(path, s);
+            const CalTable& t = s.calibrationData.calTable;
+            QCOMPARE(t.nbPoint, count);
+            for (int i = 0; i < CalTable::Size; ++i) {
+                QCOMPARE(t.ref[i], i < entries ? double(i + 1) : 77.0);
+                if (i < entries)
+                    QCOMPARE(t.logg[i], double(-i - 1));
+            }
+        }
+    }
+
+    void ambientReader_data()
+    {
+        QTest::addColumn<QByteArray>("ambient");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("no ambient count") << QByteArray() << false;
+        QTest::newRow("ambient count 0") << QByteArray("calNbPointAmbient=0\n") << false;
+        QTest::newRow("ambient count 2") << QByteArray("calNbPointAmbient=2\n") << true;
+    }
+
+    void ambientReader()
+    {
+        QFETCH(QByteArray, ambient);
+        QFETCH(bool, read);
+        const QString path = Write(QStringLiteral("ht.ini"),
+            "[Settings]\nsensorId=HT1\ncalNbPoint=4\ncalNbPointHum=3\ncalRefHum0=40\n" + TemperatureKeys() + ambient
+                + "calRefAmbient0=21.5\ncalCoeffAmbient6=0.25\ncalNewValAmbient3=-4\n"
+                  "calCoeffHumC0=0.5\ncalCoeffHumC1=1.01\n[calTable]\ncalNbPoint=1\ncalRef0=5\ncalLogg0=6\n");
+        AppSettings s;
+        CalibrationData& c = s.calibrationData;
+        c.ambient.ref[0] = 9;
+        c.humidity.nbPoint = 1;
+        c.humidity.ref[0] = 8;
+        c.humidity.coeff[0] = 7;
+        c.temperatureHT.nbPoint = 12;
+        c.temperatureHT.ref[20] = 123; // past the file's entries: copied all the same
+        c.temperature.nbPoint = 99;
+        m_file.ReadCalibrationFileAmbient(path, s);
+
+        QCOMPARE(c.sensorId, QStringLiteral("HT1"));
+        QCOMPARE(c.temperature.nbPoint, 4);
+        QCOMPARE(c.temperatureHT.nbPoint, 12);
+        QCOMPARE(c.temperatureHT.ref[3], 3.5);
+        QCOMPARE(c.temperatureHT.newVal[6], 506.5);
+        for (int i = 0; i < CalPointSet::Size; ++i) {
+            QCOMPARE(c.temperature.ref[i], c.temperatureHT.ref[i]);
+            QCOMPARE(c.temperature.logg[i], c.temperatureHT.logg[i]);
+            QCOMPARE(c.temperature.coeff[i], c.temperatureHT.coeff[i]);
+            QCOMPARE(c.temperature.adj[i], c.temperatureHT.adj[i]);
+            QCOMPARE(c.temperature.newErr[i], c.temperatureHT.newErr[i]);
+            QCOMPARE(c.temperature.newVal[i], c.temperatureHT.newVal[i]);
+        }
+        QCOMPARE(c.temperature.ref[20], 123.0);
+        // The humidity channel is not this reader's: count and points stay.
+        QCOMPARE(c.humidity.nbPoint, 1);
+        QCOMPARE(c.humidity.ref[0], 8.0);
+        QCOMPARE(c.ambient.nbPoint, read ? 2 : 0);
+        QCOMPARE(c.ambient.ref[0], read ? 21.5 : 9.0);
+        QCOMPARE(c.ambient.coeff[6], read ? 0.25 : 0.0);
+        QCOMPARE(c.ambient.newVal[3], read ? -4.0 : 0.0);
+        QCOMPARE(c.humidity.coeff[0], read ? 0.5 : 7.0);
+        QCOMPARE(c.calTable.nbPoint, 1);
+        QCOMPARE(c.calTable.logg[0], 6.0);
+    }
+
+    // What cannot be read reads as a file without keys; no message box, no crash.
+    void unreadableReadsAsEmpty_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("empty path") << QString();
+        QTest::newRow("missing file") << QStringLiteral("no-such-file.ini");
+        QTest::newRow("folder") << QStringLiteral(".");
+        QTest::newRow("not an INI file") << QStringLiteral("binary.ini");
+        // The settings class would size a list of 16,777,216 values for it before reading one.
+        QTest::newRow("value claiming more than it holds") << QStringLiteral("claims.ini");
+    }
+
+    void unreadableReadsAsEmpty()
+    {
+        QFETCH(QString, path);
+        Write(QStringLiteral("binary.ini"), QByteArray("\x00\x01\xff[[[=\n", 8));
+        TestEnv::WriteFile(m_dir.filePath(QStringLiteral("claims.ini")),
+                           "[Settings]\nsensorId=old\ncalNbPoint=5\ncalRef6=1\n"
+                           "[calTable]\nnote=@Variant(\\0\\0\\0\\t\\x1\\0\\0\\0)\n");
+        if (!path.isEmpty())
+            path = m_dir.filePath(path);
+        for (const bool ambientReader : { false, true }) {
+            AppSettings s;
+            CalibrationData& c = s.calibrationData;
+            c.sensorId = QStringLiteral("old");
+            c.calDate = QDate(2020, 1, 1);
+            c.calDue = QDate(2021, 1, 1);
+            c.temperature.nbPoint = c.humidity.nbPoint = c.ambient.nbPoint = c.calTable.nbPoint = 5;
+            c.temperature.ref[6] = c.temperature.coeff[0] = c.temperature.newVal[3] = 1;
+            if (ambientReader)
+                m_file.ReadCalibrationFileAmbient(path, s);
+            else
+                m_file.ReadCalibrationFile(path, s);
+            QVERIFY(c.sensorId.isEmpty());
+            QVERIFY(!c.calDate.isValid());
+            QVERIFY(!c.calDue.isValid());
+            QCOMPARE(c.temperature.nbPoint, 0);
+            QCOMPARE(c.calTable.nbPoint, 0);
+            QCOMPARE(ambientReader ? c.ambient.nbPoint : c.humidity.nbPoint, 0);
+            QCOMPARE(c.temperature.ref[6], 0.0);
+            QCOMPARE(c.temperature.coeff[0], 0.0);
+            QCOMPARE(c.temperature.newVal[3], 0.0);
+        }
+    }
+
+    void badValues_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<double>("coeff0");
+        QTest::addColumn<int>("nbPoint");
+        QTest::addColumn<bool>("dateValid");
+        QTest::newRow("good") << QByteArray("calCoeff0=-1.25e-3\ncalNbPoint=2\ncalDate=12/31/2024") << -1.25e-3 << 2 << true;
+        QTest::newRow("impossible date") << QByteArray("calDate=13/45/2025") << 0.0 << 0 << false;
+        QTest::newRow("other date order") << QByteArray("calDate=2025-03-15") << 0.0 << 0 << false;
+        QTest::newRow("nan") << QByteArray("calCoeff0=nan") << 0.0 << 0 << false;
+        QTest::newRow("inf") << QByteArray("calCoeff0=inf") << 0.0 << 0 << false;
+        QTest::newRow("minus inf") << QByteArray("calCoeff0=-inf") << 0.0 << 0 << false;
+        QTest::newRow("overflow") << QByteArray("calCoeff0=1e999") << 0.0 << 0 << false;
+        QTest::newRow("text") << QByteArray("calCoeff0=abc\ncalNbPoint=three") << 0.0 << 0 << false;
+    }
+
+    void badValues()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(double, coeff0);
+        QFETCH(int, nbPoint);
+        QFETCH(bool, dateValid);
+        const QString path = Write(QStringLiteral("bad.ini"), "[Settings]\n" + line + '\n');
+        AppSettings s;
+        s.calibrationData.temperature.coeff[0] = 42;
+        m_file.ReadCalibrationFile(path, s);
+        QCOMPARE(s.calibrationData.temperature.coeff[0], coeff0);
+        QCOMPARE(s.calibrationData.temperature.nbPoint, nbPoint);
+        QCOMPARE(s.calibrationData.calDate.isValid(), dateValid);
+    }
+
+    void fileName_data()
+    {
+        QTest::addColumn<bool>("withTimeStamp");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("time stamp") << true << QStringLiteral("ABC123_20250315_142530.ini");
+        QTest::newRow("plain") << false << QStringLiteral("ABC123.ini");
+    }
+
+    void fileName()
+    {
+        QFETCH(bool, withTimeStamp);
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        CClock::SetNow(QDateTime(QDate(2025, 3, 15), QTime(14, 25, 30)));
+        AppSettings s;
+        s.CalHomePath = folder.path();
+        s.calibrationData.sensorId = QStringLiteral("ABC123");
+        QString written;
+        QVERIFY(m_file.SaveCalibrationFile(s, withTimeStamp, &written));
+        QCOMPARE(written, folder.path() + QLatin1Char('/') + name);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { name });
+    }
+
+    // Read a full file, save it with the time stamp: the same "Settings" keys and values, less the
+    // ambient keys; no "calTable"; the program's version.
+    void readThenSave()
+    {
+        const QString source = Write(QStringLiteral("full.ini"),
+            "[Settings]\nappVersion=1.04.79\nsensorId=ABC123\ncalDate=03/15/2025\ncalDue=\ncalNbPoint=3\n" + TemperatureKeys()
+                + "calNbPointHum=2\ncalRefHum0=0.1\ncalRefHum1=33.333333333333336\ncalLoggHum0=1\ncalAdjHum2=2\n"
+                  "calNewErrHum3=3\ncalNewValHum6=6\ncalCoeffHumC0=-0.5\ncalCoeffHumC1=1.0625\n"
+                  "calNbPointAmbient=1\ncalRefAmbient0=5\n[calTable]\ncalNbPoint=1\ncalRef0=1\ncalLogg0=2\n");
+        QTemporaryDir folder;
+        CClock::SetNow(QDateTime(QDate(2025, 3, 15), QTime(14, 25, 30)));
+        AppSettings s;
+        s.appVersion = QLatin1String(PemtoSettingsVersion);
+        s.CalHomePath = folder.path();
+        m_file.ReadCalibrationFile(source, s);
+        QString saved;
+        QVERIFY(m_file.SaveCalibrationFile(s, true, &saved));
+
+        QStringList expected = Keys(source, QStringLiteral("Settings"));
+        expected.removeAll(QStringLiteral("calNbPointAmbient"));
+        expected.removeAll(QStringLiteral("calRefAmbient0"));
+        for (const char* array : { "calRefHum", "calLoggHum", "calAdjHum", "calNewErrHum", "calNewValHum" })
+            for (int i = 0; i < 7; ++i)
+                if (!expected.contains(QLatin1String(array) + QString::number(i)))
+                    expected << QLatin1String(array) + QString::number(i); // every point of a channel is written
+        expected.sort();
+        QCOMPARE(Keys(saved, QStringLiteral("Settings")), expected);
+        QVERIFY(Keys(saved, QStringLiteral("calTable")).isEmpty());
+
+        QSettings in(source, QSettings::IniFormat);
+        QSettings out(saved, QSettings::IniFormat);
+        QCOMPARE(out.value(QStringLiteral("Settings/appVersion")).toString(), QStringLiteral("1.26.02"));
+        QCOMPARE(out.value(QStringLiteral("Settings/calDue")).toString(), QString());
+        for (const QString& key : expected) {
+            if (key == QLatin1String("appVersion") || !in.contains(QStringLiteral("Settings/") + key))
+                continue;
+            const QString a = in.value(QStringLiteral("Settings/") + key).toString();
+            const QString b = out.value(QStringLiteral("Settings/") + key).toString();
+            bool numeric = false;
+            const double d = a.toDouble(&numeric);
+            if (numeric)
+                QVERIFY2(b.toDouble() == d, qPrintable(key + QLatin1Char(' ') + a + QLatin1String(" -> ") + b));
+            else
+                QCOMPARE(b, a);
+        }
+
+        // Numbers are written in their shortest form that reads back the same.
+        QFile raw(saved);
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        const QByteArray text = raw.readAll();
+        QVERIFY(text.contains("calRefHum0=0.1\n"));
+        QVERIFY(text.contains("calRefHum1=33.333333333333336\n"));
+
+        AppSettings back;
+        m_file.ReadCalibrationFile(saved, back);
+        QCOMPARE(back.calibrationData.humidity.ref[1], 100.0 / 3);
+        QCOMPARE(back.calibrationData.temperature.newVal[6], 506.5);
+    }
+
+    // Saved twice within one second: the second save merges into the first file.
+    void savedTwiceKeepsUnwrittenKeys()
+    {
+        QTemporaryDir folder;
+        CClock::SetNow(QDateTime(QDate(2025, 3, 15), QTime(14, 25, 30)));
+        AppSettings s;
+        s.CalHomePath = folder.path();
+        CalibrationData& c = s.calibrationData;
+        c.sensorId = QStringLiteral("ABC123");
+        c.temperature.nbPoint = 2;
+        c.temperature.ref[0] = 10;
+        c.humidity.nbPoint = 3;
+        c.humidity.ref[0] = 55;
+        c.humidity.coeff[1] = 1.5;
+        QString first;
+        QVERIFY(m_file.SaveCalibrationFile(s, true, &first));
+        {
+            QSettings ini(first, QSettings::IniFormat);
+            ini.setValue(QStringLiteral("Settings/note"), QStringLiteral("hand-made"));
+        }
+
+        CClock::Advance(400);
+        c.temperature.ref[0] = 20;
+        c.humidity.nbPoint = 0;
+        QString second;
+        QVERIFY(m_file.SaveCalibrationFile(s, true, &second));
+        QCOMPARE(second, first);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+
+        QSettings ini(second, QSettings::IniFormat);
+        QCOMPARE(ini.value(QStringLiteral("Settings/calRef0")).toDouble(), 20.0);
+        QCOMPARE(ini.value(QStringLiteral("Settings/calNbPointHum")).toInt(), 0);
+        QCOMPARE(ini.value(QStringLiteral("Settings/calRefHum0")).toDouble(), 55.0);
+        QCOMPARE(ini.value(QStringLiteral("Settings/calCoeffHumC1")).toDouble(), 1.5);
+        QCOMPARE(ini.value(QStringLiteral("Settings/note")).toString(), QStringLiteral("hand-made"));
+    }
+
+    void savedWithoutHumidityWritesNoHumidityKeys()
+    {
+        QTemporaryDir folder;
+        AppSettings s;
+        s.CalHomePath = folder.path();
+        s.calibrationData.sensorId = QStringLiteral("H0");
+        s.calibrationData.humidity.ref[0] = 12; // kept in memory, but the count is 0
+        QString path;
+        QVERIFY(m_file.SaveCalibrationFile(s, false, &path));
+        const QStringList keys = Keys(path, QStringLiteral("Settings"));
+        QVERIFY(keys.contains(QStringLiteral("calNbPointHum")));
+        QCOMPARE(keys.filter(QStringLiteral("Hum")), QStringList { QStringLiteral("calNbPointHum") });
+        QCOMPARE(keys.size(), 5 + 42 + 1);
+    }
+
+    void refusedNames_data()
+    {
+        QTest::addColumn<QString>("sensorId");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("parent") << QStringLiteral("../x");
+        QTest::newRow("separator") << QStringLiteral("a/b");
+        QTest::newRow("blank") << QStringLiteral("a b");
+        QTest::newRow("33 characters") << QString(33, u'a');
+        QTest::newRow("umlaut") << QStringLiteral("\u00fc");
+        QTest::newRow("dot dot") << QStringLiteral("..");
+    }
+
+    void refusedNames()
+    {
+        QFETCH(QString, sensorId);
+        QTemporaryDir parent;
+        const QString folder = parent.filePath(QStringLiteral("cal"));
+        QVERIFY(QDir().mkpath(folder));
+        AppSettings s;
+        s.CalHomePath = folder;
+        s.calibrationData.sensorId = sensorId;
+        for (const bool withTimeStamp : { false, true })
+            QVERIFY(!m_file.SaveCalibrationFile(s, withTimeStamp));
+        QVERIFY(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+        QCOMPARE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList { QStringLiteral("cal") });
+    }
+
+    void unwritableFolder_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("no folder set") << QStringLiteral("empty");
+        QTest::newRow("missing folder") << QStringLiteral("missing");
+        QTest::newRow("folder is a file") << QStringLiteral("file");
+        QTest::newRow("target is a folder") << QStringLiteral("target");
+    }
+
+    void unwritableFolder()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir parent;
+        AppSettings s;
+        s.calibrationData.sensorId = QStringLiteral("ABC123");
+        if (kind == QLatin1String("missing")) {
+            s.CalHomePath = parent.filePath(QStringLiteral("gone"));
+        } else if (kind == QLatin1String("file")) {
+            s.CalHomePath = parent.filePath(QStringLiteral("plain"));
+            QFile f(s.CalHomePath);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else if (kind == QLatin1String("target")) {
+            s.CalHomePath = parent.path();
+            QVERIFY(QDir(parent.path()).mkdir(QStringLiteral("ABC123.ini")));
+        }
+        QVERIFY(!m_file.SaveCalibrationFile(s, false));
+        if (kind == QLatin1String("missing"))
+            QVERIFY(!QFileInfo::exists(s.CalHomePath));
+        if (kind == QLatin1String("target")) {
+            QVERIFY(QFileInfo(parent.filePath(QStringLiteral("ABC123.ini"))).isDir());
+            // No stage file is left behind.
+            QCOMPARE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                     QStringList { QStringLiteral("ABC123.ini") });
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCalibrationFiles)
+#include "tst_calibrationfiles.moc"

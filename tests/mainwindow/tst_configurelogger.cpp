@@ -1,0 +1,927 @@
+#include "../../mainwindow/widgets/ui_mainwindow.h"
+#include "app/cclock.h"
+#include "app/widgets/cmainapp.h"
+#include "mainwindow/loggerstate.h"
+#include "dialogs/widgets/clcdmenu.h"
+#include "dialogs/widgets/cpass.h"
+#include "loggers/files/cconfigwriter.h"
+#include "loggers/configconversions.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/files/pdftemplatelookups.h"
+#include "loggers/models/ctuvo.h"
+#include "mainwindow/widgets/mainwindow.h"
+#include "platform/cdriveprovider.h"
+#include "tests/fixtures/datafilebuilder.h"
+#include "tests/fixtures/fakedialogservice.h"
+#include "tests/fixtures/pdfprobe.h"
+#include "tests/fixtures/simloggerdrive.h"
+#include "tests/fixtures/templatechecker.h"
+#include "tests/fixtures/testenv.h"
+#include "tests/fixtures/smalltemplate.h"
+#include "useradmin/widgets/cuseradmin.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using Model = CDataFileBuilder::Model;
+using Firmware = CSimLoggerDrive::Firmware;
+
+namespace {
+const QByteArray& kTemplate = SmallTemplate::kBytes;
+constexpr auto WriteSmallTemplate = SmallTemplate::Write;
+
+constexpr quint32 kRecording = LoggerState::Recording;
+constexpr quint32 kReady = LoggerState::Ready;
+constexpr quint32 kStopped = LoggerState::Stopped;
+
+// A window with one logger plugged in: its drive plays the firmware, the record is current and
+// the configuration tab shows it.
+struct Bench
+{
+    explicit Bench(const CDataFileBuilder& builder, bool connected = true)
+        : drive(std::make_unique<CSimLoggerDrive>(QStringLiteral("LOGGER")))
+    {
+        drive->SetDataFile(builder.Build());
+        if (builder.GetModel() == Model::Tuvo)
+            QDir().mkpath(drive->FilePath(QStringLiteral("SYSTEM")));
+        drive->PlayFirmware(builder.GetModel() == Model::Tuvo ? Firmware::Tuvo : Firmware::P1);
+        CMainApp* app = window.App();
+        LoggerEntry entry;
+        auto load = [&](auto* model) {
+            model->m_dataFilePath = drive->DataFilePath();
+            read = model->ReadLoggerFile(model->m_dataFilePath);
+            model->FillLoggerEntry(entry);
+            return model;
+        };
+        switch (builder.GetModel()) {
+        case Model::P1Lcd: entry.m_p1Lcd = load(new Cp1Lcd(app)); break;
+        case Model::P1LcdRi: entry.m_p1LcdRi = load(new Cp1LcdRi(app)); break;
+        case Model::P1Ri: entry.m_p1Ri = load(new Cp1Ri(app)); break;
+        case Model::Tuvo: entry.m_Tuvo = load(new CTuvo(app)); break;
+        }
+        entry.m_connected = connected;
+        app->m_loggers.append(entry);
+        app->m_currentIndex = 0;
+        app->m_selection = { 0 };
+        window.UpdateWindow();
+        ui = window.Form();
+        ui->m_checkBoxTemplateNoPrompt->setChecked(true);
+        dataBefore = drive->DataFile();
+        QVERIFY(read);
+    }
+
+    LoggerEntry& Record() { return window.App()->m_loggers[0]; }
+    CLoggerModel* ModelObject() { return CConfigWriter::ModelOf(Record()); }
+    QProgressBar* Bar() { return window.ProgressBar(); }
+    // The countdown as the one-second timer would run it out.
+    void RunOutCountdown()
+    {
+        for (int i = 0; i < 10 && window.ConfigDoneCountdown() > 0; ++i)
+            window.ConfigurationDone(false);
+    }
+    void Filling(const std::function<void()>& f)
+    {
+        window.m_filling = true;
+        f();
+        window.m_filling = false;
+    }
+
+    CFakeDialogService dialogs;
+    MainWindow window;
+    std::unique_ptr<CSimLoggerDrive> drive;
+    Ui_MainWindow* ui = nullptr;
+    QByteArray dataBefore;
+    bool read = false; // the record was read from the drive
+};
+
+bool IsGreen(QProgressBar* bar)
+{
+    return bar->styleSheet().contains(QLatin1String("rgb(0,200,0)"));
+}
+bool IsDarkRed(QProgressBar* bar)
+{
+    return bar->styleSheet().contains(QLatin1String("rgb(200,0,0)"));
+}
+
+CDataFileBuilder Logger(Model model, const QString& name = QString())
+{
+    CDataFileBuilder builder(model, name);
+    builder.SetSerial(QStringLiteral("SN-42"));
+    builder.SetValues({ 21.0, 21.5, 22.0 });
+    return builder;
+}
+} // namespace
+
+class TestConfigureLogger : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { MainWindow::SetLoggerTemplateWriter(WriteSmallTemplate); }
+    void cleanupTestCase() { MainWindow::SetLoggerTemplateWriter(nullptr); }
+
+    void init()
+    {
+        TestEnv::ResetSettings();
+        CDriveProvider::SetSystemDrivesEnabled(false);
+        CDriveProvider::ClearSimulatedDrives();
+        CClock::SetLocalZone(QTimeZone::utc());
+        CClock::SetNow(QDateTime(QDate(2026, 3, 2), QTime(12, 0, 10), QTimeZone::utc()));
+    }
+    void cleanup() { CClock::Reset(); }
+
+    // A start time ten seconds before now is past; nine seconds before is not.
+    void pastStartTime_data()
+    {
+        QTest::addColumn<int>("nowSecond");
+        QTest::addColumn<bool>("stopTime");
+        QTest::addColumn<bool>("past");
+        QTest::newRow("start 10 s before now") << 10 << false << true;
+        QTest::newRow("start 9 s before now") << 9 << false << false;
+        QTest::newRow("stop 10 s before now") << 10 << true << true;
+    }
+    void pastStartTime()
+    {
+        QFETCH(int, nowSecond);
+        QFETCH(bool, stopTime);
+        QFETCH(bool, past);
+        CClock::SetNow(QDateTime(QDate(2026, 3, 2), QTime(12, 0, nowSecond), QTimeZone::utc()));
+        Bench bench(Logger(Model::P1Lcd));
+        const QDateTime time(QDate(2026, 3, 2), QTime(12, 0, 0), QTimeZone::utc());
+        bench.Filling([&] {
+            QCheckBox* box = stopTime ? bench.ui->m_checkBoxConfStopTime : bench.ui->m_checkBoxConfStartTime;
+            QDateTimeEdit* edit = stopTime ? bench.ui->m_dateTimeEditConfStopTime : bench.ui->m_dateTimeEditConfStartTime;
+            bench.ui->m_checkBoxConfStartTime->setChecked(false);
+            bench.ui->m_checkBoxConfStopTime->setChecked(false);
+            box->setChecked(true);
+            edit->setDateTime(time.toLocalTime());
+        });
+        bench.window.ConfigureLogger(true);
+        if (past) {
+            QCOMPARE(bench.dialogs.MessageTexts(),
+                     QStringList { stopTime ? QStringLiteral("The autostop timer is past.")
+                                            : QStringLiteral("The autostart timer is past.") });
+            QCOMPARE(bench.drive->ConfigWrites(), 0);
+            QVERIFY(bench.drive->CommandHistory().isEmpty());
+        } else {
+            QVERIFY(bench.dialogs.MessageTexts().isEmpty());
+            QCOMPARE(bench.drive->ConfigWrites(), 1);
+        }
+    }
+
+    // The user is asked before the logger's memory is erased; Cancel writes nothing.
+    void eraseQuestion()
+    {
+        Bench bench(Logger(Model::P1Lcd));
+        bench.ui->m_checkBoxTemplateNoPrompt->setChecked(false);
+        bench.dialogs.answers << CDialogService::Cancel;
+        bench.window.ConfigureLogger(true);
+        QCOMPARE(bench.dialogs.MessageTexts(),
+                 QStringList { QStringLiteral("This will configure the logger.\rAll data in the logger's memory will be erased do you want to proceed?") });
+        QCOMPARE(bench.dialogs.messages.first().defaultButton, int(CDialogService::Cancel));
+        QCOMPARE(bench.drive->ConfigWrites(), 0);
+    }
+
+    void accepted_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("p1Lcd") << 17;
+        QTest::newRow("p1LcdRi") << 18;
+        QTest::newRow("p1Ri") << 16;
+    }
+    // Verified at once: green, the ready text, the memory shown empty.
+    void accepted()
+    {
+        QFETCH(int, model);
+        Bench bench(Logger(Model(model)));
+        QVERIFY(bench.Record().m_recordCount > 0);
+        bench.window.ConfigureLogger(true);
+        QCOMPARE(bench.Bar()->value(), 100);
+        QVERIFY(IsGreen(bench.Bar()));
+        QCOMPARE(bench.Bar()->format(), QStringLiteral("Ready, please disconnect logger: SN-42"));
+        QCOMPARE(bench.Record().m_recordCount, 0u);
+        QCOMPARE(bench.drive->ConfigWrites(), 1);
+        QVERIFY(bench.drive->Pdf().startsWith(kTemplate));
+        QVERIFY(!QFile::exists(MainWindow::LoggerTemplatePath()));
+        QVERIFY(!bench.ModelObject()->m_busy);
+    }
+
+    void verificationFails_data()
+    {
+        QTest::addColumn<bool>("reject");
+        QTest::addColumn<int>("clockError");
+        QTest::addColumn<QString>("why");
+        // The refused header comes back as the logger held it: stopped, where the header written
+        // is ready for its mission, so the state word's first byte is the first to differ.
+        QTest::newRow("header rejected") << true << 0 << QStringLiteral("header byte %1 differs from what was written").arg(P1LcdConfigBlock::kStatus);
+        QTest::newRow("wrong clock") << false << 5 << QStringLiteral("the logger clock is 5 s ahead");
+    }
+    // The failure stays on the bar after the countdown; the logger is not turned off; what was
+    // downloaded is still there to be saved.
+    void verificationFails()
+    {
+        QFETCH(bool, reject);
+        QFETCH(int, clockError);
+        QFETCH(QString, why);
+        Bench bench(Logger(Model::P1Lcd));
+        CSimLoggerDrive::Behaviour b;
+        b.configReply = reject ? CSimLoggerDrive::ConfigReply::Reject : CSimLoggerDrive::ConfigReply::Accept;
+        b.clockErrorSecs = clockError;
+        bench.drive->PlayFirmware(Firmware::P1, b);
+        bench.ui->m_checkBoxConfTurnOff->setChecked(true);
+        const quint32 count = bench.Record().m_recordCount;
+        const QByteArray downloaded = bench.ModelObject()->m_raw;
+
+        bench.window.ConfigureLogger(true);
+        bench.RunOutCountdown();
+
+        // What failed is named; the narrow bar carries the whole text in its tool tip too.
+        const QString text = QStringLiteral("Verification Failed, Logger: SN-42 (%1)").arg(why);
+        QCOMPARE(bench.Bar()->format(), text);
+        QCOMPARE(bench.Bar()->toolTip(), text);
+        QVERIFY(IsDarkRed(bench.Bar()));
+        QCOMPARE(bench.Bar()->value(), 100);
+        QVERIFY(bench.drive->WaitForFirmware());
+        QVERIFY(!bench.drive->CommandHistory().contains(QStringLiteral(".04")));
+        QCOMPARE(bench.Record().m_recordCount, count);
+        QCOMPARE(bench.ModelObject()->m_raw, downloaded);
+        QVERIFY(!QFile::exists(MainWindow::LoggerTemplatePath()));
+    }
+
+    // Without the read-back the bar waits at 75 % in red and turns green when the countdown
+    // ends, but only when every write reached the logger.
+    void doubleCheckOff_data()
+    {
+        QTest::addColumn<QString>("goneDuring");
+        QTest::newRow("all written") << QString();
+        QTest::newRow("drive gone while the data file is written") << QStringLiteral("LOGGER.PMD");
+    }
+    void doubleCheckOff()
+    {
+        QFETCH(QString, goneDuring);
+        Bench bench(Logger(Model::P1Ri));
+        bench.window.App()->m_settings.automtion |= CConfigWriter::kSkipVerification;
+        CSimLoggerDrive::Behaviour b;
+        b.goneDuringWriteOf = goneDuring;
+        bench.drive->PlayFirmware(Firmware::P1, b);
+        const quint32 count = bench.Record().m_recordCount;
+
+        bench.window.ConfigureLogger(true);
+        if (goneDuring.isEmpty()) {
+            QCOMPARE(bench.Bar()->value(), 75);
+            QVERIFY(bench.Bar()->styleSheet().contains(QLatin1String("red")));
+            QVERIFY(bench.window.ConfigDoneCountdown() > 0);
+            bench.RunOutCountdown();
+            QVERIFY(IsGreen(bench.Bar()));
+            QCOMPARE(bench.Bar()->format(), QStringLiteral("Ready, please disconnect logger: SN-42"));
+            QCOMPARE(bench.Record().m_recordCount, 0u);
+        } else {
+            bench.RunOutCountdown();
+            QVERIFY(IsDarkRed(bench.Bar()));
+            QCOMPARE(bench.Bar()->format(), QStringLiteral("Configuration Failed, Logger: SN-42 (the data file could not be written)"));
+            QCOMPARE(bench.window.App()->m_loggers.size(), 1);
+            QCOMPARE(bench.Record().m_recordCount, count);
+        }
+    }
+
+    // Records that are not a connected logger's: nothing goes beside their file.
+    void fileRecordIsRefused()
+    {
+        Bench bench(Logger(Model::P1Lcd), false);
+        bench.window.ConfigureLogger(true);
+        QCOMPARE(bench.dialogs.messages.size(), 1);
+        QVERIFY(bench.dialogs.MessageTexts().first().startsWith(QStringLiteral("This record is not a connected logger")));
+        QCOMPARE(bench.drive->DataFile(), bench.dataBefore);
+        QVERIFY(!QFile::exists(bench.drive->FilePath(QStringLiteral("CMD.TXT"))));
+        QVERIFY(bench.drive->Pdf().isEmpty());
+        QVERIFY(!bench.Bar()->format().startsWith(QLatin1String("Configure Logger")));
+
+        QMetaObject::invokeMethod(&bench.window, "on_m_pushButtonStartStopLogger_clicked");
+        QVERIFY(!QFile::exists(bench.drive->FilePath(QStringLiteral("CMD.TXT"))));
+    }
+
+    // A logger pulled out while its record is still shown: the message names the missing drive,
+    // and nothing is written.
+    void missingDriveIsNamed()
+    {
+        Bench bench(Logger(Model::P1Lcd));
+        bench.drive->Unplug();
+        bench.window.ConfigureLogger(true);
+        QCOMPARE(bench.dialogs.MessageTexts(),
+                 QStringList { QStringLiteral("Nothing is written to the logger SN-42: the logger's drive is not there (%1).")
+                                   .arg(bench.drive->DataFilePath()) });
+        QVERIFY(bench.drive->CommandHistory().isEmpty());
+        QCOMPARE(bench.drive->DataFile(), bench.dataBefore);
+    }
+
+    // The bar of a failed configuration tells of that attempt only: it goes when another record
+    // is shown, and when the logger comes back after being pulled out.
+    void failureBarBelongsToItsAttempt_data()
+    {
+        QTest::addColumn<bool>("replug");
+        QTest::newRow("another record shown") << false;
+        QTest::newRow("logger plugged in again") << true;
+    }
+    void failureBarBelongsToItsAttempt()
+    {
+        QFETCH(bool, replug);
+        CFakeDialogService dialogs;
+        MainWindow window;
+        CMainApp* app = window.App();
+        app->m_timer1Sec->stop();
+        app->m_settings.automtion = 0;
+        // Found by the window's own detection loop, as a user plugs it in.
+        CSimLoggerDrive drive(QStringLiteral("p1Lcd"));
+        drive.SetDataFile(Logger(Model::P1Lcd).Build());
+        CSimLoggerDrive::Behaviour refuse;
+        refuse.configReply = CSimLoggerDrive::ConfigReply::Reject;
+        drive.PlayFirmware(Firmware::P1, refuse);
+        app->Timer1Sec();
+        window.Timer();
+        QCOMPARE(app->m_loggers.size(), 1);
+        window.Form()->m_checkBoxTemplateNoPrompt->setChecked(true);
+        QProgressBar* bar = window.ProgressBar();
+
+        window.ConfigureLogger(true);
+        QVERIFY(bar->format().startsWith(QLatin1String("Verification Failed, Logger: SN-42 (")));
+        window.UpdateWindow();
+        QVERIFY(IsDarkRed(bar));
+        QVERIFY(bar->format().startsWith(QLatin1String("Verification Failed")));
+
+        if (replug) {
+            drive.Unplug();
+            app->Timer1Sec();
+            QVERIFY(app->m_loggers.isEmpty());
+            drive.PlayFirmware(Firmware::P1);
+            drive.Plug();
+            app->Timer1Sec();
+        } else {
+            QTemporaryDir folder;
+            const QString file = TestEnv::WriteFile(folder.filePath(QStringLiteral("b.pmd")), Logger(Model::P1Lcd).Build());
+            window.LoadFiles({ file });
+        }
+        window.Timer();
+        QCOMPARE(app->m_loggers.size(), replug ? 1 : 2);
+        QCOMPARE(bar->format(), QString());
+        QCOMPARE(bar->toolTip(), QString());
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(!IsDarkRed(bar));
+    }
+
+    // A user who edits the tab and meets a failure keeps the edits: neither the refresh nor the
+    // reload that a restart asks for brings back what the logger held.
+    void editsSurviveAFailure_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("start time past") << false;
+        QTest::newRow("logger refuses the configuration") << true;
+    }
+    void editsSurviveAFailure()
+    {
+        QFETCH(bool, refused);
+        CDataFileBuilder builder = Logger(Model::P1Lcd);
+        builder.SetStatus(kStopped | P1LcdConfigBlock::kStatusStartDelayMode);
+        builder.SetDescription(QStringLiteral("Cold room"));
+        Bench bench(builder);
+        QCOMPARE(bench.ui->m_pushButtonStartStopLogger->text(), QStringLiteral("Restart"));
+        if (refused) {
+            CSimLoggerDrive::Behaviour b;
+            b.configReply = CSimLoggerDrive::ConfigReply::Reject;
+            bench.drive->PlayFirmware(Firmware::P1, b);
+        }
+        const QDateTime start = CClock::Now().addSecs(refused ? 3600 : -60);
+        // Typed, as a user does: the widgets change, nothing is stored yet.
+        bench.Filling([&] {
+            bench.ui->m_lineEditConfDeviceDescription->setText(QStringLiteral("Truck 12"));
+            bench.ui->m_checkBoxConfStartTime->setChecked(true);
+            bench.ui->m_dateTimeEditConfStartTime->setDateTime(start);
+        });
+
+        QMetaObject::invokeMethod(&bench.window, "on_m_pushButtonConfigureLogger_clicked");
+        QCOMPARE(bench.dialogs.MessageTexts(),
+                 refused ? QStringList() : QStringList { QStringLiteral("The autostart timer is past.") });
+        // Time passes: the one-second loop runs, the window refreshes.
+        for (int i = 0; i < 6; ++i)
+            bench.window.App()->Timer1Sec();
+        bench.window.Timer();
+        bench.window.UpdateWindow();
+
+        QCOMPARE(bench.ui->m_lineEditConfDeviceDescription->text(), QStringLiteral("Truck 12"));
+        QVERIFY(bench.ui->m_checkBoxConfStartTime->isChecked());
+        QCOMPARE(bench.ui->m_dateTimeEditConfStartTime->dateTime(), start);
+        // What was downloaded is still there to be saved.
+        QVERIFY(bench.Record().m_recordCount > 0);
+    }
+
+    // A disabled Configure button (and the Start/Stop button beside it) says why in its tool
+    // tip; an enabled one has none.
+    void disabledConfigureButtonsSayWhy_data()
+    {
+        QTest::addColumn<quint32>("status");
+        QTest::addColumn<int>("battery");
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<QString>("tip");
+        const quint32 startDelay = P1LcdConfigBlock::kStatusStartDelayMode;
+        QTest::newRow("no start mode chosen") << kStopped << 300 << true
+                                              << "Choose how the logger starts first: \"Auto Start Time\", "
+                                                 "\"Manual Start with delay\" or \"Auto Start with Temp.\".";
+        QTest::newRow("start mode chosen") << (kStopped | startDelay) << 300 << true << "";
+        QTest::newRow("battery low") << (kStopped | startDelay) << 260 << true << "The logger's battery is too low to configure it.";
+        QTest::newRow("user may not configure") << (kStopped | startDelay) << 300 << false << "You are not allowed to configure loggers.";
+    }
+    void disabledConfigureButtonsSayWhy()
+    {
+        QFETCH(quint32, status);
+        QFETCH(int, battery);
+        QFETCH(bool, allowed);
+        QFETCH(QString, tip);
+        CDataFileBuilder builder = Logger(Model::P1Lcd);
+        builder.SetStatus(status);
+        builder.SetU16LE(P1LcdConfigBlock::kVBatt, quint16(battery));
+        Bench bench(builder);
+        if (!allowed) {
+            bench.window.App()->m_settings.modeUAEnable = 1;
+            CUserAdmin* users = bench.window.App()->m_userAdmin;
+            users->m_enabled = true;
+            UserEntry viewer;
+            viewer.userName = QStringLiteral("view");
+            viewer.password = QStringLiteral("stored");
+            viewer.flags = UserEntry::Viewer | UserEntry::Active;
+            users->m_users.append(viewer);
+            QVERIFY(users->SetCurrentUser(int(users->m_users.size()) - 1));
+        }
+        bench.window.UpdateWindow();
+        for (QPushButton* button : { bench.ui->m_pushButtonConfigureLogger, bench.ui->m_pushButtonStartStopLogger }) {
+            QCOMPARE(button->isEnabled(), tip.isEmpty());
+            QCOMPARE(button->toolTip(), tip);
+        }
+    }
+
+    // A data file whose suffix is not the logger's own case has no PDF beside it that could be
+    // told apart from the data file: nothing is written over it.
+    void lowerCaseDataFileIsNotWrittenOver()
+    {
+        CDataFileBuilder builder = Logger(Model::P1Lcd);
+        Bench bench(builder);
+        const QByteArray data = builder.Build();
+        QVERIFY(bench.drive->SetDataFile(data, QStringLiteral("logger.pmd")));
+        bench.ModelObject()->m_dataFilePath = bench.drive->DataFilePath();
+        bench.Record().m_filePath = bench.drive->DataFilePath();
+        bench.window.ConfigureLogger(true);
+        QCOMPARE(bench.drive->DataFile(), data);
+        QVERIFY(!bench.Bar()->format().startsWith(QLatin1String("Ready")));
+        bench.RunOutCountdown();
+        QVERIFY(!bench.Bar()->format().startsWith(QLatin1String("Ready")));
+    }
+
+    // A p2 record keeps the tab in its configuration record and is never called ready.
+    void p2NothingWritten()
+    {
+        CFakeDialogService dialogs;
+        MainWindow window;
+        CMainApp* app = window.App();
+        LoggerEntry p2;
+        p2.m_modelCode = 32;
+        p2.m_serial = QStringLiteral("P2-7");
+        app->m_loggers.append(p2);
+        app->m_currentIndex = 0;
+        window.Form()->m_checkBoxTemplateNoPrompt->setChecked(true);
+        window.ConfigureLogger(true);
+        for (int i = 0; i < 10 && window.ConfigDoneCountdown() > 0; ++i)
+            window.ConfigurationDone(false);
+        QCOMPARE(window.ProgressBar()->format(), QStringLiteral("Configuration stored, nothing written to a logger: P2-7"));
+        QVERIFY(!window.ProgressBar()->format().contains(QLatin1String("Ready")));
+    }
+
+    // A logger PDF template that cannot be written: the procedure stops before any write.
+    void noTemplateStopsBeforeWriting()
+    {
+        MainWindow::SetLoggerTemplateWriter([](CMainApp*, LoggerEntry&, const QString&, QString*) { return false; });
+        Bench bench(Logger(Model::Tuvo));
+        bench.window.ConfigureLogger(true);
+        MainWindow::SetLoggerTemplateWriter(WriteSmallTemplate);
+        QCOMPARE(bench.drive->DataFile(), bench.dataBefore);
+        QVERIFY(bench.drive->CommandHistory().isEmpty());
+        QVERIFY(IsDarkRed(bench.Bar()));
+        QCOMPARE(bench.Bar()->format(), QStringLiteral("Configuration Failed, Logger: SN-42"));
+        QCOMPARE(bench.dialogs.messages.size(), 1);
+        bench.RunOutCountdown();
+        QVERIFY(!bench.Bar()->format().startsWith(QLatin1String("Ready")));
+    }
+
+    // The real template of a p1Lcd: drawn by the PDF engine, post-processed by the model and
+    // copied onto the logger, whose header tells the firmware where each of its fields lies.
+    void realP1LcdTemplate()
+    {
+        MainWindow::SetLoggerTemplateWriter(nullptr);
+        Bench bench(Logger(Model::P1Lcd));
+        bench.window.ConfigureLogger(true);
+        MainWindow::SetLoggerTemplateWriter(WriteSmallTemplate);
+        QCOMPARE(bench.Bar()->format(), QStringLiteral("Ready, please disconnect logger: SN-42"));
+        QVERIFY(bench.dialogs.messages.isEmpty());
+
+        const QByteArray pdf = bench.drive->Pdf();
+        P1LcdConfigBlock header;
+        header.FromByteArray(bench.drive->DataFile().left(Cp1Lcd::kHeaderSize));
+        const PdfFieldRecord record(header.Pdf(), P1LcdConfigBlock::kPdfSize, PdfFieldRecord::Layout::Standard);
+        const QStringList faults = TemplateChecker::CheckProcessed(
+            pdf, record, Cp1Lcd::PdfTemplateLookUps(header.MaxTrip() != P1LcdConfigBlock::kUnlimitedTrips),
+            { "404", { "403", "402", "401", "400" }, "-60", "130 399" });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QTemporaryDir dir;
+        const QString copy = TestEnv::WriteFile(dir.filePath(QStringLiteral("logger.pdf")), pdf);
+        const PdfProbe::Info info = PdfProbe::ReadInfo(copy);
+        QVERIFY(info.ok);
+        QCOMPARE(info.producer, QStringLiteral("PemtoManager 1.26.02       "));
+        QVERIFY(!QFile::exists(MainWindow::LoggerTemplatePath()));
+    }
+
+    void realTwoChannelTemplate_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("p1LcdRi humidity") << int(Model::P1LcdRi) << "p1LcdRiH" << 2;
+        QTest::newRow("p1Ri") << int(Model::P1Ri) << "p1Ri" << 1;
+        QTest::newRow("p1Ri humidity") << int(Model::P1Ri) << "p1RiH" << 2;
+    }
+
+    // The two-channel templates go through Configure Logger too: on the drive, each page's fields
+    // where the header that reached the logger says.
+    void realTwoChannelTemplate()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, name);
+        QFETCH(int, pages);
+        MainWindow::SetLoggerTemplateWriter(nullptr);
+        Bench bench(Logger(Model(model), name));
+        bench.window.ConfigureLogger(true);
+        MainWindow::SetLoggerTemplateWriter(WriteSmallTemplate);
+        QCOMPARE(bench.Bar()->format(), QStringLiteral("Ready, please disconnect logger: SN-42"));
+        QVERIFY(bench.dialogs.messages.isEmpty());
+
+        const QByteArray pdf = bench.drive->Pdf();
+        const QList<TemplateChecker::Span> spans = TemplateChecker::PageSpans(pdf);
+        QCOMPARE(spans.size(), pages);
+        const QByteArray data = bench.drive->DataFile();
+        QList<QByteArray> records;
+        QList<QList<CPdfTemplate::LookUp>> lookUps;
+        QStringList curves;
+        const LoggerEntry& record = bench.Record();
+        if (Model(model) == Model::P1LcdRi) {
+            P1LcdRiConfigBlock header;
+            header.FromByteArray(data.left(Cp1LcdRi::kHeaderSize));
+            const bool limit = header.MaxTrip() != P1LcdRiConfigBlock::kUnlimitedTrips;
+            records << data.mid(P1LcdRiConfigBlock::kPdf, 202) << data.mid(P1LcdRiConfigBlock::kPdf2, 202);
+            lookUps << PdfTemplateLookUps::P1LcdRi(limit, false) << PdfTemplateLookUps::P1LcdRi(limit, true);
+            curves << record.m_p1LcdRi->graphCurveText << record.m_p1LcdRi->graphCurve2Text;
+        } else {
+            P1RiConfigBlock header;
+            header.FromByteArray(data.left(Cp1Ri::kHeaderSize));
+            const bool limit = header.MaxTrip() != P1RiConfigBlock::kUnlimitedTrips;
+            records << data.mid(P1RiConfigBlock::kPdf, 202) << data.mid(P1RiConfigBlock::kPdf2, 202);
+            lookUps << PdfTemplateLookUps::P1Ri(limit, false, true) << PdfTemplateLookUps::P1Ri(limit, true, true);
+            curves << record.m_p1Ri->graphCurveText << record.m_p1Ri->graphCurve2Text;
+        }
+        for (int page = 0; page < pages; ++page) {
+            const int y = CPdfTemplate::PartValue(CPdfTemplate::Parts(curves.at(page)), 1);
+            TemplateChecker::Graph graph { QByteArray::number(y), {}, "-60", "130 " + QByteArray::number(y - 5) };
+            for (int k = 1; k <= 4; ++k)
+                graph.alarmY << QByteArray::number(y - k);
+            const PdfFieldRecord fields(reinterpret_cast<quint8*>(records[page].data()), 202,
+                                        PdfFieldRecord::Layout::Standard);
+            const QStringList faults = TemplateChecker::CheckProcessed(pdf, fields, lookUps.at(page), graph, spans.at(page));
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        }
+        QVERIFY(!QFile::exists(MainWindow::LoggerTemplatePath()));
+    }
+
+    // A device name that the firmware would take for one of its labels: the template is refused,
+    // the field named, and nothing reaches the logger.
+    void templateRefusalStopsConfiguration()
+    {
+        MainWindow::SetLoggerTemplateWriter(nullptr);
+        Bench bench(Logger(Model::P1Lcd));
+        bench.Filling([&] { bench.ui->m_lineEditConfDeviceName->setText(QStringLiteral("TH:1")); });
+        bench.window.ConfigureLogger(true);
+        MainWindow::SetLoggerTemplateWriter(WriteSmallTemplate);
+        QCOMPARE(bench.Bar()->format(), QStringLiteral("Configuration Failed, Logger: SN-42"));
+        QCOMPARE(bench.drive->DataFile(), bench.dataBefore);
+        QCOMPARE(bench.drive->ConfigWrites(), 0);
+        QCOMPARE(bench.dialogs.messages.size(), 1);
+        QVERIFY(bench.dialogs.MessageTexts().first().contains(QLatin1String("Device Name:")));
+    }
+
+    // The raw-data switch reaches bit 7 of byte 119 only on firmware before 1.19.
+    void p1RiFirmwareRule_data()
+    {
+        QTest::addColumn<int>("firmware");
+        QTest::addColumn<bool>("bit7");
+        QTest::newRow("1.18") << 0x12 << false;
+        QTest::newRow("1.19") << 0x13 << true;
+    }
+    void p1RiFirmwareRule()
+    {
+        QFETCH(int, firmware);
+        QFETCH(bool, bit7);
+        CDataFileBuilder builder = Logger(Model::P1Ri);
+        builder.SetVersion(1, quint8(firmware));
+        builder.P1Ri().SetU8<119>(0x80);
+        Bench bench(builder);
+        bench.window.App()->m_settings.rawDataMode = true;
+        bench.window.App()->m_settings.automtion |= CConfigWriter::kSkipVerification;
+        bench.window.ConfigureLogger(true);
+        const quint8 written = quint8(bench.drive->DataFile().at(119));
+        QVERIFY(written & 0x40);
+        QCOMPARE(bool(written & 0x80), bit7);
+    }
+
+    void startStop_data()
+    {
+        QTest::addColumn<quint32>("status");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("recording") << (kRecording | kReady) << ".0E00";
+        QTest::newRow("ready") << kReady << ".0E01";
+        QTest::newRow("stopped") << kStopped << ".0E01";
+    }
+    void startStop()
+    {
+        QFETCH(quint32, status);
+        QFETCH(QString, command);
+        CDataFileBuilder builder = Logger(Model::P1LcdRi);
+        builder.SetStatus(status);
+        Bench bench(builder);
+        bench.window.App()->m_reloadCountdown = 0;
+        QMetaObject::invokeMethod(&bench.window, "on_m_pushButtonStartStopLogger_clicked");
+        QCOMPARE(bench.drive->CommandHistory(), QStringList { command });
+        QCOMPARE(bench.window.App()->m_reloadCountdown, 1);
+    }
+
+    // The box logger takes no command from the button but is read again all the same.
+    void startStopOnTuvoReloadsOnly()
+    {
+        Bench bench(Logger(Model::Tuvo));
+        QMetaObject::invokeMethod(&bench.window, "on_m_pushButtonStartStopLogger_clicked");
+        QVERIFY(bench.drive->CommandHistory().isEmpty());
+        QCOMPARE(bench.window.App()->m_reloadCountdown, 1);
+    }
+
+    void configureRefusedWithoutPassword()
+    {
+        CDataFileBuilder builder = Logger(Model::P1Lcd);
+        builder.SetPassword(QStringLiteral("secret"));
+        Bench bench(builder);
+        bench.Filling([&] { bench.ui->m_lineEditConfPassword->setText(QStringLiteral("wrong")); });
+        bench.window.ConfigureLogger(true);
+        QCOMPARE(bench.dialogs.MessageTexts(), QStringList { QStringLiteral("Enter the logger's password first.") });
+        QCOMPARE(bench.drive->ConfigWrites(), 0);
+        QMetaObject::invokeMethod(&bench.window, "on_m_pushButtonStartStopLogger_clicked");
+        QVERIFY(bench.drive->CommandHistory().isEmpty());
+    }
+
+    // ---- The tab
+
+    void durationsFollowTheInterval_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("expectedDelay");
+        QTest::addColumn<int>("expectedTotal");
+        QTest::newRow("1m29s at 60 s") << 60 << 89 << 120 << 60 << 120;
+        QTest::newRow("1m30s at 60 s") << 60 << 90 << 120 << 120 << 120;
+        QTest::newRow("both zero at 60 s") << 60 << 0 << 0 << 0 << 60;
+        QTest::newRow("zero delay, total kept") << 60 << 0 << 180 << 0 << 180;
+        QTest::newRow("both zero at 1 s") << 1 << 0 << 0 << 1 << 1;
+    }
+    void durationsFollowTheInterval()
+    {
+        QFETCH(int, interval);
+        QFETCH(int, delay);
+        QFETCH(int, total);
+        QFETCH(int, expectedDelay);
+        QFETCH(int, expectedTotal);
+        Bench bench(Logger(Model::P1LcdRi));
+        const QDateTime zero(QDate(2000, 1, 1), QTime(0, 0));
+        bench.Filling([&] {
+            bench.ui->m_dateTimeEditConfInterval->setDateTime(zero.addSecs(interval));
+            bench.ui->m_timeEditConfAlarmDelayIntTempH->setDateTime(zero.addSecs(delay));
+            bench.ui->m_timeEditConfAlarmTotalIntTempH->setDateTime(zero.addSecs(total));
+        });
+        bench.window.CheckConfDateTimes();
+        QCOMPARE(zero.secsTo(bench.ui->m_timeEditConfAlarmDelayIntTempH->dateTime()), qint64(expectedDelay));
+        QCOMPARE(zero.secsTo(bench.ui->m_timeEditConfAlarmTotalIntTempH->dateTime()), qint64(expectedTotal));
+    }
+
+    void slidersKeepTheOrder()
+    {
+        Bench bench(Logger(Model::P1LcdRi));
+        Ui_MainWindow* ui = bench.ui;
+        bench.Filling([&] {
+            ui->m_checkBoxConfAlarm_IT_HH->setChecked(true);
+            ui->m_checkBoxConfAlarm_IT_H->setChecked(true);
+            ui->m_spinBoxConfAlarm_IT_H->setValue(25.4);
+            ui->m_spinBoxConfAlarm_IT_HH->setValue(35);
+            ui->m_horizontalSlider_IT_HH->setValue(35);
+        });
+        ui->m_horizontalSlider_IT_HH->setValue(25);
+        QCOMPARE(ui->m_horizontalSlider_IT_HH->value(), 26);
+        QCOMPARE(ui->m_spinBoxConfAlarm_IT_HH->value(), 26.0);
+
+        bench.Filling([&] {
+            ui->m_spinBoxConfAlarm_IT_HH->setValue(30);
+            ui->m_horizontalSlider_IT_H->setValue(20);
+        });
+        ui->m_horizontalSlider_IT_H->setValue(30);
+        QCOMPARE(ui->m_horizontalSlider_IT_H->value(), 29);
+        QCOMPARE(ui->m_spinBoxConfAlarm_IT_H->value(), 29.0);
+
+        // With HH off, H may pass it.
+        bench.Filling([&] { ui->m_checkBoxConfAlarm_IT_HH->setChecked(false); });
+        ui->m_horizontalSlider_IT_H->setValue(31);
+        QCOMPARE(ui->m_spinBoxConfAlarm_IT_H->value(), 31.0);
+    }
+
+    // A typed external value goes through the slider's ordering; an internal one is kept as
+    // typed, with its slider at the whole part, and stored.
+    void typedLevels()
+    {
+        Bench bench(Logger(Model::P1LcdRi));
+        Ui_MainWindow* ui = bench.ui;
+        bench.Filling([&] {
+            for (QCheckBox* box : { ui->m_checkBoxConfAlarm_ET_HH, ui->m_checkBoxConfAlarm_ET_H,
+                                    ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H }) {
+                box->setChecked(true);
+            }
+            ui->m_spinBoxConfAlarm_ET_H->setRange(-100, 200);
+            ui->m_horizontalSlider_ET_H->setRange(-100, 200);
+            ui->m_spinBoxConfAlarm_ET_HH->setValue(40);
+            ui->m_horizontalSlider_ET_H->setValue(25);
+            ui->m_spinBoxConfAlarm_IT_HH->setValue(40);
+            ui->m_horizontalSlider_IT_H->setValue(25);
+        });
+        ui->m_spinBoxConfAlarm_ET_H->setValue(27.5);
+        QMetaObject::invokeMethod(&bench.window, "on_m_spinBoxConfAlarm_ET_H_editingFinished");
+        QCOMPARE(ui->m_spinBoxConfAlarm_ET_H->value(), 27.0);
+        QCOMPARE(ui->m_horizontalSlider_ET_H->value(), 27);
+
+        ui->m_spinBoxConfAlarm_IT_H->setValue(27.5);
+        QMetaObject::invokeMethod(&bench.window, "on_m_spinBoxConfAlarm_IT_H_editingFinished");
+        QCOMPARE(ui->m_spinBoxConfAlarm_IT_H->value(), 27.5);
+        QCOMPARE(ui->m_horizontalSlider_IT_H->value(), 27);
+        QCOMPARE(bench.Record().m_p1LcdRi->Pemto.Channel().Alarm(1), qint16(2750));
+    }
+
+    // The outer level of a pair cannot stay on without the inner one.
+    void levelPairs()
+    {
+        Bench bench(Logger(Model::P1LcdRi));
+        Ui_MainWindow* ui = bench.ui;
+        bench.Filling([&] {
+            ui->m_checkBoxConfAlarm_IT_H->setChecked(false);
+            ui->m_checkBoxConfAlarm_IT_L->setChecked(true);
+            ui->m_checkBoxConfAlarm_IT_LL->setChecked(true);
+        });
+        ui->m_checkBoxConfAlarm_IT_HH->setChecked(true);
+        QMetaObject::invokeMethod(&bench.window, "on_m_checkBoxConfAlarm_IT_HH_clicked");
+        QVERIFY(!ui->m_checkBoxConfAlarm_IT_HH->isChecked());
+        ui->m_checkBoxConfAlarm_IT_L->setChecked(false);
+        QMetaObject::invokeMethod(&bench.window, "on_m_checkBoxConfAlarm_IT_L_clicked");
+        QVERIFY(!ui->m_checkBoxConfAlarm_IT_LL->isChecked());
+    }
+
+    // One start option always stays; exactly one stop option is chosen.
+    void startAndStopOptions()
+    {
+        Bench bench(Logger(Model::P1Lcd));
+        Ui_MainWindow* ui = bench.ui;
+        bench.Filling([&] {
+            ui->m_checkBoxConfStartDelay->setChecked(true);
+            ui->m_checkBoxConfStartTime->setChecked(false);
+            ui->m_checkBoxConfStartTemp->setChecked(false);
+            ui->m_checkBoxConfStopTime->setChecked(false);
+            ui->m_checkBoxConfStopDelay->setChecked(true);
+        });
+        ui->m_checkBoxConfStartDelay->setChecked(false);
+        QMetaObject::invokeMethod(&bench.window, "on_m_checkBoxConfStartDelay_clicked");
+        QVERIFY(ui->m_checkBoxConfStartDelay->isChecked());
+
+        ui->m_checkBoxConfStopDelay->setChecked(false);
+        QMetaObject::invokeMethod(&bench.window, "on_m_checkBoxConfStopDelay_clicked");
+        QVERIFY(ui->m_checkBoxConfStopTime->isChecked());
+        QVERIFY(!ui->m_checkBoxConfStopDelay->isChecked());
+    }
+
+    // Configure while the button offers a restart reads the logger again five seconds later.
+    void restartReloadsLater()
+    {
+        CDataFileBuilder builder = Logger(Model::P1Lcd);
+        builder.SetStatus(kStopped);
+        Bench bench(builder);
+        QCOMPARE(bench.ui->m_pushButtonStartStopLogger->text(), QStringLiteral("Restart"));
+        bench.window.App()->m_reloadCountdown = 0;
+        QMetaObject::invokeMethod(&bench.window, "on_m_pushButtonConfigureLogger_clicked");
+        QCOMPARE(bench.window.App()->m_reloadCountdown, 5);
+    }
+
+    void interval_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QDateTime>("typed");
+        QTest::addColumn<qint64>("kept");
+        const QDateTime zero(QDate(2000, 1, 1), QTime(0, 0));
+        QTest::newRow("zero") << 18 << QString() << zero << qint64(5);
+        QTest::newRow("one day and one second") << 18 << QString() << QDateTime(QDate(2001, 1, 1), QTime(0, 0, 1)) << qint64(86400);
+        QTest::newRow("30 s p1Lcd") << 17 << QString() << zero.addSecs(30) << qint64(60);
+        QTest::newRow("30 s p1LcdRi") << 18 << QString() << zero.addSecs(30) << qint64(30);
+        QTest::newRow("30 s p1Ri HT") << 16 << QStringLiteral("p1HT") << zero.addSecs(30) << qint64(30);
+        QTest::newRow("30 s p1Ri") << 16 << QString() << zero.addSecs(30) << qint64(60);
+    }
+    void interval()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, name);
+        QFETCH(QDateTime, typed);
+        QFETCH(qint64, kept);
+        Bench bench(Logger(Model(model), name));
+        bench.Filling([&] { bench.ui->m_dateTimeEditConfInterval->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 2))); });
+        bench.ui->m_dateTimeEditConfInterval->setDateTime(typed);
+        const QDateTime shown = bench.ui->m_dateTimeEditConfInterval->dateTime();
+        QCOMPARE((shown.date().year() - 2000) * 86400LL + shown.time().msecsSinceStartOfDay() / 1000, kept);
+    }
+
+    void maxDuration_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("60 s x 16,000 / 2") << 60 << "005d 13h20m00s";
+        QTest::newRow("above 365 days") << 86400 << "365d 00h00m00s";
+    }
+    void maxDuration()
+    {
+        QFETCH(int, interval);
+        QFETCH(QString, text);
+        CDataFileBuilder builder = Logger(Model::P1LcdRi, QStringLiteral("p1LcdRiH"));
+        builder.P1LcdRi().SetNbRecordsMax(16000);
+        Bench bench(builder);
+        QCOMPARE(bench.Record().m_channelCount, 2u);
+        bench.Filling([&] {
+            bench.ui->m_dateTimeEditConfInterval->setDateTime(ConfigConversions::DurationDateTime(interval));
+        });
+        QMetaObject::invokeMethod(&bench.window, "on_m_pushButtonConfMax_clicked");
+        QCOMPARE(bench.ui->m_dateTimeEditConfStopDelay->text(), text);
+    }
+
+    void identityTexts()
+    {
+        Bench bench(Logger(Model::P1Lcd));
+        Ui_MainWindow* ui = bench.ui;
+        ui->m_lineEditConfMaxTrip->setText(QStringLiteral("70000"));
+        QCOMPARE(ui->m_lineEditConfMaxTrip->text(), QStringLiteral("65535"));
+        QCOMPARE(bench.Record().m_p1Lcd->Pemto.MaxTrip(), quint16(65535));
+
+        ui->m_lineEditConfDeviceDescription->setText(QString(40, QLatin1Char('d')));
+        QCOMPARE(ui->m_lineEditConfDeviceDescription->text().size(), 32);
+        QCOMPARE(bench.Record().m_p1Lcd->Pemto.Description(), QString(32, QLatin1Char('d')));
+
+        ui->m_lineEditConfDeviceName->setText(QString(20, QLatin1Char('n')));
+        QMetaObject::invokeMethod(&bench.window, "on_m_lineEditConfDeviceName_editingFinished");
+        QCOMPARE(bench.Record().m_p1Lcd->Pemto.DeviceName(), QString(16, QLatin1Char('n')));
+        QCOMPARE(ui->m_lineEditConfPassword->maxLength(), 16);
+    }
+
+    void profileOfAnotherModel()
+    {
+        QTemporaryDir dir;
+        const QString templatePath = dir.filePath(QStringLiteral("ri.pmd"));
+        QFile file(templatePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(Logger(Model::P1Ri).Build());
+        file.close();
+
+        Bench bench(Logger(Model::P1Lcd));
+        ProfileEntry profile;
+        profile.name = QStringLiteral("Fridge");
+        profile.id = QStringLiteral("FR01");
+        profile.templateFile = templatePath;
+        bench.window.App()->m_settings.profiles = { profile };
+        bench.window.App()->m_settings.modeProfilesEnable = 1;
+        bench.window.FillProfileCombo();
+        const QByteArray header = bench.Record().m_p1Lcd->Pemto.ToByteArray();
+        bench.ui->m_comboBoxConfProfile->setCurrentIndex(1);
+        QCOMPARE(bench.dialogs.MessageTexts(),
+                 QStringList { QStringLiteral("The selected template doesn't match the curent device: 11 - 10") });
+        QCOMPARE(bench.Record().m_p1Lcd->Pemto.ToByteArray(), header);
+    }
+};
+
+QTEST_MAIN(TestConfigureLogger)
+#include "tst_configurelogger.moc"

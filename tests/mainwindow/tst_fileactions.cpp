@@ -1,0 +1,621 @@
+#include "../../mainwindow/widgets/ui_mainwindow.h"
+#include "app/cclock.h"
+#include "app/widgets/cmainapp.h"
+#include "app/codecs.h"
+#include "loggers/models/cp1lcd.h"
+#include "mainwindow/widgets/mainwindow.h"
+#include "useradmin/widgets/cuseradmin.h"
+#include "platform/cdriveprovider.h"
+#include "presentation/widgets/ctable.h"
+#include "tests/fixtures/datafilebuilder.h"
+#include "tests/fixtures/fakedialogservice.h"
+#include "tests/fixtures/simloggerdrive.h"
+#include "tests/fixtures/testenv.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QMimeData>
+#include <QPointer>
+#include <QSaveFile>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+using Model = CDataFileBuilder::Model;
+
+namespace {
+const QDateTime Now(QDate(2026, 3, 2), QTime(14, 5, 9), QTimeZone::utc());
+const QString Stamp = QStringLiteral("_20260302_140509");
+
+CDataFileBuilder Logger(const QString& serial, quint16 trip = 3, const QString& description = QString(),
+                        Model model = Model::P1Lcd)
+{
+    CDataFileBuilder builder(model);
+    builder.SetSerial(serial);
+    builder.SetDescription(description);
+    builder.SetValues({ 21.0, 21.5, 22.0, 22.5 });
+    if (model == Model::P1Lcd)
+        builder.P1Lcd().SetCurrentTrip(trip);
+    return builder;
+}
+
+// The window with its drop handler reachable, as the toolkit's drag manager reaches it.
+class DropWindow : public MainWindow
+{
+public:
+    void Drop(QDropEvent* event) { dropEvent(event); }
+};
+
+// Answers the Save As chooser after running something of the test's own first (the user
+// working in the window while the dialog is open).
+class ChooserDuringDialog : public CFakeDialogService
+{
+public:
+    QString ChooseSaveFile(const FileRequest& request) override
+    {
+        if (duringDialog)
+            duringDialog();
+        return CFakeDialogService::ChooseSaveFile(request);
+    }
+    std::function<void()> duringDialog;
+};
+} // namespace
+
+class TestFileActions : public QObject
+{
+    Q_OBJECT
+
+    // The window of a test: a home folder of its own, a set clock.
+    struct Desk
+    {
+        Desk()
+        {
+            settings().HomePath = home.path();
+            ui = window.Form();
+        }
+        AppSettings& settings() { return window.App()->m_settings; }
+        QList<LoggerEntry>& records() { return window.App()->m_loggers; }
+        // A data file written into the files folder under name; its path.
+        QString File(const QString& name, const CDataFileBuilder& builder)
+        {
+            return TestEnv::WriteFile(files.filePath(name), builder.Build());
+        }
+        // Opens the files and lets the refresh run, as the deferred tick would.
+        void Open(const QStringList& paths)
+        {
+            window.LoadFiles(paths);
+            window.UpdateWindow();
+            window.TreeSelectionChanged();
+        }
+        void Run(const char* slot) { QVERIFY(QMetaObject::invokeMethod(&window, slot)); }
+        QString Home(const QString& relative) const { return QDir(home.path()).filePath(relative); }
+        QString Status() const { return window.statusBar()->currentMessage(); }
+
+        ChooserDuringDialog dialogs;
+        QTemporaryDir home;
+        QTemporaryDir files;
+        DropWindow window;
+        Ui_MainWindow* ui = nullptr;
+    };
+
+private slots:
+    void init()
+    {
+        TestEnv::ResetSettings();
+        CDriveProvider::SetSystemDrivesEnabled(false);
+        CDriveProvider::ClearSimulatedDrives();
+        CClock::SetLocalZone(QTimeZone::utc());
+        CClock::SetNow(Now);
+    }
+    void cleanup() { CClock::Reset(); }
+
+    void save_data()
+    {
+        QTest::addColumn<quint16>("trip");
+        QTest::addColumn<int>("automation");
+        QTest::addColumn<int>("subFolder");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("default name") << quint16(3) << 0 << 0 << "" << "A1234567_0003.pmd";
+        QTest::newRow("five-digit trip, time") << quint16(65535) << 0x80 << 0 << "" << "A1234567_65535" + Stamp + ".pmd";
+        QTest::newRow("description rule") << quint16(3) << 0 << 24 << "Truck 12|Load 5" << "Truck 12/Load 5.pmd";
+        QTest::newRow("description without bar") << quint16(3) << 0 << 24 << "Truck 12" << "A1234567_0003.pmd";
+        QTest::newRow("climbing description") << quint16(3) << 0 << 24 << "../a|../../b" << "_a/_.._b.pmd";
+        QTest::newRow("separators in description") << quint16(3) << 0 << 24 << "x/y|c:d" << "x_y/c_d.pmd";
+    }
+    void save()
+    {
+        QFETCH(quint16, trip);
+        QFETCH(int, automation);
+        QFETCH(int, subFolder);
+        QFETCH(QString, description);
+        QFETCH(QString, expected);
+        Desk desk;
+        desk.settings().automtion = quint16(automation);
+        desk.settings().subFolder = quint8(subFolder);
+        desk.Open({ desk.File(QStringLiteral("in.pmd"), Logger(QStringLiteral("A1234567"), trip, description)) });
+        QCOMPARE(desk.records().size(), 1);
+
+        desk.Run("on_m_actionSave_triggered");
+        const QString path = desk.Home(expected);
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        QCOMPARE(desk.Status(), "Saved:" + path);
+        QVERIFY(desk.dialogs.messages.isEmpty());
+        // Nothing is written outside the home folder, whatever the description holds.
+        QDir root(desk.home.path());
+        QCOMPARE(root.entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
+    }
+
+    // A save that fails in a folder that is there says why, not that the folder is missing.
+    void saveFailureSaysWhy()
+    {
+        Desk desk;
+        desk.Open({ desk.File(QStringLiteral("in.pmd"), Logger(QStringLiteral("A1"))) });
+        // Where the copy goes stands a folder of that name: the file cannot be written.
+        const QString path = desk.Home(QStringLiteral("A1_0003.pmd"));
+        QVERIFY(QDir().mkpath(path));
+        QSaveFile probe(path);
+        QVERIFY(!probe.open(QIODevice::WriteOnly));
+
+        desk.Run("on_m_actionSave_triggered");
+        QCOMPARE(desk.dialogs.MessageTexts(), QStringList { QStringLiteral("Not saved: ") + path + QLatin1Char('\n') + probe.errorString() });
+        QVERIFY(!probe.errorString().isEmpty());
+    }
+
+    // The file named on the command line is opened once the loggers already plugged in have been
+    // read, so that it is the record shown when the start is over; a file that cannot be opened
+    // is reported with the reason.
+    void commandLineFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("why");
+        const QByteArray good = Logger(QStringLiteral("F1")).Build();
+        QTest::newRow("logger plugged in") << "asked.pmd" << good << "";
+        QTest::newRow("no such file") << "missing.pmd" << QByteArray() << "It cannot be read: No such file or directory.";
+        QTest::newRow("not a data file") << "asked.txt" << good << "It is not a data file: its name does not end in .pmd.";
+        QTest::newRow("cut short") << "short.pmd" << good.left(300) << "Its contents are damaged or incomplete.";
+        QTest::newRow("another program's file") << "other.pmd" << QByteArray(600, 'x')
+                                                << "It is not the data file of a logger model that this program reads.";
+    }
+    void commandLineFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, why);
+        Desk desk;
+        CMainApp* app = desk.window.App();
+        app->m_timer1Sec->stop();
+        const QString path = desk.files.filePath(name);
+        if (!content.isEmpty())
+            TestEnv::WriteFile(path, content);
+        CSimLoggerDrive drive(QStringLiteral("p1Lcd"));
+        drive.SetDataFile(Logger(QStringLiteral("L1")).Build());
+
+        desk.window.OpenFileFromArgument(path);
+        desk.window.Timer();
+        QVERIFY(desk.records().isEmpty());
+        app->Timer1Sec(); // the logger plugged in before the start
+        desk.window.Timer();
+        QCOMPARE(desk.records().size(), 1);
+        app->Timer1Sec(); // nothing new: the start is over
+        desk.window.Timer();
+        desk.window.Timer();
+
+        if (why.isEmpty()) {
+            QCOMPARE(desk.records().size(), 2);
+            QCOMPARE(app->m_currentIndex, 1);
+            QCOMPARE(desk.records().at(1).m_filePath, path);
+            QCOMPARE(desk.ui->m_lineEditConfDeviceSerial->text(), QStringLiteral("F1"));
+            QVERIFY(desk.dialogs.messages.isEmpty());
+        } else {
+            QCOMPARE(desk.records().size(), 1);
+            QCOMPARE(desk.dialogs.MessageTexts(), QStringList { QStringLiteral("This file could not be opened:\n") + path + QLatin1Char('\n') + why });
+        }
+    }
+
+    void saveThenOpenGivesTheSameSamples()
+    {
+        Desk desk;
+        CDataFileBuilder builder = Logger(QStringLiteral("A1"));
+        builder.SetPassword(QStringLiteral("secret"));
+        desk.Open({ desk.File(QStringLiteral("in.pmd"), builder) });
+        const QByteArray opened = desk.records().at(0).m_p1Lcd->Pemto.ToByteArray();
+        desk.Run("on_m_actionSave_triggered");
+        desk.Open({ desk.Home(QStringLiteral("A1_0003.pmd")) });
+        QCOMPARE(desk.records().size(), 2);
+        QCOMPARE(desk.records().at(1).m_values, desk.records().at(0).m_values);
+        QCOMPARE(desk.records().at(1).m_times, desk.records().at(0).m_times);
+        QVERIFY(!desk.records().at(1).m_values.value(0).isEmpty());
+        // The header too, the logger's password with it.
+        QCOMPARE(desk.records().at(1).m_p1Lcd->Pemto.ToByteArray().toHex(' '), opened.toHex(' '));
+        QCOMPARE(desk.records().at(1).m_password, QStringLiteral("secret"));
+    }
+
+    // Every copy of one opened file carries the header the file holds: the automatic save, Save,
+    // Save As and Save after a PDF report, although the tab holds no password for a file and
+    // shows alarm levels to one decimal.
+    void savedCopiesKeepTheHeader()
+    {
+        Desk desk;
+        CDataFileBuilder builder = Logger(QStringLiteral("A1"));
+        builder.SetPassword(QStringLiteral("secret"));
+        const auto channel = builder.P1Lcd().Channel();
+        channel.SetAlarm(ChannelConfigBlock::HH, 3230); // 32.30 degrees, shown as 32.3
+        channel.SetAlarm(ChannelConfigBlock::L, 820);   // 8.20 degrees
+        desk.Open({ desk.File(QStringLiteral("in.pmd"), builder) });
+        const QByteArray opened = desk.records().at(0).m_p1Lcd->Pemto.ToByteArray();
+
+        desk.settings().automtion = 0x0082; // the data copy, named with the time
+        desk.window.App()->AutoSave();
+        desk.settings().automtion = 0;
+        desk.Run("on_m_actionSave_triggered");
+        desk.dialogs.fileAnswers << desk.Home(QStringLiteral("as.pmd"));
+        desk.Run("on_m_actionSave_As_triggered");
+        desk.Run("on_m_actionSavePdfFile_triggered");
+        QVERIFY(QFileInfo::exists(desk.Home("A1" + Stamp + ".pdf")));
+        QFile::remove(desk.Home(QStringLiteral("A1_0003.pmd")));
+        desk.Run("on_m_actionSave_triggered");
+        QVERIFY(desk.dialogs.messages.isEmpty());
+
+        for (const QString& name : { "A1_0003" + Stamp + ".pmd", QStringLiteral("as.pmd"), QStringLiteral("A1_0003.pmd") }) {
+            const QByteArray header = TestEnv::ReadFile(desk.Home(name)).left(512);
+            QVERIFY2(header == opened, qPrintable(name));
+            P1LcdConfigBlock saved {};
+            saved.FromByteArray(header);
+            QCOMPARE(Codecs::UnscramblePassword(saved.PasswordBytes()), QStringLiteral("secret"));
+            QCOMPARE(saved.Channel().Alarm(ChannelConfigBlock::L), qint16(820));
+        }
+    }
+
+    // A record whose calibration dates and configured start and stop are not set shows none of
+    // the record shown before it, and its saved copy keeps them unset.
+    void anotherRecordsDatesStayOut()
+    {
+        Desk desk;
+        const QDateTime start(QDate(2026, 3, 2), QTime(8, 15));
+        const QDateTime stop(QDate(2026, 3, 9), QTime(17, 45));
+        CDataFileBuilder dated = Logger(QStringLiteral("A1"));
+        dated.P1Lcd().SetCalDate(QDate(2025, 6, 1));
+        dated.P1Lcd().SetCalDue(QDate(2026, 6, 1));
+        dated.P1Lcd().SetStartTime(CBcdDateTime::DateTime2Bcd(start));
+        dated.P1Lcd().SetStopTime(CBcdDateTime::DateTime2Bcd(stop));
+        CDataFileBuilder unset = Logger(QStringLiteral("B2"));
+        desk.Open({ desk.File(QStringLiteral("a.pmd"), dated) });
+        QCOMPARE(desk.ui->m_dateEditConfCalDate->date(), QDate(2025, 6, 1));
+        QCOMPARE(desk.ui->m_dateTimeEditConfStartTime->dateTime(), start);
+        desk.Open({ desk.File(QStringLiteral("b.pmd"), unset) });
+        QCOMPARE(desk.window.App()->m_currentIndex, 1);
+
+        QVERIFY(desk.ui->m_dateEditConfCalDate->date() != QDate(2025, 6, 1));
+        QVERIFY(desk.ui->m_dateEditConfCalDue->date() != QDate(2026, 6, 1));
+        QVERIFY(desk.ui->m_dateTimeEditConfStartTime->dateTime() != start);
+        QVERIFY(desk.ui->m_dateTimeEditConfStopTime->dateTime() != stop);
+        desk.Run("on_m_actionSave_triggered");
+        const QByteArray header = TestEnv::ReadFile(desk.Home(QStringLiteral("B2_0003.pmd"))).left(512);
+        const QByteArray before = unset.Build().left(512);
+        for (const int at : { P1LcdConfigBlock::kCalDate, P1LcdConfigBlock::kCalDue })
+            QCOMPARE(header.mid(at, 3).toHex(), before.mid(at, 3).toHex());
+        for (const int at : { P1LcdConfigBlock::kStartTime, P1LcdConfigBlock::kStopTime })
+            QCOMPARE(header.mid(at, 8).toHex(), before.mid(at, 8).toHex());
+
+        // An edit by the user is stored.
+        desk.ui->m_dateEditConfCalDue->setDate(QDate(2027, 1, 31));
+        desk.Run("on_m_actionSave_triggered");
+        P1LcdConfigBlock saved {};
+        saved.FromByteArray(TestEnv::ReadFile(desk.Home(QStringLiteral("B2_0003.pmd"))).left(512));
+        QCOMPARE(saved.CalDue(), QDate(2027, 1, 31));
+        QCOMPARE(saved.CalDate(), QDate());
+    }
+
+    void open()
+    {
+        Desk desk;
+        const CDataFileBuilder logger = Logger(QStringLiteral("S1"));
+        const QString upper = desk.File(QStringLiteral("TRUCK.PMD"), logger);
+        const QString backup = desk.File(QStringLiteral("truck.pmd.bak"), logger);
+        const QString backslashes = desk.File(QStringLiteral("C:\\data\\truck.pmd"), logger);
+        CDataFileBuilder plain(200);
+        plain.SetU8(0, 0x01);
+        plain.SetU8(1, 17);
+        plain.SetText(4, 16, "p1");
+        const QString p1 = TestEnv::WriteFile(desk.files.filePath(QStringLiteral("plain.pmd")), plain.Build(200));
+        const QString corrupt = TestEnv::WriteFile(desk.files.filePath(QStringLiteral("bad.pmd")), QByteArray("\xAA\x11", 2));
+
+        desk.Open({ upper, backup, QString(), backslashes, p1, corrupt, upper });
+        QCOMPARE(desk.records().size(), 3);
+        QCOMPARE(desk.records().at(0).m_filePath, upper);
+        QCOMPARE(desk.records().at(1).m_filePath, backslashes);
+        QCOMPARE(desk.records().at(2).m_filePath, upper);
+        QCOMPARE(desk.window.App()->m_currentIndex, 2);
+        for (const LoggerEntry& record : desk.records()) {
+            QVERIFY(!record.m_connected);
+            QCOMPARE(record.m_modelCode, quint16(17));
+            QVERIFY(record.m_p1Lcd);
+        }
+        QVERIFY(desk.records().at(0).m_p1Lcd != desk.records().at(2).m_p1Lcd);
+        // A file that did not load leaves no model object behind.
+        QCOMPARE(desk.window.App()->findChildren<Cp1Lcd*>().size(), 3);
+    }
+
+    void openDialogStartsInTheDataFolder()
+    {
+        Desk desk;
+        const QString path = desk.File(QStringLiteral("a.pmd"), Logger(QStringLiteral("S1")));
+        desk.dialogs.fileAnswers << path;
+        desk.Run("on_m_actionOpen_triggered");
+        QCOMPARE(desk.records().size(), 1);
+        QCOMPARE(desk.dialogs.fileRequests.value(0).directory, desk.home.path());
+        QCOMPARE(desk.dialogs.fileRequests.value(0).filter, QStringLiteral("*.pmd"));
+    }
+
+    void drop_data()
+    {
+        QTest::addColumn<bool>("webLink");
+        QTest::addColumn<bool>("openEnabled");
+        QTest::addColumn<int>("records");
+        QTest::newRow("three files") << false << true << 3;
+        QTest::newRow("web link") << true << true << 0;
+        QTest::newRow("Open disabled") << false << false << 0;
+    }
+    void drop()
+    {
+        QFETCH(bool, webLink);
+        QFETCH(bool, openEnabled);
+        QFETCH(int, records);
+        Desk desk;
+        QList<QUrl> urls;
+        if (webLink) {
+            urls << QUrl(QStringLiteral("https://example.invalid/a.pmd"));
+        } else {
+            for (const char* name : { "a.pmd", "b.pmd", "c.pmd" })
+                urls << QUrl::fromLocalFile(desk.File(QLatin1String(name), Logger(QLatin1String(name))));
+        }
+        desk.ui->m_actionOpen->setEnabled(openEnabled);
+        QMimeData data;
+        data.setUrls(urls);
+        QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        desk.window.Drop(&event);
+        QCOMPARE(desk.records().size(), records);
+        if (records > 0) {
+            QCOMPARE(desk.window.App()->m_currentIndex, records - 1);
+            QCOMPARE(desk.records().last().m_filePath, urls.last().toLocalFile());
+        }
+    }
+
+    void closeCurrentAndAll()
+    {
+        Desk desk;
+        desk.Open({ desk.File(QStringLiteral("a.pmd"), Logger(QStringLiteral("A"))),
+                    desk.File(QStringLiteral("b.pmd"), Logger(QStringLiteral("B"))),
+                    desk.File(QStringLiteral("c.pmd"), Logger(QStringLiteral("C"))) });
+        CMainApp* app = desk.window.App();
+        app->m_currentIndex = 0;
+        const QPointer<Cp1Lcd> closed = desk.records().at(0).m_p1Lcd;
+        desk.Run("on_m_actionCloseCurrentFile_triggered");
+        QCOMPARE(desk.records().size(), 2);
+        QCOMPARE(desk.records().at(0).m_serial, QStringLiteral("B"));
+        QCOMPARE(app->m_currentIndex, 0);
+        QCOMPARE(app->m_selection, QList<int> { 0 });
+        QVERIFY(closed.isNull());
+        // The table shows the new selection.
+        QVERIFY(desk.ui->m_tableWidgetTable->rowCount() > 0);
+
+        const QPointer<Cp1Lcd> last = desk.records().at(1).m_p1Lcd;
+        desk.Run("on_m_actionCloseAllFiles_triggered");
+        QVERIFY(desk.records().isEmpty());
+        QCOMPARE(app->m_currentIndex, -1);
+        QVERIFY(app->m_selection.isEmpty());
+        QVERIFY(last.isNull());
+        QCOMPARE(desk.ui->m_tableWidgetTable->rowCount(), 0);
+        desk.Run("on_m_actionCloseAllFiles_triggered");
+        QCOMPARE(desk.ui->m_tableWidgetTable->columnCount(), 0);
+    }
+
+    void saveAs_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<bool>("pathTaken");
+        QTest::newRow("upper-case .PMD") << "copy.PMD" << true << true;
+        QTest::newRow("text") << "copy.txt" << true << false;
+        QTest::newRow("unknown ending") << "copy.doc" << false << false;
+        QTest::newRow("write fails") << "blocker/copy.pmd" << false << false;
+    }
+    void saveAs()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, written);
+        QFETCH(bool, pathTaken);
+        Desk desk;
+        const QString original = desk.File(QStringLiteral("in.pmd"), Logger(QStringLiteral("A1234567")));
+        desk.Open({ original });
+        TestEnv::WriteFile(desk.Home(QStringLiteral("blocker")), "not a folder");
+        const QString chosen = desk.Home(name);
+        desk.dialogs.fileAnswers << chosen;
+        desk.Run("on_m_actionSave_As_triggered");
+
+        QCOMPARE(desk.dialogs.fileRequests.size(), 1);
+        QCOMPARE(desk.dialogs.fileRequests.first().directory, desk.Home("A1234567" + Stamp + ".pmd"));
+        QCOMPARE(QFileInfo::exists(chosen), written);
+        QCOMPARE(desk.records().first().m_filePath, pathTaken ? chosen : original);
+        if (written) {
+            QCOMPARE(desk.Status(), "Saved:" + chosen);
+            QVERIFY(desk.dialogs.messages.isEmpty());
+        } else {
+            QCOMPARE(desk.dialogs.messages.size(), 1);
+            QVERIFY(!desk.Status().startsWith(QLatin1String("Saved:")));
+        }
+    }
+
+    void saveAsForARecordClosedDuringTheDialog()
+    {
+        Desk desk;
+        desk.Open({ desk.File(QStringLiteral("in.pmd"), Logger(QStringLiteral("A1"))) });
+        desk.dialogs.fileAnswers << desk.Home(QStringLiteral("copy.pmd"));
+        desk.dialogs.duringDialog = [&] {
+            desk.Run("on_m_actionCloseCurrentFile_triggered");
+            desk.Open({ desk.File(QStringLiteral("other.pmd"), Logger(QStringLiteral("B2"))) });
+        };
+        desk.Run("on_m_actionSave_As_triggered");
+        QVERIFY(!QFileInfo::exists(desk.Home(QStringLiteral("copy.pmd"))));
+        QCOMPARE(desk.records().first().m_serial, QStringLiteral("B2"));
+        QCOMPARE(desk.dialogs.messages.size(), 1);
+    }
+
+    void exportBatchText()
+    {
+        Desk desk;
+        QDir files(desk.files.path());
+        for (const char* folder : { "x", "y", "z" })
+            files.mkpath(QLatin1String(folder));
+        desk.Open({ desk.File(QStringLiteral("x/a.pmd"), Logger(QStringLiteral("A"))),
+                    desk.File(QStringLiteral("y/b.pmd"), Logger(QStringLiteral("B"))),
+                    desk.File(QStringLiteral("z/c.pmd"), Logger(QStringLiteral("C"))) });
+        // The second record's folder can no longer take a file.
+        QVERIFY(QDir(files.filePath(QStringLiteral("y"))).removeRecursively());
+        TestEnv::WriteFile(files.filePath(QStringLiteral("y")), "not a folder");
+        CMainApp* app = desk.window.App();
+        app->m_selection = { 0, 1, 2 };
+        desk.Run("on_m_actionExportBatchText_triggered");
+
+        QVERIFY(QFileInfo::exists(files.filePath(QStringLiteral("x/a.txt"))));
+        QVERIFY(QFileInfo::exists(files.filePath(QStringLiteral("z/c.txt"))));
+        QCOMPARE(desk.dialogs.messages.size(), 1);
+        QVERIFY(desk.dialogs.messages.first().text.contains(files.filePath(QStringLiteral("y/b.txt"))));
+        QCOMPARE(app->m_selection, (QList<int> { 0, 1, 2 }));
+        QVERIFY(!TestEnv::ReadFile(files.filePath(QStringLiteral("z/c.txt"))).contains("No data..."));
+    }
+
+    void autoSave_data()
+    {
+        QTest::addColumn<int>("automation");
+        QTest::addColumn<int>("subFolder");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("notSaved");
+        QTest::newRow("data copy") << 0x0002 << 0 << "" << QStringList { "A1B2C3_0007.pmd" } << QStringList {};
+        QTest::newRow("everything") << 0x00BE << 0 << ""
+                                    << QStringList { "A1B2C3_0007" + Stamp + ".pmd", "A1B2C3_0007" + Stamp + ".txt",
+                                                     "A1B2C3_0007" + Stamp + ".csv", "A1B2C3_0007" + Stamp + ".pdf",
+                                                     "A1B2C3_0007" + Stamp + ".jpg" }
+                                    << QStringList {};
+        QTest::newRow("description") << 0x000E << 0x18 << "Line4|Freezer2"
+                                     << QStringList { "Line4/Freezer2.pmd", "Line4/Freezer2.txt", "Line4/Freezer2.csv" }
+                                     << QStringList {};
+        QTest::newRow("nothing") << 0 << 0 << "" << QStringList {} << QStringList {};
+    }
+    void autoSave()
+    {
+        QFETCH(int, automation);
+        QFETCH(int, subFolder);
+        QFETCH(QString, description);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, notSaved);
+        Desk desk;
+        desk.settings().automtion = quint16(automation);
+        desk.settings().subFolder = quint8(subFolder);
+        desk.settings().dataStatus = 0x0F;
+        CSimLoggerDrive drive(QStringLiteral("p1Lcd"));
+        drive.SetDataFile(Logger(QStringLiteral("A1B2C3"), 7, description).Build());
+
+        // The road of a plugged-in logger: found by the loop, then the window's deferred tick.
+        desk.window.App()->Timer1Sec();
+        QCOMPARE(desk.records().size(), 1);
+        QVERIFY(desk.records().first().m_connected);
+        desk.window.Timer();
+
+        QStringList found;
+        QDirIterator it(desk.home.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found << QDir(desk.home.path()).relativeFilePath(it.next());
+        found.sort();
+        QStringList sortedExpected = expected;
+        sortedExpected.sort();
+        QCOMPARE(found, sortedExpected);
+        if (automation & 0x0002 && notSaved.isEmpty())
+            QCOMPARE(desk.Status(), "Files have successfully been saved:" + desk.Home(expected.first()));
+        for (const QString& name : notSaved) {
+            QVERIFY2(desk.Status().contains(desk.Home(name)), qPrintable(desk.Status()));
+        }
+        if (notSaved.size() > 1)
+            QVERIFY(desk.Status().indexOf(QLatin1String(".pdf")) < desk.Status().indexOf(QLatin1String(".jpg")));
+        // The graph's picture of the downloaded logger.
+        for (const QString& name : expected)
+            if (name.endsWith(QLatin1String(".jpg")))
+                QCOMPARE(QImage(desk.Home(name)).size(), QSize(1024, 768));
+        if (expected.size() > 1)
+            QVERIFY(TestEnv::ReadFile(desk.Home(expected.at(1))).startsWith("File Created at:\t02/03/26 14:05:09\r\n"));
+        // The logger's drive is left as it was.
+        QCOMPARE(drive.DataFile(), Logger(QStringLiteral("A1B2C3"), 7, description).Build());
+    }
+
+    void slotsCheckTheRightsThemselves()
+    {
+        Desk desk;
+        const QString path = desk.File(QStringLiteral("a.pmd"), Logger(QStringLiteral("A1")));
+        desk.Open({ path });
+        // A user who may configure loggers, nothing else: the slots refuse whatever the
+        // actions' enabled state says.
+        desk.settings().modeUAEnable = 1;
+        CUserAdmin* users = desk.window.App()->m_userAdmin;
+        users->m_enabled = true;
+        UserEntry user;
+        user.userName = QStringLiteral("conf");
+        user.password = QStringLiteral("stored");
+        user.flags = UserEntry::Configure | UserEntry::Active;
+        users->m_users.append(user);
+        QVERIFY(users->SetCurrentUser(int(users->m_users.size()) - 1));
+        desk.ui->m_actionOpen->setEnabled(true);
+        desk.window.OpenFileFromArgument(path);
+        desk.dialogs.fileAnswers << path << desk.Home(QStringLiteral("copy.pmd"));
+        for (const char* slot : { "on_m_actionOpen_triggered", "on_m_actionSave_triggered", "on_m_actionSave_As_triggered",
+                                  "on_m_actionSaveTextFile_triggered", "on_m_actionExportBatchText_triggered",
+                                  "on_m_actionCloseCurrentFile_triggered", "on_m_actionCloseAllFiles_triggered" })
+            desk.Run(slot);
+        QCOMPARE(desk.records().size(), 1);
+        QVERIFY(desk.dialogs.fileRequests.isEmpty());
+        QCOMPARE(QDir(desk.home.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {});
+        QCOMPARE(QDir(desk.files.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList { "a.pmd" });
+    }
+
+    // The multi-selection report covers the p1LcdRi loggers only; the user is told how many of
+    // the selected loggers it left out.
+    void multiSelectionReportTellsWhatItLeftOut()
+    {
+        Desk desk;
+        desk.Open({ desk.File(QStringLiteral("a.pmd"), Logger(QStringLiteral("A1"), 3, QString(), Model::P1LcdRi)),
+                    desk.File(QStringLiteral("b.pmd"), Logger(QStringLiteral("B2"), 3, QString(), Model::P1LcdRi)),
+                    desk.File(QStringLiteral("c.pmd"), Logger(QStringLiteral("C3"), 3, QString(), Model::P1Ri)) });
+        QCOMPARE(desk.records().size(), 3);
+        desk.window.App()->m_selection = { 0, 1, 2 };
+        desk.window.App()->m_currentIndex = 0;
+        desk.Run("on_m_actionSavePdfFile_triggered");
+        desk.window.WaitForLongWork(); // the report is written off the window's thread
+        QCOMPARE(desk.dialogs.MessageTexts(),
+                 QStringList { QStringLiteral("Selected loggers of another model, left out of the report: 1") });
+        QVERIFY(desk.Status().startsWith(QLatin1String("Saved:")));
+        QVERIFY(QFileInfo::exists(desk.Status().mid(6)));
+    }
+
+    void missingDataFolderWarnsOnceAndSavesNothing()
+    {
+        Desk desk;
+        TestEnv::WriteFile(desk.Home(QStringLiteral("file")), "x");
+        desk.settings().HomePath = desk.Home(QStringLiteral("file/data"));
+        desk.settings().automtion = 0x000E;
+        desk.Open({ desk.File(QStringLiteral("a.pmd"), Logger(QStringLiteral("A"))) });
+        desk.window.m_requestRefresh = false;
+        desk.window.m_requestAutoSave = true;
+        desk.window.Timer();
+        desk.window.Timer();
+        QCOMPARE(desk.dialogs.messages.size(), 1);
+        QVERIFY(desk.dialogs.messages.first().text.startsWith(QLatin1String("This home path doesn't exist: ")));
+        QCOMPARE(QDir(desk.home.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList { "file" });
+    }
+};
+
+QTEST_MAIN(TestFileActions)
+#include "tst_fileactions.moc"

@@ -1,0 +1,400 @@
+#include "useradmin/cuserstore.h"
+
+#include "useradmin/auditchain.h"
+#include "useradmin/useradminanchors.h"
+#include "useradmin/usersfile.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMessageAuthenticationCode>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QUuid>
+
+namespace {
+
+const QString CheckFile = QStringLiteral("check.txt");
+const QString HashFile = QStringLiteral("check.sha256");
+const QByteArray MacPrefix = QByteArrayLiteral("hmac-sha256 ");
+// Lines of "check.sha256" that carry this computer's anchors of the folder into the backup.
+const QByteArray SincePrefix = QByteArrayLiteral("since ");
+const QByteArray AnchorPrefix = QByteArrayLiteral("anchor ");
+const QString DayFormat = QStringLiteral("yyMMdd");
+
+// The day of an audit day or chain file's name ("...Audit-yyMMdd.txt"); null for other names.
+QDate AuditDay(const QString& name, QString* suffix = nullptr)
+{
+    static const QRegularExpression Name(QStringLiteral("^\\.?PemtoManagerAudit-(\\d{6})\\.(txt|chain)$"));
+    const QRegularExpressionMatch match = Name.match(name);
+    if (!match.hasMatch())
+        return {};
+    if (suffix)
+        *suffix = match.captured(2);
+    return QDate::fromString(match.captured(1), DayFormat).addYears(100);
+}
+
+QFileInfoList FilesOf(const QString& folder)
+{
+    return QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// Never part of a backup: it only guards writes while they happen.
+bool IsLockFile(const QString& name)
+{
+    return name.startsWith(QLatin1String(".ua.lock"));
+}
+
+qint32 Checksum(const QByteArray& bytes)
+{
+    quint32 sum = 0; // wraps like the signed sum it stands for
+    for (const char b : bytes)
+        sum += quint32(qint32(qint8(b)));
+    return qint32(sum);
+}
+
+QByteArray Sha256Hex(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// Any entry counts, a link that leads nowhere too.
+bool Present(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// "check.txt": one line, the complement of the total in upper-case hexadecimal.
+bool ParseCheckValue(const QByteArray& line, quint32& value)
+{
+    static const QRegularExpression Hex(QStringLiteral("^[0-9A-Fa-f]{1,8}$"));
+    const QString text = QString::fromLatin1(line.trimmed());
+    if (!Hex.match(text).hasMatch())
+        return false;
+    value = text.toUInt(nullptr, 16);
+    return true;
+}
+
+} // namespace
+
+QString CUserStore::BackupName(const QString& name)
+{
+    QString result = name;
+    return result.replace(QLatin1String(".PemtoManager"), QLatin1String("PemtoManager"))
+        .replace(QLatin1String(".ua"), QLatin1String("ua"));
+}
+
+QString CUserStore::RestoreName(const QString& backupName)
+{
+    return QLatin1Char('.') + BackupName(backupName);
+}
+
+bool CUserStore::IsCounted(const QString& backupName)
+{
+    const QString name = RestoreName(backupName);
+    return !name.contains(CheckFile)
+        && (name.contains(QLatin1String("Manager")) || name.contains(QLatin1String("ua")));
+}
+
+qint32 CUserStore::FileChecksum(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return Checksum(file.readAll());
+}
+
+bool CUserStore::Backup(const QString& folder)
+{
+    const auto lock = LockFolder(); // a consistent picture while other machines write
+    if (!lock)
+        return false;
+    const QDir target(folder);
+    // Check files of an older backup go first, so an interrupted backup never passes a check.
+    QFile::remove(target.filePath(CheckFile));
+    QFile::remove(target.filePath(HashFile));
+
+    // Two files can come back under one name: a stray copy of a backup put into the folder
+    // beside the file it copies takes the same backup name (the second would overwrite the
+    // first's copy and be counted twice), one with a dot more another backup name restored to
+    // the same file (the second would not be put back). Either backup never restores: of the
+    // files that come back under one name, the one that has that name is kept.
+    const QFileInfoList files = FilesOf(m_dir); // listed once: the folder is locked
+    QMap<QString, QFileInfo> chosen; // by the name restored
+    for (const QFileInfo& info : files) {
+        const QString restored = RestoreName(BackupName(info.fileName()));
+        if (!chosen.contains(restored) || restored == info.fileName())
+            chosen.insert(restored, info);
+    }
+
+    quint32 total = 0;
+    QByteArray list;
+    const CUserAdminAnchors anchors(m_dir);
+    for (const QFileInfo& info : files) {
+        if (IsLockFile(info.fileName()))
+            continue;
+        const QString name = BackupName(info.fileName());
+        if (chosen.value(RestoreName(name)).fileName() != info.fileName())
+            continue;
+        qDebug().noquote() << QStringLiteral("Backup: %1").arg(info.fileName());
+        if (name.contains(CheckFile) || name == HashFile)
+            continue;
+        // The copy and its check values come from one read of the file.
+        QFile source(info.filePath());
+        if (!source.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = source.readAll();
+        QFile::remove(target.filePath(name));
+        if (!WriteFile(target.filePath(name), bytes))
+            return false;
+        if (IsCounted(name)) {
+            total += quint32(Checksum(bytes));
+            list += Sha256Hex(bytes) + "  " + name.toUtf8() + '\n';
+        }
+        QString suffix;
+        const QDate day = AuditDay(name, &suffix);
+        if (day.isValid() && suffix == QLatin1String("chain")) {
+            const AuditChain::Anchor anchor = anchors.Day(day);
+            if (anchor.IsSet())
+                list += AnchorPrefix + day.toString(DayFormat).toLatin1() + ' ' + AuditChain::AnchorText(anchor) + '\n';
+        }
+    }
+    const QDate since = anchors.ChainedSince();
+    if (since.isValid())
+        list += SincePrefix + since.toString(DayFormat).toLatin1() + '\n';
+    const QByteArray mac = QMessageAuthenticationCode::hash(list, Key(), QCryptographicHash::Sha256);
+    return WriteFile(target.filePath(CheckFile), QByteArray::number(~total, 16).toUpper())
+        && WriteFile(target.filePath(HashFile), list + MacPrefix + mac.toHex() + '\n');
+}
+
+// Reads every counted file of a backup once and checks it against both check files: the sum
+// of "check.txt" and the keyed list of hashes of "check.sha256", which must name exactly the
+// counted files.
+bool CUserStore::ReadVerifiedBackup(const QString& folder, QMap<QString, QByteArray>& counted,
+                                    QMap<QString, QByteArray>* anchors) const
+{
+    counted.clear();
+    const QDir source(folder);
+    quint32 total = 0;
+    bool allRead = true;
+    for (const QFileInfo& info : FilesOf(folder)) {
+        if (!IsCounted(info.fileName()))
+            continue;
+        QFile file(info.filePath());
+        if (file.open(QIODevice::ReadOnly)) {
+            counted.insert(info.fileName(), file.readAll());
+            total += quint32(Checksum(counted.value(info.fileName())));
+        } else {
+            allRead = false;
+            total += quint32(-1);
+        }
+        qDebug().noquote() << QStringLiteral("CheckRestoreIntegrity: %1 - %2")
+                                  .arg(RestoreName(info.fileName())).arg(qint32(total));
+    }
+
+    QFile check(source.filePath(CheckFile));
+    quint32 stored = 0;
+    if (!check.open(QIODevice::ReadOnly | QIODevice::Text) || !ParseCheckValue(check.readLine(), stored))
+        return false;
+    qDebug().noquote() << QStringLiteral("checksum: %1 - %2").arg(qint32(~stored)).arg(qint32(total));
+    if (!allRead || total != ~stored)
+        return false;
+
+    QFile hashes(source.filePath(HashFile));
+    if (!hashes.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = hashes.readAll();
+    const int macLine = text.lastIndexOf('\n' + MacPrefix) + 1;
+    const QByteArray list = macLine > 0 ? text.left(macLine) : QByteArray();
+    const QByteArray macText = text.mid(macLine + MacPrefix.size()).trimmed();
+    if (macLine == 0 && !text.startsWith(MacPrefix))
+        return false;
+    const QByteArray expected = QMessageAuthenticationCode::hash(list, Key(), QCryptographicHash::Sha256);
+    if (!AuditChain::SameMac(QByteArray::fromHex(macText), expected))
+        return false;
+    QMap<QString, QByteArray> listed;
+    for (const QByteArray& line : list.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        // Anchors: "since yyMMdd" and "anchor yyMMdd count link", keyed by "since" and the day.
+        for (const QByteArray& prefix : { SincePrefix, AnchorPrefix })
+            if (line.startsWith(prefix) && anchors) {
+                const QByteArray rest = line.mid(prefix.size());
+                if (prefix == SincePrefix)
+                    anchors->insert(QStringLiteral("since"), rest);
+                else
+                    anchors->insert(QString::fromLatin1(rest.left(rest.indexOf(' '))), rest.mid(rest.indexOf(' ') + 1));
+            }
+        if (line.startsWith(SincePrefix) || line.startsWith(AnchorPrefix))
+            continue;
+        const int gap = line.indexOf("  ");
+        if (gap != 64)
+            return false;
+        listed.insert(QString::fromUtf8(line.mid(gap + 2)), line.left(gap));
+    }
+    if (listed.keys() != counted.keys())
+        return false;
+    for (auto it = counted.cbegin(); it != counted.cend(); ++it)
+        if (!AuditChain::SameMac(Sha256Hex(it.value()), listed.value(it.key())))
+            return false;
+    return true;
+}
+
+bool CUserStore::CheckRestoreIntegrity(const QString& folder) const
+{
+    QMap<QString, QByteArray> counted;
+    return ReadVerifiedBackup(folder, counted);
+}
+
+// Each audit day that a restore brings back must verify: its chain under the key and the
+// anchor the backup holds for it; a day without chain only when it is older than the days
+// the backup's folder chained.
+bool CUserStore::VerifyRestoredDays(const QMap<QString, QByteArray>& counted, const QMap<QString, QByteArray>& anchors,
+                                    const QStringList& days)
+{
+    const QDate since = QDate::fromString(QString::fromLatin1(anchors.value(QStringLiteral("since"))), DayFormat).addYears(100);
+    for (const QString& dayText : days) {
+        const QDate day = QDate::fromString(dayText, DayFormat).addYears(100);
+        const QString base = QStringLiteral("PemtoManagerAudit-") + dayText;
+        const QString chainName = base + QStringLiteral(".chain");
+        const QByteArray dayFile = counted.value(base + QStringLiteral(".txt"));
+        const AuditChain::Anchor anchor = AuditChain::ParseAnchor(anchors.value(dayText));
+        bool intact = false;
+        if (counted.contains(chainName))
+            intact = AuditChain::Verify(Key(), day, dayFile, counted.value(chainName), anchor).state
+                == AuditChain::Result::Intact;
+        else
+            intact = !anchor.IsSet() && (!since.isValid() || day < since);
+        if (!intact) {
+            m_restoreError = tr("The audit trail of %1 in the backup does not verify. Nothing was restored.")
+                                 .arg(day.toString(QStringLiteral("dd/MM/yyyy")));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CUserStore::Restore(const QString& folder)
+{
+    m_restoreError.clear();
+    const auto lock = LockFolder();
+    if (!lock)
+        return false;
+    // The bytes restored are the bytes verified: nothing is read twice.
+    QMap<QString, QByteArray> counted;
+    QMap<QString, QByteArray> backupAnchors;
+    if (!ReadVerifiedBackup(folder, counted, &backupAnchors)) {
+        m_restoreError = tr("The backup does not pass its integrity check. Nothing was restored.");
+        return false;
+    }
+
+    struct Staged
+    {
+        QString temp;
+        QString target;
+    };
+    QList<Staged> staged;
+    QStringList placed;
+    const auto undo = [&staged, &placed]() {
+        for (const Staged& s : staged)
+            QFile::remove(s.temp);
+        for (const QString& path : placed)
+            QFile::remove(path);
+        return false;
+    };
+
+    // Audit files are never replaced: a day comes back only where the folder has none.
+    QStringList days;
+    QMap<QString, QString> targets; // backup name -> restore path
+    QByteArray users;
+    bool hasUsers = false;
+    for (auto it = counted.cbegin(); it != counted.cend(); ++it) {
+        const QString name = RestoreName(it.key());
+        const QString target = m_dir + QLatin1Char('/') + name;
+        qDebug().noquote() << QStringLiteral("copy: %1 - %2").arg(QDir(folder).filePath(it.key()), target);
+        if (name == UsersFileName) {
+            users = it.value();
+            hasUsers = true;
+            continue;
+        }
+        const QDate day = AuditDay(name);
+        if (!day.isValid())
+            continue;
+        const QString dayText = day.toString(DayFormat);
+        const QString base = m_dir + QStringLiteral("/.PemtoManagerAudit-") + dayText;
+        if (Present(base + QStringLiteral(".txt")) || Present(base + QStringLiteral(".chain")))
+            continue;
+        if (!days.contains(dayText))
+            days.append(dayText);
+        targets.insert(it.key(), target);
+    }
+    if (!VerifyRestoredDays(counted, backupAnchors, days))
+        return false;
+
+    // A users file of an older version comes back sealed: the backup's keyed list vouches for it.
+    if (hasUsers) {
+        const UsersFile::Seal seal = UsersFile::CheckSeal(users, Key());
+        const UsersFile::Decoded decoded = UsersFile::Decode(users, Key());
+        if (seal == UsersFile::Seal::Invalid || decoded.damaged) {
+            m_restoreError = tr("The users file in the backup does not verify. Nothing was restored.");
+            return false;
+        }
+        if (seal == UsersFile::Seal::None) {
+            QList<UserEntry> active;
+            QList<UserEntry> removed;
+            for (const UserEntry& e : decoded.entries)
+                (e.flags & UserEntry::Removed ? removed : active).append(e);
+            users = UsersFile::EncodeSealed(active, removed, Key());
+        }
+    }
+
+    for (auto it = targets.cbegin(); it != targets.cend(); ++it) {
+        const QString temp = m_dir + QStringLiteral("/.restore-")
+            + QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('-') + QFileInfo(it.value()).fileName().mid(1);
+        QFile file(temp);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return undo();
+        staged.append({ temp, it.value() });
+        const QByteArray& bytes = counted[it.key()];
+        if (file.write(bytes) != bytes.size() || !file.flush())
+            return undo();
+        file.close();
+        RestrictFile(temp);
+    }
+
+    QSaveFile usersFile(m_usersFile);
+    if (hasUsers) {
+        if (!usersFile.open(QIODevice::WriteOnly) || usersFile.write(users) != users.size())
+            return undo();
+        if (!m_shared)
+            usersFile.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    while (!staged.isEmpty()) {
+        const Staged s = staged.first();
+        if (!QFile::rename(s.temp, s.target)) // refuses to replace an existing file
+            return undo();
+        staged.removeFirst();
+        placed.append(s.target);
+    }
+    // The users file goes in last, in one rename.
+    if (hasUsers && !usersFile.commit())
+        return undo();
+
+    // The days brought back are anchored here as they verified.
+    CUserAdminAnchors anchors(m_dir);
+    for (const QString& dayText : days) {
+        const QString chainName = QStringLiteral("PemtoManagerAudit-") + dayText + QStringLiteral(".chain");
+        if (!counted.contains(chainName))
+            continue;
+        const QDate day = QDate::fromString(dayText, DayFormat).addYears(100);
+        const QByteArray& chain = counted[chainName];
+        anchors.Anchor(day);
+        anchors.SetDay(day, { AuditChain::LineCount(chain), AuditChain::LastLink(chain, day) });
+    }
+    AnchorFolder();
+    return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "useradmin/auditchain.h"
+
+#include <QDate>
+#include <QString>
+
+// What this computer knows of a user-administration folder, kept in the protected secret store
+// outside the folder, so that whoever can edit the folder cannot edit it too: since which day
+// the folder's audit days are chained (the folder counts as anchored once this program has
+// written or checked a sealed users file or a chained entry there) and, per day, the entry
+// count and last link it last wrote. Each computer keeps its own anchors.
+class CUserAdminAnchors
+{
+public:
+    explicit CUserAdminAnchors(const QString& folder);
+
+    bool IsAnchored() const;
+    // The first day whose audit file must have a chain; null while not anchored.
+    QDate ChainedSince() const;
+    // Anchors the folder with its days chained from since on, or moves since earlier.
+    bool Anchor(const QDate& since);
+
+    AuditChain::Anchor Day(const QDate& day) const;
+    bool SetDay(const QDate& day, const AuditChain::Anchor& anchor);
+
+private:
+    QString m_prefix;
+};

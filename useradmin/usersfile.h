@@ -1,0 +1,65 @@
+#pragma once
+
+#include "useradmin/userentry.h"
+#include "app/version.h"
+
+#include <QByteArray>
+#include <QList>
+
+// The users file ".ua.bin": a data stream (big-endian, the toolkit's default version) of three
+// header texts, a 16-bit entry count and the entries, each six texts, the expiry date-time, the
+// renewal date and the 16-bit flags.
+//
+// The program seals the file: after the entries come the login-state block (per user with
+// failed logins: the name, the count and the time of the last failure) and a footer with an
+// authentication code over everything before it. Readers that stop after the counted entries
+// never see them. A file without footer is one of an older version.
+namespace UsersFile {
+
+// The program's name and version as app/version.h holds them.
+inline const QString ProgramName = QLatin1String(PemtoProgramName);
+inline const QString ProgramVersion = QLatin1String(PemtoVersion);
+inline const QString VersionDate = QStringLiteral("03/12/2026"); // month/day/year
+
+// The footer, the file's last bytes.
+namespace Footer {
+constexpr int StateSize = 0;   // 32-bit length of the login-state block before the footer
+constexpr int Magic = 4;       // 8 bytes, MagicText
+constexpr int Code = 12;       // HMAC-SHA-256 over every byte of the file before it
+constexpr int Size = 44;
+inline const QByteArray MagicText = QByteArrayLiteral("PMUAMAC1");
+static_assert(Code + 32 == Size, "the code ends the footer");
+} // namespace Footer
+
+// True for the placeholder of an entry that was added and not yet named; such entries, and
+// entries without a name, stay out of the file although the count includes them.
+bool IsLeftOut(const UserEntry& entry);
+
+// The file's bytes for the active entries followed by the removed ones, without seal.
+QByteArray Encode(const QList<UserEntry>& active, const QList<UserEntry>& removed);
+// The same, sealed with the key: the login state of the entries and the footer follow.
+QByteArray EncodeSealed(const QList<UserEntry>& active, const QList<UserEntry>& removed, const QByteArray& key);
+
+enum class Seal {
+    None,     // no footer: a file of an older version (also one that ends in what looks like a
+              // footer but whose code does not match and that reads whole without it)
+    Valid,    // the code matches the bytes under this key
+    Invalid,  // a footer whose code does not match: the file was changed, or another key wrote it
+};
+Seal CheckSeal(const QByteArray& bytes, const QByteArray& key);
+
+struct Decoded
+{
+    QList<UserEntry> entries; // in file order, nameless entries already dropped
+    bool damaged = false;     // the data ended inside an entry or held an impossible field
+    bool sealed = false;      // a footer was found (its code is not checked here)
+};
+
+// Reads up to the counted entries, and the login state when the file is sealed. The data may
+// end at an entry boundary before the count is reached (left-out placeholders); it never
+// allocates more than the bytes that remain. The key tells a footer from a file of an older
+// version whose last texts end in the same bytes (see CheckSeal); without it, a file that
+// reads whole as one of an older version is taken as one.
+Decoded Decode(const QByteArray& bytes, const QByteArray& key = QByteArray());
+
+} // namespace UsersFile
