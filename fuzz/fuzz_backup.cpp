@@ -3,7 +3,8 @@
 // backup folder holds them (check files included, as they come), or a folder of the store's
 // files that the store backs up itself, with one byte of the backup changed or not. A restore
 // either fails and leaves the folder as it was, or brings back exactly what the backup held
-// (never replacing an audit day the folder has); nothing is written outside the folder.
+// (never replacing an audit day the folder has); nothing is written outside the folder, the
+// working folder included.
 #include "app/settings/cappconfig.h"
 #include "useradmin/cuserstore.h"
 #include "useradmin/usersfile.h"
@@ -19,6 +20,7 @@ QString g_root;
 QString g_source;
 QString g_backup;
 QString g_target;
+QString g_working;
 
 void Initialize()
 {
@@ -26,6 +28,10 @@ void Initialize()
     g_source = Fuzz::Folder(QStringLiteral("backup/source"));
     g_backup = Fuzz::Folder(QStringLiteral("backup/backup"));
     g_target = Fuzz::Folder(QStringLiteral("backup/target"));
+    // The run's working folder stays empty: a file that lands there was written outside the
+    // folder it was meant for.
+    g_working = Fuzz::Folder(QStringLiteral("backup-working"));
+    QDir::setCurrent(g_working);
     QSettings config(CAppConfig::FilePath(), QSettings::IniFormat);
     config.setValue(QStringLiteral("UserAdmin/key"), QStringLiteral("00112233445566778899aabbccddeeff"));
 }
@@ -57,7 +63,7 @@ void WriteFiles(const QString& folder, const QList<QByteArray>& parts)
         const qsizetype end = part.indexOf('\n');
         const QString name = FileName(part.left(end < 0 ? part.size() : end));
         if (!name.isEmpty() && !name.startsWith(QLatin1String(".ua.lock")))
-            Fuzz::WriteFile(QDir(folder).filePath(name), end < 0 ? QByteArray() : part.mid(end + 1));
+            Fuzz::WriteFile(folder + QLatin1Char('/') + name, end < 0 ? QByteArray() : part.mid(end + 1));
     }
 }
 
@@ -68,7 +74,7 @@ Files PrepareTarget()
     const Files files { { QStringLiteral(".ua.bin"), QByteArrayLiteral("users before") },
                         { QStringLiteral(".PemtoManagerAudit-240312.txt"), QByteArrayLiteral("day before\n\n") } };
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        if (!Fuzz::WriteFile(QDir(g_target).filePath(it.key()), it.value()))
+        if (!Fuzz::WriteFile(g_target + QLatin1Char('/') + it.key(), it.value()))
             Fuzz::Fail("the folder restored into cannot be written");
     }
     return files;
@@ -102,7 +108,7 @@ void CheckRestore(bool restored, const Files& before, const Files& backup)
         // What changed came from the backup, from a file whose restore name it has (a crafted
         // backup may hold two), and is no audit day the folder had. A users file of an older
         // version comes back sealed: the same entries.
-        const bool usersFile = QDir(g_target).filePath(name) == g_target + QStringLiteral("/.ua.bin");
+        const bool usersFile = name == QLatin1String(".ua.bin");
         bool fromBackup = false;
         for (auto b = backup.cbegin(); b != backup.cend() && !fromBackup; ++b)
             fromBackup = CUserStore::RestoreName(b.key()) == name
@@ -118,7 +124,7 @@ void CheckRestore(bool restored, const Files& before, const Files& backup)
     }
 }
 
-void Run(const QByteArray& input)
+void RunOnce(const QByteArray& input)
 {
     const quint8 choice = Fuzz::Choice(input);
     // The source folder is used only when the store makes the backup.
@@ -144,7 +150,7 @@ void Run(const QByteArray& input)
                 QByteArray bytes = files.value(name);
                 if (!bytes.isEmpty()) {
                     bytes[(choice >> 4) % bytes.size()] = char(bytes.at((choice >> 4) % bytes.size()) ^ 1);
-                    Fuzz::WriteFile(QDir(g_backup).filePath(name), bytes);
+                    Fuzz::WriteFile(g_backup + QLatin1Char('/') + name, bytes);
                 }
             }
         }
@@ -163,6 +169,14 @@ void Run(const QByteArray& input)
     if ((choice & 3) == 1 && !restored && !target.RestoreError().contains(QLatin1String("does not verify")))
         Fuzz::Fail("a backup the store made does not restore", target.RestoreError());
     CheckRestore(restored, before, backup);
+}
+
+void Run(const QByteArray& input)
+{
+    RunOnce(input);
+    const QStringList stray = Fuzz::FileNames(g_working);
+    if (!stray.isEmpty())
+        Fuzz::Fail("a file written outside its folder", stray.join(QLatin1Char(' ')));
 }
 
 } // namespace

@@ -148,8 +148,11 @@ bool CUserStore::Backup(const QString& folder)
         if (!source.open(QIODevice::ReadOnly))
             return false;
         const QByteArray bytes = source.readAll();
-        QFile::remove(target.filePath(name));
-        if (!WriteFile(target.filePath(name), bytes))
+        // Joined by hand: QDir::filePath takes a name that starts with a colon for a resource
+        // path and returns it alone, which would write into the working folder.
+        const QString copy = target.path() + QLatin1Char('/') + name;
+        QFile::remove(copy);
+        if (!WriteFile(copy, bytes))
             return false;
         if (IsCounted(name)) {
             total += quint32(Checksum(bytes));

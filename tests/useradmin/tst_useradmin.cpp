@@ -190,6 +190,7 @@ private slots:
     void backupAndRestore();
     void backupBesideAStrayCopy_data();
     void backupBesideAStrayCopy();
+    void backupWritesOnlyIntoItsFolder();
     void restoreRefused_data();
     void restoreRefused();
     void restoreFailureChangesNothing();
@@ -866,6 +867,29 @@ void TestUserAdmin::backupBesideAStrayCopy()
     QFile::remove(m_ua->AuditChainPath(Start.date()));
     QVERIFY(m_ua->Restore(backup));
     QCOMPARE(ReadFile(m_ua->AuditFilePath(Start.date())), day);
+}
+
+// A file of the shared folder whose name starts with a colon (a name the toolkit would take for
+// one of its resources) is copied into the backup folder, and the program's working folder,
+// where a file of that name may stand, is left alone.
+void TestUserAdmin::backupWritesOnlyIntoItsFolder()
+{
+    QVERIFY(m_ua->AddAuditTrail(QStringLiteral("Login")));
+    WriteBytes(m_dir + QStringLiteral("/:stray"), "stray copy");
+    const QString working = m_tmp->filePath(QStringLiteral("working"));
+    QDir().mkpath(working);
+    WriteBytes(working + QStringLiteral("/:stray"), "mine");
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(working));
+    const QString backup = m_tmp->filePath(QStringLiteral("backup"));
+    QDir().mkpath(backup);
+    const bool made = m_ua->Backup(backup);
+    QDir::setCurrent(before);
+    QVERIFY(made);
+    QCOMPARE(QDir(working).entryList(QDir::Files | QDir::Hidden), QStringList({ ":stray" }));
+    QCOMPARE(ReadFile(working + QStringLiteral("/:stray")), QByteArray("mine"));
+    QCOMPARE(ReadFile(backup + QStringLiteral("/:stray")), QByteArray("stray copy"));
+    QVERIFY(m_ua->CheckRestoreIntegrity(backup));
 }
 
 void TestUserAdmin::restoreRefused_data()
