@@ -241,20 +241,12 @@ QList<bool> ProfilesWithKeys(const KeyReader& reader, qint64 count)
 {
     QList<bool> present(qMax<qint64>(count, 0), false);
     for (const QString& key : reader.Keys()) {
-        for (const QLatin1String& name : ProfileKeys) {
-            if (!key.startsWith(name))
-                continue;
-            const QStringView digits = QStringView(key).sliced(name.size());
-            bool ok = digits.size() <= 9 && !digits.isEmpty() && (digits.size() == 1 || digits.front() != u'0');
-            for (qsizetype i = 0; ok && i < digits.size(); ++i)
-                ok = digits.at(i) >= u'0' && digits.at(i) <= u'9';
-            if (ok) {
-                const qint64 index = digits.toLongLong();
-                if (index < present.size())
-                    present[index] = true;
-            }
-            break;
-        }
+        const QStringView digits = key.endsWith(u'\n') ? QStringView() : ProfileKeyDigits(key);
+        if (digits.isEmpty() || digits.size() > 9 || (digits.size() > 1 && digits.front() == u'0'))
+            continue;
+        const qint64 index = digits.toLongLong();
+        if (index < present.size())
+            present[index] = true;
     }
     return present;
 }
