@@ -11,7 +11,12 @@
 #include <QSettings>
 #include <QtNumeric>
 
+#include <algorithm>
+
 namespace {
+
+// The version whose files the reader rewrites as it reads them.
+const char OldVersion[] = "1.04.79";
 
 QString g_folder;
 int g_serial = 0;
@@ -90,7 +95,16 @@ void Run(const QByteArray& input)
     {
         // As the loader takes the shared file: only one that holds settings.
         QSettings store(path, QSettings::IniFormat);
-        read = !store.value(QStringLiteral("Settings/appVersion")).toString().isEmpty();
+        const QString version = store.value(QStringLiteral("Settings/appVersion")).toString();
+        read = !version.isEmpty();
+        // A file of the old version is rewritten as it is read: a whole write, which grows with
+        // the profile list. Like the write-back below, only a share of such inputs is read (one
+        // in 4, one in 4 for every further 64 profiles), so that the rewrite takes a fixed share
+        // of the run; everything else such a file reaches, a file of this version reaches too.
+        if (read && version == QLatin1String(OldVersion)) {
+            const qint64 listed = std::clamp<qint64>(store.value(QStringLiteral("Settings/profilesCount")).toLongLong(), 0, 1000);
+            read = Fuzz::Sampled(input, 4 * quint32(1 + listed / 64));
+        }
         if (read)
             file.ReadSettings(store, s);
     }
