@@ -44,6 +44,11 @@ bool CFileNameSanitizer::IsSafeIdentifier(const QString& text, int maxLength)
     return true;
 }
 
+QString CFileNameSanitizer::InFolder(const QString& folder, const QString& name)
+{
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}
+
 bool CFileNameSanitizer::IsInside(const QString& folder, const QString& path)
 {
     if (folder.isEmpty() || path.isEmpty())

@@ -19,6 +19,11 @@ public:
     // Strict identifiers exchanged with the server and used as file names: [A-Za-z0-9_-]{1,maxLength}.
     static bool IsSafeIdentifier(const QString& text, int maxLength = 32);
 
+    // A name read from a folder, a drive or the shared folder, joined to that folder by hand:
+    // QDir::filePath takes a name that starts with a colon for a resource path and returns it
+    // alone, which would point reads and writes at the working folder.
+    static QString InFolder(const QString& folder, const QString& name);
+
     // True when path (made absolute and cleaned, without following links) lies inside folder.
     static bool IsInside(const QString& folder, const QString& path);
 };

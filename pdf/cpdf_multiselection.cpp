@@ -5,6 +5,7 @@
 
 #include "app/settings/appsettings.h"
 #include "app/cclock.h"
+#include "app/cfilenamesanitizer.h"
 #include "app/cmkt.h"
 #include "app/loggerentry.h"
 #include "calibration/productionlog.h"
@@ -240,7 +241,7 @@ QString CPdf::MultiSelectionCsvPath(const QString& pdfPath)
     // Only the file's own suffix changes: a folder named "a.pdf" keeps its name, and "X.PDF"
     // never gives back the report's own path.
     const QFileInfo info(pdfPath);
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".csv"));
+    return CFileNameSanitizer::InFolder(info.path(), info.completeBaseName() + QStringLiteral(".csv"));
 }
 
 namespace {

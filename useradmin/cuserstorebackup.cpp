@@ -1,5 +1,7 @@
 #include "useradmin/cuserstore.h"
 
+#include "app/cfilenamesanitizer.h"
+
 #include "useradmin/auditchain.h"
 #include "useradmin/useradminanchors.h"
 #include "useradmin/usersfile.h"
@@ -148,9 +150,7 @@ bool CUserStore::Backup(const QString& folder)
         if (!source.open(QIODevice::ReadOnly))
             return false;
         const QByteArray bytes = source.readAll();
-        // Joined by hand: QDir::filePath takes a name that starts with a colon for a resource
-        // path and returns it alone, which would write into the working folder.
-        const QString copy = target.path() + QLatin1Char('/') + name;
+        const QString copy = CFileNameSanitizer::InFolder(target.path(), name);
         QFile::remove(copy);
         if (!WriteFile(copy, bytes))
             return false;

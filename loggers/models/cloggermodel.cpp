@@ -1,6 +1,7 @@
 #include "loggers/models/cloggermodel.h"
 
 #include "app/cappstate.h"
+#include "app/cfilenamesanitizer.h"
 #include "platform/cdriveprovider.h"
 #include "platform/cuncachedfile.h"
 
@@ -71,7 +72,7 @@ bool CLoggerModel::FindLoggerByLabel(const LabelRule* rules, int count)
         // Only the first entry counts; the firmware names its file in upper case.
         if (entries.isEmpty() || !entries.first().endsWith(QLatin1String(rule->ending)))
             continue;
-        m_dataFilePath = root.absoluteFilePath(entries.first());
+        m_dataFilePath = CFileNameSanitizer::InFolder(root.absolutePath(), entries.first());
         return true;
     }
     return false;

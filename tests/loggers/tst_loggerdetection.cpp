@@ -57,6 +57,8 @@ private slots:
         QTest::newRow("Rilo") << 33 << "Rilo" << "LOG.PMD" << true;
         QTest::newRow("another family's label") << 17 << "p1LcdRi" << "LOG.PMD" << false;
         QTest::newRow("Vintor is not Vintor-R") << 18 << "Vintor" << "LOG.PMD" << false;
+        // The drive's own name, not one the toolkit takes for a resource path.
+        QTest::newRow("name starting with a colon") << 17 << "p1Lcd" << ":LOG.PMD" << true;
     }
 
     void findsLoggerByLabel()
@@ -71,8 +73,10 @@ private slots:
         AnyModel model = AnyModel::Make(modelCode);
         QCOMPARE(model.findLogger(), found);
         QCOMPARE(model->m_dataFilePath, found ? drive.DataFilePath() : QString());
-        if (found)
+        if (found) {
             QVERIFY(QFileInfo(model->m_dataFilePath).isAbsolute());
+            QVERIFY(QFileInfo::exists(model->m_dataFilePath));
+        }
     }
 
     void lowerRootIsFoundFirst()

@@ -347,6 +347,8 @@ void TestMultiSelection::csvPath_data()
     QTest::newRow("upper-case suffix") << QStringLiteral("/data/X.PDF") << QStringLiteral("/data/X.csv");
     QTest::newRow("folder named a.pdf") << QStringLiteral("/data/a.pdf/r.pdf") << QStringLiteral("/data/a.pdf/r.csv");
     QTest::newRow("dots in the name") << QStringLiteral("/data/run.1.pdf") << QStringLiteral("/data/run.1.csv");
+    QTest::newRow("name starting with a colon") << QStringLiteral("/data/:X.pdf") << QStringLiteral("/data/:X.csv");
+    QTest::newRow("in the root folder") << QStringLiteral("/X.pdf") << QStringLiteral("/X.csv");
 }
 
 void TestMultiSelection::csvPath()
