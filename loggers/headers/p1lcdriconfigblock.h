@@ -182,6 +182,8 @@ struct P1LcdRiConfigBlock : LoggerConfigBlock<928>, P1DualChannelFields<P1LcdRiC
 
     // Firmware and version rules.
     int SampleOffset() const { return VersionWord() < 0x0114 ? 512 : 1024; }
+    // A 512-byte header ends before the loop counters: samples lie where they would stand.
+    bool HasLoopCounters() const { return SampleOffset() >= kNbLoop + 2; }
     // Hardware 1 before firmware 23 (firmware 15 aside) gets the default temperature polynomial.
     bool NeedsDefaultPolynomial() const
     {

@@ -106,7 +106,8 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
     const NameClasses classes(name, Pemto.StatusBit(Block::kStatusIntLight));
     const quint32 channels = entry.m_channelCount;
     const quint32 interval = Pemto.Interval();
-    const bool loop = Pemto.Status2Bit(Block::kStatus2LoopWrapped);
+    // Only a header that holds the loop counters can say where a wrapped memory starts.
+    const bool loop = Pemto.Status2Bit(Block::kStatus2LoopWrapped) && Pemto.HasLoopCounters();
     const bool tripMode = Pemto.Status2Bit(Block::kStatus2TripMode);
 
     m_trips.clear();

@@ -306,6 +306,36 @@ private slots:
         QCOMPARE(loaded.m_note, QStringLiteral("old"));
     }
 
+    // Firmware before 1.20 writes a 512-byte header: what lies where a newer header keeps its
+    // loop counters are samples. A loop-wrapped bit in such a header moves no sample, and the
+    // saved copy shows the same readings.
+    void oldP1LcdRiLoopBitReadsSamplesInOrder()
+    {
+        CDataFileBuilder builder(CDataFileBuilder::Model::P1LcdRi);
+        builder.SetVersion(1, 0x13).SetRecStart(kStart).SetInterval(60);
+        QList<double> readings;
+        for (int k = 0; k < 200; ++k)
+            readings.append(20 + 0.05 * k); // word 186, where the loop count would stand, is 29.30
+        builder.SetValues(readings);
+        builder.P1LcdRi().SetStatus2Bit(P1LcdRiConfigBlock::kStatus2LoopWrapped, true);
+        QCOMPARE(builder.DataOffset(), 512);
+        QVERIFY(WriteBytes(Path("OLDLOOP.PMD"), builder.Build()));
+
+        Shown<Cp1LcdRi> logger;
+        QVERIFY(logger.model.ReadLoggerFile(Path("OLDLOOP.PMD")));
+        logger.Decode();
+        QCOMPARE(logger.List(0).size(), 200);
+        for (int k = 0; k < 200; ++k)
+            QVERIFY2(qAbs(logger.List(0).at(k) - readings.at(k)) < 1e-9, qPrintable(QString::number(k)));
+        QCOMPARE(logger.Seconds(kStart).value(199), 199.0 * 60);
+
+        QVERIFY(logger.model.SaveLoggerFile(Path("OLDLOOP.pmd")));
+        Shown<Cp1LcdRi> reopened;
+        QVERIFY(reopened.model.LoadPmdFile(Path("OLDLOOP.pmd"), true));
+        reopened.Decode(true);
+        QCOMPARE(reopened.List(0), logger.List(0));
+    }
+
     void p1RiRecountsUnfinishedRecording()
     {
         Cp1Ri saved(nullptr);
