@@ -5,6 +5,7 @@
 // either fails and leaves the folder as it was, or brings back exactly what the backup held
 // (never replacing an audit day the folder has); nothing is written outside the folder, the
 // working folder included.
+#include "app/cfilenamesanitizer.h"
 #include "app/settings/cappconfig.h"
 #include "useradmin/cuserstore.h"
 #include "useradmin/usersfile.h"
@@ -42,7 +43,7 @@ Files FilesIn(const QString& folder)
 {
     Files files;
     for (const QString& name : Fuzz::FileNames(folder))
-        files.insert(name, Fuzz::ReadFile(folder + QLatin1Char('/') + name));
+        files.insert(name, Fuzz::ReadFile(CFileNameSanitizer::InFolder(folder, name)));
     return files;
 }
 
@@ -63,7 +64,7 @@ void WriteFiles(const QString& folder, const QList<QByteArray>& parts)
         const qsizetype end = part.indexOf('\n');
         const QString name = FileName(part.left(end < 0 ? part.size() : end));
         if (!name.isEmpty() && !name.startsWith(QLatin1String(".ua.lock")))
-            Fuzz::WriteFile(folder + QLatin1Char('/') + name, end < 0 ? QByteArray() : part.mid(end + 1));
+            Fuzz::WriteFile(CFileNameSanitizer::InFolder(folder, name), end < 0 ? QByteArray() : part.mid(end + 1));
     }
 }
 
@@ -74,7 +75,7 @@ Files PrepareTarget()
     const Files files { { QStringLiteral(".ua.bin"), QByteArrayLiteral("users before") },
                         { QStringLiteral(".PemtoManagerAudit-240312.txt"), QByteArrayLiteral("day before\n\n") } };
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        if (!Fuzz::WriteFile(g_target + QLatin1Char('/') + it.key(), it.value()))
+        if (!Fuzz::WriteFile(CFileNameSanitizer::InFolder(g_target, it.key()), it.value()))
             Fuzz::Fail("the folder restored into cannot be written");
     }
     return files;
@@ -83,11 +84,7 @@ Files PrepareTarget()
 // A users file's entries, whatever seal it carries.
 QByteArray Entries(const QByteArray& usersFile)
 {
-    QList<UserEntry> active;
-    QList<UserEntry> removed;
-    for (const UserEntry& e : UsersFile::Decode(usersFile).entries)
-        (e.flags & UserEntry::Removed ? removed : active).append(e);
-    return UsersFile::Encode(active, removed);
+    return UsersFile::EncodeEntries(UsersFile::Decode(usersFile).entries);
 }
 
 void CheckRestore(bool restored, const Files& before, const Files& backup)
@@ -150,7 +147,7 @@ void RunOnce(const QByteArray& input)
                 QByteArray bytes = files.value(name);
                 if (!bytes.isEmpty()) {
                     bytes[(choice >> 4) % bytes.size()] = char(bytes.at((choice >> 4) % bytes.size()) ^ 1);
-                    Fuzz::WriteFile(g_backup + QLatin1Char('/') + name, bytes);
+                    Fuzz::WriteFile(CFileNameSanitizer::InFolder(g_backup, name), bytes);
                 }
             }
         }

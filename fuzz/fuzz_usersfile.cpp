@@ -53,11 +53,7 @@ void Run(const QByteArray& input)
     const UsersFile::Decoded decoded = UsersFile::Decode(once);
     if (decoded.damaged)
         Fuzz::Fail("a users file written by the store reads as damaged");
-    QList<UserEntry> active;
-    QList<UserEntry> removed;
-    for (const UserEntry& e : decoded.entries)
-        ((e.flags & UserEntry::Removed) ? removed : active).append(e);
-    if (UsersFile::Encode(active, removed) != once)
+    if (UsersFile::EncodeEntries(decoded.entries) != once)
         Fuzz::Fail("a users file written, read back and written again differs");
 
     // What the store itself writes: the same entries sealed, vouched for by the key.
@@ -66,11 +62,7 @@ void Run(const QByteArray& input)
     const UsersFile::Decoded back = UsersFile::Decode(sealed, key);
     if (back.damaged || !back.sealed || UsersFile::CheckSeal(sealed, key) != UsersFile::Seal::Valid)
         Fuzz::Fail("a sealed users file written by the store does not read back sealed");
-    active.clear();
-    removed.clear();
-    for (const UserEntry& e : back.entries)
-        ((e.flags & UserEntry::Removed) ? removed : active).append(e);
-    if (UsersFile::Encode(active, removed) != once)
+    if (UsersFile::EncodeEntries(back.entries) != once)
         Fuzz::Fail("a sealed users file read back holds other entries");
 }
 

@@ -346,13 +346,8 @@ bool CUserStore::Restore(const QString& folder)
             m_restoreError = tr("The users file in the backup does not verify. Nothing was restored.");
             return false;
         }
-        if (seal == UsersFile::Seal::None) {
-            QList<UserEntry> active;
-            QList<UserEntry> removed;
-            for (const UserEntry& e : decoded.entries)
-                (e.flags & UserEntry::Removed ? removed : active).append(e);
-            users = UsersFile::EncodeSealed(active, removed, Key());
-        }
+        if (seal == UsersFile::Seal::None)
+            users = UsersFile::EncodeEntries(decoded.entries, Key());
     }
 
     for (auto it = targets.cbegin(); it != targets.cend(); ++it) {

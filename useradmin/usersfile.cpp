@@ -255,6 +255,15 @@ QByteArray EncodeSealed(const QList<UserEntry>& active, const QList<UserEntry>& 
     return bytes + Code(bytes, key);
 }
 
+QByteArray EncodeEntries(const QList<UserEntry>& entries, const QByteArray& key)
+{
+    QList<UserEntry> active;
+    QList<UserEntry> removed;
+    for (const UserEntry& e : entries)
+        (e.flags & UserEntry::Removed ? removed : active).append(e);
+    return key.isEmpty() ? Encode(active, removed) : EncodeSealed(active, removed, key);
+}
+
 Seal CheckSeal(const QByteArray& bytes, const QByteArray& key)
 {
     qsizetype entriesEnd = 0;

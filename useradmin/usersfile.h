@@ -39,6 +39,9 @@ bool IsLeftOut(const UserEntry& entry);
 QByteArray Encode(const QList<UserEntry>& active, const QList<UserEntry>& removed);
 // The same, sealed with the key: the login state of the entries and the footer follow.
 QByteArray EncodeSealed(const QList<UserEntry>& active, const QList<UserEntry>& removed, const QByteArray& key);
+// Entries as a file reads them, written again: the removed ones after the active ones, sealed
+// when a key is given.
+QByteArray EncodeEntries(const QList<UserEntry>& entries, const QByteArray& key = QByteArray());
 
 enum class Seal {
     None,     // no footer: a file of an older version (also one that ends in what looks like a
