@@ -3,8 +3,8 @@
 // Japanese are drawn with a font that has their glyphs, accelerators stay unique within a menu,
 // and a language chosen in the preferences takes effect at the next start.
 
-#include "../../dialogs/widgets/ui_csettings.h"
-#include "../../mainwindow/widgets/ui_mainwindow.h"
+#include "dialogs/widgets/ui_csettings.h"
+#include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/settings/appsettings.h"
 #include "app/settings/cfile.h"
 #include "app/widgets/cmainapp.h"

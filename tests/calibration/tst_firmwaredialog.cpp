@@ -1,4 +1,4 @@
-#include "../../dialogs/widgets/ui_cfirmware.h"
+#include "dialogs/widgets/ui_cfirmware.h"
 #include "app/cclock.h"
 #include "app/cfilenamesanitizer.h"
 #include "app/server/cserverlink.h"
@@ -15,7 +15,7 @@
 #include <QMimeData>
 #include <QtTest>
 
-#include "../../mainwindow/widgets/ui_mainwindow.h"
+#include "mainwindow/widgets/ui_mainwindow.h"
 
 using namespace FirmwareBench;
 

@@ -1,4 +1,4 @@
-#include "../../mainwindow/widgets/ui_mainwindow.h"
+#include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "calibration/productionoptions.h"

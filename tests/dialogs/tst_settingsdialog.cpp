@@ -12,7 +12,7 @@
 #include "mainwindow/widgets/mainwindow.h"
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/testenv.h"
-#include "../../dialogs/widgets/ui_csettings.h"
+#include "dialogs/widgets/ui_csettings.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

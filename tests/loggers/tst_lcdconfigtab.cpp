@@ -1,6 +1,6 @@
 // The configuration tab of the p1Lcd and p1LcdRi loggers on the real form: header onto the tab
 // and back, the status panel, the password rule, the alarm pages and the document links.
-#include "../../mainwindow/widgets/ui_mainwindow.h"
+#include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/settings/appsettings.h"
 #include "app/settings/cappconfig.h"
 #include "app/codecs.h"

@@ -1,4 +1,4 @@
-#include "../../mainwindow/widgets/ui_mainwindow.h"
+#include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/cclock.h"
 #include "app/widgets/cmainapp.h"
 #include "mainwindow/loggerstate.h"

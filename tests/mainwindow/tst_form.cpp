@@ -1,6 +1,6 @@
 // The main window's form: objects, classes, nesting, properties, orders and texts of the window
 // frame, the logger dock and the Home, Configure, Graph and Data pages.
-#include "../../mainwindow/widgets/ui_mainwindow.h"
+#include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/widgets/cmainapp.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "tests/fixtures/testenv.h"

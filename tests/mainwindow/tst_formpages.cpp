@@ -1,7 +1,7 @@
 // The main window form's Template, User / Admin, Production, Calibration and Debug pages,
 // checked object by object against their layout table, plus the form-wide counts and the
 // keyboard focus chain.
-#include "../../mainwindow/widgets/ui_mainwindow.h"
+#include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/cclock.h"
 #include "loggers/headers/loggerinternalstruct.h"
 #include "mainwindow/widgets/mainwindow.h"

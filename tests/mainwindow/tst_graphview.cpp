@@ -1,6 +1,6 @@
 // The graph page of a real window: the graph of the selection, its menu and view options, the
 // exports, the tracer, annotations and the record's note, and the reassessment window.
-#include "../../mainwindow/widgets/ui_mainwindow.h"
+#include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/cclock.h"
 #include "app/settings/cfile.h"
 #include "app/widgets/cmainapp.h"

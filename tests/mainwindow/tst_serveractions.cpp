@@ -1,4 +1,4 @@
-#include "../../mainwindow/widgets/ui_mainwindow.h"
+#include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/widgets/cmainapp.h"
 #include "app/server/cserverlink.h"
 #include "mainwindow/widgets/mainwindow.h"

@@ -1,5 +1,5 @@
-#include "../../dialogs/widgets/ui_csettings.h"
-#include "../../mainwindow/widgets/ui_mainwindow.h"
+#include "dialogs/widgets/ui_csettings.h"
+#include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "dialogs/widgets/csettings.h"

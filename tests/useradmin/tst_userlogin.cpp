@@ -1,4 +1,4 @@
-#include "../../mainwindow/widgets/ui_mainwindow.h"
+#include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/widgets/cmainapp.h"
 #include "loggers/models/cp1lcd.h"
 #include "tests/fixtures/datafilebuilder.h"
