@@ -8,6 +8,6 @@ lupdate="$(command -v lupdate6 || true)"
 [ -n "$lupdate" ] || lupdate=/usr/lib/qt6/bin/lupdate
 cd "$root"
 # The source root is the include path, so that each tr() finds the class that declares it.
-"$lupdate" -no-obsolete -I . -extensions cpp,h,ui \
+"$lupdate" -no-obsolete -locations none -I . -extensions cpp,h,ui \
     app loggers pdf mainwindow presentation dialogs calibration useradmin platform \
     -ts resources/Lang/PemtoManager_*.ts

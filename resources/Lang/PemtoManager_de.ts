@@ -4,29 +4,22 @@
 <context>
     <name>CAbout</name>
     <message>
-        <location filename="../../dialogs/widgets/cabout.ui" line="14"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.ui" line="60"/>
         <source>Company Name</source>
         <translation>Firmenname</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.ui" line="82"/>
         <source>App Name</source>
         <translation>Programmname</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.ui" line="98"/>
-        <location filename="../../dialogs/widgets/cabout.ui" line="114"/>
-        <location filename="../../dialogs/widgets/cabout.ui" line="124"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.ui" line="136"/>
         <source>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot;font-family:&apos;Courier New&apos;; font-size:9pt;&quot;&gt;
@@ -315,12 +308,10 @@ p, li { white-space: pre-wrap; }
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.cpp" line="20"/>
         <source>Written and maintained by the PemtoManager development team</source>
         <translation>Geschrieben und gepflegt vom PemtoManager-Entwicklungsteam</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.cpp" line="44"/>
         <source>Version:</source>
         <translation>Version:</translation>
     </message>
@@ -328,98 +319,74 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CConfigWriter</name>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="80"/>
         <source>Verification Failed, Logger: </source>
         <translation>Überprüfung fehlgeschlagen, Logger: </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="81"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Konfiguration fehlgeschlagen, Logger: </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="97"/>
         <source>the logger did not answer the clock command in time</source>
         <translation>der Logger hat auf den Uhrbefehl nicht rechtzeitig geantwortet</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="99"/>
         <source>the logger answered a clock that cannot be read</source>
         <translation>der Logger hat eine Uhrzeit gemeldet, die sich nicht lesen lässt</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="100"/>
         <source>the logger clock is %1 s ahead</source>
         <translation>die Uhr des Loggers geht %1 s vor</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="101"/>
         <source>the logger clock is %1 s behind</source>
         <translation>die Uhr des Loggers geht %1 s nach</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="116"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="202"/>
         <source>the data file could not be read back</source>
         <translation>die Datendatei konnte nicht zurückgelesen werden</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="118"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="203"/>
         <source>header byte %1 differs from what was written</source>
         <translation>Kopfbyte %1 weicht vom Geschriebenen ab</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="126"/>
         <source>the logger PDF differs from the one written</source>
         <translation>das PDF des Loggers weicht vom geschriebenen ab</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="142"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="183"/>
         <source>the clock command could not be written</source>
         <translation>der Uhrbefehl konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="145"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="185"/>
         <source>the logger PDF could not be written</source>
         <translation>das PDF des Loggers konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="147"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="187"/>
         <source>the data file could not be written</source>
         <translation>die Datendatei konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="154"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="195"/>
         <source>Verifying Logger: </source>
         <translation>Logger wird überprüft: </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="207"/>
         <source>the commands that start the configuration could not be written</source>
         <translation>die Befehle, die die Konfiguration starten, konnten nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="262"/>
         <source>not a logger that is read back</source>
         <translation>kein Logger, der zurückgelesen wird</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="292"/>
         <source>the logger&apos;s drive is not there (%1)</source>
         <translation>das Laufwerk des Loggers ist nicht da (%1)</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="294"/>
         <source>its data file is not on the drive any more: %1</source>
         <translation>seine Datendatei ist nicht mehr auf dem Laufwerk: %1</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="296"/>
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>die Datendatei auf dem Laufwerk gehört nicht zu diesem Logger: %1</translation>
     </message>
@@ -427,12 +394,10 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CDownloader</name>
     <message>
-        <location filename="../../app/server/cdownloader.cpp" line="41"/>
         <source>The server did not answer within %1 seconds.</source>
         <translation>Der Server hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cdownloader.cpp" line="43"/>
         <source>The server answered %1 %2.</source>
         <translation>Der Server antwortete: %1 %2.</translation>
     </message>
@@ -440,7 +405,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFile</name>
     <message>
-        <location filename="../../app/settings/cfile_export.cpp" line="85"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
@@ -448,207 +412,158 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFirmware</name>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="14"/>
         <source>Firmware Upgrade</source>
         <translation>Firmware-Update</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="22"/>
         <source>Logger Type:</source>
         <translation>Loggertyp:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="84"/>
         <source>Current Firmware Version:</source>
         <translation>Aktuelle Firmware-Version:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="108"/>
         <source>New Firmware File:</source>
         <translation>Neue Firmware-Datei:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="125"/>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="195"/>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="229"/>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="262"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="149"/>
         <source>New Firmware Version:</source>
         <translation>Neue Firmware-Version:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="185"/>
         <source>Check Firmware</source>
         <translation>Firmware prüfen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="215"/>
         <source>Upgrade</source>
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="249"/>
         <source>Restart</source>
         <translation>Neustart</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="116"/>
         <source>This logger takes no firmware file.</source>
         <translation>Dieser Logger nimmt keine Firmware-Datei an.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="118"/>
         <source>The firmware file cannot be used for this logger.</source>
         <translation>Die Firmware-Datei kann für diesen Logger nicht verwendet werden.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="199"/>
         <source>The logger&apos;s data are kept in %1</source>
         <translation>Die Daten des Loggers werden in %1 gesichert</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="201"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="254"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="378"/>
         <source>Prepare Firmware Upgrade</source>
         <translation>Firmware-Update vorbereiten</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="215"/>
         <source>Upgrade done...</source>
         <translation>Update abgeschlossen...</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="234"/>
         <source>The logger did not answer within %1 s.</source>
         <translation>Der Logger hat nicht innerhalb von %1 s geantwortet.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="246"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="284"/>
         <source>Wait for Logger to reboot...</source>
         <translation>Warten auf Neustart des Loggers...</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="257"/>
         <source>Another logger was connected in its place: nothing was written to it.</source>
         <translation>An seiner Stelle wurde ein anderer Logger angeschlossen: Es wurde nichts darauf geschrieben.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="264"/>
         <source>Upload Firmware...</source>
         <translation>Firmware wird übertragen...</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="293"/>
         <source>Reconfigure the logger...</source>
         <translation>Logger wird neu konfiguriert...</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="297"/>
         <source>Another logger was connected in its place: nothing was configured.</source>
         <translation>An seiner Stelle wurde ein anderer Logger angeschlossen: Es wurde nichts konfiguriert.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="156"/>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="241"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="323"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="397"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="419"/>
         <source>The logger is not connected.</source>
         <translation>Der Logger ist nicht verbunden.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="342"/>
         <source>The firmware file carries no version.</source>
         <translation>Die Firmware-Datei enthält keine Version.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="350"/>
         <source>The logger&apos;s serial gives no file name for the safety copy.</source>
         <translation>Aus der Seriennummer des Loggers lässt sich kein Dateiname für die Sicherungskopie bilden.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="371"/>
         <source>The logger&apos;s data could not be saved to %1: nothing was written to the logger.</source>
         <translation>Die Daten des Loggers konnten nicht in %1 gesichert werden: Es wurde nichts auf den Logger geschrieben.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="382"/>
         <source>Upload Firmware</source>
         <translation>Firmware übertragen</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="387"/>
         <source>Reboot Logger</source>
         <translation>Logger neu starten</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="411"/>
         <source>The upgrade request could not be written to the logger.</source>
         <translation>Die Update-Anforderung konnte nicht auf den Logger geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="450"/>
         <source>The clock command could not be written to the logger.</source>
         <translation>Der Uhrzeitbefehl konnte nicht auf den Logger geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="457"/>
         <source>The firmware could not be written to the logger.</source>
         <translation>Die Firmware konnte nicht auf den Logger geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="478"/>
         <source>The logger came back without the new firmware: nothing was configured.</source>
         <translation>Der Logger meldet sich ohne die neue Firmware zurück: Es wurde nichts konfiguriert.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="482"/>
         <source>The safety copy could not be read: nothing was configured.</source>
         <translation>Die Sicherungskopie konnte nicht gelesen werden: Es wurde nichts konfiguriert.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="523"/>
         <source>The logger does not hold the configuration that was written.</source>
         <translation>Der Logger enthält nicht die geschriebene Konfiguration.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="524"/>
         <source>The configuration could not be written to the logger.</source>
         <translation>Die Konfiguration konnte nicht auf den Logger geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../calibration/firmwarelists.cpp" line="84"/>
         <source>The server&apos;s firmware list names no firmware file.</source>
         <translation>Die Firmware-Liste des Servers nennt keine Firmware-Datei.</translation>
     </message>
     <message>
-        <location filename="../../calibration/firmwarelists.cpp" line="103"/>
         <source>The server&apos;s firmware file %1 is not for this logger.</source>
         <translation>Die Firmware-Datei %1 des Servers ist nicht für diesen Logger.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="98"/>
         <source>Firmware Upgrade... %1 %2</source>
         <translation>Firmware-Update... %1 %2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="160"/>
         <source>The file %1 does not exist.</source>
         <translation>Die Datei %1 existiert nicht.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="321"/>
         <source>%1 File Open</source>
         <translation>%1 Datei öffnen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="322"/>
         <source>%1 (*.hex);;%2 (*.pmf)</source>
         <translation>%1 (*.hex);;%2 (*.pmf)</translation>
     </message>
@@ -656,102 +571,82 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFirmwareImage</name>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="119"/>
         <source>no record mark &apos;:&apos;</source>
         <translation>keine Datensatzmarke &apos;:&apos;</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="125"/>
         <source>not a hexadecimal digit</source>
         <translation>keine Hexadezimalziffer</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="130"/>
         <source>record too short</source>
         <translation>Datensatz zu kurz</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="136"/>
         <source>record length does not match its byte count</source>
         <translation>Datensatzlänge passt nicht zu seiner Byteanzahl</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="143"/>
         <source>record checksum wrong</source>
         <translation>Prüfsumme des Datensatzes falsch</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="265"/>
         <source>Firmware file, line %1: %2</source>
         <translation>Firmware-Datei, Zeile %1: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="271"/>
         <source>data after the end record</source>
         <translation>Daten nach dem Ende-Datensatz</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="285"/>
         <source>extended address record without two data bytes</source>
         <translation>erweiterter Adressdatensatz ohne zwei Datenbytes</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="293"/>
         <source>Firmware file: the end record is missing</source>
         <translation>Firmware-Datei: Der Ende-Datensatz fehlt</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="297"/>
         <source>Firmware file: the last line is not the end record %1</source>
         <translation>Firmware-Datei: Die letzte Zeile ist nicht der Ende-Datensatz %1</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="310"/>
         <source>Cannot open the firmware file %1: %2</source>
         <translation>Die Firmware-Datei %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="315"/>
         <source>Cannot read the firmware file %1: %2</source>
         <translation>Die Firmware-Datei %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="328"/>
         <source>The firmware file %1 is too large</source>
         <translation>Die Firmware-Datei %1 ist zu groß</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="336"/>
         <source>Cannot write the firmware image %1: %2</source>
         <translation>Das Firmware-Abbild %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="346"/>
         <source>The firmware image has %1 bytes; this logger needs %2</source>
         <translation>Das Firmware-Abbild hat %1 Bytes; dieser Logger benötigt %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="354"/>
         <source>The firmware image is damaged (check word at %1 wrong)</source>
         <translation>Das Firmware-Abbild ist beschädigt (Prüfwort bei %1 falsch)</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="413"/>
         <source>This logger model takes no firmware image</source>
         <translation>Dieses Loggermodell nimmt kein Firmware-Abbild an</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="422"/>
         <source>The firmware file %1 is too large for this logger</source>
         <translation>Die Firmware-Datei %1 ist zu groß für diesen Logger</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="434"/>
         <source>%1 is no firmware file (*.hex, *.pmf)</source>
         <translation>%1 ist keine Firmware-Datei (*.hex, *.pmf)</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="439"/>
         <source>The firmware is for hardware version %1; this logger has hardware version %2</source>
         <translation>Die Firmware ist für Hardware-Version %1; dieser Logger hat Hardware-Version %2</translation>
     </message>
@@ -759,34 +654,26 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFirmwareUpload</name>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="43"/>
         <source>Writing the firmware to the logger failed: %1</source>
         <translation>Das Schreiben der Firmware auf den Logger ist fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="60"/>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="98"/>
         <source>%1 is not the data file of this logger</source>
         <translation>%1 ist nicht die Datendatei dieses Loggers</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="64"/>
         <source>Firmware for hardware version %1 does not fit this logger (hardware version %2)</source>
         <translation>Firmware für Hardware-Version %1 passt nicht zu diesem Logger (Hardware-Version %2)</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="74"/>
         <source>The firmware image is for hardware version %1, not %2</source>
         <translation>Das Firmware-Abbild ist für Hardware-Version %1, nicht %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="79"/>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="107"/>
         <source>The firmware upload could not be announced to the logger</source>
         <translation>Die Firmware-Übertragung konnte dem Logger nicht angekündigt werden</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="113"/>
         <source>The logger was not told to take the new firmware</source>
         <translation>Der Logger wurde nicht angewiesen, die neue Firmware zu übernehmen</translation>
     </message>
@@ -794,17 +681,14 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CItalianTimeZone</name>
     <message>
-        <location filename="../../dialogs/widgets/citaliantimezone.ui" line="14"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/citaliantimezone.ui" line="20"/>
         <source>Make sure to choose the correct local time zone.</source>
         <translation>Achten Sie darauf, die richtige lokale Zeitzone zu wählen.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/citaliantimezone.ui" line="27"/>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
         <translation>Die Zeitzone ändern Sie unter „Einstellungen“</translation>
     </message>
@@ -812,108 +696,86 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CLcdMenu</name>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="14"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="20"/>
         <source>LCD Menu</source>
         <translation>LCD-Menü</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="28"/>
         <source>Current Value</source>
         <translation>Aktueller Wert</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="35"/>
         <source>Statistics</source>
         <translation>Statistik</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="42"/>
         <source>MKT</source>
         <translation>MKT</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="49"/>
         <source>Alarms</source>
         <translation>Alarme</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="56"/>
         <source># Records</source>
         <translation># Messwerte</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="63"/>
         <source>Date / Time</source>
         <translation>Datum / Uhrzeit</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="70"/>
         <source>Battery</source>
         <translation>Batterie</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="77"/>
         <source>Serial #</source>
         <translation>Serien-Nr.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="84"/>
         <source>Start / Stop</source>
         <translation>Start / Stopp</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="93"/>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="154"/>
         <source>Default</source>
         <translation>Standard</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="116"/>
         <source>LCD Options</source>
         <translation>LCD-Optionen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="124"/>
         <source>Show Alarms</source>
         <translation>Alarme anzeigen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="131"/>
         <source>Alternate Temp./Hum.</source>
         <translation>Temp./Feuchte abwechselnd</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="138"/>
         <source>Hum. big / Temp. small</source>
         <translation>Feuchte groß / Temp. klein</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="145"/>
         <source>Show Temp./30s</source>
         <translation>Temp. anzeigen/30s</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="177"/>
         <source>PDF Ranges</source>
         <translation>PDF-Bereiche</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="185"/>
         <source>Full</source>
         <translation>Voll</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="192"/>
         <source>Auto.</source>
         <translation>Auto.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="199"/>
         <source>Set Max / Min</source>
         <translation>Max / Min setzen</translation>
     </message>
@@ -921,28 +783,22 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CLoggerModel</name>
     <message>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="422"/>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="427"/>
         <source>Cannot read the logger PDF template %1: %2</source>
         <translation>Die Logger-PDF-Vorlage %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="453"/>
         <source>%1 is not a PDF file.</source>
         <translation>%1 ist keine PDF-Datei.</translation>
     </message>
     <message>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="461"/>
         <source>The logger PDF template %1 is too large: the logger cannot address all of its fields.</source>
         <translation>Die Logger-PDF-Vorlage %1 ist zu groß: Der Logger kann nicht alle ihre Felder adressieren.</translation>
     </message>
     <message>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="469"/>
         <source>The logger PDF template %1 holds letters that are not escaped; it cannot keep its size.</source>
         <translation>Die Logger-PDF-Vorlage %1 enthält nicht maskierte Zeichen; ihre Größe kann nicht erhalten bleiben.</translation>
     </message>
     <message>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="438"/>
         <source>Cannot write the logger PDF template %1: %2</source>
         <translation>Die Logger-PDF-Vorlage %1 kann nicht geschrieben werden: %2</translation>
     </message>
@@ -950,32 +806,26 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CMainApp</name>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="31"/>
         <source>The folder could not be created: %1</source>
         <translation>Der Ordner konnte nicht erstellt werden: %1</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="47"/>
         <source>No file name inside the home path could be formed.</source>
         <translation>Im Basisordner konnte kein Dateiname gebildet werden.</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="105"/>
         <source>Files have successfully been saved:</source>
         <translation>Dateien wurden erfolgreich gespeichert:</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="140"/>
         <source>Not saved: </source>
         <translation>Nicht gespeichert: </translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_loop.cpp" line="173"/>
         <source>The logger&apos;s data file cannot be read: </source>
         <translation>Die Datendatei des Loggers kann nicht gelesen werden: </translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_loop.cpp" line="377"/>
         <source>Reload Logger: </source>
         <translation>Logger neu laden: </translation>
     </message>
@@ -983,12 +833,10 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CMessage</name>
     <message>
-        <location filename="../../dialogs/widgets/cmessage.ui" line="14"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cmessage.ui" line="29"/>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
@@ -996,42 +844,34 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPass</name>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="20"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="26"/>
         <source>No Password</source>
         <translation>Kein Passwort</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="33"/>
         <source>Set Password</source>
         <translation>Passwort setzen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="40"/>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="48"/>
         <source>Enter new Password</source>
         <translation>Neues Passwort eingeben</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="94"/>
         <source>Enter new Password again</source>
         <translation>Neues Passwort wiederholen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.cpp" line="70"/>
         <source>The logger cannot store this password: use Latin-1 characters other than ÿ</source>
         <translation>Der Logger kann dieses Passwort nicht speichern: Verwenden Sie Latin-1-Zeichen außer ÿ</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.cpp" line="89"/>
         <source>Maximum password length: 16 characters</source>
         <translation>Maximale Passwortlänge: 16 Zeichen</translation>
     </message>
@@ -1039,22 +879,18 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPassAsk</name>
     <message>
-        <location filename="../../dialogs/widgets/cpassask.ui" line="14"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpassask.ui" line="29"/>
         <source>This logger / file is password protected.</source>
         <translation>Dieser Logger / diese Datei ist passwortgeschützt.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpassask.ui" line="38"/>
         <source>Password:</source>
         <translation>Passwort:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpassask.ui" line="86"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1062,994 +898,594 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPdf</name>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>EL</source>
         <translation>EL</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>L</source>
         <translation>L</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>N</source>
         <translation>N</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>H</source>
         <translation>H</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>EH</source>
         <translation>EH</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="74"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="74"/>
         <source>ALARM</source>
         <translation>ALARM</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="206"/>
         <source>Time/Date (dd/mm/yy)</source>
         <translation>Zeit/Datum (dd/mm/yy)</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="209"/>
         <source>#Readings</source>
         <translation>#Messwerte</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="212"/>
         <source>Notes:</source>
         <translation>Notizen:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="400"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="115"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="158"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="127"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="79"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="133"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="206"/>
-        <location filename="../../pdf/reportrows.cpp" line="89"/>
         <source>Temperature</source>
         <translation>Temperatur</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="55"/>
         <source>The logger&apos;s PDF template was not written: %1 &quot;%2&quot; holds &quot;%3&quot;, which the logger would take for one of its own fields.</source>
         <translation>Die PDF-Vorlage des Loggers wurde nicht geschrieben: %1 „%2“ enthält „%3“, was der Logger für eines seiner eigenen Felder halten würde.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="99"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="479"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="627"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="817"/>
         <source>The logger&apos;s PDF template was not written: %1 cannot be replaced.</source>
         <translation>Die PDF-Vorlage des Loggers wurde nicht geschrieben: %1 kann nicht ersetzt werden.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="102"/>
         <source>The logger&apos;s PDF template was not written: no p1Lcd logger.</source>
         <translation>Die PDF-Vorlage des Loggers wurde nicht geschrieben: kein p1Lcd-Logger.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="125"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="323"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="833"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="488"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="43"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="49"/>
-        <location filename="../../pdf/dualchannelrows.h" line="57"/>
-        <location filename="../../pdf/productionrows.cpp" line="73"/>
         <source>Device Name:</source>
         <translation>Gerätename:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="127"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="325"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="834"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
-        <location filename="../../pdf/dualchannelrows.h" line="59"/>
-        <location filename="../../pdf/productionrows.cpp" line="74"/>
         <source>Device Type:</source>
         <translation>Gerätetyp:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="127"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="687"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="84"/>
-        <location filename="../../pdf/productionrows.cpp" line="43"/>
         <source>Single use Int.Temp.</source>
         <translation>Einweg Int.Temp.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="128"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="326"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="835"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="46"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
-        <location filename="../../pdf/dualchannelrows.h" line="60"/>
-        <location filename="../../pdf/productionrows.cpp" line="75"/>
         <source>Serial Number:</source>
         <translation>Seriennummer:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="129"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="327"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="836"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="47"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="52"/>
-        <location filename="../../pdf/dualchannelrows.h" line="61"/>
-        <location filename="../../pdf/productionrows.cpp" line="76"/>
         <source>Time Zone</source>
         <translation>Zeitzone</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="130"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="328"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="837"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="48"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="53"/>
-        <location filename="../../pdf/dualchannelrows.h" line="62"/>
-        <location filename="../../pdf/productionrows.cpp" line="77"/>
         <source>Firmware Version:</source>
         <translation>Firmware-Version:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="133"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="330"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="489"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="50"/>
-        <location filename="../../pdf/dualchannelrows.h" line="64"/>
-        <location filename="../../pdf/productionrows.cpp" line="80"/>
         <source>Software Version:</source>
         <translation>Software-Version:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="138"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="337"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="53"/>
-        <location filename="../../pdf/dualchannelrows.h" line="71"/>
         <source>Conf. Trip Dur.:</source>
         <translation>Transportdauer (konf.):</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="139"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="338"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="843"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="59"/>
-        <location filename="../../pdf/dualchannelrows.h" line="72"/>
-        <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Temp. Unit:</source>
         <translation>Temp.-Einheit:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="140"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="339"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="843"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="59"/>
-        <location filename="../../pdf/dualchannelrows.h" line="72"/>
-        <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Celsius</source>
         <translation>Celsius</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="140"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="339"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="843"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="59"/>
-        <location filename="../../pdf/dualchannelrows.h" line="72"/>
-        <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="148"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="341"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="844"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="58"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
-        <location filename="../../pdf/dualchannelrows.h" line="74"/>
-        <location filename="../../pdf/productionrows.cpp" line="84"/>
         <source>Temp. Range:</source>
         <translation>Temp.-Bereich:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="155"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="348"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="847"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="490"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="61"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="63"/>
-        <location filename="../../pdf/dualchannelrows.h" line="77"/>
-        <location filename="../../pdf/productionrows.cpp" line="87"/>
         <source>Sampling Rate:</source>
         <translation>Messintervall:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="156"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="349"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="848"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="62"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="64"/>
-        <location filename="../../pdf/dualchannelrows.h" line="78"/>
-        <location filename="../../pdf/productionrows.cpp" line="88"/>
         <source>Start Delay:</source>
         <translation>Startverzögerung:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="158"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="351"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="830"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="40"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="44"/>
-        <location filename="../../pdf/dualchannelrows.h" line="55"/>
-        <location filename="../../pdf/productionrows.cpp" line="68"/>
         <source>Parameter not set</source>
         <translation>Parameter nicht gesetzt</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="159"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="352"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="849"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="64"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="65"/>
-        <location filename="../../pdf/dualchannelrows.h" line="79"/>
-        <location filename="../../pdf/productionrows.cpp" line="89"/>
         <source>Start Time:</source>
         <translation>Startzeit:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="162"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="354"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="851"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="66"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="67"/>
-        <location filename="../../pdf/dualchannelrows.h" line="81"/>
-        <location filename="../../pdf/productionrows.cpp" line="90"/>
         <source>Stop Time:</source>
         <translation>Stoppzeit:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="166"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="357"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="73"/>
-        <location filename="../../pdf/dualchannelrows.h" line="88"/>
         <source>Configured by:</source>
         <translation>Konfiguriert von:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="167"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="358"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="74"/>
-        <location filename="../../pdf/dualchannelrows.h" line="89"/>
         <source>Configured on:</source>
         <translation>Konfiguriert am:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="205"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="504"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="656"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="865"/>
         <source>Summary / Statistics</source>
         <translation>Übersicht / Statistik</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="207"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="213"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="428"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="501"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="654"/>
-        <location filename="../../pdf/cpdf_production.cpp" line="64"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="219"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="251"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="276"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="209"/>
-        <location filename="../../pdf/reportrows.cpp" line="448"/>
-        <location filename="../../pdf/reportrows.cpp" line="461"/>
         <source>Description:</source>
         <translation>Beschreibung:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="218"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="433"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="877"/>
         <source>The logger&apos;s PDF template was not written: the PDF library could not start a document.</source>
         <translation>Die PDF-Vorlage des Loggers wurde nicht geschrieben: Die PDF-Bibliothek konnte kein Dokument beginnen.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="225"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="449"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="882"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="548"/>
-        <location filename="../../pdf/cpdf_production.cpp" line="46"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="210"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="242"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="265"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="198"/>
         <source>Specification &amp; Configuration</source>
         <translation>Technische Daten &amp; Konfiguration</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="227"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="451"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="212"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="244"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="269"/>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Alarme (Zeit über / unter Alarmgrenzen)</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="240"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Dieser p1Lcd mit einer Genauigkeit von +/-0,3°C von -40°C bis +80°C (+/-0,6°F von -40°F bis +176°F) und einer Auflösung von 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="242"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="301"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>Dieser p1Lcd mit einer Genauigkeit von +/-0,3°C von -40°C bis +80°C (+/-0,6°F von -40°F bis +176°F) und einer Auflösung von 0,01°C (°F) wurde in der Kalibrierkammer von Pemto kalibriert.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="261"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="468"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="895"/>
         <source>The logger&apos;s PDF template was not written: %1 could not be saved.</source>
         <translation>Die PDF-Vorlage des Loggers wurde nicht geschrieben: %1 konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="708"/>
         <source>This p1Ri with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>Dieser p1Ri mit einer Genauigkeit von +/-0,3°C von -40°C bis +80°C (+/-0,6°F von -40°F bis +176°F) und einer Auflösung von 0,01°C (°F) wurde in der Kalibrierkammer von Pemto kalibriert.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="711"/>
         <source>This p1HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
         <translation>Dieser p1HT mit einer Genauigkeit von +/-0,2°C von -40°C bis +125°C (-40°F bis +257°F) und einer Auflösung von 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="713"/>
         <source>This p1Ri with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Dieser p1Ri mit einer Genauigkeit von +/-0,3°C von -40°C bis +80°C (+/-0,6°F von -40°F bis +176°F) und einer Auflösung von 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="777"/>
         <source>This p1RiH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
         <translation>Dieser p1RiH mit einer typ. Genauigkeit der relativen Feuchte von 1,8 %RH von 0 bis 100%RH, einer Ansprechzeit (T63%) von 4 s und einer Auflösung von 0,01 %RH.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="820"/>
         <source>The logger&apos;s PDF template was not written: no Tuvo logger.</source>
         <translation>Die PDF-Vorlage des Loggers wurde nicht geschrieben: kein Tuvo-Logger.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_production.cpp" line="84"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Pemto.</source>
         <translation>Dieser p1Lcd mit einer Genauigkeit von +/-0,3°C von -40°C bis +80°C (+/-0,6°F von -40°F bis +176°F) und einer Auflösung von 0,01°C (°F) wurde in der Klimakammer von Pemto geprüft.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_production.cpp" line="100"/>
         <source>Pemto Virus Heat Treat Protocol    File Created:</source>
         <translation>Pemto Virus-Wärmebehandlungsprotokoll    Datei erstellt:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_production.cpp" line="124"/>
         <source>Quality Report                 File Created at:</source>
         <translation>Qualitätsbericht                 Datei erstellt am:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="839"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="51"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="55"/>
-        <location filename="../../pdf/dualchannelrows.h" line="65"/>
-        <location filename="../../pdf/productionrows.cpp" line="81"/>
         <source>Trip Number:</source>
         <translation>Transportnummer:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="840"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="55"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="56"/>
-        <location filename="../../pdf/dualchannelrows.h" line="67"/>
-        <location filename="../../pdf/dualchannelrows.h" line="69"/>
-        <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Trips Remaining:</source>
         <translation>Verbleibende Transporte:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="59"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="61"/>
-        <location filename="../../pdf/dualchannelrows.h" line="75"/>
-        <location filename="../../pdf/productionrows.cpp" line="85"/>
         <source>Battery:</source>
         <translation>Batterie:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="60"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="62"/>
-        <location filename="../../pdf/dualchannelrows.h" line="76"/>
-        <location filename="../../pdf/productionrows.cpp" line="86"/>
         <source>Total Records:</source>
         <translation>Messwerte gesamt:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="105"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="93"/>
-        <location filename="../../pdf/dualchannelrows.h" line="139"/>
         <source>Maximum Temperature:</source>
         <translation>Maximaltemperatur:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="105"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="93"/>
-        <location filename="../../pdf/dualchannelrows.h" line="139"/>
-        <location filename="../../pdf/dualchannelrows.h" line="162"/>
         <source>Status:</source>
         <translation>Status:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
-        <location filename="../../pdf/dualchannelrows.h" line="140"/>
         <source>Minimum Temperature:</source>
         <translation>Minimaltemperatur:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
-        <location filename="../../pdf/dualchannelrows.h" line="140"/>
-        <location filename="../../pdf/dualchannelrows.h" line="163"/>
         <source>Trip Duration:</source>
         <translation>Transportdauer:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="108"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="96"/>
-        <location filename="../../pdf/dualchannelrows.h" line="141"/>
         <source>Average Temperature:</source>
         <translation>Durchschnittstemperatur:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="108"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="96"/>
-        <location filename="../../pdf/dualchannelrows.h" line="141"/>
-        <location filename="../../pdf/dualchannelrows.h" line="164"/>
         <source>Time within Spec:</source>
         <translation>Zeit im Sollbereich:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="98"/>
-        <location filename="../../pdf/dualchannelrows.h" line="142"/>
         <source>Mean Kinetic Temp:</source>
         <translation>Mittl. kinet. Temp.:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="98"/>
-        <location filename="../../pdf/dualchannelrows.h" line="142"/>
-        <location filename="../../pdf/dualchannelrows.h" line="165"/>
         <source>Started Time:</source>
         <translation>Gestartet am:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
-        <location filename="../../pdf/dualchannelrows.h" line="152"/>
-        <location filename="../../pdf/dualchannelrows.h" line="165"/>
         <source>Active Bookmarks:</source>
         <translation>Aktive Markierungen:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
-        <location filename="../../pdf/dualchannelrows.h" line="152"/>
-        <location filename="../../pdf/dualchannelrows.h" line="166"/>
         <source>Stopped Time:</source>
         <translation>Gestoppt am:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
-        <location filename="../../pdf/dualchannelrows.h" line="153"/>
-        <location filename="../../pdf/dualchannelrows.h" line="166"/>
         <source>Started by:</source>
         <translation>Gestartet durch:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="126"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
-        <location filename="../../pdf/dualchannelrows.h" line="153"/>
-        <location filename="../../pdf/dualchannelrows.h" line="167"/>
         <source>Memory Used:</source>
         <translation>Belegter Speicher:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="115"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="120"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="93"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="98"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="118"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="119"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="126"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="103"/>
-        <location filename="../../pdf/dualchannelrows.h" line="167"/>
         <source>Stopped by:</source>
         <translation>Gestoppt durch:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="158"/>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
         <translation>Das verwendete Referenzgerät ist auf das National Institute of Standards and Technology rückführbar. Gerät:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="160"/>
         <source>Statement of accuracy: </source>
         <translation>Genauigkeitserklärung: </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cpdftemplate.cpp" line="84"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="214"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="247"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="272"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="204"/>
         <source>Summary / Statistics         File Created at:</source>
         <translation>Übersicht / Statistik         Datei erstellt am:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="228"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="308"/>
         <source>This p1Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Dieser p1Lcd hat eine Genauigkeit von +/-0,3°C von -40°C bis +80°C (+/-0,6°F von -40°F bis +176°F) und eine Auflösung von 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="535"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="62"/>
-        <location filename="../../pdf/productionrows.cpp" line="33"/>
         <source>Multi-use Temp/Hum</source>
         <translation>Mehrweg Temp./Feuchte</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="538"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="65"/>
-        <location filename="../../pdf/productionrows.cpp" line="34"/>
         <source>Multi-use Ext.Temp.</source>
         <translation>Mehrweg Ext.Temp.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="540"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="685"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="67"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="82"/>
-        <location filename="../../pdf/productionrows.cpp" line="35"/>
-        <location filename="../../pdf/productionrows.cpp" line="41"/>
         <source>Multi-use Int.Temp.</source>
         <translation>Mehrweg Int.Temp.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="113"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="162"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="137"/>
         <source>Humidity %R.H.</source>
         <translation>Feuchte %R.H.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="117"/>
         <source>Light (Lux)</source>
         <translation>Licht (Lux)</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="590"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="585"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="265"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
         <translation>Dieser p1Lcd hat eine Genauigkeit von ±2,0%RH von 0%RH bis 90%RH.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="561"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="532"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="266"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
         <translation>Dieser p1Lcd hat eine Genauigkeit von ±0,3°C von -40°C bis +80°C.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="444"/>
         <source>The logger&apos;s PDF template was not written: the PDF library could not add a page.</source>
         <translation>Die PDF-Vorlage des Loggers wurde nicht geschrieben: Die PDF-Bibliothek konnte keine Seite hinzufügen.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="482"/>
         <source>The logger&apos;s PDF template was not written: no p1LcdRi logger.</source>
         <translation>Die PDF-Vorlage des Loggers wurde nicht geschrieben: kein p1LcdRi-Logger.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="557"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="563"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="269"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
         <translation>Dieser p1Lcd hat eine Genauigkeit von ±0,2°C von -40°C bis +80°C und eine Auflösung von 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="560"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="567"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="273"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
         <translation>Dieser p1Lcd hat eine Genauigkeit von ±0,3°C von -40°C bis +130°C.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="571"/>
         <source>Hum. Range:</source>
         <translation>Feuchtebereich:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="587"/>
         <source>This p1Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>Dieser p1Lcd mit einer Genauigkeit von +/-0,2°C von -40°C bis +80°C (+/-0,6°F von -40°F bis +176°F) und einer Auflösung von 0,01°C (°F) wurde in der Kalibrierkammer von Pemto kalibriert.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="630"/>
         <source>The logger&apos;s PDF template was not written: no p1Ri logger.</source>
         <translation>Die PDF-Vorlage des Loggers wurde nicht geschrieben: kein p1Ri-Logger.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="683"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="80"/>
-        <location filename="../../pdf/productionrows.cpp" line="39"/>
         <source>Multi-use High Temp.</source>
         <translation>Mehrweg Hochtemp.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="685"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="82"/>
-        <location filename="../../pdf/productionrows.cpp" line="41"/>
         <source>Multi-use Int.Temp/Hum</source>
         <translation>Mehrweg Int.Temp./Feuchte</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="158"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="133"/>
         <source>External Temperature</source>
         <translation>Externe Temperatur</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="160"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="135"/>
         <source>Ambient Temperature</source>
         <translation>Umgebungstemperatur</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="739"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="289"/>
         <source>This p1Ri with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
         <translation>Dieser p1Ri mit einer typ. Temperaturgenauigkeit von +/-0,2°C von -40°C bis +80°C (-40°F bis +176°F), einer Ansprechzeit (T63%) von 2 s und einer Auflösung von 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="293"/>
         <source>This p1Ri has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Dieser p1Ri hat eine Genauigkeit von +/-0,3°C von -40°C bis +80°C (+/-0,6°F von -40°F bis +176°F) und eine Auflösung von 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="305"/>
         <source>This p1Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
         <translation>Dieser p1Lcd mit einer typ. Genauigkeit der relativen Feuchte von 1,8 %RH von 0 bis 100%RH, einer Ansprechzeit (T63%) von 4 s und einer Auflösung von 0,01 %RH.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="834"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
         <source>Multi-use Smart Logger</source>
         <translation>Mehrweg Smart Logger</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="103"/>
-        <location filename="../../pdf/reportrows.cpp" line="448"/>
         <source>Sensor Serial:</source>
         <translation>Sensor-Seriennr.:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="862"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="107"/>
         <source>Calibration Date:</source>
         <translation>Kalibrierdatum:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="884"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="200"/>
         <source>Alarm Status/Statistics</source>
         <translation>Alarmstatus/Statistik</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="229"/>
         <source>This Rilo with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Calvirex Recorders Calibration Chamber.</source>
         <translation>Dieser Rilo mit einer Genauigkeit von +/-0,5°C bei -40°C bis -10°C, +/-0,3°C bei -10°C bis 80°C (+/-0,9°F bei -40°F bis 14°F, +/-0,6°F bei 14°F bis 176°F) und einer Auflösung von 0,01°C (°F) wurde in der Kalibrierkammer von Calvirex Recorders für Temperatur kalibriert.</translation>
     </message>
     <message>
-        <location filename="../../pdf/dualchannelrows.h" line="162"/>
         <source>Maximum Humidity:</source>
         <translation>Maximalfeuchte:</translation>
     </message>
     <message>
-        <location filename="../../pdf/dualchannelrows.h" line="163"/>
         <source>Minimum Humidity:</source>
         <translation>Minimalfeuchte:</translation>
     </message>
     <message>
-        <location filename="../../pdf/dualchannelrows.h" line="164"/>
         <source>Average Humidity:</source>
         <translation>Durchschnittsfeuchte:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="335"/>
-        <location filename="../../pdf/productionrows.cpp" line="57"/>
         <source>Multiple</source>
         <translation>Mehrfach</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="63"/>
         <source>DST</source>
         <translation>Sommerzeit</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="71"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="73"/>
         <source>In start delay</source>
         <translation>In Startverzögerung</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="75"/>
         <source>Recording</source>
         <translation>Zeichnet auf</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="77"/>
         <source>Stopped</source>
         <translation>Gestoppt</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="85"/>
-        <location filename="../../pdf/reportrows.cpp" line="98"/>
         <source>Manual</source>
         <translation>Manuell</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="87"/>
         <source>Start timer</source>
         <translation>Start-Timer</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="98"/>
         <source>Low batt.</source>
         <translation>Batterie schwach</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="100"/>
         <source>Memory full</source>
         <translation>Speicher voll</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="102"/>
         <source>#Records reached</source>
         <translation>#Messwerte erreicht</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="104"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="106"/>
         <source>Stop  timer</source>
         <translation>Stopp-Timer</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="124"/>
         <source>Calibration due:</source>
         <translation>Kalibrierung fällig:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="160"/>
         <source>Hum.</source>
         <translation>Feuchte</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="160"/>
         <source>Temp.</source>
         <translation>Temp.</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="162"/>
-        <location filename="../../pdf/reportrows.cpp" line="164"/>
         <source>Type:</source>
         <translation>Typ:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="162"/>
-        <location filename="../../pdf/reportrows.cpp" line="164"/>
         <source>Consecutive</source>
         <translation>Fortlaufend</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="163"/>
-        <location filename="../../pdf/reportrows.cpp" line="164"/>
         <source>Total</source>
         <translation>Gesamt</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="163"/>
-        <location filename="../../pdf/reportrows.cpp" line="165"/>
         <source>Out of Spec.</source>
         <translation>Außerh. Soll</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>EH:</source>
         <translation>EH:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>H:</source>
         <translation>H:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>L:</source>
         <translation>L:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>EL:</source>
         <translation>EL:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="175"/>
         <source>not set</source>
         <translation>nicht gesetzt</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="417"/>
-        <location filename="../../pdf/reportrows.cpp" line="432"/>
         <source>Elapsed</source>
         <translation>Verstrichen</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="417"/>
-        <location filename="../../pdf/reportrows.cpp" line="433"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="449"/>
-        <location filename="../../pdf/reportrows.cpp" line="461"/>
         <source>File Created at:</source>
         <translation>Datei erstellt am:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="511"/>
         <source>File Created by:</source>
         <translation>Datei erstellt von:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="254"/>
         <source>No selected logger is a p1LcdRi logger with a recording.</source>
         <translation>Keiner der ausgewählten Logger ist ein p1LcdRi-Logger mit einer Aufzeichnung.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="256"/>
         <source>The reference logger&apos;s interval is 0 s, so the cycle has no steps.</source>
         <translation>Das Intervall des Referenzloggers beträgt 0 s, daher hat der Zyklus keine Schritte.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="258"/>
         <source>The cycle holds more than %1 steps at the reference logger&apos;s interval: the recordings lie too far apart.</source>
         <translation>Der Zyklus umfasst beim Intervall des Referenzloggers mehr als %1 Schritte: Die Aufzeichnungen liegen zu weit auseinander.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="458"/>
         <source>The PDF library could not begin the report.</source>
         <translation>Die PDF-Bibliothek konnte den Bericht nicht beginnen.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="467"/>
         <source>This report was generated using the following raw dataset:</source>
         <translation>Dieser Bericht wurde mit folgendem Rohdatensatz erstellt:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="491"/>
         <source>Cycle start:</source>
         <translation>Zyklusbeginn:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="492"/>
         <source>Cycle end:</source>
         <translation>Zyklusende:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="493"/>
         <source>Duration cycle:</source>
         <translation>Zyklusdauer:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="494"/>
         <source># Loggers:</source>
         <translation># Logger:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="506"/>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
         <translation>[RGB1.0,0.0,0.0]Höchstwert:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="512"/>
         <source>[RGB0.0,0.0,1.0]Lowest:</source>
         <translation>[RGB0.0,0.0,1.0]Tiefstwert:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="526"/>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
         <translation>Das verwendete Referenzgerät ist auf das National Institute of Standards and Technology rückführbar.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="559"/>
         <source>Hot &amp; Cold spots</source>
         <translation>Warme &amp; kalte Stellen</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="581"/>
         <source>High &amp; Low spots</source>
         <translation>Hohe &amp; niedrige Stellen</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="675"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="723"/>
         <source>Cancelled: no report was written, and the files already there were kept.</source>
         <translation>Abgebrochen: Es wurde kein Bericht geschrieben, die vorhandenen Dateien bleiben unverändert.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="680"/>
         <source>The report could not be saved as %1.</source>
         <translation>Der Bericht konnte nicht als %1 gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="697"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="735"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="762"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="829"/>
         <source>The raw-data file %1 could not be written: %2</source>
         <translation>Die Rohdatendatei %1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="820"/>
         <source>The raw-data file was cancelled; %1 was left as it was.</source>
         <translation>Die Rohdatendatei wurde abgebrochen; %1 bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_table.cpp" line="32"/>
         <source>Internal:</source>
         <translation>Intern:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_table.cpp" line="36"/>
         <source>External:</source>
         <translation>Extern:</translation>
     </message>
@@ -2057,66 +1493,50 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPlot</name>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="191"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="214"/>
         <source>External Temperature</source>
         <translation>Externe Temperatur</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="192"/>
         <source>Internal Temperature</source>
         <translation>Interne Temperatur</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="197"/>
         <source>%1</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="221"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="234"/>
         <source>Internal Humidity (%RH)</source>
         <translation>Interne Feuchte (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="223"/>
         <source>Internal Light (Lux)</source>
         <translation>Internes Licht (Lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="233"/>
         <source>Ambient Temperature</source>
         <translation>Umgebungstemperatur</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="119"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="270"/>
         <source>Date &amp; Time</source>
         <translation>Datum &amp; Uhrzeit</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="410"/>
         <source>External Temperature (°C)</source>
         <translation>Externe Temperatur (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="410"/>
         <source>Temperature (°C)</source>
         <translation>Temperatur (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="414"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="420"/>
         <source>Humidity (%RH)</source>
         <translation>Feuchte (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="416"/>
         <source>Light (Lux)</source>
         <translation>Licht (Lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="418"/>
         <source>Ambient Temperature (°C)</source>
         <translation>Umgebungstemperatur (°C)</translation>
     </message>
@@ -2124,92 +1544,70 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CServerLink</name>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="167"/>
-        <location filename="../../app/server/cserverlink.cpp" line="209"/>
-        <location filename="../../app/server/cserverlink.cpp" line="231"/>
-        <location filename="../../app/server/cserverlink.cpp" line="262"/>
         <source>No server is configured.</source>
         <translation>Es ist kein Server konfiguriert.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="174"/>
-        <location filename="../../app/server/cserverlink.cpp" line="192"/>
         <source>The address is not on the server.</source>
         <translation>Die Adresse existiert auf dem Server nicht.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="267"/>
         <source>The query could not be enciphered.</source>
         <translation>Die Anfrage konnte nicht verschlüsselt werden.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="292"/>
-        <location filename="../../app/server/cserverlink.cpp" line="640"/>
         <source>Upgrade information not found on the server:</source>
         <translation>Update-Informationen auf dem Server nicht gefunden:</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="294"/>
-        <location filename="../../app/server/cserverlink.cpp" line="318"/>
         <source>Server request failed: %1</source>
         <translation>Serveranfrage fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="467"/>
         <source>New calibration coeficient have been downloaded and will be transfered into the Rilo during the next configuration.
 </source>
         <translation>Neue Kalibrierkoeffizienten wurden heruntergeladen und werden bei der nächsten Konfiguration in den Rilo übertragen.
 </translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="468"/>
         <source>The new calibration date is: %1
 </source>
         <translation>Das neue Kalibrierdatum ist: %1
 </translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="469"/>
         <source>The due calibration date is: %1</source>
         <translation>Die nächste Kalibrierung ist fällig am: %1</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="507"/>
         <source>Calibration file not found on the server.</source>
         <translation>Kalibrierdatei auf dem Server nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="516"/>
         <source>The calibration file from the server is too large.</source>
         <translation>Die Kalibrierdatei vom Server ist zu groß.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="546"/>
         <source>The file from the server is too large: not saved.</source>
         <translation>Die Datei vom Server ist zu groß: nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="551"/>
         <source>The server sent a page instead of a file: not saved.</source>
         <translation>Der Server hat statt einer Datei eine Seite gesendet: nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="650"/>
         <source>This new version is available: </source>
         <translation>Diese neue Version ist verfügbar: </translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="650"/>
         <source>Do you want this upgrade ?</source>
         <translation>Möchten Sie dieses Update installieren?</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="656"/>
         <source>The download page could not be opened.</source>
         <translation>Die Download-Seite konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="660"/>
         <source>This application is up to date: </source>
         <translation>Dieses Programm ist auf dem neuesten Stand: </translation>
     </message>
@@ -2217,779 +1615,604 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CSettings</name>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="32"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="60"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="66"/>
         <source>Defaults Settings</source>
         <translation>Standardeinstellungen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="84"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2119"/>
         <source>Home Path</source>
         <translation>Basisordner</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="102"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2135"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2223"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2403"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="111"/>
         <source>Create sub-folder by:</source>
         <translation>Unterordner nach:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="124"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="131"/>
         <source>Date (yyyymmdd)</source>
         <translation>Datum (yyyymmdd)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="138"/>
         <source>Device Name</source>
         <translation>Gerätename</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="145"/>
         <source>Serial Number</source>
         <translation>Seriennummer</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="152"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1094"/>
         <source>Description</source>
         <translation>Beschreibung</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="159"/>
         <source>Set file name after separator &apos;|&apos;</source>
         <translation>Dateiname nach Trennzeichen &apos;|&apos;</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="166"/>
         <source>Time Zone:</source>
         <translation>Zeitzone:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="195"/>
         <source>Language:</source>
         <translation>Sprache:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="215"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - die meisten Orte&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="222"/>
         <source>Current Time at specified location:</source>
         <translation>Aktuelle Zeit am gewählten Ort:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="229"/>
         <source>Temperature Unit:</source>
         <translation>Temperatureinheit:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="252"/>
         <source>Excel CSV Separator:</source>
         <translation>Excel-CSV-Trennzeichen:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="268"/>
         <source>Excel Decimal:</source>
         <translation>Excel-Dezimalzeichen:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="281"/>
         <source>MKT Activation Energy (kJ/mol):</source>
         <translation>MKT-Aktivierungsenergie (kJ/mol):</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="310"/>
         <source>Start Button Delay (sec.)</source>
         <translation>Verzög. Starttaste (s)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="320"/>
         <source>Sound Enable</source>
         <translation>Ton ein</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="327"/>
         <source>Auto. Upgrade Disable</source>
         <translation>Auto-Update aus</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="336"/>
         <source>Template Button Module</source>
         <translation>Vorlagentasten</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="343"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2319"/>
         <source>Profiles</source>
         <translation>Profile</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="350"/>
         <source>Calibration Update Module</source>
         <translation>Kalibrier-Update</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="357"/>
         <source>Calibration Date Update Module</source>
         <translation>Kal.-Termin-Update</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="364"/>
         <source>User Offset Module</source>
         <translation>Benutzer-Offset</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="371"/>
         <source>WYN mode</source>
         <translation>WYN-Modus</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="378"/>
         <source>21CFR part 11</source>
         <translation>21 CFR Part 11</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="385"/>
         <source>User Maintenance Mode</source>
         <translation>Benutzer-Wartungsmodus</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="397"/>
         <source>On Logger Detection</source>
         <translation>Bei Logger-Erkennung</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="403"/>
         <source>Set Tab</source>
         <translation>Tab wählen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="420"/>
         <source>Add date and time to file name.</source>
         <translation>Datum und Uhrzeit an Dateinamen anhängen.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="437"/>
         <source>Save PMD</source>
         <translation>PMD speichern</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="444"/>
         <source>Save TXT</source>
         <translation>TXT speichern</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="451"/>
         <source>Save CSV</source>
         <translation>CSV speichern</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="458"/>
         <source>Save PDF</source>
         <translation>PDF speichern</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="465"/>
         <source>Open PDF</source>
         <translation>PDF öffnen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="472"/>
         <source>Save JPG</source>
         <translation>JPG speichern</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="482"/>
         <source>Logger</source>
         <translation>Logger</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="497"/>
         <source>Auto Reload</source>
         <translation>Auto-Neuladen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="504"/>
         <source>Beep Button</source>
         <translation>Tastenton</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="511"/>
         <source>Beep Alarm</source>
         <translation>Alarmton</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="518"/>
         <source>Double Check</source>
         <translation>Doppelprüfung</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="555"/>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="176"/>
         <source>Graph</source>
         <translation>Grafik</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="561"/>
         <source>Color / Width / Themes</source>
         <translation>Farbe / Breite / Designs</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="569"/>
         <source>Background</source>
         <translation>Hintergrund</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="604"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1434"/>
         <source>Curve</source>
         <translation>Kurve</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="655"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1485"/>
         <source>Curve #2</source>
         <translation>Kurve #2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="706"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1536"/>
         <source>Very high alarm</source>
         <translation>Alarm sehr hoch</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="757"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1587"/>
         <source>High alarm</source>
         <translation>Alarm hoch</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="808"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1638"/>
         <source>Low alarm</source>
         <translation>Alarm niedrig</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="859"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1689"/>
         <source>Very low alarm</source>
         <translation>Alarm sehr niedrig</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="910"/>
         <source>Text</source>
         <translation>Text</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="964"/>
         <source>Grid</source>
         <translation>Gitter</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1015"/>
         <source>Theme</source>
         <translation>Design</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1050"/>
         <source>Zoom fit to screen</source>
         <translation>An Fenster anpassen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1057"/>
         <source>Show Title</source>
         <translation>Titel anzeigen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1064"/>
         <source>Show Statistics</source>
         <translation>Statistik anzeigen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1071"/>
         <source>Show Statistics Table</source>
         <translation>Statistiktabelle</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1080"/>
         <source>Show legends</source>
         <translation>Legenden anzeigen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1087"/>
         <source>Serial Number (multi-link)</source>
         <translation>Seriennr. (Multi-Link)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1149"/>
         <source>border-image: url(:/Pictures/alarmLine.png);</source>
         <translation>border-image: url(:/Pictures/alarmLine.png);</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1177"/>
         <source>border-image: url(:/Pictures/alarmFill.png);</source>
         <translation>border-image: url(:/Pictures/alarmFill.png);</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1203"/>
         <source>Style Lines</source>
         <translation>Stil Linien</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1216"/>
         <source>Style Filled</source>
         <translation>Stil gefüllt</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1245"/>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="176"/>
         <source>Data</source>
         <translation>Daten</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1251"/>
         <source>Data Options:</source>
         <translation>Datenoptionen:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1257"/>
         <source>Add Specifications</source>
         <translation>Techn. Daten</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1264"/>
         <source>Add Alarms</source>
         <translation>Alarme</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1271"/>
         <source>Add Statistics</source>
         <translation>Statistik</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1278"/>
         <source>Add Data</source>
         <translation>Daten</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1310"/>
         <source>Colors Off</source>
         <translation>Ohne Farben</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1342"/>
         <source>Colored text</source>
         <translation>Farbiger Text</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1374"/>
         <source>Colored background</source>
         <translation>Farbiger Hintergrund</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1391"/>
         <source>Multi-link sync. on date and time</source>
         <translation>Multi-Link: Sync. nach Datum/Zeit</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1398"/>
         <source>Multi-link sync. from first record</source>
         <translation>Multi-Link: Sync. ab 1. Messwert</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1422"/>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1428"/>
         <source>PDF Color / Width</source>
         <translation>PDF-Farbe / Breite</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1742"/>
         <source>Default</source>
         <translation>Standard</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1767"/>
         <source>PDF X &amp;&amp; Y ranges</source>
         <translation>PDF-Bereiche X &amp;&amp; Y</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1777"/>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="510"/>
         <source>Internal Temperature</source>
         <translation>Interne Temperatur</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1783"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1920"/>
         <source>Manual Range</source>
         <translation>Manueller Bereich</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1790"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1927"/>
         <source>Get Range from Graph</source>
         <translation>Bereich aus Grafik</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1797"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1934"/>
         <source>X Start</source>
         <translation>X Start</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1816"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1842"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1953"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1979"/>
         <source>dd/MM/yyyy hh:mm</source>
         <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1823"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1960"/>
         <source>X End</source>
         <translation>X Ende</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1849"/>
         <source>Y Max (°C)</source>
         <translation>Y Max (°C)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1881"/>
         <source>Y Min (°C)</source>
         <translation>Y Min (°C)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1914"/>
         <source>Humidity</source>
         <translation>Feuchte</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1986"/>
         <source>Y Max (%R.H.)</source>
         <translation>Y Max (%R.H.)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2018"/>
         <source>Y Min (%R.H.)</source>
         <translation>Y Min (%R.H.)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2057"/>
         <source>PDF Options.</source>
         <translation>PDF-Optionen.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2063"/>
         <source>Add data into the PDF generated by this application</source>
         <translation>Daten in die von diesem Programm erzeugten PDFs einfügen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2070"/>
         <source>Add MKT in Multi-selection Report</source>
         <translation>MKT im Mehrfachauswahl-Bericht</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2077"/>
         <source>Open PDF when created</source>
         <translation>PDF nach Erstellung öffnen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2101"/>
         <source>Calibration</source>
         <translation>Kalibrierung</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2107"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2142"/>
         <source>Raw Data Mode</source>
         <translation>Rohdatenmodus</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2149"/>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
         <translation>Int. T=Justiert / Ext. T=Roh</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2156"/>
         <source>Force LCD ON</source>
         <translation>LCD immer an</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2163"/>
         <source>Calibration As Found (save calibration file in vMD Path)</source>
         <translation>Kalibrierung vor Justierung (Kalibrierdatei im vMD-Pfad speichern)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2187"/>
         <source>User / Admin</source>
         <translation>Benutzer / Admin</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2193"/>
         <source>User / Admin settings path</source>
         <translation>Pfad Benutzer-/Admin-Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2199"/>
         <source>Local machine</source>
         <translation>Lokaler Rechner</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2206"/>
         <source>Remote path</source>
         <translation>Netzwerkpfad</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2213"/>
         <source>Path:</source>
         <translation>Pfad:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2247"/>
         <source>Admin</source>
         <translation>Admin</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2253"/>
         <source>CalCert Server address</source>
         <translation>CalCert-Serveradresse</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2269"/>
         <source>CalCert FTP user name</source>
         <translation>CalCert-FTP-Benutzername</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2285"/>
         <source>CalCert FTP password</source>
         <translation>CalCert-FTP-Passwort</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2325"/>
         <source>Profiles Edit</source>
         <translation>Profile bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2347"/>
         <source>Name:</source>
         <translation>Name:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2379"/>
         <source>ID:</source>
         <translation>ID:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2393"/>
         <source>Template file:</source>
         <translation>Vorlagendatei:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2412"/>
         <source>Export All</source>
         <translation>Alle exportieren</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2419"/>
         <source>Import All</source>
         <translation>Alle importieren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="70"/>
         <source>The file is larger than 1 MiB.</source>
         <translation>Die Datei ist größer als 1 MiB.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="74"/>
         <source>The file holds no valid JSON: %1.</source>
         <translation>Die Datei enthält kein gültiges JSON: %1.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="76"/>
         <source>The file holds no list of profiles.</source>
         <translation>Die Datei enthält keine Liste von Profilen.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="79"/>
         <source>The file holds more than %1 profiles.</source>
         <translation>Die Datei enthält mehr als %1 Profile.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="88"/>
         <source>Profile %1: &quot;%2&quot; is not a text.</source>
         <translation>Profil %1: &quot;%2&quot; ist kein Text.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="92"/>
         <source>Profile %1: the ID must be at most %2 printable characters.</source>
         <translation>Profil %1: Die ID darf höchstens %2 druckbare Zeichen haben.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="106"/>
-        <location filename="../../mainwindow/profileexchange.cpp" line="113"/>
         <source>The file cannot be read: %1</source>
         <translation>Die Datei kann nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="126"/>
         <source>The file cannot be written: %1</source>
         <translation>Die Datei kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/settingsrules.cpp" line="56"/>
         <source>Daylight</source>
         <translation>Sommerzeit</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/settingsrules.cpp" line="63"/>
         <source>Location:</source>
         <translation>Ort:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/settingsrules.cpp" line="67"/>
         <source>Daylight time</source>
         <translation>Sommerzeit</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/settingsrules.cpp" line="74"/>
         <source>Current Time at specified location: </source>
         <translation>Aktuelle Zeit am gewählten Ort: </translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="176"/>
         <source>Configure</source>
         <translation>Konfigurieren</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="178"/>
         <source>White</source>
         <translation>Weiß</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="178"/>
         <source>Grey</source>
         <translation>Grau</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="178"/>
         <source>Dark</source>
         <translation>Dunkel</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="182"/>
         <source>Celsius</source>
         <translation>Celsius</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="182"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="184"/>
         <source>Tab</source>
         <translation>Tabulator</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="184"/>
         <source>Space</source>
         <translation>Leerzeichen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="511"/>
         <source>External Temperature</source>
         <translation>Externe Temperatur</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="733"/>
         <source>%1 Home Path</source>
         <translation>%1 Basisordner</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="761"/>
         <source>Please, restart the application.</source>
         <translation>Bitte starten Sie das Programm neu.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1049"/>
         <source>%1 Calibration Path</source>
         <translation>%1 Kalibrierpfad</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1093"/>
         <source>%1 User / Admin Path</source>
         <translation>%1 Benutzer-/Admin-Pfad</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1103"/>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1124"/>
         <source>This folder cannot hold the user administration: %1</source>
         <translation>Dieser Ordner kann die Benutzerverwaltung nicht aufnehmen: %1</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1257"/>
         <source>%1 Template File Open</source>
         <translation>%1 Vorlagendatei öffnen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1296"/>
         <source>Save Profiles</source>
         <translation>Profile speichern</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1296"/>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1308"/>
         <source>JSON Files (*.json);;All Files (*)</source>
         <translation>JSON-Dateien (*.json);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1301"/>
         <source>The profiles were not exported to %1.
 %2</source>
         <translation>Die Profile wurden nicht nach %1 exportiert.
 %2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1308"/>
         <source>Open Profiles</source>
         <translation>Profile öffnen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1315"/>
         <source>The profiles of %1 were not imported; the list is unchanged.
 %2</source>
         <translation>Die Profile aus %1 wurden nicht importiert; die Liste ist unverändert.
@@ -2999,446 +2222,346 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CTable</name>
     <message>
-        <location filename="../../app/settings/cfile_export.cpp" line="84"/>
-        <location filename="../../presentation/reporttable.cpp" line="115"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="67"/>
-        <location filename="../../presentation/reporttable.cpp" line="80"/>
-        <location filename="../../presentation/reporttable.cpp" line="97"/>
-        <location filename="../../presentation/reporttable.cpp" line="100"/>
-        <location filename="../../presentation/reporttable.cpp" line="102"/>
         <source>Internal T.°C</source>
         <translation>Interne T.°C</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="80"/>
-        <location filename="../../presentation/reporttable.cpp" line="99"/>
-        <location filename="../../presentation/reporttable.cpp" line="102"/>
         <source>External T.°C</source>
         <translation>Externe T.°C</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="82"/>
-        <location filename="../../presentation/reporttable.cpp" line="97"/>
         <source>Internal R.H.%</source>
         <translation>Interne R.H.%</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="84"/>
         <source>Internal Lux</source>
         <translation>Lux intern</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="99"/>
         <source>Ambient T.°C</source>
         <translation>Umgebung T.°C</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="115"/>
         <source>Elapsed</source>
         <translation>Verstrichen</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="162"/>
         <source>Daylight</source>
         <translation>Sommerzeit</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="10"/>
         <source>not set</source>
         <translation>nicht gesetzt</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="99"/>
         <source>Extra High Alarm:</source>
         <translation>Alarm sehr hoch:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="100"/>
         <source>Extra High Consecutive delay before alarm:</source>
         <translation>Sehr hoch – fortlaufende Verzögerung bis Alarm:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="101"/>
         <source>Extra High Total delay before alarm:</source>
         <translation>Sehr hoch – Gesamtverzögerung bis Alarm:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="102"/>
         <source>Extra High Out of Specification:</source>
         <translation>Sehr hoch – außerhalb Sollbereich:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="103"/>
         <source>High Alarm:</source>
         <translation>Alarm hoch:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="104"/>
         <source>High Consecutive delay before alarm:</source>
         <translation>Hoch – fortlaufende Verzögerung bis Alarm:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="105"/>
         <source>High Total delay before alarm:</source>
         <translation>Hoch – Gesamtverzögerung bis Alarm:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="106"/>
         <source>High Out of Specification:</source>
         <translation>Hoch – außerhalb Sollbereich:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="107"/>
         <source>Low Alarm:</source>
         <translation>Alarm niedrig:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="108"/>
         <source>Low Consecutive delay before alarm:</source>
         <translation>Niedrig – fortlaufende Verzögerung bis Alarm:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="109"/>
         <source>Low Total delay before alarm:</source>
         <translation>Niedrig – Gesamtverzögerung bis Alarm:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="110"/>
         <source>Low Out of Specification:</source>
         <translation>Niedrig – außerhalb Sollbereich:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="111"/>
         <source>Extra Low Alarm:</source>
         <translation>Alarm sehr niedrig:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="112"/>
         <source>Extra Low Consecutive delay before alarm:</source>
         <translation>Sehr niedrig – fortlaufende Verzögerung bis Alarm:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="113"/>
         <source>Extra Low Total delay before alarm:</source>
         <translation>Sehr niedrig – Gesamtverzögerung bis Alarm:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="114"/>
         <source>Extra Low Out of Specification:</source>
         <translation>Sehr niedrig – außerhalb Sollbereich:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="222"/>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Alarme (Zeit über / unter Alarmgrenzen)</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="141"/>
         <source>Parameter not set</source>
         <translation>Parameter nicht gesetzt</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="158"/>
         <source>Multiple:</source>
         <translation>Mehrfach:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="160"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="160"/>
         <source>Celsius</source>
         <translation>Celsius</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="188"/>
         <source>%R.H.</source>
         <translation>%R.H.</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="191"/>
         <source>Lux</source>
         <translation>Lux</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="207"/>
         <source>Hum. Unit:</source>
         <translation>Feuchte-Einheit:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="208"/>
         <source>Hum. Range:</source>
         <translation>Feuchtebereich:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="210"/>
         <source>Lux Unit:</source>
         <translation>Lux-Einheit:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="211"/>
         <source>Light Range:</source>
         <translation>Lichtbereich:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="218"/>
         <source>Device Name:</source>
         <translation>Gerätename:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="219"/>
         <source>Serial Number:</source>
         <translation>Seriennummer:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="220"/>
         <source>Time Zone:</source>
         <translation>Zeitzone:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="221"/>
         <source>Firmware Version:</source>
         <translation>Firmware-Version:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="222"/>
         <source>Description:</source>
         <translation>Beschreibung:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="223"/>
         <source>Trip Number:</source>
         <translation>Transportnummer:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="224"/>
         <source>Trips Remaining:</source>
         <translation>Verbleibende Transporte:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="225"/>
         <source>Temp. Unit:</source>
         <translation>Temp.-Einheit:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="226"/>
         <source>Temp. Range:</source>
         <translation>Temp.-Bereich:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="227"/>
         <source>Battery:</source>
         <translation>Batterie:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="228"/>
         <source>Total Records:</source>
         <translation>Messwerte gesamt:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="229"/>
         <source>Sampling Rate:</source>
         <translation>Messintervall:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="230"/>
         <source>Start Delay:</source>
         <translation>Startverzögerung:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="231"/>
         <source>Start Time:</source>
         <translation>Startzeit:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="232"/>
         <source>Stop Time:</source>
         <translation>Stoppzeit:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="233"/>
         <source>Recording Duration:</source>
         <translation>Aufzeichnungsdauer:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="234"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="48"/>
         <source>Calibration Due:</source>
         <translation>Kalibrierung fällig:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="268"/>
         <source>Specification &amp; Configuration</source>
         <translation>Technische Daten &amp; Konfiguration</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttabledata.cpp" line="495"/>
         <source>Data</source>
         <translation>Daten</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablestatistics.cpp" line="145"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="31"/>
         <source>Maximum Temperature:</source>
         <translation>Maximaltemperatur:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablestatistics.cpp" line="146"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="32"/>
         <source>Minimum Temperature:</source>
         <translation>Minimaltemperatur:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablestatistics.cpp" line="147"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="33"/>
         <source>Average Temperature:</source>
         <translation>Durchschnittstemperatur:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablestatistics.cpp" line="148"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="34"/>
         <source>Mean Kinetic Temperature:</source>
         <translation>Mittlere kinetische Temperatur:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="35"/>
         <source>Active Bookmarks:</source>
         <translation>Aktive Markierungen:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="36"/>
         <source>Started by:</source>
         <translation>Gestartet durch:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="37"/>
         <source>Stopped by:</source>
         <translation>Gestoppt durch:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="38"/>
         <source>Status:</source>
         <translation>Status:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="39"/>
         <source>Trip Duration:</source>
         <translation>Transportdauer:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="40"/>
         <source>Time within Specifications:</source>
         <translation>Zeit im Sollbereich:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="41"/>
         <source>Started Time:</source>
         <translation>Gestartet am:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="42"/>
         <source>Stopped Time:</source>
         <translation>Gestoppt am:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="43"/>
         <source>Memory Used:</source>
         <translation>Belegter Speicher:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="44"/>
         <source>Downloaded at:</source>
         <translation>Ausgelesen am:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="45"/>
         <source>F0:</source>
         <translation>F0:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="46"/>
         <source>Sensor Serial:</source>
         <translation>Sensor-Seriennr.:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="47"/>
         <source>Calibration Date:</source>
         <translation>Kalibrierdatum:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="49"/>
         <source>Odometer:</source>
         <translation>Betriebszähler:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="107"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="113"/>
         <source>Manual</source>
         <translation>Manuell</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="107"/>
         <source>Start timer</source>
         <translation>Start-Timer</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="107"/>
         <source>Temperature</source>
         <translation>Temperatur</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="112"/>
         <source>Low batt.</source>
         <translation>Batterie schwach</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="114"/>
         <source>Memory full</source>
         <translation>Speicher voll</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="115"/>
         <source>#Records reached</source>
         <translation>#Messwerte erreicht</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="116"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="117"/>
         <source>Stop  timer</source>
         <translation>Stopp-Timer</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="122"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="122"/>
         <source>In start delay</source>
         <translation>In Startverzögerung</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="122"/>
         <source>Recording</source>
         <translation>Zeichnet auf</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="123"/>
         <source>Stopped</source>
         <translation>Gestoppt</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="250"/>
         <source>Summary / Statistics</source>
         <translation>Übersicht / Statistik</translation>
     </message>
@@ -3446,48 +2569,38 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CTemplateButton</name>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="14"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="22"/>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="32"/>
         <source>Text:</source>
         <translation>Text:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="45"/>
         <source>Picture:</source>
         <translation>Bild:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="58"/>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="78"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="65"/>
         <source>Template:</source>
         <translation>Vorlage:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.cpp" line="44"/>
         <source>Template #%1</source>
         <translation>Vorlage #%1</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.cpp" line="57"/>
         <source>%1 File Open</source>
         <translation>%1 Datei öffnen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.cpp" line="82"/>
         <source>%1 Template File Open</source>
         <translation>%1 Vorlagendatei öffnen</translation>
     </message>
@@ -3495,30 +2608,24 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CUserAdminNewPass</name>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="14"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="22"/>
         <source>User Admin New Password.
 Enter old password and two times the new one.</source>
         <translation>Benutzerverwaltung: neues Passwort.
 Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="39"/>
         <source>User name:</source>
         <translation>Benutzername:</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="68"/>
         <source>Old Password:</source>
         <translation>Altes Passwort:</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="94"/>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="120"/>
         <source>New Password:</source>
         <translation>Neues Passwort:</translation>
     </message>
@@ -3526,32 +2633,26 @@ Altes Passwort und zweimal das neue eingeben.</translation>
 <context>
     <name>CUserAdminPass</name>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="14"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="25"/>
         <source>User Admin Login</source>
         <translation>Anmeldung Benutzerverwaltung</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="41"/>
         <source>User name:</source>
         <translation>Benutzername:</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="57"/>
         <source>User name</source>
         <translation>Benutzername</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="70"/>
         <source>Password:</source>
         <translation>Passwort:</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="80"/>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
@@ -3559,87 +2660,70 @@ Altes Passwort und zweimal das neue eingeben.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="132"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>Die Benutzerdatei %1 kann nicht gelesen werden. Anmeldungen werden abgelehnt, bis sie lesbar ist oder aus einer Sicherung wiederhergestellt wurde.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="137"/>
         <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
         <translation>Die Benutzerdatei %1 wurde außerhalb des Programms geändert: ihr Authentifizierungscode stimmt nicht. Anmeldungen werden abgelehnt.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="140"/>
         <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
         <translation>Ein Computer, dessen Schlüssel der Benutzerverwaltung (&quot;[UserAdmin] key&quot; in %1) von dem abweicht, der die Datei geschrieben hat, sieht dasselbe.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="145"/>
         <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
         <translation>Die Benutzerdatei %1 trägt keinen Authentifizierungscode, obwohl dieser Computer sie versiegelt kannte: Sie wurde außerhalb des Programms ersetzt. Anmeldungen werden abgelehnt.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="151"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
         <translation>Die Benutzerdatei %1 ist beschädigt. Anmeldungen werden abgelehnt, bis sie aus einer Sicherung wiederhergestellt ist.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="273"/>
         <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
         <translation>Der Audit-Trail vom %1 in der Sicherung lässt sich nicht bestätigen. Es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="291"/>
         <source>The backup does not pass its integrity check. Nothing was restored.</source>
         <translation>Die Sicherung besteht ihre Integritätsprüfung nicht. Es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="343"/>
         <source>The users file in the backup does not verify. Nothing was restored.</source>
         <translation>Die Benutzerdatei in der Sicherung lässt sich nicht bestätigen. Es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="63"/>
         <source>No folder is chosen.</source>
         <translation>Es ist kein Ordner gewählt.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="66"/>
         <source>The folder %1 cannot be found.</source>
         <translation>Der Ordner %1 wurde nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="70"/>
         <source>The folder %1 cannot be written.</source>
         <translation>In den Ordner %1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="76"/>
         <source>The user administration folder cannot be used: %1 Logins are refused until it can.</source>
         <translation>Der Ordner der Benutzerverwaltung kann nicht verwendet werden: %1 Anmeldungen werden abgelehnt, bis er verwendet werden kann.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="78"/>
         <source>To use another folder, change &quot;filePathUA&quot; in the group [Settings] of %1, or set &quot;modeRemoteFilePathUA&quot; to 0 there to use this computer&apos;s own folder.</source>
         <translation>Um einen anderen Ordner zu verwenden, ändern Sie &quot;filePathUA&quot; in der Gruppe [Settings] von %1, oder setzen Sie dort &quot;modeRemoteFilePathUA&quot; auf 0, um den eigenen Ordner dieses Computers zu verwenden.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="102"/>
         <source>The folder %1 cannot be created.</source>
         <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="112"/>
         <source>The user administration key cannot be kept in %1. Logins are refused until it can.</source>
         <translation>Der Schlüssel der Benutzerverwaltung kann nicht in %1 gespeichert werden. Anmeldungen werden abgelehnt, bis dies möglich ist.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="119"/>
         <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
         <translation>Ein Administrator muss sie aus einer Sicherung wiederherstellen: &quot;ua.bin&quot; eines Sicherungsordners nach %1 kopieren.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="123"/>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>Die Benutzerdatei %1 fehlt. Anmeldungen werden abgelehnt.</translation>
     </message>
@@ -3647,12 +2731,10 @@ Altes Passwort und zweimal das neue eingeben.</translation>
 <context>
     <name>CalibrationExchange</name>
     <message>
-        <location filename="../../calibration/calibrationexchange.cpp" line="88"/>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
         <translation>RTD-Tabellenpunkt %1 liegt außerhalb des Bereichs (Referenz 0 bis 655.35, Loggerwert 0 bis 65535).</translation>
     </message>
     <message>
-        <location filename="../../calibration/calibrationexchange.cpp" line="134"/>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>Die Kalibrierdaten müssen zwischen 2000 und 2255 liegen.</translation>
     </message>
@@ -3660,112 +2742,90 @@ Altes Passwort und zweimal das neue eingeben.</translation>
 <context>
     <name>Cp1Lcd</name>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="206"/>
         <source>File Created at:</source>
         <translation>Datei erstellt am:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="134"/>
         <source>Trip Number:</source>
         <translation>Transportnummer:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="136"/>
         <source>Trips Remaining:</source>
         <translation>Verbleibende Transporte:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="153"/>
         <source>Battery:</source>
         <translation>Batterie:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="154"/>
         <source>Total Records:</source>
         <translation>Messwerte gesamt:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="172"/>
         <source>EH:</source>
         <translation>EH:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="172"/>
         <source>H:</source>
         <translation>H:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="173"/>
         <source>L:</source>
         <translation>L:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="173"/>
         <source>EL:</source>
         <translation>EL:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="181"/>
         <source>Maximum Temperature:</source>
         <translation>Maximaltemperatur:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="182"/>
         <source>Status:</source>
         <translation>Status:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="183"/>
         <source>Minimum Temperature:</source>
         <translation>Minimaltemperatur:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="184"/>
         <source>Trip Duration:</source>
         <translation>Transportdauer:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="185"/>
         <source>Average Temperature:</source>
         <translation>Durchschnittstemperatur:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="186"/>
         <source>Time within Spec:</source>
         <translation>Zeit im Sollbereich:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="187"/>
         <source>Mean Kinetic Temp:</source>
         <translation>Mittl. kinet. Temp.:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="188"/>
         <source>Started Time:</source>
         <translation>Gestartet am:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="189"/>
         <source>Active Bookmarks:</source>
         <translation>Aktive Markierungen:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="190"/>
         <source>Stopped Time:</source>
         <translation>Gestoppt am:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="191"/>
         <source>Started by:</source>
         <translation>Gestartet durch:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="192"/>
         <source>Memory Used:</source>
         <translation>Belegter Speicher:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="194"/>
         <source>Stopped by:</source>
         <translation>Gestoppt durch:</translation>
     </message>
@@ -3773,18 +2833,14 @@ Altes Passwort und zweimal das neue eingeben.</translation>
 <context>
     <name>DocumentLinks</name>
     <message>
-        <location filename="../../loggers/documentlinks.cpp" line="109"/>
         <source>Calibration Report</source>
         <translation>Kalibrierbericht</translation>
     </message>
     <message>
-        <location filename="../../loggers/documentlinks.cpp" line="114"/>
-        <location filename="../../loggers/documentlinks.cpp" line="121"/>
         <source>Statement of Accuracy</source>
         <translation>Genauigkeitserklärung</translation>
     </message>
     <message>
-        <location filename="../../loggers/documentlinks.cpp" line="128"/>
         <source>Quality Report</source>
         <translation>Qualitätsbericht</translation>
     </message>
@@ -3792,7 +2848,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
 <context>
     <name>GraphScaling</name>
     <message>
-        <location filename="../../loggers/graphscaling.cpp" line="115"/>
         <source>Max. #%1</source>
         <comment>the fullest histogram bar</comment>
         <translation>Max. #%1</translation>
@@ -3801,47 +2856,38 @@ Altes Passwort und zweimal das neue eingeben.</translation>
 <context>
     <name>LoggerState</name>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="31"/>
         <source>Stopped, Ready to Restart</source>
         <translation>Gestoppt, bereit zum Neustart</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="32"/>
         <source>in Delay</source>
         <translation>in Verzögerung</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="33"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="34"/>
         <source>Recording</source>
         <translation>Zeichnet auf</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="35"/>
         <source>Stopped</source>
         <translation>Gestoppt</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="39"/>
         <source> (file)</source>
         <translation> (Datei)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="71"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="72"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="73"/>
         <source>Restart</source>
         <translation>Neustart</translation>
     </message>
@@ -3849,2138 +2895,1554 @@ Altes Passwort und zweimal das neue eingeben.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="14"/>
         <source>MainWindow</source>
         <translation>Hauptfenster</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="36"/>
         <source>Home</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="53"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2004"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4786"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7427"/>
-        <location filename="../../loggers/configconversions.cpp" line="212"/>
-        <location filename="../../mainwindow/widgets/configurepage.cpp" line="583"/>
         <source>Configure</source>
         <translation>Konfigurieren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="59"/>
         <source>General Settings</source>
         <translation>Allgemein</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="79"/>
         <source>Device Name</source>
         <translation>Gerätename</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="128"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8184"/>
         <source>Quality Report</source>
         <translation>Qualitätsbericht</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="169"/>
         <source>Firmware Version</source>
         <translation>Firmware-Version</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="192"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5194"/>
         <source>Serial Number</source>
         <translation>Seriennummer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="209"/>
         <source>Calibration Certificate</source>
         <translation>Kalibrierzertifikat</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="222"/>
         <source>Update Calibration Dates</source>
         <translation>Kal.-Termine aktualisieren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="232"/>
         <source>Current Trip</source>
         <translation>Aktueller Transport</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="255"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6009"/>
         <source>Description</source>
         <translation>Beschreibung</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="269"/>
         <source>Max. Trip (65535)</source>
         <translation>Max. Transporte (65535)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="286"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4697"/>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="309"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8363"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="318"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6295"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6771"/>
         <source>Calibration Date:</source>
         <translation>Kalibrierdatum:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="325"/>
         <source>Offset Temp.</source>
         <translation>Offset Temp.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="336"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="391"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5016"/>
         <source>dd/MM/yyyy</source>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="361"/>
         <source>Profile</source>
         <translation>Profil</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="373"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6327"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6809"/>
         <source>Calibration Due:</source>
         <translation>Kalibrierung fällig:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="380"/>
         <source>Offset Hum.</source>
         <translation>Offset Feuchte</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="416"/>
         <source># Reset</source>
         <translation># Resets</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="435"/>
         <source>Configuration / Alarms</source>
         <translation>Konfiguration / Alarme</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="469"/>
-        <location filename="../../loggers/widgets/cp1lcd_ui.cpp" line="55"/>
-        <location filename="../../loggers/widgets/cp1lcdri_ui.cpp" line="118"/>
-        <location filename="../../loggers/widgets/cp1ri_ui.cpp" line="96"/>
-        <location filename="../../loggers/widgets/ctuvo_ui.cpp" line="53"/>
         <source>Int. Temp.</source>
         <translation>Int. Temp.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="477"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="820"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1127"/>
         <source>Value</source>
         <translation>Wert</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="484"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="827"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1134"/>
         <source>Consecutive</source>
         <translation>Fortlaufend</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="491"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="834"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1141"/>
         <source>Total</source>
         <translation>Gesamt</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="507"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="850"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1157"/>
         <source>Extra high</source>
         <translation>Sehr hoch</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="564"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="574"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="638"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="648"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="712"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="722"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="792"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="802"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="898"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="908"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="963"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="973"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1028"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1038"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1099"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1109"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1205"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1215"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1270"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1280"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1335"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1345"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1406"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1416"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1471"/>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
         <translation>yy&apos;T&apos; hh&apos;S&apos;mm&apos;M&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="590"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="924"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1231"/>
         <source>High</source>
         <translation>Hoch</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="664"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="989"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1296"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="738"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1054"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1361"/>
         <source>Extra low</source>
         <translation>Sehr niedrig</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="812"/>
         <source>Int. Hum.</source>
         <translation>Int. Feuchte</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1119"/>
-        <location filename="../../loggers/widgets/configform_ui.cpp" line="228"/>
-        <location filename="../../loggers/widgets/cp1lcdri_ui.cpp" line="116"/>
-        <location filename="../../loggers/widgets/cp1ri_ui.cpp" line="94"/>
-        <location filename="../../loggers/widgets/cp1ri_ui.cpp" line="96"/>
-        <location filename="../../loggers/widgets/ctuvo_ui.cpp" line="54"/>
         <source>Ext. Temp.</source>
         <translation>Ext. Temp.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1461"/>
         <source>Sampling rate</source>
         <translation>Messintervall</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1517"/>
         <source>Auto Start Time</source>
         <translation>Autostart-Zeit</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1554"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1610"/>
         <source>dd/MM/yyyy hh:mm</source>
         <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1629"/>
         <source>Auto Stop Time</source>
         <translation>Autostopp-Zeit</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1651"/>
         <source>Manual Start with delay</source>
         <translation>Handstart mit Verzögerung</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1679"/>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
         <translation>yy&apos;T&apos; hh&apos;S&apos;mm&apos;M&apos;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1717"/>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
         <translation>zzz&apos;T&apos; hh&apos;S&apos;mm&apos;M&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1733"/>
         <source>Recording Duration</source>
         <translation>Aufzeichnungsdauer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1758"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1825"/>
         <source>Max</source>
         <translation>Max</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1780"/>
         <source>Auto Start with Temp.</source>
         <translation>Autostart per Temp.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1832"/>
         <source>Loop</source>
         <translation>Ringspeicher</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1848"/>
         <source>with delay</source>
         <translation>mit Verzögerung</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1876"/>
         <source>hh&apos;h&apos;mm&apos;m&apos;</source>
         <translation>hh&apos;S&apos;mm&apos;M&apos;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1883"/>
         <source>Stop Button Enable</source>
         <translation>Stopptaste aktiv</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1890"/>
         <source>Turn OFF</source>
         <translation>Ausschalten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1897"/>
         <source>Manual Restart Enable</source>
         <translation>Neustart per Taste</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1906"/>
         <source>LED on demand</source>
         <translation>LED bei Bedarf</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1913"/>
         <source>LCD / PDF</source>
         <translation>LCD / PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1920"/>
         <source>LCD always on</source>
         <translation>LCD immer an</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1929"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5784"/>
         <source>Statement of Accuracy</source>
         <translation>Genauigkeitserklärung</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1936"/>
         <source>WYN Enable</source>
         <translation>WYN aktiv</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1968"/>
         <source>Manual Reset Alarms</source>
         <translation>Alarme manuell rücksetzen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2028"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2277"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7960"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2116"/>
         <source>Graph</source>
         <translation>Grafik</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2124"/>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="266"/>
         <source>Add / Edit Text</source>
         <translation>Text hinzufügen / bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2134"/>
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2153"/>
         <source>Statistics</source>
         <translation>Statistik</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2213"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9112"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9115"/>
         <source>Reassessment</source>
         <translation>Neubewertung</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2238"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2257"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2296"/>
         <source>dd/MM/yyyy hh:mm:ss</source>
         <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2316"/>
         <source>Apply to all</source>
         <translation>Auf alle anwenden</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2323"/>
         <source>Save and Update Data</source>
         <translation>Speichern und Daten aktualisieren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2330"/>
-        <location filename="../../mainwindow/widgets/loggertree.cpp" line="179"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2341"/>
         <source>Data</source>
         <translation>Daten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2367"/>
         <source>Template</source>
         <translation>Vorlage</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2417"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2789"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2805"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2821"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2837"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2853"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2869"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3185"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3201"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3217"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3233"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3249"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3265"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3581"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3597"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3613"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3629"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3645"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3661"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3977"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3993"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4009"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4025"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4041"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4057"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4373"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4389"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4405"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4421"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4437"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4453"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5138"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5171"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5307"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5396"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5485"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5574"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5975"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6002"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6038"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6587"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6655"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6697"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6739"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7669"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7734"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7770"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2456"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2495"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2534"/>
         <source>Enter</source>
         <translation>Eingabe</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2557"/>
         <source>No Prompt</source>
         <translation>Ohne Abfrage</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2564"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7594"/>
         <source>Admin</source>
         <translation>Admin</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4559"/>
         <source>User / Admin</source>
         <translation>Benutzer / Admin</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4580"/>
         <source>Users</source>
         <translation>Benutzer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4612"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8326"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4625"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4655"/>
         <source>Username:</source>
         <translation>Benutzername:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4669"/>
         <source>First name:</source>
         <translation>Vorname:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4683"/>
         <source>Last name:</source>
         <translation>Nachname:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4710"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4730"/>
-        <location filename="../../useradmin/useradminrules.cpp" line="38"/>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
         <translation>Das Passwort muss mindestens 6 Zeichen haben, davon mindestens 1 Ziffer und 1 Großbuchstaben.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4717"/>
         <source>Re-enter passworrd:</source>
         <translation>Passwort wiederholen:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4737"/>
         <source>Employee ID:(1-99)</source>
         <translation>Personalnr.:(1-99)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4744"/>
         <source>Account expires:</source>
         <translation>Konto läuft ab:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4751"/>
         <source>hh:mm dd/MM/yyyy</source>
         <translation>hh:mm dd/MM/yyyy</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4758"/>
         <source>Access level:</source>
         <translation>Zugriffsstufe:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4765"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4873"/>
         <source>Administrator</source>
         <translation>Administrator</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4772"/>
         <source>Viewer</source>
         <translation>Betrachter</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4779"/>
         <source>Download</source>
         <translation>Auslesen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4793"/>
         <source>Active ?</source>
         <translation>Aktiv?</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4803"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4813"/>
         <source>No</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4823"/>
         <source>Pass. expires (days):</source>
         <translation>Passw. läuft ab (Tage):</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4853"/>
         <source>After the password expires, the account can be unblocked by:</source>
         <translation>Nach Ablauf des Passworts kann das Konto entsperrt werden durch:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4863"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7604"/>
         <source>User</source>
         <translation>Benutzer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4891"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4912"/>
         <source>Add message in audit trail</source>
         <translation>Meldung in den Audit-Trail eintragen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4922"/>
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4940"/>
         <source>Time out before logout (min)</source>
         <translation>Zeit bis Abmeldung (min)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4977"/>
         <source>Audit Trail</source>
         <translation>Audit-Trail</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5009"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8273"/>
         <source>Date:</source>
         <translation>Datum:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5046"/>
         <source>Production</source>
         <translation>Produktion</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5073"/>
         <source>Batch Production</source>
         <translation>Chargenproduktion</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5094"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6498"/>
         <source>Enable</source>
         <translation>Aktivieren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5128"/>
         <source>Production Path</source>
         <translation>Produktionspfad</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5158"/>
         <source>Device Type:</source>
         <translation>Gerätetyp:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5217"/>
         <source>Generate</source>
         <translation>Erzeugen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5224"/>
         <source>Barcode Reader Enable</source>
         <translation>Barcodeleser aktiv</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5237"/>
         <source>Stop Logger</source>
         <translation>Logger stoppen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5244"/>
         <source>Save PMD</source>
         <translation>PMD speichern</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5251"/>
         <source>Save TXT</source>
         <translation>TXT speichern</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5258"/>
         <source>Save CSV</source>
         <translation>CSV speichern</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5265"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8260"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8942"/>
         <source>Save PDF</source>
         <translation>PDF speichern</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5272"/>
         <source>Save Logger&apos;s PDF</source>
         <translation>Logger-PDF speichern</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5279"/>
         <source>Save JPG</source>
         <translation>JPG speichern</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5286"/>
         <source>Check Firm. Version</source>
         <translation>Firmware-Version prüfen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5317"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5406"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5495"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5584"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6642"/>
         <source>&gt;</source>
         <translation>&gt;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5350"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5439"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5528"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5826"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6196"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7178"/>
         <source>Get</source>
         <translation>Lesen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5375"/>
         <source>Nb. Rec. Min</source>
         <translation>Min. Messwerte</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5464"/>
         <source>vBatt</source>
         <translation>vBatt</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5553"/>
         <source>Check # Reset</source>
         <translation># Resets prüfen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5603"/>
         <source>Read Sensor (Min/Max, T/H)</source>
         <translation>Sensor lesen (Min/Max, T/H)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5688"/>
         <source>Check Date and Time &lt;60s</source>
         <translation>Datum und Zeit prüfen &lt;60s</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5721"/>
         <source>Turn Off the Logger</source>
         <translation>Logger ausschalten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5742"/>
         <source>Clean Calibration</source>
         <translation>Kalibrierung löschen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5763"/>
         <source>Get Calibration from Server</source>
         <translation>Kalibrierung vom Server holen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5805"/>
         <source>Inc. Desc #</source>
         <translation>Beschr.-Nr. erhöhen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5851"/>
         <source>Cal. Position</source>
         <translation>Kal.-Position</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5875"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7058"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7240"/>
         <source>Col:</source>
         <translation>Sp.:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5897"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7080"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7259"/>
         <source>Row:</source>
         <translation>Zeile:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5919"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7102"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7278"/>
         <source>Lvl:</source>
         <translation>Ebene:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5931"/>
         <source>Double Check</source>
         <translation>Doppelprüfung</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5938"/>
         <source>Check History</source>
         <translation>Verlauf prüfen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5945"/>
         <source>Create</source>
         <translation>Erstellen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5965"/>
         <source>Configure the Logger</source>
         <translation>Logger konfigurieren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5988"/>
         <source>Upgrade Firmware</source>
         <translation>Firmware aktualisieren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6067"/>
         <source>Calibration</source>
         <translation>Kalibrierung</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6110"/>
         <source>Active Adj.</source>
         <translation>Justierung aktiv</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6143"/>
         <source>Calibration Points (°C)</source>
         <translation>Kalibrierpunkte (°C)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6169"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8799"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6176"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8812"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6183"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6212"/>
         <source>Set</source>
         <translation>Setzen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6225"/>
         <source>Clr</source>
         <translation>Leeren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6238"/>
         <source>Get, Set &amp; Configure</source>
         <translation>Lesen, Setzen &amp; Konfigurieren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6273"/>
         <source>ID:</source>
         <translation>ID:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6308"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6340"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6784"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6822"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7890"/>
         <source>MM/dd/yyyy</source>
         <translation>MM/dd/yyyy</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6359"/>
         <source># Points:</source>
         <translation># Punkte:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6376"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7512"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7564"/>
         <source>Calc.</source>
         <translation>Ber.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6383"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7022"/>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6393"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7190"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7351"/>
         <source>Temperature</source>
         <translation>Temperatur</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6400"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7197"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7377"/>
         <source>Humidity</source>
         <translation>Feuchte</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6434"/>
         <source>Calibration Information</source>
         <translation>Kalibrierinformationen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6469"/>
         <source>PDF Report</source>
         <translation>PDF-Bericht</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6495"/>
         <source>Start the Calibration process</source>
         <translation>Kalibriervorgang starten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6505"/>
         <source>Sync Ref. and Logger traces</source>
         <translation>Referenz- und Loggerkurven synchronisieren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6508"/>
         <source>Sync</source>
         <translation>Sync</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6515"/>
         <source>First Calibration</source>
         <translation>Erstkalibrierung</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6518"/>
         <source>1st</source>
         <translation>1.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6525"/>
         <source>As Found</source>
         <translation>Vor Justierung</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6528"/>
         <source>AF</source>
         <translation>VJ</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6535"/>
         <source>As Left</source>
         <translation>Nach Justierung</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6538"/>
         <source>AL</source>
         <translation>NJ</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6564"/>
         <source>vMD Path:</source>
         <translation>vMD-Pfad:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6606"/>
         <source>T.Ref.File:</source>
         <translation>T-Ref.-Datei:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6629"/>
         <source>&lt;</source>
         <translation>&lt;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6674"/>
         <source>H.Ref.File:</source>
         <translation>H-Ref.-Datei:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6716"/>
         <source>Pdf Path:</source>
         <translation>PDF-Pfad:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6847"/>
         <source>Stability +/-(°C):</source>
         <translation>Stabilität +/-(°C):</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6892"/>
         <source>#Points:</source>
         <translation>#Punkte:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6937"/>
         <source>Accuracy +/-(°C)</source>
         <translation>Genauigkeit +/-(°C)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6964"/>
         <source>Hum. Tmin/tMax</source>
         <translation>Feuchte Tmin/Tmax</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6998"/>
         <source>Def.</source>
         <translation>Std.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7005"/>
         <source>Calc</source>
         <translation>Ber.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7015"/>
         <source>Adj</source>
         <translation>Just.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7032"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7128"/>
         <source>Chamber</source>
         <translation>Kammer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7149"/>
         <source>Chamber Lookup Table</source>
         <translation>Kammer-Korrekturtabelle</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7291"/>
         <source>Reference Location</source>
         <translation>Referenzposition</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7304"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7325"/>
         <source>Offset</source>
         <translation>Offset</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7445"/>
         <source>RTD / PT100</source>
         <translation>RTD / PT100</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7471"/>
         <source>Ref.</source>
         <translation>Ref.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7525"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7577"/>
         <source>Clear</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7532"/>
         <source>Cur.</source>
         <translation>Akt.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7591"/>
         <source>Set the logger in Admin mode.</source>
         <translation>Logger in den Admin-Modus versetzen.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7601"/>
         <source>Set the logger in User mode.</source>
         <translation>Logger in den Benutzermodus versetzen.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7613"/>
         <source>Reconnect the logger to refresh the data.</source>
         <translation>Logger erneut anschließen, um die Daten zu aktualisieren.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7616"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8768"/>
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7643"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7779"/>
         <source>Merge</source>
         <translation>Zusammenführen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7698"/>
         <source>Hum. Path:</source>
         <translation>Feuchte-Pfad:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7717"/>
         <source>Temp. Path:</source>
         <translation>Temp.-Pfad:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7753"/>
         <source>Final Path:</source>
         <translation>Zielpfad:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7804"/>
         <source>Debug</source>
         <translation>Debug</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7858"/>
         <source>Statement from PMD</source>
         <translation>Erklärung aus PMD</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7877"/>
         <source>Statement for Lot</source>
         <translation>Erklärung für Los</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7903"/>
         <source>Name:</source>
         <translation>Name:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7922"/>
         <source>Statement Batch</source>
         <translation>Erklärung Charge</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7941"/>
         <source>Create PDF</source>
         <translation>PDF erstellen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7973"/>
         <source>Serial:</source>
         <translation>Seriennr.:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8002"/>
         <source>Read CMD.TXT</source>
         <translation>CMD.TXT lesen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8021"/>
         <source>SyncTime</source>
         <translation>Zeitsync.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8044"/>
         <source>#</source>
         <translation>#</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8089"/>
         <source>Get from Config.</source>
         <translation>Aus Konfig. holen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8108"/>
         <source>Check CSV</source>
         <translation>CSV prüfen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8127"/>
         <source>Create Statement</source>
         <translation>Erklärung erstellen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8146"/>
         <source>Heat Report</source>
         <translation>Wärmebericht</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8165"/>
         <source>Save All Files</source>
         <translation>Alle Dateien speichern</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8203"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8222"/>
         <source>Refresh PMD</source>
         <translation>PMD aktualisieren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8241"/>
         <source>Show</source>
         <translation>Anzeigen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8292"/>
         <source>Check Upgrade</source>
         <translation>Update prüfen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8299"/>
         <source>Sync RTC</source>
         <translation>RTC synchronisieren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8322"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8369"/>
         <source>Logger</source>
         <translation>Logger</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8394"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8473"/>
         <source>Data Loggers / Files</source>
         <translation>Datenlogger / Dateien</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8492"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8497"/>
         <source>Serial</source>
         <translation>Seriennr.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8511"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9191"/>
         <source>Recover Mode</source>
         <translation>Wiederherstellungsmodus</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8517"/>
         <source>Recover</source>
         <translation>Wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8571"/>
         <source>Reassess</source>
         <translation>Neu bewerten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8593"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8612"/>
         <source>T</source>
         <translation>T</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8627"/>
         <source>H</source>
         <translation>H</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8704"/>
-        <location filename="../../mainwindow/widgets/loggertree.cpp" line="176"/>
         <source>ALARM</source>
         <translation>ALARM</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8720"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8730"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8746"/>
         <source>---</source>
         <translation>---</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8802"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8815"/>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8825"/>
         <source>Save As...</source>
         <translation>Speichern unter...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8830"/>
         <source>About</source>
         <translation>Über</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8835"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8840"/>
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8856"/>
         <source>Device list</source>
         <translation>Geräteliste</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8866"/>
         <source>debug</source>
         <translation>Debug</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8871"/>
         <source>p1Lcd</source>
         <translation>p1Lcd</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8874"/>
         <source>Create new p1Lcd file</source>
         <translation>Neue p1Lcd-Datei erstellen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8879"/>
         <source>p2</source>
         <translation>p2</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8882"/>
         <source>Create new p2 file</source>
         <translation>Neue p2-Datei erstellen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8890"/>
         <source>Load Template</source>
         <translation>Vorlage laden</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8900"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8903"/>
         <source>Preferences...</source>
         <translation>Einstellungen...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8906"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8986"/>
         <source>Ctrl+P</source>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8916"/>
         <source>Save Text</source>
         <translation>Text speichern</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8919"/>
         <source>Save Text File</source>
         <translation>Textdatei speichern</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8929"/>
         <source>Save Excel</source>
         <translation>Excel speichern</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8932"/>
         <source>Save Excel File</source>
         <translation>Excel-Datei speichern</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8945"/>
         <source>Save PDF File</source>
         <translation>PDF-Datei speichern</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8950"/>
         <source>Firmware</source>
         <translation>Firmware</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8955"/>
         <source>Rilo</source>
         <translation>Rilo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8960"/>
         <source>Close this file</source>
         <translation>Diese Datei schließen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8965"/>
         <source>Close All Files</source>
         <translation>Alle Dateien schließen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8970"/>
         <source>User guide</source>
         <translation>Benutzerhandbuch</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8980"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8983"/>
         <source>Program Logger</source>
         <translation>Logger programmieren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8991"/>
         <source>Calibration Report</source>
         <translation>Kalibrierbericht</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8996"/>
         <source>Get Calibration Dates</source>
         <translation>Kalibriertermine abrufen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9001"/>
         <source>p1LcdRi</source>
         <translation>p1LcdRi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9006"/>
         <source>p1Ri</source>
         <translation>p1Ri</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9011"/>
         <source>p1LcdRiH</source>
         <translation>p1LcdRiH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9016"/>
         <source>p1RiH</source>
         <translation>p1RiH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9021"/>
         <source>p1</source>
         <translation>p1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9024"/>
         <source>Create new p1 file</source>
         <translation>Neue p1-Datei erstellen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9029"/>
         <source>Set all Calibration Adjust</source>
         <translation>Alle Justierungen setzen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9034"/>
         <source>Reset all Calibration Adjust</source>
         <translation>Alle Justierungen zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9039"/>
         <source>Set all First Calibration</source>
         <translation>Alle als Erstkalibrierung setzen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9044"/>
         <source>Reset all First Calibration</source>
         <translation>Alle Erstkalibrierungen zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9049"/>
         <source>p1LcdRiE</source>
         <translation>p1LcdRiE</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9054"/>
         <source>p1LcdRiEL</source>
         <translation>p1LcdRiEL</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9059"/>
         <source>VintorSu</source>
         <translation>VintorSu</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9064"/>
         <source>VintorRi</source>
         <translation>VintorRi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9069"/>
         <source>Rilo11</source>
         <translation>Rilo11</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9074"/>
         <source>Rilo36</source>
         <translation>Rilo36</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9079"/>
         <source>Get Calibration from Cloud</source>
         <translation>Kalibrierung aus der Cloud holen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9084"/>
         <source>Open Calibration File</source>
         <translation>Kalibrierdatei öffnen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9089"/>
         <source>Production Tab</source>
         <translation>Registerkarte Produktion</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9094"/>
         <source>Export Batch Excel</source>
         <translation>Charge als Excel exportieren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9099"/>
         <source>Export Batch Text</source>
         <translation>Charge als Text exportieren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9104"/>
         <source>Export Batch PDF</source>
         <translation>Charge als PDF exportieren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9120"/>
         <source>VintorRiTH</source>
         <translation>VintorRiTH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9125"/>
         <source>VintorR</source>
         <translation>VintorR</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9130"/>
         <source>VintorRTH</source>
         <translation>VintorRTH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9135"/>
         <source>User / Admin Backup</source>
         <translation>Benutzer/Admin sichern</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9140"/>
         <source>User / Admin Restore</source>
         <translation>Benutzer/Admin wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9150"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9153"/>
         <source>Logout</source>
         <translation>Abmelden</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9158"/>
         <source>p1LcdRiC</source>
         <translation>p1LcdRiC</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9163"/>
         <source>Set all As Found</source>
         <translation>Alle auf „Vor Justierung“ setzen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9168"/>
         <source>Reset all As Found</source>
         <translation>Alle „Vor Justierung“ zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9173"/>
         <source>Set all As Left</source>
         <translation>Alle auf „Nach Justierung“ setzen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9178"/>
         <source>Reset all As Left</source>
         <translation>Alle „Nach Justierung“ zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9183"/>
         <source>VintorRE</source>
         <translation>VintorRE</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9196"/>
         <source>p1RiV5</source>
         <translation>p1RiV5</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9201"/>
         <source>p1RiHV5</source>
         <translation>p1RiHV5</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9206"/>
         <source>p1LcdRiC RTD</source>
         <translation>p1LcdRiC RTD</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9211"/>
         <source>Check for updates</source>
         <translation>Nach Updates suchen</translation>
     </message>
     <message>
-        <location filename="../../useradmin/useradminrules.cpp" line="47"/>
         <source>The new password must differ from the previous passwords.</source>
         <translation>Das neue Passwort muss sich von den bisherigen Passwörtern unterscheiden.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/useradminrules.cpp" line="163"/>
         <source>Change time out: %1 min</source>
         <translation>Zeit bis Abmeldung geändert: %1 min</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="134"/>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
         <translation>yyyy&apos;T&apos; hh&apos;S&apos;mm&apos;M&apos;ss&apos;S&apos;</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="172"/>
         <source>max.</source>
         <translation>max.</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="177"/>
-        <location filename="../../mainwindow/widgets/configurepage.cpp" line="567"/>
         <source>Memory Used:</source>
         <translation>Belegter Speicher:</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="214"/>
         <source>No more trip available.</source>
         <translation>Keine Transporte mehr verfügbar.</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="218"/>
         <source>Low Batt.</source>
         <translation>Batterie schwach</translation>
     </message>
     <message>
-        <location filename="../../loggers/widgets/cp1ri_ui.cpp" line="94"/>
         <source>Ambient Temp.</source>
         <translation>Umg. Temp.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="93"/>
         <source>Clear Calibration from the logger: </source>
         <translation>Kalibrierung im Logger löschen: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="111"/>
         <source>Data Logger</source>
         <translation>Datenlogger</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="112"/>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="124"/>
         <source>Get Calibration file from the server: </source>
         <translation>Kalibrierdatei vom Server holen: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="152"/>
         <source>The calibration file could not be stored for reading.</source>
         <translation>Die Kalibrierdatei konnte nicht zum Lesen gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="195"/>
         <source>Calibration not set: </source>
         <translation>Kalibrierung nicht gesetzt: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="198"/>
         <source>Set Calibration to the logger: </source>
         <translation>Kalibrierung in den Logger schreiben: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="213"/>
         <source>Get Calibration Dates: </source>
         <translation>Kalibriertermine abrufen: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="254"/>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="307"/>
         <source>%1 Calibration Files Open</source>
         <translation>%1 Kalibrierdateien öffnen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="265"/>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
         <translation>Neue Kalibrierkoeffizienten werden bei der nächsten Konfiguration in den Logger übertragen.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="325"/>
         <source>Calibration saved: </source>
         <translation>Kalibrierung gespeichert: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="327"/>
         <source>The calibration file could not be written into &quot;%1&quot;.</source>
         <translation>Die Kalibrierdatei konnte nicht in „%1“ geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="476"/>
         <source>%1 Logger Calibration Path</source>
         <translation>%1 Logger-Kalibrierordner</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="481"/>
         <source>%1 Calibration Report Pdf Path</source>
         <translation>%1 PDF-Ordner Kalibrierbericht</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="486"/>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="492"/>
         <source>%1 Reference Calibration File Open</source>
         <translation>%1 Referenz-Kalibrierdatei öffnen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="513"/>
         <source>CalReport Auto: Stoped !</source>
         <translation>Auto-Kalibrierbericht: Gestoppt!</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="526"/>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="496"/>
         <source>The command could not be written to the logger: </source>
         <translation>Der Befehl konnte nicht auf den Logger geschrieben werden: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="37"/>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
         <translation>Hiermit wird der Logger konfiguriert.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="44"/>
         <source>You are not allowed to configure loggers.</source>
         <translation>Sie sind nicht berechtigt, Logger zu konfigurieren.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="45"/>
         <source>You are not allowed to open or close data files.</source>
         <translation>Sie sind nicht berechtigt, Datendateien zu öffnen oder zu schließen.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="48"/>
         <source>You are not allowed to change the preferences.</source>
         <translation>Sie sind nicht berechtigt, die Einstellungen zu ändern.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="49"/>
         <source>Only an administrator may do this.</source>
         <translation>Nur ein Administrator darf dies tun.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="147"/>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Geben Sie zuerst das Passwort des Loggers ein.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="162"/>
         <source>This record is not a connected logger: nothing is written. </source>
         <translation>Dieser Datensatz ist kein verbundener Logger: Es wird nichts geschrieben. </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="169"/>
         <source>Nothing is written to the logger %1: %2.</source>
         <translation>Auf den Logger %1 wird nichts geschrieben: %2.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="178"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Konfiguration fehlgeschlagen, Logger: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="226"/>
         <source>The configuration tab shows another logger: nothing was written.</source>
         <translation>Die Registerkarte Konfiguration zeigt einen anderen Logger: Es wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="235"/>
         <source>The logger&apos;s PDF template could not be made: nothing was written to the logger.</source>
         <translation>Die PDF-Vorlage des Loggers konnte nicht erstellt werden: Es wurde nichts auf den Logger geschrieben.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="249"/>
         <source>The logger&apos;s PDF template could not be prepared: nothing was written to the logger.</source>
         <translation>Die PDF-Vorlage des Loggers konnte nicht vorbereitet werden: Es wurde nichts auf den Logger geschrieben.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="294"/>
         <source>The autostart timer is past.</source>
         <translation>Der Autostart-Zeitpunkt liegt in der Vergangenheit.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="301"/>
         <source>The autostop timer is past.</source>
         <translation>Der Autostopp-Zeitpunkt liegt in der Vergangenheit.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="315"/>
         <source>Configure Logger: </source>
         <translation>Logger konfigurieren: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="436"/>
         <source>Configuration stored, nothing written to a logger: </source>
         <translation>Konfiguration gespeichert, nichts auf einen Logger geschrieben: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="446"/>
         <source>Ready, please disconnect logger: </source>
         <translation>Fertig, bitte Logger trennen: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="468"/>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
         <translation>Beachten Sie, dass Sie Startoptionen gewählt haben, die erst nach Erreichen der Autostopp-Zeit eintreten können, mit der die Aufzeichnung endet.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurepage.cpp" line="462"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurepage.cpp" line="499"/>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="250"/>
         <source>The selected template doesn&apos;t match the curent device: </source>
         <translation>Die gewählte Vorlage passt nicht zum aktuellen Gerät: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurepage.cpp" line="508"/>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="266"/>
         <source>The template could not be read: </source>
         <translation>Die Vorlage konnte nicht gelesen werden: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/deferredactions.cpp" line="101"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="51"/>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Dieser Basisordner existiert nicht: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/firmwareaction.cpp" line="18"/>
         <source>The firmware can only be upgraded on a connected logger.</source>
         <translation>Die Firmware kann nur bei einem verbundenen Logger aktualisiert werden.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="258"/>
         <source>Zoom Fit to Screen</source>
         <translation>An Bildschirm anpassen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="259"/>
         <source>Reset Zoom</source>
         <translation>Zoom zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="260"/>
         <source>Show Title</source>
         <translation>Titel anzeigen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="261"/>
         <source>Show Statistics</source>
         <translation>Statistik anzeigen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="262"/>
         <source>Show Legends</source>
         <translation>Legenden anzeigen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="263"/>
         <source>Show Statistics Table</source>
         <translation>Statistiktabelle anzeigen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="264"/>
         <source>Capture Graph</source>
         <translation>Grafik aufnehmen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="268"/>
         <source>Set Graph&apos;s range to Temperature PDF</source>
         <translation>Grafikbereich auf Temperatur-PDF setzen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="270"/>
         <source>Set Graph&apos;s range to Humidity PDF</source>
         <translation>Grafikbereich auf Feuchte-PDF setzen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="273"/>
         <source>Set Report Start</source>
         <translation>Berichtsbeginn setzen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="274"/>
         <source>Set Report Stop</source>
         <translation>Berichtsende setzen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="365"/>
         <source>Copy Graph to Clipboard.</source>
         <translation>Grafik in die Zwischenablage kopieren.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="70"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="90"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="117"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="200"/>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="515"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="161"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="50"/>
         <source>Not saved: </source>
         <translation>Nicht gespeichert: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="132"/>
         <source>Nothing was copied: %1 has not been made (Create PDF).</source>
         <translation>Nichts kopiert: %1 wurde nicht erstellt (PDF erstellen).</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="143"/>
         <source>Nothing was copied: </source>
         <translation>Nichts kopiert: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="287"/>
         <source>Today</source>
         <translation>Heute</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="53"/>
         <source>You are not allowed to open data files.</source>
         <translation>Sie dürfen keine Datendateien öffnen.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="65"/>
         <source>This file could not be opened:</source>
         <translation>Diese Datei konnte nicht geöffnet werden:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="66"/>
         <source>These files could not be opened:</source>
         <translation>Diese Dateien konnten nicht geöffnet werden:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="85"/>
         <source>It is not a data file: its name does not end in .pmd.</source>
         <translation>Es ist keine Datendatei: Der Name endet nicht auf .pmd.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="90"/>
         <source>It cannot be read: %1.</source>
         <translation>Sie kann nicht gelesen werden: %1.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="102"/>
         <source>It is not the data file of a logger model that this program reads.</source>
         <translation>Es ist keine Datendatei eines Loggermodells, das dieses Programm liest.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="106"/>
         <source>Its contents are damaged or incomplete.</source>
         <translation>Der Inhalt ist beschädigt oder unvollständig.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="185"/>
-        <location filename="../../mainwindow/widgets/productionpage.cpp" line="311"/>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="237"/>
         <source>%1 File Open</source>
         <translation>%1 Datei öffnen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/productionpage.cpp" line="91"/>
         <source>You are not allowed to change the production settings.</source>
         <translation>Sie sind nicht berechtigt, die Produktionseinstellungen zu ändern.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/productionpage.cpp" line="280"/>
         <source>%1 Home Path</source>
         <translation>%1 Basisordner</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/productionpage.cpp" line="295"/>
         <source>%1 Template File Open</source>
         <translation>%1 Vorlagendatei öffnen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="47"/>
         <source>You are not allowed to save or export data files.</source>
         <translation>Sie sind nicht berechtigt, Datendateien zu speichern oder zu exportieren.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="67"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="143"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="205"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="39"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="230"/>
         <source>Saved:</source>
         <translation>Gespeichert:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="145"/>
         <source>%1 File Save As...</source>
         <translation>%1 Datei speichern unter...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="147"/>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
         <translation>%1 (*%2);;Textdateien (*.txt);;Excel-Dateien (*.csv);;PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="155"/>
         <source>The record was closed meanwhile; nothing was written.</source>
         <translation>Der Datensatz wurde inzwischen geschlossen; es wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="167"/>
         <source>Nothing written: the name must end in .pmd, .txt, .csv or .pdf.</source>
         <translation>Nichts geschrieben: Der Name muss auf .pmd, .txt, .csv oder .pdf enden.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="33"/>
         <source>The folder does not exist: %1</source>
         <translation>Der Ordner existiert nicht: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="35"/>
         <source>The file is read-only: %1</source>
         <translation>Die Datei ist schreibgeschützt: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="37"/>
         <source>The folder cannot be written: %1</source>
         <translation>In den Ordner kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="38"/>
         <source>The PDF file could not be written: %1</source>
         <translation>Die PDF-Datei konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="48"/>
         <source>The record is no longer open.</source>
         <translation>Der Datensatz ist nicht mehr geöffnet.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="50"/>
         <source>There is no PDF report for this kind of logger.</source>
         <translation>Für diese Loggerart gibt es keinen PDF-Bericht.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="52"/>
         <source>The record holds no data for a report.</source>
         <translation>Der Datensatz enthält keine Daten für einen Bericht.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="108"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="124"/>
         <source>No file name inside the folder could be formed.</source>
         <translation>Im Ordner konnte kein Dateiname gebildet werden.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="156"/>
         <source>Selected loggers of another model, left out of the report: %1</source>
         <translation>Ausgewählte Logger eines anderen Modells, nicht im Bericht enthalten: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="184"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="224"/>
         <source>%1: no data file to write beside</source>
         <translation>%1: keine Datendatei, neben die geschrieben werden kann</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="210"/>
         <source>Cancelled after %1 of %2 reports; the others were not written.</source>
         <translation>Abgebrochen nach %1 von %2 Berichten; die übrigen wurden nicht geschrieben.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="215"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="239"/>
         <source>These files could not be written:</source>
         <translation>Diese Dateien konnten nicht geschrieben werden:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="51"/>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="72"/>
         <source>Too many failed logins. Please wait %1 s before the next try.</source>
         <translation>Zu viele fehlgeschlagene Anmeldungen. Bitte warten Sie %1 s bis zum nächsten Versuch.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="94"/>
         <source>%1 %2 User: %3 (#%4)</source>
         <translation>%1 %2 Benutzer: %3 (#%4)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="137"/>
         <source>The users file %1 could not be written. The new password holds only until the program ends.</source>
         <translation>Die Benutzerdatei %1 konnte nicht geschrieben werden. Das neue Passwort gilt nur bis zum Programmende.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="163"/>
         <source>The audit trail could not be written, so the change was not made.</source>
         <translation>Der Audit-Trail konnte nicht geschrieben werden, daher wurde die Änderung nicht vorgenommen.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="170"/>
         <source>Warning!
 
 Password incorrect, please retry...</source>
@@ -5989,87 +4451,72 @@ Password incorrect, please retry...</source>
 Passwort falsch, bitte erneut versuchen...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="200"/>
         <source>The users file %1 could not be written.</source>
         <translation>Die Benutzerdatei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="229"/>
         <source>Audit trail of %1: intact, entries: %2.</source>
         <translation>Audit-Trail vom %1: unversehrt, Einträge: %2.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="231"/>
         <source>Audit trail of %1: BROKEN from entry %2 on. It was changed outside the program; restore it from a backup.</source>
         <translation>Audit-Trail vom %1: BESCHÄDIGT ab Eintrag %2. Er wurde außerhalb des Programms geändert; stellen Sie ihn aus einer Sicherung wieder her.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="234"/>
         <source>Audit trail of %1: older file without tamper protection.</source>
         <translation>Audit-Trail vom %1: ältere Datei ohne Manipulationsschutz.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="238"/>
         <source>Audit trail of %1: no entries.</source>
         <translation>Audit-Trail vom %1: keine Einträge.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="324"/>
         <source>This user name is taken: </source>
         <translation>Dieser Benutzername ist bereits vergeben: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="495"/>
         <source>This employee number is taken: %1</source>
         <translation>Diese Personalnummer ist bereits vergeben: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="588"/>
         <source>%1 Restore Path</source>
         <translation>%1 Wiederherstellungspfad</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="588"/>
         <source>%1 Backup Destination Path</source>
         <translation>%1 Zielpfad der Sicherung</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="594"/>
         <source>Backup done.
 </source>
         <translation>Sicherung abgeschlossen.
 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="594"/>
         <source>
 Success</source>
         <translation>
 Erfolgreich</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="596"/>
         <source>Backup Failed.
 Error</source>
         <translation>Sicherung fehlgeschlagen.
 Fehler</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="601"/>
         <source>Restore Failed.
 Error</source>
         <translation>Wiederherstellung fehlgeschlagen.
 Fehler</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="605"/>
         <source>Restore done.
 </source>
         <translation>Wiederherstellung abgeschlossen.
 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="605"/>
         <source>
 Success
 Restart the Application...</source>
@@ -6078,83 +4525,66 @@ Erfolgreich
 Bitte starten Sie das Programm neu...</translation>
     </message>
     <message>
-        <location filename="../../loggers/models/configheader.h" line="42"/>
         <source>New file...</source>
         <translation>Neue Datei...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/launchers.cpp" line="55"/>
-        <location filename="../../mainwindow/widgets/launchers.cpp" line="67"/>
         <source>No server is configured.</source>
         <translation>Es ist kein Server konfiguriert.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/reassessment.cpp" line="280"/>
         <source>Reassessment: %1/%2</source>
         <translation>Neubewertung: %1/%2</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/launchers.cpp" line="56"/>
         <source>Loggers, data files, graphs, reports and configuration all work without it. The maker&apos;s page, the update check, calibration exchange and firmware downloads need its address.</source>
         <translation>Logger, Datendateien, Grafiken, Berichte und Konfiguration funktionieren alle ohne ihn. Die Seite des Herstellers, die Update-Prüfung, der Kalibrierungsaustausch und Firmware-Downloads brauchen seine Adresse.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/launchers.cpp" line="59"/>
         <source>The address is set in this file, under [Server]; the program reads it at start:</source>
         <translation>Die Adresse steht in dieser Datei unter [Server]; das Programm liest sie beim Start:</translation>
     </message>
     <message>
-        <location filename="../../loggers/widgets/configform_ui.cpp" line="299"/>
         <source>The logger&apos;s battery is too low to configure it.</source>
         <translation>Die Batterie des Loggers ist zu schwach, um ihn zu konfigurieren.</translation>
     </message>
     <message>
-        <location filename="../../loggers/widgets/configform_ui.cpp" line="301"/>
         <source>The logger has no trip left to record.</source>
         <translation>Der Logger hat keinen Transport mehr zum Aufzeichnen übrig.</translation>
     </message>
     <message>
-        <location filename="../../loggers/widgets/configform_ui.cpp" line="303"/>
         <source>Choose how the logger starts first: &quot;%1&quot;, &quot;%2&quot; or &quot;%3&quot;.</source>
         <translation>Wählen Sie zuerst, wie der Logger startet: „%1“, „%2“ oder „%3“.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="55"/>
         <source>Click a template button first.</source>
         <translation>Klicken Sie zuerst auf eine Vorlagen-Schaltfläche.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="57"/>
         <source>This template button is enabled already.</source>
         <translation>Diese Vorlagen-Schaltfläche ist bereits aktiviert.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="59"/>
         <source>This template button is disabled already.</source>
         <translation>Diese Vorlagen-Schaltfläche ist bereits deaktiviert.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="110"/>
         <source>Select one record: its reassessment window is then applied to every open record.</source>
         <translation>Wählen Sie einen Datensatz: Sein Neubewertungsfenster wird dann auf alle offenen Datensätze angewendet.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="376"/>
         <source>Enter the calibration ID first.</source>
         <translation>Geben Sie zuerst die Kalibrierungs-ID ein.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="381"/>
         <source>Choose an existing folder for the PDF reports first.</source>
         <translation>Wählen Sie zuerst einen vorhandenen Ordner für die PDF-Berichte.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/longwork.cpp" line="15"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/longwork.cpp" line="38"/>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Ein Bericht wird noch geschrieben: Warten Sie, bis er fertig ist, oder brechen Sie ihn ab.</translation>
     </message>
@@ -6162,17 +4592,14 @@ Bitte starten Sie das Programm neu...</translation>
 <context>
     <name>TemplateRules</name>
     <message>
-        <location filename="../../mainwindow/templaterules.cpp" line="53"/>
         <source>Ready: Connect a %1...</source>
         <translation>Bereit: %1 anschließen...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/templaterules.cpp" line="58"/>
         <source>Ready: Connect a logger...</source>
         <translation>Bereit: Logger anschließen...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/templaterules.cpp" line="64"/>
         <source>Select a Template</source>
         <translation>Vorlage auswählen</translation>
     </message>
@@ -6180,12 +4607,10 @@ Bitte starten Sie das Programm neu...</translation>
 <context>
     <name>ValueFormat</name>
     <message>
-        <location filename="../../presentation/valueformat.cpp" line="81"/>
         <source>%1 sec</source>
         <translation>%1 Sek.</translation>
     </message>
     <message>
-        <location filename="../../presentation/valueformat.cpp" line="87"/>
         <source>%1 to %2</source>
         <comment>a range of values</comment>
         <translation>%1 bis %2</translation>

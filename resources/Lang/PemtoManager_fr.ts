@@ -4,29 +4,22 @@
 <context>
     <name>CAbout</name>
     <message>
-        <location filename="../../dialogs/widgets/cabout.ui" line="14"/>
         <source>Dialog</source>
         <translation>Dialogue</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.ui" line="60"/>
         <source>Company Name</source>
         <translation>Nom de la société</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.ui" line="82"/>
         <source>App Name</source>
         <translation>Nom de l&apos;application</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.ui" line="98"/>
-        <location filename="../../dialogs/widgets/cabout.ui" line="114"/>
-        <location filename="../../dialogs/widgets/cabout.ui" line="124"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.ui" line="136"/>
         <source>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot;font-family:&apos;Courier New&apos;; font-size:9pt;&quot;&gt;
@@ -315,12 +308,10 @@ p, li { white-space: pre-wrap; }
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.cpp" line="20"/>
         <source>Written and maintained by the PemtoManager development team</source>
         <translation>Écrit et maintenu par l&apos;équipe de développement de PemtoManager</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.cpp" line="44"/>
         <source>Version:</source>
         <translation>Version :</translation>
     </message>
@@ -328,98 +319,74 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CConfigWriter</name>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="80"/>
         <source>Verification Failed, Logger: </source>
         <translation>Échec de la vérification, enregistreur : </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="81"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Échec de la configuration, enregistreur : </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="97"/>
         <source>the logger did not answer the clock command in time</source>
         <translation>l&apos;enregistreur n&apos;a pas répondu à temps à la commande d&apos;horloge</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="99"/>
         <source>the logger answered a clock that cannot be read</source>
         <translation>l&apos;enregistreur a renvoyé une heure illisible</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="100"/>
         <source>the logger clock is %1 s ahead</source>
         <translation>l&apos;horloge de l&apos;enregistreur avance de %1 s</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="101"/>
         <source>the logger clock is %1 s behind</source>
         <translation>l&apos;horloge de l&apos;enregistreur retarde de %1 s</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="116"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="202"/>
         <source>the data file could not be read back</source>
         <translation>le fichier de données n&apos;a pas pu être relu</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="118"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="203"/>
         <source>header byte %1 differs from what was written</source>
         <translation>l&apos;octet %1 de l&apos;en-tête diffère de ce qui a été écrit</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="126"/>
         <source>the logger PDF differs from the one written</source>
         <translation>le PDF de l&apos;enregistreur diffère de celui écrit</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="142"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="183"/>
         <source>the clock command could not be written</source>
         <translation>la commande d&apos;horloge n&apos;a pas pu être écrite</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="145"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="185"/>
         <source>the logger PDF could not be written</source>
         <translation>le PDF de l&apos;enregistreur n&apos;a pas pu être écrit</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="147"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="187"/>
         <source>the data file could not be written</source>
         <translation>le fichier de données n&apos;a pas pu être écrit</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="154"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="195"/>
         <source>Verifying Logger: </source>
         <translation>Vérification de l&apos;enregistreur : </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="207"/>
         <source>the commands that start the configuration could not be written</source>
         <translation>les commandes qui lancent la configuration n&apos;ont pas pu être écrites</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="262"/>
         <source>not a logger that is read back</source>
         <translation>cet enregistreur n&apos;est pas relu</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="292"/>
         <source>the logger&apos;s drive is not there (%1)</source>
         <translation>le lecteur de l&apos;enregistreur n&apos;est pas là (%1)</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="294"/>
         <source>its data file is not on the drive any more: %1</source>
         <translation>son fichier de données n&apos;est plus sur le lecteur : %1</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="296"/>
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>le fichier de données du lecteur n&apos;est pas celui de cet enregistreur : %1</translation>
     </message>
@@ -427,12 +394,10 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CDownloader</name>
     <message>
-        <location filename="../../app/server/cdownloader.cpp" line="41"/>
         <source>The server did not answer within %1 seconds.</source>
         <translation>Le serveur n&apos;a pas répondu dans un délai de %1 secondes.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cdownloader.cpp" line="43"/>
         <source>The server answered %1 %2.</source>
         <translation>Le serveur a répondu %1 %2.</translation>
     </message>
@@ -440,7 +405,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFile</name>
     <message>
-        <location filename="../../app/settings/cfile_export.cpp" line="85"/>
         <source>Date</source>
         <translation>Date</translation>
     </message>
@@ -448,207 +412,158 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFirmware</name>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="14"/>
         <source>Firmware Upgrade</source>
         <translation>Mise à jour du firmware</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="22"/>
         <source>Logger Type:</source>
         <translation>Type d&apos;enregistreur :</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="84"/>
         <source>Current Firmware Version:</source>
         <translation>Version actuelle du firmware :</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="108"/>
         <source>New Firmware File:</source>
         <translation>Nouveau fichier firmware :</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="125"/>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="195"/>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="229"/>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="262"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="149"/>
         <source>New Firmware Version:</source>
         <translation>Nouvelle version du firmware :</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="185"/>
         <source>Check Firmware</source>
         <translation>Vérifier le firmware</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="215"/>
         <source>Upgrade</source>
         <translation>Mettre à jour</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="249"/>
         <source>Restart</source>
         <translation>Redémarrer</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="116"/>
         <source>This logger takes no firmware file.</source>
         <translation>Cet enregistreur n&apos;accepte pas de fichier firmware.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="118"/>
         <source>The firmware file cannot be used for this logger.</source>
         <translation>Le fichier firmware ne peut pas être utilisé pour cet enregistreur.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="199"/>
         <source>The logger&apos;s data are kept in %1</source>
         <translation>Les données de l&apos;enregistreur sont conservées dans %1</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="201"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="254"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="378"/>
         <source>Prepare Firmware Upgrade</source>
         <translation>Préparation de la mise à jour du firmware</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="215"/>
         <source>Upgrade done...</source>
         <translation>Mise à jour terminée...</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="234"/>
         <source>The logger did not answer within %1 s.</source>
         <translation>L&apos;enregistreur n&apos;a pas répondu dans un délai de %1 s.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="246"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="284"/>
         <source>Wait for Logger to reboot...</source>
         <translation>Attente du redémarrage de l&apos;enregistreur...</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="257"/>
         <source>Another logger was connected in its place: nothing was written to it.</source>
         <translation>Un autre enregistreur a été connecté à sa place : rien n&apos;y a été écrit.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="264"/>
         <source>Upload Firmware...</source>
         <translation>Transfert du firmware...</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="293"/>
         <source>Reconfigure the logger...</source>
         <translation>Reconfiguration de l&apos;enregistreur...</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="297"/>
         <source>Another logger was connected in its place: nothing was configured.</source>
         <translation>Un autre enregistreur a été connecté à sa place : rien n&apos;a été configuré.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="156"/>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="241"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="323"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="397"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="419"/>
         <source>The logger is not connected.</source>
         <translation>L&apos;enregistreur n&apos;est pas connecté.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="342"/>
         <source>The firmware file carries no version.</source>
         <translation>Le fichier firmware ne contient aucune version.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="350"/>
         <source>The logger&apos;s serial gives no file name for the safety copy.</source>
         <translation>Le numéro de série de l&apos;enregistreur ne permet pas de former un nom de fichier pour la copie de sécurité.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="371"/>
         <source>The logger&apos;s data could not be saved to %1: nothing was written to the logger.</source>
         <translation>Les données de l&apos;enregistreur n&apos;ont pas pu être enregistrées dans %1 : rien n&apos;a été écrit dans l&apos;enregistreur.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="382"/>
         <source>Upload Firmware</source>
         <translation>Transférer le firmware</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="387"/>
         <source>Reboot Logger</source>
         <translation>Redémarrer l&apos;enregistreur</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="411"/>
         <source>The upgrade request could not be written to the logger.</source>
         <translation>La demande de mise à jour n&apos;a pas pu être écrite dans l&apos;enregistreur.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="450"/>
         <source>The clock command could not be written to the logger.</source>
         <translation>La commande d&apos;horloge n&apos;a pas pu être écrite dans l&apos;enregistreur.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="457"/>
         <source>The firmware could not be written to the logger.</source>
         <translation>Le firmware n&apos;a pas pu être écrit dans l&apos;enregistreur.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="478"/>
         <source>The logger came back without the new firmware: nothing was configured.</source>
         <translation>L&apos;enregistreur a redémarré sans le nouveau firmware : rien n&apos;a été configuré.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="482"/>
         <source>The safety copy could not be read: nothing was configured.</source>
         <translation>La copie de sécurité n&apos;a pas pu être lue : rien n&apos;a été configuré.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="523"/>
         <source>The logger does not hold the configuration that was written.</source>
         <translation>L&apos;enregistreur ne contient pas la configuration qui a été écrite.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="524"/>
         <source>The configuration could not be written to the logger.</source>
         <translation>La configuration n&apos;a pas pu être écrite dans l&apos;enregistreur.</translation>
     </message>
     <message>
-        <location filename="../../calibration/firmwarelists.cpp" line="84"/>
         <source>The server&apos;s firmware list names no firmware file.</source>
         <translation>La liste des firmwares du serveur n&apos;indique aucun fichier firmware.</translation>
     </message>
     <message>
-        <location filename="../../calibration/firmwarelists.cpp" line="103"/>
         <source>The server&apos;s firmware file %1 is not for this logger.</source>
         <translation>Le fichier firmware %1 du serveur n&apos;est pas destiné à cet enregistreur.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="98"/>
         <source>Firmware Upgrade... %1 %2</source>
         <translation>Mise à jour du firmware... %1 %2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="160"/>
         <source>The file %1 does not exist.</source>
         <translation>Le fichier %1 n&apos;existe pas.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="321"/>
         <source>%1 File Open</source>
         <translation>%1 Ouvrir un fichier</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="322"/>
         <source>%1 (*.hex);;%2 (*.pmf)</source>
         <translation>%1 (*.hex);;%2 (*.pmf)</translation>
     </message>
@@ -656,102 +571,82 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFirmwareImage</name>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="119"/>
         <source>no record mark &apos;:&apos;</source>
         <translation>marque de début d&apos;enregistrement &apos;:&apos; absente</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="125"/>
         <source>not a hexadecimal digit</source>
         <translation>pas un chiffre hexadécimal</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="130"/>
         <source>record too short</source>
         <translation>enregistrement trop court</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="136"/>
         <source>record length does not match its byte count</source>
         <translation>la longueur de l&apos;enregistrement ne correspond pas à son nombre d&apos;octets</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="143"/>
         <source>record checksum wrong</source>
         <translation>somme de contrôle de l&apos;enregistrement incorrecte</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="265"/>
         <source>Firmware file, line %1: %2</source>
         <translation>Fichier firmware, ligne %1 : %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="271"/>
         <source>data after the end record</source>
         <translation>données après l&apos;enregistrement de fin</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="285"/>
         <source>extended address record without two data bytes</source>
         <translation>enregistrement d&apos;adresse étendue sans deux octets de données</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="293"/>
         <source>Firmware file: the end record is missing</source>
         <translation>Fichier firmware : l&apos;enregistrement de fin est absent</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="297"/>
         <source>Firmware file: the last line is not the end record %1</source>
         <translation>Fichier firmware : la dernière ligne n&apos;est pas l&apos;enregistrement de fin %1</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="310"/>
         <source>Cannot open the firmware file %1: %2</source>
         <translation>Impossible d&apos;ouvrir le fichier firmware %1 : %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="315"/>
         <source>Cannot read the firmware file %1: %2</source>
         <translation>Impossible de lire le fichier firmware %1 : %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="328"/>
         <source>The firmware file %1 is too large</source>
         <translation>Le fichier firmware %1 est trop volumineux</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="336"/>
         <source>Cannot write the firmware image %1: %2</source>
         <translation>Impossible d&apos;écrire l&apos;image firmware %1 : %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="346"/>
         <source>The firmware image has %1 bytes; this logger needs %2</source>
         <translation>L&apos;image firmware fait %1 octets ; cet enregistreur en attend %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="354"/>
         <source>The firmware image is damaged (check word at %1 wrong)</source>
         <translation>L&apos;image firmware est endommagée (mot de contrôle incorrect à %1)</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="413"/>
         <source>This logger model takes no firmware image</source>
         <translation>Ce type d&apos;enregistreur n&apos;accepte pas d&apos;image firmware</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="422"/>
         <source>The firmware file %1 is too large for this logger</source>
         <translation>Le fichier firmware %1 est trop volumineux pour cet enregistreur</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="434"/>
         <source>%1 is no firmware file (*.hex, *.pmf)</source>
         <translation>%1 n&apos;est pas un fichier firmware (*.hex, *.pmf)</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="439"/>
         <source>The firmware is for hardware version %1; this logger has hardware version %2</source>
         <translation>Le firmware est destiné à la version matérielle %1 ; cet enregistreur a la version matérielle %2</translation>
     </message>
@@ -759,34 +654,26 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFirmwareUpload</name>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="43"/>
         <source>Writing the firmware to the logger failed: %1</source>
         <translation>L&apos;écriture du firmware dans l&apos;enregistreur a échoué : %1</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="60"/>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="98"/>
         <source>%1 is not the data file of this logger</source>
         <translation>%1 n&apos;est pas le fichier de données de cet enregistreur</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="64"/>
         <source>Firmware for hardware version %1 does not fit this logger (hardware version %2)</source>
         <translation>Le firmware pour la version matérielle %1 ne convient pas à cet enregistreur (version matérielle %2)</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="74"/>
         <source>The firmware image is for hardware version %1, not %2</source>
         <translation>L&apos;image firmware est destinée à la version matérielle %1, pas %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="79"/>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="107"/>
         <source>The firmware upload could not be announced to the logger</source>
         <translation>Le transfert du firmware n&apos;a pas pu être annoncé à l&apos;enregistreur</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="113"/>
         <source>The logger was not told to take the new firmware</source>
         <translation>L&apos;enregistreur n&apos;a pas reçu l&apos;ordre d&apos;accepter le nouveau firmware</translation>
     </message>
@@ -794,17 +681,14 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CItalianTimeZone</name>
     <message>
-        <location filename="../../dialogs/widgets/citaliantimezone.ui" line="14"/>
         <source>Dialog</source>
         <translation>Dialogue</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/citaliantimezone.ui" line="20"/>
         <source>Make sure to choose the correct local time zone.</source>
         <translation>Veillez à choisir le bon fuseau horaire local.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/citaliantimezone.ui" line="27"/>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
         <translation>Pour changer le fuseau horaire, allez dans « Préférences »</translation>
     </message>
@@ -812,108 +696,86 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CLcdMenu</name>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="14"/>
         <source>Dialog</source>
         <translation>Dialogue</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="20"/>
         <source>LCD Menu</source>
         <translation>Menu LCD</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="28"/>
         <source>Current Value</source>
         <translation>Valeur actuelle</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="35"/>
         <source>Statistics</source>
         <translation>Statistiques</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="42"/>
         <source>MKT</source>
         <translation>MKT</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="49"/>
         <source>Alarms</source>
         <translation>Alarmes</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="56"/>
         <source># Records</source>
         <translation>Nb mesures</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="63"/>
         <source>Date / Time</source>
         <translation>Date / Heure</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="70"/>
         <source>Battery</source>
         <translation>Batterie</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="77"/>
         <source>Serial #</source>
         <translation>N° de série</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="84"/>
         <source>Start / Stop</source>
         <translation>Démarrage / Arrêt</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="93"/>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="154"/>
         <source>Default</source>
         <translation>Par défaut</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="116"/>
         <source>LCD Options</source>
         <translation>Options LCD</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="124"/>
         <source>Show Alarms</source>
         <translation>Afficher les alarmes</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="131"/>
         <source>Alternate Temp./Hum.</source>
         <translation>Alterner temp./hum.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="138"/>
         <source>Hum. big / Temp. small</source>
         <translation>Hum. grand / Temp. petit</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="145"/>
         <source>Show Temp./30s</source>
         <translation>Afficher temp./30s</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="177"/>
         <source>PDF Ranges</source>
         <translation>Plages PDF</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="185"/>
         <source>Full</source>
         <translation>Complète</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="192"/>
         <source>Auto.</source>
         <translation>Auto.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="199"/>
         <source>Set Max / Min</source>
         <translation>Définir max / min</translation>
     </message>
@@ -921,28 +783,22 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CLoggerModel</name>
     <message>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="422"/>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="427"/>
         <source>Cannot read the logger PDF template %1: %2</source>
         <translation>Impossible de lire le modèle PDF de l&apos;enregistreur %1 : %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="453"/>
         <source>%1 is not a PDF file.</source>
         <translation>%1 n&apos;est pas un fichier PDF.</translation>
     </message>
     <message>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="461"/>
         <source>The logger PDF template %1 is too large: the logger cannot address all of its fields.</source>
         <translation>Le modèle PDF de l&apos;enregistreur %1 est trop volumineux : l&apos;enregistreur ne peut pas adresser tous ses champs.</translation>
     </message>
     <message>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="469"/>
         <source>The logger PDF template %1 holds letters that are not escaped; it cannot keep its size.</source>
         <translation>Le modèle PDF de l&apos;enregistreur %1 contient des caractères non échappés ; sa taille ne peut pas être conservée.</translation>
     </message>
     <message>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="438"/>
         <source>Cannot write the logger PDF template %1: %2</source>
         <translation>Impossible d&apos;écrire le modèle PDF de l&apos;enregistreur %1 : %2</translation>
     </message>
@@ -950,32 +806,26 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CMainApp</name>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="31"/>
         <source>The folder could not be created: %1</source>
         <translation>Le dossier n&apos;a pas pu être créé : %1</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="47"/>
         <source>No file name inside the home path could be formed.</source>
         <translation>Impossible de former un nom de fichier dans le dossier principal.</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="105"/>
         <source>Files have successfully been saved:</source>
         <translation>Les fichiers ont été enregistrés avec succès :</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="140"/>
         <source>Not saved: </source>
         <translation>Non enregistré : </translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_loop.cpp" line="173"/>
         <source>The logger&apos;s data file cannot be read: </source>
         <translation>Le fichier de données de l&apos;enregistreur ne peut pas être lu : </translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_loop.cpp" line="377"/>
         <source>Reload Logger: </source>
         <translation>Rechargement de l&apos;enregistreur : </translation>
     </message>
@@ -983,12 +833,10 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CMessage</name>
     <message>
-        <location filename="../../dialogs/widgets/cmessage.ui" line="14"/>
         <source>Dialog</source>
         <translation>Dialogue</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cmessage.ui" line="29"/>
         <source>TextLabel</source>
         <translation>Étiquette</translation>
     </message>
@@ -996,42 +844,34 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPass</name>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="20"/>
         <source>Dialog</source>
         <translation>Dialogue</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="26"/>
         <source>No Password</source>
         <translation>Sans mot de passe</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="33"/>
         <source>Set Password</source>
         <translation>Définir un mot de passe</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="40"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="48"/>
         <source>Enter new Password</source>
         <translation>Saisir le nouveau mot de passe</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="94"/>
         <source>Enter new Password again</source>
         <translation>Confirmer le nouveau mot de passe</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.cpp" line="70"/>
         <source>The logger cannot store this password: use Latin-1 characters other than ÿ</source>
         <translation>L&apos;enregistreur ne peut pas mémoriser ce mot de passe : utilisez des caractères Latin-1 autres que ÿ</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.cpp" line="89"/>
         <source>Maximum password length: 16 characters</source>
         <translation>Longueur maximale du mot de passe : 16 caractères</translation>
     </message>
@@ -1039,22 +879,18 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPassAsk</name>
     <message>
-        <location filename="../../dialogs/widgets/cpassask.ui" line="14"/>
         <source>Dialog</source>
         <translation>Dialogue</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpassask.ui" line="29"/>
         <source>This logger / file is password protected.</source>
         <translation>Cet enregistreur / fichier est protégé par mot de passe.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpassask.ui" line="38"/>
         <source>Password:</source>
         <translation>Mot de passe :</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpassask.ui" line="86"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1062,994 +898,594 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPdf</name>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>EL</source>
         <translation>TB</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>L</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>N</source>
         <translation>N</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>H</source>
         <translation>H</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>EH</source>
         <translation>TH</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="74"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="74"/>
         <source>ALARM</source>
         <translation>ALARME</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="206"/>
         <source>Time/Date (dd/mm/yy)</source>
         <translation>Heure/Date (jj/mm/aa)</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="209"/>
         <source>#Readings</source>
         <translation>Nb mesures</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="212"/>
         <source>Notes:</source>
         <translation>Remarques :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="400"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="115"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="158"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="127"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="79"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="133"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="206"/>
-        <location filename="../../pdf/reportrows.cpp" line="89"/>
         <source>Temperature</source>
         <translation>Température</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="55"/>
         <source>The logger&apos;s PDF template was not written: %1 &quot;%2&quot; holds &quot;%3&quot;, which the logger would take for one of its own fields.</source>
         <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas été écrit : %1 « %2 » contient « %3 », que l&apos;enregistreur prendrait pour l&apos;un de ses propres champs.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="99"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="479"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="627"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="817"/>
         <source>The logger&apos;s PDF template was not written: %1 cannot be replaced.</source>
         <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas été écrit : %1 ne peut pas être remplacé.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="102"/>
         <source>The logger&apos;s PDF template was not written: no p1Lcd logger.</source>
         <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas été écrit : ce n&apos;est pas un enregistreur p1Lcd.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="125"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="323"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="833"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="488"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="43"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="49"/>
-        <location filename="../../pdf/dualchannelrows.h" line="57"/>
-        <location filename="../../pdf/productionrows.cpp" line="73"/>
         <source>Device Name:</source>
         <translation>Nom de l&apos;appareil :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="127"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="325"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="834"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
-        <location filename="../../pdf/dualchannelrows.h" line="59"/>
-        <location filename="../../pdf/productionrows.cpp" line="74"/>
         <source>Device Type:</source>
         <translation>Type d&apos;appareil :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="127"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="687"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="84"/>
-        <location filename="../../pdf/productionrows.cpp" line="43"/>
         <source>Single use Int.Temp.</source>
         <translation>Usage unique temp. int.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="128"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="326"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="835"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="46"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
-        <location filename="../../pdf/dualchannelrows.h" line="60"/>
-        <location filename="../../pdf/productionrows.cpp" line="75"/>
         <source>Serial Number:</source>
         <translation>Numéro de série :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="129"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="327"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="836"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="47"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="52"/>
-        <location filename="../../pdf/dualchannelrows.h" line="61"/>
-        <location filename="../../pdf/productionrows.cpp" line="76"/>
         <source>Time Zone</source>
         <translation>Fuseau horaire</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="130"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="328"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="837"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="48"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="53"/>
-        <location filename="../../pdf/dualchannelrows.h" line="62"/>
-        <location filename="../../pdf/productionrows.cpp" line="77"/>
         <source>Firmware Version:</source>
         <translation>Version du firmware :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="133"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="330"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="489"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="50"/>
-        <location filename="../../pdf/dualchannelrows.h" line="64"/>
-        <location filename="../../pdf/productionrows.cpp" line="80"/>
         <source>Software Version:</source>
         <translation>Version du logiciel :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="138"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="337"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="53"/>
-        <location filename="../../pdf/dualchannelrows.h" line="71"/>
         <source>Conf. Trip Dur.:</source>
         <translation>Durée mission conf. :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="139"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="338"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="843"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="59"/>
-        <location filename="../../pdf/dualchannelrows.h" line="72"/>
-        <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Temp. Unit:</source>
         <translation>Unité temp. :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="140"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="339"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="843"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="59"/>
-        <location filename="../../pdf/dualchannelrows.h" line="72"/>
-        <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Celsius</source>
         <translation>Celsius</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="140"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="339"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="843"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="59"/>
-        <location filename="../../pdf/dualchannelrows.h" line="72"/>
-        <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="148"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="341"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="844"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="58"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
-        <location filename="../../pdf/dualchannelrows.h" line="74"/>
-        <location filename="../../pdf/productionrows.cpp" line="84"/>
         <source>Temp. Range:</source>
         <translation>Plage temp. :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="155"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="348"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="847"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="490"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="61"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="63"/>
-        <location filename="../../pdf/dualchannelrows.h" line="77"/>
-        <location filename="../../pdf/productionrows.cpp" line="87"/>
         <source>Sampling Rate:</source>
         <translation>Intervalle de mesure :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="156"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="349"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="848"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="62"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="64"/>
-        <location filename="../../pdf/dualchannelrows.h" line="78"/>
-        <location filename="../../pdf/productionrows.cpp" line="88"/>
         <source>Start Delay:</source>
         <translation>Délai de démarrage :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="158"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="351"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="830"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="40"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="44"/>
-        <location filename="../../pdf/dualchannelrows.h" line="55"/>
-        <location filename="../../pdf/productionrows.cpp" line="68"/>
         <source>Parameter not set</source>
         <translation>Paramètre non défini</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="159"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="352"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="849"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="64"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="65"/>
-        <location filename="../../pdf/dualchannelrows.h" line="79"/>
-        <location filename="../../pdf/productionrows.cpp" line="89"/>
         <source>Start Time:</source>
         <translation>Heure de démarrage :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="162"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="354"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="851"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="66"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="67"/>
-        <location filename="../../pdf/dualchannelrows.h" line="81"/>
-        <location filename="../../pdf/productionrows.cpp" line="90"/>
         <source>Stop Time:</source>
         <translation>Heure d&apos;arrêt :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="166"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="357"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="73"/>
-        <location filename="../../pdf/dualchannelrows.h" line="88"/>
         <source>Configured by:</source>
         <translation>Configuré par :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="167"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="358"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="74"/>
-        <location filename="../../pdf/dualchannelrows.h" line="89"/>
         <source>Configured on:</source>
         <translation>Configuré le :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="205"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="504"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="656"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="865"/>
         <source>Summary / Statistics</source>
         <translation>Résumé / Statistiques</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="207"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="213"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="428"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="501"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="654"/>
-        <location filename="../../pdf/cpdf_production.cpp" line="64"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="219"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="251"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="276"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="209"/>
-        <location filename="../../pdf/reportrows.cpp" line="448"/>
-        <location filename="../../pdf/reportrows.cpp" line="461"/>
         <source>Description:</source>
         <translation>Description :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="218"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="433"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="877"/>
         <source>The logger&apos;s PDF template was not written: the PDF library could not start a document.</source>
         <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas été écrit : la bibliothèque PDF n&apos;a pas pu créer de document.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="225"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="449"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="882"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="548"/>
-        <location filename="../../pdf/cpdf_production.cpp" line="46"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="210"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="242"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="265"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="198"/>
         <source>Specification &amp; Configuration</source>
         <translation>Caractéristiques &amp; configuration</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="227"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="451"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="212"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="244"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="269"/>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Alarmes (temps au-dessus / au-dessous des seuils)</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="240"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Ce p1Lcd, d&apos;une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et d&apos;une résolution de 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="242"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="301"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>Ce p1Lcd, d&apos;une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et d&apos;une résolution de 0,01°C (°F), a été étalonné dans l&apos;enceinte d&apos;étalonnage de Pemto.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="261"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="468"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="895"/>
         <source>The logger&apos;s PDF template was not written: %1 could not be saved.</source>
         <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas été écrit : %1 n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="708"/>
         <source>This p1Ri with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>Ce p1Ri, d&apos;une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et d&apos;une résolution de 0,01°C (°F), a été étalonné dans l&apos;enceinte d&apos;étalonnage de Pemto.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="711"/>
         <source>This p1HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
         <translation>Ce p1HT, d&apos;une exactitude de +/-0,2°C de -40°C à +125°C (-40°F à +257°F) et d&apos;une résolution de 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="713"/>
         <source>This p1Ri with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Ce p1Ri, d&apos;une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et d&apos;une résolution de 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="777"/>
         <source>This p1RiH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
         <translation>Ce p1RiH, d&apos;une exactitude typique en humidité relative de 1,8 %RH de 0 à 100%RH, d&apos;un temps de réponse (T63%) de 4 s et d&apos;une résolution de 0,01 %RH.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="820"/>
         <source>The logger&apos;s PDF template was not written: no Tuvo logger.</source>
         <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas été écrit : ce n&apos;est pas un enregistreur Tuvo.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_production.cpp" line="84"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Pemto.</source>
         <translation>Ce p1Lcd, d&apos;une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et d&apos;une résolution de 0,01°C (°F), a été testé dans l&apos;enceinte climatique de Pemto.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_production.cpp" line="100"/>
         <source>Pemto Virus Heat Treat Protocol    File Created:</source>
         <translation>Protocole Pemto de traitement thermique antiviral    Fichier créé :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_production.cpp" line="124"/>
         <source>Quality Report                 File Created at:</source>
         <translation>Rapport qualité                 Fichier créé le :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="839"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="51"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="55"/>
-        <location filename="../../pdf/dualchannelrows.h" line="65"/>
-        <location filename="../../pdf/productionrows.cpp" line="81"/>
         <source>Trip Number:</source>
         <translation>Numéro de mission :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="840"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="55"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="56"/>
-        <location filename="../../pdf/dualchannelrows.h" line="67"/>
-        <location filename="../../pdf/dualchannelrows.h" line="69"/>
-        <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Trips Remaining:</source>
         <translation>Missions restantes :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="59"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="61"/>
-        <location filename="../../pdf/dualchannelrows.h" line="75"/>
-        <location filename="../../pdf/productionrows.cpp" line="85"/>
         <source>Battery:</source>
         <translation>Batterie :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="60"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="62"/>
-        <location filename="../../pdf/dualchannelrows.h" line="76"/>
-        <location filename="../../pdf/productionrows.cpp" line="86"/>
         <source>Total Records:</source>
         <translation>Nombre de mesures :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="105"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="93"/>
-        <location filename="../../pdf/dualchannelrows.h" line="139"/>
         <source>Maximum Temperature:</source>
         <translation>Température maximale :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="105"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="93"/>
-        <location filename="../../pdf/dualchannelrows.h" line="139"/>
-        <location filename="../../pdf/dualchannelrows.h" line="162"/>
         <source>Status:</source>
         <translation>État :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
-        <location filename="../../pdf/dualchannelrows.h" line="140"/>
         <source>Minimum Temperature:</source>
         <translation>Température minimale :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
-        <location filename="../../pdf/dualchannelrows.h" line="140"/>
-        <location filename="../../pdf/dualchannelrows.h" line="163"/>
         <source>Trip Duration:</source>
         <translation>Durée de la mission :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="108"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="96"/>
-        <location filename="../../pdf/dualchannelrows.h" line="141"/>
         <source>Average Temperature:</source>
         <translation>Température moyenne :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="108"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="96"/>
-        <location filename="../../pdf/dualchannelrows.h" line="141"/>
-        <location filename="../../pdf/dualchannelrows.h" line="164"/>
         <source>Time within Spec:</source>
         <translation>Temps dans les limites :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="98"/>
-        <location filename="../../pdf/dualchannelrows.h" line="142"/>
         <source>Mean Kinetic Temp:</source>
         <translation>Temp. cinétique moyenne :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="98"/>
-        <location filename="../../pdf/dualchannelrows.h" line="142"/>
-        <location filename="../../pdf/dualchannelrows.h" line="165"/>
         <source>Started Time:</source>
         <translation>Démarré le :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
-        <location filename="../../pdf/dualchannelrows.h" line="152"/>
-        <location filename="../../pdf/dualchannelrows.h" line="165"/>
         <source>Active Bookmarks:</source>
         <translation>Marqueurs actifs :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
-        <location filename="../../pdf/dualchannelrows.h" line="152"/>
-        <location filename="../../pdf/dualchannelrows.h" line="166"/>
         <source>Stopped Time:</source>
         <translation>Arrêté le :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
-        <location filename="../../pdf/dualchannelrows.h" line="153"/>
-        <location filename="../../pdf/dualchannelrows.h" line="166"/>
         <source>Started by:</source>
         <translation>Démarré par :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="126"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
-        <location filename="../../pdf/dualchannelrows.h" line="153"/>
-        <location filename="../../pdf/dualchannelrows.h" line="167"/>
         <source>Memory Used:</source>
         <translation>Mémoire utilisée :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="115"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="120"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="93"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="98"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="118"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="119"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="126"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="103"/>
-        <location filename="../../pdf/dualchannelrows.h" line="167"/>
         <source>Stopped by:</source>
         <translation>Arrêté par :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="158"/>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
         <translation>L&apos;équipement de référence utilisé est raccordé au National Institute of Standards and Technology. Appareil :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="160"/>
         <source>Statement of accuracy: </source>
         <translation>Déclaration d&apos;exactitude : </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cpdftemplate.cpp" line="84"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="214"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="247"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="272"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="204"/>
         <source>Summary / Statistics         File Created at:</source>
         <translation>Résumé / Statistiques         Fichier créé le :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="228"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="308"/>
         <source>This p1Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Ce p1Lcd a une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et une résolution de 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="535"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="62"/>
-        <location filename="../../pdf/productionrows.cpp" line="33"/>
         <source>Multi-use Temp/Hum</source>
         <translation>Multi-usage temp./hum.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="538"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="65"/>
-        <location filename="../../pdf/productionrows.cpp" line="34"/>
         <source>Multi-use Ext.Temp.</source>
         <translation>Multi-usage temp. ext.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="540"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="685"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="67"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="82"/>
-        <location filename="../../pdf/productionrows.cpp" line="35"/>
-        <location filename="../../pdf/productionrows.cpp" line="41"/>
         <source>Multi-use Int.Temp.</source>
         <translation>Multi-usage temp. int.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="113"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="162"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="137"/>
         <source>Humidity %R.H.</source>
         <translation>Humidité %R.H.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="117"/>
         <source>Light (Lux)</source>
         <translation>Lumière (Lux)</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="590"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="585"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="265"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
         <translation>Ce p1Lcd a une exactitude de ±2,0%RH de 0%RH à 90%RH.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="561"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="532"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="266"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
         <translation>Ce p1Lcd a une exactitude de ±0,3°C de -40°C à +80°C.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="444"/>
         <source>The logger&apos;s PDF template was not written: the PDF library could not add a page.</source>
         <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas été écrit : la bibliothèque PDF n&apos;a pas pu ajouter de page.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="482"/>
         <source>The logger&apos;s PDF template was not written: no p1LcdRi logger.</source>
         <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas été écrit : ce n&apos;est pas un enregistreur p1LcdRi.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="557"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="563"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="269"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
         <translation>Ce p1Lcd a une exactitude de ±0,2°C de -40°C à +80°C et une résolution de 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="560"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="567"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="273"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
         <translation>Ce p1Lcd a une exactitude de ±0,3°C de -40°C à +130°C.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="571"/>
         <source>Hum. Range:</source>
         <translation>Plage hum. :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="587"/>
         <source>This p1Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>Ce p1Lcd, d&apos;une exactitude de +/-0,2°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et d&apos;une résolution de 0,01°C (°F), a été étalonné dans l&apos;enceinte d&apos;étalonnage de Pemto.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="630"/>
         <source>The logger&apos;s PDF template was not written: no p1Ri logger.</source>
         <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas été écrit : ce n&apos;est pas un enregistreur p1Ri.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="683"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="80"/>
-        <location filename="../../pdf/productionrows.cpp" line="39"/>
         <source>Multi-use High Temp.</source>
         <translation>Multi-usage haute temp.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="685"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="82"/>
-        <location filename="../../pdf/productionrows.cpp" line="41"/>
         <source>Multi-use Int.Temp/Hum</source>
         <translation>Multi-usage temp./hum. int.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="158"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="133"/>
         <source>External Temperature</source>
         <translation>Température externe</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="160"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="135"/>
         <source>Ambient Temperature</source>
         <translation>Température ambiante</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="739"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="289"/>
         <source>This p1Ri with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
         <translation>Ce p1Ri, d&apos;une exactitude typique en température de +/-0,2°C de -40°C à +80°C (-40°F à +176°F), d&apos;un temps de réponse (T63%) de 2 s et d&apos;une résolution de 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="293"/>
         <source>This p1Ri has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Ce p1Ri a une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et une résolution de 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="305"/>
         <source>This p1Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
         <translation>Ce p1Lcd, d&apos;une exactitude typique en humidité relative de 1,8 %RH de 0 à 100%RH, d&apos;un temps de réponse (T63%) de 4 s et d&apos;une résolution de 0,01 %RH.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="834"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
         <source>Multi-use Smart Logger</source>
         <translation>Enregistreur intelligent multi-usage</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="103"/>
-        <location filename="../../pdf/reportrows.cpp" line="448"/>
         <source>Sensor Serial:</source>
         <translation>N° de série capteur :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="862"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="107"/>
         <source>Calibration Date:</source>
         <translation>Date d&apos;étalonnage :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="884"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="200"/>
         <source>Alarm Status/Statistics</source>
         <translation>État des alarmes/Statistiques</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="229"/>
         <source>This Rilo with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Calvirex Recorders Calibration Chamber.</source>
         <translation>Ce Rilo, d&apos;une exactitude de +/-0,5°C de -40°C à -10°C, +/-0,3°C de -10°C à 80°C (+/-0,9°F de -40°F à 14°F, +/-0,6°F de 14°F à 176°F) et d&apos;une résolution de 0,01°C (°F), a été étalonné en température dans l&apos;enceinte d&apos;étalonnage Calvirex Recorders.</translation>
     </message>
     <message>
-        <location filename="../../pdf/dualchannelrows.h" line="162"/>
         <source>Maximum Humidity:</source>
         <translation>Humidité maximale :</translation>
     </message>
     <message>
-        <location filename="../../pdf/dualchannelrows.h" line="163"/>
         <source>Minimum Humidity:</source>
         <translation>Humidité minimale :</translation>
     </message>
     <message>
-        <location filename="../../pdf/dualchannelrows.h" line="164"/>
         <source>Average Humidity:</source>
         <translation>Humidité moyenne :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="335"/>
-        <location filename="../../pdf/productionrows.cpp" line="57"/>
         <source>Multiple</source>
         <translation>Multiple</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="63"/>
         <source>DST</source>
         <translation>Heure d&apos;été</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="71"/>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="73"/>
         <source>In start delay</source>
         <translation>En délai de démarrage</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="75"/>
         <source>Recording</source>
         <translation>En enregistrement</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="77"/>
         <source>Stopped</source>
         <translation>Arrêté</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="85"/>
-        <location filename="../../pdf/reportrows.cpp" line="98"/>
         <source>Manual</source>
         <translation>Manuel</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="87"/>
         <source>Start timer</source>
         <translation>Démarrage programmé</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="98"/>
         <source>Low batt.</source>
         <translation>Batterie faible</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="100"/>
         <source>Memory full</source>
         <translation>Mémoire pleine</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="102"/>
         <source>#Records reached</source>
         <translation>Nb de mesures atteint</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="104"/>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="106"/>
         <source>Stop  timer</source>
         <translation>Arrêt programmé</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="124"/>
         <source>Calibration due:</source>
         <translation>Prochain étalonnage :</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="160"/>
         <source>Hum.</source>
         <translation>Hum.</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="160"/>
         <source>Temp.</source>
         <translation>Temp.</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="162"/>
-        <location filename="../../pdf/reportrows.cpp" line="164"/>
         <source>Type:</source>
         <translation>Type :</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="162"/>
-        <location filename="../../pdf/reportrows.cpp" line="164"/>
         <source>Consecutive</source>
         <translation>Consécutif</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="163"/>
-        <location filename="../../pdf/reportrows.cpp" line="164"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="163"/>
-        <location filename="../../pdf/reportrows.cpp" line="165"/>
         <source>Out of Spec.</source>
         <translation>Hors limites</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>EH:</source>
         <translation>TH :</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>H:</source>
         <translation>H :</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>L:</source>
         <translation>B :</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>EL:</source>
         <translation>TB :</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="175"/>
         <source>not set</source>
         <translation>non défini</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="417"/>
-        <location filename="../../pdf/reportrows.cpp" line="432"/>
         <source>Elapsed</source>
         <translation>Écoulé</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="417"/>
-        <location filename="../../pdf/reportrows.cpp" line="433"/>
         <source>Time</source>
         <translation>Heure</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="449"/>
-        <location filename="../../pdf/reportrows.cpp" line="461"/>
         <source>File Created at:</source>
         <translation>Fichier créé le :</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="511"/>
         <source>File Created by:</source>
         <translation>Fichier créé par :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="254"/>
         <source>No selected logger is a p1LcdRi logger with a recording.</source>
         <translation>Aucun des enregistreurs sélectionnés n&apos;est un p1LcdRi contenant des données enregistrées.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="256"/>
         <source>The reference logger&apos;s interval is 0 s, so the cycle has no steps.</source>
         <translation>L&apos;intervalle de l&apos;enregistreur de référence est de 0 s : le cycle ne comporte aucun pas.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="258"/>
         <source>The cycle holds more than %1 steps at the reference logger&apos;s interval: the recordings lie too far apart.</source>
         <translation>Le cycle compte plus de %1 pas à l&apos;intervalle de l&apos;enregistreur de référence : les enregistrements sont trop éloignés les uns des autres.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="458"/>
         <source>The PDF library could not begin the report.</source>
         <translation>La bibliothèque PDF n&apos;a pas pu commencer le rapport.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="467"/>
         <source>This report was generated using the following raw dataset:</source>
         <translation>Ce rapport a été généré à partir du jeu de données brutes suivant :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="491"/>
         <source>Cycle start:</source>
         <translation>Début du cycle :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="492"/>
         <source>Cycle end:</source>
         <translation>Fin du cycle :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="493"/>
         <source>Duration cycle:</source>
         <translation>Durée du cycle :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="494"/>
         <source># Loggers:</source>
         <translation>Nb d&apos;enregistreurs :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="506"/>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
         <translation>[RGB1.0,0.0,0.0]Plus élevé :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="512"/>
         <source>[RGB0.0,0.0,1.0]Lowest:</source>
         <translation>[RGB0.0,0.0,1.0]Plus bas :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="526"/>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
         <translation>L&apos;équipement de référence utilisé est raccordé au National Institute of Standards and Technology.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="559"/>
         <source>Hot &amp; Cold spots</source>
         <translation>Points chauds &amp; froids</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="581"/>
         <source>High &amp; Low spots</source>
         <translation>Points hauts &amp; bas</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="675"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="723"/>
         <source>Cancelled: no report was written, and the files already there were kept.</source>
         <translation>Annulé : aucun rapport n&apos;a été écrit, les fichiers déjà présents ont été conservés.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="680"/>
         <source>The report could not be saved as %1.</source>
         <translation>Le rapport n&apos;a pas pu être enregistré sous %1.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="697"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="735"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="762"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="829"/>
         <source>The raw-data file %1 could not be written: %2</source>
         <translation>Le fichier de données brutes %1 n&apos;a pas pu être écrit : %2</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="820"/>
         <source>The raw-data file was cancelled; %1 was left as it was.</source>
         <translation>Le fichier de données brutes a été annulé ; %1 est resté inchangé.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_table.cpp" line="32"/>
         <source>Internal:</source>
         <translation>Interne :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_table.cpp" line="36"/>
         <source>External:</source>
         <translation>Externe :</translation>
     </message>
@@ -2057,66 +1493,50 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPlot</name>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="191"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="214"/>
         <source>External Temperature</source>
         <translation>Température externe</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="192"/>
         <source>Internal Temperature</source>
         <translation>Température interne</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="197"/>
         <source>%1</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="221"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="234"/>
         <source>Internal Humidity (%RH)</source>
         <translation>Humidité interne (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="223"/>
         <source>Internal Light (Lux)</source>
         <translation>Lumière interne (Lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="233"/>
         <source>Ambient Temperature</source>
         <translation>Température ambiante</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="119"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="270"/>
         <source>Date &amp; Time</source>
         <translation>Date &amp; heure</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="410"/>
         <source>External Temperature (°C)</source>
         <translation>Température externe (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="410"/>
         <source>Temperature (°C)</source>
         <translation>Température (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="414"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="420"/>
         <source>Humidity (%RH)</source>
         <translation>Humidité (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="416"/>
         <source>Light (Lux)</source>
         <translation>Lumière (Lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="418"/>
         <source>Ambient Temperature (°C)</source>
         <translation>Température ambiante (°C)</translation>
     </message>
@@ -2124,92 +1544,70 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CServerLink</name>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="167"/>
-        <location filename="../../app/server/cserverlink.cpp" line="209"/>
-        <location filename="../../app/server/cserverlink.cpp" line="231"/>
-        <location filename="../../app/server/cserverlink.cpp" line="262"/>
         <source>No server is configured.</source>
         <translation>Aucun serveur n&apos;est configuré.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="174"/>
-        <location filename="../../app/server/cserverlink.cpp" line="192"/>
         <source>The address is not on the server.</source>
         <translation>L&apos;adresse n&apos;existe pas sur le serveur.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="267"/>
         <source>The query could not be enciphered.</source>
         <translation>La requête n&apos;a pas pu être chiffrée.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="292"/>
-        <location filename="../../app/server/cserverlink.cpp" line="640"/>
         <source>Upgrade information not found on the server:</source>
         <translation>Informations de mise à jour introuvables sur le serveur :</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="294"/>
-        <location filename="../../app/server/cserverlink.cpp" line="318"/>
         <source>Server request failed: %1</source>
         <translation>Échec de la requête au serveur : %1</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="467"/>
         <source>New calibration coeficient have been downloaded and will be transfered into the Rilo during the next configuration.
 </source>
         <translation>De nouveaux coefficients d&apos;étalonnage ont été téléchargés et seront transférés dans le Rilo lors de la prochaine configuration.
 </translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="468"/>
         <source>The new calibration date is: %1
 </source>
         <translation>La nouvelle date d&apos;étalonnage est : %1
 </translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="469"/>
         <source>The due calibration date is: %1</source>
         <translation>La date du prochain étalonnage est : %1</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="507"/>
         <source>Calibration file not found on the server.</source>
         <translation>Fichier d&apos;étalonnage introuvable sur le serveur.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="516"/>
         <source>The calibration file from the server is too large.</source>
         <translation>Le fichier d&apos;étalonnage du serveur est trop volumineux.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="546"/>
         <source>The file from the server is too large: not saved.</source>
         <translation>Le fichier du serveur est trop volumineux : non enregistré.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="551"/>
         <source>The server sent a page instead of a file: not saved.</source>
         <translation>Le serveur a envoyé une page au lieu d&apos;un fichier : non enregistré.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="650"/>
         <source>This new version is available: </source>
         <translation>Cette nouvelle version est disponible : </translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="650"/>
         <source>Do you want this upgrade ?</source>
         <translation>Voulez-vous effectuer cette mise à jour ?</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="656"/>
         <source>The download page could not be opened.</source>
         <translation>La page de téléchargement n&apos;a pas pu être ouverte.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="660"/>
         <source>This application is up to date: </source>
         <translation>Cette application est à jour : </translation>
     </message>
@@ -2217,779 +1615,604 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CSettings</name>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="32"/>
         <source>Dialog</source>
         <translation>Dialogue</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="60"/>
         <source>General</source>
         <translation>Général</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="66"/>
         <source>Defaults Settings</source>
         <translation>Paramètres par défaut</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="84"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2119"/>
         <source>Home Path</source>
         <translation>Dossier principal</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="102"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2135"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2223"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2403"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="111"/>
         <source>Create sub-folder by:</source>
         <translation>Créer un sous-dossier par :</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="124"/>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="131"/>
         <source>Date (yyyymmdd)</source>
         <translation>Date (aaaammjj)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="138"/>
         <source>Device Name</source>
         <translation>Nom de l&apos;appareil</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="145"/>
         <source>Serial Number</source>
         <translation>Numéro de série</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="152"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1094"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="159"/>
         <source>Set file name after separator &apos;|&apos;</source>
         <translation>Nom de fichier après le séparateur &apos;|&apos;</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="166"/>
         <source>Time Zone:</source>
         <translation>Fuseau horaire :</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="195"/>
         <source>Language:</source>
         <translation>Langue :</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="215"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Heure de l&apos;Est - Ontario &amp;amp; Québec - la plupart des lieux&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="222"/>
         <source>Current Time at specified location:</source>
         <translation>Heure actuelle à l&apos;emplacement indiqué :</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="229"/>
         <source>Temperature Unit:</source>
         <translation>Unité de température :</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="252"/>
         <source>Excel CSV Separator:</source>
         <translation>Séparateur CSV Excel :</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="268"/>
         <source>Excel Decimal:</source>
         <translation>Décimale Excel :</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="281"/>
         <source>MKT Activation Energy (kJ/mol):</source>
         <translation>Énergie d&apos;activation MKT (kJ/mol) :</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="310"/>
         <source>Start Button Delay (sec.)</source>
         <translation>Délai bouton démarrage (s)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="320"/>
         <source>Sound Enable</source>
         <translation>Son activé</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="327"/>
         <source>Auto. Upgrade Disable</source>
         <translation>Mise à jour auto. désactivée</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="336"/>
         <source>Template Button Module</source>
         <translation>Module boutons de modèle</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="343"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2319"/>
         <source>Profiles</source>
         <translation>Profils</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="350"/>
         <source>Calibration Update Module</source>
         <translation>Module mise à jour étalonnage</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="357"/>
         <source>Calibration Date Update Module</source>
         <translation>Module mise à jour dates d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="364"/>
         <source>User Offset Module</source>
         <translation>Module décalage utilisateur</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="371"/>
         <source>WYN mode</source>
         <translation>Mode WYN</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="378"/>
         <source>21CFR part 11</source>
         <translation>21CFR partie 11</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="385"/>
         <source>User Maintenance Mode</source>
         <translation>Mode maintenance utilisateur</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="397"/>
         <source>On Logger Detection</source>
         <translation>À la détection d&apos;un enregistreur</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="403"/>
         <source>Set Tab</source>
         <translation>Choisir l&apos;onglet</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="420"/>
         <source>Add date and time to file name.</source>
         <translation>Ajouter la date et l&apos;heure au nom de fichier.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="437"/>
         <source>Save PMD</source>
         <translation>Enregistrer PMD</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="444"/>
         <source>Save TXT</source>
         <translation>Enregistrer TXT</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="451"/>
         <source>Save CSV</source>
         <translation>Enregistrer CSV</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="458"/>
         <source>Save PDF</source>
         <translation>Enregistrer PDF</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="465"/>
         <source>Open PDF</source>
         <translation>Ouvrir PDF</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="472"/>
         <source>Save JPG</source>
         <translation>Enregistrer JPG</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="482"/>
         <source>Logger</source>
         <translation>Enregistreur</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="497"/>
         <source>Auto Reload</source>
         <translation>Rechargement auto</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="504"/>
         <source>Beep Button</source>
         <translation>Bip bouton</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="511"/>
         <source>Beep Alarm</source>
         <translation>Bip alarme</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="518"/>
         <source>Double Check</source>
         <translation>Double vérification</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="555"/>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="176"/>
         <source>Graph</source>
         <translation>Graphique</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="561"/>
         <source>Color / Width / Themes</source>
         <translation>Couleur / Épaisseur / Thèmes</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="569"/>
         <source>Background</source>
         <translation>Arrière-plan</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="604"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1434"/>
         <source>Curve</source>
         <translation>Courbe</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="655"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1485"/>
         <source>Curve #2</source>
         <translation>Courbe n°2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="706"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1536"/>
         <source>Very high alarm</source>
         <translation>Alarme très haute</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="757"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1587"/>
         <source>High alarm</source>
         <translation>Alarme haute</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="808"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1638"/>
         <source>Low alarm</source>
         <translation>Alarme basse</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="859"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1689"/>
         <source>Very low alarm</source>
         <translation>Alarme très basse</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="910"/>
         <source>Text</source>
         <translation>Texte</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="964"/>
         <source>Grid</source>
         <translation>Grille</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1015"/>
         <source>Theme</source>
         <translation>Thème</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1050"/>
         <source>Zoom fit to screen</source>
         <translation>Zoom ajusté à l&apos;écran</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1057"/>
         <source>Show Title</source>
         <translation>Afficher le titre</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1064"/>
         <source>Show Statistics</source>
         <translation>Afficher les statistiques</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1071"/>
         <source>Show Statistics Table</source>
         <translation>Afficher le tableau des statistiques</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1080"/>
         <source>Show legends</source>
         <translation>Afficher les légendes</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1087"/>
         <source>Serial Number (multi-link)</source>
         <translation>Numéro de série (multi-liaison)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1149"/>
         <source>border-image: url(:/Pictures/alarmLine.png);</source>
         <translation>border-image: url(:/Pictures/alarmLine.png);</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1177"/>
         <source>border-image: url(:/Pictures/alarmFill.png);</source>
         <translation>border-image: url(:/Pictures/alarmFill.png);</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1203"/>
         <source>Style Lines</source>
         <translation>Style lignes</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1216"/>
         <source>Style Filled</source>
         <translation>Style rempli</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1245"/>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="176"/>
         <source>Data</source>
         <translation>Données</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1251"/>
         <source>Data Options:</source>
         <translation>Options des données :</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1257"/>
         <source>Add Specifications</source>
         <translation>Ajouter les caractéristiques</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1264"/>
         <source>Add Alarms</source>
         <translation>Ajouter les alarmes</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1271"/>
         <source>Add Statistics</source>
         <translation>Ajouter les statistiques</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1278"/>
         <source>Add Data</source>
         <translation>Ajouter les données</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1310"/>
         <source>Colors Off</source>
         <translation>Sans couleurs</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1342"/>
         <source>Colored text</source>
         <translation>Texte en couleur</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1374"/>
         <source>Colored background</source>
         <translation>Fond en couleur</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1391"/>
         <source>Multi-link sync. on date and time</source>
         <translation>Synchro multi-liaison sur date et heure</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1398"/>
         <source>Multi-link sync. from first record</source>
         <translation>Synchro multi-liaison depuis la première mesure</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1422"/>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1428"/>
         <source>PDF Color / Width</source>
         <translation>Couleur / Épaisseur PDF</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1742"/>
         <source>Default</source>
         <translation>Par défaut</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1767"/>
         <source>PDF X &amp;&amp; Y ranges</source>
         <translation>Plages X &amp;&amp; Y du PDF</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1777"/>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="510"/>
         <source>Internal Temperature</source>
         <translation>Température interne</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1783"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1920"/>
         <source>Manual Range</source>
         <translation>Plage manuelle</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1790"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1927"/>
         <source>Get Range from Graph</source>
         <translation>Reprendre la plage du graphique</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1797"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1934"/>
         <source>X Start</source>
         <translation>Début X</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1816"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1842"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1953"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1979"/>
         <source>dd/MM/yyyy hh:mm</source>
         <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1823"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1960"/>
         <source>X End</source>
         <translation>Fin X</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1849"/>
         <source>Y Max (°C)</source>
         <translation>Y max (°C)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1881"/>
         <source>Y Min (°C)</source>
         <translation>Y min (°C)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1914"/>
         <source>Humidity</source>
         <translation>Humidité</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1986"/>
         <source>Y Max (%R.H.)</source>
         <translation>Y max (%R.H.)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2018"/>
         <source>Y Min (%R.H.)</source>
         <translation>Y min (%R.H.)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2057"/>
         <source>PDF Options.</source>
         <translation>Options PDF.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2063"/>
         <source>Add data into the PDF generated by this application</source>
         <translation>Ajouter les données dans le PDF généré par cette application</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2070"/>
         <source>Add MKT in Multi-selection Report</source>
         <translation>Ajouter la MKT au rapport multi-sélection</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2077"/>
         <source>Open PDF when created</source>
         <translation>Ouvrir le PDF après création</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2101"/>
         <source>Calibration</source>
         <translation>Étalonnage</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2107"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2142"/>
         <source>Raw Data Mode</source>
         <translation>Mode données brutes</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2149"/>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
         <translation>T int.=Ajustée / T ext.=Brute</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2156"/>
         <source>Force LCD ON</source>
         <translation>Forcer LCD allumé</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2163"/>
         <source>Calibration As Found (save calibration file in vMD Path)</source>
         <translation>Étalonnage état initial (enregistrer le fichier d&apos;étalonnage dans le dossier vMD)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2187"/>
         <source>User / Admin</source>
         <translation>Utilisateur / Admin</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2193"/>
         <source>User / Admin settings path</source>
         <translation>Chemin des paramètres utilisateur / admin</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2199"/>
         <source>Local machine</source>
         <translation>Machine locale</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2206"/>
         <source>Remote path</source>
         <translation>Chemin distant</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2213"/>
         <source>Path:</source>
         <translation>Chemin :</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2247"/>
         <source>Admin</source>
         <translation>Admin</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2253"/>
         <source>CalCert Server address</source>
         <translation>Adresse du serveur CalCert</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2269"/>
         <source>CalCert FTP user name</source>
         <translation>Nom d&apos;utilisateur FTP CalCert</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2285"/>
         <source>CalCert FTP password</source>
         <translation>Mot de passe FTP CalCert</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2325"/>
         <source>Profiles Edit</source>
         <translation>Modifier les profils</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2347"/>
         <source>Name:</source>
         <translation>Nom :</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2379"/>
         <source>ID:</source>
         <translation>ID :</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2393"/>
         <source>Template file:</source>
         <translation>Fichier modèle :</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2412"/>
         <source>Export All</source>
         <translation>Tout exporter</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2419"/>
         <source>Import All</source>
         <translation>Tout importer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="70"/>
         <source>The file is larger than 1 MiB.</source>
         <translation>Le fichier dépasse 1 Mio.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="74"/>
         <source>The file holds no valid JSON: %1.</source>
         <translation>Le fichier ne contient pas de JSON valide : %1.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="76"/>
         <source>The file holds no list of profiles.</source>
         <translation>Le fichier ne contient pas de liste de profils.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="79"/>
         <source>The file holds more than %1 profiles.</source>
         <translation>Le fichier contient plus de %1 profils.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="88"/>
         <source>Profile %1: &quot;%2&quot; is not a text.</source>
         <translation>Profil %1 : « %2 » n&apos;est pas un texte.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="92"/>
         <source>Profile %1: the ID must be at most %2 printable characters.</source>
         <translation>Profil %1 : l&apos;ID doit compter au plus %2 caractères imprimables.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="106"/>
-        <location filename="../../mainwindow/profileexchange.cpp" line="113"/>
         <source>The file cannot be read: %1</source>
         <translation>Impossible de lire le fichier : %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="126"/>
         <source>The file cannot be written: %1</source>
         <translation>Impossible d&apos;écrire le fichier : %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/settingsrules.cpp" line="56"/>
         <source>Daylight</source>
         <translation>Heure d&apos;été</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/settingsrules.cpp" line="63"/>
         <source>Location:</source>
         <translation>Emplacement :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/settingsrules.cpp" line="67"/>
         <source>Daylight time</source>
         <translation>Heure d&apos;été</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/settingsrules.cpp" line="74"/>
         <source>Current Time at specified location: </source>
         <translation>Heure actuelle à l&apos;emplacement indiqué : </translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="176"/>
         <source>Configure</source>
         <translation>Configurer</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="178"/>
         <source>White</source>
         <translation>Blanc</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="178"/>
         <source>Grey</source>
         <translation>Gris</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="178"/>
         <source>Dark</source>
         <translation>Sombre</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="182"/>
         <source>Celsius</source>
         <translation>Celsius</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="182"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="184"/>
         <source>Tab</source>
         <translation>Tabulation</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="184"/>
         <source>Space</source>
         <translation>Espace</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="511"/>
         <source>External Temperature</source>
         <translation>Température externe</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="733"/>
         <source>%1 Home Path</source>
         <translation>%1 Dossier principal</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="761"/>
         <source>Please, restart the application.</source>
         <translation>Veuillez redémarrer l&apos;application.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1049"/>
         <source>%1 Calibration Path</source>
         <translation>%1 Dossier d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1093"/>
         <source>%1 User / Admin Path</source>
         <translation>%1 Dossier utilisateur / admin</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1103"/>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1124"/>
         <source>This folder cannot hold the user administration: %1</source>
         <translation>Ce dossier ne peut pas accueillir la gestion des utilisateurs : %1</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1257"/>
         <source>%1 Template File Open</source>
         <translation>%1 Ouvrir un fichier modèle</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1296"/>
         <source>Save Profiles</source>
         <translation>Enregistrer les profils</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1296"/>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1308"/>
         <source>JSON Files (*.json);;All Files (*)</source>
         <translation>Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1301"/>
         <source>The profiles were not exported to %1.
 %2</source>
         <translation>Les profils n&apos;ont pas été exportés vers %1.
 %2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1308"/>
         <source>Open Profiles</source>
         <translation>Ouvrir des profils</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1315"/>
         <source>The profiles of %1 were not imported; the list is unchanged.
 %2</source>
         <translation>Les profils de %1 n&apos;ont pas été importés ; la liste est inchangée.
@@ -2999,446 +2222,346 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CTable</name>
     <message>
-        <location filename="../../app/settings/cfile_export.cpp" line="84"/>
-        <location filename="../../presentation/reporttable.cpp" line="115"/>
         <source>Time</source>
         <translation>Heure</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="67"/>
-        <location filename="../../presentation/reporttable.cpp" line="80"/>
-        <location filename="../../presentation/reporttable.cpp" line="97"/>
-        <location filename="../../presentation/reporttable.cpp" line="100"/>
-        <location filename="../../presentation/reporttable.cpp" line="102"/>
         <source>Internal T.°C</source>
         <translation>T. interne °C</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="80"/>
-        <location filename="../../presentation/reporttable.cpp" line="99"/>
-        <location filename="../../presentation/reporttable.cpp" line="102"/>
         <source>External T.°C</source>
         <translation>T. externe °C</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="82"/>
-        <location filename="../../presentation/reporttable.cpp" line="97"/>
         <source>Internal R.H.%</source>
         <translation>H.R. interne %</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="84"/>
         <source>Internal Lux</source>
         <translation>Lux interne</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="99"/>
         <source>Ambient T.°C</source>
         <translation>T. ambiante °C</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="115"/>
         <source>Elapsed</source>
         <translation>Écoulé</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="162"/>
         <source>Daylight</source>
         <translation>Heure d&apos;été</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="10"/>
         <source>not set</source>
         <translation>non défini</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="99"/>
         <source>Extra High Alarm:</source>
         <translation>Alarme très haute :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="100"/>
         <source>Extra High Consecutive delay before alarm:</source>
         <translation>Délai consécutif avant alarme très haute :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="101"/>
         <source>Extra High Total delay before alarm:</source>
         <translation>Délai total avant alarme très haute :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="102"/>
         <source>Extra High Out of Specification:</source>
         <translation>Hors limites très haut :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="103"/>
         <source>High Alarm:</source>
         <translation>Alarme haute :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="104"/>
         <source>High Consecutive delay before alarm:</source>
         <translation>Délai consécutif avant alarme haute :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="105"/>
         <source>High Total delay before alarm:</source>
         <translation>Délai total avant alarme haute :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="106"/>
         <source>High Out of Specification:</source>
         <translation>Hors limites haut :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="107"/>
         <source>Low Alarm:</source>
         <translation>Alarme basse :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="108"/>
         <source>Low Consecutive delay before alarm:</source>
         <translation>Délai consécutif avant alarme basse :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="109"/>
         <source>Low Total delay before alarm:</source>
         <translation>Délai total avant alarme basse :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="110"/>
         <source>Low Out of Specification:</source>
         <translation>Hors limites bas :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="111"/>
         <source>Extra Low Alarm:</source>
         <translation>Alarme très basse :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="112"/>
         <source>Extra Low Consecutive delay before alarm:</source>
         <translation>Délai consécutif avant alarme très basse :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="113"/>
         <source>Extra Low Total delay before alarm:</source>
         <translation>Délai total avant alarme très basse :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="114"/>
         <source>Extra Low Out of Specification:</source>
         <translation>Hors limites très bas :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="222"/>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Alarmes (temps au-dessus / au-dessous des seuils)</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="141"/>
         <source>Parameter not set</source>
         <translation>Paramètre non défini</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="158"/>
         <source>Multiple:</source>
         <translation>Multiple :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="160"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="160"/>
         <source>Celsius</source>
         <translation>Celsius</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="188"/>
         <source>%R.H.</source>
         <translation>%R.H.</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="191"/>
         <source>Lux</source>
         <translation>Lux</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="207"/>
         <source>Hum. Unit:</source>
         <translation>Unité hum. :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="208"/>
         <source>Hum. Range:</source>
         <translation>Plage hum. :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="210"/>
         <source>Lux Unit:</source>
         <translation>Unité lux :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="211"/>
         <source>Light Range:</source>
         <translation>Plage lumière :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="218"/>
         <source>Device Name:</source>
         <translation>Nom de l&apos;appareil :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="219"/>
         <source>Serial Number:</source>
         <translation>Numéro de série :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="220"/>
         <source>Time Zone:</source>
         <translation>Fuseau horaire :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="221"/>
         <source>Firmware Version:</source>
         <translation>Version du firmware :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="222"/>
         <source>Description:</source>
         <translation>Description :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="223"/>
         <source>Trip Number:</source>
         <translation>Numéro de mission :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="224"/>
         <source>Trips Remaining:</source>
         <translation>Missions restantes :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="225"/>
         <source>Temp. Unit:</source>
         <translation>Unité temp. :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="226"/>
         <source>Temp. Range:</source>
         <translation>Plage temp. :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="227"/>
         <source>Battery:</source>
         <translation>Batterie :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="228"/>
         <source>Total Records:</source>
         <translation>Nombre de mesures :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="229"/>
         <source>Sampling Rate:</source>
         <translation>Intervalle de mesure :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="230"/>
         <source>Start Delay:</source>
         <translation>Délai de démarrage :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="231"/>
         <source>Start Time:</source>
         <translation>Heure de démarrage :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="232"/>
         <source>Stop Time:</source>
         <translation>Heure d&apos;arrêt :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="233"/>
         <source>Recording Duration:</source>
         <translation>Durée d&apos;enregistrement :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="234"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="48"/>
         <source>Calibration Due:</source>
         <translation>Prochain étalonnage :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="268"/>
         <source>Specification &amp; Configuration</source>
         <translation>Caractéristiques &amp; configuration</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttabledata.cpp" line="495"/>
         <source>Data</source>
         <translation>Données</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablestatistics.cpp" line="145"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="31"/>
         <source>Maximum Temperature:</source>
         <translation>Température maximale :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablestatistics.cpp" line="146"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="32"/>
         <source>Minimum Temperature:</source>
         <translation>Température minimale :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablestatistics.cpp" line="147"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="33"/>
         <source>Average Temperature:</source>
         <translation>Température moyenne :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablestatistics.cpp" line="148"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="34"/>
         <source>Mean Kinetic Temperature:</source>
         <translation>Température cinétique moyenne :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="35"/>
         <source>Active Bookmarks:</source>
         <translation>Marqueurs actifs :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="36"/>
         <source>Started by:</source>
         <translation>Démarré par :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="37"/>
         <source>Stopped by:</source>
         <translation>Arrêté par :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="38"/>
         <source>Status:</source>
         <translation>État :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="39"/>
         <source>Trip Duration:</source>
         <translation>Durée de la mission :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="40"/>
         <source>Time within Specifications:</source>
         <translation>Temps dans les limites :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="41"/>
         <source>Started Time:</source>
         <translation>Démarré le :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="42"/>
         <source>Stopped Time:</source>
         <translation>Arrêté le :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="43"/>
         <source>Memory Used:</source>
         <translation>Mémoire utilisée :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="44"/>
         <source>Downloaded at:</source>
         <translation>Téléchargé le :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="45"/>
         <source>F0:</source>
         <translation>F0 :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="46"/>
         <source>Sensor Serial:</source>
         <translation>N° de série capteur :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="47"/>
         <source>Calibration Date:</source>
         <translation>Date d&apos;étalonnage :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="49"/>
         <source>Odometer:</source>
         <translation>Compteur :</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="107"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="113"/>
         <source>Manual</source>
         <translation>Manuel</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="107"/>
         <source>Start timer</source>
         <translation>Démarrage programmé</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="107"/>
         <source>Temperature</source>
         <translation>Température</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="112"/>
         <source>Low batt.</source>
         <translation>Batterie faible</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="114"/>
         <source>Memory full</source>
         <translation>Mémoire pleine</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="115"/>
         <source>#Records reached</source>
         <translation>Nb de mesures atteint</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="116"/>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="117"/>
         <source>Stop  timer</source>
         <translation>Arrêt programmé</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="122"/>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="122"/>
         <source>In start delay</source>
         <translation>En délai de démarrage</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="122"/>
         <source>Recording</source>
         <translation>En enregistrement</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="123"/>
         <source>Stopped</source>
         <translation>Arrêté</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="250"/>
         <source>Summary / Statistics</source>
         <translation>Résumé / Statistiques</translation>
     </message>
@@ -3446,48 +2569,38 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CTemplateButton</name>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="14"/>
         <source>Dialog</source>
         <translation>Dialogue</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="22"/>
         <source>TextLabel</source>
         <translation>Étiquette</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="32"/>
         <source>Text:</source>
         <translation>Texte :</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="45"/>
         <source>Picture:</source>
         <translation>Image :</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="58"/>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="78"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="65"/>
         <source>Template:</source>
         <translation>Modèle :</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.cpp" line="44"/>
         <source>Template #%1</source>
         <translation>Modèle n° %1</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.cpp" line="57"/>
         <source>%1 File Open</source>
         <translation>%1 Ouvrir un fichier</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.cpp" line="82"/>
         <source>%1 Template File Open</source>
         <translation>%1 Ouvrir un fichier modèle</translation>
     </message>
@@ -3495,30 +2608,24 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CUserAdminNewPass</name>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="14"/>
         <source>Dialog</source>
         <translation>Dialogue</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="22"/>
         <source>User Admin New Password.
 Enter old password and two times the new one.</source>
         <translation>Nouveau mot de passe (gestion des utilisateurs).
 Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="39"/>
         <source>User name:</source>
         <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="68"/>
         <source>Old Password:</source>
         <translation>Ancien mot de passe :</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="94"/>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="120"/>
         <source>New Password:</source>
         <translation>Nouveau mot de passe :</translation>
     </message>
@@ -3526,32 +2633,26 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
 <context>
     <name>CUserAdminPass</name>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="14"/>
         <source>Dialog</source>
         <translation>Dialogue</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="25"/>
         <source>User Admin Login</source>
         <translation>Connexion (gestion des utilisateurs)</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="41"/>
         <source>User name:</source>
         <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="57"/>
         <source>User name</source>
         <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="70"/>
         <source>Password:</source>
         <translation>Mot de passe :</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="80"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
@@ -3559,87 +2660,70 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="132"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>Le fichier des utilisateurs %1 ne peut pas être lu. Les connexions sont refusées jusqu&apos;à ce qu&apos;il puisse être lu ou soit restauré depuis une sauvegarde.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="137"/>
         <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
         <translation>Le fichier des utilisateurs %1 a été modifié en dehors du programme : son code d&apos;authentification ne correspond pas. Les connexions sont refusées.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="140"/>
         <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
         <translation>Un ordinateur dont la clé de gestion des utilisateurs (&quot;[UserAdmin] key&quot; dans %1) diffère de celle qui a écrit le fichier obtient le même résultat.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="145"/>
         <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
         <translation>Le fichier des utilisateurs %1 ne porte aucun code d&apos;authentification, alors que cet ordinateur l&apos;a connu scellé : il a été remplacé en dehors du programme. Les connexions sont refusées.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="151"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
         <translation>Le fichier des utilisateurs %1 est endommagé. Les connexions sont refusées jusqu&apos;à sa restauration depuis une sauvegarde.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="273"/>
         <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
         <translation>La piste d&apos;audit du %1 dans la sauvegarde ne se vérifie pas. Rien n&apos;a été restauré.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="291"/>
         <source>The backup does not pass its integrity check. Nothing was restored.</source>
         <translation>La sauvegarde ne passe pas son contrôle d&apos;intégrité. Rien n&apos;a été restauré.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="343"/>
         <source>The users file in the backup does not verify. Nothing was restored.</source>
         <translation>Le fichier des utilisateurs de la sauvegarde ne se vérifie pas. Rien n&apos;a été restauré.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="63"/>
         <source>No folder is chosen.</source>
         <translation>Aucun dossier n&apos;est choisi.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="66"/>
         <source>The folder %1 cannot be found.</source>
         <translation>Le dossier %1 est introuvable.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="70"/>
         <source>The folder %1 cannot be written.</source>
         <translation>Le dossier %1 n&apos;est pas accessible en écriture.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="76"/>
         <source>The user administration folder cannot be used: %1 Logins are refused until it can.</source>
         <translation>Le dossier de la gestion des utilisateurs ne peut pas être utilisé : %1 Les connexions sont refusées tant qu&apos;il ne peut pas l&apos;être.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="78"/>
         <source>To use another folder, change &quot;filePathUA&quot; in the group [Settings] of %1, or set &quot;modeRemoteFilePathUA&quot; to 0 there to use this computer&apos;s own folder.</source>
         <translation>Pour utiliser un autre dossier, modifiez &quot;filePathUA&quot; dans le groupe [Settings] de %1, ou mettez-y &quot;modeRemoteFilePathUA&quot; à 0 pour utiliser le dossier propre à cet ordinateur.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="102"/>
         <source>The folder %1 cannot be created.</source>
         <translation>Le dossier %1 ne peut pas être créé.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="112"/>
         <source>The user administration key cannot be kept in %1. Logins are refused until it can.</source>
         <translation>La clé de la gestion des utilisateurs ne peut pas être conservée dans %1. Les connexions sont refusées tant qu&apos;elle ne peut pas l&apos;être.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="119"/>
         <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
         <translation>Un administrateur doit le restaurer depuis une sauvegarde : copier &quot;ua.bin&quot; d&apos;un dossier de sauvegarde vers %1.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="123"/>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>Le fichier des utilisateurs %1 est manquant. Les connexions sont refusées.</translation>
     </message>
@@ -3647,12 +2731,10 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
 <context>
     <name>CalibrationExchange</name>
     <message>
-        <location filename="../../calibration/calibrationexchange.cpp" line="88"/>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
         <translation>Le point %1 de la table RTD est hors plage (référence 0 à 655.35, valeur de l&apos;enregistreur 0 à 65535).</translation>
     </message>
     <message>
-        <location filename="../../calibration/calibrationexchange.cpp" line="134"/>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>Les dates d&apos;étalonnage doivent être comprises entre 2000 et 2255.</translation>
     </message>
@@ -3660,112 +2742,90 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
 <context>
     <name>Cp1Lcd</name>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="206"/>
         <source>File Created at:</source>
         <translation>Fichier créé le :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="134"/>
         <source>Trip Number:</source>
         <translation>Numéro de mission :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="136"/>
         <source>Trips Remaining:</source>
         <translation>Missions restantes :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="153"/>
         <source>Battery:</source>
         <translation>Batterie :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="154"/>
         <source>Total Records:</source>
         <translation>Nombre de mesures :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="172"/>
         <source>EH:</source>
         <translation>TH :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="172"/>
         <source>H:</source>
         <translation>H :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="173"/>
         <source>L:</source>
         <translation>B :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="173"/>
         <source>EL:</source>
         <translation>TB :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="181"/>
         <source>Maximum Temperature:</source>
         <translation>Température maximale :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="182"/>
         <source>Status:</source>
         <translation>État :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="183"/>
         <source>Minimum Temperature:</source>
         <translation>Température minimale :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="184"/>
         <source>Trip Duration:</source>
         <translation>Durée de la mission :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="185"/>
         <source>Average Temperature:</source>
         <translation>Température moyenne :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="186"/>
         <source>Time within Spec:</source>
         <translation>Temps dans les limites :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="187"/>
         <source>Mean Kinetic Temp:</source>
         <translation>Temp. cinétique moyenne :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="188"/>
         <source>Started Time:</source>
         <translation>Démarré le :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="189"/>
         <source>Active Bookmarks:</source>
         <translation>Marqueurs actifs :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="190"/>
         <source>Stopped Time:</source>
         <translation>Arrêté le :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="191"/>
         <source>Started by:</source>
         <translation>Démarré par :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="192"/>
         <source>Memory Used:</source>
         <translation>Mémoire utilisée :</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="194"/>
         <source>Stopped by:</source>
         <translation>Arrêté par :</translation>
     </message>
@@ -3773,18 +2833,14 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
 <context>
     <name>DocumentLinks</name>
     <message>
-        <location filename="../../loggers/documentlinks.cpp" line="109"/>
         <source>Calibration Report</source>
         <translation>Rapport d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../../loggers/documentlinks.cpp" line="114"/>
-        <location filename="../../loggers/documentlinks.cpp" line="121"/>
         <source>Statement of Accuracy</source>
         <translation>Déclaration d&apos;exactitude</translation>
     </message>
     <message>
-        <location filename="../../loggers/documentlinks.cpp" line="128"/>
         <source>Quality Report</source>
         <translation>Rapport qualité</translation>
     </message>
@@ -3792,7 +2848,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
 <context>
     <name>GraphScaling</name>
     <message>
-        <location filename="../../loggers/graphscaling.cpp" line="115"/>
         <source>Max. #%1</source>
         <comment>the fullest histogram bar</comment>
         <translation>Max. #%1</translation>
@@ -3801,47 +2856,38 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
 <context>
     <name>LoggerState</name>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="31"/>
         <source>Stopped, Ready to Restart</source>
         <translation>Arrêté, prêt à redémarrer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="32"/>
         <source>in Delay</source>
         <translation>en attente de démarrage</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="33"/>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="34"/>
         <source>Recording</source>
         <translation>En enregistrement</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="35"/>
         <source>Stopped</source>
         <translation>Arrêté</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="39"/>
         <source> (file)</source>
         <translation> (fichier)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="71"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="72"/>
         <source>Start</source>
         <translation>Démarrer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="73"/>
         <source>Restart</source>
         <translation>Redémarrer</translation>
     </message>
@@ -3849,2138 +2895,1554 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="14"/>
         <source>MainWindow</source>
         <translation>Fenêtre principale</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="36"/>
         <source>Home</source>
         <translation>Accueil</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="53"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2004"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4786"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7427"/>
-        <location filename="../../loggers/configconversions.cpp" line="212"/>
-        <location filename="../../mainwindow/widgets/configurepage.cpp" line="583"/>
         <source>Configure</source>
         <translation>Configurer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="59"/>
         <source>General Settings</source>
         <translation>Paramètres généraux</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="79"/>
         <source>Device Name</source>
         <translation>Nom de l&apos;appareil</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="128"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8184"/>
         <source>Quality Report</source>
         <translation>Rapport qualité</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="169"/>
         <source>Firmware Version</source>
         <translation>Version du firmware</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="192"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5194"/>
         <source>Serial Number</source>
         <translation>Numéro de série</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="209"/>
         <source>Calibration Certificate</source>
         <translation>Certificat d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="222"/>
         <source>Update Calibration Dates</source>
         <translation>Mettre à jour les dates d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="232"/>
         <source>Current Trip</source>
         <translation>Mission en cours</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="255"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6009"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="269"/>
         <source>Max. Trip (65535)</source>
         <translation>Missions max. (65535)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="286"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4697"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="309"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8363"/>
         <source>Edit</source>
         <translation>Modifier</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="318"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6295"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6771"/>
         <source>Calibration Date:</source>
         <translation>Date d&apos;étalonnage :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="325"/>
         <source>Offset Temp.</source>
         <translation>Décalage temp.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="336"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="391"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5016"/>
         <source>dd/MM/yyyy</source>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="361"/>
         <source>Profile</source>
         <translation>Profil</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="373"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6327"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6809"/>
         <source>Calibration Due:</source>
         <translation>Prochain étalonnage :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="380"/>
         <source>Offset Hum.</source>
         <translation>Décalage hum.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="416"/>
         <source># Reset</source>
         <translation>Nb réinit.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="435"/>
         <source>Configuration / Alarms</source>
         <translation>Configuration / Alarmes</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="469"/>
-        <location filename="../../loggers/widgets/cp1lcd_ui.cpp" line="55"/>
-        <location filename="../../loggers/widgets/cp1lcdri_ui.cpp" line="118"/>
-        <location filename="../../loggers/widgets/cp1ri_ui.cpp" line="96"/>
-        <location filename="../../loggers/widgets/ctuvo_ui.cpp" line="53"/>
         <source>Int. Temp.</source>
         <translation>Temp. int.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="477"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="820"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1127"/>
         <source>Value</source>
         <translation>Valeur</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="484"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="827"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1134"/>
         <source>Consecutive</source>
         <translation>Consécutif</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="491"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="834"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1141"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="507"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="850"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1157"/>
         <source>Extra high</source>
         <translation>Très haut</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="564"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="574"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="638"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="648"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="712"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="722"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="792"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="802"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="898"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="908"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="963"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="973"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1028"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1038"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1099"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1109"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1205"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1215"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1270"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1280"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1335"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1345"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1406"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1416"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1471"/>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
         <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="590"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="924"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1231"/>
         <source>High</source>
         <translation>Haut</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="664"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="989"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1296"/>
         <source>Low</source>
         <translation>Bas</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="738"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1054"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1361"/>
         <source>Extra low</source>
         <translation>Très bas</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="812"/>
         <source>Int. Hum.</source>
         <translation>Hum. int.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1119"/>
-        <location filename="../../loggers/widgets/configform_ui.cpp" line="228"/>
-        <location filename="../../loggers/widgets/cp1lcdri_ui.cpp" line="116"/>
-        <location filename="../../loggers/widgets/cp1ri_ui.cpp" line="94"/>
-        <location filename="../../loggers/widgets/cp1ri_ui.cpp" line="96"/>
-        <location filename="../../loggers/widgets/ctuvo_ui.cpp" line="54"/>
         <source>Ext. Temp.</source>
         <translation>Temp. ext.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1461"/>
         <source>Sampling rate</source>
         <translation>Intervalle de mesure</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1517"/>
         <source>Auto Start Time</source>
         <translation>Démarrage auto</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1554"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1610"/>
         <source>dd/MM/yyyy hh:mm</source>
         <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1629"/>
         <source>Auto Stop Time</source>
         <translation>Arrêt auto</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1651"/>
         <source>Manual Start with delay</source>
         <translation>Démarrage manuel avec délai</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1679"/>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
         <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1717"/>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
         <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1733"/>
         <source>Recording Duration</source>
         <translation>Durée d&apos;enregistrement</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1758"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1825"/>
         <source>Max</source>
         <translation>Max</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1780"/>
         <source>Auto Start with Temp.</source>
         <translation>Démarrage auto par temp.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1832"/>
         <source>Loop</source>
         <translation>En boucle</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1848"/>
         <source>with delay</source>
         <translation>avec délai</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1876"/>
         <source>hh&apos;h&apos;mm&apos;m&apos;</source>
         <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1883"/>
         <source>Stop Button Enable</source>
         <translation>Bouton d&apos;arrêt actif</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1890"/>
         <source>Turn OFF</source>
         <translation>Éteindre</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1897"/>
         <source>Manual Restart Enable</source>
         <translation>Redémarrage manuel actif</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1906"/>
         <source>LED on demand</source>
         <translation>LED à la demande</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1913"/>
         <source>LCD / PDF</source>
         <translation>LCD / PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1920"/>
         <source>LCD always on</source>
         <translation>LCD toujours allumé</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1929"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5784"/>
         <source>Statement of Accuracy</source>
         <translation>Déclaration d&apos;exactitude</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1936"/>
         <source>WYN Enable</source>
         <translation>WYN actif</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1968"/>
         <source>Manual Reset Alarms</source>
         <translation>Réinit. manuelle des alarmes</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2028"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2277"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7960"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2116"/>
         <source>Graph</source>
         <translation>Graphique</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2124"/>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="266"/>
         <source>Add / Edit Text</source>
         <translation>Ajouter / modifier texte</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2134"/>
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2153"/>
         <source>Statistics</source>
         <translation>Statistiques</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2213"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9112"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9115"/>
         <source>Reassessment</source>
         <translation>Réévaluation</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2238"/>
         <source>Start</source>
         <translation>Début</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2257"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2296"/>
         <source>dd/MM/yyyy hh:mm:ss</source>
         <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2316"/>
         <source>Apply to all</source>
         <translation>Appliquer à tous</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2323"/>
         <source>Save and Update Data</source>
         <translation>Enregistrer et actualiser les données</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2330"/>
-        <location filename="../../mainwindow/widgets/loggertree.cpp" line="179"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2341"/>
         <source>Data</source>
         <translation>Données</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2367"/>
         <source>Template</source>
         <translation>Modèle</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2417"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2789"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2805"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2821"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2837"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2853"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2869"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3185"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3201"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3217"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3233"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3249"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3265"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3581"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3597"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3613"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3629"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3645"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3661"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3977"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3993"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4009"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4025"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4041"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4057"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4373"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4389"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4405"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4421"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4437"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4453"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5138"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5171"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5307"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5396"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5485"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5574"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5975"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6002"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6038"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6587"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6655"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6697"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6739"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7669"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7734"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7770"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2456"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2495"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2534"/>
         <source>Enter</source>
         <translation>Entrer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2557"/>
         <source>No Prompt</source>
         <translation>Sans confirmation</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2564"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7594"/>
         <source>Admin</source>
         <translation>Admin</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4559"/>
         <source>User / Admin</source>
         <translation>Utilisateur / Admin</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4580"/>
         <source>Users</source>
         <translation>Utilisateurs</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4612"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8326"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4625"/>
         <source>Remove</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4655"/>
         <source>Username:</source>
         <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4669"/>
         <source>First name:</source>
         <translation>Prénom :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4683"/>
         <source>Last name:</source>
         <translation>Nom :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4710"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4730"/>
-        <location filename="../../useradmin/useradminrules.cpp" line="38"/>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
         <translation>Le mot de passe doit comporter au moins 6 caractères, dont au moins 1 chiffre et 1 majuscule.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4717"/>
         <source>Re-enter passworrd:</source>
         <translation>Confirmer le mot de passe :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4737"/>
         <source>Employee ID:(1-99)</source>
         <translation>Matricule (1-99)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4744"/>
         <source>Account expires:</source>
         <translation>Expiration du compte :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4751"/>
         <source>hh:mm dd/MM/yyyy</source>
         <translation>hh:mm dd/MM/yyyy</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4758"/>
         <source>Access level:</source>
         <translation>Niveau d&apos;accès :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4765"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4873"/>
         <source>Administrator</source>
         <translation>Administrateur</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4772"/>
         <source>Viewer</source>
         <translation>Consultation</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4779"/>
         <source>Download</source>
         <translation>Téléchargement</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4793"/>
         <source>Active ?</source>
         <translation>Actif ?</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4803"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4813"/>
         <source>No</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4823"/>
         <source>Pass. expires (days):</source>
         <translation>Expiration mot de passe (jours) :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4853"/>
         <source>After the password expires, the account can be unblocked by:</source>
         <translation>Après expiration du mot de passe, le compte peut être débloqué par :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4863"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7604"/>
         <source>User</source>
         <translation>Utilisateur</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4891"/>
         <source>General</source>
         <translation>Général</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4912"/>
         <source>Add message in audit trail</source>
         <translation>Ajouter un message à la piste d&apos;audit</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4922"/>
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4940"/>
         <source>Time out before logout (min)</source>
         <translation>Délai avant déconnexion (min)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4977"/>
         <source>Audit Trail</source>
         <translation>Piste d&apos;audit</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5009"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8273"/>
         <source>Date:</source>
         <translation>Date :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5046"/>
         <source>Production</source>
         <translation>Production</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5073"/>
         <source>Batch Production</source>
         <translation>Production par lot</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5094"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6498"/>
         <source>Enable</source>
         <translation>Activer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5128"/>
         <source>Production Path</source>
         <translation>Dossier de production</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5158"/>
         <source>Device Type:</source>
         <translation>Type d&apos;appareil :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5217"/>
         <source>Generate</source>
         <translation>Générer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5224"/>
         <source>Barcode Reader Enable</source>
         <translation>Lecteur de codes-barres actif</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5237"/>
         <source>Stop Logger</source>
         <translation>Arrêter l&apos;enregistreur</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5244"/>
         <source>Save PMD</source>
         <translation>Enregistrer PMD</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5251"/>
         <source>Save TXT</source>
         <translation>Enregistrer TXT</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5258"/>
         <source>Save CSV</source>
         <translation>Enregistrer CSV</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5265"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8260"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8942"/>
         <source>Save PDF</source>
         <translation>Enregistrer PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5272"/>
         <source>Save Logger&apos;s PDF</source>
         <translation>Enregistrer le PDF de l&apos;enregistreur</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5279"/>
         <source>Save JPG</source>
         <translation>Enregistrer JPG</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5286"/>
         <source>Check Firm. Version</source>
         <translation>Vérifier version firmware</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5317"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5406"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5495"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5584"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6642"/>
         <source>&gt;</source>
         <translation>&gt;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5350"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5439"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5528"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5826"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6196"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7178"/>
         <source>Get</source>
         <translation>Lire</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5375"/>
         <source>Nb. Rec. Min</source>
         <translation>Nb mes. min</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5464"/>
         <source>vBatt</source>
         <translation>vBatt</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5553"/>
         <source>Check # Reset</source>
         <translation>Vérifier nb réinit.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5603"/>
         <source>Read Sensor (Min/Max, T/H)</source>
         <translation>Lire capteur (min/max, T/H)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5688"/>
         <source>Check Date and Time &lt;60s</source>
         <translation>Vérifier date et heure &lt;60s</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5721"/>
         <source>Turn Off the Logger</source>
         <translation>Éteindre l&apos;enregistreur</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5742"/>
         <source>Clean Calibration</source>
         <translation>Effacer l&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5763"/>
         <source>Get Calibration from Server</source>
         <translation>Récupérer l&apos;étalonnage du serveur</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5805"/>
         <source>Inc. Desc #</source>
         <translation>Incr. desc. #</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5851"/>
         <source>Cal. Position</source>
         <translation>Position étal.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5875"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7058"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7240"/>
         <source>Col:</source>
         <translation>Col :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5897"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7080"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7259"/>
         <source>Row:</source>
         <translation>Ligne :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5919"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7102"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7278"/>
         <source>Lvl:</source>
         <translation>Niv. :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5931"/>
         <source>Double Check</source>
         <translation>Double vérification</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5938"/>
         <source>Check History</source>
         <translation>Vérifier l&apos;historique</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5945"/>
         <source>Create</source>
         <translation>Créer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5965"/>
         <source>Configure the Logger</source>
         <translation>Configurer l&apos;enregistreur</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5988"/>
         <source>Upgrade Firmware</source>
         <translation>Mettre à jour le firmware</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6067"/>
         <source>Calibration</source>
         <translation>Étalonnage</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6110"/>
         <source>Active Adj.</source>
         <translation>Ajust. actif</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6143"/>
         <source>Calibration Points (°C)</source>
         <translation>Points d&apos;étalonnage (°C)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6169"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8799"/>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6176"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8812"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6183"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6212"/>
         <source>Set</source>
         <translation>Définir</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6225"/>
         <source>Clr</source>
         <translation>Eff.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6238"/>
         <source>Get, Set &amp; Configure</source>
         <translation>Lire, définir &amp; configurer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6273"/>
         <source>ID:</source>
         <translation>ID :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6308"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6340"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6784"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6822"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7890"/>
         <source>MM/dd/yyyy</source>
         <translation>MM/dd/yyyy</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6359"/>
         <source># Points:</source>
         <translation>Nb points :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6376"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7512"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7564"/>
         <source>Calc.</source>
         <translation>Calc.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6383"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7022"/>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6393"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7190"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7351"/>
         <source>Temperature</source>
         <translation>Température</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6400"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7197"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7377"/>
         <source>Humidity</source>
         <translation>Humidité</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6434"/>
         <source>Calibration Information</source>
         <translation>Informations d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6469"/>
         <source>PDF Report</source>
         <translation>Rapport PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6495"/>
         <source>Start the Calibration process</source>
         <translation>Lancer le processus d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6505"/>
         <source>Sync Ref. and Logger traces</source>
         <translation>Synchroniser les courbes réf. et enregistreur</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6508"/>
         <source>Sync</source>
         <translation>Synchro</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6515"/>
         <source>First Calibration</source>
         <translation>Premier étalonnage</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6518"/>
         <source>1st</source>
         <translation>1er</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6525"/>
         <source>As Found</source>
         <translation>État initial</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6528"/>
         <source>AF</source>
         <translation>EI</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6535"/>
         <source>As Left</source>
         <translation>État final</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6538"/>
         <source>AL</source>
         <translation>EF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6564"/>
         <source>vMD Path:</source>
         <translation>Dossier vMD :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6606"/>
         <source>T.Ref.File:</source>
         <translation>Fichier réf. T :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6629"/>
         <source>&lt;</source>
         <translation>&lt;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6674"/>
         <source>H.Ref.File:</source>
         <translation>Fichier réf. H :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6716"/>
         <source>Pdf Path:</source>
         <translation>Dossier PDF :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6847"/>
         <source>Stability +/-(°C):</source>
         <translation>Stabilité +/-(°C) :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6892"/>
         <source>#Points:</source>
         <translation>Nb points :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6937"/>
         <source>Accuracy +/-(°C)</source>
         <translation>Exactitude +/-(°C)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6964"/>
         <source>Hum. Tmin/tMax</source>
         <translation>Hum. Tmin/Tmax</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6998"/>
         <source>Def.</source>
         <translation>Déf.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7005"/>
         <source>Calc</source>
         <translation>Calc</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7015"/>
         <source>Adj</source>
         <translation>Ajust</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7032"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7128"/>
         <source>Chamber</source>
         <translation>Enceinte</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7149"/>
         <source>Chamber Lookup Table</source>
         <translation>Table de correction de l&apos;enceinte</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7291"/>
         <source>Reference Location</source>
         <translation>Emplacement de référence</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7304"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7325"/>
         <source>Offset</source>
         <translation>Décalage</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7445"/>
         <source>RTD / PT100</source>
         <translation>RTD / PT100</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7471"/>
         <source>Ref.</source>
         <translation>Réf.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7525"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7577"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7532"/>
         <source>Cur.</source>
         <translation>Act.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7591"/>
         <source>Set the logger in Admin mode.</source>
         <translation>Passer l&apos;enregistreur en mode admin.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7601"/>
         <source>Set the logger in User mode.</source>
         <translation>Passer l&apos;enregistreur en mode utilisateur.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7613"/>
         <source>Reconnect the logger to refresh the data.</source>
         <translation>Reconnectez l&apos;enregistreur pour actualiser les données.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7616"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8768"/>
         <source>Refresh</source>
         <translation>Actualiser</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7643"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7779"/>
         <source>Merge</source>
         <translation>Fusionner</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7698"/>
         <source>Hum. Path:</source>
         <translation>Dossier hum. :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7717"/>
         <source>Temp. Path:</source>
         <translation>Dossier temp. :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7753"/>
         <source>Final Path:</source>
         <translation>Dossier final :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7804"/>
         <source>Debug</source>
         <translation>Débogage</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7858"/>
         <source>Statement from PMD</source>
         <translation>Déclaration depuis PMD</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7877"/>
         <source>Statement for Lot</source>
         <translation>Déclaration pour un lot</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7903"/>
         <source>Name:</source>
         <translation>Nom :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7922"/>
         <source>Statement Batch</source>
         <translation>Déclarations par lot</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7941"/>
         <source>Create PDF</source>
         <translation>Créer le PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7973"/>
         <source>Serial:</source>
         <translation>N° de série :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8002"/>
         <source>Read CMD.TXT</source>
         <translation>Lire CMD.TXT</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8021"/>
         <source>SyncTime</source>
         <translation>Synchro heure</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8044"/>
         <source>#</source>
         <translation>#</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8089"/>
         <source>Get from Config.</source>
         <translation>Lire depuis config.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8108"/>
         <source>Check CSV</source>
         <translation>Vérifier CSV</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8127"/>
         <source>Create Statement</source>
         <translation>Créer la déclaration</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8146"/>
         <source>Heat Report</source>
         <translation>Rapport thermique</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8165"/>
         <source>Save All Files</source>
         <translation>Enregistrer tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8203"/>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8222"/>
         <source>Refresh PMD</source>
         <translation>Actualiser PMD</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8241"/>
         <source>Show</source>
         <translation>Afficher</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8292"/>
         <source>Check Upgrade</source>
         <translation>Vérifier mise à jour</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8299"/>
         <source>Sync RTC</source>
         <translation>Synchro RTC</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8322"/>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8369"/>
         <source>Logger</source>
         <translation>Enregistreur</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8394"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8473"/>
         <source>Data Loggers / Files</source>
         <translation>Enregistreurs / Fichiers</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8492"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8497"/>
         <source>Serial</source>
         <translation>N° de série</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8511"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9191"/>
         <source>Recover Mode</source>
         <translation>Mode récupération</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8517"/>
         <source>Recover</source>
         <translation>Récupérer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8571"/>
         <source>Reassess</source>
         <translation>Réévaluer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8593"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8612"/>
         <source>T</source>
         <translation>T</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8627"/>
         <source>H</source>
         <translation>H</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8704"/>
-        <location filename="../../mainwindow/widgets/loggertree.cpp" line="176"/>
         <source>ALARM</source>
         <translation>ALARME</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8720"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8730"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8746"/>
         <source>---</source>
         <translation>---</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8802"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8815"/>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8825"/>
         <source>Save As...</source>
         <translation>Enregistrer sous...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8830"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8835"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8840"/>
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8856"/>
         <source>Device list</source>
         <translation>Liste des appareils</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8866"/>
         <source>debug</source>
         <translation>débogage</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8871"/>
         <source>p1Lcd</source>
         <translation>p1Lcd</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8874"/>
         <source>Create new p1Lcd file</source>
         <translation>Créer un nouveau fichier p1Lcd</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8879"/>
         <source>p2</source>
         <translation>p2</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8882"/>
         <source>Create new p2 file</source>
         <translation>Créer un nouveau fichier p2</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8890"/>
         <source>Load Template</source>
         <translation>Charger un modèle</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8900"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8903"/>
         <source>Preferences...</source>
         <translation>Préférences...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8906"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8986"/>
         <source>Ctrl+P</source>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8916"/>
         <source>Save Text</source>
         <translation>Enregistrer en texte</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8919"/>
         <source>Save Text File</source>
         <translation>Enregistrer le fichier texte</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8929"/>
         <source>Save Excel</source>
         <translation>Enregistrer en Excel</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8932"/>
         <source>Save Excel File</source>
         <translation>Enregistrer le fichier Excel</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8945"/>
         <source>Save PDF File</source>
         <translation>Enregistrer le fichier PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8950"/>
         <source>Firmware</source>
         <translation>Firmware</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8955"/>
         <source>Rilo</source>
         <translation>Rilo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8960"/>
         <source>Close this file</source>
         <translation>Fermer ce fichier</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8965"/>
         <source>Close All Files</source>
         <translation>Fermer tous les fichiers</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8970"/>
         <source>User guide</source>
         <translation>Guide de l&apos;utilisateur</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8980"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8983"/>
         <source>Program Logger</source>
         <translation>Programmer l&apos;enregistreur</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8991"/>
         <source>Calibration Report</source>
         <translation>Rapport d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8996"/>
         <source>Get Calibration Dates</source>
         <translation>Récupérer les dates d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9001"/>
         <source>p1LcdRi</source>
         <translation>p1LcdRi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9006"/>
         <source>p1Ri</source>
         <translation>p1Ri</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9011"/>
         <source>p1LcdRiH</source>
         <translation>p1LcdRiH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9016"/>
         <source>p1RiH</source>
         <translation>p1RiH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9021"/>
         <source>p1</source>
         <translation>p1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9024"/>
         <source>Create new p1 file</source>
         <translation>Créer un nouveau fichier p1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9029"/>
         <source>Set all Calibration Adjust</source>
         <translation>Activer tous les ajustements d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9034"/>
         <source>Reset all Calibration Adjust</source>
         <translation>Désactiver tous les ajustements d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9039"/>
         <source>Set all First Calibration</source>
         <translation>Activer « Premier étalonnage » pour tous</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9044"/>
         <source>Reset all First Calibration</source>
         <translation>Désactiver « Premier étalonnage » pour tous</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9049"/>
         <source>p1LcdRiE</source>
         <translation>p1LcdRiE</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9054"/>
         <source>p1LcdRiEL</source>
         <translation>p1LcdRiEL</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9059"/>
         <source>VintorSu</source>
         <translation>VintorSu</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9064"/>
         <source>VintorRi</source>
         <translation>VintorRi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9069"/>
         <source>Rilo11</source>
         <translation>Rilo11</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9074"/>
         <source>Rilo36</source>
         <translation>Rilo36</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9079"/>
         <source>Get Calibration from Cloud</source>
         <translation>Récupérer l&apos;étalonnage depuis le cloud</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9084"/>
         <source>Open Calibration File</source>
         <translation>Ouvrir un fichier d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9089"/>
         <source>Production Tab</source>
         <translation>Onglet Production</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9094"/>
         <source>Export Batch Excel</source>
         <translation>Exporter le lot en Excel</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9099"/>
         <source>Export Batch Text</source>
         <translation>Exporter le lot en texte</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9104"/>
         <source>Export Batch PDF</source>
         <translation>Exporter le lot en PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9120"/>
         <source>VintorRiTH</source>
         <translation>VintorRiTH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9125"/>
         <source>VintorR</source>
         <translation>VintorR</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9130"/>
         <source>VintorRTH</source>
         <translation>VintorRTH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9135"/>
         <source>User / Admin Backup</source>
         <translation>Sauvegarde utilisateurs / admin</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9140"/>
         <source>User / Admin Restore</source>
         <translation>Restauration utilisateurs / admin</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9150"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9153"/>
         <source>Logout</source>
         <translation>Déconnexion</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9158"/>
         <source>p1LcdRiC</source>
         <translation>p1LcdRiC</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9163"/>
         <source>Set all As Found</source>
         <translation>Activer « État initial » pour tous</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9168"/>
         <source>Reset all As Found</source>
         <translation>Désactiver « État initial » pour tous</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9173"/>
         <source>Set all As Left</source>
         <translation>Activer « État final » pour tous</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9178"/>
         <source>Reset all As Left</source>
         <translation>Désactiver « État final » pour tous</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9183"/>
         <source>VintorRE</source>
         <translation>VintorRE</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9196"/>
         <source>p1RiV5</source>
         <translation>p1RiV5</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9201"/>
         <source>p1RiHV5</source>
         <translation>p1RiHV5</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9206"/>
         <source>p1LcdRiC RTD</source>
         <translation>p1LcdRiC RTD</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9211"/>
         <source>Check for updates</source>
         <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
-        <location filename="../../useradmin/useradminrules.cpp" line="47"/>
         <source>The new password must differ from the previous passwords.</source>
         <translation>Le nouveau mot de passe doit différer des mots de passe précédents.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/useradminrules.cpp" line="163"/>
         <source>Change time out: %1 min</source>
         <translation>Délai de déconnexion modifié : %1 min</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="134"/>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="172"/>
         <source>max.</source>
         <translation>max.</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="177"/>
-        <location filename="../../mainwindow/widgets/configurepage.cpp" line="567"/>
         <source>Memory Used:</source>
         <translation>Mémoire utilisée :</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="214"/>
         <source>No more trip available.</source>
         <translation>Plus aucun trajet disponible.</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="218"/>
         <source>Low Batt.</source>
         <translation>Batterie faible</translation>
     </message>
     <message>
-        <location filename="../../loggers/widgets/cp1ri_ui.cpp" line="94"/>
         <source>Ambient Temp.</source>
         <translation>Temp. amb.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="93"/>
         <source>Clear Calibration from the logger: </source>
         <translation>Effacement de l&apos;étalonnage de l&apos;enregistreur : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="111"/>
         <source>Data Logger</source>
         <translation>Enregistreur de données</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="112"/>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="124"/>
         <source>Get Calibration file from the server: </source>
         <translation>Récupération du fichier d&apos;étalonnage depuis le serveur : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="152"/>
         <source>The calibration file could not be stored for reading.</source>
         <translation>Le fichier d&apos;étalonnage n&apos;a pas pu être stocké pour lecture.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="195"/>
         <source>Calibration not set: </source>
         <translation>Étalonnage non défini : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="198"/>
         <source>Set Calibration to the logger: </source>
         <translation>Écriture de l&apos;étalonnage dans l&apos;enregistreur : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="213"/>
         <source>Get Calibration Dates: </source>
         <translation>Récupération des dates d&apos;étalonnage : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="254"/>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="307"/>
         <source>%1 Calibration Files Open</source>
         <translation>%1 Ouvrir des fichiers d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="265"/>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
         <translation>Les nouveaux coefficients d&apos;étalonnage seront transférés dans l&apos;enregistreur lors de la prochaine configuration.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="325"/>
         <source>Calibration saved: </source>
         <translation>Étalonnage enregistré : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="327"/>
         <source>The calibration file could not be written into &quot;%1&quot;.</source>
         <translation>Le fichier d&apos;étalonnage n&apos;a pas pu être écrit dans « %1 ».</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="476"/>
         <source>%1 Logger Calibration Path</source>
         <translation>%1 Dossier d&apos;étalonnage de l&apos;enregistreur</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="481"/>
         <source>%1 Calibration Report Pdf Path</source>
         <translation>%1 Dossier PDF du rapport d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="486"/>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="492"/>
         <source>%1 Reference Calibration File Open</source>
         <translation>%1 Ouvrir un fichier d&apos;étalonnage de référence</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="513"/>
         <source>CalReport Auto: Stoped !</source>
         <translation>Rapport d&apos;étalonnage auto : arrêté !</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="526"/>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="496"/>
         <source>The command could not be written to the logger: </source>
         <translation>La commande n&apos;a pas pu être écrite dans l&apos;enregistreur : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="37"/>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
         <translation>L&apos;enregistreur va être configuré.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="44"/>
         <source>You are not allowed to configure loggers.</source>
         <translation>Vous n&apos;êtes pas autorisé à configurer des enregistreurs.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="45"/>
         <source>You are not allowed to open or close data files.</source>
         <translation>Vous n&apos;êtes pas autorisé à ouvrir ou fermer des fichiers de données.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="48"/>
         <source>You are not allowed to change the preferences.</source>
         <translation>Vous n&apos;êtes pas autorisé à modifier les préférences.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="49"/>
         <source>Only an administrator may do this.</source>
         <translation>Seul un administrateur peut faire cela.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="147"/>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Saisissez d&apos;abord le mot de passe de l&apos;enregistreur.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="162"/>
         <source>This record is not a connected logger: nothing is written. </source>
         <translation>Cet enregistrement n&apos;est pas un enregistreur connecté : rien n&apos;est écrit. </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="169"/>
         <source>Nothing is written to the logger %1: %2.</source>
         <translation>Rien n&apos;est écrit sur l&apos;enregistreur %1 : %2.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="178"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Échec de la configuration, enregistreur : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="226"/>
         <source>The configuration tab shows another logger: nothing was written.</source>
         <translation>L&apos;onglet de configuration affiche un autre enregistreur : rien n&apos;a été écrit.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="235"/>
         <source>The logger&apos;s PDF template could not be made: nothing was written to the logger.</source>
         <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas pu être créé : rien n&apos;a été écrit dans l&apos;enregistreur.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="249"/>
         <source>The logger&apos;s PDF template could not be prepared: nothing was written to the logger.</source>
         <translation>Le modèle PDF de l&apos;enregistreur n&apos;a pas pu être préparé : rien n&apos;a été écrit dans l&apos;enregistreur.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="294"/>
         <source>The autostart timer is past.</source>
         <translation>L&apos;heure de démarrage automatique est dépassée.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="301"/>
         <source>The autostop timer is past.</source>
         <translation>L&apos;heure d&apos;arrêt automatique est dépassée.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="315"/>
         <source>Configure Logger: </source>
         <translation>Configuration de l&apos;enregistreur : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="436"/>
         <source>Configuration stored, nothing written to a logger: </source>
         <translation>Configuration mémorisée, rien n&apos;a été écrit dans un enregistreur : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="446"/>
         <source>Ready, please disconnect logger: </source>
         <translation>Prêt, veuillez déconnecter l&apos;enregistreur : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="468"/>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
         <translation>Attention : vous avez choisi des options de démarrage qui peuvent intervenir après l&apos;heure d&apos;arrêt automatique, laquelle met fin à l&apos;enregistrement.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurepage.cpp" line="462"/>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurepage.cpp" line="499"/>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="250"/>
         <source>The selected template doesn&apos;t match the curent device: </source>
         <translation>Le modèle sélectionné ne correspond pas à l&apos;appareil actuel : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurepage.cpp" line="508"/>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="266"/>
         <source>The template could not be read: </source>
         <translation>Le modèle n&apos;a pas pu être lu : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/deferredactions.cpp" line="101"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="51"/>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Ce dossier principal n&apos;existe pas : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/firmwareaction.cpp" line="18"/>
         <source>The firmware can only be upgraded on a connected logger.</source>
         <translation>Le firmware ne peut être mis à jour que sur un enregistreur connecté.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="258"/>
         <source>Zoom Fit to Screen</source>
         <translation>Ajuster à l&apos;écran</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="259"/>
         <source>Reset Zoom</source>
         <translation>Réinitialiser le zoom</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="260"/>
         <source>Show Title</source>
         <translation>Afficher le titre</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="261"/>
         <source>Show Statistics</source>
         <translation>Afficher les statistiques</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="262"/>
         <source>Show Legends</source>
         <translation>Afficher les légendes</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="263"/>
         <source>Show Statistics Table</source>
         <translation>Afficher le tableau des statistiques</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="264"/>
         <source>Capture Graph</source>
         <translation>Capturer le graphique</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="268"/>
         <source>Set Graph&apos;s range to Temperature PDF</source>
         <translation>Régler la plage du graphique sur le PDF de température</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="270"/>
         <source>Set Graph&apos;s range to Humidity PDF</source>
         <translation>Régler la plage du graphique sur le PDF d&apos;humidité</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="273"/>
         <source>Set Report Start</source>
         <translation>Définir le début du rapport</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="274"/>
         <source>Set Report Stop</source>
         <translation>Définir la fin du rapport</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="365"/>
         <source>Copy Graph to Clipboard.</source>
         <translation>Copier le graphique dans le presse-papiers.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="70"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="90"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="117"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="200"/>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="515"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="161"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="50"/>
         <source>Not saved: </source>
         <translation>Non enregistré : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="132"/>
         <source>Nothing was copied: %1 has not been made (Create PDF).</source>
         <translation>Rien n&apos;a été copié : %1 n&apos;a pas été créé (Créer le PDF).</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="143"/>
         <source>Nothing was copied: </source>
         <translation>Rien n&apos;a été copié : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="287"/>
         <source>Today</source>
         <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="53"/>
         <source>You are not allowed to open data files.</source>
         <translation>Vous n&apos;êtes pas autorisé à ouvrir des fichiers de données.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="65"/>
         <source>This file could not be opened:</source>
         <translation>Ce fichier n&apos;a pas pu être ouvert :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="66"/>
         <source>These files could not be opened:</source>
         <translation>Ces fichiers n&apos;ont pas pu être ouverts :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="85"/>
         <source>It is not a data file: its name does not end in .pmd.</source>
         <translation>Ce n&apos;est pas un fichier de données : son nom ne se termine pas par .pmd.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="90"/>
         <source>It cannot be read: %1.</source>
         <translation>Il ne peut pas être lu : %1.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="102"/>
         <source>It is not the data file of a logger model that this program reads.</source>
         <translation>Ce n&apos;est pas le fichier de données d&apos;un modèle d&apos;enregistreur que ce programme lit.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="106"/>
         <source>Its contents are damaged or incomplete.</source>
         <translation>Son contenu est endommagé ou incomplet.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="185"/>
-        <location filename="../../mainwindow/widgets/productionpage.cpp" line="311"/>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="237"/>
         <source>%1 File Open</source>
         <translation>%1 Ouvrir un fichier</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/productionpage.cpp" line="91"/>
         <source>You are not allowed to change the production settings.</source>
         <translation>Vous n&apos;êtes pas autorisé à modifier les paramètres de production.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/productionpage.cpp" line="280"/>
         <source>%1 Home Path</source>
         <translation>%1 Dossier principal</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/productionpage.cpp" line="295"/>
         <source>%1 Template File Open</source>
         <translation>%1 Ouvrir un fichier modèle</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="47"/>
         <source>You are not allowed to save or export data files.</source>
         <translation>Vous n&apos;êtes pas autorisé à enregistrer ou exporter des fichiers de données.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="67"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="143"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="205"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="39"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="230"/>
         <source>Saved:</source>
         <translation>Enregistré :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="145"/>
         <source>%1 File Save As...</source>
         <translation>%1 Enregistrer le fichier sous...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="147"/>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
         <translation>%1 (*%2);;Fichiers texte (*.txt);;Fichiers Excel (*.csv);;Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="155"/>
         <source>The record was closed meanwhile; nothing was written.</source>
         <translation>L&apos;enregistrement a été fermé entre-temps ; rien n&apos;a été écrit.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="167"/>
         <source>Nothing written: the name must end in .pmd, .txt, .csv or .pdf.</source>
         <translation>Rien n&apos;a été écrit : le nom doit se terminer par .pmd, .txt, .csv ou .pdf.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="33"/>
         <source>The folder does not exist: %1</source>
         <translation>Le dossier n&apos;existe pas : %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="35"/>
         <source>The file is read-only: %1</source>
         <translation>Le fichier est en lecture seule : %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="37"/>
         <source>The folder cannot be written: %1</source>
         <translation>Impossible d&apos;écrire dans le dossier : %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="38"/>
         <source>The PDF file could not be written: %1</source>
         <translation>Le fichier PDF n&apos;a pas pu être écrit : %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="48"/>
         <source>The record is no longer open.</source>
         <translation>L&apos;enregistrement n&apos;est plus ouvert.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="50"/>
         <source>There is no PDF report for this kind of logger.</source>
         <translation>Il n&apos;existe pas de rapport PDF pour ce type d&apos;enregistreur.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="52"/>
         <source>The record holds no data for a report.</source>
         <translation>L&apos;enregistrement ne contient aucune donnée pour un rapport.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="108"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="124"/>
         <source>No file name inside the folder could be formed.</source>
         <translation>Impossible de former un nom de fichier dans le dossier.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="156"/>
         <source>Selected loggers of another model, left out of the report: %1</source>
         <translation>Enregistreurs sélectionnés d&apos;un autre modèle, exclus du rapport : %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="184"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="224"/>
         <source>%1: no data file to write beside</source>
         <translation>%1 : aucun fichier de données à côté duquel écrire</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="210"/>
         <source>Cancelled after %1 of %2 reports; the others were not written.</source>
         <translation>Annulé après %1 rapports sur %2 ; les autres n&apos;ont pas été écrits.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="215"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="239"/>
         <source>These files could not be written:</source>
         <translation>Ces fichiers n&apos;ont pas pu être écrits :</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="51"/>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="72"/>
         <source>Too many failed logins. Please wait %1 s before the next try.</source>
         <translation>Trop d&apos;échecs de connexion. Veuillez patienter %1 s avant le prochain essai.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="94"/>
         <source>%1 %2 User: %3 (#%4)</source>
         <translation>%1 %2 Utilisateur : %3 (#%4)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="137"/>
         <source>The users file %1 could not be written. The new password holds only until the program ends.</source>
         <translation>Le fichier des utilisateurs %1 n&apos;a pas pu être écrit. Le nouveau mot de passe n&apos;est valable que jusqu&apos;à la fermeture du programme.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="163"/>
         <source>The audit trail could not be written, so the change was not made.</source>
         <translation>La piste d&apos;audit n&apos;a pas pu être écrite ; la modification n&apos;a donc pas été effectuée.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="170"/>
         <source>Warning!
 
 Password incorrect, please retry...</source>
@@ -5989,87 +4451,72 @@ Password incorrect, please retry...</source>
 Mot de passe incorrect, veuillez réessayer...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="200"/>
         <source>The users file %1 could not be written.</source>
         <translation>Le fichier des utilisateurs %1 n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="229"/>
         <source>Audit trail of %1: intact, entries: %2.</source>
         <translation>Piste d&apos;audit du %1 : intacte, entrées : %2.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="231"/>
         <source>Audit trail of %1: BROKEN from entry %2 on. It was changed outside the program; restore it from a backup.</source>
         <translation>Piste d&apos;audit du %1 : ROMPUE à partir de l&apos;entrée %2. Elle a été modifiée en dehors du programme ; restaurez-la depuis une sauvegarde.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="234"/>
         <source>Audit trail of %1: older file without tamper protection.</source>
         <translation>Piste d&apos;audit du %1 : fichier ancien sans protection contre la falsification.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="238"/>
         <source>Audit trail of %1: no entries.</source>
         <translation>Piste d&apos;audit du %1 : aucune entrée.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="324"/>
         <source>This user name is taken: </source>
         <translation>Ce nom d&apos;utilisateur est déjà pris : </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="495"/>
         <source>This employee number is taken: %1</source>
         <translation>Ce matricule est déjà attribué : %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="588"/>
         <source>%1 Restore Path</source>
         <translation>%1 Dossier de restauration</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="588"/>
         <source>%1 Backup Destination Path</source>
         <translation>%1 Dossier de destination de la sauvegarde</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="594"/>
         <source>Backup done.
 </source>
         <translation>Sauvegarde effectuée.
 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="594"/>
         <source>
 Success</source>
         <translation>
 Succès</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="596"/>
         <source>Backup Failed.
 Error</source>
         <translation>Échec de la sauvegarde.
 Erreur</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="601"/>
         <source>Restore Failed.
 Error</source>
         <translation>Échec de la restauration.
 Erreur</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="605"/>
         <source>Restore done.
 </source>
         <translation>Restauration effectuée.
 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="605"/>
         <source>
 Success
 Restart the Application...</source>
@@ -6078,83 +4525,66 @@ Succès
 Redémarrez l&apos;application...</translation>
     </message>
     <message>
-        <location filename="../../loggers/models/configheader.h" line="42"/>
         <source>New file...</source>
         <translation>Nouveau fichier...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/launchers.cpp" line="55"/>
-        <location filename="../../mainwindow/widgets/launchers.cpp" line="67"/>
         <source>No server is configured.</source>
         <translation>Aucun serveur n&apos;est configuré.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/reassessment.cpp" line="280"/>
         <source>Reassessment: %1/%2</source>
         <translation>Réévaluation : %1/%2</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/launchers.cpp" line="56"/>
         <source>Loggers, data files, graphs, reports and configuration all work without it. The maker&apos;s page, the update check, calibration exchange and firmware downloads need its address.</source>
         <translation>Les enregistreurs, fichiers de données, graphiques, rapports et la configuration fonctionnent tous sans lui. La page du fabricant, la recherche de mises à jour, l&apos;échange d&apos;étalonnage et le téléchargement de firmware ont besoin de son adresse.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/launchers.cpp" line="59"/>
         <source>The address is set in this file, under [Server]; the program reads it at start:</source>
         <translation>L&apos;adresse se règle dans ce fichier, sous [Server] ; le programme la lit au démarrage :</translation>
     </message>
     <message>
-        <location filename="../../loggers/widgets/configform_ui.cpp" line="299"/>
         <source>The logger&apos;s battery is too low to configure it.</source>
         <translation>La pile de l&apos;enregistreur est trop faible pour le configurer.</translation>
     </message>
     <message>
-        <location filename="../../loggers/widgets/configform_ui.cpp" line="301"/>
         <source>The logger has no trip left to record.</source>
         <translation>L&apos;enregistreur n&apos;a plus de trajet à enregistrer.</translation>
     </message>
     <message>
-        <location filename="../../loggers/widgets/configform_ui.cpp" line="303"/>
         <source>Choose how the logger starts first: &quot;%1&quot;, &quot;%2&quot; or &quot;%3&quot;.</source>
         <translation>Choisissez d&apos;abord comment l&apos;enregistreur démarre : « %1 », « %2 » ou « %3 ».</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="55"/>
         <source>Click a template button first.</source>
         <translation>Cliquez d&apos;abord sur un bouton de modèle.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="57"/>
         <source>This template button is enabled already.</source>
         <translation>Ce bouton de modèle est déjà activé.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="59"/>
         <source>This template button is disabled already.</source>
         <translation>Ce bouton de modèle est déjà désactivé.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="110"/>
         <source>Select one record: its reassessment window is then applied to every open record.</source>
         <translation>Sélectionnez un seul enregistrement : sa fenêtre de réévaluation est alors appliquée à tous les enregistrements ouverts.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="376"/>
         <source>Enter the calibration ID first.</source>
         <translation>Saisissez d&apos;abord l&apos;ID d&apos;étalonnage.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="381"/>
         <source>Choose an existing folder for the PDF reports first.</source>
         <translation>Choisissez d&apos;abord un dossier existant pour les rapports PDF.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/longwork.cpp" line="15"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/longwork.cpp" line="38"/>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Un rapport est encore en cours d&apos;écriture : attendez qu&apos;il soit terminé ou annulez-le.</translation>
     </message>
@@ -6162,17 +4592,14 @@ Redémarrez l&apos;application...</translation>
 <context>
     <name>TemplateRules</name>
     <message>
-        <location filename="../../mainwindow/templaterules.cpp" line="53"/>
         <source>Ready: Connect a %1...</source>
         <translation>Prêt : connectez un %1...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/templaterules.cpp" line="58"/>
         <source>Ready: Connect a logger...</source>
         <translation>Prêt : connectez un enregistreur...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/templaterules.cpp" line="64"/>
         <source>Select a Template</source>
         <translation>Choisissez un modèle</translation>
     </message>
@@ -6180,12 +4607,10 @@ Redémarrez l&apos;application...</translation>
 <context>
     <name>ValueFormat</name>
     <message>
-        <location filename="../../presentation/valueformat.cpp" line="81"/>
         <source>%1 sec</source>
         <translation>%1 s</translation>
     </message>
     <message>
-        <location filename="../../presentation/valueformat.cpp" line="87"/>
         <source>%1 to %2</source>
         <comment>a range of values</comment>
         <translation>%1 à %2</translation>

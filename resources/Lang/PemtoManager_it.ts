@@ -4,29 +4,22 @@
 <context>
     <name>CAbout</name>
     <message>
-        <location filename="../../dialogs/widgets/cabout.ui" line="14"/>
         <source>Dialog</source>
         <translation>Finestra di dialogo</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.ui" line="60"/>
         <source>Company Name</source>
         <translation>Nome azienda</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.ui" line="82"/>
         <source>App Name</source>
         <translation>Nome applicazione</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.ui" line="98"/>
-        <location filename="../../dialogs/widgets/cabout.ui" line="114"/>
-        <location filename="../../dialogs/widgets/cabout.ui" line="124"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.ui" line="136"/>
         <source>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot;font-family:&apos;Courier New&apos;; font-size:9pt;&quot;&gt;
@@ -315,12 +308,10 @@ p, li { white-space: pre-wrap; }
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.cpp" line="20"/>
         <source>Written and maintained by the PemtoManager development team</source>
         <translation>Scritto e mantenuto dal team di sviluppo di PemtoManager</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.cpp" line="44"/>
         <source>Version:</source>
         <translation>Versione:</translation>
     </message>
@@ -328,98 +319,74 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CConfigWriter</name>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="80"/>
         <source>Verification Failed, Logger: </source>
         <translation>Verifica non riuscita, logger: </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="81"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Configurazione non riuscita, logger: </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="97"/>
         <source>the logger did not answer the clock command in time</source>
         <translation>il logger non ha risposto in tempo al comando dell&apos;orologio</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="99"/>
         <source>the logger answered a clock that cannot be read</source>
         <translation>il logger ha restituito un orario illeggibile</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="100"/>
         <source>the logger clock is %1 s ahead</source>
         <translation>l&apos;orologio del logger è avanti di %1 s</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="101"/>
         <source>the logger clock is %1 s behind</source>
         <translation>l&apos;orologio del logger è indietro di %1 s</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="116"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="202"/>
         <source>the data file could not be read back</source>
         <translation>non è stato possibile rileggere il file dati</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="118"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="203"/>
         <source>header byte %1 differs from what was written</source>
         <translation>il byte %1 dell&apos;intestazione differisce da quanto scritto</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="126"/>
         <source>the logger PDF differs from the one written</source>
         <translation>il PDF del logger differisce da quello scritto</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="142"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="183"/>
         <source>the clock command could not be written</source>
         <translation>non è stato possibile scrivere il comando dell&apos;orologio</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="145"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="185"/>
         <source>the logger PDF could not be written</source>
         <translation>non è stato possibile scrivere il PDF del logger</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="147"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="187"/>
         <source>the data file could not be written</source>
         <translation>non è stato possibile scrivere il file dati</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="154"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="195"/>
         <source>Verifying Logger: </source>
         <translation>Verifica del logger: </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="207"/>
         <source>the commands that start the configuration could not be written</source>
         <translation>non è stato possibile scrivere i comandi che avviano la configurazione</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="262"/>
         <source>not a logger that is read back</source>
         <translation>non è un logger che viene riletto</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="292"/>
         <source>the logger&apos;s drive is not there (%1)</source>
         <translation>l&apos;unità del logger non c&apos;è (%1)</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="294"/>
         <source>its data file is not on the drive any more: %1</source>
         <translation>il suo file dati non è più sull&apos;unità: %1</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="296"/>
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>il file dati sull&apos;unità non è di questo logger: %1</translation>
     </message>
@@ -427,12 +394,10 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CDownloader</name>
     <message>
-        <location filename="../../app/server/cdownloader.cpp" line="41"/>
         <source>The server did not answer within %1 seconds.</source>
         <translation>Il server non ha risposto entro %1 secondi.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cdownloader.cpp" line="43"/>
         <source>The server answered %1 %2.</source>
         <translation>Il server ha risposto %1 %2.</translation>
     </message>
@@ -440,7 +405,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFile</name>
     <message>
-        <location filename="../../app/settings/cfile_export.cpp" line="85"/>
         <source>Date</source>
         <translation>Data</translation>
     </message>
@@ -448,207 +412,158 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFirmware</name>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="14"/>
         <source>Firmware Upgrade</source>
         <translation>Aggiornamento firmware</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="22"/>
         <source>Logger Type:</source>
         <translation>Tipo di logger:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="84"/>
         <source>Current Firmware Version:</source>
         <translation>Versione firmware attuale:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="108"/>
         <source>New Firmware File:</source>
         <translation>Nuovo file firmware:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="125"/>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="195"/>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="229"/>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="262"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="149"/>
         <source>New Firmware Version:</source>
         <translation>Nuova versione firmware:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="185"/>
         <source>Check Firmware</source>
         <translation>Verifica firmware</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="215"/>
         <source>Upgrade</source>
         <translation>Aggiorna</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="249"/>
         <source>Restart</source>
         <translation>Riavvia</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="116"/>
         <source>This logger takes no firmware file.</source>
         <translation>Questo logger non accetta file firmware.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="118"/>
         <source>The firmware file cannot be used for this logger.</source>
         <translation>Il file firmware non può essere usato per questo logger.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="199"/>
         <source>The logger&apos;s data are kept in %1</source>
         <translation>I dati del logger sono conservati in %1</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="201"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="254"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="378"/>
         <source>Prepare Firmware Upgrade</source>
         <translation>Preparazione aggiornamento firmware</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="215"/>
         <source>Upgrade done...</source>
         <translation>Aggiornamento completato...</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="234"/>
         <source>The logger did not answer within %1 s.</source>
         <translation>Il logger non ha risposto entro %1 s.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="246"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="284"/>
         <source>Wait for Logger to reboot...</source>
         <translation>Attesa del riavvio del logger...</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="257"/>
         <source>Another logger was connected in its place: nothing was written to it.</source>
         <translation>Al suo posto è stato collegato un altro logger: non vi è stato scritto nulla.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="264"/>
         <source>Upload Firmware...</source>
         <translation>Caricamento firmware...</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="293"/>
         <source>Reconfigure the logger...</source>
         <translation>Riconfigurazione del logger...</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="297"/>
         <source>Another logger was connected in its place: nothing was configured.</source>
         <translation>Al suo posto è stato collegato un altro logger: non è stato configurato nulla.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="156"/>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="241"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="323"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="397"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="419"/>
         <source>The logger is not connected.</source>
         <translation>Il logger non è collegato.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="342"/>
         <source>The firmware file carries no version.</source>
         <translation>Il file firmware non contiene alcuna versione.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="350"/>
         <source>The logger&apos;s serial gives no file name for the safety copy.</source>
         <translation>Dal numero di serie del logger non si ricava un nome di file per la copia di sicurezza.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="371"/>
         <source>The logger&apos;s data could not be saved to %1: nothing was written to the logger.</source>
         <translation>Non è stato possibile salvare i dati del logger in %1: non è stato scritto nulla nel logger.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="382"/>
         <source>Upload Firmware</source>
         <translation>Carica firmware</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="387"/>
         <source>Reboot Logger</source>
         <translation>Riavvia logger</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="411"/>
         <source>The upgrade request could not be written to the logger.</source>
         <translation>Non è stato possibile scrivere nel logger la richiesta di aggiornamento.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="450"/>
         <source>The clock command could not be written to the logger.</source>
         <translation>Non è stato possibile scrivere nel logger il comando dell&apos;orologio.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="457"/>
         <source>The firmware could not be written to the logger.</source>
         <translation>Non è stato possibile scrivere il firmware nel logger.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="478"/>
         <source>The logger came back without the new firmware: nothing was configured.</source>
         <translation>Il logger si è riavviato senza il nuovo firmware: non è stato configurato nulla.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="482"/>
         <source>The safety copy could not be read: nothing was configured.</source>
         <translation>Non è stato possibile leggere la copia di sicurezza: non è stato configurato nulla.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="523"/>
         <source>The logger does not hold the configuration that was written.</source>
         <translation>Il logger non contiene la configurazione che è stata scritta.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="524"/>
         <source>The configuration could not be written to the logger.</source>
         <translation>Non è stato possibile scrivere la configurazione nel logger.</translation>
     </message>
     <message>
-        <location filename="../../calibration/firmwarelists.cpp" line="84"/>
         <source>The server&apos;s firmware list names no firmware file.</source>
         <translation>L&apos;elenco firmware del server non indica alcun file firmware.</translation>
     </message>
     <message>
-        <location filename="../../calibration/firmwarelists.cpp" line="103"/>
         <source>The server&apos;s firmware file %1 is not for this logger.</source>
         <translation>Il file firmware %1 del server non è destinato a questo logger.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="98"/>
         <source>Firmware Upgrade... %1 %2</source>
         <translation>Aggiornamento firmware... %1 %2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="160"/>
         <source>The file %1 does not exist.</source>
         <translation>Il file %1 non esiste.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="321"/>
         <source>%1 File Open</source>
         <translation>%1 Apri file</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="322"/>
         <source>%1 (*.hex);;%2 (*.pmf)</source>
         <translation>%1 (*.hex);;%2 (*.pmf)</translation>
     </message>
@@ -656,102 +571,82 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFirmwareImage</name>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="119"/>
         <source>no record mark &apos;:&apos;</source>
         <translation>indicatore di inizio record &apos;:&apos; mancante</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="125"/>
         <source>not a hexadecimal digit</source>
         <translation>non è una cifra esadecimale</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="130"/>
         <source>record too short</source>
         <translation>record troppo corto</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="136"/>
         <source>record length does not match its byte count</source>
         <translation>la lunghezza del record non corrisponde al suo numero di byte</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="143"/>
         <source>record checksum wrong</source>
         <translation>checksum del record errato</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="265"/>
         <source>Firmware file, line %1: %2</source>
         <translation>File firmware, riga %1: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="271"/>
         <source>data after the end record</source>
         <translation>dati dopo il record di fine</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="285"/>
         <source>extended address record without two data bytes</source>
         <translation>record di indirizzo esteso senza due byte di dati</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="293"/>
         <source>Firmware file: the end record is missing</source>
         <translation>File firmware: manca il record di fine</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="297"/>
         <source>Firmware file: the last line is not the end record %1</source>
         <translation>File firmware: l&apos;ultima riga non è il record di fine %1</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="310"/>
         <source>Cannot open the firmware file %1: %2</source>
         <translation>Impossibile aprire il file firmware %1: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="315"/>
         <source>Cannot read the firmware file %1: %2</source>
         <translation>Impossibile leggere il file firmware %1: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="328"/>
         <source>The firmware file %1 is too large</source>
         <translation>Il file firmware %1 è troppo grande</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="336"/>
         <source>Cannot write the firmware image %1: %2</source>
         <translation>Impossibile scrivere l&apos;immagine firmware %1: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="346"/>
         <source>The firmware image has %1 bytes; this logger needs %2</source>
         <translation>L&apos;immagine firmware ha %1 byte; questo logger ne richiede %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="354"/>
         <source>The firmware image is damaged (check word at %1 wrong)</source>
         <translation>L&apos;immagine firmware è danneggiata (parola di controllo errata in %1)</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="413"/>
         <source>This logger model takes no firmware image</source>
         <translation>Questo tipo di logger non accetta immagini firmware</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="422"/>
         <source>The firmware file %1 is too large for this logger</source>
         <translation>Il file firmware %1 è troppo grande per questo logger</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="434"/>
         <source>%1 is no firmware file (*.hex, *.pmf)</source>
         <translation>%1 non è un file firmware (*.hex, *.pmf)</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="439"/>
         <source>The firmware is for hardware version %1; this logger has hardware version %2</source>
         <translation>Il firmware è per la versione hardware %1; questo logger ha la versione hardware %2</translation>
     </message>
@@ -759,34 +654,26 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFirmwareUpload</name>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="43"/>
         <source>Writing the firmware to the logger failed: %1</source>
         <translation>Scrittura del firmware nel logger non riuscita: %1</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="60"/>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="98"/>
         <source>%1 is not the data file of this logger</source>
         <translation>%1 non è il file dati di questo logger</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="64"/>
         <source>Firmware for hardware version %1 does not fit this logger (hardware version %2)</source>
         <translation>Il firmware per la versione hardware %1 non è adatto a questo logger (versione hardware %2)</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="74"/>
         <source>The firmware image is for hardware version %1, not %2</source>
         <translation>L&apos;immagine firmware è per la versione hardware %1, non %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="79"/>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="107"/>
         <source>The firmware upload could not be announced to the logger</source>
         <translation>Non è stato possibile annunciare al logger il caricamento del firmware</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="113"/>
         <source>The logger was not told to take the new firmware</source>
         <translation>Il logger non ha ricevuto l&apos;ordine di accettare il nuovo firmware</translation>
     </message>
@@ -794,17 +681,14 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CItalianTimeZone</name>
     <message>
-        <location filename="../../dialogs/widgets/citaliantimezone.ui" line="14"/>
         <source>Dialog</source>
         <translation>Finestra di dialogo</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/citaliantimezone.ui" line="20"/>
         <source>Make sure to choose the correct local time zone.</source>
         <translation>Assicurarsi di scegliere il fuso orario locale corretto.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/citaliantimezone.ui" line="27"/>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
         <translation>Per cambiare il fuso orario, andare in &quot;Preferenze&quot;</translation>
     </message>
@@ -812,108 +696,86 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CLcdMenu</name>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="14"/>
         <source>Dialog</source>
         <translation>Finestra di dialogo</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="20"/>
         <source>LCD Menu</source>
         <translation>Menu LCD</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="28"/>
         <source>Current Value</source>
         <translation>Valore attuale</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="35"/>
         <source>Statistics</source>
         <translation>Statistiche</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="42"/>
         <source>MKT</source>
         <translation>MKT</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="49"/>
         <source>Alarms</source>
         <translation>Allarmi</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="56"/>
         <source># Records</source>
         <translation>N. misure</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="63"/>
         <source>Date / Time</source>
         <translation>Data / Ora</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="70"/>
         <source>Battery</source>
         <translation>Batteria</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="77"/>
         <source>Serial #</source>
         <translation>N. di serie</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="84"/>
         <source>Start / Stop</source>
         <translation>Avvio / Arresto</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="93"/>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="154"/>
         <source>Default</source>
         <translation>Predefinito</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="116"/>
         <source>LCD Options</source>
         <translation>Opzioni LCD</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="124"/>
         <source>Show Alarms</source>
         <translation>Mostra allarmi</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="131"/>
         <source>Alternate Temp./Hum.</source>
         <translation>Alterna temp./umid.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="138"/>
         <source>Hum. big / Temp. small</source>
         <translation>Umid. grande / Temp. piccola</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="145"/>
         <source>Show Temp./30s</source>
         <translation>Mostra temp./30s</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="177"/>
         <source>PDF Ranges</source>
         <translation>Scale PDF</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="185"/>
         <source>Full</source>
         <translation>Completa</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="192"/>
         <source>Auto.</source>
         <translation>Auto.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="199"/>
         <source>Set Max / Min</source>
         <translation>Imposta max / min</translation>
     </message>
@@ -921,28 +783,22 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CLoggerModel</name>
     <message>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="422"/>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="427"/>
         <source>Cannot read the logger PDF template %1: %2</source>
         <translation>Impossibile leggere il modello PDF del logger %1: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="453"/>
         <source>%1 is not a PDF file.</source>
         <translation>%1 non è un file PDF.</translation>
     </message>
     <message>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="461"/>
         <source>The logger PDF template %1 is too large: the logger cannot address all of its fields.</source>
         <translation>Il modello PDF del logger %1 è troppo grande: il logger non può indirizzare tutti i suoi campi.</translation>
     </message>
     <message>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="469"/>
         <source>The logger PDF template %1 holds letters that are not escaped; it cannot keep its size.</source>
         <translation>Il modello PDF del logger %1 contiene caratteri senza escape; non può mantenere la sua dimensione.</translation>
     </message>
     <message>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="438"/>
         <source>Cannot write the logger PDF template %1: %2</source>
         <translation>Impossibile scrivere il modello PDF del logger %1: %2</translation>
     </message>
@@ -950,32 +806,26 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CMainApp</name>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="31"/>
         <source>The folder could not be created: %1</source>
         <translation>Impossibile creare la cartella: %1</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="47"/>
         <source>No file name inside the home path could be formed.</source>
         <translation>Impossibile formare un nome di file nella cartella principale.</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="105"/>
         <source>Files have successfully been saved:</source>
         <translation>I file sono stati salvati correttamente:</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="140"/>
         <source>Not saved: </source>
         <translation>Non salvato: </translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_loop.cpp" line="173"/>
         <source>The logger&apos;s data file cannot be read: </source>
         <translation>Impossibile leggere il file dati del logger: </translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_loop.cpp" line="377"/>
         <source>Reload Logger: </source>
         <translation>Ricaricamento logger: </translation>
     </message>
@@ -983,12 +833,10 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CMessage</name>
     <message>
-        <location filename="../../dialogs/widgets/cmessage.ui" line="14"/>
         <source>Dialog</source>
         <translation>Finestra di dialogo</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cmessage.ui" line="29"/>
         <source>TextLabel</source>
         <translation>Etichetta</translation>
     </message>
@@ -996,42 +844,34 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPass</name>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="20"/>
         <source>Dialog</source>
         <translation>Finestra di dialogo</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="26"/>
         <source>No Password</source>
         <translation>Nessuna password</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="33"/>
         <source>Set Password</source>
         <translation>Imposta password</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="40"/>
         <source>Password</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="48"/>
         <source>Enter new Password</source>
         <translation>Inserire la nuova password</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="94"/>
         <source>Enter new Password again</source>
         <translation>Inserire di nuovo la nuova password</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.cpp" line="70"/>
         <source>The logger cannot store this password: use Latin-1 characters other than ÿ</source>
         <translation>Il logger non può memorizzare questa password: usare caratteri Latin-1 diversi da ÿ</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.cpp" line="89"/>
         <source>Maximum password length: 16 characters</source>
         <translation>Lunghezza massima della password: 16 caratteri</translation>
     </message>
@@ -1039,22 +879,18 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPassAsk</name>
     <message>
-        <location filename="../../dialogs/widgets/cpassask.ui" line="14"/>
         <source>Dialog</source>
         <translation>Finestra di dialogo</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpassask.ui" line="29"/>
         <source>This logger / file is password protected.</source>
         <translation>Questo logger / file è protetto da password.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpassask.ui" line="38"/>
         <source>Password:</source>
         <translation>Password:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpassask.ui" line="86"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1062,994 +898,594 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPdf</name>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>EL</source>
         <translation>MB</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>L</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>N</source>
         <translation>N</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>H</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>EH</source>
         <translation>MA</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="74"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="74"/>
         <source>ALARM</source>
         <translation>ALLARME</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="206"/>
         <source>Time/Date (dd/mm/yy)</source>
         <translation>Ora/Data (gg/mm/aa)</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="209"/>
         <source>#Readings</source>
         <translation>N. misure</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="212"/>
         <source>Notes:</source>
         <translation>Note:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="400"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="115"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="158"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="127"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="79"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="133"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="206"/>
-        <location filename="../../pdf/reportrows.cpp" line="89"/>
         <source>Temperature</source>
         <translation>Temperatura</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="55"/>
         <source>The logger&apos;s PDF template was not written: %1 &quot;%2&quot; holds &quot;%3&quot;, which the logger would take for one of its own fields.</source>
         <translation>Il modello PDF del logger non è stato scritto: %1 &quot;%2&quot; contiene &quot;%3&quot;, che il logger scambierebbe per uno dei propri campi.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="99"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="479"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="627"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="817"/>
         <source>The logger&apos;s PDF template was not written: %1 cannot be replaced.</source>
         <translation>Il modello PDF del logger non è stato scritto: %1 non può essere sostituito.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="102"/>
         <source>The logger&apos;s PDF template was not written: no p1Lcd logger.</source>
         <translation>Il modello PDF del logger non è stato scritto: non è un logger p1Lcd.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="125"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="323"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="833"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="488"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="43"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="49"/>
-        <location filename="../../pdf/dualchannelrows.h" line="57"/>
-        <location filename="../../pdf/productionrows.cpp" line="73"/>
         <source>Device Name:</source>
         <translation>Nome dispositivo:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="127"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="325"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="834"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
-        <location filename="../../pdf/dualchannelrows.h" line="59"/>
-        <location filename="../../pdf/productionrows.cpp" line="74"/>
         <source>Device Type:</source>
         <translation>Tipo dispositivo:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="127"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="687"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="84"/>
-        <location filename="../../pdf/productionrows.cpp" line="43"/>
         <source>Single use Int.Temp.</source>
         <translation>Monouso temp. int.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="128"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="326"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="835"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="46"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
-        <location filename="../../pdf/dualchannelrows.h" line="60"/>
-        <location filename="../../pdf/productionrows.cpp" line="75"/>
         <source>Serial Number:</source>
         <translation>Numero di serie:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="129"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="327"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="836"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="47"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="52"/>
-        <location filename="../../pdf/dualchannelrows.h" line="61"/>
-        <location filename="../../pdf/productionrows.cpp" line="76"/>
         <source>Time Zone</source>
         <translation>Fuso orario</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="130"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="328"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="837"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="48"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="53"/>
-        <location filename="../../pdf/dualchannelrows.h" line="62"/>
-        <location filename="../../pdf/productionrows.cpp" line="77"/>
         <source>Firmware Version:</source>
         <translation>Versione firmware:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="133"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="330"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="489"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="50"/>
-        <location filename="../../pdf/dualchannelrows.h" line="64"/>
-        <location filename="../../pdf/productionrows.cpp" line="80"/>
         <source>Software Version:</source>
         <translation>Versione software:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="138"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="337"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="53"/>
-        <location filename="../../pdf/dualchannelrows.h" line="71"/>
         <source>Conf. Trip Dur.:</source>
         <translation>Durata missione conf.:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="139"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="338"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="843"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="59"/>
-        <location filename="../../pdf/dualchannelrows.h" line="72"/>
-        <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Temp. Unit:</source>
         <translation>Unità temp.:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="140"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="339"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="843"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="59"/>
-        <location filename="../../pdf/dualchannelrows.h" line="72"/>
-        <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Celsius</source>
         <translation>Celsius</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="140"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="339"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="843"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="59"/>
-        <location filename="../../pdf/dualchannelrows.h" line="72"/>
-        <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="148"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="341"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="844"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="58"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
-        <location filename="../../pdf/dualchannelrows.h" line="74"/>
-        <location filename="../../pdf/productionrows.cpp" line="84"/>
         <source>Temp. Range:</source>
         <translation>Campo temp.:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="155"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="348"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="847"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="490"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="61"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="63"/>
-        <location filename="../../pdf/dualchannelrows.h" line="77"/>
-        <location filename="../../pdf/productionrows.cpp" line="87"/>
         <source>Sampling Rate:</source>
         <translation>Intervallo di misura:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="156"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="349"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="848"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="62"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="64"/>
-        <location filename="../../pdf/dualchannelrows.h" line="78"/>
-        <location filename="../../pdf/productionrows.cpp" line="88"/>
         <source>Start Delay:</source>
         <translation>Ritardo di avvio:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="158"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="351"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="830"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="40"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="44"/>
-        <location filename="../../pdf/dualchannelrows.h" line="55"/>
-        <location filename="../../pdf/productionrows.cpp" line="68"/>
         <source>Parameter not set</source>
         <translation>Parametro non impostato</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="159"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="352"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="849"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="64"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="65"/>
-        <location filename="../../pdf/dualchannelrows.h" line="79"/>
-        <location filename="../../pdf/productionrows.cpp" line="89"/>
         <source>Start Time:</source>
         <translation>Ora di avvio:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="162"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="354"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="851"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="66"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="67"/>
-        <location filename="../../pdf/dualchannelrows.h" line="81"/>
-        <location filename="../../pdf/productionrows.cpp" line="90"/>
         <source>Stop Time:</source>
         <translation>Ora di arresto:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="166"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="357"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="73"/>
-        <location filename="../../pdf/dualchannelrows.h" line="88"/>
         <source>Configured by:</source>
         <translation>Configurato da:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="167"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="358"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="74"/>
-        <location filename="../../pdf/dualchannelrows.h" line="89"/>
         <source>Configured on:</source>
         <translation>Configurato il:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="205"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="504"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="656"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="865"/>
         <source>Summary / Statistics</source>
         <translation>Riepilogo / Statistiche</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="207"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="213"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="428"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="501"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="654"/>
-        <location filename="../../pdf/cpdf_production.cpp" line="64"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="219"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="251"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="276"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="209"/>
-        <location filename="../../pdf/reportrows.cpp" line="448"/>
-        <location filename="../../pdf/reportrows.cpp" line="461"/>
         <source>Description:</source>
         <translation>Descrizione:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="218"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="433"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="877"/>
         <source>The logger&apos;s PDF template was not written: the PDF library could not start a document.</source>
         <translation>Il modello PDF del logger non è stato scritto: la libreria PDF non ha potuto creare un documento.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="225"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="449"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="882"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="548"/>
-        <location filename="../../pdf/cpdf_production.cpp" line="46"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="210"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="242"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="265"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="198"/>
         <source>Specification &amp; Configuration</source>
         <translation>Caratteristiche &amp; configurazione</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="227"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="451"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="212"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="244"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="269"/>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Allarmi (tempo sopra / sotto le soglie)</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="240"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Questo p1Lcd, con un&apos;accuratezza di +/-0,3°C da -40°C a +80°C (+/-0,6°F da -40°F a +176°F) e una risoluzione di 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="242"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="301"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>Questo p1Lcd, con un&apos;accuratezza di +/-0,3°C da -40°C a +80°C (+/-0,6°F da -40°F a +176°F) e una risoluzione di 0,01°C (°F), è stato tarato nella camera di taratura di Pemto.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="261"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="468"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="895"/>
         <source>The logger&apos;s PDF template was not written: %1 could not be saved.</source>
         <translation>Il modello PDF del logger non è stato scritto: non è stato possibile salvare %1.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="708"/>
         <source>This p1Ri with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>Questo p1Ri, con un&apos;accuratezza di +/-0,3°C da -40°C a +80°C (+/-0,6°F da -40°F a +176°F) e una risoluzione di 0,01°C (°F), è stato tarato nella camera di taratura di Pemto.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="711"/>
         <source>This p1HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
         <translation>Questo p1HT, con un&apos;accuratezza di +/-0,2°C da -40°C a +125°C (da -40°F a +257°F) e una risoluzione di 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="713"/>
         <source>This p1Ri with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Questo p1Ri, con un&apos;accuratezza di +/-0,3°C da -40°C a +80°C (+/-0,6°F da -40°F a +176°F) e una risoluzione di 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="777"/>
         <source>This p1RiH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
         <translation>Questo p1RiH, con un&apos;accuratezza tipica in umidità relativa di 1,8 %RH da 0 a 100%RH, un tempo di risposta (T63%) di 4 s e una risoluzione di 0,01 %RH.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="820"/>
         <source>The logger&apos;s PDF template was not written: no Tuvo logger.</source>
         <translation>Il modello PDF del logger non è stato scritto: non è un logger Tuvo.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_production.cpp" line="84"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Pemto.</source>
         <translation>Questo p1Lcd, con un&apos;accuratezza di +/-0,3°C da -40°C a +80°C (+/-0,6°F da -40°F a +176°F) e una risoluzione di 0,01°C (°F), è stato testato nella camera climatica di Pemto.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_production.cpp" line="100"/>
         <source>Pemto Virus Heat Treat Protocol    File Created:</source>
         <translation>Protocollo Pemto di trattamento termico antivirale    File creato:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_production.cpp" line="124"/>
         <source>Quality Report                 File Created at:</source>
         <translation>Report qualità                 File creato il:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="839"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="51"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="55"/>
-        <location filename="../../pdf/dualchannelrows.h" line="65"/>
-        <location filename="../../pdf/productionrows.cpp" line="81"/>
         <source>Trip Number:</source>
         <translation>Numero missione:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="840"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="55"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="56"/>
-        <location filename="../../pdf/dualchannelrows.h" line="67"/>
-        <location filename="../../pdf/dualchannelrows.h" line="69"/>
-        <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Trips Remaining:</source>
         <translation>Missioni rimanenti:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="59"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="61"/>
-        <location filename="../../pdf/dualchannelrows.h" line="75"/>
-        <location filename="../../pdf/productionrows.cpp" line="85"/>
         <source>Battery:</source>
         <translation>Batteria:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="60"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="62"/>
-        <location filename="../../pdf/dualchannelrows.h" line="76"/>
-        <location filename="../../pdf/productionrows.cpp" line="86"/>
         <source>Total Records:</source>
         <translation>Misure totali:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="105"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="93"/>
-        <location filename="../../pdf/dualchannelrows.h" line="139"/>
         <source>Maximum Temperature:</source>
         <translation>Temperatura massima:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="105"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="93"/>
-        <location filename="../../pdf/dualchannelrows.h" line="139"/>
-        <location filename="../../pdf/dualchannelrows.h" line="162"/>
         <source>Status:</source>
         <translation>Stato:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
-        <location filename="../../pdf/dualchannelrows.h" line="140"/>
         <source>Minimum Temperature:</source>
         <translation>Temperatura minima:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
-        <location filename="../../pdf/dualchannelrows.h" line="140"/>
-        <location filename="../../pdf/dualchannelrows.h" line="163"/>
         <source>Trip Duration:</source>
         <translation>Durata missione:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="108"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="96"/>
-        <location filename="../../pdf/dualchannelrows.h" line="141"/>
         <source>Average Temperature:</source>
         <translation>Temperatura media:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="108"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="96"/>
-        <location filename="../../pdf/dualchannelrows.h" line="141"/>
-        <location filename="../../pdf/dualchannelrows.h" line="164"/>
         <source>Time within Spec:</source>
         <translation>Tempo entro i limiti:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="98"/>
-        <location filename="../../pdf/dualchannelrows.h" line="142"/>
         <source>Mean Kinetic Temp:</source>
         <translation>Temp. cinetica media:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="98"/>
-        <location filename="../../pdf/dualchannelrows.h" line="142"/>
-        <location filename="../../pdf/dualchannelrows.h" line="165"/>
         <source>Started Time:</source>
         <translation>Avviato il:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
-        <location filename="../../pdf/dualchannelrows.h" line="152"/>
-        <location filename="../../pdf/dualchannelrows.h" line="165"/>
         <source>Active Bookmarks:</source>
         <translation>Marcatori attivi:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
-        <location filename="../../pdf/dualchannelrows.h" line="152"/>
-        <location filename="../../pdf/dualchannelrows.h" line="166"/>
         <source>Stopped Time:</source>
         <translation>Arrestato il:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
-        <location filename="../../pdf/dualchannelrows.h" line="153"/>
-        <location filename="../../pdf/dualchannelrows.h" line="166"/>
         <source>Started by:</source>
         <translation>Avviato da:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="126"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
-        <location filename="../../pdf/dualchannelrows.h" line="153"/>
-        <location filename="../../pdf/dualchannelrows.h" line="167"/>
         <source>Memory Used:</source>
         <translation>Memoria utilizzata:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="115"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="120"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="93"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="98"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="118"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="119"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="126"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="103"/>
-        <location filename="../../pdf/dualchannelrows.h" line="167"/>
         <source>Stopped by:</source>
         <translation>Arrestato da:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="158"/>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
         <translation>L&apos;apparecchiatura di riferimento utilizzata è riferibile al National Institute of Standards and Technology. Strumento:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="160"/>
         <source>Statement of accuracy: </source>
         <translation>Dichiarazione di accuratezza: </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cpdftemplate.cpp" line="84"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="214"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="247"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="272"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="204"/>
         <source>Summary / Statistics         File Created at:</source>
         <translation>Riepilogo / Statistiche         File creato il:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="228"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="308"/>
         <source>This p1Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Questo p1Lcd ha un&apos;accuratezza di +/-0,3°C da -40°C a +80°C (+/-0,6°F da -40°F a +176°F) e una risoluzione di 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="535"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="62"/>
-        <location filename="../../pdf/productionrows.cpp" line="33"/>
         <source>Multi-use Temp/Hum</source>
         <translation>Multiuso temp./umid.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="538"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="65"/>
-        <location filename="../../pdf/productionrows.cpp" line="34"/>
         <source>Multi-use Ext.Temp.</source>
         <translation>Multiuso temp. est.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="540"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="685"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="67"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="82"/>
-        <location filename="../../pdf/productionrows.cpp" line="35"/>
-        <location filename="../../pdf/productionrows.cpp" line="41"/>
         <source>Multi-use Int.Temp.</source>
         <translation>Multiuso temp. int.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="113"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="162"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="137"/>
         <source>Humidity %R.H.</source>
         <translation>Umidità %R.H.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="117"/>
         <source>Light (Lux)</source>
         <translation>Luce (Lux)</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="590"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="585"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="265"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
         <translation>Questo p1Lcd ha un&apos;accuratezza di ±2,0%RH da 0%RH a 90%RH.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="561"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="532"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="266"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
         <translation>Questo p1Lcd ha un&apos;accuratezza di ±0,3°C da -40°C a +80°C.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="444"/>
         <source>The logger&apos;s PDF template was not written: the PDF library could not add a page.</source>
         <translation>Il modello PDF del logger non è stato scritto: la libreria PDF non ha potuto aggiungere una pagina.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="482"/>
         <source>The logger&apos;s PDF template was not written: no p1LcdRi logger.</source>
         <translation>Il modello PDF del logger non è stato scritto: non è un logger p1LcdRi.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="557"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="563"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="269"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
         <translation>Questo p1Lcd ha un&apos;accuratezza di ±0,2°C da -40°C a +80°C e una risoluzione di 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="560"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="567"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="273"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
         <translation>Questo p1Lcd ha un&apos;accuratezza di ±0,3°C da -40°C a +130°C.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="571"/>
         <source>Hum. Range:</source>
         <translation>Campo umid.:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="587"/>
         <source>This p1Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>Questo p1Lcd, con un&apos;accuratezza di +/-0,2°C da -40°C a +80°C (+/-0,6°F da -40°F a +176°F) e una risoluzione di 0,01°C (°F), è stato tarato nella camera di taratura di Pemto.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="630"/>
         <source>The logger&apos;s PDF template was not written: no p1Ri logger.</source>
         <translation>Il modello PDF del logger non è stato scritto: non è un logger p1Ri.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="683"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="80"/>
-        <location filename="../../pdf/productionrows.cpp" line="39"/>
         <source>Multi-use High Temp.</source>
         <translation>Multiuso alta temp.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="685"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="82"/>
-        <location filename="../../pdf/productionrows.cpp" line="41"/>
         <source>Multi-use Int.Temp/Hum</source>
         <translation>Multiuso temp./umid. int.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="158"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="133"/>
         <source>External Temperature</source>
         <translation>Temperatura esterna</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="160"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="135"/>
         <source>Ambient Temperature</source>
         <translation>Temperatura ambiente</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="739"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="289"/>
         <source>This p1Ri with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
         <translation>Questo p1Ri, con un&apos;accuratezza tipica in temperatura di +/-0,2°C da -40°C a +80°C (da -40°F a +176°F), un tempo di risposta (T63%) di 2 s e una risoluzione di 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="293"/>
         <source>This p1Ri has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Questo p1Ri ha un&apos;accuratezza di +/-0,3°C da -40°C a +80°C (+/-0,6°F da -40°F a +176°F) e una risoluzione di 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="305"/>
         <source>This p1Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
         <translation>Questo p1Lcd, con un&apos;accuratezza tipica in umidità relativa di 1,8 %RH da 0 a 100%RH, un tempo di risposta (T63%) di 4 s e una risoluzione di 0,01 %RH.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="834"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
         <source>Multi-use Smart Logger</source>
         <translation>Logger intelligente multiuso</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="103"/>
-        <location filename="../../pdf/reportrows.cpp" line="448"/>
         <source>Sensor Serial:</source>
         <translation>N. di serie sensore:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="862"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="107"/>
         <source>Calibration Date:</source>
         <translation>Data di taratura:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="884"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="200"/>
         <source>Alarm Status/Statistics</source>
         <translation>Stato allarmi/Statistiche</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="229"/>
         <source>This Rilo with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Calvirex Recorders Calibration Chamber.</source>
         <translation>Questo Rilo, con un&apos;accuratezza di +/-0,5°C da -40°C a -10°C, +/-0,3°C da -10°C a 80°C (+/-0,9°F da -40°F a 14°F, +/-0,6°F da 14°F a 176°F) e una risoluzione di 0,01°C (°F), è stato tarato in temperatura nella camera di taratura Calvirex Recorders.</translation>
     </message>
     <message>
-        <location filename="../../pdf/dualchannelrows.h" line="162"/>
         <source>Maximum Humidity:</source>
         <translation>Umidità massima:</translation>
     </message>
     <message>
-        <location filename="../../pdf/dualchannelrows.h" line="163"/>
         <source>Minimum Humidity:</source>
         <translation>Umidità minima:</translation>
     </message>
     <message>
-        <location filename="../../pdf/dualchannelrows.h" line="164"/>
         <source>Average Humidity:</source>
         <translation>Umidità media:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="335"/>
-        <location filename="../../pdf/productionrows.cpp" line="57"/>
         <source>Multiple</source>
         <translation>Multiplo</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="63"/>
         <source>DST</source>
         <translation>Ora legale</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="71"/>
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="73"/>
         <source>In start delay</source>
         <translation>In ritardo di avvio</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="75"/>
         <source>Recording</source>
         <translation>In registrazione</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="77"/>
         <source>Stopped</source>
         <translation>Arrestato</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="85"/>
-        <location filename="../../pdf/reportrows.cpp" line="98"/>
         <source>Manual</source>
         <translation>Manuale</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="87"/>
         <source>Start timer</source>
         <translation>Avvio programmato</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="98"/>
         <source>Low batt.</source>
         <translation>Batteria scarica</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="100"/>
         <source>Memory full</source>
         <translation>Memoria piena</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="102"/>
         <source>#Records reached</source>
         <translation>N. misure raggiunto</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="104"/>
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="106"/>
         <source>Stop  timer</source>
         <translation>Arresto programmato</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="124"/>
         <source>Calibration due:</source>
         <translation>Scadenza taratura:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="160"/>
         <source>Hum.</source>
         <translation>Umid.</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="160"/>
         <source>Temp.</source>
         <translation>Temp.</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="162"/>
-        <location filename="../../pdf/reportrows.cpp" line="164"/>
         <source>Type:</source>
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="162"/>
-        <location filename="../../pdf/reportrows.cpp" line="164"/>
         <source>Consecutive</source>
         <translation>Consecutivo</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="163"/>
-        <location filename="../../pdf/reportrows.cpp" line="164"/>
         <source>Total</source>
         <translation>Totale</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="163"/>
-        <location filename="../../pdf/reportrows.cpp" line="165"/>
         <source>Out of Spec.</source>
         <translation>Fuori limite</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>EH:</source>
         <translation>MA:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>H:</source>
         <translation>A:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>L:</source>
         <translation>B:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>EL:</source>
         <translation>MB:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="175"/>
         <source>not set</source>
         <translation>non impostato</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="417"/>
-        <location filename="../../pdf/reportrows.cpp" line="432"/>
         <source>Elapsed</source>
         <translation>Trascorso</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="417"/>
-        <location filename="../../pdf/reportrows.cpp" line="433"/>
         <source>Time</source>
         <translation>Ora</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="449"/>
-        <location filename="../../pdf/reportrows.cpp" line="461"/>
         <source>File Created at:</source>
         <translation>File creato il:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="511"/>
         <source>File Created by:</source>
         <translation>File creato da:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="254"/>
         <source>No selected logger is a p1LcdRi logger with a recording.</source>
         <translation>Nessuno dei logger selezionati è un p1LcdRi con dati registrati.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="256"/>
         <source>The reference logger&apos;s interval is 0 s, so the cycle has no steps.</source>
         <translation>L&apos;intervallo del logger di riferimento è 0 s, quindi il ciclo non ha passi.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="258"/>
         <source>The cycle holds more than %1 steps at the reference logger&apos;s interval: the recordings lie too far apart.</source>
         <translation>Il ciclo contiene più di %1 passi all&apos;intervallo del logger di riferimento: le registrazioni sono troppo distanti tra loro.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="458"/>
         <source>The PDF library could not begin the report.</source>
         <translation>La libreria PDF non ha potuto iniziare il report.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="467"/>
         <source>This report was generated using the following raw dataset:</source>
         <translation>Questo report è stato generato a partire dal seguente set di dati grezzi:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="491"/>
         <source>Cycle start:</source>
         <translation>Inizio ciclo:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="492"/>
         <source>Cycle end:</source>
         <translation>Fine ciclo:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="493"/>
         <source>Duration cycle:</source>
         <translation>Durata ciclo:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="494"/>
         <source># Loggers:</source>
         <translation>N. logger:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="506"/>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
         <translation>[RGB1.0,0.0,0.0]Più alto:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="512"/>
         <source>[RGB0.0,0.0,1.0]Lowest:</source>
         <translation>[RGB0.0,0.0,1.0]Più basso:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="526"/>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
         <translation>L&apos;apparecchiatura di riferimento utilizzata è riferibile al National Institute of Standards and Technology.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="559"/>
         <source>Hot &amp; Cold spots</source>
         <translation>Punti caldi &amp; freddi</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="581"/>
         <source>High &amp; Low spots</source>
         <translation>Punti alti &amp; bassi</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="675"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="723"/>
         <source>Cancelled: no report was written, and the files already there were kept.</source>
         <translation>Annullato: nessun report è stato scritto, i file già presenti sono stati mantenuti.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="680"/>
         <source>The report could not be saved as %1.</source>
         <translation>Non è stato possibile salvare il report come %1.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="697"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="735"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="762"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="829"/>
         <source>The raw-data file %1 could not be written: %2</source>
         <translation>Non è stato possibile scrivere il file dei dati grezzi %1: %2</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="820"/>
         <source>The raw-data file was cancelled; %1 was left as it was.</source>
         <translation>Il file dei dati grezzi è stato annullato; %1 è rimasto invariato.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_table.cpp" line="32"/>
         <source>Internal:</source>
         <translation>Interno:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_table.cpp" line="36"/>
         <source>External:</source>
         <translation>Esterno:</translation>
     </message>
@@ -2057,66 +1493,50 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPlot</name>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="191"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="214"/>
         <source>External Temperature</source>
         <translation>Temperatura esterna</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="192"/>
         <source>Internal Temperature</source>
         <translation>Temperatura interna</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="197"/>
         <source>%1</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="221"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="234"/>
         <source>Internal Humidity (%RH)</source>
         <translation>Umidità interna (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="223"/>
         <source>Internal Light (Lux)</source>
         <translation>Luce interna (Lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="233"/>
         <source>Ambient Temperature</source>
         <translation>Temperatura ambiente</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="119"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="270"/>
         <source>Date &amp; Time</source>
         <translation>Data &amp; ora</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="410"/>
         <source>External Temperature (°C)</source>
         <translation>Temperatura esterna (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="410"/>
         <source>Temperature (°C)</source>
         <translation>Temperatura (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="414"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="420"/>
         <source>Humidity (%RH)</source>
         <translation>Umidità (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="416"/>
         <source>Light (Lux)</source>
         <translation>Luce (Lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="418"/>
         <source>Ambient Temperature (°C)</source>
         <translation>Temperatura ambiente (°C)</translation>
     </message>
@@ -2124,92 +1544,70 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CServerLink</name>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="167"/>
-        <location filename="../../app/server/cserverlink.cpp" line="209"/>
-        <location filename="../../app/server/cserverlink.cpp" line="231"/>
-        <location filename="../../app/server/cserverlink.cpp" line="262"/>
         <source>No server is configured.</source>
         <translation>Nessun server configurato.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="174"/>
-        <location filename="../../app/server/cserverlink.cpp" line="192"/>
         <source>The address is not on the server.</source>
         <translation>L&apos;indirizzo non esiste sul server.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="267"/>
         <source>The query could not be enciphered.</source>
         <translation>Non è stato possibile cifrare la richiesta.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="292"/>
-        <location filename="../../app/server/cserverlink.cpp" line="640"/>
         <source>Upgrade information not found on the server:</source>
         <translation>Informazioni di aggiornamento non trovate sul server:</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="294"/>
-        <location filename="../../app/server/cserverlink.cpp" line="318"/>
         <source>Server request failed: %1</source>
         <translation>Richiesta al server non riuscita: %1</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="467"/>
         <source>New calibration coeficient have been downloaded and will be transfered into the Rilo during the next configuration.
 </source>
         <translation>I nuovi coefficienti di taratura sono stati scaricati e verranno trasferiti nel Rilo alla prossima configurazione.
 </translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="468"/>
         <source>The new calibration date is: %1
 </source>
         <translation>La nuova data di taratura è: %1
 </translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="469"/>
         <source>The due calibration date is: %1</source>
         <translation>La data di scadenza della taratura è: %1</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="507"/>
         <source>Calibration file not found on the server.</source>
         <translation>File di taratura non trovato sul server.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="516"/>
         <source>The calibration file from the server is too large.</source>
         <translation>Il file di taratura del server è troppo grande.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="546"/>
         <source>The file from the server is too large: not saved.</source>
         <translation>Il file del server è troppo grande: non salvato.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="551"/>
         <source>The server sent a page instead of a file: not saved.</source>
         <translation>Il server ha inviato una pagina invece di un file: non salvato.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="650"/>
         <source>This new version is available: </source>
         <translation>È disponibile questa nuova versione: </translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="650"/>
         <source>Do you want this upgrade ?</source>
         <translation>Eseguire questo aggiornamento?</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="656"/>
         <source>The download page could not be opened.</source>
         <translation>Impossibile aprire la pagina di download.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="660"/>
         <source>This application is up to date: </source>
         <translation>Questa applicazione è aggiornata: </translation>
     </message>
@@ -2217,779 +1615,604 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CSettings</name>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="32"/>
         <source>Dialog</source>
         <translation>Finestra di dialogo</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="60"/>
         <source>General</source>
         <translation>Generale</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="66"/>
         <source>Defaults Settings</source>
         <translation>Impostazioni predefinite</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="84"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2119"/>
         <source>Home Path</source>
         <translation>Cartella principale</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="102"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2135"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2223"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2403"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="111"/>
         <source>Create sub-folder by:</source>
         <translation>Crea sottocartella per:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="124"/>
         <source>None</source>
         <translation>Nessuna</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="131"/>
         <source>Date (yyyymmdd)</source>
         <translation>Data (aaaammgg)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="138"/>
         <source>Device Name</source>
         <translation>Nome dispositivo</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="145"/>
         <source>Serial Number</source>
         <translation>Numero di serie</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="152"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1094"/>
         <source>Description</source>
         <translation>Descrizione</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="159"/>
         <source>Set file name after separator &apos;|&apos;</source>
         <translation>Nome file dopo il separatore &apos;|&apos;</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="166"/>
         <source>Time Zone:</source>
         <translation>Fuso orario:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="195"/>
         <source>Language:</source>
         <translation>Lingua:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="215"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ora dell&apos;Est - Ontario &amp;amp; Québec - gran parte delle località&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="222"/>
         <source>Current Time at specified location:</source>
         <translation>Ora attuale nella località indicata:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="229"/>
         <source>Temperature Unit:</source>
         <translation>Unità di temperatura:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="252"/>
         <source>Excel CSV Separator:</source>
         <translation>Separatore CSV Excel:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="268"/>
         <source>Excel Decimal:</source>
         <translation>Decimale Excel:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="281"/>
         <source>MKT Activation Energy (kJ/mol):</source>
         <translation>Energia di attivazione MKT (kJ/mol):</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="310"/>
         <source>Start Button Delay (sec.)</source>
         <translation>Ritardo pulsante avvio (s)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="320"/>
         <source>Sound Enable</source>
         <translation>Suono attivo</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="327"/>
         <source>Auto. Upgrade Disable</source>
         <translation>Aggiorn. auto. disattivato</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="336"/>
         <source>Template Button Module</source>
         <translation>Modulo pulsanti modello</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="343"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2319"/>
         <source>Profiles</source>
         <translation>Profili</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="350"/>
         <source>Calibration Update Module</source>
         <translation>Modulo aggiorn. taratura</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="357"/>
         <source>Calibration Date Update Module</source>
         <translation>Modulo aggiorn. date taratura</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="364"/>
         <source>User Offset Module</source>
         <translation>Modulo offset utente</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="371"/>
         <source>WYN mode</source>
         <translation>Modalità WYN</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="378"/>
         <source>21CFR part 11</source>
         <translation>21CFR parte 11</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="385"/>
         <source>User Maintenance Mode</source>
         <translation>Modalità manutenzione utente</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="397"/>
         <source>On Logger Detection</source>
         <translation>Al rilevamento del logger</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="403"/>
         <source>Set Tab</source>
         <translation>Imposta scheda</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="420"/>
         <source>Add date and time to file name.</source>
         <translation>Aggiungi data e ora al nome del file.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="437"/>
         <source>Save PMD</source>
         <translation>Salva PMD</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="444"/>
         <source>Save TXT</source>
         <translation>Salva TXT</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="451"/>
         <source>Save CSV</source>
         <translation>Salva CSV</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="458"/>
         <source>Save PDF</source>
         <translation>Salva PDF</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="465"/>
         <source>Open PDF</source>
         <translation>Apri PDF</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="472"/>
         <source>Save JPG</source>
         <translation>Salva JPG</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="482"/>
         <source>Logger</source>
         <translation>Logger</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="497"/>
         <source>Auto Reload</source>
         <translation>Ricarica auto</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="504"/>
         <source>Beep Button</source>
         <translation>Bip pulsante</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="511"/>
         <source>Beep Alarm</source>
         <translation>Bip allarme</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="518"/>
         <source>Double Check</source>
         <translation>Doppio controllo</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="555"/>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="176"/>
         <source>Graph</source>
         <translation>Grafico</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="561"/>
         <source>Color / Width / Themes</source>
         <translation>Colore / Spessore / Temi</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="569"/>
         <source>Background</source>
         <translation>Sfondo</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="604"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1434"/>
         <source>Curve</source>
         <translation>Curva</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="655"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1485"/>
         <source>Curve #2</source>
         <translation>Curva n. 2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="706"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1536"/>
         <source>Very high alarm</source>
         <translation>Allarme molto alto</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="757"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1587"/>
         <source>High alarm</source>
         <translation>Allarme alto</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="808"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1638"/>
         <source>Low alarm</source>
         <translation>Allarme basso</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="859"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1689"/>
         <source>Very low alarm</source>
         <translation>Allarme molto basso</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="910"/>
         <source>Text</source>
         <translation>Testo</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="964"/>
         <source>Grid</source>
         <translation>Griglia</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1015"/>
         <source>Theme</source>
         <translation>Tema</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1050"/>
         <source>Zoom fit to screen</source>
         <translation>Zoom adattato allo schermo</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1057"/>
         <source>Show Title</source>
         <translation>Mostra titolo</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1064"/>
         <source>Show Statistics</source>
         <translation>Mostra statistiche</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1071"/>
         <source>Show Statistics Table</source>
         <translation>Mostra tabella statistiche</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1080"/>
         <source>Show legends</source>
         <translation>Mostra legende</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1087"/>
         <source>Serial Number (multi-link)</source>
         <translation>Numero di serie (multi-link)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1149"/>
         <source>border-image: url(:/Pictures/alarmLine.png);</source>
         <translation>border-image: url(:/Pictures/alarmLine.png);</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1177"/>
         <source>border-image: url(:/Pictures/alarmFill.png);</source>
         <translation>border-image: url(:/Pictures/alarmFill.png);</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1203"/>
         <source>Style Lines</source>
         <translation>Stile linee</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1216"/>
         <source>Style Filled</source>
         <translation>Stile riempito</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1245"/>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="176"/>
         <source>Data</source>
         <translation>Dati</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1251"/>
         <source>Data Options:</source>
         <translation>Opzioni dati:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1257"/>
         <source>Add Specifications</source>
         <translation>Aggiungi caratteristiche</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1264"/>
         <source>Add Alarms</source>
         <translation>Aggiungi allarmi</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1271"/>
         <source>Add Statistics</source>
         <translation>Aggiungi statistiche</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1278"/>
         <source>Add Data</source>
         <translation>Aggiungi dati</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1310"/>
         <source>Colors Off</source>
         <translation>Senza colori</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1342"/>
         <source>Colored text</source>
         <translation>Testo colorato</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1374"/>
         <source>Colored background</source>
         <translation>Sfondo colorato</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1391"/>
         <source>Multi-link sync. on date and time</source>
         <translation>Sincr. multi-link su data e ora</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1398"/>
         <source>Multi-link sync. from first record</source>
         <translation>Sincr. multi-link dalla prima misura</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1422"/>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1428"/>
         <source>PDF Color / Width</source>
         <translation>Colore / Spessore PDF</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1742"/>
         <source>Default</source>
         <translation>Predefinito</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1767"/>
         <source>PDF X &amp;&amp; Y ranges</source>
         <translation>Scale X &amp;&amp; Y del PDF</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1777"/>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="510"/>
         <source>Internal Temperature</source>
         <translation>Temperatura interna</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1783"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1920"/>
         <source>Manual Range</source>
         <translation>Scala manuale</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1790"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1927"/>
         <source>Get Range from Graph</source>
         <translation>Prendi scala dal grafico</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1797"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1934"/>
         <source>X Start</source>
         <translation>Inizio X</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1816"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1842"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1953"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1979"/>
         <source>dd/MM/yyyy hh:mm</source>
         <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1823"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1960"/>
         <source>X End</source>
         <translation>Fine X</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1849"/>
         <source>Y Max (°C)</source>
         <translation>Y max (°C)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1881"/>
         <source>Y Min (°C)</source>
         <translation>Y min (°C)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1914"/>
         <source>Humidity</source>
         <translation>Umidità</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1986"/>
         <source>Y Max (%R.H.)</source>
         <translation>Y max (%R.H.)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2018"/>
         <source>Y Min (%R.H.)</source>
         <translation>Y min (%R.H.)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2057"/>
         <source>PDF Options.</source>
         <translation>Opzioni PDF.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2063"/>
         <source>Add data into the PDF generated by this application</source>
         <translation>Aggiungi i dati nel PDF generato da questa applicazione</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2070"/>
         <source>Add MKT in Multi-selection Report</source>
         <translation>Aggiungi MKT nel report multiselezione</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2077"/>
         <source>Open PDF when created</source>
         <translation>Apri il PDF dopo la creazione</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2101"/>
         <source>Calibration</source>
         <translation>Taratura</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2107"/>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2142"/>
         <source>Raw Data Mode</source>
         <translation>Modalità dati grezzi</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2149"/>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
         <translation>T int.=Regolata / T est.=Grezza</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2156"/>
         <source>Force LCD ON</source>
         <translation>Forza LCD acceso</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2163"/>
         <source>Calibration As Found (save calibration file in vMD Path)</source>
         <translation>Taratura come trovato (salva il file di taratura nella cartella vMD)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2187"/>
         <source>User / Admin</source>
         <translation>Utente / Admin</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2193"/>
         <source>User / Admin settings path</source>
         <translation>Percorso impostazioni utente / admin</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2199"/>
         <source>Local machine</source>
         <translation>Computer locale</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2206"/>
         <source>Remote path</source>
         <translation>Percorso remoto</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2213"/>
         <source>Path:</source>
         <translation>Percorso:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2247"/>
         <source>Admin</source>
         <translation>Admin</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2253"/>
         <source>CalCert Server address</source>
         <translation>Indirizzo server CalCert</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2269"/>
         <source>CalCert FTP user name</source>
         <translation>Nome utente FTP CalCert</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2285"/>
         <source>CalCert FTP password</source>
         <translation>Password FTP CalCert</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2325"/>
         <source>Profiles Edit</source>
         <translation>Modifica profili</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2347"/>
         <source>Name:</source>
         <translation>Nome:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2379"/>
         <source>ID:</source>
         <translation>ID:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2393"/>
         <source>Template file:</source>
         <translation>File modello:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2412"/>
         <source>Export All</source>
         <translation>Esporta tutto</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2419"/>
         <source>Import All</source>
         <translation>Importa tutto</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="70"/>
         <source>The file is larger than 1 MiB.</source>
         <translation>Il file supera 1 MiB.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="74"/>
         <source>The file holds no valid JSON: %1.</source>
         <translation>Il file non contiene JSON valido: %1.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="76"/>
         <source>The file holds no list of profiles.</source>
         <translation>Il file non contiene un elenco di profili.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="79"/>
         <source>The file holds more than %1 profiles.</source>
         <translation>Il file contiene più di %1 profili.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="88"/>
         <source>Profile %1: &quot;%2&quot; is not a text.</source>
         <translation>Profilo %1: &quot;%2&quot; non è un testo.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="92"/>
         <source>Profile %1: the ID must be at most %2 printable characters.</source>
         <translation>Profilo %1: l&apos;ID deve avere al massimo %2 caratteri stampabili.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="106"/>
-        <location filename="../../mainwindow/profileexchange.cpp" line="113"/>
         <source>The file cannot be read: %1</source>
         <translation>Impossibile leggere il file: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="126"/>
         <source>The file cannot be written: %1</source>
         <translation>Impossibile scrivere il file: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/settingsrules.cpp" line="56"/>
         <source>Daylight</source>
         <translation>Ora legale</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/settingsrules.cpp" line="63"/>
         <source>Location:</source>
         <translation>Località:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/settingsrules.cpp" line="67"/>
         <source>Daylight time</source>
         <translation>Ora legale</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/settingsrules.cpp" line="74"/>
         <source>Current Time at specified location: </source>
         <translation>Ora attuale nella località indicata: </translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="176"/>
         <source>Configure</source>
         <translation>Configura</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="178"/>
         <source>White</source>
         <translation>Bianco</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="178"/>
         <source>Grey</source>
         <translation>Grigio</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="178"/>
         <source>Dark</source>
         <translation>Scuro</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="182"/>
         <source>Celsius</source>
         <translation>Celsius</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="182"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="184"/>
         <source>Tab</source>
         <translation>Tabulazione</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="184"/>
         <source>Space</source>
         <translation>Spazio</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="511"/>
         <source>External Temperature</source>
         <translation>Temperatura esterna</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="733"/>
         <source>%1 Home Path</source>
         <translation>%1 Cartella principale</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="761"/>
         <source>Please, restart the application.</source>
         <translation>Riavviare l&apos;applicazione.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1049"/>
         <source>%1 Calibration Path</source>
         <translation>%1 Cartella taratura</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1093"/>
         <source>%1 User / Admin Path</source>
         <translation>%1 Cartella utente / admin</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1103"/>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1124"/>
         <source>This folder cannot hold the user administration: %1</source>
         <translation>Questa cartella non può ospitare la gestione utenti: %1</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1257"/>
         <source>%1 Template File Open</source>
         <translation>%1 Apri file modello</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1296"/>
         <source>Save Profiles</source>
         <translation>Salva profili</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1296"/>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1308"/>
         <source>JSON Files (*.json);;All Files (*)</source>
         <translation>File JSON (*.json);;Tutti i file (*)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1301"/>
         <source>The profiles were not exported to %1.
 %2</source>
         <translation>I profili non sono stati esportati in %1.
 %2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1308"/>
         <source>Open Profiles</source>
         <translation>Apri profili</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1315"/>
         <source>The profiles of %1 were not imported; the list is unchanged.
 %2</source>
         <translation>I profili di %1 non sono stati importati; l&apos;elenco è invariato.
@@ -2999,446 +2222,346 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CTable</name>
     <message>
-        <location filename="../../app/settings/cfile_export.cpp" line="84"/>
-        <location filename="../../presentation/reporttable.cpp" line="115"/>
         <source>Time</source>
         <translation>Ora</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="67"/>
-        <location filename="../../presentation/reporttable.cpp" line="80"/>
-        <location filename="../../presentation/reporttable.cpp" line="97"/>
-        <location filename="../../presentation/reporttable.cpp" line="100"/>
-        <location filename="../../presentation/reporttable.cpp" line="102"/>
         <source>Internal T.°C</source>
         <translation>T. interna °C</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="80"/>
-        <location filename="../../presentation/reporttable.cpp" line="99"/>
-        <location filename="../../presentation/reporttable.cpp" line="102"/>
         <source>External T.°C</source>
         <translation>T. esterna °C</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="82"/>
-        <location filename="../../presentation/reporttable.cpp" line="97"/>
         <source>Internal R.H.%</source>
         <translation>U.R. interna %</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="84"/>
         <source>Internal Lux</source>
         <translation>Lux interni</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="99"/>
         <source>Ambient T.°C</source>
         <translation>T. ambiente °C</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="115"/>
         <source>Elapsed</source>
         <translation>Trascorso</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="162"/>
         <source>Daylight</source>
         <translation>Ora legale</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="10"/>
         <source>not set</source>
         <translation>non impostato</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="99"/>
         <source>Extra High Alarm:</source>
         <translation>Allarme molto alto:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="100"/>
         <source>Extra High Consecutive delay before alarm:</source>
         <translation>Ritardo consecutivo prima dell&apos;allarme molto alto:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="101"/>
         <source>Extra High Total delay before alarm:</source>
         <translation>Ritardo totale prima dell&apos;allarme molto alto:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="102"/>
         <source>Extra High Out of Specification:</source>
         <translation>Fuori limite molto alto:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="103"/>
         <source>High Alarm:</source>
         <translation>Allarme alto:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="104"/>
         <source>High Consecutive delay before alarm:</source>
         <translation>Ritardo consecutivo prima dell&apos;allarme alto:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="105"/>
         <source>High Total delay before alarm:</source>
         <translation>Ritardo totale prima dell&apos;allarme alto:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="106"/>
         <source>High Out of Specification:</source>
         <translation>Fuori limite alto:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="107"/>
         <source>Low Alarm:</source>
         <translation>Allarme basso:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="108"/>
         <source>Low Consecutive delay before alarm:</source>
         <translation>Ritardo consecutivo prima dell&apos;allarme basso:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="109"/>
         <source>Low Total delay before alarm:</source>
         <translation>Ritardo totale prima dell&apos;allarme basso:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="110"/>
         <source>Low Out of Specification:</source>
         <translation>Fuori limite basso:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="111"/>
         <source>Extra Low Alarm:</source>
         <translation>Allarme molto basso:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="112"/>
         <source>Extra Low Consecutive delay before alarm:</source>
         <translation>Ritardo consecutivo prima dell&apos;allarme molto basso:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="113"/>
         <source>Extra Low Total delay before alarm:</source>
         <translation>Ritardo totale prima dell&apos;allarme molto basso:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="114"/>
         <source>Extra Low Out of Specification:</source>
         <translation>Fuori limite molto basso:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="222"/>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Allarmi (tempo sopra / sotto le soglie)</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="141"/>
         <source>Parameter not set</source>
         <translation>Parametro non impostato</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="158"/>
         <source>Multiple:</source>
         <translation>Multiplo:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="160"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="160"/>
         <source>Celsius</source>
         <translation>Celsius</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="188"/>
         <source>%R.H.</source>
         <translation>%R.H.</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="191"/>
         <source>Lux</source>
         <translation>Lux</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="207"/>
         <source>Hum. Unit:</source>
         <translation>Unità umid.:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="208"/>
         <source>Hum. Range:</source>
         <translation>Campo umid.:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="210"/>
         <source>Lux Unit:</source>
         <translation>Unità lux:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="211"/>
         <source>Light Range:</source>
         <translation>Campo luce:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="218"/>
         <source>Device Name:</source>
         <translation>Nome dispositivo:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="219"/>
         <source>Serial Number:</source>
         <translation>Numero di serie:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="220"/>
         <source>Time Zone:</source>
         <translation>Fuso orario:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="221"/>
         <source>Firmware Version:</source>
         <translation>Versione firmware:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="222"/>
         <source>Description:</source>
         <translation>Descrizione:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="223"/>
         <source>Trip Number:</source>
         <translation>Numero missione:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="224"/>
         <source>Trips Remaining:</source>
         <translation>Missioni rimanenti:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="225"/>
         <source>Temp. Unit:</source>
         <translation>Unità temp.:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="226"/>
         <source>Temp. Range:</source>
         <translation>Campo temp.:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="227"/>
         <source>Battery:</source>
         <translation>Batteria:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="228"/>
         <source>Total Records:</source>
         <translation>Misure totali:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="229"/>
         <source>Sampling Rate:</source>
         <translation>Intervallo di misura:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="230"/>
         <source>Start Delay:</source>
         <translation>Ritardo di avvio:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="231"/>
         <source>Start Time:</source>
         <translation>Ora di avvio:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="232"/>
         <source>Stop Time:</source>
         <translation>Ora di arresto:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="233"/>
         <source>Recording Duration:</source>
         <translation>Durata registrazione:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="234"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="48"/>
         <source>Calibration Due:</source>
         <translation>Scadenza taratura:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="268"/>
         <source>Specification &amp; Configuration</source>
         <translation>Caratteristiche &amp; configurazione</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttabledata.cpp" line="495"/>
         <source>Data</source>
         <translation>Dati</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablestatistics.cpp" line="145"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="31"/>
         <source>Maximum Temperature:</source>
         <translation>Temperatura massima:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablestatistics.cpp" line="146"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="32"/>
         <source>Minimum Temperature:</source>
         <translation>Temperatura minima:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablestatistics.cpp" line="147"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="33"/>
         <source>Average Temperature:</source>
         <translation>Temperatura media:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablestatistics.cpp" line="148"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="34"/>
         <source>Mean Kinetic Temperature:</source>
         <translation>Temperatura cinetica media:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="35"/>
         <source>Active Bookmarks:</source>
         <translation>Marcatori attivi:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="36"/>
         <source>Started by:</source>
         <translation>Avviato da:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="37"/>
         <source>Stopped by:</source>
         <translation>Arrestato da:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="38"/>
         <source>Status:</source>
         <translation>Stato:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="39"/>
         <source>Trip Duration:</source>
         <translation>Durata missione:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="40"/>
         <source>Time within Specifications:</source>
         <translation>Tempo entro i limiti:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="41"/>
         <source>Started Time:</source>
         <translation>Avviato il:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="42"/>
         <source>Stopped Time:</source>
         <translation>Arrestato il:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="43"/>
         <source>Memory Used:</source>
         <translation>Memoria utilizzata:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="44"/>
         <source>Downloaded at:</source>
         <translation>Scaricato il:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="45"/>
         <source>F0:</source>
         <translation>F0:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="46"/>
         <source>Sensor Serial:</source>
         <translation>N. di serie sensore:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="47"/>
         <source>Calibration Date:</source>
         <translation>Data di taratura:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="49"/>
         <source>Odometer:</source>
         <translation>Contatore:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="107"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="113"/>
         <source>Manual</source>
         <translation>Manuale</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="107"/>
         <source>Start timer</source>
         <translation>Avvio programmato</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="107"/>
         <source>Temperature</source>
         <translation>Temperatura</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="112"/>
         <source>Low batt.</source>
         <translation>Batteria scarica</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="114"/>
         <source>Memory full</source>
         <translation>Memoria piena</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="115"/>
         <source>#Records reached</source>
         <translation>N. misure raggiunto</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="116"/>
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="117"/>
         <source>Stop  timer</source>
         <translation>Arresto programmato</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="122"/>
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="122"/>
         <source>In start delay</source>
         <translation>In ritardo di avvio</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="122"/>
         <source>Recording</source>
         <translation>In registrazione</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="123"/>
         <source>Stopped</source>
         <translation>Arrestato</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="250"/>
         <source>Summary / Statistics</source>
         <translation>Riepilogo / Statistiche</translation>
     </message>
@@ -3446,48 +2569,38 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CTemplateButton</name>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="14"/>
         <source>Dialog</source>
         <translation>Finestra di dialogo</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="22"/>
         <source>TextLabel</source>
         <translation>Etichetta</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="32"/>
         <source>Text:</source>
         <translation>Testo:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="45"/>
         <source>Picture:</source>
         <translation>Immagine:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="58"/>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="78"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="65"/>
         <source>Template:</source>
         <translation>Modello:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.cpp" line="44"/>
         <source>Template #%1</source>
         <translation>Modello n. %1</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.cpp" line="57"/>
         <source>%1 File Open</source>
         <translation>%1 Apri file</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.cpp" line="82"/>
         <source>%1 Template File Open</source>
         <translation>%1 Apri file modello</translation>
     </message>
@@ -3495,30 +2608,24 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CUserAdminNewPass</name>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="14"/>
         <source>Dialog</source>
         <translation>Finestra di dialogo</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="22"/>
         <source>User Admin New Password.
 Enter old password and two times the new one.</source>
         <translation>Nuova password (gestione utenti).
 Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="39"/>
         <source>User name:</source>
         <translation>Nome utente:</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="68"/>
         <source>Old Password:</source>
         <translation>Vecchia password:</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="94"/>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="120"/>
         <source>New Password:</source>
         <translation>Nuova password:</translation>
     </message>
@@ -3526,32 +2633,26 @@ Inserire la vecchia password e due volte quella nuova.</translation>
 <context>
     <name>CUserAdminPass</name>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="14"/>
         <source>Dialog</source>
         <translation>Finestra di dialogo</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="25"/>
         <source>User Admin Login</source>
         <translation>Accesso (gestione utenti)</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="41"/>
         <source>User name:</source>
         <translation>Nome utente:</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="57"/>
         <source>User name</source>
         <translation>Nome utente</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="70"/>
         <source>Password:</source>
         <translation>Password:</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="80"/>
         <source>Password</source>
         <translation>Password</translation>
     </message>
@@ -3559,87 +2660,70 @@ Inserire la vecchia password e due volte quella nuova.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="132"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>Impossibile leggere il file utenti %1. Gli accessi sono rifiutati finché non può essere letto o non viene ripristinato da un backup.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="137"/>
         <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
         <translation>Il file utenti %1 è stato modificato al di fuori del programma: il suo codice di autenticazione non corrisponde. Gli accessi sono rifiutati.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="140"/>
         <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
         <translation>Un computer la cui chiave della gestione utenti (&quot;[UserAdmin] key&quot; in %1) differisce da quella che ha scritto il file ottiene lo stesso risultato.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="145"/>
         <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
         <translation>Il file utenti %1 non contiene alcun codice di autenticazione, benché questo computer lo abbia conosciuto sigillato: è stato sostituito al di fuori del programma. Gli accessi sono rifiutati.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="151"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
         <translation>Il file utenti %1 è danneggiato. Gli accessi sono rifiutati finché non viene ripristinato da un backup.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="273"/>
         <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
         <translation>L&apos;audit trail del %1 nel backup non supera la verifica. Non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="291"/>
         <source>The backup does not pass its integrity check. Nothing was restored.</source>
         <translation>Il backup non supera il controllo di integrità. Non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="343"/>
         <source>The users file in the backup does not verify. Nothing was restored.</source>
         <translation>Il file utenti nel backup non supera la verifica. Non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="63"/>
         <source>No folder is chosen.</source>
         <translation>Nessuna cartella scelta.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="66"/>
         <source>The folder %1 cannot be found.</source>
         <translation>La cartella %1 non è stata trovata.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="70"/>
         <source>The folder %1 cannot be written.</source>
         <translation>Impossibile scrivere nella cartella %1.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="76"/>
         <source>The user administration folder cannot be used: %1 Logins are refused until it can.</source>
         <translation>La cartella della gestione utenti non può essere usata: %1 Gli accessi sono rifiutati finché non potrà esserlo.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="78"/>
         <source>To use another folder, change &quot;filePathUA&quot; in the group [Settings] of %1, or set &quot;modeRemoteFilePathUA&quot; to 0 there to use this computer&apos;s own folder.</source>
         <translation>Per usare un&apos;altra cartella, modificare &quot;filePathUA&quot; nel gruppo [Settings] di %1, oppure impostarvi &quot;modeRemoteFilePathUA&quot; a 0 per usare la cartella propria di questo computer.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="102"/>
         <source>The folder %1 cannot be created.</source>
         <translation>Impossibile creare la cartella %1.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="112"/>
         <source>The user administration key cannot be kept in %1. Logins are refused until it can.</source>
         <translation>La chiave della gestione utenti non può essere conservata in %1. Gli accessi sono rifiutati finché non sarà possibile.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="119"/>
         <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
         <translation>Un amministratore deve ripristinarlo da un backup: copiare &quot;ua.bin&quot; di una cartella di backup in %1.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="123"/>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>Il file utenti %1 è mancante. Gli accessi sono rifiutati.</translation>
     </message>
@@ -3647,12 +2731,10 @@ Inserire la vecchia password e due volte quella nuova.</translation>
 <context>
     <name>CalibrationExchange</name>
     <message>
-        <location filename="../../calibration/calibrationexchange.cpp" line="88"/>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
         <translation>Il punto %1 della tabella RTD è fuori intervallo (riferimento da 0 a 655.35, valore del logger da 0 a 65535).</translation>
     </message>
     <message>
-        <location filename="../../calibration/calibrationexchange.cpp" line="134"/>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>Le date di taratura devono essere comprese tra il 2000 e il 2255.</translation>
     </message>
@@ -3660,112 +2742,90 @@ Inserire la vecchia password e due volte quella nuova.</translation>
 <context>
     <name>Cp1Lcd</name>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="206"/>
         <source>File Created at:</source>
         <translation>File creato il:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="134"/>
         <source>Trip Number:</source>
         <translation>Numero missione:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="136"/>
         <source>Trips Remaining:</source>
         <translation>Missioni rimanenti:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="153"/>
         <source>Battery:</source>
         <translation>Batteria:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="154"/>
         <source>Total Records:</source>
         <translation>Misure totali:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="172"/>
         <source>EH:</source>
         <translation>MA:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="172"/>
         <source>H:</source>
         <translation>A:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="173"/>
         <source>L:</source>
         <translation>B:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="173"/>
         <source>EL:</source>
         <translation>MB:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="181"/>
         <source>Maximum Temperature:</source>
         <translation>Temperatura massima:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="182"/>
         <source>Status:</source>
         <translation>Stato:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="183"/>
         <source>Minimum Temperature:</source>
         <translation>Temperatura minima:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="184"/>
         <source>Trip Duration:</source>
         <translation>Durata missione:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="185"/>
         <source>Average Temperature:</source>
         <translation>Temperatura media:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="186"/>
         <source>Time within Spec:</source>
         <translation>Tempo entro i limiti:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="187"/>
         <source>Mean Kinetic Temp:</source>
         <translation>Temp. cinetica media:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="188"/>
         <source>Started Time:</source>
         <translation>Avviato il:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="189"/>
         <source>Active Bookmarks:</source>
         <translation>Marcatori attivi:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="190"/>
         <source>Stopped Time:</source>
         <translation>Arrestato il:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="191"/>
         <source>Started by:</source>
         <translation>Avviato da:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="192"/>
         <source>Memory Used:</source>
         <translation>Memoria utilizzata:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="194"/>
         <source>Stopped by:</source>
         <translation>Arrestato da:</translation>
     </message>
@@ -3773,18 +2833,14 @@ Inserire la vecchia password e due volte quella nuova.</translation>
 <context>
     <name>DocumentLinks</name>
     <message>
-        <location filename="../../loggers/documentlinks.cpp" line="109"/>
         <source>Calibration Report</source>
         <translation>Report di taratura</translation>
     </message>
     <message>
-        <location filename="../../loggers/documentlinks.cpp" line="114"/>
-        <location filename="../../loggers/documentlinks.cpp" line="121"/>
         <source>Statement of Accuracy</source>
         <translation>Dichiarazione di accuratezza</translation>
     </message>
     <message>
-        <location filename="../../loggers/documentlinks.cpp" line="128"/>
         <source>Quality Report</source>
         <translation>Report qualità</translation>
     </message>
@@ -3792,7 +2848,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
 <context>
     <name>GraphScaling</name>
     <message>
-        <location filename="../../loggers/graphscaling.cpp" line="115"/>
         <source>Max. #%1</source>
         <comment>the fullest histogram bar</comment>
         <translation>Max. #%1</translation>
@@ -3801,47 +2856,38 @@ Inserire la vecchia password e due volte quella nuova.</translation>
 <context>
     <name>LoggerState</name>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="31"/>
         <source>Stopped, Ready to Restart</source>
         <translation>Arrestato, pronto al riavvio</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="32"/>
         <source>in Delay</source>
         <translation>in ritardo di avvio</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="33"/>
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="34"/>
         <source>Recording</source>
         <translation>In registrazione</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="35"/>
         <source>Stopped</source>
         <translation>Arrestato</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="39"/>
         <source> (file)</source>
         <translation> (file)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="71"/>
         <source>Stop</source>
         <translation>Arresta</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="72"/>
         <source>Start</source>
         <translation>Avvia</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="73"/>
         <source>Restart</source>
         <translation>Riavvia</translation>
     </message>
@@ -3849,2138 +2895,1554 @@ Inserire la vecchia password e due volte quella nuova.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="14"/>
         <source>MainWindow</source>
         <translation>Finestra principale</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="36"/>
         <source>Home</source>
         <translation>Home</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="53"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2004"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4786"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7427"/>
-        <location filename="../../loggers/configconversions.cpp" line="212"/>
-        <location filename="../../mainwindow/widgets/configurepage.cpp" line="583"/>
         <source>Configure</source>
         <translation>Configura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="59"/>
         <source>General Settings</source>
         <translation>Impostazioni generali</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="79"/>
         <source>Device Name</source>
         <translation>Nome dispositivo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="128"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8184"/>
         <source>Quality Report</source>
         <translation>Report qualità</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="169"/>
         <source>Firmware Version</source>
         <translation>Versione firmware</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="192"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5194"/>
         <source>Serial Number</source>
         <translation>Numero di serie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="209"/>
         <source>Calibration Certificate</source>
         <translation>Certificato di taratura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="222"/>
         <source>Update Calibration Dates</source>
         <translation>Aggiorna date di taratura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="232"/>
         <source>Current Trip</source>
         <translation>Missione corrente</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="255"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6009"/>
         <source>Description</source>
         <translation>Descrizione</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="269"/>
         <source>Max. Trip (65535)</source>
         <translation>Missioni max. (65535)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="286"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4697"/>
         <source>Password</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="309"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8363"/>
         <source>Edit</source>
         <translation>Modifica</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="318"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6295"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6771"/>
         <source>Calibration Date:</source>
         <translation>Data di taratura:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="325"/>
         <source>Offset Temp.</source>
         <translation>Offset temp.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="336"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="391"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5016"/>
         <source>dd/MM/yyyy</source>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="361"/>
         <source>Profile</source>
         <translation>Profilo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="373"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6327"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6809"/>
         <source>Calibration Due:</source>
         <translation>Scadenza taratura:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="380"/>
         <source>Offset Hum.</source>
         <translation>Offset umid.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="416"/>
         <source># Reset</source>
         <translation>N. reset</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="435"/>
         <source>Configuration / Alarms</source>
         <translation>Configurazione / Allarmi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="469"/>
-        <location filename="../../loggers/widgets/cp1lcd_ui.cpp" line="55"/>
-        <location filename="../../loggers/widgets/cp1lcdri_ui.cpp" line="118"/>
-        <location filename="../../loggers/widgets/cp1ri_ui.cpp" line="96"/>
-        <location filename="../../loggers/widgets/ctuvo_ui.cpp" line="53"/>
         <source>Int. Temp.</source>
         <translation>Temp. int.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="477"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="820"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1127"/>
         <source>Value</source>
         <translation>Valore</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="484"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="827"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1134"/>
         <source>Consecutive</source>
         <translation>Consecutivo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="491"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="834"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1141"/>
         <source>Total</source>
         <translation>Totale</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="507"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="850"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1157"/>
         <source>Extra high</source>
         <translation>Molto alto</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="564"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="574"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="638"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="648"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="712"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="722"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="792"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="802"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="898"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="908"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="963"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="973"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1028"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1038"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1099"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1109"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1205"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1215"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1270"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1280"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1335"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1345"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1406"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1416"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1471"/>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
         <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="590"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="924"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1231"/>
         <source>High</source>
         <translation>Alto</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="664"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="989"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1296"/>
         <source>Low</source>
         <translation>Basso</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="738"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1054"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1361"/>
         <source>Extra low</source>
         <translation>Molto basso</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="812"/>
         <source>Int. Hum.</source>
         <translation>Umid. int.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1119"/>
-        <location filename="../../loggers/widgets/configform_ui.cpp" line="228"/>
-        <location filename="../../loggers/widgets/cp1lcdri_ui.cpp" line="116"/>
-        <location filename="../../loggers/widgets/cp1ri_ui.cpp" line="94"/>
-        <location filename="../../loggers/widgets/cp1ri_ui.cpp" line="96"/>
-        <location filename="../../loggers/widgets/ctuvo_ui.cpp" line="54"/>
         <source>Ext. Temp.</source>
         <translation>Temp. est.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1461"/>
         <source>Sampling rate</source>
         <translation>Intervallo di misura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1517"/>
         <source>Auto Start Time</source>
         <translation>Avvio automatico</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1554"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1610"/>
         <source>dd/MM/yyyy hh:mm</source>
         <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1629"/>
         <source>Auto Stop Time</source>
         <translation>Arresto automatico</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1651"/>
         <source>Manual Start with delay</source>
         <translation>Avvio manuale con ritardo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1679"/>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
         <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1717"/>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
         <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1733"/>
         <source>Recording Duration</source>
         <translation>Durata registrazione</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1758"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1825"/>
         <source>Max</source>
         <translation>Max</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1780"/>
         <source>Auto Start with Temp.</source>
         <translation>Avvio auto. da temp.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1832"/>
         <source>Loop</source>
         <translation>Ciclica</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1848"/>
         <source>with delay</source>
         <translation>con ritardo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1876"/>
         <source>hh&apos;h&apos;mm&apos;m&apos;</source>
         <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1883"/>
         <source>Stop Button Enable</source>
         <translation>Pulsante stop attivo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1890"/>
         <source>Turn OFF</source>
         <translation>Spegni</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1897"/>
         <source>Manual Restart Enable</source>
         <translation>Riavvio manuale attivo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1906"/>
         <source>LED on demand</source>
         <translation>LED su richiesta</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1913"/>
         <source>LCD / PDF</source>
         <translation>LCD / PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1920"/>
         <source>LCD always on</source>
         <translation>LCD sempre acceso</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1929"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5784"/>
         <source>Statement of Accuracy</source>
         <translation>Dichiarazione di accuratezza</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1936"/>
         <source>WYN Enable</source>
         <translation>WYN attivo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1968"/>
         <source>Manual Reset Alarms</source>
         <translation>Reset manuale allarmi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2028"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2277"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7960"/>
         <source>Stop</source>
         <translation>Arresta</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2116"/>
         <source>Graph</source>
         <translation>Grafico</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2124"/>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="266"/>
         <source>Add / Edit Text</source>
         <translation>Aggiungi / modifica testo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2134"/>
         <source>Done</source>
         <translation>Fatto</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2153"/>
         <source>Statistics</source>
         <translation>Statistiche</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2213"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9112"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9115"/>
         <source>Reassessment</source>
         <translation>Rivalutazione</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2238"/>
         <source>Start</source>
         <translation>Inizio</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2257"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2296"/>
         <source>dd/MM/yyyy hh:mm:ss</source>
         <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2316"/>
         <source>Apply to all</source>
         <translation>Applica a tutti</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2323"/>
         <source>Save and Update Data</source>
         <translation>Salva e aggiorna i dati</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2330"/>
-        <location filename="../../mainwindow/widgets/loggertree.cpp" line="179"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2341"/>
         <source>Data</source>
         <translation>Dati</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2367"/>
         <source>Template</source>
         <translation>Modello</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2417"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2789"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2805"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2821"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2837"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2853"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2869"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3185"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3201"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3217"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3233"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3249"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3265"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3581"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3597"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3613"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3629"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3645"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3661"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3977"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3993"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4009"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4025"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4041"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4057"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4373"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4389"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4405"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4421"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4437"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4453"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5138"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5171"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5307"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5396"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5485"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5574"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5975"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6002"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6038"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6587"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6655"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6697"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6739"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7669"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7734"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7770"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2456"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2495"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2534"/>
         <source>Enter</source>
         <translation>Invio</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2557"/>
         <source>No Prompt</source>
         <translation>Senza conferma</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2564"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7594"/>
         <source>Admin</source>
         <translation>Admin</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4559"/>
         <source>User / Admin</source>
         <translation>Utente / Admin</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4580"/>
         <source>Users</source>
         <translation>Utenti</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4612"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8326"/>
         <source>New</source>
         <translation>Nuovo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4625"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4655"/>
         <source>Username:</source>
         <translation>Nome utente:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4669"/>
         <source>First name:</source>
         <translation>Nome:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4683"/>
         <source>Last name:</source>
         <translation>Cognome:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4710"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4730"/>
-        <location filename="../../useradmin/useradminrules.cpp" line="38"/>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
         <translation>La password deve contenere almeno 6 caratteri, di cui almeno 1 cifra e 1 lettera maiuscola.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4717"/>
         <source>Re-enter passworrd:</source>
         <translation>Reinserire la password:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4737"/>
         <source>Employee ID:(1-99)</source>
         <translation>Matricola (1-99)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4744"/>
         <source>Account expires:</source>
         <translation>Scadenza account:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4751"/>
         <source>hh:mm dd/MM/yyyy</source>
         <translation>hh:mm dd/MM/yyyy</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4758"/>
         <source>Access level:</source>
         <translation>Livello di accesso:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4765"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4873"/>
         <source>Administrator</source>
         <translation>Amministratore</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4772"/>
         <source>Viewer</source>
         <translation>Visualizzatore</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4779"/>
         <source>Download</source>
         <translation>Scaricamento</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4793"/>
         <source>Active ?</source>
         <translation>Attivo?</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4803"/>
         <source>Yes</source>
         <translation>Sì</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4813"/>
         <source>No</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4823"/>
         <source>Pass. expires (days):</source>
         <translation>Scadenza password (giorni):</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4853"/>
         <source>After the password expires, the account can be unblocked by:</source>
         <translation>Dopo la scadenza della password, l&apos;account può essere sbloccato da:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4863"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7604"/>
         <source>User</source>
         <translation>Utente</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4891"/>
         <source>General</source>
         <translation>Generale</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4912"/>
         <source>Add message in audit trail</source>
         <translation>Aggiungi messaggio all&apos;audit trail</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4922"/>
         <source>Add</source>
         <translation>Aggiungi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4940"/>
         <source>Time out before logout (min)</source>
         <translation>Timeout prima della disconnessione (min)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4977"/>
         <source>Audit Trail</source>
         <translation>Audit trail</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5009"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8273"/>
         <source>Date:</source>
         <translation>Data:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5046"/>
         <source>Production</source>
         <translation>Produzione</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5073"/>
         <source>Batch Production</source>
         <translation>Produzione a lotti</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5094"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6498"/>
         <source>Enable</source>
         <translation>Attiva</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5128"/>
         <source>Production Path</source>
         <translation>Cartella di produzione</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5158"/>
         <source>Device Type:</source>
         <translation>Tipo dispositivo:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5217"/>
         <source>Generate</source>
         <translation>Genera</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5224"/>
         <source>Barcode Reader Enable</source>
         <translation>Lettore di codici a barre attivo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5237"/>
         <source>Stop Logger</source>
         <translation>Arresta logger</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5244"/>
         <source>Save PMD</source>
         <translation>Salva PMD</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5251"/>
         <source>Save TXT</source>
         <translation>Salva TXT</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5258"/>
         <source>Save CSV</source>
         <translation>Salva CSV</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5265"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8260"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8942"/>
         <source>Save PDF</source>
         <translation>Salva PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5272"/>
         <source>Save Logger&apos;s PDF</source>
         <translation>Salva PDF del logger</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5279"/>
         <source>Save JPG</source>
         <translation>Salva JPG</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5286"/>
         <source>Check Firm. Version</source>
         <translation>Verifica versione firmware</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5317"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5406"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5495"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5584"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6642"/>
         <source>&gt;</source>
         <translation>&gt;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5350"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5439"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5528"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5826"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6196"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7178"/>
         <source>Get</source>
         <translation>Leggi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5375"/>
         <source>Nb. Rec. Min</source>
         <translation>N. mis. min</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5464"/>
         <source>vBatt</source>
         <translation>vBatt</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5553"/>
         <source>Check # Reset</source>
         <translation>Verifica n. reset</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5603"/>
         <source>Read Sensor (Min/Max, T/H)</source>
         <translation>Leggi sensore (min/max, T/U)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5688"/>
         <source>Check Date and Time &lt;60s</source>
         <translation>Verifica data e ora &lt;60s</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5721"/>
         <source>Turn Off the Logger</source>
         <translation>Spegni il logger</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5742"/>
         <source>Clean Calibration</source>
         <translation>Cancella taratura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5763"/>
         <source>Get Calibration from Server</source>
         <translation>Scarica taratura dal server</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5805"/>
         <source>Inc. Desc #</source>
         <translation>Incr. descr. #</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5851"/>
         <source>Cal. Position</source>
         <translation>Posiz. taratura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5875"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7058"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7240"/>
         <source>Col:</source>
         <translation>Col:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5897"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7080"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7259"/>
         <source>Row:</source>
         <translation>Riga:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5919"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7102"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7278"/>
         <source>Lvl:</source>
         <translation>Liv.:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5931"/>
         <source>Double Check</source>
         <translation>Doppio controllo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5938"/>
         <source>Check History</source>
         <translation>Verifica cronologia</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5945"/>
         <source>Create</source>
         <translation>Crea</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5965"/>
         <source>Configure the Logger</source>
         <translation>Configura il logger</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5988"/>
         <source>Upgrade Firmware</source>
         <translation>Aggiorna firmware</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6067"/>
         <source>Calibration</source>
         <translation>Taratura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6110"/>
         <source>Active Adj.</source>
         <translation>Regol. attiva</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6143"/>
         <source>Calibration Points (°C)</source>
         <translation>Punti di taratura (°C)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6169"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8799"/>
         <source>Open</source>
         <translation>Apri</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6176"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8812"/>
         <source>Save</source>
         <translation>Salva</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6183"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6212"/>
         <source>Set</source>
         <translation>Imposta</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6225"/>
         <source>Clr</source>
         <translation>Canc.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6238"/>
         <source>Get, Set &amp; Configure</source>
         <translation>Leggi, imposta &amp; configura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6273"/>
         <source>ID:</source>
         <translation>ID:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6308"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6340"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6784"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6822"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7890"/>
         <source>MM/dd/yyyy</source>
         <translation>MM/dd/yyyy</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6359"/>
         <source># Points:</source>
         <translation>N. punti:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6376"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7512"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7564"/>
         <source>Calc.</source>
         <translation>Calc.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6383"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7022"/>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6393"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7190"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7351"/>
         <source>Temperature</source>
         <translation>Temperatura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6400"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7197"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7377"/>
         <source>Humidity</source>
         <translation>Umidità</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6434"/>
         <source>Calibration Information</source>
         <translation>Informazioni di taratura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6469"/>
         <source>PDF Report</source>
         <translation>Report PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6495"/>
         <source>Start the Calibration process</source>
         <translation>Avvia il processo di taratura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6505"/>
         <source>Sync Ref. and Logger traces</source>
         <translation>Sincronizza le curve di riferimento e del logger</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6508"/>
         <source>Sync</source>
         <translation>Sincr.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6515"/>
         <source>First Calibration</source>
         <translation>Prima taratura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6518"/>
         <source>1st</source>
         <translation>1ª</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6525"/>
         <source>As Found</source>
         <translation>Come trovato</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6528"/>
         <source>AF</source>
         <translation>CT</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6535"/>
         <source>As Left</source>
         <translation>Come lasciato</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6538"/>
         <source>AL</source>
         <translation>CL</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6564"/>
         <source>vMD Path:</source>
         <translation>Cartella vMD:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6606"/>
         <source>T.Ref.File:</source>
         <translation>File rif. T:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6629"/>
         <source>&lt;</source>
         <translation>&lt;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6674"/>
         <source>H.Ref.File:</source>
         <translation>File rif. U:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6716"/>
         <source>Pdf Path:</source>
         <translation>Cartella PDF:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6847"/>
         <source>Stability +/-(°C):</source>
         <translation>Stabilità +/-(°C):</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6892"/>
         <source>#Points:</source>
         <translation>N. punti:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6937"/>
         <source>Accuracy +/-(°C)</source>
         <translation>Accuratezza +/-(°C)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6964"/>
         <source>Hum. Tmin/tMax</source>
         <translation>Umid. Tmin/Tmax</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6998"/>
         <source>Def.</source>
         <translation>Pred.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7005"/>
         <source>Calc</source>
         <translation>Calc</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7015"/>
         <source>Adj</source>
         <translation>Reg.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7032"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7128"/>
         <source>Chamber</source>
         <translation>Camera</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7149"/>
         <source>Chamber Lookup Table</source>
         <translation>Tabella di correzione camera</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7291"/>
         <source>Reference Location</source>
         <translation>Posizione di riferimento</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7304"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7325"/>
         <source>Offset</source>
         <translation>Offset</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7445"/>
         <source>RTD / PT100</source>
         <translation>RTD / PT100</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7471"/>
         <source>Ref.</source>
         <translation>Rif.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7525"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7577"/>
         <source>Clear</source>
         <translation>Cancella</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7532"/>
         <source>Cur.</source>
         <translation>Att.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7591"/>
         <source>Set the logger in Admin mode.</source>
         <translation>Imposta il logger in modalità Admin.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7601"/>
         <source>Set the logger in User mode.</source>
         <translation>Imposta il logger in modalità Utente.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7613"/>
         <source>Reconnect the logger to refresh the data.</source>
         <translation>Ricollegare il logger per aggiornare i dati.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7616"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8768"/>
         <source>Refresh</source>
         <translation>Aggiorna</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7643"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7779"/>
         <source>Merge</source>
         <translation>Unisci</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7698"/>
         <source>Hum. Path:</source>
         <translation>Cartella umid.:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7717"/>
         <source>Temp. Path:</source>
         <translation>Cartella temp.:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7753"/>
         <source>Final Path:</source>
         <translation>Cartella finale:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7804"/>
         <source>Debug</source>
         <translation>Debug</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7858"/>
         <source>Statement from PMD</source>
         <translation>Dichiarazione da PMD</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7877"/>
         <source>Statement for Lot</source>
         <translation>Dichiarazione per lotto</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7903"/>
         <source>Name:</source>
         <translation>Nome:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7922"/>
         <source>Statement Batch</source>
         <translation>Dichiarazioni per lotto</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7941"/>
         <source>Create PDF</source>
         <translation>Crea PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7973"/>
         <source>Serial:</source>
         <translation>N. di serie:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8002"/>
         <source>Read CMD.TXT</source>
         <translation>Leggi CMD.TXT</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8021"/>
         <source>SyncTime</source>
         <translation>Sincr. ora</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8044"/>
         <source>#</source>
         <translation>#</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8089"/>
         <source>Get from Config.</source>
         <translation>Leggi da config.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8108"/>
         <source>Check CSV</source>
         <translation>Verifica CSV</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8127"/>
         <source>Create Statement</source>
         <translation>Crea dichiarazione</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8146"/>
         <source>Heat Report</source>
         <translation>Report termico</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8165"/>
         <source>Save All Files</source>
         <translation>Salva tutti i file</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8203"/>
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8222"/>
         <source>Refresh PMD</source>
         <translation>Aggiorna PMD</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8241"/>
         <source>Show</source>
         <translation>Mostra</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8292"/>
         <source>Check Upgrade</source>
         <translation>Verifica aggiornamento</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8299"/>
         <source>Sync RTC</source>
         <translation>Sincr. RTC</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8322"/>
         <source>File</source>
         <translation>File</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8369"/>
         <source>Logger</source>
         <translation>Logger</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8394"/>
         <source>Help</source>
         <translation>Guida</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8473"/>
         <source>Data Loggers / Files</source>
         <translation>Data logger / File</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8492"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8497"/>
         <source>Serial</source>
         <translation>N. di serie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8511"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9191"/>
         <source>Recover Mode</source>
         <translation>Modalità recupero</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8517"/>
         <source>Recover</source>
         <translation>Recupera</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8571"/>
         <source>Reassess</source>
         <translation>Rivaluta</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8593"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8612"/>
         <source>T</source>
         <translation>T</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8627"/>
         <source>H</source>
         <translation>U</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8704"/>
-        <location filename="../../mainwindow/widgets/loggertree.cpp" line="176"/>
         <source>ALARM</source>
         <translation>ALLARME</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8720"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8730"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8746"/>
         <source>---</source>
         <translation>---</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8802"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8815"/>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8825"/>
         <source>Save As...</source>
         <translation>Salva con nome...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8830"/>
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8835"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8840"/>
         <source>Quit</source>
         <translation>Esci</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8856"/>
         <source>Device list</source>
         <translation>Elenco dispositivi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8866"/>
         <source>debug</source>
         <translation>debug</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8871"/>
         <source>p1Lcd</source>
         <translation>p1Lcd</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8874"/>
         <source>Create new p1Lcd file</source>
         <translation>Crea nuovo file p1Lcd</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8879"/>
         <source>p2</source>
         <translation>p2</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8882"/>
         <source>Create new p2 file</source>
         <translation>Crea nuovo file p2</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8890"/>
         <source>Load Template</source>
         <translation>Carica modello</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8900"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8903"/>
         <source>Preferences...</source>
         <translation>Preferenze...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8906"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8986"/>
         <source>Ctrl+P</source>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8916"/>
         <source>Save Text</source>
         <translation>Salva come testo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8919"/>
         <source>Save Text File</source>
         <translation>Salva file di testo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8929"/>
         <source>Save Excel</source>
         <translation>Salva come Excel</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8932"/>
         <source>Save Excel File</source>
         <translation>Salva file Excel</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8945"/>
         <source>Save PDF File</source>
         <translation>Salva file PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8950"/>
         <source>Firmware</source>
         <translation>Firmware</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8955"/>
         <source>Rilo</source>
         <translation>Rilo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8960"/>
         <source>Close this file</source>
         <translation>Chiudi questo file</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8965"/>
         <source>Close All Files</source>
         <translation>Chiudi tutti i file</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8970"/>
         <source>User guide</source>
         <translation>Guida utente</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8980"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8983"/>
         <source>Program Logger</source>
         <translation>Programma logger</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8991"/>
         <source>Calibration Report</source>
         <translation>Report di taratura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8996"/>
         <source>Get Calibration Dates</source>
         <translation>Scarica date di taratura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9001"/>
         <source>p1LcdRi</source>
         <translation>p1LcdRi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9006"/>
         <source>p1Ri</source>
         <translation>p1Ri</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9011"/>
         <source>p1LcdRiH</source>
         <translation>p1LcdRiH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9016"/>
         <source>p1RiH</source>
         <translation>p1RiH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9021"/>
         <source>p1</source>
         <translation>p1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9024"/>
         <source>Create new p1 file</source>
         <translation>Crea nuovo file p1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9029"/>
         <source>Set all Calibration Adjust</source>
         <translation>Attiva tutte le regolazioni di taratura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9034"/>
         <source>Reset all Calibration Adjust</source>
         <translation>Disattiva tutte le regolazioni di taratura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9039"/>
         <source>Set all First Calibration</source>
         <translation>Attiva &quot;Prima taratura&quot; per tutti</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9044"/>
         <source>Reset all First Calibration</source>
         <translation>Disattiva &quot;Prima taratura&quot; per tutti</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9049"/>
         <source>p1LcdRiE</source>
         <translation>p1LcdRiE</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9054"/>
         <source>p1LcdRiEL</source>
         <translation>p1LcdRiEL</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9059"/>
         <source>VintorSu</source>
         <translation>VintorSu</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9064"/>
         <source>VintorRi</source>
         <translation>VintorRi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9069"/>
         <source>Rilo11</source>
         <translation>Rilo11</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9074"/>
         <source>Rilo36</source>
         <translation>Rilo36</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9079"/>
         <source>Get Calibration from Cloud</source>
         <translation>Scarica taratura dal cloud</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9084"/>
         <source>Open Calibration File</source>
         <translation>Apri file di taratura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9089"/>
         <source>Production Tab</source>
         <translation>Scheda Produzione</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9094"/>
         <source>Export Batch Excel</source>
         <translation>Esporta lotto in Excel</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9099"/>
         <source>Export Batch Text</source>
         <translation>Esporta lotto in testo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9104"/>
         <source>Export Batch PDF</source>
         <translation>Esporta lotto in PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9120"/>
         <source>VintorRiTH</source>
         <translation>VintorRiTH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9125"/>
         <source>VintorR</source>
         <translation>VintorR</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9130"/>
         <source>VintorRTH</source>
         <translation>VintorRTH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9135"/>
         <source>User / Admin Backup</source>
         <translation>Backup utenti / admin</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9140"/>
         <source>User / Admin Restore</source>
         <translation>Ripristino utenti / admin</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9150"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9153"/>
         <source>Logout</source>
         <translation>Disconnetti</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9158"/>
         <source>p1LcdRiC</source>
         <translation>p1LcdRiC</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9163"/>
         <source>Set all As Found</source>
         <translation>Attiva &quot;Come trovato&quot; per tutti</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9168"/>
         <source>Reset all As Found</source>
         <translation>Disattiva &quot;Come trovato&quot; per tutti</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9173"/>
         <source>Set all As Left</source>
         <translation>Attiva &quot;Come lasciato&quot; per tutti</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9178"/>
         <source>Reset all As Left</source>
         <translation>Disattiva &quot;Come lasciato&quot; per tutti</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9183"/>
         <source>VintorRE</source>
         <translation>VintorRE</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9196"/>
         <source>p1RiV5</source>
         <translation>p1RiV5</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9201"/>
         <source>p1RiHV5</source>
         <translation>p1RiHV5</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9206"/>
         <source>p1LcdRiC RTD</source>
         <translation>p1LcdRiC RTD</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9211"/>
         <source>Check for updates</source>
         <translation>Verifica aggiornamenti</translation>
     </message>
     <message>
-        <location filename="../../useradmin/useradminrules.cpp" line="47"/>
         <source>The new password must differ from the previous passwords.</source>
         <translation>La nuova password deve essere diversa dalle password precedenti.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/useradminrules.cpp" line="163"/>
         <source>Change time out: %1 min</source>
         <translation>Timeout modificato: %1 min</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="134"/>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="172"/>
         <source>max.</source>
         <translation>max.</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="177"/>
-        <location filename="../../mainwindow/widgets/configurepage.cpp" line="567"/>
         <source>Memory Used:</source>
         <translation>Memoria utilizzata:</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="214"/>
         <source>No more trip available.</source>
         <translation>Nessuna missione disponibile.</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="218"/>
         <source>Low Batt.</source>
         <translation>Batteria scarica</translation>
     </message>
     <message>
-        <location filename="../../loggers/widgets/cp1ri_ui.cpp" line="94"/>
         <source>Ambient Temp.</source>
         <translation>Temp. amb.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="93"/>
         <source>Clear Calibration from the logger: </source>
         <translation>Cancellazione della taratura dal logger: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="111"/>
         <source>Data Logger</source>
         <translation>Data logger</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="112"/>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="124"/>
         <source>Get Calibration file from the server: </source>
         <translation>Scaricamento del file di taratura dal server: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="152"/>
         <source>The calibration file could not be stored for reading.</source>
         <translation>Non è stato possibile memorizzare il file di taratura per la lettura.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="195"/>
         <source>Calibration not set: </source>
         <translation>Taratura non impostata: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="198"/>
         <source>Set Calibration to the logger: </source>
         <translation>Scrittura della taratura nel logger: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="213"/>
         <source>Get Calibration Dates: </source>
         <translation>Scaricamento delle date di taratura: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="254"/>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="307"/>
         <source>%1 Calibration Files Open</source>
         <translation>%1 Apri file di taratura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="265"/>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
         <translation>I nuovi coefficienti di taratura verranno trasferiti nel logger alla prossima configurazione.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="325"/>
         <source>Calibration saved: </source>
         <translation>Taratura salvata: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="327"/>
         <source>The calibration file could not be written into &quot;%1&quot;.</source>
         <translation>Non è stato possibile scrivere il file di taratura in &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="476"/>
         <source>%1 Logger Calibration Path</source>
         <translation>%1 Cartella di taratura del logger</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="481"/>
         <source>%1 Calibration Report Pdf Path</source>
         <translation>%1 Cartella PDF del report di taratura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="486"/>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="492"/>
         <source>%1 Reference Calibration File Open</source>
         <translation>%1 Apri file di taratura di riferimento</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="513"/>
         <source>CalReport Auto: Stoped !</source>
         <translation>Report taratura auto: interrotto!</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="526"/>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="496"/>
         <source>The command could not be written to the logger: </source>
         <translation>Non è stato possibile scrivere il comando nel logger: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="37"/>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
         <translation>Il logger verrà configurato.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="44"/>
         <source>You are not allowed to configure loggers.</source>
         <translation>Non si è autorizzati a configurare i logger.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="45"/>
         <source>You are not allowed to open or close data files.</source>
         <translation>Non si è autorizzati ad aprire o chiudere file di dati.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="48"/>
         <source>You are not allowed to change the preferences.</source>
         <translation>Non si è autorizzati a modificare le preferenze.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="49"/>
         <source>Only an administrator may do this.</source>
         <translation>Solo un amministratore può farlo.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="147"/>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Inserire prima la password del logger.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="162"/>
         <source>This record is not a connected logger: nothing is written. </source>
         <translation>Questa registrazione non è un logger collegato: non viene scritto nulla. </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="169"/>
         <source>Nothing is written to the logger %1: %2.</source>
         <translation>Non viene scritto nulla sul logger %1: %2.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="178"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Configurazione non riuscita, logger: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="226"/>
         <source>The configuration tab shows another logger: nothing was written.</source>
         <translation>La scheda di configurazione mostra un altro logger: non è stato scritto nulla.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="235"/>
         <source>The logger&apos;s PDF template could not be made: nothing was written to the logger.</source>
         <translation>Non è stato possibile creare il modello PDF del logger: non è stato scritto nulla nel logger.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="249"/>
         <source>The logger&apos;s PDF template could not be prepared: nothing was written to the logger.</source>
         <translation>Non è stato possibile preparare il modello PDF del logger: non è stato scritto nulla nel logger.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="294"/>
         <source>The autostart timer is past.</source>
         <translation>L&apos;ora di avvio automatico è già passata.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="301"/>
         <source>The autostop timer is past.</source>
         <translation>L&apos;ora di arresto automatico è già passata.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="315"/>
         <source>Configure Logger: </source>
         <translation>Configurazione logger: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="436"/>
         <source>Configuration stored, nothing written to a logger: </source>
         <translation>Configurazione memorizzata, nulla scritto in un logger: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="446"/>
         <source>Ready, please disconnect logger: </source>
         <translation>Pronto, scollegare il logger: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="468"/>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
         <translation>Attenzione: sono state scelte opzioni di avvio che possono verificarsi dopo l&apos;ora di arresto automatico, che termina la registrazione.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurepage.cpp" line="462"/>
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurepage.cpp" line="499"/>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="250"/>
         <source>The selected template doesn&apos;t match the curent device: </source>
         <translation>Il modello selezionato non corrisponde al dispositivo attuale: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurepage.cpp" line="508"/>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="266"/>
         <source>The template could not be read: </source>
         <translation>Impossibile leggere il modello: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/deferredactions.cpp" line="101"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="51"/>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Questa cartella principale non esiste: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/firmwareaction.cpp" line="18"/>
         <source>The firmware can only be upgraded on a connected logger.</source>
         <translation>Il firmware può essere aggiornato solo su un logger collegato.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="258"/>
         <source>Zoom Fit to Screen</source>
         <translation>Adatta allo schermo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="259"/>
         <source>Reset Zoom</source>
         <translation>Ripristina zoom</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="260"/>
         <source>Show Title</source>
         <translation>Mostra titolo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="261"/>
         <source>Show Statistics</source>
         <translation>Mostra statistiche</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="262"/>
         <source>Show Legends</source>
         <translation>Mostra legende</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="263"/>
         <source>Show Statistics Table</source>
         <translation>Mostra tabella statistiche</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="264"/>
         <source>Capture Graph</source>
         <translation>Cattura grafico</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="268"/>
         <source>Set Graph&apos;s range to Temperature PDF</source>
         <translation>Imposta l&apos;intervallo del grafico sul PDF temperatura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="270"/>
         <source>Set Graph&apos;s range to Humidity PDF</source>
         <translation>Imposta l&apos;intervallo del grafico sul PDF umidità</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="273"/>
         <source>Set Report Start</source>
         <translation>Imposta inizio report</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="274"/>
         <source>Set Report Stop</source>
         <translation>Imposta fine report</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="365"/>
         <source>Copy Graph to Clipboard.</source>
         <translation>Copia il grafico negli appunti.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="70"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="90"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="117"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="200"/>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="515"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="161"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="50"/>
         <source>Not saved: </source>
         <translation>Non salvato: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="132"/>
         <source>Nothing was copied: %1 has not been made (Create PDF).</source>
         <translation>Nulla è stato copiato: %1 non è stato creato (Crea PDF).</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="143"/>
         <source>Nothing was copied: </source>
         <translation>Nulla è stato copiato: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="287"/>
         <source>Today</source>
         <translation>Oggi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="53"/>
         <source>You are not allowed to open data files.</source>
         <translation>Non si è autorizzati ad aprire file dati.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="65"/>
         <source>This file could not be opened:</source>
         <translation>Impossibile aprire questo file:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="66"/>
         <source>These files could not be opened:</source>
         <translation>Impossibile aprire questi file:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="85"/>
         <source>It is not a data file: its name does not end in .pmd.</source>
         <translation>Non è un file dati: il nome non termina con .pmd.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="90"/>
         <source>It cannot be read: %1.</source>
         <translation>Non può essere letto: %1.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="102"/>
         <source>It is not the data file of a logger model that this program reads.</source>
         <translation>Non è il file dati di un modello di logger letto da questo programma.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="106"/>
         <source>Its contents are damaged or incomplete.</source>
         <translation>Il contenuto è danneggiato o incompleto.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="185"/>
-        <location filename="../../mainwindow/widgets/productionpage.cpp" line="311"/>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="237"/>
         <source>%1 File Open</source>
         <translation>%1 Apri file</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/productionpage.cpp" line="91"/>
         <source>You are not allowed to change the production settings.</source>
         <translation>Non si è autorizzati a modificare le impostazioni di produzione.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/productionpage.cpp" line="280"/>
         <source>%1 Home Path</source>
         <translation>%1 Cartella principale</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/productionpage.cpp" line="295"/>
         <source>%1 Template File Open</source>
         <translation>%1 Apri file modello</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="47"/>
         <source>You are not allowed to save or export data files.</source>
         <translation>Non si è autorizzati a salvare o esportare file di dati.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="67"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="143"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="205"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="39"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="230"/>
         <source>Saved:</source>
         <translation>Salvato:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="145"/>
         <source>%1 File Save As...</source>
         <translation>%1 Salva file con nome...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="147"/>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
         <translation>%1 (*%2);;File di testo (*.txt);;File Excel (*.csv);;File PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="155"/>
         <source>The record was closed meanwhile; nothing was written.</source>
         <translation>Nel frattempo la registrazione è stata chiusa; non è stato scritto nulla.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="167"/>
         <source>Nothing written: the name must end in .pmd, .txt, .csv or .pdf.</source>
         <translation>Nulla scritto: il nome deve terminare con .pmd, .txt, .csv o .pdf.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="33"/>
         <source>The folder does not exist: %1</source>
         <translation>La cartella non esiste: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="35"/>
         <source>The file is read-only: %1</source>
         <translation>Il file è di sola lettura: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="37"/>
         <source>The folder cannot be written: %1</source>
         <translation>Impossibile scrivere nella cartella: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="38"/>
         <source>The PDF file could not be written: %1</source>
         <translation>Non è stato possibile scrivere il file PDF: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="48"/>
         <source>The record is no longer open.</source>
         <translation>La registrazione non è più aperta.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="50"/>
         <source>There is no PDF report for this kind of logger.</source>
         <translation>Non esiste un report PDF per questo tipo di logger.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="52"/>
         <source>The record holds no data for a report.</source>
         <translation>La registrazione non contiene dati per un report.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="108"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="124"/>
         <source>No file name inside the folder could be formed.</source>
         <translation>Impossibile formare un nome di file nella cartella.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="156"/>
         <source>Selected loggers of another model, left out of the report: %1</source>
         <translation>Logger selezionati di un altro modello, esclusi dal report: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="184"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="224"/>
         <source>%1: no data file to write beside</source>
         <translation>%1: nessun file di dati accanto al quale scrivere</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="210"/>
         <source>Cancelled after %1 of %2 reports; the others were not written.</source>
         <translation>Annullato dopo %1 di %2 report; gli altri non sono stati scritti.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="215"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="239"/>
         <source>These files could not be written:</source>
         <translation>Non è stato possibile scrivere questi file:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="51"/>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="72"/>
         <source>Too many failed logins. Please wait %1 s before the next try.</source>
         <translation>Troppi accessi non riusciti. Attendere %1 s prima del prossimo tentativo.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="94"/>
         <source>%1 %2 User: %3 (#%4)</source>
         <translation>%1 %2 Utente: %3 (#%4)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="137"/>
         <source>The users file %1 could not be written. The new password holds only until the program ends.</source>
         <translation>Non è stato possibile scrivere il file utenti %1. La nuova password vale solo fino alla chiusura del programma.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="163"/>
         <source>The audit trail could not be written, so the change was not made.</source>
         <translation>Impossibile scrivere l&apos;audit trail, quindi la modifica non è stata effettuata.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="170"/>
         <source>Warning!
 
 Password incorrect, please retry...</source>
@@ -5989,87 +4451,72 @@ Password incorrect, please retry...</source>
 Password errata, riprovare...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="200"/>
         <source>The users file %1 could not be written.</source>
         <translation>Non è stato possibile scrivere il file utenti %1.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="229"/>
         <source>Audit trail of %1: intact, entries: %2.</source>
         <translation>Audit trail del %1: integro, voci: %2.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="231"/>
         <source>Audit trail of %1: BROKEN from entry %2 on. It was changed outside the program; restore it from a backup.</source>
         <translation>Audit trail del %1: COMPROMESSO dalla voce %2 in poi. È stato modificato al di fuori del programma; ripristinarlo da un backup.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="234"/>
         <source>Audit trail of %1: older file without tamper protection.</source>
         <translation>Audit trail del %1: file meno recente senza protezione contro le manomissioni.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="238"/>
         <source>Audit trail of %1: no entries.</source>
         <translation>Audit trail del %1: nessuna voce.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="324"/>
         <source>This user name is taken: </source>
         <translation>Questo nome utente è già in uso: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="495"/>
         <source>This employee number is taken: %1</source>
         <translation>Questo numero di matricola è già in uso: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="588"/>
         <source>%1 Restore Path</source>
         <translation>%1 Cartella di ripristino</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="588"/>
         <source>%1 Backup Destination Path</source>
         <translation>%1 Cartella di destinazione del backup</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="594"/>
         <source>Backup done.
 </source>
         <translation>Backup completato.
 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="594"/>
         <source>
 Success</source>
         <translation>
 Operazione riuscita</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="596"/>
         <source>Backup Failed.
 Error</source>
         <translation>Backup non riuscito.
 Errore</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="601"/>
         <source>Restore Failed.
 Error</source>
         <translation>Ripristino non riuscito.
 Errore</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="605"/>
         <source>Restore done.
 </source>
         <translation>Ripristino completato.
 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="605"/>
         <source>
 Success
 Restart the Application...</source>
@@ -6078,83 +4525,66 @@ Operazione riuscita
 Riavviare l&apos;applicazione...</translation>
     </message>
     <message>
-        <location filename="../../loggers/models/configheader.h" line="42"/>
         <source>New file...</source>
         <translation>Nuovo file...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/launchers.cpp" line="55"/>
-        <location filename="../../mainwindow/widgets/launchers.cpp" line="67"/>
         <source>No server is configured.</source>
         <translation>Nessun server configurato.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/reassessment.cpp" line="280"/>
         <source>Reassessment: %1/%2</source>
         <translation>Rivalutazione: %1/%2</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/launchers.cpp" line="56"/>
         <source>Loggers, data files, graphs, reports and configuration all work without it. The maker&apos;s page, the update check, calibration exchange and firmware downloads need its address.</source>
         <translation>Logger, file dati, grafici, report e configurazione funzionano tutti senza. La pagina del produttore, il controllo aggiornamenti, lo scambio della taratura e lo scaricamento del firmware richiedono il suo indirizzo.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/launchers.cpp" line="59"/>
         <source>The address is set in this file, under [Server]; the program reads it at start:</source>
         <translation>L&apos;indirizzo si imposta in questo file, sotto [Server]; il programma lo legge all&apos;avvio:</translation>
     </message>
     <message>
-        <location filename="../../loggers/widgets/configform_ui.cpp" line="299"/>
         <source>The logger&apos;s battery is too low to configure it.</source>
         <translation>La batteria del logger è troppo scarica per configurarlo.</translation>
     </message>
     <message>
-        <location filename="../../loggers/widgets/configform_ui.cpp" line="301"/>
         <source>The logger has no trip left to record.</source>
         <translation>Il logger non ha più viaggi da registrare.</translation>
     </message>
     <message>
-        <location filename="../../loggers/widgets/configform_ui.cpp" line="303"/>
         <source>Choose how the logger starts first: &quot;%1&quot;, &quot;%2&quot; or &quot;%3&quot;.</source>
         <translation>Scegliere prima come si avvia il logger: &quot;%1&quot;, &quot;%2&quot; o &quot;%3&quot;.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="55"/>
         <source>Click a template button first.</source>
         <translation>Fare prima clic su un pulsante modello.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="57"/>
         <source>This template button is enabled already.</source>
         <translation>Questo pulsante modello è già abilitato.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="59"/>
         <source>This template button is disabled already.</source>
         <translation>Questo pulsante modello è già disabilitato.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="110"/>
         <source>Select one record: its reassessment window is then applied to every open record.</source>
         <translation>Selezionare un solo record: la sua finestra di rivalutazione viene applicata a tutti i record aperti.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="376"/>
         <source>Enter the calibration ID first.</source>
         <translation>Inserire prima l&apos;ID di taratura.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="381"/>
         <source>Choose an existing folder for the PDF reports first.</source>
         <translation>Scegliere prima una cartella esistente per i report PDF.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/longwork.cpp" line="15"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/longwork.cpp" line="38"/>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Un report è ancora in fase di scrittura: attendere oppure annullarlo.</translation>
     </message>
@@ -6162,17 +4592,14 @@ Riavviare l&apos;applicazione...</translation>
 <context>
     <name>TemplateRules</name>
     <message>
-        <location filename="../../mainwindow/templaterules.cpp" line="53"/>
         <source>Ready: Connect a %1...</source>
         <translation>Pronto: collegare un %1...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/templaterules.cpp" line="58"/>
         <source>Ready: Connect a logger...</source>
         <translation>Pronto: collegare un logger...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/templaterules.cpp" line="64"/>
         <source>Select a Template</source>
         <translation>Selezionare un modello</translation>
     </message>
@@ -6180,12 +4607,10 @@ Riavviare l&apos;applicazione...</translation>
 <context>
     <name>ValueFormat</name>
     <message>
-        <location filename="../../presentation/valueformat.cpp" line="81"/>
         <source>%1 sec</source>
         <translation>%1 s</translation>
     </message>
     <message>
-        <location filename="../../presentation/valueformat.cpp" line="87"/>
         <source>%1 to %2</source>
         <comment>a range of values</comment>
         <translation>da %1 a %2</translation>

@@ -4,29 +4,22 @@
 <context>
     <name>CAbout</name>
     <message>
-        <location filename="../../dialogs/widgets/cabout.ui" line="14"/>
         <source>Dialog</source>
         <translation>Dialoogvenster</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.ui" line="60"/>
         <source>Company Name</source>
         <translation>Bedrijfsnaam</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.ui" line="82"/>
         <source>App Name</source>
         <translation>Applicatienaam</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.ui" line="98"/>
-        <location filename="../../dialogs/widgets/cabout.ui" line="114"/>
-        <location filename="../../dialogs/widgets/cabout.ui" line="124"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.ui" line="136"/>
         <source>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot;font-family:&apos;Courier New&apos;; font-size:9pt;&quot;&gt;
@@ -315,12 +308,10 @@ p, li { white-space: pre-wrap; }
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.cpp" line="20"/>
         <source>Written and maintained by the PemtoManager development team</source>
         <translation>Geschreven en onderhouden door het ontwikkelteam van PemtoManager</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.cpp" line="44"/>
         <source>Version:</source>
         <translation>Versie:</translation>
     </message>
@@ -328,98 +319,74 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CConfigWriter</name>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="80"/>
         <source>Verification Failed, Logger: </source>
         <translation>Verificatie mislukt, logger: </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="81"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Configuratie mislukt, logger: </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="97"/>
         <source>the logger did not answer the clock command in time</source>
         <translation>de logger heeft niet op tijd op het klokcommando geantwoord</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="99"/>
         <source>the logger answered a clock that cannot be read</source>
         <translation>de logger gaf een kloktijd terug die niet te lezen is</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="100"/>
         <source>the logger clock is %1 s ahead</source>
         <translation>de klok van de logger loopt %1 s voor</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="101"/>
         <source>the logger clock is %1 s behind</source>
         <translation>de klok van de logger loopt %1 s achter</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="116"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="202"/>
         <source>the data file could not be read back</source>
         <translation>het gegevensbestand kon niet worden teruggelezen</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="118"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="203"/>
         <source>header byte %1 differs from what was written</source>
         <translation>headerbyte %1 wijkt af van wat is geschreven</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="126"/>
         <source>the logger PDF differs from the one written</source>
         <translation>de PDF van de logger wijkt af van de geschreven PDF</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="142"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="183"/>
         <source>the clock command could not be written</source>
         <translation>het klokcommando kon niet worden geschreven</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="145"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="185"/>
         <source>the logger PDF could not be written</source>
         <translation>de PDF van de logger kon niet worden geschreven</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="147"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="187"/>
         <source>the data file could not be written</source>
         <translation>het gegevensbestand kon niet worden geschreven</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="154"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="195"/>
         <source>Verifying Logger: </source>
         <translation>Logger wordt geverifieerd: </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="207"/>
         <source>the commands that start the configuration could not be written</source>
         <translation>de commando&apos;s die de configuratie starten konden niet worden geschreven</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="262"/>
         <source>not a logger that is read back</source>
         <translation>geen logger die wordt teruggelezen</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="292"/>
         <source>the logger&apos;s drive is not there (%1)</source>
         <translation>het station van de logger is er niet (%1)</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="294"/>
         <source>its data file is not on the drive any more: %1</source>
         <translation>het gegevensbestand staat niet meer op het station: %1</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="296"/>
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>het gegevensbestand op het station is niet van deze logger: %1</translation>
     </message>
@@ -427,12 +394,10 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CDownloader</name>
     <message>
-        <location filename="../../app/server/cdownloader.cpp" line="41"/>
         <source>The server did not answer within %1 seconds.</source>
         <translation>De server heeft niet binnen %1 seconden geantwoord.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cdownloader.cpp" line="43"/>
         <source>The server answered %1 %2.</source>
         <translation>De server antwoordde %1 %2.</translation>
     </message>
@@ -440,7 +405,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFile</name>
     <message>
-        <location filename="../../app/settings/cfile_export.cpp" line="85"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
@@ -448,207 +412,158 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFirmware</name>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="14"/>
         <source>Firmware Upgrade</source>
         <translation>Firmware-upgrade</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="22"/>
         <source>Logger Type:</source>
         <translation>Loggertype:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="84"/>
         <source>Current Firmware Version:</source>
         <translation>Huidige firmwareversie:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="108"/>
         <source>New Firmware File:</source>
         <translation>Nieuw firmwarebestand:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="125"/>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="195"/>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="229"/>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="262"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="149"/>
         <source>New Firmware Version:</source>
         <translation>Nieuwe firmwareversie:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="185"/>
         <source>Check Firmware</source>
         <translation>Firmware controleren</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="215"/>
         <source>Upgrade</source>
         <translation>Upgraden</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="249"/>
         <source>Restart</source>
         <translation>Herstarten</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="116"/>
         <source>This logger takes no firmware file.</source>
         <translation>Deze logger accepteert geen firmwarebestand.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="118"/>
         <source>The firmware file cannot be used for this logger.</source>
         <translation>Het firmwarebestand kan niet voor deze logger worden gebruikt.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="199"/>
         <source>The logger&apos;s data are kept in %1</source>
         <translation>De gegevens van de logger zijn bewaard in %1</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="201"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="254"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="378"/>
         <source>Prepare Firmware Upgrade</source>
         <translation>Firmware-upgrade voorbereiden</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="215"/>
         <source>Upgrade done...</source>
         <translation>Upgrade voltooid...</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="234"/>
         <source>The logger did not answer within %1 s.</source>
         <translation>De logger heeft niet binnen %1 s geantwoord.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="246"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="284"/>
         <source>Wait for Logger to reboot...</source>
         <translation>Wachten tot de logger opnieuw is opgestart...</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="257"/>
         <source>Another logger was connected in its place: nothing was written to it.</source>
         <translation>Er is een andere logger in de plaats aangesloten: er is niets naar geschreven.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="264"/>
         <source>Upload Firmware...</source>
         <translation>Firmware uploaden...</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="293"/>
         <source>Reconfigure the logger...</source>
         <translation>Logger opnieuw configureren...</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="297"/>
         <source>Another logger was connected in its place: nothing was configured.</source>
         <translation>Er is een andere logger in de plaats aangesloten: er is niets geconfigureerd.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="156"/>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="241"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="323"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="397"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="419"/>
         <source>The logger is not connected.</source>
         <translation>De logger is niet aangesloten.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="342"/>
         <source>The firmware file carries no version.</source>
         <translation>Het firmwarebestand bevat geen versie.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="350"/>
         <source>The logger&apos;s serial gives no file name for the safety copy.</source>
         <translation>Uit het serienummer van de logger kan geen bestandsnaam voor de veiligheidskopie worden gevormd.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="371"/>
         <source>The logger&apos;s data could not be saved to %1: nothing was written to the logger.</source>
         <translation>De gegevens van de logger konden niet in %1 worden opgeslagen: er is niets naar de logger geschreven.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="382"/>
         <source>Upload Firmware</source>
         <translation>Firmware uploaden</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="387"/>
         <source>Reboot Logger</source>
         <translation>Logger herstarten</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="411"/>
         <source>The upgrade request could not be written to the logger.</source>
         <translation>Het upgradeverzoek kon niet naar de logger worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="450"/>
         <source>The clock command could not be written to the logger.</source>
         <translation>De klokopdracht kon niet naar de logger worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="457"/>
         <source>The firmware could not be written to the logger.</source>
         <translation>De firmware kon niet naar de logger worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="478"/>
         <source>The logger came back without the new firmware: nothing was configured.</source>
         <translation>De logger is teruggekomen zonder de nieuwe firmware: er is niets geconfigureerd.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="482"/>
         <source>The safety copy could not be read: nothing was configured.</source>
         <translation>De veiligheidskopie kon niet worden gelezen: er is niets geconfigureerd.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="523"/>
         <source>The logger does not hold the configuration that was written.</source>
         <translation>De logger bevat niet de configuratie die is geschreven.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="524"/>
         <source>The configuration could not be written to the logger.</source>
         <translation>De configuratie kon niet naar de logger worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../../calibration/firmwarelists.cpp" line="84"/>
         <source>The server&apos;s firmware list names no firmware file.</source>
         <translation>De firmwarelijst van de server noemt geen firmwarebestand.</translation>
     </message>
     <message>
-        <location filename="../../calibration/firmwarelists.cpp" line="103"/>
         <source>The server&apos;s firmware file %1 is not for this logger.</source>
         <translation>Het firmwarebestand %1 van de server is niet bedoeld voor deze logger.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="98"/>
         <source>Firmware Upgrade... %1 %2</source>
         <translation>Firmware-upgrade... %1 %2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="160"/>
         <source>The file %1 does not exist.</source>
         <translation>Het bestand %1 bestaat niet.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="321"/>
         <source>%1 File Open</source>
         <translation>%1 Bestand openen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="322"/>
         <source>%1 (*.hex);;%2 (*.pmf)</source>
         <translation>%1 (*.hex);;%2 (*.pmf)</translation>
     </message>
@@ -656,102 +571,82 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFirmwareImage</name>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="119"/>
         <source>no record mark &apos;:&apos;</source>
         <translation>geen recordteken &apos;:&apos;</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="125"/>
         <source>not a hexadecimal digit</source>
         <translation>geen hexadecimaal cijfer</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="130"/>
         <source>record too short</source>
         <translation>record te kort</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="136"/>
         <source>record length does not match its byte count</source>
         <translation>recordlengte komt niet overeen met het aantal bytes</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="143"/>
         <source>record checksum wrong</source>
         <translation>controlesom van het record onjuist</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="265"/>
         <source>Firmware file, line %1: %2</source>
         <translation>Firmwarebestand, regel %1: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="271"/>
         <source>data after the end record</source>
         <translation>gegevens na het eindrecord</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="285"/>
         <source>extended address record without two data bytes</source>
         <translation>uitgebreid adresrecord zonder twee databytes</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="293"/>
         <source>Firmware file: the end record is missing</source>
         <translation>Firmwarebestand: het eindrecord ontbreekt</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="297"/>
         <source>Firmware file: the last line is not the end record %1</source>
         <translation>Firmwarebestand: de laatste regel is niet het eindrecord %1</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="310"/>
         <source>Cannot open the firmware file %1: %2</source>
         <translation>Kan het firmwarebestand %1 niet openen: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="315"/>
         <source>Cannot read the firmware file %1: %2</source>
         <translation>Kan het firmwarebestand %1 niet lezen: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="328"/>
         <source>The firmware file %1 is too large</source>
         <translation>Het firmwarebestand %1 is te groot</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="336"/>
         <source>Cannot write the firmware image %1: %2</source>
         <translation>Kan de firmware-image %1 niet schrijven: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="346"/>
         <source>The firmware image has %1 bytes; this logger needs %2</source>
         <translation>De firmware-image heeft %1 bytes; deze logger heeft er %2 nodig</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="354"/>
         <source>The firmware image is damaged (check word at %1 wrong)</source>
         <translation>De firmware-image is beschadigd (controlewoord op %1 onjuist)</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="413"/>
         <source>This logger model takes no firmware image</source>
         <translation>Dit loggermodel accepteert geen firmware-image</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="422"/>
         <source>The firmware file %1 is too large for this logger</source>
         <translation>Het firmwarebestand %1 is te groot voor deze logger</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="434"/>
         <source>%1 is no firmware file (*.hex, *.pmf)</source>
         <translation>%1 is geen firmwarebestand (*.hex, *.pmf)</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="439"/>
         <source>The firmware is for hardware version %1; this logger has hardware version %2</source>
         <translation>De firmware is voor hardwareversie %1; deze logger heeft hardwareversie %2</translation>
     </message>
@@ -759,34 +654,26 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFirmwareUpload</name>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="43"/>
         <source>Writing the firmware to the logger failed: %1</source>
         <translation>Het schrijven van de firmware naar de logger is mislukt: %1</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="60"/>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="98"/>
         <source>%1 is not the data file of this logger</source>
         <translation>%1 is niet het gegevensbestand van deze logger</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="64"/>
         <source>Firmware for hardware version %1 does not fit this logger (hardware version %2)</source>
         <translation>Firmware voor hardwareversie %1 past niet bij deze logger (hardwareversie %2)</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="74"/>
         <source>The firmware image is for hardware version %1, not %2</source>
         <translation>De firmware-image is voor hardwareversie %1, niet %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="79"/>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="107"/>
         <source>The firmware upload could not be announced to the logger</source>
         <translation>De firmware-upload kon niet bij de logger worden aangekondigd</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="113"/>
         <source>The logger was not told to take the new firmware</source>
         <translation>De logger heeft geen opdracht gekregen om de nieuwe firmware over te nemen</translation>
     </message>
@@ -794,17 +681,14 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CItalianTimeZone</name>
     <message>
-        <location filename="../../dialogs/widgets/citaliantimezone.ui" line="14"/>
         <source>Dialog</source>
         <translation>Dialoogvenster</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/citaliantimezone.ui" line="20"/>
         <source>Make sure to choose the correct local time zone.</source>
         <translation>Zorg ervoor dat u de juiste lokale tijdzone kiest.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/citaliantimezone.ui" line="27"/>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
         <translation>Ga naar &quot;Voorkeuren&quot; om de tijdzone te wijzigen</translation>
     </message>
@@ -812,108 +696,86 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CLcdMenu</name>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="14"/>
         <source>Dialog</source>
         <translation>Dialoogvenster</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="20"/>
         <source>LCD Menu</source>
         <translation>LCD-menu</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="28"/>
         <source>Current Value</source>
         <translation>Actuele waarde</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="35"/>
         <source>Statistics</source>
         <translation>Statistieken</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="42"/>
         <source>MKT</source>
         <translation>MKT</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="49"/>
         <source>Alarms</source>
         <translation>Alarmen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="56"/>
         <source># Records</source>
         <translation># Metingen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="63"/>
         <source>Date / Time</source>
         <translation>Datum / tijd</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="70"/>
         <source>Battery</source>
         <translation>Batterij</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="77"/>
         <source>Serial #</source>
         <translation>Serienr.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="84"/>
         <source>Start / Stop</source>
         <translation>Start / stop</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="93"/>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="154"/>
         <source>Default</source>
         <translation>Standaard</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="116"/>
         <source>LCD Options</source>
         <translation>LCD-opties</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="124"/>
         <source>Show Alarms</source>
         <translation>Alarmen tonen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="131"/>
         <source>Alternate Temp./Hum.</source>
         <translation>Temp./vocht. afwisselen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="138"/>
         <source>Hum. big / Temp. small</source>
         <translation>Vocht. groot / temp. klein</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="145"/>
         <source>Show Temp./30s</source>
         <translation>Temp. tonen/30s</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="177"/>
         <source>PDF Ranges</source>
         <translation>PDF-bereiken</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="185"/>
         <source>Full</source>
         <translation>Volledig</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="192"/>
         <source>Auto.</source>
         <translation>Auto.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="199"/>
         <source>Set Max / Min</source>
         <translation>Max / min instellen</translation>
     </message>
@@ -921,28 +783,22 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CLoggerModel</name>
     <message>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="422"/>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="427"/>
         <source>Cannot read the logger PDF template %1: %2</source>
         <translation>Kan het PDF-sjabloon %1 van de logger niet lezen: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="453"/>
         <source>%1 is not a PDF file.</source>
         <translation>%1 is geen PDF-bestand.</translation>
     </message>
     <message>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="461"/>
         <source>The logger PDF template %1 is too large: the logger cannot address all of its fields.</source>
         <translation>Het PDF-sjabloon %1 van de logger is te groot: de logger kan niet al zijn velden adresseren.</translation>
     </message>
     <message>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="469"/>
         <source>The logger PDF template %1 holds letters that are not escaped; it cannot keep its size.</source>
         <translation>Het PDF-sjabloon %1 van de logger bevat tekens die niet geëscapet zijn; de grootte kan niet behouden blijven.</translation>
     </message>
     <message>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="438"/>
         <source>Cannot write the logger PDF template %1: %2</source>
         <translation>Kan het PDF-sjabloon %1 van de logger niet schrijven: %2</translation>
     </message>
@@ -950,32 +806,26 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CMainApp</name>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="31"/>
         <source>The folder could not be created: %1</source>
         <translation>De map kon niet worden aangemaakt: %1</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="47"/>
         <source>No file name inside the home path could be formed.</source>
         <translation>Er kon geen bestandsnaam binnen het basispad worden gevormd.</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="105"/>
         <source>Files have successfully been saved:</source>
         <translation>Bestanden zijn opgeslagen:</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="140"/>
         <source>Not saved: </source>
         <translation>Niet opgeslagen: </translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_loop.cpp" line="173"/>
         <source>The logger&apos;s data file cannot be read: </source>
         <translation>Het gegevensbestand van de logger kan niet worden gelezen: </translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_loop.cpp" line="377"/>
         <source>Reload Logger: </source>
         <translation>Logger opnieuw laden: </translation>
     </message>
@@ -983,12 +833,10 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CMessage</name>
     <message>
-        <location filename="../../dialogs/widgets/cmessage.ui" line="14"/>
         <source>Dialog</source>
         <translation>Dialoogvenster</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cmessage.ui" line="29"/>
         <source>TextLabel</source>
         <translation>Tekstlabel</translation>
     </message>
@@ -996,42 +844,34 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPass</name>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="20"/>
         <source>Dialog</source>
         <translation>Dialoogvenster</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="26"/>
         <source>No Password</source>
         <translation>Geen wachtwoord</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="33"/>
         <source>Set Password</source>
         <translation>Wachtwoord instellen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="40"/>
         <source>Password</source>
         <translation>Wachtwoord</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="48"/>
         <source>Enter new Password</source>
         <translation>Nieuw wachtwoord invoeren</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="94"/>
         <source>Enter new Password again</source>
         <translation>Nieuw wachtwoord opnieuw invoeren</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.cpp" line="70"/>
         <source>The logger cannot store this password: use Latin-1 characters other than ÿ</source>
         <translation>De logger kan dit wachtwoord niet opslaan: gebruik Latin-1-tekens behalve ÿ</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.cpp" line="89"/>
         <source>Maximum password length: 16 characters</source>
         <translation>Maximale wachtwoordlengte: 16 tekens</translation>
     </message>
@@ -1039,22 +879,18 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPassAsk</name>
     <message>
-        <location filename="../../dialogs/widgets/cpassask.ui" line="14"/>
         <source>Dialog</source>
         <translation>Dialoogvenster</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpassask.ui" line="29"/>
         <source>This logger / file is password protected.</source>
         <translation>Deze logger / dit bestand is met een wachtwoord beveiligd.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpassask.ui" line="38"/>
         <source>Password:</source>
         <translation>Wachtwoord:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpassask.ui" line="86"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1062,994 +898,594 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPdf</name>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>EL</source>
         <translation>EL</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>L</source>
         <translation>L</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>N</source>
         <translation>N</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>H</source>
         <translation>H</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>EH</source>
         <translation>EH</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="74"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="74"/>
         <source>ALARM</source>
         <translation>ALARM</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="206"/>
         <source>Time/Date (dd/mm/yy)</source>
         <translation>Tijd/datum (dd/mm/jj)</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="209"/>
         <source>#Readings</source>
         <translation>#Metingen</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="212"/>
         <source>Notes:</source>
         <translation>Opmerkingen:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="400"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="115"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="158"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="127"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="79"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="133"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="206"/>
-        <location filename="../../pdf/reportrows.cpp" line="89"/>
         <source>Temperature</source>
         <translation>Temperatuur</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="55"/>
         <source>The logger&apos;s PDF template was not written: %1 &quot;%2&quot; holds &quot;%3&quot;, which the logger would take for one of its own fields.</source>
         <translation>Het PDF-sjabloon van de logger is niet geschreven: %1 &quot;%2&quot; bevat &quot;%3&quot;, wat de logger zou aanzien voor een van zijn eigen velden.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="99"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="479"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="627"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="817"/>
         <source>The logger&apos;s PDF template was not written: %1 cannot be replaced.</source>
         <translation>Het PDF-sjabloon van de logger is niet geschreven: %1 kan niet worden vervangen.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="102"/>
         <source>The logger&apos;s PDF template was not written: no p1Lcd logger.</source>
         <translation>Het PDF-sjabloon van de logger is niet geschreven: geen p1Lcd-logger.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="125"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="323"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="833"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="488"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="43"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="49"/>
-        <location filename="../../pdf/dualchannelrows.h" line="57"/>
-        <location filename="../../pdf/productionrows.cpp" line="73"/>
         <source>Device Name:</source>
         <translation>Apparaatnaam:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="127"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="325"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="834"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
-        <location filename="../../pdf/dualchannelrows.h" line="59"/>
-        <location filename="../../pdf/productionrows.cpp" line="74"/>
         <source>Device Type:</source>
         <translation>Apparaattype:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="127"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="687"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="84"/>
-        <location filename="../../pdf/productionrows.cpp" line="43"/>
         <source>Single use Int.Temp.</source>
         <translation>Eenmalig int. temp.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="128"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="326"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="835"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="46"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
-        <location filename="../../pdf/dualchannelrows.h" line="60"/>
-        <location filename="../../pdf/productionrows.cpp" line="75"/>
         <source>Serial Number:</source>
         <translation>Serienummer:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="129"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="327"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="836"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="47"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="52"/>
-        <location filename="../../pdf/dualchannelrows.h" line="61"/>
-        <location filename="../../pdf/productionrows.cpp" line="76"/>
         <source>Time Zone</source>
         <translation>Tijdzone</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="130"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="328"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="837"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="48"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="53"/>
-        <location filename="../../pdf/dualchannelrows.h" line="62"/>
-        <location filename="../../pdf/productionrows.cpp" line="77"/>
         <source>Firmware Version:</source>
         <translation>Firmwareversie:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="133"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="330"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="489"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="50"/>
-        <location filename="../../pdf/dualchannelrows.h" line="64"/>
-        <location filename="../../pdf/productionrows.cpp" line="80"/>
         <source>Software Version:</source>
         <translation>Softwareversie:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="138"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="337"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="53"/>
-        <location filename="../../pdf/dualchannelrows.h" line="71"/>
         <source>Conf. Trip Dur.:</source>
         <translation>Geconf. ritduur:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="139"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="338"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="843"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="59"/>
-        <location filename="../../pdf/dualchannelrows.h" line="72"/>
-        <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Temp. Unit:</source>
         <translation>Temp.-eenheid:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="140"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="339"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="843"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="59"/>
-        <location filename="../../pdf/dualchannelrows.h" line="72"/>
-        <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Celsius</source>
         <translation>Celsius</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="140"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="339"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="843"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="59"/>
-        <location filename="../../pdf/dualchannelrows.h" line="72"/>
-        <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="148"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="341"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="844"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="58"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
-        <location filename="../../pdf/dualchannelrows.h" line="74"/>
-        <location filename="../../pdf/productionrows.cpp" line="84"/>
         <source>Temp. Range:</source>
         <translation>Temp.-bereik:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="155"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="348"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="847"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="490"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="61"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="63"/>
-        <location filename="../../pdf/dualchannelrows.h" line="77"/>
-        <location filename="../../pdf/productionrows.cpp" line="87"/>
         <source>Sampling Rate:</source>
         <translation>Meetinterval:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="156"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="349"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="848"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="62"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="64"/>
-        <location filename="../../pdf/dualchannelrows.h" line="78"/>
-        <location filename="../../pdf/productionrows.cpp" line="88"/>
         <source>Start Delay:</source>
         <translation>Startvertraging:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="158"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="351"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="830"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="40"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="44"/>
-        <location filename="../../pdf/dualchannelrows.h" line="55"/>
-        <location filename="../../pdf/productionrows.cpp" line="68"/>
         <source>Parameter not set</source>
         <translation>Parameter niet ingesteld</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="159"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="352"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="849"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="64"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="65"/>
-        <location filename="../../pdf/dualchannelrows.h" line="79"/>
-        <location filename="../../pdf/productionrows.cpp" line="89"/>
         <source>Start Time:</source>
         <translation>Starttijd:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="162"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="354"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="851"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="66"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="67"/>
-        <location filename="../../pdf/dualchannelrows.h" line="81"/>
-        <location filename="../../pdf/productionrows.cpp" line="90"/>
         <source>Stop Time:</source>
         <translation>Stoptijd:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="166"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="357"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="73"/>
-        <location filename="../../pdf/dualchannelrows.h" line="88"/>
         <source>Configured by:</source>
         <translation>Geconfigureerd door:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="167"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="358"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="74"/>
-        <location filename="../../pdf/dualchannelrows.h" line="89"/>
         <source>Configured on:</source>
         <translation>Geconfigureerd op:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="205"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="504"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="656"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="865"/>
         <source>Summary / Statistics</source>
         <translation>Overzicht / statistieken</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="207"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="213"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="428"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="501"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="654"/>
-        <location filename="../../pdf/cpdf_production.cpp" line="64"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="219"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="251"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="276"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="209"/>
-        <location filename="../../pdf/reportrows.cpp" line="448"/>
-        <location filename="../../pdf/reportrows.cpp" line="461"/>
         <source>Description:</source>
         <translation>Beschrijving:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="218"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="433"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="877"/>
         <source>The logger&apos;s PDF template was not written: the PDF library could not start a document.</source>
         <translation>Het PDF-sjabloon van de logger is niet geschreven: de PDF-bibliotheek kon geen document starten.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="225"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="449"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="882"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="548"/>
-        <location filename="../../pdf/cpdf_production.cpp" line="46"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="210"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="242"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="265"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="198"/>
         <source>Specification &amp; Configuration</source>
         <translation>Technische gegevens &amp; configuratie</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="227"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="451"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="212"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="244"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="269"/>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Alarmen (tijd boven / onder alarmgrenzen)</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="240"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Deze p1Lcd met een nauwkeurigheid van +/-0,3°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="242"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="301"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>Deze p1Lcd met een nauwkeurigheid van +/-0,3°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F) is gekalibreerd in de kalibratiekamer van Pemto.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="261"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="468"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="895"/>
         <source>The logger&apos;s PDF template was not written: %1 could not be saved.</source>
         <translation>Het PDF-sjabloon van de logger is niet geschreven: %1 kon niet worden opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="708"/>
         <source>This p1Ri with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>Deze p1Ri met een nauwkeurigheid van +/-0,3°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F) is gekalibreerd in de kalibratiekamer van Pemto.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="711"/>
         <source>This p1HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
         <translation>Deze p1HT met een nauwkeurigheid van +/-0,2°C van -40°C tot +125°C (-40°F tot +257°F) en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="713"/>
         <source>This p1Ri with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Deze p1Ri met een nauwkeurigheid van +/-0,3°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="777"/>
         <source>This p1RiH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
         <translation>Deze p1RiH met een typ. nauwkeurigheid voor relatieve vochtigheid van 1,8 %RH van 0 tot 100%RH, responstijd (T63%) 4 s en een resolutie van 0,01 %RH.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="820"/>
         <source>The logger&apos;s PDF template was not written: no Tuvo logger.</source>
         <translation>Het PDF-sjabloon van de logger is niet geschreven: geen Tuvo-logger.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_production.cpp" line="84"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Pemto.</source>
         <translation>Deze p1Lcd met een nauwkeurigheid van +/-0,3°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F) is getest in de klimaatkamer van Pemto.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_production.cpp" line="100"/>
         <source>Pemto Virus Heat Treat Protocol    File Created:</source>
         <translation>Pemto-protocol virushittebehandeling    Bestand aangemaakt:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_production.cpp" line="124"/>
         <source>Quality Report                 File Created at:</source>
         <translation>Kwaliteitsrapport                 Bestand aangemaakt op:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="839"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="51"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="55"/>
-        <location filename="../../pdf/dualchannelrows.h" line="65"/>
-        <location filename="../../pdf/productionrows.cpp" line="81"/>
         <source>Trip Number:</source>
         <translation>Ritnummer:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="840"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="55"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="56"/>
-        <location filename="../../pdf/dualchannelrows.h" line="67"/>
-        <location filename="../../pdf/dualchannelrows.h" line="69"/>
-        <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Trips Remaining:</source>
         <translation>Resterende ritten:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="59"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="61"/>
-        <location filename="../../pdf/dualchannelrows.h" line="75"/>
-        <location filename="../../pdf/productionrows.cpp" line="85"/>
         <source>Battery:</source>
         <translation>Batterij:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="60"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="62"/>
-        <location filename="../../pdf/dualchannelrows.h" line="76"/>
-        <location filename="../../pdf/productionrows.cpp" line="86"/>
         <source>Total Records:</source>
         <translation>Totaal metingen:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="105"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="93"/>
-        <location filename="../../pdf/dualchannelrows.h" line="139"/>
         <source>Maximum Temperature:</source>
         <translation>Maximumtemperatuur:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="105"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="93"/>
-        <location filename="../../pdf/dualchannelrows.h" line="139"/>
-        <location filename="../../pdf/dualchannelrows.h" line="162"/>
         <source>Status:</source>
         <translation>Status:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
-        <location filename="../../pdf/dualchannelrows.h" line="140"/>
         <source>Minimum Temperature:</source>
         <translation>Minimumtemperatuur:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
-        <location filename="../../pdf/dualchannelrows.h" line="140"/>
-        <location filename="../../pdf/dualchannelrows.h" line="163"/>
         <source>Trip Duration:</source>
         <translation>Ritduur:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="108"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="96"/>
-        <location filename="../../pdf/dualchannelrows.h" line="141"/>
         <source>Average Temperature:</source>
         <translation>Gemiddelde temperatuur:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="108"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="96"/>
-        <location filename="../../pdf/dualchannelrows.h" line="141"/>
-        <location filename="../../pdf/dualchannelrows.h" line="164"/>
         <source>Time within Spec:</source>
         <translation>Tijd binnen limieten:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="98"/>
-        <location filename="../../pdf/dualchannelrows.h" line="142"/>
         <source>Mean Kinetic Temp:</source>
         <translation>Gem. kinetische temp.:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="98"/>
-        <location filename="../../pdf/dualchannelrows.h" line="142"/>
-        <location filename="../../pdf/dualchannelrows.h" line="165"/>
         <source>Started Time:</source>
         <translation>Gestart op:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
-        <location filename="../../pdf/dualchannelrows.h" line="152"/>
-        <location filename="../../pdf/dualchannelrows.h" line="165"/>
         <source>Active Bookmarks:</source>
         <translation>Actieve markeringen:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
-        <location filename="../../pdf/dualchannelrows.h" line="152"/>
-        <location filename="../../pdf/dualchannelrows.h" line="166"/>
         <source>Stopped Time:</source>
         <translation>Gestopt op:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
-        <location filename="../../pdf/dualchannelrows.h" line="153"/>
-        <location filename="../../pdf/dualchannelrows.h" line="166"/>
         <source>Started by:</source>
         <translation>Gestart door:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="126"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
-        <location filename="../../pdf/dualchannelrows.h" line="153"/>
-        <location filename="../../pdf/dualchannelrows.h" line="167"/>
         <source>Memory Used:</source>
         <translation>Gebruikt geheugen:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="115"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="120"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="93"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="98"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="118"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="119"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="126"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="103"/>
-        <location filename="../../pdf/dualchannelrows.h" line="167"/>
         <source>Stopped by:</source>
         <translation>Gestopt door:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="158"/>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
         <translation>De gebruikte referentieapparatuur is herleidbaar naar het National Institute of Standards and Technology. Apparaat:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="160"/>
         <source>Statement of accuracy: </source>
         <translation>Nauwkeurigheidsverklaring: </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cpdftemplate.cpp" line="84"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="214"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="247"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="272"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="204"/>
         <source>Summary / Statistics         File Created at:</source>
         <translation>Overzicht / statistieken         Bestand aangemaakt op:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="228"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="308"/>
         <source>This p1Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Deze p1Lcd heeft een nauwkeurigheid van +/-0,3°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="535"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="62"/>
-        <location filename="../../pdf/productionrows.cpp" line="33"/>
         <source>Multi-use Temp/Hum</source>
         <translation>Herbruikbaar temp./vocht.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="538"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="65"/>
-        <location filename="../../pdf/productionrows.cpp" line="34"/>
         <source>Multi-use Ext.Temp.</source>
         <translation>Herbruikbaar ext. temp.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="540"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="685"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="67"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="82"/>
-        <location filename="../../pdf/productionrows.cpp" line="35"/>
-        <location filename="../../pdf/productionrows.cpp" line="41"/>
         <source>Multi-use Int.Temp.</source>
         <translation>Herbruikbaar int. temp.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="113"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="162"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="137"/>
         <source>Humidity %R.H.</source>
         <translation>Vochtigheid %R.H.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="117"/>
         <source>Light (Lux)</source>
         <translation>Licht (lux)</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="590"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="585"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="265"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
         <translation>Deze p1Lcd heeft een nauwkeurigheid van ±2.0%RH van 0%RH tot 90%RH.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="561"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="532"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="266"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
         <translation>Deze p1Lcd heeft een nauwkeurigheid van ±0.3°C van -40°C tot +80°C.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="444"/>
         <source>The logger&apos;s PDF template was not written: the PDF library could not add a page.</source>
         <translation>Het PDF-sjabloon van de logger is niet geschreven: de PDF-bibliotheek kon geen pagina toevoegen.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="482"/>
         <source>The logger&apos;s PDF template was not written: no p1LcdRi logger.</source>
         <translation>Het PDF-sjabloon van de logger is niet geschreven: geen p1LcdRi-logger.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="557"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="563"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="269"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
         <translation>Deze p1Lcd heeft een nauwkeurigheid van ±0.2°C van -40°C tot +80°C en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="560"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="567"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="273"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
         <translation>Deze p1Lcd heeft een nauwkeurigheid van ±0.3°C van -40°C tot +130°C.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="571"/>
         <source>Hum. Range:</source>
         <translation>Vocht.-bereik:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="587"/>
         <source>This p1Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>Deze p1Lcd met een nauwkeurigheid van +/-0,2°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F) is gekalibreerd in de kalibratiekamer van Pemto.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="630"/>
         <source>The logger&apos;s PDF template was not written: no p1Ri logger.</source>
         <translation>Het PDF-sjabloon van de logger is niet geschreven: geen p1Ri-logger.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="683"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="80"/>
-        <location filename="../../pdf/productionrows.cpp" line="39"/>
         <source>Multi-use High Temp.</source>
         <translation>Herbruikbaar hoge temp.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="685"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="82"/>
-        <location filename="../../pdf/productionrows.cpp" line="41"/>
         <source>Multi-use Int.Temp/Hum</source>
         <translation>Herbruikbaar int. temp./vocht.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="158"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="133"/>
         <source>External Temperature</source>
         <translation>Externe temperatuur</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="160"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="135"/>
         <source>Ambient Temperature</source>
         <translation>Omgevingstemperatuur</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="739"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="289"/>
         <source>This p1Ri with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
         <translation>Deze p1Ri met een typ. temperatuurnauwkeurigheid van +/-0,2°C van -40°C tot +80°C (-40°F tot +176°F), responstijd (T63%) 2 s en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="293"/>
         <source>This p1Ri has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Deze p1Ri heeft een nauwkeurigheid van +/-0,3°C van -40°C tot +80°C (+/-0,6°F van -40°F tot +176°F) en een resolutie van 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="305"/>
         <source>This p1Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
         <translation>Deze p1Lcd met een typ. nauwkeurigheid voor relatieve vochtigheid van 1,8 %RH van 0 tot 100%RH, responstijd (T63%) 4 s en een resolutie van 0,01 %RH.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="834"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
         <source>Multi-use Smart Logger</source>
         <translation>Herbruikbare slimme logger</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="103"/>
-        <location filename="../../pdf/reportrows.cpp" line="448"/>
         <source>Sensor Serial:</source>
         <translation>Serienr. sensor:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="862"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="107"/>
         <source>Calibration Date:</source>
         <translation>Kalibratiedatum:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="884"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="200"/>
         <source>Alarm Status/Statistics</source>
         <translation>Alarmstatus/statistieken</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="229"/>
         <source>This Rilo with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Calvirex Recorders Calibration Chamber.</source>
         <translation>Deze Rilo met een nauwkeurigheid van +/-0,5°C bij -40°C tot -10°C, +/-0,3°C bij -10°C tot 80°C (+/-0,9°F bij -40°F tot 14°F, +/-0,6°F bij 14°F tot 176°F) en een resolutie van 0,01°C (°F) is voor temperatuur gekalibreerd in de kalibratiekamer van Calvirex Recorders.</translation>
     </message>
     <message>
-        <location filename="../../pdf/dualchannelrows.h" line="162"/>
         <source>Maximum Humidity:</source>
         <translation>Maximale vochtigheid:</translation>
     </message>
     <message>
-        <location filename="../../pdf/dualchannelrows.h" line="163"/>
         <source>Minimum Humidity:</source>
         <translation>Minimale vochtigheid:</translation>
     </message>
     <message>
-        <location filename="../../pdf/dualchannelrows.h" line="164"/>
         <source>Average Humidity:</source>
         <translation>Gemiddelde vochtigheid:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="335"/>
-        <location filename="../../pdf/productionrows.cpp" line="57"/>
         <source>Multiple</source>
         <translation>Meerdere</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="63"/>
         <source>DST</source>
         <translation>Zomertijd</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="71"/>
         <source>Ready</source>
         <translation>Gereed</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="73"/>
         <source>In start delay</source>
         <translation>In startvertraging</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="75"/>
         <source>Recording</source>
         <translation>Registreert</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="77"/>
         <source>Stopped</source>
         <translation>Gestopt</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="85"/>
-        <location filename="../../pdf/reportrows.cpp" line="98"/>
         <source>Manual</source>
         <translation>Handmatig</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="87"/>
         <source>Start timer</source>
         <translation>Starttimer</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="98"/>
         <source>Low batt.</source>
         <translation>Batterij laag</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="100"/>
         <source>Memory full</source>
         <translation>Geheugen vol</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="102"/>
         <source>#Records reached</source>
         <translation>#Metingen bereikt</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="104"/>
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="106"/>
         <source>Stop  timer</source>
         <translation>Stoptimer</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="124"/>
         <source>Calibration due:</source>
         <translation>Volgende kalibratie:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="160"/>
         <source>Hum.</source>
         <translation>Vocht.</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="160"/>
         <source>Temp.</source>
         <translation>Temp.</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="162"/>
-        <location filename="../../pdf/reportrows.cpp" line="164"/>
         <source>Type:</source>
         <translation>Type:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="162"/>
-        <location filename="../../pdf/reportrows.cpp" line="164"/>
         <source>Consecutive</source>
         <translation>Aaneengesloten</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="163"/>
-        <location filename="../../pdf/reportrows.cpp" line="164"/>
         <source>Total</source>
         <translation>Totaal</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="163"/>
-        <location filename="../../pdf/reportrows.cpp" line="165"/>
         <source>Out of Spec.</source>
         <translation>Buiten limiet</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>EH:</source>
         <translation>EH:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>H:</source>
         <translation>H:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>L:</source>
         <translation>L:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>EL:</source>
         <translation>EL:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="175"/>
         <source>not set</source>
         <translation>niet ingesteld</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="417"/>
-        <location filename="../../pdf/reportrows.cpp" line="432"/>
         <source>Elapsed</source>
         <translation>Verstreken</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="417"/>
-        <location filename="../../pdf/reportrows.cpp" line="433"/>
         <source>Time</source>
         <translation>Tijd</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="449"/>
-        <location filename="../../pdf/reportrows.cpp" line="461"/>
         <source>File Created at:</source>
         <translation>Bestand aangemaakt op:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="511"/>
         <source>File Created by:</source>
         <translation>Bestand aangemaakt door:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="254"/>
         <source>No selected logger is a p1LcdRi logger with a recording.</source>
         <translation>Geen van de geselecteerde loggers is een p1LcdRi-logger met een registratie.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="256"/>
         <source>The reference logger&apos;s interval is 0 s, so the cycle has no steps.</source>
         <translation>Het interval van de referentielogger is 0 s, dus de cyclus heeft geen stappen.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="258"/>
         <source>The cycle holds more than %1 steps at the reference logger&apos;s interval: the recordings lie too far apart.</source>
         <translation>De cyclus bevat bij het interval van de referentielogger meer dan %1 stappen: de registraties liggen te ver uit elkaar.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="458"/>
         <source>The PDF library could not begin the report.</source>
         <translation>De PDF-bibliotheek kon het rapport niet beginnen.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="467"/>
         <source>This report was generated using the following raw dataset:</source>
         <translation>Dit rapport is gegenereerd met de volgende ruwe gegevensset:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="491"/>
         <source>Cycle start:</source>
         <translation>Start cyclus:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="492"/>
         <source>Cycle end:</source>
         <translation>Einde cyclus:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="493"/>
         <source>Duration cycle:</source>
         <translation>Duur cyclus:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="494"/>
         <source># Loggers:</source>
         <translation># Loggers:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="506"/>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
         <translation>[RGB1.0,0.0,0.0]Hoogste:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="512"/>
         <source>[RGB0.0,0.0,1.0]Lowest:</source>
         <translation>[RGB0.0,0.0,1.0]Laagste:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="526"/>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
         <translation>De gebruikte referentieapparatuur is herleidbaar naar het National Institute of Standards and Technology.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="559"/>
         <source>Hot &amp; Cold spots</source>
         <translation>Warme &amp; koude punten</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="581"/>
         <source>High &amp; Low spots</source>
         <translation>Hoge &amp; lage punten</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="675"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="723"/>
         <source>Cancelled: no report was written, and the files already there were kept.</source>
         <translation>Geannuleerd: er is geen rapport geschreven, de bestaande bestanden zijn behouden.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="680"/>
         <source>The report could not be saved as %1.</source>
         <translation>Het rapport kon niet als %1 worden opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="697"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="735"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="762"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="829"/>
         <source>The raw-data file %1 could not be written: %2</source>
         <translation>Het bestand met ruwe gegevens %1 kon niet worden geschreven: %2</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="820"/>
         <source>The raw-data file was cancelled; %1 was left as it was.</source>
         <translation>Het bestand met ruwe gegevens is geannuleerd; %1 is ongewijzigd gebleven.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_table.cpp" line="32"/>
         <source>Internal:</source>
         <translation>Intern:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_table.cpp" line="36"/>
         <source>External:</source>
         <translation>Extern:</translation>
     </message>
@@ -2057,66 +1493,50 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPlot</name>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="191"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="214"/>
         <source>External Temperature</source>
         <translation>Externe temperatuur</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="192"/>
         <source>Internal Temperature</source>
         <translation>Interne temperatuur</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="197"/>
         <source>%1</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="221"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="234"/>
         <source>Internal Humidity (%RH)</source>
         <translation>Interne vochtigheid (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="223"/>
         <source>Internal Light (Lux)</source>
         <translation>Intern licht (lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="233"/>
         <source>Ambient Temperature</source>
         <translation>Omgevingstemperatuur</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="119"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="270"/>
         <source>Date &amp; Time</source>
         <translation>Datum &amp; tijd</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="410"/>
         <source>External Temperature (°C)</source>
         <translation>Externe temperatuur (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="410"/>
         <source>Temperature (°C)</source>
         <translation>Temperatuur (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="414"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="420"/>
         <source>Humidity (%RH)</source>
         <translation>Vochtigheid (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="416"/>
         <source>Light (Lux)</source>
         <translation>Licht (lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="418"/>
         <source>Ambient Temperature (°C)</source>
         <translation>Omgevingstemperatuur (°C)</translation>
     </message>
@@ -2124,92 +1544,70 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CServerLink</name>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="167"/>
-        <location filename="../../app/server/cserverlink.cpp" line="209"/>
-        <location filename="../../app/server/cserverlink.cpp" line="231"/>
-        <location filename="../../app/server/cserverlink.cpp" line="262"/>
         <source>No server is configured.</source>
         <translation>Er is geen server geconfigureerd.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="174"/>
-        <location filename="../../app/server/cserverlink.cpp" line="192"/>
         <source>The address is not on the server.</source>
         <translation>Het adres staat niet op de server.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="267"/>
         <source>The query could not be enciphered.</source>
         <translation>De query kon niet worden versleuteld.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="292"/>
-        <location filename="../../app/server/cserverlink.cpp" line="640"/>
         <source>Upgrade information not found on the server:</source>
         <translation>Upgrade-informatie niet gevonden op de server:</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="294"/>
-        <location filename="../../app/server/cserverlink.cpp" line="318"/>
         <source>Server request failed: %1</source>
         <translation>Serververzoek mislukt: %1</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="467"/>
         <source>New calibration coeficient have been downloaded and will be transfered into the Rilo during the next configuration.
 </source>
         <translation>Er zijn nieuwe kalibratiecoëfficiënten gedownload; deze worden bij de volgende configuratie naar de Rilo overgezet.
 </translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="468"/>
         <source>The new calibration date is: %1
 </source>
         <translation>De nieuwe kalibratiedatum is: %1
 </translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="469"/>
         <source>The due calibration date is: %1</source>
         <translation>De vervaldatum van de kalibratie is: %1</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="507"/>
         <source>Calibration file not found on the server.</source>
         <translation>Kalibratiebestand niet gevonden op de server.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="516"/>
         <source>The calibration file from the server is too large.</source>
         <translation>Het kalibratiebestand van de server is te groot.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="546"/>
         <source>The file from the server is too large: not saved.</source>
         <translation>Het bestand van de server is te groot: niet opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="551"/>
         <source>The server sent a page instead of a file: not saved.</source>
         <translation>De server stuurde een pagina in plaats van een bestand: niet opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="650"/>
         <source>This new version is available: </source>
         <translation>Deze nieuwe versie is beschikbaar: </translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="650"/>
         <source>Do you want this upgrade ?</source>
         <translation>Wilt u deze upgrade uitvoeren?</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="656"/>
         <source>The download page could not be opened.</source>
         <translation>De downloadpagina kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="660"/>
         <source>This application is up to date: </source>
         <translation>Deze applicatie is up-to-date: </translation>
     </message>
@@ -2217,779 +1615,604 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CSettings</name>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="32"/>
         <source>Dialog</source>
         <translation>Dialoogvenster</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="60"/>
         <source>General</source>
         <translation>Algemeen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="66"/>
         <source>Defaults Settings</source>
         <translation>Standaardinstellingen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="84"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2119"/>
         <source>Home Path</source>
         <translation>Basispad</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="102"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2135"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2223"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2403"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="111"/>
         <source>Create sub-folder by:</source>
         <translation>Submap maken op:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="124"/>
         <source>None</source>
         <translation>Geen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="131"/>
         <source>Date (yyyymmdd)</source>
         <translation>Datum (jjjjmmdd)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="138"/>
         <source>Device Name</source>
         <translation>Apparaatnaam</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="145"/>
         <source>Serial Number</source>
         <translation>Serienummer</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="152"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1094"/>
         <source>Description</source>
         <translation>Beschrijving</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="159"/>
         <source>Set file name after separator &apos;|&apos;</source>
         <translation>Bestandsnaam na scheidingsteken &apos;|&apos;</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="166"/>
         <source>Time Zone:</source>
         <translation>Tijdzone:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="195"/>
         <source>Language:</source>
         <translation>Taal:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="215"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - meeste locaties&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="222"/>
         <source>Current Time at specified location:</source>
         <translation>Huidige tijd op gekozen locatie:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="229"/>
         <source>Temperature Unit:</source>
         <translation>Temperatuureenheid:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="252"/>
         <source>Excel CSV Separator:</source>
         <translation>Excel CSV-scheidingsteken:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="268"/>
         <source>Excel Decimal:</source>
         <translation>Excel-decimaalteken:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="281"/>
         <source>MKT Activation Energy (kJ/mol):</source>
         <translation>MKT-activeringsenergie (kJ/mol):</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="310"/>
         <source>Start Button Delay (sec.)</source>
         <translation>Vertraging startknop (s)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="320"/>
         <source>Sound Enable</source>
         <translation>Geluid aan</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="327"/>
         <source>Auto. Upgrade Disable</source>
         <translation>Auto-upgrade uit</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="336"/>
         <source>Template Button Module</source>
         <translation>Module sjabloonknoppen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="343"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2319"/>
         <source>Profiles</source>
         <translation>Profielen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="350"/>
         <source>Calibration Update Module</source>
         <translation>Module kalibratie-update</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="357"/>
         <source>Calibration Date Update Module</source>
         <translation>Module update kalibratiedatum</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="364"/>
         <source>User Offset Module</source>
         <translation>Module gebruikersoffset</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="371"/>
         <source>WYN mode</source>
         <translation>WYN-modus</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="378"/>
         <source>21CFR part 11</source>
         <translation>21CFR part 11</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="385"/>
         <source>User Maintenance Mode</source>
         <translation>Onderhoudsmodus gebruiker</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="397"/>
         <source>On Logger Detection</source>
         <translation>Bij detectie van logger</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="403"/>
         <source>Set Tab</source>
         <translation>Tabblad kiezen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="420"/>
         <source>Add date and time to file name.</source>
         <translation>Datum en tijd aan bestandsnaam toevoegen.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="437"/>
         <source>Save PMD</source>
         <translation>PMD opslaan</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="444"/>
         <source>Save TXT</source>
         <translation>TXT opslaan</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="451"/>
         <source>Save CSV</source>
         <translation>CSV opslaan</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="458"/>
         <source>Save PDF</source>
         <translation>PDF opslaan</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="465"/>
         <source>Open PDF</source>
         <translation>PDF openen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="472"/>
         <source>Save JPG</source>
         <translation>JPG opslaan</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="482"/>
         <source>Logger</source>
         <translation>Logger</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="497"/>
         <source>Auto Reload</source>
         <translation>Auto. herladen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="504"/>
         <source>Beep Button</source>
         <translation>Pieptoon knop</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="511"/>
         <source>Beep Alarm</source>
         <translation>Pieptoon alarm</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="518"/>
         <source>Double Check</source>
         <translation>Dubbele controle</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="555"/>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="176"/>
         <source>Graph</source>
         <translation>Grafiek</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="561"/>
         <source>Color / Width / Themes</source>
         <translation>Kleur / breedte / thema&apos;s</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="569"/>
         <source>Background</source>
         <translation>Achtergrond</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="604"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1434"/>
         <source>Curve</source>
         <translation>Curve</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="655"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1485"/>
         <source>Curve #2</source>
         <translation>Curve #2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="706"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1536"/>
         <source>Very high alarm</source>
         <translation>Zeer hoog alarm</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="757"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1587"/>
         <source>High alarm</source>
         <translation>Hoog alarm</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="808"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1638"/>
         <source>Low alarm</source>
         <translation>Laag alarm</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="859"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1689"/>
         <source>Very low alarm</source>
         <translation>Zeer laag alarm</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="910"/>
         <source>Text</source>
         <translation>Tekst</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="964"/>
         <source>Grid</source>
         <translation>Raster</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1015"/>
         <source>Theme</source>
         <translation>Thema</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1050"/>
         <source>Zoom fit to screen</source>
         <translation>Passend in venster</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1057"/>
         <source>Show Title</source>
         <translation>Titel tonen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1064"/>
         <source>Show Statistics</source>
         <translation>Statistieken tonen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1071"/>
         <source>Show Statistics Table</source>
         <translation>Statistiektabel tonen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1080"/>
         <source>Show legends</source>
         <translation>Legenda&apos;s tonen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1087"/>
         <source>Serial Number (multi-link)</source>
         <translation>Serienummer (multi-link)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1149"/>
         <source>border-image: url(:/Pictures/alarmLine.png);</source>
         <translation>border-image: url(:/Pictures/alarmLine.png);</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1177"/>
         <source>border-image: url(:/Pictures/alarmFill.png);</source>
         <translation>border-image: url(:/Pictures/alarmFill.png);</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1203"/>
         <source>Style Lines</source>
         <translation>Stijl lijnen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1216"/>
         <source>Style Filled</source>
         <translation>Stijl gevuld</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1245"/>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="176"/>
         <source>Data</source>
         <translation>Gegevens</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1251"/>
         <source>Data Options:</source>
         <translation>Gegevensopties:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1257"/>
         <source>Add Specifications</source>
         <translation>Techn. gegevens toevoegen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1264"/>
         <source>Add Alarms</source>
         <translation>Alarmen toevoegen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1271"/>
         <source>Add Statistics</source>
         <translation>Statistieken toevoegen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1278"/>
         <source>Add Data</source>
         <translation>Gegevens toevoegen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1310"/>
         <source>Colors Off</source>
         <translation>Kleuren uit</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1342"/>
         <source>Colored text</source>
         <translation>Gekleurde tekst</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1374"/>
         <source>Colored background</source>
         <translation>Gekleurde achtergrond</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1391"/>
         <source>Multi-link sync. on date and time</source>
         <translation>Multi-link synchr. op datum en tijd</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1398"/>
         <source>Multi-link sync. from first record</source>
         <translation>Multi-link synchr. vanaf eerste meting</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1422"/>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1428"/>
         <source>PDF Color / Width</source>
         <translation>PDF-kleur / breedte</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1742"/>
         <source>Default</source>
         <translation>Standaard</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1767"/>
         <source>PDF X &amp;&amp; Y ranges</source>
         <translation>PDF X- &amp;&amp; Y-bereik</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1777"/>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="510"/>
         <source>Internal Temperature</source>
         <translation>Interne temperatuur</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1783"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1920"/>
         <source>Manual Range</source>
         <translation>Handmatig bereik</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1790"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1927"/>
         <source>Get Range from Graph</source>
         <translation>Bereik uit grafiek</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1797"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1934"/>
         <source>X Start</source>
         <translation>X begin</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1816"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1842"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1953"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1979"/>
         <source>dd/MM/yyyy hh:mm</source>
         <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1823"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1960"/>
         <source>X End</source>
         <translation>X einde</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1849"/>
         <source>Y Max (°C)</source>
         <translation>Y max (°C)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1881"/>
         <source>Y Min (°C)</source>
         <translation>Y min (°C)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1914"/>
         <source>Humidity</source>
         <translation>Vochtigheid</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1986"/>
         <source>Y Max (%R.H.)</source>
         <translation>Y max (%R.H.)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2018"/>
         <source>Y Min (%R.H.)</source>
         <translation>Y min (%R.H.)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2057"/>
         <source>PDF Options.</source>
         <translation>PDF-opties.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2063"/>
         <source>Add data into the PDF generated by this application</source>
         <translation>Gegevens toevoegen aan de PDF die deze applicatie genereert</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2070"/>
         <source>Add MKT in Multi-selection Report</source>
         <translation>MKT toevoegen aan rapport meervoudige selectie</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2077"/>
         <source>Open PDF when created</source>
         <translation>PDF openen na aanmaken</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2101"/>
         <source>Calibration</source>
         <translation>Kalibratie</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2107"/>
         <source>Settings</source>
         <translation>Instellingen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2142"/>
         <source>Raw Data Mode</source>
         <translation>Modus ruwe gegevens</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2149"/>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
         <translation>Int. T=gecorrigeerd / ext. T=ruw</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2156"/>
         <source>Force LCD ON</source>
         <translation>LCD geforceerd AAN</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2163"/>
         <source>Calibration As Found (save calibration file in vMD Path)</source>
         <translation>Kalibratie zoals aangetroffen (kalibratiebestand opslaan in vMD-pad)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2187"/>
         <source>User / Admin</source>
         <translation>Gebruiker / beheerder</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2193"/>
         <source>User / Admin settings path</source>
         <translation>Pad instellingen gebruiker / beheerder</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2199"/>
         <source>Local machine</source>
         <translation>Lokale computer</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2206"/>
         <source>Remote path</source>
         <translation>Extern pad</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2213"/>
         <source>Path:</source>
         <translation>Pad:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2247"/>
         <source>Admin</source>
         <translation>Beheerder</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2253"/>
         <source>CalCert Server address</source>
         <translation>Serveradres CalCert</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2269"/>
         <source>CalCert FTP user name</source>
         <translation>FTP-gebruikersnaam CalCert</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2285"/>
         <source>CalCert FTP password</source>
         <translation>FTP-wachtwoord CalCert</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2325"/>
         <source>Profiles Edit</source>
         <translation>Profielen bewerken</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2347"/>
         <source>Name:</source>
         <translation>Naam:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2379"/>
         <source>ID:</source>
         <translation>ID:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2393"/>
         <source>Template file:</source>
         <translation>Sjabloonbestand:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2412"/>
         <source>Export All</source>
         <translation>Alles exporteren</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2419"/>
         <source>Import All</source>
         <translation>Alles importeren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="70"/>
         <source>The file is larger than 1 MiB.</source>
         <translation>Het bestand is groter dan 1 MiB.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="74"/>
         <source>The file holds no valid JSON: %1.</source>
         <translation>Het bestand bevat geen geldige JSON: %1.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="76"/>
         <source>The file holds no list of profiles.</source>
         <translation>Het bestand bevat geen lijst met profielen.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="79"/>
         <source>The file holds more than %1 profiles.</source>
         <translation>Het bestand bevat meer dan %1 profielen.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="88"/>
         <source>Profile %1: &quot;%2&quot; is not a text.</source>
         <translation>Profiel %1: &quot;%2&quot; is geen tekst.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="92"/>
         <source>Profile %1: the ID must be at most %2 printable characters.</source>
         <translation>Profiel %1: de ID mag hoogstens %2 afdrukbare tekens hebben.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="106"/>
-        <location filename="../../mainwindow/profileexchange.cpp" line="113"/>
         <source>The file cannot be read: %1</source>
         <translation>Het bestand kan niet worden gelezen: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="126"/>
         <source>The file cannot be written: %1</source>
         <translation>Het bestand kan niet worden geschreven: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/settingsrules.cpp" line="56"/>
         <source>Daylight</source>
         <translation>Zomertijd</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/settingsrules.cpp" line="63"/>
         <source>Location:</source>
         <translation>Locatie:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/settingsrules.cpp" line="67"/>
         <source>Daylight time</source>
         <translation>Zomertijd</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/settingsrules.cpp" line="74"/>
         <source>Current Time at specified location: </source>
         <translation>Huidige tijd op gekozen locatie: </translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="176"/>
         <source>Configure</source>
         <translation>Configureren</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="178"/>
         <source>White</source>
         <translation>Wit</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="178"/>
         <source>Grey</source>
         <translation>Grijs</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="178"/>
         <source>Dark</source>
         <translation>Donker</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="182"/>
         <source>Celsius</source>
         <translation>Celsius</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="182"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="184"/>
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="184"/>
         <source>Space</source>
         <translation>Spatie</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="511"/>
         <source>External Temperature</source>
         <translation>Externe temperatuur</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="733"/>
         <source>%1 Home Path</source>
         <translation>%1 Basispad</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="761"/>
         <source>Please, restart the application.</source>
         <translation>Start de applicatie opnieuw.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1049"/>
         <source>%1 Calibration Path</source>
         <translation>%1 Kalibratiepad</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1093"/>
         <source>%1 User / Admin Path</source>
         <translation>%1 Pad gebruiker / beheerder</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1103"/>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1124"/>
         <source>This folder cannot hold the user administration: %1</source>
         <translation>Deze map kan het gebruikersbeheer niet bevatten: %1</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1257"/>
         <source>%1 Template File Open</source>
         <translation>%1 Sjabloonbestand openen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1296"/>
         <source>Save Profiles</source>
         <translation>Profielen opslaan</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1296"/>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1308"/>
         <source>JSON Files (*.json);;All Files (*)</source>
         <translation>JSON-bestanden (*.json);;Alle bestanden (*)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1301"/>
         <source>The profiles were not exported to %1.
 %2</source>
         <translation>De profielen zijn niet naar %1 geëxporteerd.
 %2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1308"/>
         <source>Open Profiles</source>
         <translation>Profielen openen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1315"/>
         <source>The profiles of %1 were not imported; the list is unchanged.
 %2</source>
         <translation>De profielen uit %1 zijn niet geïmporteerd; de lijst is ongewijzigd.
@@ -2999,446 +2222,346 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CTable</name>
     <message>
-        <location filename="../../app/settings/cfile_export.cpp" line="84"/>
-        <location filename="../../presentation/reporttable.cpp" line="115"/>
         <source>Time</source>
         <translation>Tijd</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="67"/>
-        <location filename="../../presentation/reporttable.cpp" line="80"/>
-        <location filename="../../presentation/reporttable.cpp" line="97"/>
-        <location filename="../../presentation/reporttable.cpp" line="100"/>
-        <location filename="../../presentation/reporttable.cpp" line="102"/>
         <source>Internal T.°C</source>
         <translation>Interne T.°C</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="80"/>
-        <location filename="../../presentation/reporttable.cpp" line="99"/>
-        <location filename="../../presentation/reporttable.cpp" line="102"/>
         <source>External T.°C</source>
         <translation>Externe T.°C</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="82"/>
-        <location filename="../../presentation/reporttable.cpp" line="97"/>
         <source>Internal R.H.%</source>
         <translation>Interne R.H.%</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="84"/>
         <source>Internal Lux</source>
         <translation>Interne lux</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="99"/>
         <source>Ambient T.°C</source>
         <translation>Omgevings-T.°C</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="115"/>
         <source>Elapsed</source>
         <translation>Verstreken</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="162"/>
         <source>Daylight</source>
         <translation>Zomertijd</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="10"/>
         <source>not set</source>
         <translation>niet ingesteld</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="99"/>
         <source>Extra High Alarm:</source>
         <translation>Alarm extra hoog:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="100"/>
         <source>Extra High Consecutive delay before alarm:</source>
         <translation>Extra hoog, aaneengesloten vertraging vóór alarm:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="101"/>
         <source>Extra High Total delay before alarm:</source>
         <translation>Extra hoog, totale vertraging vóór alarm:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="102"/>
         <source>Extra High Out of Specification:</source>
         <translation>Extra hoog, buiten limieten:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="103"/>
         <source>High Alarm:</source>
         <translation>Alarm hoog:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="104"/>
         <source>High Consecutive delay before alarm:</source>
         <translation>Hoog, aaneengesloten vertraging vóór alarm:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="105"/>
         <source>High Total delay before alarm:</source>
         <translation>Hoog, totale vertraging vóór alarm:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="106"/>
         <source>High Out of Specification:</source>
         <translation>Hoog, buiten limieten:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="107"/>
         <source>Low Alarm:</source>
         <translation>Alarm laag:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="108"/>
         <source>Low Consecutive delay before alarm:</source>
         <translation>Laag, aaneengesloten vertraging vóór alarm:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="109"/>
         <source>Low Total delay before alarm:</source>
         <translation>Laag, totale vertraging vóór alarm:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="110"/>
         <source>Low Out of Specification:</source>
         <translation>Laag, buiten limieten:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="111"/>
         <source>Extra Low Alarm:</source>
         <translation>Alarm extra laag:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="112"/>
         <source>Extra Low Consecutive delay before alarm:</source>
         <translation>Extra laag, aaneengesloten vertraging vóór alarm:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="113"/>
         <source>Extra Low Total delay before alarm:</source>
         <translation>Extra laag, totale vertraging vóór alarm:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="114"/>
         <source>Extra Low Out of Specification:</source>
         <translation>Extra laag, buiten limieten:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="222"/>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Alarmen (tijd boven / onder alarmgrenzen)</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="141"/>
         <source>Parameter not set</source>
         <translation>Parameter niet ingesteld</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="158"/>
         <source>Multiple:</source>
         <translation>Meerdere:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="160"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="160"/>
         <source>Celsius</source>
         <translation>Celsius</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="188"/>
         <source>%R.H.</source>
         <translation>%R.H.</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="191"/>
         <source>Lux</source>
         <translation>Lux</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="207"/>
         <source>Hum. Unit:</source>
         <translation>Vocht.-eenheid:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="208"/>
         <source>Hum. Range:</source>
         <translation>Vocht.-bereik:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="210"/>
         <source>Lux Unit:</source>
         <translation>Lux-eenheid:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="211"/>
         <source>Light Range:</source>
         <translation>Lichtbereik:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="218"/>
         <source>Device Name:</source>
         <translation>Apparaatnaam:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="219"/>
         <source>Serial Number:</source>
         <translation>Serienummer:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="220"/>
         <source>Time Zone:</source>
         <translation>Tijdzone:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="221"/>
         <source>Firmware Version:</source>
         <translation>Firmwareversie:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="222"/>
         <source>Description:</source>
         <translation>Beschrijving:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="223"/>
         <source>Trip Number:</source>
         <translation>Ritnummer:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="224"/>
         <source>Trips Remaining:</source>
         <translation>Resterende ritten:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="225"/>
         <source>Temp. Unit:</source>
         <translation>Temp.-eenheid:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="226"/>
         <source>Temp. Range:</source>
         <translation>Temp.-bereik:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="227"/>
         <source>Battery:</source>
         <translation>Batterij:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="228"/>
         <source>Total Records:</source>
         <translation>Totaal metingen:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="229"/>
         <source>Sampling Rate:</source>
         <translation>Meetinterval:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="230"/>
         <source>Start Delay:</source>
         <translation>Startvertraging:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="231"/>
         <source>Start Time:</source>
         <translation>Starttijd:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="232"/>
         <source>Stop Time:</source>
         <translation>Stoptijd:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="233"/>
         <source>Recording Duration:</source>
         <translation>Registratieduur:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="234"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="48"/>
         <source>Calibration Due:</source>
         <translation>Volgende kalibratie:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="268"/>
         <source>Specification &amp; Configuration</source>
         <translation>Technische gegevens &amp; configuratie</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttabledata.cpp" line="495"/>
         <source>Data</source>
         <translation>Gegevens</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablestatistics.cpp" line="145"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="31"/>
         <source>Maximum Temperature:</source>
         <translation>Maximumtemperatuur:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablestatistics.cpp" line="146"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="32"/>
         <source>Minimum Temperature:</source>
         <translation>Minimumtemperatuur:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablestatistics.cpp" line="147"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="33"/>
         <source>Average Temperature:</source>
         <translation>Gemiddelde temperatuur:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablestatistics.cpp" line="148"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="34"/>
         <source>Mean Kinetic Temperature:</source>
         <translation>Gemiddelde kinetische temperatuur:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="35"/>
         <source>Active Bookmarks:</source>
         <translation>Actieve markeringen:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="36"/>
         <source>Started by:</source>
         <translation>Gestart door:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="37"/>
         <source>Stopped by:</source>
         <translation>Gestopt door:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="38"/>
         <source>Status:</source>
         <translation>Status:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="39"/>
         <source>Trip Duration:</source>
         <translation>Ritduur:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="40"/>
         <source>Time within Specifications:</source>
         <translation>Tijd binnen limieten:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="41"/>
         <source>Started Time:</source>
         <translation>Gestart op:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="42"/>
         <source>Stopped Time:</source>
         <translation>Gestopt op:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="43"/>
         <source>Memory Used:</source>
         <translation>Gebruikt geheugen:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="44"/>
         <source>Downloaded at:</source>
         <translation>Uitgelezen op:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="45"/>
         <source>F0:</source>
         <translation>F0:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="46"/>
         <source>Sensor Serial:</source>
         <translation>Serienr. sensor:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="47"/>
         <source>Calibration Date:</source>
         <translation>Kalibratiedatum:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="49"/>
         <source>Odometer:</source>
         <translation>Gebruiksteller:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="107"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="113"/>
         <source>Manual</source>
         <translation>Handmatig</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="107"/>
         <source>Start timer</source>
         <translation>Starttimer</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="107"/>
         <source>Temperature</source>
         <translation>Temperatuur</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="112"/>
         <source>Low batt.</source>
         <translation>Batterij laag</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="114"/>
         <source>Memory full</source>
         <translation>Geheugen vol</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="115"/>
         <source>#Records reached</source>
         <translation>#Metingen bereikt</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="116"/>
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="117"/>
         <source>Stop  timer</source>
         <translation>Stoptimer</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="122"/>
         <source>Ready</source>
         <translation>Gereed</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="122"/>
         <source>In start delay</source>
         <translation>In startvertraging</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="122"/>
         <source>Recording</source>
         <translation>Registreert</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="123"/>
         <source>Stopped</source>
         <translation>Gestopt</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="250"/>
         <source>Summary / Statistics</source>
         <translation>Overzicht / statistieken</translation>
     </message>
@@ -3446,48 +2569,38 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CTemplateButton</name>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="14"/>
         <source>Dialog</source>
         <translation>Dialoogvenster</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="22"/>
         <source>TextLabel</source>
         <translation>Tekstlabel</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="32"/>
         <source>Text:</source>
         <translation>Tekst:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="45"/>
         <source>Picture:</source>
         <translation>Afbeelding:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="58"/>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="78"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="65"/>
         <source>Template:</source>
         <translation>Sjabloon:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.cpp" line="44"/>
         <source>Template #%1</source>
         <translation>Sjabloon #%1</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.cpp" line="57"/>
         <source>%1 File Open</source>
         <translation>%1 Bestand openen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.cpp" line="82"/>
         <source>%1 Template File Open</source>
         <translation>%1 Sjabloonbestand openen</translation>
     </message>
@@ -3495,30 +2608,24 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CUserAdminNewPass</name>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="14"/>
         <source>Dialog</source>
         <translation>Dialoogvenster</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="22"/>
         <source>User Admin New Password.
 Enter old password and two times the new one.</source>
         <translation>Nieuw wachtwoord voor gebruikersbeheer.
 Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="39"/>
         <source>User name:</source>
         <translation>Gebruikersnaam:</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="68"/>
         <source>Old Password:</source>
         <translation>Oud wachtwoord:</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="94"/>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="120"/>
         <source>New Password:</source>
         <translation>Nieuw wachtwoord:</translation>
     </message>
@@ -3526,32 +2633,26 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
 <context>
     <name>CUserAdminPass</name>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="14"/>
         <source>Dialog</source>
         <translation>Dialoogvenster</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="25"/>
         <source>User Admin Login</source>
         <translation>Aanmelden gebruikersbeheer</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="41"/>
         <source>User name:</source>
         <translation>Gebruikersnaam:</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="57"/>
         <source>User name</source>
         <translation>Gebruikersnaam</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="70"/>
         <source>Password:</source>
         <translation>Wachtwoord:</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="80"/>
         <source>Password</source>
         <translation>Wachtwoord</translation>
     </message>
@@ -3559,87 +2660,70 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="132"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>Het gebruikersbestand %1 kan niet worden gelezen. Aanmelden wordt geweigerd totdat het kan worden gelezen of uit een back-up is hersteld.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="137"/>
         <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
         <translation>Het gebruikersbestand %1 is buiten het programma gewijzigd: de authenticatiecode klopt niet. Aanmelden wordt geweigerd.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="140"/>
         <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
         <translation>Een computer waarvan de sleutel van het gebruikersbeheer (&quot;[UserAdmin] key&quot; in %1) verschilt van die waarmee het bestand is geschreven, ziet hetzelfde.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="145"/>
         <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
         <translation>Het gebruikersbestand %1 heeft geen authenticatiecode, hoewel deze computer het verzegeld heeft gekend: het is buiten het programma vervangen. Aanmelden wordt geweigerd.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="151"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
         <translation>Het gebruikersbestand %1 is beschadigd. Aanmelden wordt geweigerd totdat het uit een back-up is hersteld.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="273"/>
         <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
         <translation>De audittrail van %1 in de back-up kan niet worden geverifieerd. Er is niets hersteld.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="291"/>
         <source>The backup does not pass its integrity check. Nothing was restored.</source>
         <translation>De back-up doorstaat de integriteitscontrole niet. Er is niets hersteld.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="343"/>
         <source>The users file in the backup does not verify. Nothing was restored.</source>
         <translation>Het gebruikersbestand in de back-up kan niet worden geverifieerd. Er is niets hersteld.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="63"/>
         <source>No folder is chosen.</source>
         <translation>Er is geen map gekozen.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="66"/>
         <source>The folder %1 cannot be found.</source>
         <translation>De map %1 is niet gevonden.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="70"/>
         <source>The folder %1 cannot be written.</source>
         <translation>Er kan niet in de map %1 worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="76"/>
         <source>The user administration folder cannot be used: %1 Logins are refused until it can.</source>
         <translation>De map van het gebruikersbeheer kan niet worden gebruikt: %1 Aanmelden wordt geweigerd totdat dat wel kan.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="78"/>
         <source>To use another folder, change &quot;filePathUA&quot; in the group [Settings] of %1, or set &quot;modeRemoteFilePathUA&quot; to 0 there to use this computer&apos;s own folder.</source>
         <translation>Wijzig om een andere map te gebruiken &quot;filePathUA&quot; in de groep [Settings] van %1, of zet daar &quot;modeRemoteFilePathUA&quot; op 0 om de eigen map van deze computer te gebruiken.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="102"/>
         <source>The folder %1 cannot be created.</source>
         <translation>De map %1 kan niet worden aangemaakt.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="112"/>
         <source>The user administration key cannot be kept in %1. Logins are refused until it can.</source>
         <translation>De sleutel van het gebruikersbeheer kan niet worden bewaard in %1. Aanmelden wordt geweigerd totdat dat wel kan.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="119"/>
         <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
         <translation>Een beheerder moet het uit een back-up herstellen: kopieer &quot;ua.bin&quot; van een back-upmap naar %1.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="123"/>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>Het gebruikersbestand %1 ontbreekt. Aanmelden wordt geweigerd.</translation>
     </message>
@@ -3647,12 +2731,10 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
 <context>
     <name>CalibrationExchange</name>
     <message>
-        <location filename="../../calibration/calibrationexchange.cpp" line="88"/>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
         <translation>RTD-tabelpunt %1 valt buiten het bereik (referentie 0 tot 655.35, loggerwaarde 0 tot 65535).</translation>
     </message>
     <message>
-        <location filename="../../calibration/calibrationexchange.cpp" line="134"/>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>De kalibratiedata moeten tussen 2000 en 2255 liggen.</translation>
     </message>
@@ -3660,112 +2742,90 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
 <context>
     <name>Cp1Lcd</name>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="206"/>
         <source>File Created at:</source>
         <translation>Bestand aangemaakt op:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="134"/>
         <source>Trip Number:</source>
         <translation>Ritnummer:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="136"/>
         <source>Trips Remaining:</source>
         <translation>Resterende ritten:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="153"/>
         <source>Battery:</source>
         <translation>Batterij:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="154"/>
         <source>Total Records:</source>
         <translation>Totaal metingen:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="172"/>
         <source>EH:</source>
         <translation>EH:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="172"/>
         <source>H:</source>
         <translation>H:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="173"/>
         <source>L:</source>
         <translation>L:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="173"/>
         <source>EL:</source>
         <translation>EL:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="181"/>
         <source>Maximum Temperature:</source>
         <translation>Maximumtemperatuur:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="182"/>
         <source>Status:</source>
         <translation>Status:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="183"/>
         <source>Minimum Temperature:</source>
         <translation>Minimumtemperatuur:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="184"/>
         <source>Trip Duration:</source>
         <translation>Ritduur:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="185"/>
         <source>Average Temperature:</source>
         <translation>Gemiddelde temperatuur:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="186"/>
         <source>Time within Spec:</source>
         <translation>Tijd binnen limieten:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="187"/>
         <source>Mean Kinetic Temp:</source>
         <translation>Gem. kinetische temp.:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="188"/>
         <source>Started Time:</source>
         <translation>Gestart op:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="189"/>
         <source>Active Bookmarks:</source>
         <translation>Actieve markeringen:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="190"/>
         <source>Stopped Time:</source>
         <translation>Gestopt op:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="191"/>
         <source>Started by:</source>
         <translation>Gestart door:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="192"/>
         <source>Memory Used:</source>
         <translation>Gebruikt geheugen:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="194"/>
         <source>Stopped by:</source>
         <translation>Gestopt door:</translation>
     </message>
@@ -3773,18 +2833,14 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
 <context>
     <name>DocumentLinks</name>
     <message>
-        <location filename="../../loggers/documentlinks.cpp" line="109"/>
         <source>Calibration Report</source>
         <translation>Kalibratierapport</translation>
     </message>
     <message>
-        <location filename="../../loggers/documentlinks.cpp" line="114"/>
-        <location filename="../../loggers/documentlinks.cpp" line="121"/>
         <source>Statement of Accuracy</source>
         <translation>Nauwkeurigheidsverklaring</translation>
     </message>
     <message>
-        <location filename="../../loggers/documentlinks.cpp" line="128"/>
         <source>Quality Report</source>
         <translation>Kwaliteitsrapport</translation>
     </message>
@@ -3792,7 +2848,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
 <context>
     <name>GraphScaling</name>
     <message>
-        <location filename="../../loggers/graphscaling.cpp" line="115"/>
         <source>Max. #%1</source>
         <comment>the fullest histogram bar</comment>
         <translation>Max. #%1</translation>
@@ -3801,47 +2856,38 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
 <context>
     <name>LoggerState</name>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="31"/>
         <source>Stopped, Ready to Restart</source>
         <translation>Gestopt, gereed voor herstart</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="32"/>
         <source>in Delay</source>
         <translation>in vertraging</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="33"/>
         <source>Ready</source>
         <translation>Gereed</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="34"/>
         <source>Recording</source>
         <translation>Registreert</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="35"/>
         <source>Stopped</source>
         <translation>Gestopt</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="39"/>
         <source> (file)</source>
         <translation> (bestand)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="71"/>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="72"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="73"/>
         <source>Restart</source>
         <translation>Herstarten</translation>
     </message>
@@ -3849,2138 +2895,1554 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="14"/>
         <source>MainWindow</source>
         <translation>Hoofdvenster</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="36"/>
         <source>Home</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="53"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2004"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4786"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7427"/>
-        <location filename="../../loggers/configconversions.cpp" line="212"/>
-        <location filename="../../mainwindow/widgets/configurepage.cpp" line="583"/>
         <source>Configure</source>
         <translation>Configureren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="59"/>
         <source>General Settings</source>
         <translation>Algemene instellingen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="79"/>
         <source>Device Name</source>
         <translation>Apparaatnaam</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="128"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8184"/>
         <source>Quality Report</source>
         <translation>Kwaliteitsrapport</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="169"/>
         <source>Firmware Version</source>
         <translation>Firmwareversie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="192"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5194"/>
         <source>Serial Number</source>
         <translation>Serienummer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="209"/>
         <source>Calibration Certificate</source>
         <translation>Kalibratiecertificaat</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="222"/>
         <source>Update Calibration Dates</source>
         <translation>Kalibratiedatums bijwerken</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="232"/>
         <source>Current Trip</source>
         <translation>Huidige rit</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="255"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6009"/>
         <source>Description</source>
         <translation>Beschrijving</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="269"/>
         <source>Max. Trip (65535)</source>
         <translation>Max. rit (65535)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="286"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4697"/>
         <source>Password</source>
         <translation>Wachtwoord</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="309"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8363"/>
         <source>Edit</source>
         <translation>Bewerken</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="318"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6295"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6771"/>
         <source>Calibration Date:</source>
         <translation>Kalibratiedatum:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="325"/>
         <source>Offset Temp.</source>
         <translation>Offset temp.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="336"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="391"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5016"/>
         <source>dd/MM/yyyy</source>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="361"/>
         <source>Profile</source>
         <translation>Profiel</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="373"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6327"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6809"/>
         <source>Calibration Due:</source>
         <translation>Volgende kalibratie:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="380"/>
         <source>Offset Hum.</source>
         <translation>Offset vocht.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="416"/>
         <source># Reset</source>
         <translation># Resets</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="435"/>
         <source>Configuration / Alarms</source>
         <translation>Configuratie / alarmen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="469"/>
-        <location filename="../../loggers/widgets/cp1lcd_ui.cpp" line="55"/>
-        <location filename="../../loggers/widgets/cp1lcdri_ui.cpp" line="118"/>
-        <location filename="../../loggers/widgets/cp1ri_ui.cpp" line="96"/>
-        <location filename="../../loggers/widgets/ctuvo_ui.cpp" line="53"/>
         <source>Int. Temp.</source>
         <translation>Int. temp.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="477"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="820"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1127"/>
         <source>Value</source>
         <translation>Waarde</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="484"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="827"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1134"/>
         <source>Consecutive</source>
         <translation>Aaneengesloten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="491"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="834"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1141"/>
         <source>Total</source>
         <translation>Totaal</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="507"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="850"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1157"/>
         <source>Extra high</source>
         <translation>Extra hoog</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="564"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="574"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="638"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="648"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="712"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="722"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="792"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="802"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="898"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="908"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="963"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="973"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1028"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1038"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1099"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1109"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1205"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1215"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1270"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1280"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1335"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1345"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1406"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1416"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1471"/>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
         <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="590"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="924"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1231"/>
         <source>High</source>
         <translation>Hoog</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="664"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="989"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1296"/>
         <source>Low</source>
         <translation>Laag</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="738"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1054"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1361"/>
         <source>Extra low</source>
         <translation>Extra laag</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="812"/>
         <source>Int. Hum.</source>
         <translation>Int. vocht.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1119"/>
-        <location filename="../../loggers/widgets/configform_ui.cpp" line="228"/>
-        <location filename="../../loggers/widgets/cp1lcdri_ui.cpp" line="116"/>
-        <location filename="../../loggers/widgets/cp1ri_ui.cpp" line="94"/>
-        <location filename="../../loggers/widgets/cp1ri_ui.cpp" line="96"/>
-        <location filename="../../loggers/widgets/ctuvo_ui.cpp" line="54"/>
         <source>Ext. Temp.</source>
         <translation>Ext. temp.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1461"/>
         <source>Sampling rate</source>
         <translation>Meetinterval</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1517"/>
         <source>Auto Start Time</source>
         <translation>Auto. starttijd</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1554"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1610"/>
         <source>dd/MM/yyyy hh:mm</source>
         <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1629"/>
         <source>Auto Stop Time</source>
         <translation>Auto. stoptijd</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1651"/>
         <source>Manual Start with delay</source>
         <translation>Handm. start met vertraging</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1679"/>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
         <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1717"/>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
         <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1733"/>
         <source>Recording Duration</source>
         <translation>Registratieduur</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1758"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1825"/>
         <source>Max</source>
         <translation>Max</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1780"/>
         <source>Auto Start with Temp.</source>
         <translation>Auto. start op temp.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1832"/>
         <source>Loop</source>
         <translation>Lus</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1848"/>
         <source>with delay</source>
         <translation>met vertraging</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1876"/>
         <source>hh&apos;h&apos;mm&apos;m&apos;</source>
         <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1883"/>
         <source>Stop Button Enable</source>
         <translation>Stopknop actief</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1890"/>
         <source>Turn OFF</source>
         <translation>Uitschakelen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1897"/>
         <source>Manual Restart Enable</source>
         <translation>Handm. herstart actief</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1906"/>
         <source>LED on demand</source>
         <translation>LED op verzoek</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1913"/>
         <source>LCD / PDF</source>
         <translation>LCD / PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1920"/>
         <source>LCD always on</source>
         <translation>LCD altijd aan</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1929"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5784"/>
         <source>Statement of Accuracy</source>
         <translation>Nauwkeurigheidsverklaring</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1936"/>
         <source>WYN Enable</source>
         <translation>WYN actief</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1968"/>
         <source>Manual Reset Alarms</source>
         <translation>Alarmen handm. resetten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2028"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2277"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7960"/>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2116"/>
         <source>Graph</source>
         <translation>Grafiek</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2124"/>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="266"/>
         <source>Add / Edit Text</source>
         <translation>Tekst toevoegen / bewerken</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2134"/>
         <source>Done</source>
         <translation>Gereed</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2153"/>
         <source>Statistics</source>
         <translation>Statistieken</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2213"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9112"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9115"/>
         <source>Reassessment</source>
         <translation>Herbeoordeling</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2238"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2257"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2296"/>
         <source>dd/MM/yyyy hh:mm:ss</source>
         <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2316"/>
         <source>Apply to all</source>
         <translation>Op alle toepassen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2323"/>
         <source>Save and Update Data</source>
         <translation>Opslaan en gegevens bijwerken</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2330"/>
-        <location filename="../../mainwindow/widgets/loggertree.cpp" line="179"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2341"/>
         <source>Data</source>
         <translation>Gegevens</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2367"/>
         <source>Template</source>
         <translation>Sjabloon</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2417"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2789"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2805"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2821"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2837"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2853"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2869"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3185"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3201"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3217"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3233"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3249"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3265"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3581"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3597"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3613"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3629"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3645"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3661"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3977"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3993"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4009"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4025"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4041"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4057"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4373"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4389"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4405"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4421"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4437"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4453"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5138"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5171"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5307"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5396"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5485"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5574"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5975"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6002"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6038"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6587"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6655"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6697"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6739"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7669"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7734"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7770"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2456"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2495"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2534"/>
         <source>Enter</source>
         <translation>Invoeren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2557"/>
         <source>No Prompt</source>
         <translation>Niet vragen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2564"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7594"/>
         <source>Admin</source>
         <translation>Beheerder</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4559"/>
         <source>User / Admin</source>
         <translation>Gebruiker / beheerder</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4580"/>
         <source>Users</source>
         <translation>Gebruikers</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4612"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8326"/>
         <source>New</source>
         <translation>Nieuw</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4625"/>
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4655"/>
         <source>Username:</source>
         <translation>Gebruikersnaam:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4669"/>
         <source>First name:</source>
         <translation>Voornaam:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4683"/>
         <source>Last name:</source>
         <translation>Achternaam:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4710"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4730"/>
-        <location filename="../../useradmin/useradminrules.cpp" line="38"/>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
         <translation>Het wachtwoord moet minstens 6 tekens hebben, waaronder minimaal 1 cijfer en 1 hoofdletter.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4717"/>
         <source>Re-enter passworrd:</source>
         <translation>Wachtwoord herhalen:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4737"/>
         <source>Employee ID:(1-99)</source>
         <translation>Personeelsnr.: (1-99)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4744"/>
         <source>Account expires:</source>
         <translation>Account verloopt:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4751"/>
         <source>hh:mm dd/MM/yyyy</source>
         <translation>hh:mm dd/MM/yyyy</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4758"/>
         <source>Access level:</source>
         <translation>Toegangsniveau:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4765"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4873"/>
         <source>Administrator</source>
         <translation>Beheerder</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4772"/>
         <source>Viewer</source>
         <translation>Lezer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4779"/>
         <source>Download</source>
         <translation>Uitlezen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4793"/>
         <source>Active ?</source>
         <translation>Actief?</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4803"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4813"/>
         <source>No</source>
         <translation>Nee</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4823"/>
         <source>Pass. expires (days):</source>
         <translation>Wachtw. verloopt (dagen):</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4853"/>
         <source>After the password expires, the account can be unblocked by:</source>
         <translation>Nadat het wachtwoord is verlopen, kan het account worden gedeblokkeerd door:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4863"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7604"/>
         <source>User</source>
         <translation>Gebruiker</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4891"/>
         <source>General</source>
         <translation>Algemeen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4912"/>
         <source>Add message in audit trail</source>
         <translation>Bericht toevoegen aan audittrail</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4922"/>
         <source>Add</source>
         <translation>Toevoegen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4940"/>
         <source>Time out before logout (min)</source>
         <translation>Time-out tot afmelden (min)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4977"/>
         <source>Audit Trail</source>
         <translation>Audittrail</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5009"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8273"/>
         <source>Date:</source>
         <translation>Datum:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5046"/>
         <source>Production</source>
         <translation>Productie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5073"/>
         <source>Batch Production</source>
         <translation>Batchproductie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5094"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6498"/>
         <source>Enable</source>
         <translation>Inschakelen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5128"/>
         <source>Production Path</source>
         <translation>Productiepad</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5158"/>
         <source>Device Type:</source>
         <translation>Apparaattype:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5217"/>
         <source>Generate</source>
         <translation>Genereren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5224"/>
         <source>Barcode Reader Enable</source>
         <translation>Barcodelezer inschakelen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5237"/>
         <source>Stop Logger</source>
         <translation>Logger stoppen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5244"/>
         <source>Save PMD</source>
         <translation>PMD opslaan</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5251"/>
         <source>Save TXT</source>
         <translation>TXT opslaan</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5258"/>
         <source>Save CSV</source>
         <translation>CSV opslaan</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5265"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8260"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8942"/>
         <source>Save PDF</source>
         <translation>PDF opslaan</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5272"/>
         <source>Save Logger&apos;s PDF</source>
         <translation>PDF van logger opslaan</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5279"/>
         <source>Save JPG</source>
         <translation>JPG opslaan</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5286"/>
         <source>Check Firm. Version</source>
         <translation>Firmwareversie controleren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5317"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5406"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5495"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5584"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6642"/>
         <source>&gt;</source>
         <translation>&gt;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5350"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5439"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5528"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5826"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6196"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7178"/>
         <source>Get</source>
         <translation>Ophalen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5375"/>
         <source>Nb. Rec. Min</source>
         <translation>Min. # metingen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5464"/>
         <source>vBatt</source>
         <translation>vBatt</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5553"/>
         <source>Check # Reset</source>
         <translation># resets controleren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5603"/>
         <source>Read Sensor (Min/Max, T/H)</source>
         <translation>Sensor lezen (min/max, T/H)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5688"/>
         <source>Check Date and Time &lt;60s</source>
         <translation>Datum en tijd controleren &lt;60s</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5721"/>
         <source>Turn Off the Logger</source>
         <translation>Logger uitschakelen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5742"/>
         <source>Clean Calibration</source>
         <translation>Kalibratie wissen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5763"/>
         <source>Get Calibration from Server</source>
         <translation>Kalibratie van server ophalen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5805"/>
         <source>Inc. Desc #</source>
         <translation>Beschr.-nr. ophogen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5851"/>
         <source>Cal. Position</source>
         <translation>Kal.-positie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5875"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7058"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7240"/>
         <source>Col:</source>
         <translation>Kol:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5897"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7080"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7259"/>
         <source>Row:</source>
         <translation>Rij:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5919"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7102"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7278"/>
         <source>Lvl:</source>
         <translation>Niv:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5931"/>
         <source>Double Check</source>
         <translation>Dubbele controle</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5938"/>
         <source>Check History</source>
         <translation>Historie controleren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5945"/>
         <source>Create</source>
         <translation>Aanmaken</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5965"/>
         <source>Configure the Logger</source>
         <translation>Logger configureren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5988"/>
         <source>Upgrade Firmware</source>
         <translation>Firmware upgraden</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6067"/>
         <source>Calibration</source>
         <translation>Kalibratie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6110"/>
         <source>Active Adj.</source>
         <translation>Actieve afst.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6143"/>
         <source>Calibration Points (°C)</source>
         <translation>Kalibratiepunten (°C)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6169"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8799"/>
         <source>Open</source>
         <translation>Openen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6176"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8812"/>
         <source>Save</source>
         <translation>Opslaan</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6183"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6212"/>
         <source>Set</source>
         <translation>Instellen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6225"/>
         <source>Clr</source>
         <translation>Wis</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6238"/>
         <source>Get, Set &amp; Configure</source>
         <translation>Ophalen, instellen &amp; configureren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6273"/>
         <source>ID:</source>
         <translation>ID:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6308"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6340"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6784"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6822"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7890"/>
         <source>MM/dd/yyyy</source>
         <translation>MM/dd/yyyy</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6359"/>
         <source># Points:</source>
         <translation># Punten:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6376"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7512"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7564"/>
         <source>Calc.</source>
         <translation>Ber.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6383"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7022"/>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6393"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7190"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7351"/>
         <source>Temperature</source>
         <translation>Temperatuur</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6400"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7197"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7377"/>
         <source>Humidity</source>
         <translation>Vochtigheid</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6434"/>
         <source>Calibration Information</source>
         <translation>Kalibratiegegevens</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6469"/>
         <source>PDF Report</source>
         <translation>PDF-rapport</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6495"/>
         <source>Start the Calibration process</source>
         <translation>Kalibratieproces starten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6505"/>
         <source>Sync Ref. and Logger traces</source>
         <translation>Ref.- en loggercurves synchroniseren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6508"/>
         <source>Sync</source>
         <translation>Synchr.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6515"/>
         <source>First Calibration</source>
         <translation>Eerste kalibratie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6518"/>
         <source>1st</source>
         <translation>1e</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6525"/>
         <source>As Found</source>
         <translation>Zoals aangetroffen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6528"/>
         <source>AF</source>
         <translation>AF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6535"/>
         <source>As Left</source>
         <translation>Zoals achtergelaten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6538"/>
         <source>AL</source>
         <translation>AL</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6564"/>
         <source>vMD Path:</source>
         <translation>vMD-pad:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6606"/>
         <source>T.Ref.File:</source>
         <translation>T-ref.-bestand:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6629"/>
         <source>&lt;</source>
         <translation>&lt;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6674"/>
         <source>H.Ref.File:</source>
         <translation>H-ref.-bestand:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6716"/>
         <source>Pdf Path:</source>
         <translation>PDF-pad:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6847"/>
         <source>Stability +/-(°C):</source>
         <translation>Stabiliteit +/-(°C):</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6892"/>
         <source>#Points:</source>
         <translation>#Punten:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6937"/>
         <source>Accuracy +/-(°C)</source>
         <translation>Nauwkeurigheid +/-(°C)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6964"/>
         <source>Hum. Tmin/tMax</source>
         <translation>Vocht. Tmin/Tmax</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6998"/>
         <source>Def.</source>
         <translation>Std.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7005"/>
         <source>Calc</source>
         <translation>Ber.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7015"/>
         <source>Adj</source>
         <translation>Afst.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7032"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7128"/>
         <source>Chamber</source>
         <translation>Kamer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7149"/>
         <source>Chamber Lookup Table</source>
         <translation>Opzoektabel kamer</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7291"/>
         <source>Reference Location</source>
         <translation>Referentielocatie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7304"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7325"/>
         <source>Offset</source>
         <translation>Offset</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7445"/>
         <source>RTD / PT100</source>
         <translation>RTD / PT100</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7471"/>
         <source>Ref.</source>
         <translation>Ref.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7525"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7577"/>
         <source>Clear</source>
         <translation>Wissen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7532"/>
         <source>Cur.</source>
         <translation>Act.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7591"/>
         <source>Set the logger in Admin mode.</source>
         <translation>Zet de logger in beheerdersmodus.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7601"/>
         <source>Set the logger in User mode.</source>
         <translation>Zet de logger in gebruikersmodus.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7613"/>
         <source>Reconnect the logger to refresh the data.</source>
         <translation>Sluit de logger opnieuw aan om de gegevens te vernieuwen.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7616"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8768"/>
         <source>Refresh</source>
         <translation>Vernieuwen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7643"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7779"/>
         <source>Merge</source>
         <translation>Samenvoegen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7698"/>
         <source>Hum. Path:</source>
         <translation>Vocht.-pad:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7717"/>
         <source>Temp. Path:</source>
         <translation>Temp.-pad:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7753"/>
         <source>Final Path:</source>
         <translation>Eindpad:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7804"/>
         <source>Debug</source>
         <translation>Debug</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7858"/>
         <source>Statement from PMD</source>
         <translation>Verklaring uit PMD</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7877"/>
         <source>Statement for Lot</source>
         <translation>Verklaring voor partij</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7903"/>
         <source>Name:</source>
         <translation>Naam:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7922"/>
         <source>Statement Batch</source>
         <translation>Verklaring batch</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7941"/>
         <source>Create PDF</source>
         <translation>PDF aanmaken</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7973"/>
         <source>Serial:</source>
         <translation>Serienr.:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8002"/>
         <source>Read CMD.TXT</source>
         <translation>CMD.TXT lezen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8021"/>
         <source>SyncTime</source>
         <translation>Tijd synchr.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8044"/>
         <source>#</source>
         <translation>#</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8089"/>
         <source>Get from Config.</source>
         <translation>Uit configuratie halen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8108"/>
         <source>Check CSV</source>
         <translation>CSV controleren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8127"/>
         <source>Create Statement</source>
         <translation>Verklaring aanmaken</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8146"/>
         <source>Heat Report</source>
         <translation>Hitterapport</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8165"/>
         <source>Save All Files</source>
         <translation>Alle bestanden opslaan</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8203"/>
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8222"/>
         <source>Refresh PMD</source>
         <translation>PMD vernieuwen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8241"/>
         <source>Show</source>
         <translation>Tonen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8292"/>
         <source>Check Upgrade</source>
         <translation>Upgrade controleren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8299"/>
         <source>Sync RTC</source>
         <translation>RTC synchroniseren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8322"/>
         <source>File</source>
         <translation>Bestand</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8369"/>
         <source>Logger</source>
         <translation>Logger</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8394"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8473"/>
         <source>Data Loggers / Files</source>
         <translation>Dataloggers / bestanden</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8492"/>
         <source>Name</source>
         <translation>Naam</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8497"/>
         <source>Serial</source>
         <translation>Serienr.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8511"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9191"/>
         <source>Recover Mode</source>
         <translation>Herstelmodus</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8517"/>
         <source>Recover</source>
         <translation>Herstellen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8571"/>
         <source>Reassess</source>
         <translation>Herbeoordelen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8593"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8612"/>
         <source>T</source>
         <translation>T</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8627"/>
         <source>H</source>
         <translation>H</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8704"/>
-        <location filename="../../mainwindow/widgets/loggertree.cpp" line="176"/>
         <source>ALARM</source>
         <translation>ALARM</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8720"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8730"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8746"/>
         <source>---</source>
         <translation>---</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8802"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8815"/>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8825"/>
         <source>Save As...</source>
         <translation>Opslaan als...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8830"/>
         <source>About</source>
         <translation>Over</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8835"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8840"/>
         <source>Quit</source>
         <translation>Afsluiten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8856"/>
         <source>Device list</source>
         <translation>Apparatenlijst</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8866"/>
         <source>debug</source>
         <translation>debug</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8871"/>
         <source>p1Lcd</source>
         <translation>p1Lcd</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8874"/>
         <source>Create new p1Lcd file</source>
         <translation>Nieuw p1Lcd-bestand maken</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8879"/>
         <source>p2</source>
         <translation>p2</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8882"/>
         <source>Create new p2 file</source>
         <translation>Nieuw p2-bestand maken</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8890"/>
         <source>Load Template</source>
         <translation>Sjabloon laden</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8900"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8903"/>
         <source>Preferences...</source>
         <translation>Voorkeuren...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8906"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8986"/>
         <source>Ctrl+P</source>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8916"/>
         <source>Save Text</source>
         <translation>Tekst opslaan</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8919"/>
         <source>Save Text File</source>
         <translation>Tekstbestand opslaan</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8929"/>
         <source>Save Excel</source>
         <translation>Excel opslaan</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8932"/>
         <source>Save Excel File</source>
         <translation>Excel-bestand opslaan</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8945"/>
         <source>Save PDF File</source>
         <translation>PDF-bestand opslaan</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8950"/>
         <source>Firmware</source>
         <translation>Firmware</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8955"/>
         <source>Rilo</source>
         <translation>Rilo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8960"/>
         <source>Close this file</source>
         <translation>Dit bestand sluiten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8965"/>
         <source>Close All Files</source>
         <translation>Alle bestanden sluiten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8970"/>
         <source>User guide</source>
         <translation>Gebruikershandleiding</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8980"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8983"/>
         <source>Program Logger</source>
         <translation>Logger programmeren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8991"/>
         <source>Calibration Report</source>
         <translation>Kalibratierapport</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8996"/>
         <source>Get Calibration Dates</source>
         <translation>Kalibratiedatums ophalen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9001"/>
         <source>p1LcdRi</source>
         <translation>p1LcdRi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9006"/>
         <source>p1Ri</source>
         <translation>p1Ri</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9011"/>
         <source>p1LcdRiH</source>
         <translation>p1LcdRiH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9016"/>
         <source>p1RiH</source>
         <translation>p1RiH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9021"/>
         <source>p1</source>
         <translation>p1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9024"/>
         <source>Create new p1 file</source>
         <translation>Nieuw p1-bestand maken</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9029"/>
         <source>Set all Calibration Adjust</source>
         <translation>Alle kalibratieafstellingen instellen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9034"/>
         <source>Reset all Calibration Adjust</source>
         <translation>Alle kalibratieafstellingen resetten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9039"/>
         <source>Set all First Calibration</source>
         <translation>Alle eerste kalibraties instellen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9044"/>
         <source>Reset all First Calibration</source>
         <translation>Alle eerste kalibraties resetten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9049"/>
         <source>p1LcdRiE</source>
         <translation>p1LcdRiE</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9054"/>
         <source>p1LcdRiEL</source>
         <translation>p1LcdRiEL</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9059"/>
         <source>VintorSu</source>
         <translation>VintorSu</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9064"/>
         <source>VintorRi</source>
         <translation>VintorRi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9069"/>
         <source>Rilo11</source>
         <translation>Rilo11</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9074"/>
         <source>Rilo36</source>
         <translation>Rilo36</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9079"/>
         <source>Get Calibration from Cloud</source>
         <translation>Kalibratie uit de cloud ophalen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9084"/>
         <source>Open Calibration File</source>
         <translation>Kalibratiebestand openen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9089"/>
         <source>Production Tab</source>
         <translation>Tabblad Productie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9094"/>
         <source>Export Batch Excel</source>
         <translation>Batch exporteren naar Excel</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9099"/>
         <source>Export Batch Text</source>
         <translation>Batch exporteren naar tekst</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9104"/>
         <source>Export Batch PDF</source>
         <translation>Batch exporteren naar PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9120"/>
         <source>VintorRiTH</source>
         <translation>VintorRiTH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9125"/>
         <source>VintorR</source>
         <translation>VintorR</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9130"/>
         <source>VintorRTH</source>
         <translation>VintorRTH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9135"/>
         <source>User / Admin Backup</source>
         <translation>Back-up gebruiker / beheerder</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9140"/>
         <source>User / Admin Restore</source>
         <translation>Herstel gebruiker / beheerder</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9150"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9153"/>
         <source>Logout</source>
         <translation>Afmelden</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9158"/>
         <source>p1LcdRiC</source>
         <translation>p1LcdRiC</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9163"/>
         <source>Set all As Found</source>
         <translation>Alle &apos;zoals aangetroffen&apos; instellen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9168"/>
         <source>Reset all As Found</source>
         <translation>Alle &apos;zoals aangetroffen&apos; resetten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9173"/>
         <source>Set all As Left</source>
         <translation>Alle &apos;zoals achtergelaten&apos; instellen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9178"/>
         <source>Reset all As Left</source>
         <translation>Alle &apos;zoals achtergelaten&apos; resetten</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9183"/>
         <source>VintorRE</source>
         <translation>VintorRE</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9196"/>
         <source>p1RiV5</source>
         <translation>p1RiV5</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9201"/>
         <source>p1RiHV5</source>
         <translation>p1RiHV5</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9206"/>
         <source>p1LcdRiC RTD</source>
         <translation>p1LcdRiC RTD</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9211"/>
         <source>Check for updates</source>
         <translation>Controleren op updates</translation>
     </message>
     <message>
-        <location filename="../../useradmin/useradminrules.cpp" line="47"/>
         <source>The new password must differ from the previous passwords.</source>
         <translation>Het nieuwe wachtwoord moet verschillen van de vorige wachtwoorden.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/useradminrules.cpp" line="163"/>
         <source>Change time out: %1 min</source>
         <translation>Time-out gewijzigd: %1 min</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="134"/>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="172"/>
         <source>max.</source>
         <translation>max.</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="177"/>
-        <location filename="../../mainwindow/widgets/configurepage.cpp" line="567"/>
         <source>Memory Used:</source>
         <translation>Gebruikt geheugen:</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="214"/>
         <source>No more trip available.</source>
         <translation>Geen ritten meer beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="218"/>
         <source>Low Batt.</source>
         <translation>Batterij laag</translation>
     </message>
     <message>
-        <location filename="../../loggers/widgets/cp1ri_ui.cpp" line="94"/>
         <source>Ambient Temp.</source>
         <translation>Omg. temp.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="93"/>
         <source>Clear Calibration from the logger: </source>
         <translation>Kalibratie uit de logger wissen: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="111"/>
         <source>Data Logger</source>
         <translation>Datalogger</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="112"/>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="124"/>
         <source>Get Calibration file from the server: </source>
         <translation>Kalibratiebestand van de server ophalen: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="152"/>
         <source>The calibration file could not be stored for reading.</source>
         <translation>Het kalibratiebestand kon niet worden opgeslagen om te lezen.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="195"/>
         <source>Calibration not set: </source>
         <translation>Kalibratie niet ingesteld: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="198"/>
         <source>Set Calibration to the logger: </source>
         <translation>Kalibratie in de logger instellen: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="213"/>
         <source>Get Calibration Dates: </source>
         <translation>Kalibratiedatums ophalen: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="254"/>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="307"/>
         <source>%1 Calibration Files Open</source>
         <translation>%1 Kalibratiebestanden openen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="265"/>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
         <translation>Nieuwe kalibratiecoëfficiënten worden bij de volgende configuratie naar de logger overgezet.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="325"/>
         <source>Calibration saved: </source>
         <translation>Kalibratie opgeslagen: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="327"/>
         <source>The calibration file could not be written into &quot;%1&quot;.</source>
         <translation>Het kalibratiebestand kon niet naar &quot;%1&quot; worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="476"/>
         <source>%1 Logger Calibration Path</source>
         <translation>%1 Kalibratiepad van de logger</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="481"/>
         <source>%1 Calibration Report Pdf Path</source>
         <translation>%1 PDF-pad kalibratierapport</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="486"/>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="492"/>
         <source>%1 Reference Calibration File Open</source>
         <translation>%1 Referentiekalibratiebestand openen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="513"/>
         <source>CalReport Auto: Stoped !</source>
         <translation>Auto. kalibratierapport: gestopt!</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="526"/>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="496"/>
         <source>The command could not be written to the logger: </source>
         <translation>De opdracht kon niet naar de logger worden geschreven: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="37"/>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
         <translation>Hiermee wordt de logger geconfigureerd.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="44"/>
         <source>You are not allowed to configure loggers.</source>
         <translation>U mag geen loggers configureren.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="45"/>
         <source>You are not allowed to open or close data files.</source>
         <translation>U mag geen gegevensbestanden openen of sluiten.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="48"/>
         <source>You are not allowed to change the preferences.</source>
         <translation>U mag de voorkeuren niet wijzigen.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="49"/>
         <source>Only an administrator may do this.</source>
         <translation>Alleen een beheerder mag dit doen.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="147"/>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Voer eerst het wachtwoord van de logger in.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="162"/>
         <source>This record is not a connected logger: nothing is written. </source>
         <translation>Deze registratie is geen aangesloten logger: er wordt niets geschreven. </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="169"/>
         <source>Nothing is written to the logger %1: %2.</source>
         <translation>Er wordt niets naar de logger %1 geschreven: %2.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="178"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Configuratie mislukt, logger: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="226"/>
         <source>The configuration tab shows another logger: nothing was written.</source>
         <translation>Het configuratietabblad toont een andere logger: er is niets geschreven.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="235"/>
         <source>The logger&apos;s PDF template could not be made: nothing was written to the logger.</source>
         <translation>Het PDF-sjabloon van de logger kon niet worden gemaakt: er is niets naar de logger geschreven.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="249"/>
         <source>The logger&apos;s PDF template could not be prepared: nothing was written to the logger.</source>
         <translation>Het PDF-sjabloon van de logger kon niet worden voorbereid: er is niets naar de logger geschreven.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="294"/>
         <source>The autostart timer is past.</source>
         <translation>Het tijdstip voor de automatische start is verstreken.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="301"/>
         <source>The autostop timer is past.</source>
         <translation>Het tijdstip voor de automatische stop is verstreken.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="315"/>
         <source>Configure Logger: </source>
         <translation>Logger configureren: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="436"/>
         <source>Configuration stored, nothing written to a logger: </source>
         <translation>Configuratie opgeslagen, niets naar een logger geschreven: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="446"/>
         <source>Ready, please disconnect logger: </source>
         <translation>Gereed, koppel de logger los: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="468"/>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
         <translation>Let op: u hebt startoptie(s) gekozen die kunnen optreden nadat de automatische stoptijd is bereikt, waarmee de registratie eindigt.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurepage.cpp" line="462"/>
         <source>None</source>
         <translation>Geen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurepage.cpp" line="499"/>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="250"/>
         <source>The selected template doesn&apos;t match the curent device: </source>
         <translation>Het gekozen sjabloon past niet bij het huidige apparaat: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurepage.cpp" line="508"/>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="266"/>
         <source>The template could not be read: </source>
         <translation>Het sjabloon kon niet worden gelezen: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/deferredactions.cpp" line="101"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="51"/>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Dit basispad bestaat niet: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/firmwareaction.cpp" line="18"/>
         <source>The firmware can only be upgraded on a connected logger.</source>
         <translation>De firmware kan alleen op een aangesloten logger worden geüpgraded.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="258"/>
         <source>Zoom Fit to Screen</source>
         <translation>Passend op scherm zoomen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="259"/>
         <source>Reset Zoom</source>
         <translation>Zoom herstellen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="260"/>
         <source>Show Title</source>
         <translation>Titel tonen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="261"/>
         <source>Show Statistics</source>
         <translation>Statistieken tonen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="262"/>
         <source>Show Legends</source>
         <translation>Legenda&apos;s tonen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="263"/>
         <source>Show Statistics Table</source>
         <translation>Statistiektabel tonen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="264"/>
         <source>Capture Graph</source>
         <translation>Grafiek vastleggen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="268"/>
         <source>Set Graph&apos;s range to Temperature PDF</source>
         <translation>Grafiekbereik instellen op temperatuur-PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="270"/>
         <source>Set Graph&apos;s range to Humidity PDF</source>
         <translation>Grafiekbereik instellen op vochtigheids-PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="273"/>
         <source>Set Report Start</source>
         <translation>Begin van rapport instellen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="274"/>
         <source>Set Report Stop</source>
         <translation>Einde van rapport instellen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="365"/>
         <source>Copy Graph to Clipboard.</source>
         <translation>Grafiek naar klembord kopiëren.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="70"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="90"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="117"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="200"/>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="515"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="161"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="50"/>
         <source>Not saved: </source>
         <translation>Niet opgeslagen: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="132"/>
         <source>Nothing was copied: %1 has not been made (Create PDF).</source>
         <translation>Er is niets gekopieerd: %1 is nog niet aangemaakt (PDF aanmaken).</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="143"/>
         <source>Nothing was copied: </source>
         <translation>Er is niets gekopieerd: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="287"/>
         <source>Today</source>
         <translation>Vandaag</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="53"/>
         <source>You are not allowed to open data files.</source>
         <translation>U mag geen gegevensbestanden openen.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="65"/>
         <source>This file could not be opened:</source>
         <translation>Dit bestand kon niet worden geopend:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="66"/>
         <source>These files could not be opened:</source>
         <translation>Deze bestanden konden niet worden geopend:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="85"/>
         <source>It is not a data file: its name does not end in .pmd.</source>
         <translation>Het is geen gegevensbestand: de naam eindigt niet op .pmd.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="90"/>
         <source>It cannot be read: %1.</source>
         <translation>Het kan niet worden gelezen: %1.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="102"/>
         <source>It is not the data file of a logger model that this program reads.</source>
         <translation>Het is geen gegevensbestand van een loggermodel dat dit programma leest.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="106"/>
         <source>Its contents are damaged or incomplete.</source>
         <translation>De inhoud is beschadigd of onvolledig.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="185"/>
-        <location filename="../../mainwindow/widgets/productionpage.cpp" line="311"/>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="237"/>
         <source>%1 File Open</source>
         <translation>%1 Bestand openen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/productionpage.cpp" line="91"/>
         <source>You are not allowed to change the production settings.</source>
         <translation>U mag de productie-instellingen niet wijzigen.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/productionpage.cpp" line="280"/>
         <source>%1 Home Path</source>
         <translation>%1 Basispad</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/productionpage.cpp" line="295"/>
         <source>%1 Template File Open</source>
         <translation>%1 Sjabloonbestand openen</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="47"/>
         <source>You are not allowed to save or export data files.</source>
         <translation>U mag geen gegevensbestanden opslaan of exporteren.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="67"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="143"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="205"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="39"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="230"/>
         <source>Saved:</source>
         <translation>Opgeslagen:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="145"/>
         <source>%1 File Save As...</source>
         <translation>%1 Bestand opslaan als...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="147"/>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
         <translation>%1 (*%2);;Tekstbestanden (*.txt);;Excel-bestanden (*.csv);;PDF-bestanden (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="155"/>
         <source>The record was closed meanwhile; nothing was written.</source>
         <translation>De registratie is intussen gesloten; er is niets geschreven.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="167"/>
         <source>Nothing written: the name must end in .pmd, .txt, .csv or .pdf.</source>
         <translation>Niets geschreven: de naam moet eindigen op .pmd, .txt, .csv of .pdf.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="33"/>
         <source>The folder does not exist: %1</source>
         <translation>De map bestaat niet: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="35"/>
         <source>The file is read-only: %1</source>
         <translation>Het bestand is alleen-lezen: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="37"/>
         <source>The folder cannot be written: %1</source>
         <translation>Er kan niet in de map worden geschreven: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="38"/>
         <source>The PDF file could not be written: %1</source>
         <translation>Het PDF-bestand kon niet worden geschreven: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="48"/>
         <source>The record is no longer open.</source>
         <translation>De registratie is niet meer geopend.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="50"/>
         <source>There is no PDF report for this kind of logger.</source>
         <translation>Voor dit type logger is er geen PDF-rapport.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="52"/>
         <source>The record holds no data for a report.</source>
         <translation>De registratie bevat geen gegevens voor een rapport.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="108"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="124"/>
         <source>No file name inside the folder could be formed.</source>
         <translation>Er kon geen bestandsnaam binnen de map worden gevormd.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="156"/>
         <source>Selected loggers of another model, left out of the report: %1</source>
         <translation>Geselecteerde loggers van een ander model, niet in het rapport opgenomen: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="184"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="224"/>
         <source>%1: no data file to write beside</source>
         <translation>%1: geen gegevensbestand om naast te schrijven</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="210"/>
         <source>Cancelled after %1 of %2 reports; the others were not written.</source>
         <translation>Geannuleerd na %1 van %2 rapporten; de overige zijn niet geschreven.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="215"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="239"/>
         <source>These files could not be written:</source>
         <translation>Deze bestanden konden niet worden geschreven:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="51"/>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="72"/>
         <source>Too many failed logins. Please wait %1 s before the next try.</source>
         <translation>Te veel mislukte aanmeldpogingen. Wacht %1 s tot de volgende poging.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="94"/>
         <source>%1 %2 User: %3 (#%4)</source>
         <translation>%1 %2 Gebruiker: %3 (#%4)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="137"/>
         <source>The users file %1 could not be written. The new password holds only until the program ends.</source>
         <translation>Het gebruikersbestand %1 kon niet worden geschreven. Het nieuwe wachtwoord geldt alleen tot het programma wordt afgesloten.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="163"/>
         <source>The audit trail could not be written, so the change was not made.</source>
         <translation>De audittrail kon niet worden geschreven, dus de wijziging is niet doorgevoerd.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="170"/>
         <source>Warning!
 
 Password incorrect, please retry...</source>
@@ -5989,87 +4451,72 @@ Password incorrect, please retry...</source>
 Onjuist wachtwoord, probeer het opnieuw...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="200"/>
         <source>The users file %1 could not be written.</source>
         <translation>Het gebruikersbestand %1 kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="229"/>
         <source>Audit trail of %1: intact, entries: %2.</source>
         <translation>Audittrail van %1: intact, vermeldingen: %2.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="231"/>
         <source>Audit trail of %1: BROKEN from entry %2 on. It was changed outside the program; restore it from a backup.</source>
         <translation>Audittrail van %1: BESCHADIGD vanaf vermelding %2. Het is buiten het programma gewijzigd; herstel het uit een back-up.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="234"/>
         <source>Audit trail of %1: older file without tamper protection.</source>
         <translation>Audittrail van %1: ouder bestand zonder bescherming tegen manipulatie.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="238"/>
         <source>Audit trail of %1: no entries.</source>
         <translation>Audittrail van %1: geen vermeldingen.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="324"/>
         <source>This user name is taken: </source>
         <translation>Deze gebruikersnaam is al in gebruik: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="495"/>
         <source>This employee number is taken: %1</source>
         <translation>Dit personeelsnummer is al in gebruik: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="588"/>
         <source>%1 Restore Path</source>
         <translation>%1 Herstelpad</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="588"/>
         <source>%1 Backup Destination Path</source>
         <translation>%1 Doelpad back-up</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="594"/>
         <source>Backup done.
 </source>
         <translation>Back-up voltooid.
 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="594"/>
         <source>
 Success</source>
         <translation>
 Gelukt</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="596"/>
         <source>Backup Failed.
 Error</source>
         <translation>Back-up mislukt.
 Fout</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="601"/>
         <source>Restore Failed.
 Error</source>
         <translation>Herstel mislukt.
 Fout</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="605"/>
         <source>Restore done.
 </source>
         <translation>Herstel voltooid.
 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="605"/>
         <source>
 Success
 Restart the Application...</source>
@@ -6078,83 +4525,66 @@ Gelukt
 Start de applicatie opnieuw...</translation>
     </message>
     <message>
-        <location filename="../../loggers/models/configheader.h" line="42"/>
         <source>New file...</source>
         <translation>Nieuw bestand...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/launchers.cpp" line="55"/>
-        <location filename="../../mainwindow/widgets/launchers.cpp" line="67"/>
         <source>No server is configured.</source>
         <translation>Er is geen server geconfigureerd.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/reassessment.cpp" line="280"/>
         <source>Reassessment: %1/%2</source>
         <translation>Herbeoordeling: %1/%2</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/launchers.cpp" line="56"/>
         <source>Loggers, data files, graphs, reports and configuration all work without it. The maker&apos;s page, the update check, calibration exchange and firmware downloads need its address.</source>
         <translation>Loggers, gegevensbestanden, grafieken, rapporten en configuratie werken allemaal zonder. De pagina van de fabrikant, de updatecontrole, de kalibratie-uitwisseling en firmwaredownloads hebben het adres nodig.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/launchers.cpp" line="59"/>
         <source>The address is set in this file, under [Server]; the program reads it at start:</source>
         <translation>Het adres staat in dit bestand onder [Server]; het programma leest het bij het starten:</translation>
     </message>
     <message>
-        <location filename="../../loggers/widgets/configform_ui.cpp" line="299"/>
         <source>The logger&apos;s battery is too low to configure it.</source>
         <translation>De batterij van de logger is te zwak om hem te configureren.</translation>
     </message>
     <message>
-        <location filename="../../loggers/widgets/configform_ui.cpp" line="301"/>
         <source>The logger has no trip left to record.</source>
         <translation>De logger heeft geen ritten meer over om te registreren.</translation>
     </message>
     <message>
-        <location filename="../../loggers/widgets/configform_ui.cpp" line="303"/>
         <source>Choose how the logger starts first: &quot;%1&quot;, &quot;%2&quot; or &quot;%3&quot;.</source>
         <translation>Kies eerst hoe de logger start: &quot;%1&quot;, &quot;%2&quot; of &quot;%3&quot;.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="55"/>
         <source>Click a template button first.</source>
         <translation>Klik eerst op een sjabloonknop.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="57"/>
         <source>This template button is enabled already.</source>
         <translation>Deze sjabloonknop is al ingeschakeld.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="59"/>
         <source>This template button is disabled already.</source>
         <translation>Deze sjabloonknop is al uitgeschakeld.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="110"/>
         <source>Select one record: its reassessment window is then applied to every open record.</source>
         <translation>Selecteer één record: het herbeoordelingsvenster ervan wordt dan op alle open records toegepast.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="376"/>
         <source>Enter the calibration ID first.</source>
         <translation>Voer eerst het kalibratie-ID in.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="381"/>
         <source>Choose an existing folder for the PDF reports first.</source>
         <translation>Kies eerst een bestaande map voor de PDF-rapporten.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/longwork.cpp" line="15"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/longwork.cpp" line="38"/>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Er wordt nog een rapport geschreven: wacht tot het klaar is, of annuleer het.</translation>
     </message>
@@ -6162,17 +4592,14 @@ Start de applicatie opnieuw...</translation>
 <context>
     <name>TemplateRules</name>
     <message>
-        <location filename="../../mainwindow/templaterules.cpp" line="53"/>
         <source>Ready: Connect a %1...</source>
         <translation>Gereed: sluit een %1 aan...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/templaterules.cpp" line="58"/>
         <source>Ready: Connect a logger...</source>
         <translation>Gereed: sluit een logger aan...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/templaterules.cpp" line="64"/>
         <source>Select a Template</source>
         <translation>Kies een sjabloon</translation>
     </message>
@@ -6180,12 +4607,10 @@ Start de applicatie opnieuw...</translation>
 <context>
     <name>ValueFormat</name>
     <message>
-        <location filename="../../presentation/valueformat.cpp" line="81"/>
         <source>%1 sec</source>
         <translation>%1 s</translation>
     </message>
     <message>
-        <location filename="../../presentation/valueformat.cpp" line="87"/>
         <source>%1 to %2</source>
         <comment>a range of values</comment>
         <translation>%1 tot %2</translation>

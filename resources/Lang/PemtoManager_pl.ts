@@ -4,29 +4,22 @@
 <context>
     <name>CAbout</name>
     <message>
-        <location filename="../../dialogs/widgets/cabout.ui" line="14"/>
         <source>Dialog</source>
         <translation>Okno dialogowe</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.ui" line="60"/>
         <source>Company Name</source>
         <translation>Nazwa firmy</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.ui" line="82"/>
         <source>App Name</source>
         <translation>Nazwa aplikacji</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.ui" line="98"/>
-        <location filename="../../dialogs/widgets/cabout.ui" line="114"/>
-        <location filename="../../dialogs/widgets/cabout.ui" line="124"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.ui" line="136"/>
         <source>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot;font-family:&apos;Courier New&apos;; font-size:9pt;&quot;&gt;
@@ -315,12 +308,10 @@ p, li { white-space: pre-wrap; }
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.cpp" line="20"/>
         <source>Written and maintained by the PemtoManager development team</source>
         <translation>Opracowany i rozwijany przez zespół programistów PemtoManager</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cabout.cpp" line="44"/>
         <source>Version:</source>
         <translation>Wersja:</translation>
     </message>
@@ -328,98 +319,74 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CConfigWriter</name>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="80"/>
         <source>Verification Failed, Logger: </source>
         <translation>Weryfikacja nieudana, rejestrator: </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="81"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Konfiguracja nieudana, rejestrator: </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="97"/>
         <source>the logger did not answer the clock command in time</source>
         <translation>rejestrator nie odpowiedział na czas na polecenie zegara</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="99"/>
         <source>the logger answered a clock that cannot be read</source>
         <translation>rejestrator zwrócił czas zegara, którego nie można odczytać</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="100"/>
         <source>the logger clock is %1 s ahead</source>
         <translation>zegar rejestratora spieszy się o %1 s</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="101"/>
         <source>the logger clock is %1 s behind</source>
         <translation>zegar rejestratora spóźnia się o %1 s</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="116"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="202"/>
         <source>the data file could not be read back</source>
         <translation>nie udało się odczytać z powrotem pliku danych</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="118"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="203"/>
         <source>header byte %1 differs from what was written</source>
         <translation>bajt nagłówka %1 różni się od zapisanego</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="126"/>
         <source>the logger PDF differs from the one written</source>
         <translation>plik PDF rejestratora różni się od zapisanego</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="142"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="183"/>
         <source>the clock command could not be written</source>
         <translation>nie udało się zapisać polecenia zegara</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="145"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="185"/>
         <source>the logger PDF could not be written</source>
         <translation>nie udało się zapisać pliku PDF rejestratora</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="147"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="187"/>
         <source>the data file could not be written</source>
         <translation>nie udało się zapisać pliku danych</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="154"/>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="195"/>
         <source>Verifying Logger: </source>
         <translation>Weryfikacja rejestratora: </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="207"/>
         <source>the commands that start the configuration could not be written</source>
         <translation>nie udało się zapisać poleceń uruchamiających konfigurację</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="262"/>
         <source>not a logger that is read back</source>
         <translation>to nie jest rejestrator odczytywany z powrotem</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="292"/>
         <source>the logger&apos;s drive is not there (%1)</source>
         <translation>brak napędu rejestratora (%1)</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="294"/>
         <source>its data file is not on the drive any more: %1</source>
         <translation>jego pliku danych nie ma już na napędzie: %1</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cconfigwriter.cpp" line="296"/>
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>plik danych na napędzie nie należy do tego rejestratora: %1</translation>
     </message>
@@ -427,12 +394,10 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CDownloader</name>
     <message>
-        <location filename="../../app/server/cdownloader.cpp" line="41"/>
         <source>The server did not answer within %1 seconds.</source>
         <translation>Serwer nie odpowiedział w ciągu %1 sekund.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cdownloader.cpp" line="43"/>
         <source>The server answered %1 %2.</source>
         <translation>Odpowiedź serwera: %1 %2.</translation>
     </message>
@@ -440,7 +405,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFile</name>
     <message>
-        <location filename="../../app/settings/cfile_export.cpp" line="85"/>
         <source>Date</source>
         <translation>Data</translation>
     </message>
@@ -448,207 +412,158 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFirmware</name>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="14"/>
         <source>Firmware Upgrade</source>
         <translation>Aktualizacja firmware</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="22"/>
         <source>Logger Type:</source>
         <translation>Typ rejestratora:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="84"/>
         <source>Current Firmware Version:</source>
         <translation>Bieżąca wersja firmware:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="108"/>
         <source>New Firmware File:</source>
         <translation>Nowy plik firmware:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="125"/>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="195"/>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="229"/>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="262"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="149"/>
         <source>New Firmware Version:</source>
         <translation>Nowa wersja firmware:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="185"/>
         <source>Check Firmware</source>
         <translation>Sprawdź firmware</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="215"/>
         <source>Upgrade</source>
         <translation>Aktualizuj</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.ui" line="249"/>
         <source>Restart</source>
         <translation>Uruchom ponownie</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="116"/>
         <source>This logger takes no firmware file.</source>
         <translation>Ten rejestrator nie przyjmuje pliku firmware.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="118"/>
         <source>The firmware file cannot be used for this logger.</source>
         <translation>Tego pliku firmware nie można użyć dla tego rejestratora.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="199"/>
         <source>The logger&apos;s data are kept in %1</source>
         <translation>Dane rejestratora są przechowywane w %1</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="201"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="254"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="378"/>
         <source>Prepare Firmware Upgrade</source>
         <translation>Przygotowanie aktualizacji firmware</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="215"/>
         <source>Upgrade done...</source>
         <translation>Aktualizacja zakończona...</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="234"/>
         <source>The logger did not answer within %1 s.</source>
         <translation>Rejestrator nie odpowiedział w ciągu %1 s.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="246"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="284"/>
         <source>Wait for Logger to reboot...</source>
         <translation>Oczekiwanie na ponowne uruchomienie rejestratora...</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="257"/>
         <source>Another logger was connected in its place: nothing was written to it.</source>
         <translation>W jego miejsce podłączono inny rejestrator: nic do niego nie zapisano.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="264"/>
         <source>Upload Firmware...</source>
         <translation>Wgrywanie firmware...</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="293"/>
         <source>Reconfigure the logger...</source>
         <translation>Ponowna konfiguracja rejestratora...</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="297"/>
         <source>Another logger was connected in its place: nothing was configured.</source>
         <translation>W jego miejsce podłączono inny rejestrator: niczego nie skonfigurowano.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="156"/>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="241"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="323"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="397"/>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="419"/>
         <source>The logger is not connected.</source>
         <translation>Rejestrator nie jest podłączony.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="342"/>
         <source>The firmware file carries no version.</source>
         <translation>Plik firmware nie zawiera numeru wersji.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="350"/>
         <source>The logger&apos;s serial gives no file name for the safety copy.</source>
         <translation>Z numeru seryjnego rejestratora nie można utworzyć nazwy pliku kopii bezpieczeństwa.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="371"/>
         <source>The logger&apos;s data could not be saved to %1: nothing was written to the logger.</source>
         <translation>Nie można zapisać danych rejestratora w %1: nic nie zapisano do rejestratora.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="382"/>
         <source>Upload Firmware</source>
         <translation>Wgraj firmware</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="387"/>
         <source>Reboot Logger</source>
         <translation>Uruchom ponownie rejestrator</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="411"/>
         <source>The upgrade request could not be written to the logger.</source>
         <translation>Nie można zapisać żądania aktualizacji do rejestratora.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="450"/>
         <source>The clock command could not be written to the logger.</source>
         <translation>Nie można zapisać polecenia zegara do rejestratora.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="457"/>
         <source>The firmware could not be written to the logger.</source>
         <translation>Nie można zapisać firmware do rejestratora.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="478"/>
         <source>The logger came back without the new firmware: nothing was configured.</source>
         <translation>Rejestrator uruchomił się bez nowego firmware: niczego nie skonfigurowano.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="482"/>
         <source>The safety copy could not be read: nothing was configured.</source>
         <translation>Nie można odczytać kopii bezpieczeństwa: niczego nie skonfigurowano.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="523"/>
         <source>The logger does not hold the configuration that was written.</source>
         <translation>Rejestrator nie zawiera zapisanej konfiguracji.</translation>
     </message>
     <message>
-        <location filename="../../calibration/cfirmwareupgrade.cpp" line="524"/>
         <source>The configuration could not be written to the logger.</source>
         <translation>Nie można zapisać konfiguracji do rejestratora.</translation>
     </message>
     <message>
-        <location filename="../../calibration/firmwarelists.cpp" line="84"/>
         <source>The server&apos;s firmware list names no firmware file.</source>
         <translation>Lista firmware na serwerze nie wskazuje żadnego pliku firmware.</translation>
     </message>
     <message>
-        <location filename="../../calibration/firmwarelists.cpp" line="103"/>
         <source>The server&apos;s firmware file %1 is not for this logger.</source>
         <translation>Plik firmware %1 z serwera nie jest przeznaczony dla tego rejestratora.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="98"/>
         <source>Firmware Upgrade... %1 %2</source>
         <translation>Aktualizacja firmware... %1 %2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="160"/>
         <source>The file %1 does not exist.</source>
         <translation>Plik %1 nie istnieje.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="321"/>
         <source>%1 File Open</source>
         <translation>%1 Otwórz plik</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cfirmware.cpp" line="322"/>
         <source>%1 (*.hex);;%2 (*.pmf)</source>
         <translation>%1 (*.hex);;%2 (*.pmf)</translation>
     </message>
@@ -656,102 +571,82 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFirmwareImage</name>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="119"/>
         <source>no record mark &apos;:&apos;</source>
         <translation>brak znacznika rekordu &apos;:&apos;</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="125"/>
         <source>not a hexadecimal digit</source>
         <translation>to nie jest cyfra szesnastkowa</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="130"/>
         <source>record too short</source>
         <translation>rekord jest za krótki</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="136"/>
         <source>record length does not match its byte count</source>
         <translation>długość rekordu nie zgadza się z liczbą bajtów</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="143"/>
         <source>record checksum wrong</source>
         <translation>błędna suma kontrolna rekordu</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="265"/>
         <source>Firmware file, line %1: %2</source>
         <translation>Plik firmware, wiersz %1: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="271"/>
         <source>data after the end record</source>
         <translation>dane po rekordzie końcowym</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="285"/>
         <source>extended address record without two data bytes</source>
         <translation>rekord adresu rozszerzonego bez dwóch bajtów danych</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="293"/>
         <source>Firmware file: the end record is missing</source>
         <translation>Plik firmware: brak rekordu końcowego</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="297"/>
         <source>Firmware file: the last line is not the end record %1</source>
         <translation>Plik firmware: ostatni wiersz nie jest rekordem końcowym %1</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="310"/>
         <source>Cannot open the firmware file %1: %2</source>
         <translation>Nie można otworzyć pliku firmware %1: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="315"/>
         <source>Cannot read the firmware file %1: %2</source>
         <translation>Nie można odczytać pliku firmware %1: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="328"/>
         <source>The firmware file %1 is too large</source>
         <translation>Plik firmware %1 jest za duży</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="336"/>
         <source>Cannot write the firmware image %1: %2</source>
         <translation>Nie można zapisać obrazu firmware %1: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="346"/>
         <source>The firmware image has %1 bytes; this logger needs %2</source>
         <translation>Obraz firmware ma %1 bajtów; ten rejestrator wymaga %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="354"/>
         <source>The firmware image is damaged (check word at %1 wrong)</source>
         <translation>Obraz firmware jest uszkodzony (błędne słowo kontrolne pod adresem %1)</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="413"/>
         <source>This logger model takes no firmware image</source>
         <translation>Ten model rejestratora nie przyjmuje obrazu firmware</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="422"/>
         <source>The firmware file %1 is too large for this logger</source>
         <translation>Plik firmware %1 jest za duży dla tego rejestratora</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="434"/>
         <source>%1 is no firmware file (*.hex, *.pmf)</source>
         <translation>%1 nie jest plikiem firmware (*.hex, *.pmf)</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareimage.cpp" line="439"/>
         <source>The firmware is for hardware version %1; this logger has hardware version %2</source>
         <translation>Firmware jest przeznaczony dla wersji sprzętu %1; ten rejestrator ma wersję sprzętu %2</translation>
     </message>
@@ -759,34 +654,26 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFirmwareUpload</name>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="43"/>
         <source>Writing the firmware to the logger failed: %1</source>
         <translation>Zapis firmware do rejestratora nie powiódł się: %1</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="60"/>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="98"/>
         <source>%1 is not the data file of this logger</source>
         <translation>%1 nie jest plikiem danych tego rejestratora</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="64"/>
         <source>Firmware for hardware version %1 does not fit this logger (hardware version %2)</source>
         <translation>Firmware dla wersji sprzętu %1 nie pasuje do tego rejestratora (wersja sprzętu %2)</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="74"/>
         <source>The firmware image is for hardware version %1, not %2</source>
         <translation>Obraz firmware jest przeznaczony dla wersji sprzętu %1, a nie %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="79"/>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="107"/>
         <source>The firmware upload could not be announced to the logger</source>
         <translation>Nie można zgłosić rejestratorowi wgrywania firmware</translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cfirmwareupload.cpp" line="113"/>
         <source>The logger was not told to take the new firmware</source>
         <translation>Rejestrator nie otrzymał polecenia przejęcia nowego firmware</translation>
     </message>
@@ -794,17 +681,14 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CItalianTimeZone</name>
     <message>
-        <location filename="../../dialogs/widgets/citaliantimezone.ui" line="14"/>
         <source>Dialog</source>
         <translation>Okno dialogowe</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/citaliantimezone.ui" line="20"/>
         <source>Make sure to choose the correct local time zone.</source>
         <translation>Upewnij się, że wybrano właściwą lokalną strefę czasową.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/citaliantimezone.ui" line="27"/>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
         <translation>Aby zmienić strefę czasową, otwórz &quot;Preferencje&quot;</translation>
     </message>
@@ -812,108 +696,86 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CLcdMenu</name>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="14"/>
         <source>Dialog</source>
         <translation>Okno dialogowe</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="20"/>
         <source>LCD Menu</source>
         <translation>Menu LCD</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="28"/>
         <source>Current Value</source>
         <translation>Bieżąca wartość</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="35"/>
         <source>Statistics</source>
         <translation>Statystyki</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="42"/>
         <source>MKT</source>
         <translation>MKT</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="49"/>
         <source>Alarms</source>
         <translation>Alarmy</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="56"/>
         <source># Records</source>
         <translation># pomiarów</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="63"/>
         <source>Date / Time</source>
         <translation>Data / czas</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="70"/>
         <source>Battery</source>
         <translation>Bateria</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="77"/>
         <source>Serial #</source>
         <translation>Nr seryjny</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="84"/>
         <source>Start / Stop</source>
         <translation>Start / stop</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="93"/>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="154"/>
         <source>Default</source>
         <translation>Domyślne</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="116"/>
         <source>LCD Options</source>
         <translation>Opcje LCD</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="124"/>
         <source>Show Alarms</source>
         <translation>Pokaż alarmy</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="131"/>
         <source>Alternate Temp./Hum.</source>
         <translation>Naprzemiennie temp./wilg.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="138"/>
         <source>Hum. big / Temp. small</source>
         <translation>Wilg. duża / temp. mała</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="145"/>
         <source>Show Temp./30s</source>
         <translation>Pokaż temp./30s</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="177"/>
         <source>PDF Ranges</source>
         <translation>Zakresy PDF</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="185"/>
         <source>Full</source>
         <translation>Pełny</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="192"/>
         <source>Auto.</source>
         <translation>Auto.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/clcdmenu.ui" line="199"/>
         <source>Set Max / Min</source>
         <translation>Ustaw maks. / min.</translation>
     </message>
@@ -921,28 +783,22 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CLoggerModel</name>
     <message>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="422"/>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="427"/>
         <source>Cannot read the logger PDF template %1: %2</source>
         <translation>Nie można odczytać szablonu PDF rejestratora %1: %2</translation>
     </message>
     <message>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="453"/>
         <source>%1 is not a PDF file.</source>
         <translation>%1 nie jest plikiem PDF.</translation>
     </message>
     <message>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="461"/>
         <source>The logger PDF template %1 is too large: the logger cannot address all of its fields.</source>
         <translation>Szablon PDF rejestratora %1 jest za duży: rejestrator nie może zaadresować wszystkich jego pól.</translation>
     </message>
     <message>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="469"/>
         <source>The logger PDF template %1 holds letters that are not escaped; it cannot keep its size.</source>
         <translation>Szablon PDF rejestratora %1 zawiera znaki bez sekwencji ucieczki; nie może zachować swojego rozmiaru.</translation>
     </message>
     <message>
-        <location filename="../../loggers/models/loggerpdftemplate.cpp" line="438"/>
         <source>Cannot write the logger PDF template %1: %2</source>
         <translation>Nie można zapisać szablonu PDF rejestratora %1: %2</translation>
     </message>
@@ -950,32 +806,26 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CMainApp</name>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="31"/>
         <source>The folder could not be created: %1</source>
         <translation>Nie można utworzyć folderu: %1</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="47"/>
         <source>No file name inside the home path could be formed.</source>
         <translation>Nie można utworzyć nazwy pliku w ścieżce głównej.</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="105"/>
         <source>Files have successfully been saved:</source>
         <translation>Pliki zostały zapisane:</translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_files.cpp" line="140"/>
         <source>Not saved: </source>
         <translation>Nie zapisano: </translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_loop.cpp" line="173"/>
         <source>The logger&apos;s data file cannot be read: </source>
         <translation>Nie można odczytać pliku danych rejestratora: </translation>
     </message>
     <message>
-        <location filename="../../app/widgets/cmainapp_loop.cpp" line="377"/>
         <source>Reload Logger: </source>
         <translation>Ponowne wczytanie rejestratora: </translation>
     </message>
@@ -983,12 +833,10 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CMessage</name>
     <message>
-        <location filename="../../dialogs/widgets/cmessage.ui" line="14"/>
         <source>Dialog</source>
         <translation>Okno dialogowe</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cmessage.ui" line="29"/>
         <source>TextLabel</source>
         <translation>Etykieta</translation>
     </message>
@@ -996,42 +844,34 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPass</name>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="20"/>
         <source>Dialog</source>
         <translation>Okno dialogowe</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="26"/>
         <source>No Password</source>
         <translation>Bez hasła</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="33"/>
         <source>Set Password</source>
         <translation>Ustaw hasło</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="40"/>
         <source>Password</source>
         <translation>Hasło</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="48"/>
         <source>Enter new Password</source>
         <translation>Wprowadź nowe hasło</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.ui" line="94"/>
         <source>Enter new Password again</source>
         <translation>Wprowadź ponownie nowe hasło</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.cpp" line="70"/>
         <source>The logger cannot store this password: use Latin-1 characters other than ÿ</source>
         <translation>Rejestrator nie może zapisać tego hasła: użyj znaków Latin-1 innych niż ÿ</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpass.cpp" line="89"/>
         <source>Maximum password length: 16 characters</source>
         <translation>Maksymalna długość hasła: 16 znaków</translation>
     </message>
@@ -1039,22 +879,18 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPassAsk</name>
     <message>
-        <location filename="../../dialogs/widgets/cpassask.ui" line="14"/>
         <source>Dialog</source>
         <translation>Okno dialogowe</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpassask.ui" line="29"/>
         <source>This logger / file is password protected.</source>
         <translation>Ten rejestrator / plik jest chroniony hasłem.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpassask.ui" line="38"/>
         <source>Password:</source>
         <translation>Hasło:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/cpassask.ui" line="86"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1062,994 +898,594 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPdf</name>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>EL</source>
         <translation>EL</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>L</source>
         <translation>L</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>N</source>
         <translation>N</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>H</source>
         <translation>H</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="24"/>
         <source>EH</source>
         <translation>EH</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="74"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_alarmleds.cpp" line="74"/>
         <source>ALARM</source>
         <translation>ALARM</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="206"/>
         <source>Time/Date (dd/mm/yy)</source>
         <translation>Czas/data (dd/mm/rr)</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="209"/>
         <source>#Readings</source>
         <translation>#Pomiarów</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="212"/>
         <source>Notes:</source>
         <translation>Uwagi:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_graph.cpp" line="400"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="115"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="158"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="127"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="79"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="133"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="206"/>
-        <location filename="../../pdf/reportrows.cpp" line="89"/>
         <source>Temperature</source>
         <translation>Temperatura</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="55"/>
         <source>The logger&apos;s PDF template was not written: %1 &quot;%2&quot; holds &quot;%3&quot;, which the logger would take for one of its own fields.</source>
         <translation>Szablon PDF rejestratora nie został zapisany: %1 &quot;%2&quot; zawiera &quot;%3&quot;, co rejestrator uznałby za jedno ze swoich pól.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="99"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="479"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="627"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="817"/>
         <source>The logger&apos;s PDF template was not written: %1 cannot be replaced.</source>
         <translation>Szablon PDF rejestratora nie został zapisany: nie można zastąpić %1.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="102"/>
         <source>The logger&apos;s PDF template was not written: no p1Lcd logger.</source>
         <translation>Szablon PDF rejestratora nie został zapisany: brak rejestratora p1Lcd.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="125"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="323"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="833"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="488"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="43"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="49"/>
-        <location filename="../../pdf/dualchannelrows.h" line="57"/>
-        <location filename="../../pdf/productionrows.cpp" line="73"/>
         <source>Device Name:</source>
         <translation>Nazwa urządzenia:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="127"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="325"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="834"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
-        <location filename="../../pdf/dualchannelrows.h" line="59"/>
-        <location filename="../../pdf/productionrows.cpp" line="74"/>
         <source>Device Type:</source>
         <translation>Typ urządzenia:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="127"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="687"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="45"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="84"/>
-        <location filename="../../pdf/productionrows.cpp" line="43"/>
         <source>Single use Int.Temp.</source>
         <translation>Jednorazowy temp. wewn.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="128"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="326"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="835"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="46"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="51"/>
-        <location filename="../../pdf/dualchannelrows.h" line="60"/>
-        <location filename="../../pdf/productionrows.cpp" line="75"/>
         <source>Serial Number:</source>
         <translation>Numer seryjny:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="129"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="327"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="836"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="47"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="52"/>
-        <location filename="../../pdf/dualchannelrows.h" line="61"/>
-        <location filename="../../pdf/productionrows.cpp" line="76"/>
         <source>Time Zone</source>
         <translation>Strefa czasowa</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="130"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="328"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="837"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="48"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="53"/>
-        <location filename="../../pdf/dualchannelrows.h" line="62"/>
-        <location filename="../../pdf/productionrows.cpp" line="77"/>
         <source>Firmware Version:</source>
         <translation>Wersja firmware:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="133"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="330"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="489"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="50"/>
-        <location filename="../../pdf/dualchannelrows.h" line="64"/>
-        <location filename="../../pdf/productionrows.cpp" line="80"/>
         <source>Software Version:</source>
         <translation>Wersja oprogramowania:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="138"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="337"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="53"/>
-        <location filename="../../pdf/dualchannelrows.h" line="71"/>
         <source>Conf. Trip Dur.:</source>
         <translation>Konf. czas trasy:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="139"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="338"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="843"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="59"/>
-        <location filename="../../pdf/dualchannelrows.h" line="72"/>
-        <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Temp. Unit:</source>
         <translation>Jednostka temp.:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="140"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="339"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="843"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="59"/>
-        <location filename="../../pdf/dualchannelrows.h" line="72"/>
-        <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Celsius</source>
         <translation>Celsjusz</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="140"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="339"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="843"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="56"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="59"/>
-        <location filename="../../pdf/dualchannelrows.h" line="72"/>
-        <location filename="../../pdf/productionrows.cpp" line="83"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="148"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="341"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="844"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="58"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="60"/>
-        <location filename="../../pdf/dualchannelrows.h" line="74"/>
-        <location filename="../../pdf/productionrows.cpp" line="84"/>
         <source>Temp. Range:</source>
         <translation>Zakres temp.:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="155"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="348"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="847"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="490"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="61"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="63"/>
-        <location filename="../../pdf/dualchannelrows.h" line="77"/>
-        <location filename="../../pdf/productionrows.cpp" line="87"/>
         <source>Sampling Rate:</source>
         <translation>Interwał pomiaru:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="156"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="349"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="848"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="62"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="64"/>
-        <location filename="../../pdf/dualchannelrows.h" line="78"/>
-        <location filename="../../pdf/productionrows.cpp" line="88"/>
         <source>Start Delay:</source>
         <translation>Opóźnienie startu:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="158"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="351"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="830"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="40"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="44"/>
-        <location filename="../../pdf/dualchannelrows.h" line="55"/>
-        <location filename="../../pdf/productionrows.cpp" line="68"/>
         <source>Parameter not set</source>
         <translation>Parametr nieustawiony</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="159"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="352"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="849"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="64"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="65"/>
-        <location filename="../../pdf/dualchannelrows.h" line="79"/>
-        <location filename="../../pdf/productionrows.cpp" line="89"/>
         <source>Start Time:</source>
         <translation>Czas startu:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="162"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="354"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="851"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="66"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="67"/>
-        <location filename="../../pdf/dualchannelrows.h" line="81"/>
-        <location filename="../../pdf/productionrows.cpp" line="90"/>
         <source>Stop Time:</source>
         <translation>Czas zatrzymania:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="166"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="357"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="73"/>
-        <location filename="../../pdf/dualchannelrows.h" line="88"/>
         <source>Configured by:</source>
         <translation>Skonfigurowane przez:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="167"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="358"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="74"/>
-        <location filename="../../pdf/dualchannelrows.h" line="89"/>
         <source>Configured on:</source>
         <translation>Data konfiguracji:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="205"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="504"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="656"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="865"/>
         <source>Summary / Statistics</source>
         <translation>Podsumowanie / statystyki</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="207"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="213"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="428"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="501"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="654"/>
-        <location filename="../../pdf/cpdf_production.cpp" line="64"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="219"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="251"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="276"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="209"/>
-        <location filename="../../pdf/reportrows.cpp" line="448"/>
-        <location filename="../../pdf/reportrows.cpp" line="461"/>
         <source>Description:</source>
         <translation>Opis:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="218"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="433"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="877"/>
         <source>The logger&apos;s PDF template was not written: the PDF library could not start a document.</source>
         <translation>Szablon PDF rejestratora nie został zapisany: biblioteka PDF nie mogła rozpocząć dokumentu.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="225"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="449"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="882"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="548"/>
-        <location filename="../../pdf/cpdf_production.cpp" line="46"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="210"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="242"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="265"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="198"/>
         <source>Specification &amp; Configuration</source>
         <translation>Dane techniczne &amp; konfiguracja</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="227"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="451"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="212"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="244"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="269"/>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Alarmy (czas powyżej / poniżej progów alarmowych)</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="240"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Ten p1Lcd o dokładności +/-0,3°C w zakresie od -40°C do +80°C (+/-0,6°F od -40°F do +176°F) i rozdzielczości 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="242"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="301"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>Ten p1Lcd o dokładności +/-0,3°C w zakresie od -40°C do +80°C (+/-0,6°F od -40°F do +176°F) i rozdzielczości 0,01°C (°F) został skalibrowany w komorze kalibracyjnej Pemto.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="261"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="468"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="895"/>
         <source>The logger&apos;s PDF template was not written: %1 could not be saved.</source>
         <translation>Szablon PDF rejestratora nie został zapisany: nie można zapisać %1.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="708"/>
         <source>This p1Ri with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>Ten p1Ri o dokładności +/-0,3°C w zakresie od -40°C do +80°C (+/-0,6°F od -40°F do +176°F) i rozdzielczości 0,01°C (°F) został skalibrowany w komorze kalibracyjnej Pemto.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="711"/>
         <source>This p1HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
         <translation>Ten p1HT o dokładności +/-0,2°C w zakresie od -40°C do +125°C (od -40°F do +257°F) i rozdzielczości 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="713"/>
         <source>This p1Ri with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Ten p1Ri o dokładności +/-0,3°C w zakresie od -40°C do +80°C (+/-0,6°F od -40°F do +176°F) i rozdzielczości 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="777"/>
         <source>This p1RiH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
         <translation>Ten p1RiH o typ. dokładności pomiaru wilgotności względnej 1,8 %RH w zakresie od 0 do 100%RH, czasie odpowiedzi (T63%) 4 s i rozdzielczości 0,01 %RH.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="820"/>
         <source>The logger&apos;s PDF template was not written: no Tuvo logger.</source>
         <translation>Szablon PDF rejestratora nie został zapisany: brak rejestratora Tuvo.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_production.cpp" line="84"/>
         <source>This p1Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Pemto.</source>
         <translation>Ten p1Lcd o dokładności +/-0,3°C w zakresie od -40°C do +80°C (+/-0,6°F od -40°F do +176°F) i rozdzielczości 0,01°C (°F) został przetestowany w komorze klimatycznej Pemto.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_production.cpp" line="100"/>
         <source>Pemto Virus Heat Treat Protocol    File Created:</source>
         <translation>Protokół termicznej inaktywacji wirusów Pemto    Utworzono plik:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_production.cpp" line="124"/>
         <source>Quality Report                 File Created at:</source>
         <translation>Raport jakości                 Plik utworzono:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="839"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="51"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="55"/>
-        <location filename="../../pdf/dualchannelrows.h" line="65"/>
-        <location filename="../../pdf/productionrows.cpp" line="81"/>
         <source>Trip Number:</source>
         <translation>Numer trasy:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="840"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="55"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="56"/>
-        <location filename="../../pdf/dualchannelrows.h" line="67"/>
-        <location filename="../../pdf/dualchannelrows.h" line="69"/>
-        <location filename="../../pdf/productionrows.cpp" line="82"/>
         <source>Trips Remaining:</source>
         <translation>Pozostałe trasy:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="59"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="61"/>
-        <location filename="../../pdf/dualchannelrows.h" line="75"/>
-        <location filename="../../pdf/productionrows.cpp" line="85"/>
         <source>Battery:</source>
         <translation>Bateria:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="60"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="62"/>
-        <location filename="../../pdf/dualchannelrows.h" line="76"/>
-        <location filename="../../pdf/productionrows.cpp" line="86"/>
         <source>Total Records:</source>
         <translation>Liczba pomiarów:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="105"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="93"/>
-        <location filename="../../pdf/dualchannelrows.h" line="139"/>
         <source>Maximum Temperature:</source>
         <translation>Temperatura maksymalna:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="105"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="93"/>
-        <location filename="../../pdf/dualchannelrows.h" line="139"/>
-        <location filename="../../pdf/dualchannelrows.h" line="162"/>
         <source>Status:</source>
         <translation>Status:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
-        <location filename="../../pdf/dualchannelrows.h" line="140"/>
         <source>Minimum Temperature:</source>
         <translation>Temperatura minimalna:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="107"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="94"/>
-        <location filename="../../pdf/dualchannelrows.h" line="140"/>
-        <location filename="../../pdf/dualchannelrows.h" line="163"/>
         <source>Trip Duration:</source>
         <translation>Czas trasy:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="108"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="96"/>
-        <location filename="../../pdf/dualchannelrows.h" line="141"/>
         <source>Average Temperature:</source>
         <translation>Temperatura średnia:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="108"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="96"/>
-        <location filename="../../pdf/dualchannelrows.h" line="141"/>
-        <location filename="../../pdf/dualchannelrows.h" line="164"/>
         <source>Time within Spec:</source>
         <translation>Czas w zakresie:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="98"/>
-        <location filename="../../pdf/dualchannelrows.h" line="142"/>
         <source>Mean Kinetic Temp:</source>
         <translation>Śr. temp. kinetyczna:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="109"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="98"/>
-        <location filename="../../pdf/dualchannelrows.h" line="142"/>
-        <location filename="../../pdf/dualchannelrows.h" line="165"/>
         <source>Started Time:</source>
         <translation>Rozpoczęto:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
-        <location filename="../../pdf/dualchannelrows.h" line="152"/>
-        <location filename="../../pdf/dualchannelrows.h" line="165"/>
         <source>Active Bookmarks:</source>
         <translation>Aktywne znaczniki:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="110"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="99"/>
-        <location filename="../../pdf/dualchannelrows.h" line="152"/>
-        <location filename="../../pdf/dualchannelrows.h" line="166"/>
         <source>Stopped Time:</source>
         <translation>Zatrzymano:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="125"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
-        <location filename="../../pdf/dualchannelrows.h" line="153"/>
-        <location filename="../../pdf/dualchannelrows.h" line="166"/>
         <source>Started by:</source>
         <translation>Uruchomiony przez:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="111"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="126"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="100"/>
-        <location filename="../../pdf/dualchannelrows.h" line="153"/>
-        <location filename="../../pdf/dualchannelrows.h" line="167"/>
         <source>Memory Used:</source>
         <translation>Użyta pamięć:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="115"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="120"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="93"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="98"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="118"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="119"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="126"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="103"/>
-        <location filename="../../pdf/dualchannelrows.h" line="167"/>
         <source>Stopped by:</source>
         <translation>Zatrzymany przez:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="158"/>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
         <translation>Zastosowane wyposażenie wzorcowe zapewnia spójność pomiarową z National Institute of Standards and Technology. Urządzenie:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="160"/>
         <source>Statement of accuracy: </source>
         <translation>Deklaracja dokładności: </translation>
     </message>
     <message>
-        <location filename="../../loggers/files/cpdftemplate.cpp" line="84"/>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="214"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="247"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="272"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="204"/>
         <source>Summary / Statistics         File Created at:</source>
         <translation>Podsumowanie / statystyki         Plik utworzono:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcd.cpp" line="228"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="308"/>
         <source>This p1Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Ten p1Lcd ma dokładność +/-0,3°C w zakresie od -40°C do +80°C (+/-0,6°F od -40°F do +176°F) i rozdzielczość 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="535"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="62"/>
-        <location filename="../../pdf/productionrows.cpp" line="33"/>
         <source>Multi-use Temp/Hum</source>
         <translation>Wielorazowy temp./wilg.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="538"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="65"/>
-        <location filename="../../pdf/productionrows.cpp" line="34"/>
         <source>Multi-use Ext.Temp.</source>
         <translation>Wielorazowy temp. zewn.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="540"/>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="685"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="67"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="82"/>
-        <location filename="../../pdf/productionrows.cpp" line="35"/>
-        <location filename="../../pdf/productionrows.cpp" line="41"/>
         <source>Multi-use Int.Temp.</source>
         <translation>Wielorazowy temp. wewn.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="113"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="162"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="137"/>
         <source>Humidity %R.H.</source>
         <translation>Wilgotność %R.H.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="117"/>
         <source>Light (Lux)</source>
         <translation>Światło (lux)</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="590"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="585"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="265"/>
         <source>This p1Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
         <translation>Ten p1Lcd ma dokładność ±2.0%RH w zakresie od 0%RH do 90%RH.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="561"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="532"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="266"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="275"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
         <translation>Ten p1Lcd ma dokładność ±0.3°C w zakresie od -40°C do +80°C.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="444"/>
         <source>The logger&apos;s PDF template was not written: the PDF library could not add a page.</source>
         <translation>Szablon PDF rejestratora nie został zapisany: biblioteka PDF nie mogła dodać strony.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="482"/>
         <source>The logger&apos;s PDF template was not written: no p1LcdRi logger.</source>
         <translation>Szablon PDF rejestratora nie został zapisany: brak rejestratora p1LcdRi.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="557"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="563"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="269"/>
         <source>This p1Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
         <translation>Ten p1Lcd ma dokładność ±0.2°C w zakresie od -40°C do +80°C i rozdzielczość 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="560"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="567"/>
-        <location filename="../../pdf/cpdf_summaryp1lcdri.cpp" line="273"/>
         <source>This p1Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
         <translation>Ten p1Lcd ma dokładność ±0.3°C w zakresie od -40°C do +130°C.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="571"/>
         <source>Hum. Range:</source>
         <translation>Zakres wilg.:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="587"/>
         <source>This p1Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Pemto.</source>
         <translation>Ten p1Lcd o dokładności +/-0,2°C w zakresie od -40°C do +80°C (+/-0,6°F od -40°F do +176°F) i rozdzielczości 0,01°C (°F) został skalibrowany w komorze kalibracyjnej Pemto.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="630"/>
         <source>The logger&apos;s PDF template was not written: no p1Ri logger.</source>
         <translation>Szablon PDF rejestratora nie został zapisany: brak rejestratora p1Ri.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="683"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="80"/>
-        <location filename="../../pdf/productionrows.cpp" line="39"/>
         <source>Multi-use High Temp.</source>
         <translation>Wielorazowy wys. temp.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="685"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="82"/>
-        <location filename="../../pdf/productionrows.cpp" line="41"/>
         <source>Multi-use Int.Temp/Hum</source>
         <translation>Wielorazowy temp./wilg. wewn.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="158"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="133"/>
         <source>External Temperature</source>
         <translation>Temperatura zewnętrzna</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="160"/>
-        <location filename="../../pdf/cpdf_templategraph.cpp" line="135"/>
         <source>Ambient Temperature</source>
         <translation>Temperatura otoczenia</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="739"/>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="289"/>
         <source>This p1Ri with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
         <translation>Ten p1Ri o typ. dokładności pomiaru temperatury +/-0,2°C w zakresie od -40°C do +80°C (od -40°F do +176°F), czasie odpowiedzi (T63%) 2 s i rozdzielczości 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="293"/>
         <source>This p1Ri has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Ten p1Ri ma dokładność +/-0,3°C w zakresie od -40°C do +80°C (+/-0,6°F od -40°F do +176°F) i rozdzielczość 0,01°C (°F).</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summaryp1ri.cpp" line="305"/>
         <source>This p1Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
         <translation>Ten p1Lcd o typ. dokładności pomiaru wilgotności względnej 1,8 %RH w zakresie od 0 do 100%RH, czasie odpowiedzi (T63%) 4 s i rozdzielczości 0,01 %RH.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="834"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="50"/>
         <source>Multi-use Smart Logger</source>
         <translation>Inteligentny rejestrator wielorazowy</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="103"/>
-        <location filename="../../pdf/reportrows.cpp" line="448"/>
         <source>Sensor Serial:</source>
         <translation>Nr seryjny czujnika:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="862"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="107"/>
         <source>Calibration Date:</source>
         <translation>Data kalibracji:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="884"/>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="200"/>
         <source>Alarm Status/Statistics</source>
         <translation>Status alarmów/statystyki</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_summarytuvo.cpp" line="229"/>
         <source>This Rilo with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Calvirex Recorders Calibration Chamber.</source>
         <translation>Ten Rilo o dokładności +/-0,5°C w zakresie od -40°C do -10°C, +/-0,3°C od -10°C do 80°C (+/-0,9°F od -40°F do 14°F, +/-0,6°F od 14°F do 176°F) i rozdzielczości 0,01°C (°F) został skalibrowany pod względem temperatury w komorze kalibracyjnej Calvirex Recorders.</translation>
     </message>
     <message>
-        <location filename="../../pdf/dualchannelrows.h" line="162"/>
         <source>Maximum Humidity:</source>
         <translation>Wilgotność maksymalna:</translation>
     </message>
     <message>
-        <location filename="../../pdf/dualchannelrows.h" line="163"/>
         <source>Minimum Humidity:</source>
         <translation>Wilgotność minimalna:</translation>
     </message>
     <message>
-        <location filename="../../pdf/dualchannelrows.h" line="164"/>
         <source>Average Humidity:</source>
         <translation>Wilgotność średnia:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="335"/>
-        <location filename="../../pdf/productionrows.cpp" line="57"/>
         <source>Multiple</source>
         <translation>Wiele</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="63"/>
         <source>DST</source>
         <translation>Czas letni</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="71"/>
         <source>Ready</source>
         <translation>Gotowy</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="73"/>
         <source>In start delay</source>
         <translation>Oczekiwanie na start</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="75"/>
         <source>Recording</source>
         <translation>Rejestruje</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="77"/>
         <source>Stopped</source>
         <translation>Zatrzymany</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="85"/>
-        <location filename="../../pdf/reportrows.cpp" line="98"/>
         <source>Manual</source>
         <translation>Ręcznie</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="87"/>
         <source>Start timer</source>
         <translation>Timer startu</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="98"/>
         <source>Low batt.</source>
         <translation>Niska bateria</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="100"/>
         <source>Memory full</source>
         <translation>Pamięć pełna</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="102"/>
         <source>#Records reached</source>
         <translation>Osiągnięto #pomiarów</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="104"/>
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="106"/>
         <source>Stop  timer</source>
         <translation>Timer stopu</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="124"/>
         <source>Calibration due:</source>
         <translation>Następna kalibracja:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="160"/>
         <source>Hum.</source>
         <translation>Wilg.</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="160"/>
         <source>Temp.</source>
         <translation>Temp.</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="162"/>
-        <location filename="../../pdf/reportrows.cpp" line="164"/>
         <source>Type:</source>
         <translation>Typ:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="162"/>
-        <location filename="../../pdf/reportrows.cpp" line="164"/>
         <source>Consecutive</source>
         <translation>Ciągłe</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="163"/>
-        <location filename="../../pdf/reportrows.cpp" line="164"/>
         <source>Total</source>
         <translation>Łączne</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="163"/>
-        <location filename="../../pdf/reportrows.cpp" line="165"/>
         <source>Out of Spec.</source>
         <translation>Poza zakresem</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>EH:</source>
         <translation>EH:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>H:</source>
         <translation>H:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>L:</source>
         <translation>L:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="166"/>
         <source>EL:</source>
         <translation>EL:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="175"/>
         <source>not set</source>
         <translation>nieustawiony</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="417"/>
-        <location filename="../../pdf/reportrows.cpp" line="432"/>
         <source>Elapsed</source>
         <translation>Upłynęło</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="417"/>
-        <location filename="../../pdf/reportrows.cpp" line="433"/>
         <source>Time</source>
         <translation>Czas</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="449"/>
-        <location filename="../../pdf/reportrows.cpp" line="461"/>
         <source>File Created at:</source>
         <translation>Plik utworzono:</translation>
     </message>
     <message>
-        <location filename="../../pdf/reportrows.cpp" line="511"/>
         <source>File Created by:</source>
         <translation>Plik utworzył:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="254"/>
         <source>No selected logger is a p1LcdRi logger with a recording.</source>
         <translation>Żaden z wybranych rejestratorów nie jest rejestratorem p1LcdRi z zapisem.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="256"/>
         <source>The reference logger&apos;s interval is 0 s, so the cycle has no steps.</source>
         <translation>Interwał rejestratora referencyjnego wynosi 0 s, więc cykl nie ma kroków.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="258"/>
         <source>The cycle holds more than %1 steps at the reference logger&apos;s interval: the recordings lie too far apart.</source>
         <translation>Przy interwale rejestratora referencyjnego cykl zawiera więcej niż %1 kroków: zapisy są zbyt od siebie oddalone.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="458"/>
         <source>The PDF library could not begin the report.</source>
         <translation>Biblioteka PDF nie mogła rozpocząć raportu.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="467"/>
         <source>This report was generated using the following raw dataset:</source>
         <translation>Ten raport wygenerowano na podstawie następującego zestawu surowych danych:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="491"/>
         <source>Cycle start:</source>
         <translation>Początek cyklu:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="492"/>
         <source>Cycle end:</source>
         <translation>Koniec cyklu:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="493"/>
         <source>Duration cycle:</source>
         <translation>Czas trwania cyklu:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="494"/>
         <source># Loggers:</source>
         <translation># rejestratorów:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="506"/>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
         <translation>[RGB1.0,0.0,0.0]Maksimum:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="512"/>
         <source>[RGB0.0,0.0,1.0]Lowest:</source>
         <translation>[RGB0.0,0.0,1.0]Minimum:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="526"/>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
         <translation>Zastosowane wyposażenie wzorcowe zapewnia spójność pomiarową z National Institute of Standards and Technology.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="559"/>
         <source>Hot &amp; Cold spots</source>
         <translation>Punkty gorące &amp; zimne</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="581"/>
         <source>High &amp; Low spots</source>
         <translation>Punkty wysokie &amp; niskie</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="675"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="723"/>
         <source>Cancelled: no report was written, and the files already there were kept.</source>
         <translation>Anulowano: nie zapisano raportu, istniejące pliki pozostały bez zmian.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="680"/>
         <source>The report could not be saved as %1.</source>
         <translation>Nie można zapisać raportu jako %1.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="697"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="735"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="762"/>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="829"/>
         <source>The raw-data file %1 could not be written: %2</source>
         <translation>Nie można zapisać pliku surowych danych %1: %2</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_multiselection.cpp" line="820"/>
         <source>The raw-data file was cancelled; %1 was left as it was.</source>
         <translation>Plik surowych danych został anulowany; %1 pozostał bez zmian.</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_table.cpp" line="32"/>
         <source>Internal:</source>
         <translation>Wewnętrzny:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_table.cpp" line="36"/>
         <source>External:</source>
         <translation>Zewnętrzny:</translation>
     </message>
@@ -2057,66 +1493,50 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CPlot</name>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="191"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="214"/>
         <source>External Temperature</source>
         <translation>Temperatura zewnętrzna</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="192"/>
         <source>Internal Temperature</source>
         <translation>Temperatura wewnętrzna</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="197"/>
         <source>%1</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="221"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="234"/>
         <source>Internal Humidity (%RH)</source>
         <translation>Wilgotność wewnętrzna (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="223"/>
         <source>Internal Light (Lux)</source>
         <translation>Światło wewnętrzne (lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="233"/>
         <source>Ambient Temperature</source>
         <translation>Temperatura otoczenia</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="119"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="270"/>
         <source>Date &amp; Time</source>
         <translation>Data &amp; czas</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="410"/>
         <source>External Temperature (°C)</source>
         <translation>Temperatura zewnętrzna (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="410"/>
         <source>Temperature (°C)</source>
         <translation>Temperatura (°C)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="414"/>
-        <location filename="../../presentation/widgets/cplot.cpp" line="420"/>
         <source>Humidity (%RH)</source>
         <translation>Wilgotność (%RH)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="416"/>
         <source>Light (Lux)</source>
         <translation>Światło (lux)</translation>
     </message>
     <message>
-        <location filename="../../presentation/widgets/cplot.cpp" line="418"/>
         <source>Ambient Temperature (°C)</source>
         <translation>Temperatura otoczenia (°C)</translation>
     </message>
@@ -2124,92 +1544,70 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CServerLink</name>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="167"/>
-        <location filename="../../app/server/cserverlink.cpp" line="209"/>
-        <location filename="../../app/server/cserverlink.cpp" line="231"/>
-        <location filename="../../app/server/cserverlink.cpp" line="262"/>
         <source>No server is configured.</source>
         <translation>Nie skonfigurowano serwera.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="174"/>
-        <location filename="../../app/server/cserverlink.cpp" line="192"/>
         <source>The address is not on the server.</source>
         <translation>Tego adresu nie ma na serwerze.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="267"/>
         <source>The query could not be enciphered.</source>
         <translation>Nie można zaszyfrować zapytania.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="292"/>
-        <location filename="../../app/server/cserverlink.cpp" line="640"/>
         <source>Upgrade information not found on the server:</source>
         <translation>Nie znaleziono informacji o aktualizacji na serwerze:</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="294"/>
-        <location filename="../../app/server/cserverlink.cpp" line="318"/>
         <source>Server request failed: %1</source>
         <translation>Żądanie do serwera nie powiodło się: %1</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="467"/>
         <source>New calibration coeficient have been downloaded and will be transfered into the Rilo during the next configuration.
 </source>
         <translation>Pobrano nowe współczynniki kalibracji; zostaną one przesłane do rejestratora Rilo podczas następnej konfiguracji.
 </translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="468"/>
         <source>The new calibration date is: %1
 </source>
         <translation>Nowa data kalibracji: %1
 </translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="469"/>
         <source>The due calibration date is: %1</source>
         <translation>Termin następnej kalibracji: %1</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="507"/>
         <source>Calibration file not found on the server.</source>
         <translation>Nie znaleziono pliku kalibracji na serwerze.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="516"/>
         <source>The calibration file from the server is too large.</source>
         <translation>Plik kalibracji z serwera jest za duży.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="546"/>
         <source>The file from the server is too large: not saved.</source>
         <translation>Plik z serwera jest za duży: nie zapisano.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="551"/>
         <source>The server sent a page instead of a file: not saved.</source>
         <translation>Serwer wysłał stronę zamiast pliku: nie zapisano.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="650"/>
         <source>This new version is available: </source>
         <translation>Dostępna jest nowa wersja: </translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="650"/>
         <source>Do you want this upgrade ?</source>
         <translation>Czy chcesz przeprowadzić tę aktualizację?</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="656"/>
         <source>The download page could not be opened.</source>
         <translation>Nie można otworzyć strony pobierania.</translation>
     </message>
     <message>
-        <location filename="../../app/server/cserverlink.cpp" line="660"/>
         <source>This application is up to date: </source>
         <translation>Aplikacja jest aktualna: </translation>
     </message>
@@ -2217,779 +1615,604 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CSettings</name>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="32"/>
         <source>Dialog</source>
         <translation>Okno dialogowe</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="60"/>
         <source>General</source>
         <translation>Ogólne</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="66"/>
         <source>Defaults Settings</source>
         <translation>Ustawienia domyślne</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="84"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2119"/>
         <source>Home Path</source>
         <translation>Ścieżka główna</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="102"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2135"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2223"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2403"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="111"/>
         <source>Create sub-folder by:</source>
         <translation>Utwórz podfolder wg:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="124"/>
         <source>None</source>
         <translation>Brak</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="131"/>
         <source>Date (yyyymmdd)</source>
         <translation>Data (rrrrmmdd)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="138"/>
         <source>Device Name</source>
         <translation>Nazwa urządzenia</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="145"/>
         <source>Serial Number</source>
         <translation>Numer seryjny</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="152"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1094"/>
         <source>Description</source>
         <translation>Opis</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="159"/>
         <source>Set file name after separator &apos;|&apos;</source>
         <translation>Nazwa pliku po separatorze &apos;|&apos;</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="166"/>
         <source>Time Zone:</source>
         <translation>Strefa czasowa:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="195"/>
         <source>Language:</source>
         <translation>Język:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="215"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - większość lokalizacji&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="222"/>
         <source>Current Time at specified location:</source>
         <translation>Bieżący czas w wybranej lokalizacji:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="229"/>
         <source>Temperature Unit:</source>
         <translation>Jednostka temperatury:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="252"/>
         <source>Excel CSV Separator:</source>
         <translation>Separator CSV Excel:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="268"/>
         <source>Excel Decimal:</source>
         <translation>Separator dziesiętny Excel:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="281"/>
         <source>MKT Activation Energy (kJ/mol):</source>
         <translation>Energia aktywacji MKT (kJ/mol):</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="310"/>
         <source>Start Button Delay (sec.)</source>
         <translation>Opóźnienie przycisku start (s)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="320"/>
         <source>Sound Enable</source>
         <translation>Dźwięk włączony</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="327"/>
         <source>Auto. Upgrade Disable</source>
         <translation>Autoaktualizacja wyłączona</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="336"/>
         <source>Template Button Module</source>
         <translation>Moduł przycisków szablonów</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="343"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2319"/>
         <source>Profiles</source>
         <translation>Profile</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="350"/>
         <source>Calibration Update Module</source>
         <translation>Moduł aktualizacji kalibracji</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="357"/>
         <source>Calibration Date Update Module</source>
         <translation>Moduł aktualizacji daty kalibracji</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="364"/>
         <source>User Offset Module</source>
         <translation>Moduł offsetu użytkownika</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="371"/>
         <source>WYN mode</source>
         <translation>Tryb WYN</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="378"/>
         <source>21CFR part 11</source>
         <translation>21CFR part 11</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="385"/>
         <source>User Maintenance Mode</source>
         <translation>Tryb serwisowy użytkownika</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="397"/>
         <source>On Logger Detection</source>
         <translation>Po wykryciu rejestratora</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="403"/>
         <source>Set Tab</source>
         <translation>Ustaw kartę</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="420"/>
         <source>Add date and time to file name.</source>
         <translation>Dodaj datę i czas do nazwy pliku.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="437"/>
         <source>Save PMD</source>
         <translation>Zapisz PMD</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="444"/>
         <source>Save TXT</source>
         <translation>Zapisz TXT</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="451"/>
         <source>Save CSV</source>
         <translation>Zapisz CSV</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="458"/>
         <source>Save PDF</source>
         <translation>Zapisz PDF</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="465"/>
         <source>Open PDF</source>
         <translation>Otwórz PDF</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="472"/>
         <source>Save JPG</source>
         <translation>Zapisz JPG</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="482"/>
         <source>Logger</source>
         <translation>Rejestrator</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="497"/>
         <source>Auto Reload</source>
         <translation>Autowczytywanie</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="504"/>
         <source>Beep Button</source>
         <translation>Sygnał przycisku</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="511"/>
         <source>Beep Alarm</source>
         <translation>Sygnał alarmu</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="518"/>
         <source>Double Check</source>
         <translation>Podwójna kontrola</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="555"/>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="176"/>
         <source>Graph</source>
         <translation>Wykres</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="561"/>
         <source>Color / Width / Themes</source>
         <translation>Kolor / grubość / motywy</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="569"/>
         <source>Background</source>
         <translation>Tło</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="604"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1434"/>
         <source>Curve</source>
         <translation>Krzywa</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="655"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1485"/>
         <source>Curve #2</source>
         <translation>Krzywa #2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="706"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1536"/>
         <source>Very high alarm</source>
         <translation>Alarm bardzo wysoki</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="757"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1587"/>
         <source>High alarm</source>
         <translation>Alarm wysoki</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="808"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1638"/>
         <source>Low alarm</source>
         <translation>Alarm niski</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="859"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1689"/>
         <source>Very low alarm</source>
         <translation>Alarm bardzo niski</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="910"/>
         <source>Text</source>
         <translation>Tekst</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="964"/>
         <source>Grid</source>
         <translation>Siatka</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1015"/>
         <source>Theme</source>
         <translation>Motyw</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1050"/>
         <source>Zoom fit to screen</source>
         <translation>Dopasuj do ekranu</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1057"/>
         <source>Show Title</source>
         <translation>Pokaż tytuł</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1064"/>
         <source>Show Statistics</source>
         <translation>Pokaż statystyki</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1071"/>
         <source>Show Statistics Table</source>
         <translation>Pokaż tabelę statystyk</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1080"/>
         <source>Show legends</source>
         <translation>Pokaż legendy</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1087"/>
         <source>Serial Number (multi-link)</source>
         <translation>Numer seryjny (multi-link)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1149"/>
         <source>border-image: url(:/Pictures/alarmLine.png);</source>
         <translation>border-image: url(:/Pictures/alarmLine.png);</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1177"/>
         <source>border-image: url(:/Pictures/alarmFill.png);</source>
         <translation>border-image: url(:/Pictures/alarmFill.png);</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1203"/>
         <source>Style Lines</source>
         <translation>Styl: linie</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1216"/>
         <source>Style Filled</source>
         <translation>Styl: wypełnienie</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1245"/>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="176"/>
         <source>Data</source>
         <translation>Dane</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1251"/>
         <source>Data Options:</source>
         <translation>Opcje danych:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1257"/>
         <source>Add Specifications</source>
         <translation>Dodaj dane techniczne</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1264"/>
         <source>Add Alarms</source>
         <translation>Dodaj alarmy</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1271"/>
         <source>Add Statistics</source>
         <translation>Dodaj statystyki</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1278"/>
         <source>Add Data</source>
         <translation>Dodaj dane</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1310"/>
         <source>Colors Off</source>
         <translation>Bez kolorów</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1342"/>
         <source>Colored text</source>
         <translation>Kolorowy tekst</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1374"/>
         <source>Colored background</source>
         <translation>Kolorowe tło</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1391"/>
         <source>Multi-link sync. on date and time</source>
         <translation>Synchr. multi-link wg daty i czasu</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1398"/>
         <source>Multi-link sync. from first record</source>
         <translation>Synchr. multi-link od pierwszego pomiaru</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1422"/>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1428"/>
         <source>PDF Color / Width</source>
         <translation>Kolor / grubość PDF</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1742"/>
         <source>Default</source>
         <translation>Domyślne</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1767"/>
         <source>PDF X &amp;&amp; Y ranges</source>
         <translation>Zakresy X &amp;&amp; Y w PDF</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1777"/>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="510"/>
         <source>Internal Temperature</source>
         <translation>Temperatura wewnętrzna</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1783"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1920"/>
         <source>Manual Range</source>
         <translation>Zakres ręczny</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1790"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1927"/>
         <source>Get Range from Graph</source>
         <translation>Zakres z wykresu</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1797"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1934"/>
         <source>X Start</source>
         <translation>X początek</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1816"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1842"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1953"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1979"/>
         <source>dd/MM/yyyy hh:mm</source>
         <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1823"/>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1960"/>
         <source>X End</source>
         <translation>X koniec</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1849"/>
         <source>Y Max (°C)</source>
         <translation>Y maks. (°C)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1881"/>
         <source>Y Min (°C)</source>
         <translation>Y min. (°C)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1914"/>
         <source>Humidity</source>
         <translation>Wilgotność</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="1986"/>
         <source>Y Max (%R.H.)</source>
         <translation>Y maks. (%R.H.)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2018"/>
         <source>Y Min (%R.H.)</source>
         <translation>Y min. (%R.H.)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2057"/>
         <source>PDF Options.</source>
         <translation>Opcje PDF.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2063"/>
         <source>Add data into the PDF generated by this application</source>
         <translation>Dodaj dane do pliku PDF generowanego przez tę aplikację</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2070"/>
         <source>Add MKT in Multi-selection Report</source>
         <translation>Dodaj MKT do raportu wielu rejestratorów</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2077"/>
         <source>Open PDF when created</source>
         <translation>Otwórz PDF po utworzeniu</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2101"/>
         <source>Calibration</source>
         <translation>Kalibracja</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2107"/>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2142"/>
         <source>Raw Data Mode</source>
         <translation>Tryb surowych danych</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2149"/>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
         <translation>Wewn. T=skorygowana / zewn. T=surowa</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2156"/>
         <source>Force LCD ON</source>
         <translation>Wymuś LCD WŁ.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2163"/>
         <source>Calibration As Found (save calibration file in vMD Path)</source>
         <translation>Kalibracja przed korektą (zapisz plik kalibracji w ścieżce vMD)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2187"/>
         <source>User / Admin</source>
         <translation>Użytkownik / administrator</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2193"/>
         <source>User / Admin settings path</source>
         <translation>Ścieżka ustawień użytkownika / administratora</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2199"/>
         <source>Local machine</source>
         <translation>Komputer lokalny</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2206"/>
         <source>Remote path</source>
         <translation>Ścieżka zdalna</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2213"/>
         <source>Path:</source>
         <translation>Ścieżka:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2247"/>
         <source>Admin</source>
         <translation>Administrator</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2253"/>
         <source>CalCert Server address</source>
         <translation>Adres serwera CalCert</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2269"/>
         <source>CalCert FTP user name</source>
         <translation>Nazwa użytkownika FTP CalCert</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2285"/>
         <source>CalCert FTP password</source>
         <translation>Hasło FTP CalCert</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2325"/>
         <source>Profiles Edit</source>
         <translation>Edycja profili</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2347"/>
         <source>Name:</source>
         <translation>Nazwa:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2379"/>
         <source>ID:</source>
         <translation>ID:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2393"/>
         <source>Template file:</source>
         <translation>Plik szablonu:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2412"/>
         <source>Export All</source>
         <translation>Eksportuj wszystko</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.ui" line="2419"/>
         <source>Import All</source>
         <translation>Importuj wszystko</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="70"/>
         <source>The file is larger than 1 MiB.</source>
         <translation>Plik jest większy niż 1 MiB.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="74"/>
         <source>The file holds no valid JSON: %1.</source>
         <translation>Plik nie zawiera poprawnego JSON: %1.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="76"/>
         <source>The file holds no list of profiles.</source>
         <translation>Plik nie zawiera listy profili.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="79"/>
         <source>The file holds more than %1 profiles.</source>
         <translation>Plik zawiera więcej niż %1 profili.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="88"/>
         <source>Profile %1: &quot;%2&quot; is not a text.</source>
         <translation>Profil %1: &quot;%2&quot; nie jest tekstem.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="92"/>
         <source>Profile %1: the ID must be at most %2 printable characters.</source>
         <translation>Profil %1: ID może mieć najwyżej %2 drukowalnych znaków.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="106"/>
-        <location filename="../../mainwindow/profileexchange.cpp" line="113"/>
         <source>The file cannot be read: %1</source>
         <translation>Nie można odczytać pliku: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/profileexchange.cpp" line="126"/>
         <source>The file cannot be written: %1</source>
         <translation>Nie można zapisać pliku: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/settingsrules.cpp" line="56"/>
         <source>Daylight</source>
         <translation>Czas letni</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/settingsrules.cpp" line="63"/>
         <source>Location:</source>
         <translation>Lokalizacja:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/settingsrules.cpp" line="67"/>
         <source>Daylight time</source>
         <translation>Czas letni</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/settingsrules.cpp" line="74"/>
         <source>Current Time at specified location: </source>
         <translation>Bieżący czas w wybranej lokalizacji: </translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="176"/>
         <source>Configure</source>
         <translation>Konfiguruj</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="178"/>
         <source>White</source>
         <translation>Biały</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="178"/>
         <source>Grey</source>
         <translation>Szary</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="178"/>
         <source>Dark</source>
         <translation>Ciemny</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="182"/>
         <source>Celsius</source>
         <translation>Celsjusz</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="182"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="184"/>
         <source>Tab</source>
         <translation>Tabulator</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="184"/>
         <source>Space</source>
         <translation>Spacja</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="511"/>
         <source>External Temperature</source>
         <translation>Temperatura zewnętrzna</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="733"/>
         <source>%1 Home Path</source>
         <translation>%1 Ścieżka główna</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="761"/>
         <source>Please, restart the application.</source>
         <translation>Uruchom ponownie aplikację.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1049"/>
         <source>%1 Calibration Path</source>
         <translation>%1 Ścieżka kalibracji</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1093"/>
         <source>%1 User / Admin Path</source>
         <translation>%1 Ścieżka użytkownika / administratora</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1103"/>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1124"/>
         <source>This folder cannot hold the user administration: %1</source>
         <translation>Ten folder nie może przechowywać zarządzania użytkownikami: %1</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1257"/>
         <source>%1 Template File Open</source>
         <translation>%1 Otwórz plik szablonu</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1296"/>
         <source>Save Profiles</source>
         <translation>Zapisz profile</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1296"/>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1308"/>
         <source>JSON Files (*.json);;All Files (*)</source>
         <translation>Pliki JSON (*.json);;Wszystkie pliki (*)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1301"/>
         <source>The profiles were not exported to %1.
 %2</source>
         <translation>Profile nie zostały wyeksportowane do %1.
 %2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1308"/>
         <source>Open Profiles</source>
         <translation>Otwórz profile</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/csettings.cpp" line="1315"/>
         <source>The profiles of %1 were not imported; the list is unchanged.
 %2</source>
         <translation>Profile z %1 nie zostały zaimportowane; lista pozostaje bez zmian.
@@ -2999,446 +2222,346 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CTable</name>
     <message>
-        <location filename="../../app/settings/cfile_export.cpp" line="84"/>
-        <location filename="../../presentation/reporttable.cpp" line="115"/>
         <source>Time</source>
         <translation>Czas</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="67"/>
-        <location filename="../../presentation/reporttable.cpp" line="80"/>
-        <location filename="../../presentation/reporttable.cpp" line="97"/>
-        <location filename="../../presentation/reporttable.cpp" line="100"/>
-        <location filename="../../presentation/reporttable.cpp" line="102"/>
         <source>Internal T.°C</source>
         <translation>T. wewn.°C</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="80"/>
-        <location filename="../../presentation/reporttable.cpp" line="99"/>
-        <location filename="../../presentation/reporttable.cpp" line="102"/>
         <source>External T.°C</source>
         <translation>T. zewn.°C</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="82"/>
-        <location filename="../../presentation/reporttable.cpp" line="97"/>
         <source>Internal R.H.%</source>
         <translation>R.H.% wewn.</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="84"/>
         <source>Internal Lux</source>
         <translation>Lux wewn.</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="99"/>
         <source>Ambient T.°C</source>
         <translation>T. otoczenia °C</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="115"/>
         <source>Elapsed</source>
         <translation>Upłynęło</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttable.cpp" line="162"/>
         <source>Daylight</source>
         <translation>Czas letni</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="10"/>
         <source>not set</source>
         <translation>nieustawiony</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="99"/>
         <source>Extra High Alarm:</source>
         <translation>Alarm bardzo wysoki:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="100"/>
         <source>Extra High Consecutive delay before alarm:</source>
         <translation>Bardzo wysoki, opóźnienie ciągłe przed alarmem:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="101"/>
         <source>Extra High Total delay before alarm:</source>
         <translation>Bardzo wysoki, opóźnienie łączne przed alarmem:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="102"/>
         <source>Extra High Out of Specification:</source>
         <translation>Bardzo wysoki, poza zakresem:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="103"/>
         <source>High Alarm:</source>
         <translation>Alarm wysoki:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="104"/>
         <source>High Consecutive delay before alarm:</source>
         <translation>Wysoki, opóźnienie ciągłe przed alarmem:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="105"/>
         <source>High Total delay before alarm:</source>
         <translation>Wysoki, opóźnienie łączne przed alarmem:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="106"/>
         <source>High Out of Specification:</source>
         <translation>Wysoki, poza zakresem:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="107"/>
         <source>Low Alarm:</source>
         <translation>Alarm niski:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="108"/>
         <source>Low Consecutive delay before alarm:</source>
         <translation>Niski, opóźnienie ciągłe przed alarmem:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="109"/>
         <source>Low Total delay before alarm:</source>
         <translation>Niski, opóźnienie łączne przed alarmem:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="110"/>
         <source>Low Out of Specification:</source>
         <translation>Niski, poza zakresem:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="111"/>
         <source>Extra Low Alarm:</source>
         <translation>Alarm bardzo niski:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="112"/>
         <source>Extra Low Consecutive delay before alarm:</source>
         <translation>Bardzo niski, opóźnienie ciągłe przed alarmem:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="113"/>
         <source>Extra Low Total delay before alarm:</source>
         <translation>Bardzo niski, opóźnienie łączne przed alarmem:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="114"/>
         <source>Extra Low Out of Specification:</source>
         <translation>Bardzo niski, poza zakresem:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablealarms.cpp" line="222"/>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Alarmy (czas powyżej / poniżej progów alarmowych)</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="141"/>
         <source>Parameter not set</source>
         <translation>Parametr nieustawiony</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="158"/>
         <source>Multiple:</source>
         <translation>Wiele:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="160"/>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="160"/>
         <source>Celsius</source>
         <translation>Celsjusz</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="188"/>
         <source>%R.H.</source>
         <translation>%R.H.</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="191"/>
         <source>Lux</source>
         <translation>Lux</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="207"/>
         <source>Hum. Unit:</source>
         <translation>Jednostka wilg.:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="208"/>
         <source>Hum. Range:</source>
         <translation>Zakres wilg.:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="210"/>
         <source>Lux Unit:</source>
         <translation>Jednostka światła:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="211"/>
         <source>Light Range:</source>
         <translation>Zakres światła:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="218"/>
         <source>Device Name:</source>
         <translation>Nazwa urządzenia:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="219"/>
         <source>Serial Number:</source>
         <translation>Numer seryjny:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="220"/>
         <source>Time Zone:</source>
         <translation>Strefa czasowa:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="221"/>
         <source>Firmware Version:</source>
         <translation>Wersja firmware:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="222"/>
         <source>Description:</source>
         <translation>Opis:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="223"/>
         <source>Trip Number:</source>
         <translation>Numer trasy:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="224"/>
         <source>Trips Remaining:</source>
         <translation>Pozostałe trasy:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="225"/>
         <source>Temp. Unit:</source>
         <translation>Jednostka temp.:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="226"/>
         <source>Temp. Range:</source>
         <translation>Zakres temp.:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="227"/>
         <source>Battery:</source>
         <translation>Bateria:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="228"/>
         <source>Total Records:</source>
         <translation>Liczba pomiarów:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="229"/>
         <source>Sampling Rate:</source>
         <translation>Interwał pomiaru:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="230"/>
         <source>Start Delay:</source>
         <translation>Opóźnienie startu:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="231"/>
         <source>Start Time:</source>
         <translation>Czas startu:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="232"/>
         <source>Stop Time:</source>
         <translation>Czas zatrzymania:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="233"/>
         <source>Recording Duration:</source>
         <translation>Czas rejestracji:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="234"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="48"/>
         <source>Calibration Due:</source>
         <translation>Następna kalibracja:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttableconfig.cpp" line="268"/>
         <source>Specification &amp; Configuration</source>
         <translation>Dane techniczne &amp; konfiguracja</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttabledata.cpp" line="495"/>
         <source>Data</source>
         <translation>Dane</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablestatistics.cpp" line="145"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="31"/>
         <source>Maximum Temperature:</source>
         <translation>Temperatura maksymalna:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablestatistics.cpp" line="146"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="32"/>
         <source>Minimum Temperature:</source>
         <translation>Temperatura minimalna:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablestatistics.cpp" line="147"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="33"/>
         <source>Average Temperature:</source>
         <translation>Temperatura średnia:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablestatistics.cpp" line="148"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="34"/>
         <source>Mean Kinetic Temperature:</source>
         <translation>Średnia temperatura kinetyczna:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="35"/>
         <source>Active Bookmarks:</source>
         <translation>Aktywne znaczniki:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="36"/>
         <source>Started by:</source>
         <translation>Uruchomiony przez:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="37"/>
         <source>Stopped by:</source>
         <translation>Zatrzymany przez:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="38"/>
         <source>Status:</source>
         <translation>Status:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="39"/>
         <source>Trip Duration:</source>
         <translation>Czas trasy:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="40"/>
         <source>Time within Specifications:</source>
         <translation>Czas w zakresie:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="41"/>
         <source>Started Time:</source>
         <translation>Rozpoczęto:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="42"/>
         <source>Stopped Time:</source>
         <translation>Zatrzymano:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="43"/>
         <source>Memory Used:</source>
         <translation>Użyta pamięć:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="44"/>
         <source>Downloaded at:</source>
         <translation>Odczytano:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="45"/>
         <source>F0:</source>
         <translation>F0:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="46"/>
         <source>Sensor Serial:</source>
         <translation>Nr seryjny czujnika:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="47"/>
         <source>Calibration Date:</source>
         <translation>Data kalibracji:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="49"/>
         <source>Odometer:</source>
         <translation>Licznik użycia:</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="107"/>
-        <location filename="../../presentation/reporttablesummary.cpp" line="113"/>
         <source>Manual</source>
         <translation>Ręcznie</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="107"/>
         <source>Start timer</source>
         <translation>Timer startu</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="107"/>
         <source>Temperature</source>
         <translation>Temperatura</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="112"/>
         <source>Low batt.</source>
         <translation>Niska bateria</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="114"/>
         <source>Memory full</source>
         <translation>Pamięć pełna</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="115"/>
         <source>#Records reached</source>
         <translation>Osiągnięto #pomiarów</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="116"/>
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="117"/>
         <source>Stop  timer</source>
         <translation>Timer stopu</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="122"/>
         <source>Ready</source>
         <translation>Gotowy</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="122"/>
         <source>In start delay</source>
         <translation>Oczekiwanie na start</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="122"/>
         <source>Recording</source>
         <translation>Rejestruje</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="123"/>
         <source>Stopped</source>
         <translation>Zatrzymany</translation>
     </message>
     <message>
-        <location filename="../../presentation/reporttablesummary.cpp" line="250"/>
         <source>Summary / Statistics</source>
         <translation>Podsumowanie / statystyki</translation>
     </message>
@@ -3446,48 +2569,38 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CTemplateButton</name>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="14"/>
         <source>Dialog</source>
         <translation>Okno dialogowe</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="22"/>
         <source>TextLabel</source>
         <translation>Etykieta</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="32"/>
         <source>Text:</source>
         <translation>Tekst:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="45"/>
         <source>Picture:</source>
         <translation>Obrazek:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="58"/>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="78"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.ui" line="65"/>
         <source>Template:</source>
         <translation>Szablon:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.cpp" line="44"/>
         <source>Template #%1</source>
         <translation>Szablon nr %1</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.cpp" line="57"/>
         <source>%1 File Open</source>
         <translation>%1 Otwórz plik</translation>
     </message>
     <message>
-        <location filename="../../dialogs/widgets/ctemplatebutton.cpp" line="82"/>
         <source>%1 Template File Open</source>
         <translation>%1 Otwórz plik szablonu</translation>
     </message>
@@ -3495,30 +2608,24 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CUserAdminNewPass</name>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="14"/>
         <source>Dialog</source>
         <translation>Okno dialogowe</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="22"/>
         <source>User Admin New Password.
 Enter old password and two times the new one.</source>
         <translation>Nowe hasło do zarządzania użytkownikami.
 Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="39"/>
         <source>User name:</source>
         <translation>Nazwa użytkownika:</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="68"/>
         <source>Old Password:</source>
         <translation>Stare hasło:</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="94"/>
-        <location filename="../../useradmin/widgets/cuseradminnewpass.ui" line="120"/>
         <source>New Password:</source>
         <translation>Nowe hasło:</translation>
     </message>
@@ -3526,32 +2633,26 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
 <context>
     <name>CUserAdminPass</name>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="14"/>
         <source>Dialog</source>
         <translation>Okno dialogowe</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="25"/>
         <source>User Admin Login</source>
         <translation>Logowanie do zarządzania użytkownikami</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="41"/>
         <source>User name:</source>
         <translation>Nazwa użytkownika:</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="57"/>
         <source>User name</source>
         <translation>Nazwa użytkownika</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="70"/>
         <source>Password:</source>
         <translation>Hasło:</translation>
     </message>
     <message>
-        <location filename="../../useradmin/widgets/cuseradminpass.ui" line="80"/>
         <source>Password</source>
         <translation>Hasło</translation>
     </message>
@@ -3559,87 +2660,70 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="132"/>
         <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>Nie można odczytać pliku użytkowników %1. Logowanie jest zablokowane, dopóki nie będzie można go odczytać lub nie zostanie przywrócony z kopii zapasowej.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="137"/>
         <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
         <translation>Plik użytkowników %1 został zmieniony poza programem: jego kod uwierzytelniający się nie zgadza. Logowanie jest zablokowane.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="140"/>
         <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
         <translation>Komputer, którego klucz zarządzania użytkownikami (&quot;[UserAdmin] key&quot; w %1) różni się od klucza, którym zapisano plik, widzi to samo.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="145"/>
         <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
         <translation>Plik użytkowników %1 nie ma kodu uwierzytelniającego, choć ten komputer znał go jako zapieczętowany: został zastąpiony poza programem. Logowanie jest zablokowane.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="151"/>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
         <translation>Plik użytkowników %1 jest uszkodzony. Logowanie jest zablokowane do czasu przywrócenia go z kopii zapasowej.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="273"/>
         <source>The audit trail of %1 in the backup does not verify. Nothing was restored.</source>
         <translation>Ścieżki audytu z %1 w kopii zapasowej nie można zweryfikować. Niczego nie przywrócono.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="291"/>
         <source>The backup does not pass its integrity check. Nothing was restored.</source>
         <translation>Kopia zapasowa nie przechodzi kontroli integralności. Niczego nie przywrócono.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstorebackup.cpp" line="343"/>
         <source>The users file in the backup does not verify. Nothing was restored.</source>
         <translation>Pliku użytkowników w kopii zapasowej nie można zweryfikować. Niczego nie przywrócono.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="63"/>
         <source>No folder is chosen.</source>
         <translation>Nie wybrano folderu.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="66"/>
         <source>The folder %1 cannot be found.</source>
         <translation>Nie można znaleźć folderu %1.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="70"/>
         <source>The folder %1 cannot be written.</source>
         <translation>Nie można zapisywać w folderze %1.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="76"/>
         <source>The user administration folder cannot be used: %1 Logins are refused until it can.</source>
         <translation>Nie można użyć folderu zarządzania użytkownikami: %1 Logowanie jest zablokowane, dopóki nie będzie to możliwe.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="78"/>
         <source>To use another folder, change &quot;filePathUA&quot; in the group [Settings] of %1, or set &quot;modeRemoteFilePathUA&quot; to 0 there to use this computer&apos;s own folder.</source>
         <translation>Aby użyć innego folderu, zmień &quot;filePathUA&quot; w grupie [Settings] pliku %1 albo ustaw tam &quot;modeRemoteFilePathUA&quot; na 0, aby użyć własnego folderu tego komputera.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="102"/>
         <source>The folder %1 cannot be created.</source>
         <translation>Nie można utworzyć folderu %1.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="112"/>
         <source>The user administration key cannot be kept in %1. Logins are refused until it can.</source>
         <translation>Nie można przechować klucza zarządzania użytkownikami w %1. Logowanie jest zablokowane, dopóki nie będzie to możliwe.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="119"/>
         <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
         <translation>Administrator musi go przywrócić z kopii zapasowej: skopiuj &quot;ua.bin&quot; z folderu kopii zapasowej do %1.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/cuserstore.cpp" line="123"/>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>Brak pliku użytkowników %1. Logowanie jest zablokowane.</translation>
     </message>
@@ -3647,12 +2731,10 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
 <context>
     <name>CalibrationExchange</name>
     <message>
-        <location filename="../../calibration/calibrationexchange.cpp" line="88"/>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
         <translation>Punkt %1 tabeli RTD jest poza zakresem (wzorzec od 0 do 655.35, wartość rejestratora od 0 do 65535).</translation>
     </message>
     <message>
-        <location filename="../../calibration/calibrationexchange.cpp" line="134"/>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>Daty kalibracji muszą mieścić się między 2000 a 2255.</translation>
     </message>
@@ -3660,112 +2742,90 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
 <context>
     <name>Cp1Lcd</name>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="206"/>
         <source>File Created at:</source>
         <translation>Plik utworzono:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="134"/>
         <source>Trip Number:</source>
         <translation>Numer trasy:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="136"/>
         <source>Trips Remaining:</source>
         <translation>Pozostałe trasy:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="153"/>
         <source>Battery:</source>
         <translation>Bateria:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="154"/>
         <source>Total Records:</source>
         <translation>Liczba pomiarów:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="172"/>
         <source>EH:</source>
         <translation>EH:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="172"/>
         <source>H:</source>
         <translation>H:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="173"/>
         <source>L:</source>
         <translation>L:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="173"/>
         <source>EL:</source>
         <translation>EL:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="181"/>
         <source>Maximum Temperature:</source>
         <translation>Temperatura maksymalna:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="182"/>
         <source>Status:</source>
         <translation>Status:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="183"/>
         <source>Minimum Temperature:</source>
         <translation>Temperatura minimalna:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="184"/>
         <source>Trip Duration:</source>
         <translation>Czas trasy:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="185"/>
         <source>Average Temperature:</source>
         <translation>Temperatura średnia:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="186"/>
         <source>Time within Spec:</source>
         <translation>Czas w zakresie:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="187"/>
         <source>Mean Kinetic Temp:</source>
         <translation>Śr. temp. kinetyczna:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="188"/>
         <source>Started Time:</source>
         <translation>Rozpoczęto:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="189"/>
         <source>Active Bookmarks:</source>
         <translation>Aktywne znaczniki:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="190"/>
         <source>Stopped Time:</source>
         <translation>Zatrzymano:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="191"/>
         <source>Started by:</source>
         <translation>Uruchomiony przez:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="192"/>
         <source>Memory Used:</source>
         <translation>Użyta pamięć:</translation>
     </message>
     <message>
-        <location filename="../../pdf/cpdf_loggertemplates.cpp" line="194"/>
         <source>Stopped by:</source>
         <translation>Zatrzymany przez:</translation>
     </message>
@@ -3773,18 +2833,14 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
 <context>
     <name>DocumentLinks</name>
     <message>
-        <location filename="../../loggers/documentlinks.cpp" line="109"/>
         <source>Calibration Report</source>
         <translation>Raport kalibracji</translation>
     </message>
     <message>
-        <location filename="../../loggers/documentlinks.cpp" line="114"/>
-        <location filename="../../loggers/documentlinks.cpp" line="121"/>
         <source>Statement of Accuracy</source>
         <translation>Deklaracja dokładności</translation>
     </message>
     <message>
-        <location filename="../../loggers/documentlinks.cpp" line="128"/>
         <source>Quality Report</source>
         <translation>Raport jakości</translation>
     </message>
@@ -3792,7 +2848,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
 <context>
     <name>GraphScaling</name>
     <message>
-        <location filename="../../loggers/graphscaling.cpp" line="115"/>
         <source>Max. #%1</source>
         <comment>the fullest histogram bar</comment>
         <translation>Maks. #%1</translation>
@@ -3801,47 +2856,38 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
 <context>
     <name>LoggerState</name>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="31"/>
         <source>Stopped, Ready to Restart</source>
         <translation>Zatrzymany, gotowy do ponownego uruchomienia</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="32"/>
         <source>in Delay</source>
         <translation>w opóźnieniu</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="33"/>
         <source>Ready</source>
         <translation>Gotowy</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="34"/>
         <source>Recording</source>
         <translation>Rejestruje</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="35"/>
         <source>Stopped</source>
         <translation>Zatrzymany</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="39"/>
         <source> (file)</source>
         <translation> (plik)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="71"/>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="72"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/loggerstate.cpp" line="73"/>
         <source>Restart</source>
         <translation>Uruchom ponownie</translation>
     </message>
@@ -3849,2138 +2895,1554 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="14"/>
         <source>MainWindow</source>
         <translation>Okno główne</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="36"/>
         <source>Home</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="53"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2004"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4786"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7427"/>
-        <location filename="../../loggers/configconversions.cpp" line="212"/>
-        <location filename="../../mainwindow/widgets/configurepage.cpp" line="583"/>
         <source>Configure</source>
         <translation>Konfiguruj</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="59"/>
         <source>General Settings</source>
         <translation>Ustawienia ogólne</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="79"/>
         <source>Device Name</source>
         <translation>Nazwa urządzenia</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="128"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8184"/>
         <source>Quality Report</source>
         <translation>Raport jakości</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="169"/>
         <source>Firmware Version</source>
         <translation>Wersja firmware</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="192"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5194"/>
         <source>Serial Number</source>
         <translation>Numer seryjny</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="209"/>
         <source>Calibration Certificate</source>
         <translation>Świadectwo kalibracji</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="222"/>
         <source>Update Calibration Dates</source>
         <translation>Aktualizuj daty kalibracji</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="232"/>
         <source>Current Trip</source>
         <translation>Bieżąca trasa</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="255"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6009"/>
         <source>Description</source>
         <translation>Opis</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="269"/>
         <source>Max. Trip (65535)</source>
         <translation>Maks. trasa (65535)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="286"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4697"/>
         <source>Password</source>
         <translation>Hasło</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="309"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8363"/>
         <source>Edit</source>
         <translation>Edytuj</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="318"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6295"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6771"/>
         <source>Calibration Date:</source>
         <translation>Data kalibracji:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="325"/>
         <source>Offset Temp.</source>
         <translation>Offset temp.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="336"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="391"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5016"/>
         <source>dd/MM/yyyy</source>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="361"/>
         <source>Profile</source>
         <translation>Profil</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="373"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6327"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6809"/>
         <source>Calibration Due:</source>
         <translation>Następna kalibracja:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="380"/>
         <source>Offset Hum.</source>
         <translation>Offset wilg.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="416"/>
         <source># Reset</source>
         <translation># resetów</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="435"/>
         <source>Configuration / Alarms</source>
         <translation>Konfiguracja / alarmy</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="469"/>
-        <location filename="../../loggers/widgets/cp1lcd_ui.cpp" line="55"/>
-        <location filename="../../loggers/widgets/cp1lcdri_ui.cpp" line="118"/>
-        <location filename="../../loggers/widgets/cp1ri_ui.cpp" line="96"/>
-        <location filename="../../loggers/widgets/ctuvo_ui.cpp" line="53"/>
         <source>Int. Temp.</source>
         <translation>Temp. wewn.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="477"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="820"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1127"/>
         <source>Value</source>
         <translation>Wartość</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="484"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="827"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1134"/>
         <source>Consecutive</source>
         <translation>Ciągłe</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="491"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="834"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1141"/>
         <source>Total</source>
         <translation>Łączne</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="507"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="850"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1157"/>
         <source>Extra high</source>
         <translation>Bardzo wysoki</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="564"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="574"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="638"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="648"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="712"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="722"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="792"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="802"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="898"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="908"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="963"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="973"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1028"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1038"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1099"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1109"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1205"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1215"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1270"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1280"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1335"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1345"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1406"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1416"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1471"/>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
         <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="590"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="924"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1231"/>
         <source>High</source>
         <translation>Wysoki</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="664"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="989"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1296"/>
         <source>Low</source>
         <translation>Niski</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="738"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1054"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1361"/>
         <source>Extra low</source>
         <translation>Bardzo niski</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="812"/>
         <source>Int. Hum.</source>
         <translation>Wilg. wewn.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1119"/>
-        <location filename="../../loggers/widgets/configform_ui.cpp" line="228"/>
-        <location filename="../../loggers/widgets/cp1lcdri_ui.cpp" line="116"/>
-        <location filename="../../loggers/widgets/cp1ri_ui.cpp" line="94"/>
-        <location filename="../../loggers/widgets/cp1ri_ui.cpp" line="96"/>
-        <location filename="../../loggers/widgets/ctuvo_ui.cpp" line="54"/>
         <source>Ext. Temp.</source>
         <translation>Temp. zewn.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1461"/>
         <source>Sampling rate</source>
         <translation>Interwał pomiaru</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1517"/>
         <source>Auto Start Time</source>
         <translation>Auto. czas startu</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1554"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1610"/>
         <source>dd/MM/yyyy hh:mm</source>
         <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1629"/>
         <source>Auto Stop Time</source>
         <translation>Auto. czas stopu</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1651"/>
         <source>Manual Start with delay</source>
         <translation>Start ręczny z opóźnieniem</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1679"/>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
         <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1717"/>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
         <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1733"/>
         <source>Recording Duration</source>
         <translation>Czas rejestracji</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1758"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1825"/>
         <source>Max</source>
         <translation>Maks.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1780"/>
         <source>Auto Start with Temp.</source>
         <translation>Autostart wg temp.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1832"/>
         <source>Loop</source>
         <translation>Pętla</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1848"/>
         <source>with delay</source>
         <translation>z opóźnieniem</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1876"/>
         <source>hh&apos;h&apos;mm&apos;m&apos;</source>
         <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1883"/>
         <source>Stop Button Enable</source>
         <translation>Przycisk stop aktywny</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1890"/>
         <source>Turn OFF</source>
         <translation>Wyłącz</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1897"/>
         <source>Manual Restart Enable</source>
         <translation>Ręczny restart aktywny</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1906"/>
         <source>LED on demand</source>
         <translation>LED na żądanie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1913"/>
         <source>LCD / PDF</source>
         <translation>LCD / PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1920"/>
         <source>LCD always on</source>
         <translation>LCD zawsze wł.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1929"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5784"/>
         <source>Statement of Accuracy</source>
         <translation>Deklaracja dokładności</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1936"/>
         <source>WYN Enable</source>
         <translation>WYN aktywny</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="1968"/>
         <source>Manual Reset Alarms</source>
         <translation>Ręczne kasowanie alarmów</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2028"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2277"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7960"/>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2116"/>
         <source>Graph</source>
         <translation>Wykres</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2124"/>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="266"/>
         <source>Add / Edit Text</source>
         <translation>Dodaj / edytuj tekst</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2134"/>
         <source>Done</source>
         <translation>Gotowe</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2153"/>
         <source>Statistics</source>
         <translation>Statystyki</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2213"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9112"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9115"/>
         <source>Reassessment</source>
         <translation>Ponowna ocena</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2238"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2257"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2296"/>
         <source>dd/MM/yyyy hh:mm:ss</source>
         <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2316"/>
         <source>Apply to all</source>
         <translation>Zastosuj do wszystkich</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2323"/>
         <source>Save and Update Data</source>
         <translation>Zapisz i aktualizuj dane</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2330"/>
-        <location filename="../../mainwindow/widgets/loggertree.cpp" line="179"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2341"/>
         <source>Data</source>
         <translation>Dane</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2367"/>
         <source>Template</source>
         <translation>Szablon</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2417"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2789"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2805"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2821"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2837"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2853"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2869"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3185"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3201"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3217"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3233"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3249"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3265"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3581"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3597"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3613"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3629"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3645"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3661"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3977"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="3993"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4009"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4025"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4041"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4057"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4373"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4389"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4405"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4421"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4437"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4453"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5138"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5171"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5307"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5396"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5485"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5574"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5975"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6002"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6038"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6587"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6655"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6697"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6739"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7669"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7734"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7770"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2456"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2495"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2534"/>
         <source>Enter</source>
         <translation>Wprowadź</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2557"/>
         <source>No Prompt</source>
         <translation>Bez pytania</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="2564"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7594"/>
         <source>Admin</source>
         <translation>Administrator</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4559"/>
         <source>User / Admin</source>
         <translation>Użytkownik / administrator</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4580"/>
         <source>Users</source>
         <translation>Użytkownicy</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4612"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8326"/>
         <source>New</source>
         <translation>Nowy</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4625"/>
         <source>Remove</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4655"/>
         <source>Username:</source>
         <translation>Nazwa użytkownika:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4669"/>
         <source>First name:</source>
         <translation>Imię:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4683"/>
         <source>Last name:</source>
         <translation>Nazwisko:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4710"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4730"/>
-        <location filename="../../useradmin/useradminrules.cpp" line="38"/>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
         <translation>Hasło powinno mieć co najmniej 6 znaków, w tym co najmniej 1 cyfrę i 1 wielką literę.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4717"/>
         <source>Re-enter passworrd:</source>
         <translation>Powtórz hasło:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4737"/>
         <source>Employee ID:(1-99)</source>
         <translation>Nr pracownika: (1-99)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4744"/>
         <source>Account expires:</source>
         <translation>Konto wygasa:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4751"/>
         <source>hh:mm dd/MM/yyyy</source>
         <translation>hh:mm dd/MM/yyyy</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4758"/>
         <source>Access level:</source>
         <translation>Poziom dostępu:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4765"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4873"/>
         <source>Administrator</source>
         <translation>Administrator</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4772"/>
         <source>Viewer</source>
         <translation>Przeglądający</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4779"/>
         <source>Download</source>
         <translation>Odczyt</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4793"/>
         <source>Active ?</source>
         <translation>Aktywny?</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4803"/>
         <source>Yes</source>
         <translation>Tak</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4813"/>
         <source>No</source>
         <translation>Nie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4823"/>
         <source>Pass. expires (days):</source>
         <translation>Hasło wygasa (dni):</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4853"/>
         <source>After the password expires, the account can be unblocked by:</source>
         <translation>Po wygaśnięciu hasła konto może odblokować:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4863"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7604"/>
         <source>User</source>
         <translation>Użytkownik</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4891"/>
         <source>General</source>
         <translation>Ogólne</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4912"/>
         <source>Add message in audit trail</source>
         <translation>Dodaj wpis do ścieżki audytu</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4922"/>
         <source>Add</source>
         <translation>Dodaj</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4940"/>
         <source>Time out before logout (min)</source>
         <translation>Limit czasu do wylogowania (min)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="4977"/>
         <source>Audit Trail</source>
         <translation>Ścieżka audytu</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5009"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8273"/>
         <source>Date:</source>
         <translation>Data:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5046"/>
         <source>Production</source>
         <translation>Produkcja</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5073"/>
         <source>Batch Production</source>
         <translation>Produkcja seryjna</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5094"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6498"/>
         <source>Enable</source>
         <translation>Włącz</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5128"/>
         <source>Production Path</source>
         <translation>Ścieżka produkcji</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5158"/>
         <source>Device Type:</source>
         <translation>Typ urządzenia:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5217"/>
         <source>Generate</source>
         <translation>Generuj</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5224"/>
         <source>Barcode Reader Enable</source>
         <translation>Czytnik kodów kreskowych aktywny</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5237"/>
         <source>Stop Logger</source>
         <translation>Zatrzymaj rejestrator</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5244"/>
         <source>Save PMD</source>
         <translation>Zapisz PMD</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5251"/>
         <source>Save TXT</source>
         <translation>Zapisz TXT</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5258"/>
         <source>Save CSV</source>
         <translation>Zapisz CSV</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5265"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8260"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8942"/>
         <source>Save PDF</source>
         <translation>Zapisz PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5272"/>
         <source>Save Logger&apos;s PDF</source>
         <translation>Zapisz PDF rejestratora</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5279"/>
         <source>Save JPG</source>
         <translation>Zapisz JPG</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5286"/>
         <source>Check Firm. Version</source>
         <translation>Sprawdź wersję firmware</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5317"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5406"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5495"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5584"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6642"/>
         <source>&gt;</source>
         <translation>&gt;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5350"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5439"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5528"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5826"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6196"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7178"/>
         <source>Get</source>
         <translation>Pobierz</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5375"/>
         <source>Nb. Rec. Min</source>
         <translation>Min. liczba pomiarów</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5464"/>
         <source>vBatt</source>
         <translation>vBatt</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5553"/>
         <source>Check # Reset</source>
         <translation>Sprawdź # resetów</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5603"/>
         <source>Read Sensor (Min/Max, T/H)</source>
         <translation>Odczytaj czujnik (min/maks, T/H)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5688"/>
         <source>Check Date and Time &lt;60s</source>
         <translation>Sprawdź datę i czas &lt;60s</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5721"/>
         <source>Turn Off the Logger</source>
         <translation>Wyłącz rejestrator</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5742"/>
         <source>Clean Calibration</source>
         <translation>Wyczyść kalibrację</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5763"/>
         <source>Get Calibration from Server</source>
         <translation>Pobierz kalibrację z serwera</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5805"/>
         <source>Inc. Desc #</source>
         <translation>Zwiększ nr opisu</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5851"/>
         <source>Cal. Position</source>
         <translation>Pozycja kal.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5875"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7058"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7240"/>
         <source>Col:</source>
         <translation>Kol.:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5897"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7080"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7259"/>
         <source>Row:</source>
         <translation>Wiersz:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5919"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7102"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7278"/>
         <source>Lvl:</source>
         <translation>Poz.:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5931"/>
         <source>Double Check</source>
         <translation>Podwójna kontrola</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5938"/>
         <source>Check History</source>
         <translation>Sprawdź historię</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5945"/>
         <source>Create</source>
         <translation>Utwórz</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5965"/>
         <source>Configure the Logger</source>
         <translation>Konfiguruj rejestrator</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="5988"/>
         <source>Upgrade Firmware</source>
         <translation>Aktualizuj firmware</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6067"/>
         <source>Calibration</source>
         <translation>Kalibracja</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6110"/>
         <source>Active Adj.</source>
         <translation>Aktywna korekta</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6143"/>
         <source>Calibration Points (°C)</source>
         <translation>Punkty kalibracji (°C)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6169"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8799"/>
         <source>Open</source>
         <translation>Otwórz</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6176"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8812"/>
         <source>Save</source>
         <translation>Zapisz</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6183"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6212"/>
         <source>Set</source>
         <translation>Ustaw</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6225"/>
         <source>Clr</source>
         <translation>Wycz.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6238"/>
         <source>Get, Set &amp; Configure</source>
         <translation>Pobierz, ustaw &amp; konfiguruj</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6273"/>
         <source>ID:</source>
         <translation>ID:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6308"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6340"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6784"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6822"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7890"/>
         <source>MM/dd/yyyy</source>
         <translation>MM/dd/yyyy</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6359"/>
         <source># Points:</source>
         <translation># punktów:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6376"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7512"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7564"/>
         <source>Calc.</source>
         <translation>Oblicz.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6383"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7022"/>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6393"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7190"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7351"/>
         <source>Temperature</source>
         <translation>Temperatura</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6400"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7197"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7377"/>
         <source>Humidity</source>
         <translation>Wilgotność</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6434"/>
         <source>Calibration Information</source>
         <translation>Informacje o kalibracji</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6469"/>
         <source>PDF Report</source>
         <translation>Raport PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6495"/>
         <source>Start the Calibration process</source>
         <translation>Rozpocznij proces kalibracji</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6505"/>
         <source>Sync Ref. and Logger traces</source>
         <translation>Synchronizuj przebiegi wzorca i rejestratora</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6508"/>
         <source>Sync</source>
         <translation>Synchr.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6515"/>
         <source>First Calibration</source>
         <translation>Pierwsza kalibracja</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6518"/>
         <source>1st</source>
         <translation>1.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6525"/>
         <source>As Found</source>
         <translation>Przed korektą</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6528"/>
         <source>AF</source>
         <translation>AF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6535"/>
         <source>As Left</source>
         <translation>Po korekcie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6538"/>
         <source>AL</source>
         <translation>AL</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6564"/>
         <source>vMD Path:</source>
         <translation>Ścieżka vMD:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6606"/>
         <source>T.Ref.File:</source>
         <translation>Plik wzorca T:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6629"/>
         <source>&lt;</source>
         <translation>&lt;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6674"/>
         <source>H.Ref.File:</source>
         <translation>Plik wzorca H:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6716"/>
         <source>Pdf Path:</source>
         <translation>Ścieżka PDF:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6847"/>
         <source>Stability +/-(°C):</source>
         <translation>Stabilność +/-(°C):</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6892"/>
         <source>#Points:</source>
         <translation>#Punktów:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6937"/>
         <source>Accuracy +/-(°C)</source>
         <translation>Dokładność +/-(°C)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6964"/>
         <source>Hum. Tmin/tMax</source>
         <translation>Wilg. Tmin/Tmax</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="6998"/>
         <source>Def.</source>
         <translation>Domyśl.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7005"/>
         <source>Calc</source>
         <translation>Oblicz</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7015"/>
         <source>Adj</source>
         <translation>Kor.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7032"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7128"/>
         <source>Chamber</source>
         <translation>Komora</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7149"/>
         <source>Chamber Lookup Table</source>
         <translation>Tabela korekcyjna komory</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7291"/>
         <source>Reference Location</source>
         <translation>Położenie wzorca</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7304"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7325"/>
         <source>Offset</source>
         <translation>Offset</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7445"/>
         <source>RTD / PT100</source>
         <translation>RTD / PT100</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7471"/>
         <source>Ref.</source>
         <translation>Wzorz.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7525"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7577"/>
         <source>Clear</source>
         <translation>Wyczyść</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7532"/>
         <source>Cur.</source>
         <translation>Bież.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7591"/>
         <source>Set the logger in Admin mode.</source>
         <translation>Ustaw rejestrator w trybie administratora.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7601"/>
         <source>Set the logger in User mode.</source>
         <translation>Ustaw rejestrator w trybie użytkownika.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7613"/>
         <source>Reconnect the logger to refresh the data.</source>
         <translation>Podłącz ponownie rejestrator, aby odświeżyć dane.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7616"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8768"/>
         <source>Refresh</source>
         <translation>Odśwież</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7643"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7779"/>
         <source>Merge</source>
         <translation>Scal</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7698"/>
         <source>Hum. Path:</source>
         <translation>Ścieżka wilg.:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7717"/>
         <source>Temp. Path:</source>
         <translation>Ścieżka temp.:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7753"/>
         <source>Final Path:</source>
         <translation>Ścieżka końcowa:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7804"/>
         <source>Debug</source>
         <translation>Debugowanie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7858"/>
         <source>Statement from PMD</source>
         <translation>Deklaracja z PMD</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7877"/>
         <source>Statement for Lot</source>
         <translation>Deklaracja dla partii</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7903"/>
         <source>Name:</source>
         <translation>Nazwa:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7922"/>
         <source>Statement Batch</source>
         <translation>Deklaracje zbiorczo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7941"/>
         <source>Create PDF</source>
         <translation>Utwórz PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="7973"/>
         <source>Serial:</source>
         <translation>Nr seryjny:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8002"/>
         <source>Read CMD.TXT</source>
         <translation>Odczytaj CMD.TXT</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8021"/>
         <source>SyncTime</source>
         <translation>Synchr. czasu</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8044"/>
         <source>#</source>
         <translation>#</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8089"/>
         <source>Get from Config.</source>
         <translation>Pobierz z konfiguracji</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8108"/>
         <source>Check CSV</source>
         <translation>Sprawdź CSV</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8127"/>
         <source>Create Statement</source>
         <translation>Utwórz deklarację</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8146"/>
         <source>Heat Report</source>
         <translation>Raport termiczny</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8165"/>
         <source>Save All Files</source>
         <translation>Zapisz wszystkie pliki</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8203"/>
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8222"/>
         <source>Refresh PMD</source>
         <translation>Odśwież PMD</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8241"/>
         <source>Show</source>
         <translation>Pokaż</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8292"/>
         <source>Check Upgrade</source>
         <translation>Sprawdź aktualizację</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8299"/>
         <source>Sync RTC</source>
         <translation>Synchronizuj RTC</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8322"/>
         <source>File</source>
         <translation>Plik</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8369"/>
         <source>Logger</source>
         <translation>Rejestrator</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8394"/>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8473"/>
         <source>Data Loggers / Files</source>
         <translation>Rejestratory danych / pliki</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8492"/>
         <source>Name</source>
         <translation>Nazwa</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8497"/>
         <source>Serial</source>
         <translation>Nr seryjny</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8511"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9191"/>
         <source>Recover Mode</source>
         <translation>Tryb odzyskiwania</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8517"/>
         <source>Recover</source>
         <translation>Odzyskaj</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8571"/>
         <source>Reassess</source>
         <translation>Oceń ponownie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8593"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8612"/>
         <source>T</source>
         <translation>T</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8627"/>
         <source>H</source>
         <translation>H</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8704"/>
-        <location filename="../../mainwindow/widgets/loggertree.cpp" line="176"/>
         <source>ALARM</source>
         <translation>ALARM</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8720"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8730"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8746"/>
         <source>---</source>
         <translation>---</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8802"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8815"/>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8825"/>
         <source>Save As...</source>
         <translation>Zapisz jako...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8830"/>
         <source>About</source>
         <translation>O programie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8835"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8840"/>
         <source>Quit</source>
         <translation>Zakończ</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8856"/>
         <source>Device list</source>
         <translation>Lista urządzeń</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8866"/>
         <source>debug</source>
         <translation>debugowanie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8871"/>
         <source>p1Lcd</source>
         <translation>p1Lcd</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8874"/>
         <source>Create new p1Lcd file</source>
         <translation>Utwórz nowy plik p1Lcd</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8879"/>
         <source>p2</source>
         <translation>p2</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8882"/>
         <source>Create new p2 file</source>
         <translation>Utwórz nowy plik p2</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8890"/>
         <source>Load Template</source>
         <translation>Wczytaj szablon</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8900"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8903"/>
         <source>Preferences...</source>
         <translation>Preferencje...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8906"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8986"/>
         <source>Ctrl+P</source>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8916"/>
         <source>Save Text</source>
         <translation>Zapisz tekst</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8919"/>
         <source>Save Text File</source>
         <translation>Zapisz plik tekstowy</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8929"/>
         <source>Save Excel</source>
         <translation>Zapisz Excel</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8932"/>
         <source>Save Excel File</source>
         <translation>Zapisz plik Excel</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8945"/>
         <source>Save PDF File</source>
         <translation>Zapisz plik PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8950"/>
         <source>Firmware</source>
         <translation>Firmware</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8955"/>
         <source>Rilo</source>
         <translation>Rilo</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8960"/>
         <source>Close this file</source>
         <translation>Zamknij ten plik</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8965"/>
         <source>Close All Files</source>
         <translation>Zamknij wszystkie pliki</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8970"/>
         <source>User guide</source>
         <translation>Instrukcja obsługi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8980"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8983"/>
         <source>Program Logger</source>
         <translation>Programuj rejestrator</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8991"/>
         <source>Calibration Report</source>
         <translation>Raport kalibracji</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="8996"/>
         <source>Get Calibration Dates</source>
         <translation>Pobierz daty kalibracji</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9001"/>
         <source>p1LcdRi</source>
         <translation>p1LcdRi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9006"/>
         <source>p1Ri</source>
         <translation>p1Ri</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9011"/>
         <source>p1LcdRiH</source>
         <translation>p1LcdRiH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9016"/>
         <source>p1RiH</source>
         <translation>p1RiH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9021"/>
         <source>p1</source>
         <translation>p1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9024"/>
         <source>Create new p1 file</source>
         <translation>Utwórz nowy plik p1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9029"/>
         <source>Set all Calibration Adjust</source>
         <translation>Ustaw wszystkie korekty kalibracji</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9034"/>
         <source>Reset all Calibration Adjust</source>
         <translation>Resetuj wszystkie korekty kalibracji</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9039"/>
         <source>Set all First Calibration</source>
         <translation>Ustaw wszystkie pierwsze kalibracje</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9044"/>
         <source>Reset all First Calibration</source>
         <translation>Resetuj wszystkie pierwsze kalibracje</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9049"/>
         <source>p1LcdRiE</source>
         <translation>p1LcdRiE</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9054"/>
         <source>p1LcdRiEL</source>
         <translation>p1LcdRiEL</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9059"/>
         <source>VintorSu</source>
         <translation>VintorSu</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9064"/>
         <source>VintorRi</source>
         <translation>VintorRi</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9069"/>
         <source>Rilo11</source>
         <translation>Rilo11</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9074"/>
         <source>Rilo36</source>
         <translation>Rilo36</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9079"/>
         <source>Get Calibration from Cloud</source>
         <translation>Pobierz kalibrację z chmury</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9084"/>
         <source>Open Calibration File</source>
         <translation>Otwórz plik kalibracji</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9089"/>
         <source>Production Tab</source>
         <translation>Karta Produkcja</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9094"/>
         <source>Export Batch Excel</source>
         <translation>Eksport serii do Excel</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9099"/>
         <source>Export Batch Text</source>
         <translation>Eksport serii do tekstu</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9104"/>
         <source>Export Batch PDF</source>
         <translation>Eksport serii do PDF</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9120"/>
         <source>VintorRiTH</source>
         <translation>VintorRiTH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9125"/>
         <source>VintorR</source>
         <translation>VintorR</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9130"/>
         <source>VintorRTH</source>
         <translation>VintorRTH</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9135"/>
         <source>User / Admin Backup</source>
         <translation>Kopia zapasowa: użytkownik / administrator</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9140"/>
         <source>User / Admin Restore</source>
         <translation>Przywracanie: użytkownik / administrator</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9150"/>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9153"/>
         <source>Logout</source>
         <translation>Wyloguj</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9158"/>
         <source>p1LcdRiC</source>
         <translation>p1LcdRiC</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9163"/>
         <source>Set all As Found</source>
         <translation>Ustaw wszystkie &apos;przed korektą&apos;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9168"/>
         <source>Reset all As Found</source>
         <translation>Resetuj wszystkie &apos;przed korektą&apos;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9173"/>
         <source>Set all As Left</source>
         <translation>Ustaw wszystkie &apos;po korekcie&apos;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9178"/>
         <source>Reset all As Left</source>
         <translation>Resetuj wszystkie &apos;po korekcie&apos;</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9183"/>
         <source>VintorRE</source>
         <translation>VintorRE</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9196"/>
         <source>p1RiV5</source>
         <translation>p1RiV5</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9201"/>
         <source>p1RiHV5</source>
         <translation>p1RiHV5</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9206"/>
         <source>p1LcdRiC RTD</source>
         <translation>p1LcdRiC RTD</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.ui" line="9211"/>
         <source>Check for updates</source>
         <translation>Sprawdź aktualizacje</translation>
     </message>
     <message>
-        <location filename="../../useradmin/useradminrules.cpp" line="47"/>
         <source>The new password must differ from the previous passwords.</source>
         <translation>Nowe hasło musi różnić się od poprzednich haseł.</translation>
     </message>
     <message>
-        <location filename="../../useradmin/useradminrules.cpp" line="163"/>
         <source>Change time out: %1 min</source>
         <translation>Zmieniono limit czasu: %1 min</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="134"/>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="172"/>
         <source>max.</source>
         <translation>maks.</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="177"/>
-        <location filename="../../mainwindow/widgets/configurepage.cpp" line="567"/>
         <source>Memory Used:</source>
         <translation>Użyta pamięć:</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="214"/>
         <source>No more trip available.</source>
         <translation>Brak dostępnych tras.</translation>
     </message>
     <message>
-        <location filename="../../loggers/configconversions.cpp" line="218"/>
         <source>Low Batt.</source>
         <translation>Niska bateria</translation>
     </message>
     <message>
-        <location filename="../../loggers/widgets/cp1ri_ui.cpp" line="94"/>
         <source>Ambient Temp.</source>
         <translation>Temp. otocz.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="93"/>
         <source>Clear Calibration from the logger: </source>
         <translation>Czyszczenie kalibracji w rejestratorze: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="111"/>
         <source>Data Logger</source>
         <translation>Rejestrator danych</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="112"/>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="124"/>
         <source>Get Calibration file from the server: </source>
         <translation>Pobieranie pliku kalibracji z serwera: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="152"/>
         <source>The calibration file could not be stored for reading.</source>
         <translation>Nie można zapisać pliku kalibracji do odczytu.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="195"/>
         <source>Calibration not set: </source>
         <translation>Kalibracja nieustawiona: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="198"/>
         <source>Set Calibration to the logger: </source>
         <translation>Ustawianie kalibracji w rejestratorze: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="213"/>
         <source>Get Calibration Dates: </source>
         <translation>Pobieranie dat kalibracji: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="254"/>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="307"/>
         <source>%1 Calibration Files Open</source>
         <translation>%1 Otwórz pliki kalibracji</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="265"/>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
         <translation>Nowe współczynniki kalibracji zostaną przesłane do rejestratora podczas następnej konfiguracji.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="325"/>
         <source>Calibration saved: </source>
         <translation>Zapisano kalibrację: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="327"/>
         <source>The calibration file could not be written into &quot;%1&quot;.</source>
         <translation>Nie można zapisać pliku kalibracji w &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="476"/>
         <source>%1 Logger Calibration Path</source>
         <translation>%1 Ścieżka kalibracji rejestratora</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="481"/>
         <source>%1 Calibration Report Pdf Path</source>
         <translation>%1 Ścieżka PDF raportu kalibracji</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="486"/>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="492"/>
         <source>%1 Reference Calibration File Open</source>
         <translation>%1 Otwórz wzorcowy plik kalibracji</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="513"/>
         <source>CalReport Auto: Stoped !</source>
         <translation>Auto. raport kalibracji: zatrzymano!</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/calibrationpage.cpp" line="526"/>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="496"/>
         <source>The command could not be written to the logger: </source>
         <translation>Nie można zapisać polecenia do rejestratora: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="37"/>
         <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
         <translation>Rejestrator zostanie skonfigurowany.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="44"/>
         <source>You are not allowed to configure loggers.</source>
         <translation>Nie masz uprawnień do konfigurowania rejestratorów.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="45"/>
         <source>You are not allowed to open or close data files.</source>
         <translation>Nie masz uprawnień do otwierania ani zamykania plików danych.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="48"/>
         <source>You are not allowed to change the preferences.</source>
         <translation>Nie masz uprawnień do zmiany preferencji.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="49"/>
         <source>Only an administrator may do this.</source>
         <translation>Tylko administrator może to zrobić.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="147"/>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Najpierw wprowadź hasło rejestratora.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="162"/>
         <source>This record is not a connected logger: nothing is written. </source>
         <translation>Ten zapis nie jest podłączonym rejestratorem: nic nie zostanie zapisane. </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="169"/>
         <source>Nothing is written to the logger %1: %2.</source>
         <translation>Nic nie zostało zapisane w rejestratorze %1: %2.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="178"/>
         <source>Configuration Failed, Logger: </source>
         <translation>Konfiguracja nieudana, rejestrator: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="226"/>
         <source>The configuration tab shows another logger: nothing was written.</source>
         <translation>Karta konfiguracji pokazuje inny rejestrator: nic nie zapisano.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="235"/>
         <source>The logger&apos;s PDF template could not be made: nothing was written to the logger.</source>
         <translation>Nie można utworzyć szablonu PDF rejestratora: nic nie zapisano do rejestratora.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="249"/>
         <source>The logger&apos;s PDF template could not be prepared: nothing was written to the logger.</source>
         <translation>Nie można przygotować szablonu PDF rejestratora: nic nie zapisano do rejestratora.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="294"/>
         <source>The autostart timer is past.</source>
         <translation>Czas automatycznego startu już minął.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="301"/>
         <source>The autostop timer is past.</source>
         <translation>Czas automatycznego zatrzymania już minął.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="315"/>
         <source>Configure Logger: </source>
         <translation>Konfiguracja rejestratora: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="436"/>
         <source>Configuration stored, nothing written to a logger: </source>
         <translation>Konfiguracja zachowana, nic nie zapisano do rejestratora: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="446"/>
         <source>Ready, please disconnect logger: </source>
         <translation>Gotowe, odłącz rejestrator: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurelogger.cpp" line="468"/>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
         <translation>Uwaga: wybrano opcje startu, które mogą nastąpić po osiągnięciu automatycznego czasu zatrzymania, kończącego rejestrację.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurepage.cpp" line="462"/>
         <source>None</source>
         <translation>Brak</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurepage.cpp" line="499"/>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="250"/>
         <source>The selected template doesn&apos;t match the curent device: </source>
         <translation>Wybrany szablon nie pasuje do bieżącego urządzenia: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/configurepage.cpp" line="508"/>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="266"/>
         <source>The template could not be read: </source>
         <translation>Nie można odczytać szablonu: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/deferredactions.cpp" line="101"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="51"/>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Ta ścieżka główna nie istnieje: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/firmwareaction.cpp" line="18"/>
         <source>The firmware can only be upgraded on a connected logger.</source>
         <translation>Firmware można zaktualizować tylko w podłączonym rejestratorze.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="258"/>
         <source>Zoom Fit to Screen</source>
         <translation>Dopasuj do ekranu</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="259"/>
         <source>Reset Zoom</source>
         <translation>Resetuj powiększenie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="260"/>
         <source>Show Title</source>
         <translation>Pokaż tytuł</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="261"/>
         <source>Show Statistics</source>
         <translation>Pokaż statystyki</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="262"/>
         <source>Show Legends</source>
         <translation>Pokaż legendy</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="263"/>
         <source>Show Statistics Table</source>
         <translation>Pokaż tabelę statystyk</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="264"/>
         <source>Capture Graph</source>
         <translation>Przechwyć wykres</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="268"/>
         <source>Set Graph&apos;s range to Temperature PDF</source>
         <translation>Ustaw zakres wykresu na PDF temperatury</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="270"/>
         <source>Set Graph&apos;s range to Humidity PDF</source>
         <translation>Ustaw zakres wykresu na PDF wilgotności</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="273"/>
         <source>Set Report Start</source>
         <translation>Ustaw początek raportu</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="274"/>
         <source>Set Report Stop</source>
         <translation>Ustaw koniec raportu</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="365"/>
         <source>Copy Graph to Clipboard.</source>
         <translation>Kopiuj wykres do schowka.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="70"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="90"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="117"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="200"/>
-        <location filename="../../mainwindow/widgets/graphview.cpp" line="515"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="161"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="50"/>
         <source>Not saved: </source>
         <translation>Nie zapisano: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="132"/>
         <source>Nothing was copied: %1 has not been made (Create PDF).</source>
         <translation>Nic nie skopiowano: %1 nie został utworzony (Utwórz PDF).</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="143"/>
         <source>Nothing was copied: </source>
         <translation>Nic nie skopiowano: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/mainwindow.cpp" line="287"/>
         <source>Today</source>
         <translation>Dzisiaj</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="53"/>
         <source>You are not allowed to open data files.</source>
         <translation>Nie masz uprawnień do otwierania plików danych.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="65"/>
         <source>This file could not be opened:</source>
         <translation>Nie udało się otworzyć tego pliku:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="66"/>
         <source>These files could not be opened:</source>
         <translation>Nie udało się otworzyć tych plików:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="85"/>
         <source>It is not a data file: its name does not end in .pmd.</source>
         <translation>To nie jest plik danych: jego nazwa nie kończy się na .pmd.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="90"/>
         <source>It cannot be read: %1.</source>
         <translation>Nie można go odczytać: %1.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="102"/>
         <source>It is not the data file of a logger model that this program reads.</source>
         <translation>To nie jest plik danych modelu rejestratora, który ten program odczytuje.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="106"/>
         <source>Its contents are damaged or incomplete.</source>
         <translation>Jego zawartość jest uszkodzona lub niekompletna.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/openclose.cpp" line="185"/>
-        <location filename="../../mainwindow/widgets/productionpage.cpp" line="311"/>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="237"/>
         <source>%1 File Open</source>
         <translation>%1 Otwórz plik</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/productionpage.cpp" line="91"/>
         <source>You are not allowed to change the production settings.</source>
         <translation>Nie masz uprawnień do zmiany ustawień produkcji.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/productionpage.cpp" line="280"/>
         <source>%1 Home Path</source>
         <translation>%1 Ścieżka główna</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/productionpage.cpp" line="295"/>
         <source>%1 Template File Open</source>
         <translation>%1 Otwórz plik szablonu</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="47"/>
         <source>You are not allowed to save or export data files.</source>
         <translation>Nie masz uprawnień do zapisywania ani eksportowania plików danych.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="67"/>
-        <location filename="../../mainwindow/widgets/debugpage.cpp" line="143"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="205"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="39"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="230"/>
         <source>Saved:</source>
         <translation>Zapisano:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="145"/>
         <source>%1 File Save As...</source>
         <translation>%1 Zapisz plik jako...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="147"/>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
         <translation>%1 (*%2);;Pliki tekstowe (*.txt);;Pliki Excel (*.csv);;Pliki PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="155"/>
         <source>The record was closed meanwhile; nothing was written.</source>
         <translation>Zapis został w międzyczasie zamknięty; nic nie zapisano.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="167"/>
         <source>Nothing written: the name must end in .pmd, .txt, .csv or .pdf.</source>
         <translation>Nic nie zapisano: nazwa musi kończyć się na .pmd, .txt, .csv lub .pdf.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="33"/>
         <source>The folder does not exist: %1</source>
         <translation>Folder nie istnieje: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="35"/>
         <source>The file is read-only: %1</source>
         <translation>Plik jest tylko do odczytu: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="37"/>
         <source>The folder cannot be written: %1</source>
         <translation>Nie można zapisywać w folderze: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="38"/>
         <source>The PDF file could not be written: %1</source>
         <translation>Nie można zapisać pliku PDF: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="48"/>
         <source>The record is no longer open.</source>
         <translation>Zapis nie jest już otwarty.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="50"/>
         <source>There is no PDF report for this kind of logger.</source>
         <translation>Dla tego rodzaju rejestratora nie ma raportu PDF.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="52"/>
         <source>The record holds no data for a report.</source>
         <translation>Zapis nie zawiera danych do raportu.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="108"/>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="124"/>
         <source>No file name inside the folder could be formed.</source>
         <translation>Nie można utworzyć nazwy pliku w folderze.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="156"/>
         <source>Selected loggers of another model, left out of the report: %1</source>
         <translation>Wybrane rejestratory innego modelu, pominięte w raporcie: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="184"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="224"/>
         <source>%1: no data file to write beside</source>
         <translation>%1: brak pliku danych, obok którego można zapisać</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="210"/>
         <source>Cancelled after %1 of %2 reports; the others were not written.</source>
         <translation>Anulowano po %1 z %2 raportów; pozostałych nie zapisano.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/pdfreports.cpp" line="215"/>
-        <location filename="../../mainwindow/widgets/saveexport.cpp" line="239"/>
         <source>These files could not be written:</source>
         <translation>Nie można zapisać tych plików:</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="51"/>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="72"/>
         <source>Too many failed logins. Please wait %1 s before the next try.</source>
         <translation>Zbyt wiele nieudanych logowań. Odczekaj %1 s przed następną próbą.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="94"/>
         <source>%1 %2 User: %3 (#%4)</source>
         <translation>%1 %2 Użytkownik: %3 (#%4)</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="137"/>
         <source>The users file %1 could not be written. The new password holds only until the program ends.</source>
         <translation>Nie można zapisać pliku użytkowników %1. Nowe hasło obowiązuje tylko do zamknięcia programu.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminlogin.cpp" line="163"/>
         <source>The audit trail could not be written, so the change was not made.</source>
         <translation>Nie można było zapisać ścieżki audytu, więc zmiany nie wprowadzono.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="170"/>
         <source>Warning!
 
 Password incorrect, please retry...</source>
@@ -5989,87 +4451,72 @@ Password incorrect, please retry...</source>
 Nieprawidłowe hasło, spróbuj ponownie...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="200"/>
         <source>The users file %1 could not be written.</source>
         <translation>Nie można zapisać pliku użytkowników %1.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="229"/>
         <source>Audit trail of %1: intact, entries: %2.</source>
         <translation>Ścieżka audytu z %1: nienaruszona, wpisy: %2.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="231"/>
         <source>Audit trail of %1: BROKEN from entry %2 on. It was changed outside the program; restore it from a backup.</source>
         <translation>Ścieżka audytu z %1: NARUSZONA od wpisu %2. Została zmieniona poza programem; przywróć ją z kopii zapasowej.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="234"/>
         <source>Audit trail of %1: older file without tamper protection.</source>
         <translation>Ścieżka audytu z %1: starszy plik bez ochrony przed manipulacją.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="238"/>
         <source>Audit trail of %1: no entries.</source>
         <translation>Ścieżka audytu z %1: brak wpisów.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="324"/>
         <source>This user name is taken: </source>
         <translation>Ta nazwa użytkownika jest już zajęta: </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="495"/>
         <source>This employee number is taken: %1</source>
         <translation>Ten numer pracownika jest już zajęty: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="588"/>
         <source>%1 Restore Path</source>
         <translation>%1 Ścieżka przywracania</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="588"/>
         <source>%1 Backup Destination Path</source>
         <translation>%1 Ścieżka docelowa kopii zapasowej</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="594"/>
         <source>Backup done.
 </source>
         <translation>Kopia zapasowa wykonana.
 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="594"/>
         <source>
 Success</source>
         <translation>
 Sukces</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="596"/>
         <source>Backup Failed.
 Error</source>
         <translation>Kopia zapasowa nieudana.
 Błąd</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="601"/>
         <source>Restore Failed.
 Error</source>
         <translation>Przywracanie nieudane.
 Błąd</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="605"/>
         <source>Restore done.
 </source>
         <translation>Przywracanie zakończone.
 </translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/useradminpage.cpp" line="605"/>
         <source>
 Success
 Restart the Application...</source>
@@ -6078,83 +4525,66 @@ Sukces
 Uruchom ponownie aplikację...</translation>
     </message>
     <message>
-        <location filename="../../loggers/models/configheader.h" line="42"/>
         <source>New file...</source>
         <translation>Nowy plik...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/launchers.cpp" line="55"/>
-        <location filename="../../mainwindow/widgets/launchers.cpp" line="67"/>
         <source>No server is configured.</source>
         <translation>Nie skonfigurowano serwera.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/reassessment.cpp" line="280"/>
         <source>Reassessment: %1/%2</source>
         <translation>Ponowna ocena: %1/%2</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/launchers.cpp" line="56"/>
         <source>Loggers, data files, graphs, reports and configuration all work without it. The maker&apos;s page, the update check, calibration exchange and firmware downloads need its address.</source>
         <translation>Rejestratory, pliki danych, wykresy, raporty i konfiguracja działają bez niego. Strona producenta, sprawdzanie aktualizacji, wymiana kalibracji i pobieranie firmware wymagają jego adresu.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/launchers.cpp" line="59"/>
         <source>The address is set in this file, under [Server]; the program reads it at start:</source>
         <translation>Adres ustawia się w tym pliku, w sekcji [Server]; program odczytuje go przy starcie:</translation>
     </message>
     <message>
-        <location filename="../../loggers/widgets/configform_ui.cpp" line="299"/>
         <source>The logger&apos;s battery is too low to configure it.</source>
         <translation>Bateria rejestratora jest zbyt słaba, aby go skonfigurować.</translation>
     </message>
     <message>
-        <location filename="../../loggers/widgets/configform_ui.cpp" line="301"/>
         <source>The logger has no trip left to record.</source>
         <translation>Rejestrator nie ma już żadnej trasy do zapisu.</translation>
     </message>
     <message>
-        <location filename="../../loggers/widgets/configform_ui.cpp" line="303"/>
         <source>Choose how the logger starts first: &quot;%1&quot;, &quot;%2&quot; or &quot;%3&quot;.</source>
         <translation>Najpierw wybierz sposób startu rejestratora: „%1”, „%2” lub „%3”.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="55"/>
         <source>Click a template button first.</source>
         <translation>Najpierw kliknij przycisk szablonu.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="57"/>
         <source>This template button is enabled already.</source>
         <translation>Ten przycisk szablonu jest już włączony.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/templatepage.cpp" line="59"/>
         <source>This template button is disabled already.</source>
         <translation>Ten przycisk szablonu jest już wyłączony.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="110"/>
         <source>Select one record: its reassessment window is then applied to every open record.</source>
         <translation>Zaznacz jeden zapis: jego okno ponownej oceny zostanie zastosowane do wszystkich otwartych zapisów.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="376"/>
         <source>Enter the calibration ID first.</source>
         <translation>Najpierw wpisz identyfikator kalibracji.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/windowrefresh.cpp" line="381"/>
         <source>Choose an existing folder for the PDF reports first.</source>
         <translation>Najpierw wybierz istniejący folder na raporty PDF.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/longwork.cpp" line="15"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/widgets/longwork.cpp" line="38"/>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Raport jest nadal zapisywany: poczekaj na zakończenie lub anuluj go.</translation>
     </message>
@@ -6162,17 +4592,14 @@ Uruchom ponownie aplikację...</translation>
 <context>
     <name>TemplateRules</name>
     <message>
-        <location filename="../../mainwindow/templaterules.cpp" line="53"/>
         <source>Ready: Connect a %1...</source>
         <translation>Gotowy: podłącz %1...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/templaterules.cpp" line="58"/>
         <source>Ready: Connect a logger...</source>
         <translation>Gotowy: podłącz rejestrator...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/templaterules.cpp" line="64"/>
         <source>Select a Template</source>
         <translation>Wybierz szablon</translation>
     </message>
@@ -6180,12 +4607,10 @@ Uruchom ponownie aplikację...</translation>
 <context>
     <name>ValueFormat</name>
     <message>
-        <location filename="../../presentation/valueformat.cpp" line="81"/>
         <source>%1 sec</source>
         <translation>%1 s</translation>
     </message>
     <message>
-        <location filename="../../presentation/valueformat.cpp" line="87"/>
         <source>%1 to %2</source>
         <comment>a range of values</comment>
         <translation>%1 do %2</translation>
