@@ -189,6 +189,9 @@ public:
     void StoreTab(LoggerEntry& record);
     // The type byte (model code) of a data or template file; 0 when it cannot be read.
     static qint8 ReadFileTypeByte(const QString& path);
+    // Whether a template file may be read at all (a regular file of a data file's size); the
+    // user is told why not (templatepage.cpp).
+    bool TemplateFileReadable(const QString& path);
     // Writes the logger PDF template of a record to a path; true when the file is there, else
     // false with the reason in the text. The PDF engine's writers unless another is installed
     // (tests; null restores them).
