@@ -63,6 +63,12 @@ public:
     void LoadFiles(const QStringList& paths, QStringList* failures = nullptr, bool namesToo = false);
     // Shows the window once, in its final state (see ShowAtStart in mainwindow.cpp).
     void ShowAtStart();
+    // A later start of the program on this home folder: the window comes to the front (unless
+    // it waits for a login) and opens the file it was given, as one given on the command line.
+    void TakeLaterStart(const QString& path);
+    // Shows what the settings store could not use (a settings file set aside or refused), each
+    // once, and writes a refused shared file into the audit trail.
+    void ShowSettingsNotices();
 
     CMainApp* App() const { return m_app; }
     QString PendingOpenPath() const { return m_pendingOpenPath; }
