@@ -100,7 +100,9 @@ public:
 
     // Audit trail. AddAuditTrail appends one entry to today's file and its link to the chain;
     // false (with a warning) when it could not be written, and then neither file changed.
-    bool AddAuditTrail(const QString& text);
+    // reason, when given, receives why (the folder cannot be found or written, the disk is
+    // full, the key cannot be kept), for the caller to refuse or announce the action.
+    bool AddAuditTrail(const QString& text, QString* reason = nullptr);
     QString ReadAuditTrail(const QDate& day) const;
     // The day's file against its chain and this computer's anchor of the day. A day without
     // chain file is an older, unprotected one only before the folder's chained days begin;
@@ -147,7 +149,9 @@ private:
     const UserEntry* CurrentEntry() const;
     void ResolveCurrentUser();
     void ProtectClearPasswords();
-    std::unique_ptr<QLockFile> LockFolder() const;
+    // The folder's lock, or null with the reason (not found, cannot be written, held by
+    // another program).
+    std::unique_ptr<QLockFile> LockFolder(QString* reason = nullptr) const;
     bool WriteFile(const QString& path, const QByteArray& bytes) const;
     bool WriteUsersFile(const QString& path);
     // The entries of the users file as it is now, when its seal holds under the key.

@@ -4,9 +4,11 @@
 #include "app/cclock.h"
 #include "app/settings/cfile.h"
 #include "useradmin/useradminanchors.h"
+#include "platform/cfilekind.h"
 #include "platform/csecretstore.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -48,10 +50,12 @@ QString Escape(const QString& text, bool keepLineFeeds)
     return out;
 }
 
+// Only a regular file is read: a device or a named pipe put in the folder under a day's name
+// would never end.
 QByteArray ReadAll(const QString& path, bool* ok = nullptr)
 {
     QFile file(path);
-    const bool opened = file.open(QIODevice::ReadOnly);
+    const bool opened = CFileKind::OpenForReading(file);
     if (ok)
         *ok = opened;
     return opened ? file.readAll() : QByteArray();
@@ -101,7 +105,7 @@ QByteArray CUserStore::Key() const
     return m_key;
 }
 
-bool CUserStore::AddAuditTrail(const QString& text)
+bool CUserStore::AddAuditTrail(const QString& text, QString* reason)
 {
     const QDateTime now = CClock::Now();
     const QDate day = now.date();
@@ -110,24 +114,33 @@ bool CUserStore::AddAuditTrail(const QString& text)
     const QString path = AuditFilePath(day);
     const QString chainPath = AuditChainPath(day);
 
-    const auto fail = [&path]() {
-        qWarning().noquote() << QStringLiteral("An audit entry could not be written to %1.").arg(path);
+    const auto fail = [&path, reason](const QString& why) {
+        qWarning().noquote() << QStringLiteral("An audit entry could not be written to %1: %2").arg(path, why);
+        if (reason)
+            *reason = why;
         return false;
     };
     const QByteArray key = Key();
-    const auto lock = LockFolder();
-    if (!lock || key.isEmpty())
-        return fail();
+    if (key.isEmpty())
+        return fail(tr("The user administration key cannot be kept in %1.")
+                        .arg(QDir::toNativeSeparators(CFile::SettingsStorePath())));
+    QString why;
+    const auto lock = LockFolder(&why);
+    if (!lock)
+        return fail(why);
     const qint64 offset = QFileInfo(path).isFile() ? QFileInfo(path).size() : 0;
-    if (!CFile::AppendTextToFile(path, entry))
-        return fail();
+    const auto unwritable = [&fail](const QString& file, const QString& error) {
+        return fail(tr("The file %1 cannot be written: %2.").arg(QDir::toNativeSeparators(file), error));
+    };
+    if (!CFile::AppendTextToFile(path, entry, &why))
+        return unwritable(path, why);
     const QByteArray bytes = entry.toUtf8();
     const QByteArray chain = ReadAll(chainPath);
     const QByteArray link = AuditChain::Link(key, AuditChain::LastLink(chain, day), bytes);
-    if (!CFile::AppendTextToFile(chainPath, QString::fromLatin1(AuditChain::Line(offset, bytes.size(), link)))) {
+    if (!CFile::AppendTextToFile(chainPath, QString::fromLatin1(AuditChain::Line(offset, bytes.size(), link)), &why)) {
         // An entry without its link would read as tampered with; take it back.
         QFile::resize(path, offset);
-        return fail();
+        return unwritable(chainPath, why);
     }
     RestrictFile(path);
     RestrictFile(chainPath);

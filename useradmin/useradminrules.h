@@ -79,6 +79,11 @@ QString MessageText(const QString& message);
 // The expiry as the page and its audit texts show it.
 QString ExpiryText(const QDateTime& expiry);
 
+// What the user is told when the audit trail could not take text, with the reason: an action
+// that went on all the same (a login, a download), or one that was refused for it.
+QString UnauditedMessage(const QString& text, const QString& reason);
+QString RefusedUnauditedMessage(const QString& text, const QString& reason);
+
 } // namespace UserAdminRules
 
 // Slows down guessing at the login: from the third failure in a row the next try must wait,

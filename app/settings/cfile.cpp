@@ -531,17 +531,26 @@ void CFile::RefuseSharedFile(const QString& path, const QString& reason)
         emit NoticeAdded();
 }
 
-bool CFile::AppendTextToFile(const QString& path, const QString& text)
+bool CFile::AppendTextToFile(const QString& path, const QString& text, QString* error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::Append))
+    const auto fail = [&file, error] {
+        if (error)
+            *error = file.errorString();
         return false;
+    };
+    // Unbuffered: a write that fails is not tried again when the file is closed, after it was
+    // cut back.
+    if (!file.open(QIODevice::Append | QIODevice::Unbuffered))
+        return fail();
     const qint64 before = file.size();
     const QByteArray bytes = text.toUtf8();
     if (file.write(bytes) == bytes.size() && file.flush())
         return true;
+    // The reason first: cutting the file back would replace it.
+    const bool failed = fail();
     file.resize(before);
-    return false;
+    return failed;
 }
 
 CFile::StoreRole CFile::RoleOf(const QSettings& store)

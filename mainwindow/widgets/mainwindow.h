@@ -246,8 +246,15 @@ public:
     // Returns once a user is logged in (at once with the user administration off); a closed
     // login dialog ends the program.
     void UserAdminLogin();
-    // Writes an audit entry and shows today's audit trail.
-    void AuditTrailAdd(const QString& text);
+    // Writes an audit entry and shows today's audit trail. An entry that cannot be written
+    // is announced with the reason (the action itself has happened); false then.
+    bool AuditTrailAdd(const QString& text);
+    // The same for an action that must not happen unaudited: false, after telling the user why
+    // the action was refused, when the entry could not be written. The caller then changes
+    // nothing.
+    bool AuditBeforeChange(const QString& text);
+    // Tells the user that text could not be recorded in the audit trail, and why.
+    void AnnounceUnaudited(const QString& text, const QString& reason);
     // How a closed login dialog ends the program; tests put a handler of their own here, and
     // the login then returns with nobody logged in. Null restores the real end.
     using LoginExitHandler = std::function<void(int status)>;
@@ -865,6 +872,9 @@ private:
     void UserAdminAccessClicked(QWidget* box, bool checked, const QString& level);
     void UserAdminNameEdited(QLineEdit* edit, QString UserEntry::*name, const QString& field);
     void UserAdminBackupOrRestore(bool restore);
+    // Writes an audit entry and shows today's trail; false with the reason when it could not be
+    // written (true without a user administration).
+    bool WriteAudit(const QString& text, QString* reason);
     // The line under the audit view: whether the day's file is intact, broken or older.
     static QString AuditStateText(const QDate& day, const AuditChain::Result& result);
 

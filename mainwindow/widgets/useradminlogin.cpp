@@ -76,7 +76,10 @@ void MainWindow::UserAdminLogin()
         if (index < 0) {
             m_loginThrottle.RecordFailure(CClock::Now());
             users->RecordLoginResult(name, false);
-            users->AddAuditTrail(UserAdminRules::LoginFailedText(name));
+            // The next login dialog says that the failure could not be recorded.
+            QString reason;
+            if (!users->AddAuditTrail(UserAdminRules::LoginFailedText(name), &reason))
+                userNotice = UserAdminRules::UnauditedMessage(UserAdminRules::LoginFailedText(name), reason);
             continue;
         }
         m_loginThrottle.RecordSuccess();
@@ -98,7 +101,8 @@ void MainWindow::UserAdminLogin()
     ui->m_dateEditUserAdminDate->setDateTime(CClock::Now());
     users->ResetLogoutTimer();
     UserAdminFillAuditTrail(CClock::Today());
-    users->AddAuditTrail(QStringLiteral("Login"));
+    QString unaudited;
+    const bool audited = users->AddAuditTrail(QStringLiteral("Login"), &unaudited);
     UserAdminFillAuditTrail(CClock::Today());
     UpdateWindow();
     // The page starts with no row selected, whatever the last user had selected.
@@ -106,6 +110,8 @@ void MainWindow::UserAdminLogin()
     UserAdminUpdatePage();
     on_m_listWidgetUserAdminList_itemSelectionChanged();
     show();
+    if (!audited)
+        AnnounceUnaudited(QStringLiteral("Login"), unaudited);
 }
 
 // The change-password dialog of a login whose password is due. True when the entry now holds
@@ -142,13 +148,37 @@ bool MainWindow::UserAdminRenewPassword(int index)
     return true;
 }
 
-void MainWindow::AuditTrailAdd(const QString& text)
+bool MainWindow::WriteAudit(const QString& text, QString* reason)
 {
     CUserAdmin* users = m_app ? m_app->m_userAdmin : nullptr;
     if (!users)
-        return;
-    users->AddAuditTrail(text);
+        return true;
+    const bool written = users->AddAuditTrail(text, reason);
     UserAdminFillAuditTrail(CClock::Today());
+    return written;
+}
+
+bool MainWindow::AuditTrailAdd(const QString& text)
+{
+    QString reason;
+    if (WriteAudit(text, &reason))
+        return true;
+    AnnounceUnaudited(text, reason);
+    return false;
+}
+
+bool MainWindow::AuditBeforeChange(const QString& text)
+{
+    QString reason;
+    if (WriteAudit(text, &reason))
+        return true;
+    CDialogService::WarningBox(ProgramTitle(), UserAdminRules::RefusedUnauditedMessage(text, reason));
+    return false;
+}
+
+void MainWindow::AnnounceUnaudited(const QString& text, const QString& reason)
+{
+    CDialogService::WarningBox(ProgramTitle(), UserAdminRules::UnauditedMessage(text, reason));
 }
 
 bool MainWindow::UserAdminSettingChange(const QString& auditText)
@@ -159,12 +189,7 @@ bool MainWindow::UserAdminSettingChange(const QString& auditText)
         return true;
     if (!RequireRight(UserRights::Operation::UserAdministration, auditText))
         return false;
-    if (!users->AddAuditTrail(auditText)) {
-        CDialogService::WarningBox(ProgramTitle(), tr("The audit trail could not be written, so the change was not made."));
-        return false;
-    }
-    UserAdminFillAuditTrail(CClock::Today());
-    return true;
+    return AuditBeforeChange(auditText);
 }
 
 void MainWindow::on_m_actionUserAdminLogout_triggered()
@@ -172,7 +197,7 @@ void MainWindow::on_m_actionUserAdminLogout_triggered()
     CUserAdmin* users = m_app->m_userAdmin;
     if (!users || !users->m_enabled || users->m_currentUser < 0)
         return;
-    users->AddAuditTrail(QStringLiteral("Logout"));
+    AuditTrailAdd(QStringLiteral("Logout"));
     users->m_logoutRequested = true;
 }
 
@@ -224,7 +249,7 @@ void MainWindow::DeferredLogout(bool automatic)
 {
     CUserAdmin* users = m_app->m_userAdmin;
     if (automatic)
-        users->AddAuditTrail(QStringLiteral("Auto Logout"));
+        AuditTrailAdd(QStringLiteral("Auto Logout"));
     // Connected loggers are read again by the detection loop after the next login. A user who
     // may not close files is not asked to: the records go all the same.
     if (IsAllowed(UserRights::Operation::OpenClose))
