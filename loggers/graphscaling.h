@@ -55,7 +55,7 @@ QString RangeLabel(qint64 lowerHundredths, qint64 upperHundredths, const char* f
 // Height of v (hundredths of the axis unit) on an axis of the given height; 0 on an axis without
 // span.
 qint32 ToY(qint64 hundredths, const Axis& axis, int height);
-// The same in double precision, for alarm levels.
+// The same in double precision, for alarm levels, kept to the drawable range 0 to height.
 qint32 LevelToY(double hundredths, const Axis& axis, int height);
 
 // The bucket of values a graph column shows: first index and how many further values.

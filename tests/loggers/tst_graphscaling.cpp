@@ -101,6 +101,33 @@ private slots:
         QCOMPARE(GraphScaling::LevelToY(500, Axis { 5, 5, 1 }, 100), 0);
     }
 
+    // Alarm levels on the report graph stay on it: a level beyond either end of the axis sits
+    // at that end, and a header whose range spans one degree with a full-scale level (what a
+    // damaged file holds) gives the floor instead of a number no integer can hold.
+    void levelsStayOnTheGraph_data()
+    {
+        QTest::addColumn<double>("hundredths");
+        QTest::addColumn<int>("axisMin");
+        QTest::addColumn<int>("axisMax");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("y");
+        QTest::newRow("inside") << 2500.0 << 10 << 30 << 100 << 75;
+        QTest::newRow("below the axis") << 500.0 << 10 << 30 << 100 << 0;
+        QTest::newRow("above the axis") << 4000.0 << 10 << 30 << 100 << 100;
+        QTest::newRow("far below, one degree of range") << -32768.0 << 32766 << 32767 << 65535 << 0;
+        QTest::newRow("far above, one degree of range") << 32767.0 << -32768 << -32767 << 65535 << 65535;
+        QTest::newRow("graph without height") << 2500.0 << 10 << 30 << -2 << 0;
+    }
+    void levelsStayOnTheGraph()
+    {
+        QFETCH(double, hundredths);
+        QFETCH(int, axisMin);
+        QFETCH(int, axisMax);
+        QFETCH(int, height);
+        QFETCH(int, y);
+        QCOMPARE(GraphScaling::LevelToY(hundredths, Axis { axisMin, axisMax, 1 }, height), y);
+    }
+
     void timeTicks()
     {
         const QDateTime start(QDate(2024, 3, 5), QTime(10, 0, 0));
