@@ -408,6 +408,41 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>日期</translation>
     </message>
+    <message>
+        <source>The settings file %1 was not read and was set aside as %2: %3 The program starts with its default settings.</source>
+        <translation>设置文件 %1 未被读取，已另存为 %2：%3 程序将以默认设置启动。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2 It could not be set aside either; move it away and start the program again.</source>
+        <translation>无法读取设置文件 %1：%2 也无法将其另存；请将其移走后重新启动程序。</translation>
+    </message>
+    <message>
+        <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
+        <translation>未使用共享设置文件 %1：%2 将使用本计算机自己的设置。</translation>
+    </message>
+</context>
+<context>
+    <name>CFileKind</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>它是文件夹，不是文件。</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>它是命名管道，不是文件。</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>它是设备，不是文件。</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>它是套接字，不是文件。</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>它不是普通文件。</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -679,6 +714,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CInstanceLock</name>
+    <message>
+        <source>PemtoManager is already running.</source>
+        <translation>PemtoManager 已在运行。</translation>
+    </message>
+    <message>
+        <source>It opens %1.</source>
+        <translation>它将打开 %1。</translation>
+    </message>
+    <message>
+        <source>It could not be asked to open %1.</source>
+        <translation>无法请求它打开 %1。</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
@@ -802,6 +852,18 @@ p, li { white-space: pre-wrap; }
         <source>Cannot write the logger PDF template %1: %2</source>
         <translation>无法写入记录仪 PDF 模板 %1: %2</translation>
     </message>
+    <message>
+        <source>It cannot be read: %1</source>
+        <translation>无法读取: %1</translation>
+    </message>
+    <message>
+        <source>It is too large to be a logger&apos;s data file (more than %1 MB).</source>
+        <translation>它太大，不可能是记录仪的数据文件（超过 %1 MB）。</translation>
+    </message>
+    <message>
+        <source>It is shorter than a logger&apos;s header.</source>
+        <translation>它比记录仪的文件头还短。</translation>
+    </message>
 </context>
 <context>
     <name>CMainApp</name>
@@ -822,12 +884,20 @@ p, li { white-space: pre-wrap; }
         <translation>未保存: </translation>
     </message>
     <message>
-        <source>The logger&apos;s data file cannot be read: </source>
-        <translation>无法读取记录仪的数据文件: </translation>
-    </message>
-    <message>
         <source>Reload Logger: </source>
         <translation>重新载入记录仪: </translation>
+    </message>
+    <message>
+        <source>It does not begin as this logger&apos;s data files do.</source>
+        <translation>它的开头与此记录仪的数据文件不符。</translation>
+    </message>
+    <message>
+        <source>Its contents are damaged or incomplete.</source>
+        <translation>其内容已损坏或不完整。</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s data file %1 is not read: %2</source>
+        <translation>未读取记录仪的数据文件 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2797,22 @@ Enter old password and two times the new one.</source>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>缺少用户文件 %1。将拒绝登录。</translation>
     </message>
+    <message>
+        <source>The folder %1 is locked by another program.</source>
+        <translation>文件夹 %1 被另一个程序锁定。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked.</source>
+        <translation>无法锁定文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>The user administration key cannot be kept in %1.</source>
+        <translation>无法在 %1 中保存用户管理密钥。</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>无法写入文件 %1：%2。</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -4439,10 +4525,6 @@ Enter old password and two times the new one.</source>
         <translation>无法写入用户文件 %1。新密码仅在程序退出前有效。</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so the change was not made.</source>
-        <translation>无法写入审计追踪，因此未进行更改。</translation>
-    </message>
-    <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
@@ -4587,6 +4669,41 @@ Restart the Application...</source>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>仍在写入报告：请等待完成，或将其取消。</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this is not recorded in it:</source>
+        <translation>无法写入审计追踪，因此未记录以下内容:</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this was not done:</source>
+        <translation>无法写入审计追踪，因此未执行以下操作:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileCheck</name>
+    <message>
+        <source>It is larger than %1 kB, far more than a settings file holds.</source>
+        <translation>它大于 %1 kB，远超设置文件的大小。</translation>
+    </message>
+    <message>
+        <source>A serialized value in it claims more than it holds.</source>
+        <translation>其中的一个序列化值声称的内容多于它实际包含的。</translation>
+    </message>
+    <message>
+        <source>It holds a serialized value of a kind that no settings file holds.</source>
+        <translation>它包含一种设置文件不会包含的序列化值。</translation>
+    </message>
+    <message>
+        <source>It holds serialized values nested too deeply.</source>
+        <translation>它包含嵌套过深的序列化值。</translation>
+    </message>
+    <message>
+        <source>It cannot be read.</source>
+        <translation>无法读取。</translation>
+    </message>
+    <message>
+        <source>No private copy of it could be written.</source>
+        <translation>无法写入它的私有副本。</translation>
     </message>
 </context>
 <context>

@@ -408,6 +408,41 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>Datum</translation>
     </message>
+    <message>
+        <source>The settings file %1 was not read and was set aside as %2: %3 The program starts with its default settings.</source>
+        <translation>Die Einstellungsdatei %1 wurde nicht gelesen und als %2 beiseitegelegt: %3 Das Programm startet mit seinen Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2 It could not be set aside either; move it away and start the program again.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: %2 Sie konnte auch nicht beiseitegelegt werden; verschieben Sie sie und starten Sie das Programm erneut.</translation>
+    </message>
+    <message>
+        <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
+        <translation>Die gemeinsame Einstellungsdatei %1 wird nicht verwendet: %2 Es werden die eigenen Einstellungen dieses Computers verwendet.</translation>
+    </message>
+</context>
+<context>
+    <name>CFileKind</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>Es ist eine benannte Pipe, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>Es ist ein Gerät, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>Es ist ein Socket, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -679,6 +714,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CInstanceLock</name>
+    <message>
+        <source>PemtoManager is already running.</source>
+        <translation>PemtoManager läuft bereits.</translation>
+    </message>
+    <message>
+        <source>It opens %1.</source>
+        <translation>Es öffnet %1.</translation>
+    </message>
+    <message>
+        <source>It could not be asked to open %1.</source>
+        <translation>Es konnte nicht gebeten werden, %1 zu öffnen.</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
@@ -802,6 +852,18 @@ p, li { white-space: pre-wrap; }
         <source>Cannot write the logger PDF template %1: %2</source>
         <translation>Die Logger-PDF-Vorlage %1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>It cannot be read: %1</source>
+        <translation>Sie kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>It is too large to be a logger&apos;s data file (more than %1 MB).</source>
+        <translation>Sie ist zu groß für die Datendatei eines Loggers (mehr als %1 MB).</translation>
+    </message>
+    <message>
+        <source>It is shorter than a logger&apos;s header.</source>
+        <translation>Sie ist kürzer als der Kopf einer Logger-Datei.</translation>
+    </message>
 </context>
 <context>
     <name>CMainApp</name>
@@ -822,12 +884,20 @@ p, li { white-space: pre-wrap; }
         <translation>Nicht gespeichert: </translation>
     </message>
     <message>
-        <source>The logger&apos;s data file cannot be read: </source>
-        <translation>Die Datendatei des Loggers kann nicht gelesen werden: </translation>
-    </message>
-    <message>
         <source>Reload Logger: </source>
         <translation>Logger neu laden: </translation>
+    </message>
+    <message>
+        <source>It does not begin as this logger&apos;s data files do.</source>
+        <translation>Sie beginnt nicht wie die Datendateien dieses Loggers.</translation>
+    </message>
+    <message>
+        <source>Its contents are damaged or incomplete.</source>
+        <translation>Der Inhalt ist beschädigt oder unvollständig.</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s data file %1 is not read: %2</source>
+        <translation>Die Datendatei %1 des Loggers wird nicht gelesen: %2</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2797,22 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>Die Benutzerdatei %1 fehlt. Anmeldungen werden abgelehnt.</translation>
     </message>
+    <message>
+        <source>The folder %1 is locked by another program.</source>
+        <translation>Der Ordner %1 ist von einem anderen Programm gesperrt.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked.</source>
+        <translation>Der Ordner %1 kann nicht gesperrt werden.</translation>
+    </message>
+    <message>
+        <source>The user administration key cannot be kept in %1.</source>
+        <translation>Der Schlüssel der Benutzerverwaltung kann nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -4439,10 +4525,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Die Benutzerdatei %1 konnte nicht geschrieben werden. Das neue Passwort gilt nur bis zum Programmende.</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so the change was not made.</source>
-        <translation>Der Audit-Trail konnte nicht geschrieben werden, daher wurde die Änderung nicht vorgenommen.</translation>
-    </message>
-    <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
@@ -4587,6 +4669,41 @@ Bitte starten Sie das Programm neu...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Ein Bericht wird noch geschrieben: Warten Sie, bis er fertig ist, oder brechen Sie ihn ab.</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this is not recorded in it:</source>
+        <translation>Der Audit-Trail konnte nicht geschrieben werden, daher ist dies darin nicht festgehalten:</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this was not done:</source>
+        <translation>Der Audit-Trail konnte nicht geschrieben werden, daher wurde dies nicht ausgeführt:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileCheck</name>
+    <message>
+        <source>It is larger than %1 kB, far more than a settings file holds.</source>
+        <translation>Sie ist größer als %1 kB, weit mehr, als eine Einstellungsdatei enthält.</translation>
+    </message>
+    <message>
+        <source>A serialized value in it claims more than it holds.</source>
+        <translation>Ein serialisierter Wert darin gibt mehr an, als er enthält.</translation>
+    </message>
+    <message>
+        <source>It holds a serialized value of a kind that no settings file holds.</source>
+        <translation>Sie enthält einen serialisierten Wert einer Art, die keine Einstellungsdatei enthält.</translation>
+    </message>
+    <message>
+        <source>It holds serialized values nested too deeply.</source>
+        <translation>Sie enthält zu tief verschachtelte serialisierte Werte.</translation>
+    </message>
+    <message>
+        <source>It cannot be read.</source>
+        <translation>Sie kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No private copy of it could be written.</source>
+        <translation>Es konnte keine private Kopie davon geschrieben werden.</translation>
     </message>
 </context>
 <context>

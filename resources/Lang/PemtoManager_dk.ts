@@ -408,6 +408,41 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>Dato</translation>
     </message>
+    <message>
+        <source>The settings file %1 was not read and was set aside as %2: %3 The program starts with its default settings.</source>
+        <translation>Indstillingsfilen %1 blev ikke læst og er lagt til side som %2: %3 Programmet starter med standardindstillingerne.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2 It could not be set aside either; move it away and start the program again.</source>
+        <translation>Indstillingsfilen %1 kan ikke læses: %2 Den kunne heller ikke lægges til side; flyt den væk, og start programmet igen.</translation>
+    </message>
+    <message>
+        <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
+        <translation>Den delte indstillingsfil %1 bruges ikke: %2 Denne computers egne indstillinger bruges.</translation>
+    </message>
+</context>
+<context>
+    <name>CFileKind</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Det er en mappe, ikke en fil.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>Det er en navngivet pipe, ikke en fil.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>Det er en enhed, ikke en fil.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>Det er en socket, ikke en fil.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Det er ikke en almindelig fil.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -679,6 +714,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CInstanceLock</name>
+    <message>
+        <source>PemtoManager is already running.</source>
+        <translation>PemtoManager kører allerede.</translation>
+    </message>
+    <message>
+        <source>It opens %1.</source>
+        <translation>Det åbner %1.</translation>
+    </message>
+    <message>
+        <source>It could not be asked to open %1.</source>
+        <translation>Det kunne ikke bedes om at åbne %1.</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
@@ -802,6 +852,18 @@ p, li { white-space: pre-wrap; }
         <source>Cannot write the logger PDF template %1: %2</source>
         <translation>Loggerens PDF-skabelon %1 kan ikke skrives: %2</translation>
     </message>
+    <message>
+        <source>It cannot be read: %1</source>
+        <translation>Den kan ikke læses: %1</translation>
+    </message>
+    <message>
+        <source>It is too large to be a logger&apos;s data file (more than %1 MB).</source>
+        <translation>Den er for stor til at være en loggers datafil (mere end %1 MB).</translation>
+    </message>
+    <message>
+        <source>It is shorter than a logger&apos;s header.</source>
+        <translation>Den er kortere end en loggers header.</translation>
+    </message>
 </context>
 <context>
     <name>CMainApp</name>
@@ -822,12 +884,20 @@ p, li { white-space: pre-wrap; }
         <translation>Ikke gemt: </translation>
     </message>
     <message>
-        <source>The logger&apos;s data file cannot be read: </source>
-        <translation>Loggerens datafil kan ikke læses: </translation>
-    </message>
-    <message>
         <source>Reload Logger: </source>
         <translation>Genindlæs logger: </translation>
+    </message>
+    <message>
+        <source>It does not begin as this logger&apos;s data files do.</source>
+        <translation>Den begynder ikke, som denne loggers datafiler gør.</translation>
+    </message>
+    <message>
+        <source>Its contents are damaged or incomplete.</source>
+        <translation>Indholdet er beskadiget eller ufuldstændigt.</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s data file %1 is not read: %2</source>
+        <translation>Loggerens datafil %1 læses ikke: %2</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2797,22 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>Brugerfilen %1 mangler. Login afvises.</translation>
     </message>
+    <message>
+        <source>The folder %1 is locked by another program.</source>
+        <translation>Mappen %1 er låst af et andet program.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked.</source>
+        <translation>Mappen %1 kan ikke låses.</translation>
+    </message>
+    <message>
+        <source>The user administration key cannot be kept in %1.</source>
+        <translation>Brugeradministrationens nøgle kan ikke gemmes i %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Filen %1 kan ikke skrives: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -4439,10 +4525,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Brugerfilen %1 kunne ikke skrives. Den nye adgangskode gælder kun, indtil programmet afsluttes.</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so the change was not made.</source>
-        <translation>Revisionssporet kunne ikke skrives, så ændringen blev ikke foretaget.</translation>
-    </message>
-    <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
@@ -4587,6 +4669,41 @@ Genstart programmet...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>En rapport er stadig ved at blive skrevet: vent på den, eller annuller den.</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this is not recorded in it:</source>
+        <translation>Revisionssporet kunne ikke skrives, så dette er ikke registreret i det:</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this was not done:</source>
+        <translation>Revisionssporet kunne ikke skrives, så dette blev ikke udført:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileCheck</name>
+    <message>
+        <source>It is larger than %1 kB, far more than a settings file holds.</source>
+        <translation>Den er større end %1 kB, langt mere end en indstillingsfil indeholder.</translation>
+    </message>
+    <message>
+        <source>A serialized value in it claims more than it holds.</source>
+        <translation>En serialiseret værdi i den angiver mere, end den indeholder.</translation>
+    </message>
+    <message>
+        <source>It holds a serialized value of a kind that no settings file holds.</source>
+        <translation>Den indeholder en serialiseret værdi af en art, som ingen indstillingsfil indeholder.</translation>
+    </message>
+    <message>
+        <source>It holds serialized values nested too deeply.</source>
+        <translation>Den indeholder serialiserede værdier, der er indlejret for dybt.</translation>
+    </message>
+    <message>
+        <source>It cannot be read.</source>
+        <translation>Den kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>No private copy of it could be written.</source>
+        <translation>Der kunne ikke skrives en privat kopi af den.</translation>
     </message>
 </context>
 <context>

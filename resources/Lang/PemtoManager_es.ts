@@ -408,6 +408,41 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>Fecha</translation>
     </message>
+    <message>
+        <source>The settings file %1 was not read and was set aside as %2: %3 The program starts with its default settings.</source>
+        <translation>El archivo de configuración %1 no se ha leído y se ha apartado como %2: %3 El programa se inicia con la configuración predeterminada.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2 It could not be set aside either; move it away and start the program again.</source>
+        <translation>No se puede leer el archivo de configuración %1: %2 Tampoco se ha podido apartar; muévalo y vuelva a iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
+        <translation>No se usa el archivo de configuración compartido %1: %2 Se usa la configuración propia de este equipo.</translation>
+    </message>
+</context>
+<context>
+    <name>CFileKind</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>Es una tubería con nombre, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>Es un dispositivo, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>Es un socket, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -679,6 +714,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CInstanceLock</name>
+    <message>
+        <source>PemtoManager is already running.</source>
+        <translation>PemtoManager ya se está ejecutando.</translation>
+    </message>
+    <message>
+        <source>It opens %1.</source>
+        <translation>Abre %1.</translation>
+    </message>
+    <message>
+        <source>It could not be asked to open %1.</source>
+        <translation>No se le ha podido pedir que abra %1.</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
@@ -802,6 +852,18 @@ p, li { white-space: pre-wrap; }
         <source>Cannot write the logger PDF template %1: %2</source>
         <translation>No se puede escribir la plantilla PDF del registrador %1: %2</translation>
     </message>
+    <message>
+        <source>It cannot be read: %1</source>
+        <translation>No se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>It is too large to be a logger&apos;s data file (more than %1 MB).</source>
+        <translation>Es demasiado grande para ser el archivo de datos de un registrador (más de %1 MB).</translation>
+    </message>
+    <message>
+        <source>It is shorter than a logger&apos;s header.</source>
+        <translation>Es más corto que la cabecera de un registrador.</translation>
+    </message>
 </context>
 <context>
     <name>CMainApp</name>
@@ -822,12 +884,20 @@ p, li { white-space: pre-wrap; }
         <translation>No guardado: </translation>
     </message>
     <message>
-        <source>The logger&apos;s data file cannot be read: </source>
-        <translation>No se puede leer el archivo de datos del registrador: </translation>
-    </message>
-    <message>
         <source>Reload Logger: </source>
         <translation>Recargar registrador: </translation>
+    </message>
+    <message>
+        <source>It does not begin as this logger&apos;s data files do.</source>
+        <translation>No empieza como los archivos de datos de este registrador.</translation>
+    </message>
+    <message>
+        <source>Its contents are damaged or incomplete.</source>
+        <translation>Su contenido está dañado o incompleto.</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s data file %1 is not read: %2</source>
+        <translation>No se lee el archivo de datos %1 del registrador: %2</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2797,22 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>Falta el archivo de usuarios %1. Se rechazan los inicios de sesión.</translation>
     </message>
+    <message>
+        <source>The folder %1 is locked by another program.</source>
+        <translation>La carpeta %1 está bloqueada por otro programa.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked.</source>
+        <translation>No se puede bloquear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The user administration key cannot be kept in %1.</source>
+        <translation>No se puede guardar la clave de la administración de usuarios en %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>No se puede escribir el archivo %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -4439,10 +4525,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>No se ha podido escribir el archivo de usuarios %1. La nueva contraseña solo es válida hasta que se cierre el programa.</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so the change was not made.</source>
-        <translation>No se pudo escribir la pista de auditoría, por lo que no se hizo el cambio.</translation>
-    </message>
-    <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
@@ -4587,6 +4669,41 @@ Reinicie la aplicación...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Todavía se está escribiendo un informe: espere a que termine o cancélelo.</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this is not recorded in it:</source>
+        <translation>No se ha podido escribir la pista de auditoría, por lo que esto no ha quedado registrado en ella:</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this was not done:</source>
+        <translation>No se ha podido escribir la pista de auditoría, por lo que esto no se ha hecho:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileCheck</name>
+    <message>
+        <source>It is larger than %1 kB, far more than a settings file holds.</source>
+        <translation>Ocupa más de %1 kB, mucho más de lo que contiene un archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>A serialized value in it claims more than it holds.</source>
+        <translation>Un valor serializado que contiene declara más de lo que contiene.</translation>
+    </message>
+    <message>
+        <source>It holds a serialized value of a kind that no settings file holds.</source>
+        <translation>Contiene un valor serializado de un tipo que ningún archivo de configuración contiene.</translation>
+    </message>
+    <message>
+        <source>It holds serialized values nested too deeply.</source>
+        <translation>Contiene valores serializados anidados a demasiada profundidad.</translation>
+    </message>
+    <message>
+        <source>It cannot be read.</source>
+        <translation>No se puede leer.</translation>
+    </message>
+    <message>
+        <source>No private copy of it could be written.</source>
+        <translation>No se ha podido escribir una copia privada.</translation>
     </message>
 </context>
 <context>

@@ -408,6 +408,41 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>Date</translation>
     </message>
+    <message>
+        <source>The settings file %1 was not read and was set aside as %2: %3 The program starts with its default settings.</source>
+        <translation>Le fichier de paramètres %1 n&apos;a pas été lu et a été mis de côté sous le nom %2 : %3 Le programme démarre avec ses paramètres par défaut.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2 It could not be set aside either; move it away and start the program again.</source>
+        <translation>Le fichier de paramètres %1 ne peut pas être lu : %2 Il n&apos;a pas non plus pu être mis de côté ; déplacez-le et redémarrez le programme.</translation>
+    </message>
+    <message>
+        <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
+        <translation>Le fichier de paramètres partagé %1 n&apos;est pas utilisé : %2 Les paramètres propres à cet ordinateur sont utilisés.</translation>
+    </message>
+</context>
+<context>
+    <name>CFileKind</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>C&apos;est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>C&apos;est un tube nommé, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>C&apos;est un périphérique, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>C&apos;est un socket, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -679,6 +714,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CInstanceLock</name>
+    <message>
+        <source>PemtoManager is already running.</source>
+        <translation>PemtoManager est déjà en cours d&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>It opens %1.</source>
+        <translation>Il ouvre %1.</translation>
+    </message>
+    <message>
+        <source>It could not be asked to open %1.</source>
+        <translation>Il n&apos;a pas pu être invité à ouvrir %1.</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
@@ -802,6 +852,18 @@ p, li { white-space: pre-wrap; }
         <source>Cannot write the logger PDF template %1: %2</source>
         <translation>Impossible d&apos;écrire le modèle PDF de l&apos;enregistreur %1 : %2</translation>
     </message>
+    <message>
+        <source>It cannot be read: %1</source>
+        <translation>Il ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>It is too large to be a logger&apos;s data file (more than %1 MB).</source>
+        <translation>Il est trop volumineux pour être le fichier de données d&apos;un enregistreur (plus de %1 Mo).</translation>
+    </message>
+    <message>
+        <source>It is shorter than a logger&apos;s header.</source>
+        <translation>Il est plus court que l&apos;en-tête d&apos;un enregistreur.</translation>
+    </message>
 </context>
 <context>
     <name>CMainApp</name>
@@ -822,12 +884,20 @@ p, li { white-space: pre-wrap; }
         <translation>Non enregistré : </translation>
     </message>
     <message>
-        <source>The logger&apos;s data file cannot be read: </source>
-        <translation>Le fichier de données de l&apos;enregistreur ne peut pas être lu : </translation>
-    </message>
-    <message>
         <source>Reload Logger: </source>
         <translation>Rechargement de l&apos;enregistreur : </translation>
+    </message>
+    <message>
+        <source>It does not begin as this logger&apos;s data files do.</source>
+        <translation>Il ne commence pas comme les fichiers de données de cet enregistreur.</translation>
+    </message>
+    <message>
+        <source>Its contents are damaged or incomplete.</source>
+        <translation>Son contenu est endommagé ou incomplet.</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s data file %1 is not read: %2</source>
+        <translation>Le fichier de données %1 de l&apos;enregistreur n&apos;est pas lu : %2</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2797,22 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>Le fichier des utilisateurs %1 est manquant. Les connexions sont refusées.</translation>
     </message>
+    <message>
+        <source>The folder %1 is locked by another program.</source>
+        <translation>Le dossier %1 est verrouillé par un autre programme.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked.</source>
+        <translation>Le dossier %1 ne peut pas être verrouillé.</translation>
+    </message>
+    <message>
+        <source>The user administration key cannot be kept in %1.</source>
+        <translation>La clé de la gestion des utilisateurs ne peut pas être conservée dans %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Le fichier %1 ne peut pas être écrit : %2.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -4439,10 +4525,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Le fichier des utilisateurs %1 n&apos;a pas pu être écrit. Le nouveau mot de passe n&apos;est valable que jusqu&apos;à la fermeture du programme.</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so the change was not made.</source>
-        <translation>La piste d&apos;audit n&apos;a pas pu être écrite ; la modification n&apos;a donc pas été effectuée.</translation>
-    </message>
-    <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
@@ -4587,6 +4669,41 @@ Redémarrez l&apos;application...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Un rapport est encore en cours d&apos;écriture : attendez qu&apos;il soit terminé ou annulez-le.</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this is not recorded in it:</source>
+        <translation>La piste d&apos;audit n&apos;a pas pu être écrite ; ceci n&apos;y est donc pas consigné :</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this was not done:</source>
+        <translation>La piste d&apos;audit n&apos;a pas pu être écrite ; ceci n&apos;a donc pas été fait :</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileCheck</name>
+    <message>
+        <source>It is larger than %1 kB, far more than a settings file holds.</source>
+        <translation>Il dépasse %1 Ko, bien plus que ce que contient un fichier de paramètres.</translation>
+    </message>
+    <message>
+        <source>A serialized value in it claims more than it holds.</source>
+        <translation>Une valeur sérialisée qu&apos;il contient annonce plus qu&apos;elle ne contient.</translation>
+    </message>
+    <message>
+        <source>It holds a serialized value of a kind that no settings file holds.</source>
+        <translation>Il contient une valeur sérialisée d&apos;un type qu&apos;aucun fichier de paramètres ne contient.</translation>
+    </message>
+    <message>
+        <source>It holds serialized values nested too deeply.</source>
+        <translation>Il contient des valeurs sérialisées imbriquées trop profondément.</translation>
+    </message>
+    <message>
+        <source>It cannot be read.</source>
+        <translation>Il ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>No private copy of it could be written.</source>
+        <translation>Aucune copie privée n&apos;a pu en être écrite.</translation>
     </message>
 </context>
 <context>

@@ -408,6 +408,41 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>Data</translation>
     </message>
+    <message>
+        <source>The settings file %1 was not read and was set aside as %2: %3 The program starts with its default settings.</source>
+        <translation>Il file delle impostazioni %1 non è stato letto ed è stato messo da parte come %2: %3 Il programma si avvia con le impostazioni predefinite.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2 It could not be set aside either; move it away and start the program again.</source>
+        <translation>Il file delle impostazioni %1 non può essere letto: %2 Non è stato nemmeno possibile metterlo da parte; spostalo e riavvia il programma.</translation>
+    </message>
+    <message>
+        <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
+        <translation>Il file delle impostazioni condiviso %1 non viene usato: %2 Vengono usate le impostazioni di questo computer.</translation>
+    </message>
+</context>
+<context>
+    <name>CFileKind</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>È una cartella, non un file.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>È una named pipe, non un file.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>È un dispositivo, non un file.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>È un socket, non un file.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Non è un file normale.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -679,6 +714,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CInstanceLock</name>
+    <message>
+        <source>PemtoManager is already running.</source>
+        <translation>PemtoManager è già in esecuzione.</translation>
+    </message>
+    <message>
+        <source>It opens %1.</source>
+        <translation>Apre %1.</translation>
+    </message>
+    <message>
+        <source>It could not be asked to open %1.</source>
+        <translation>Non è stato possibile chiedergli di aprire %1.</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
@@ -802,6 +852,18 @@ p, li { white-space: pre-wrap; }
         <source>Cannot write the logger PDF template %1: %2</source>
         <translation>Impossibile scrivere il modello PDF del logger %1: %2</translation>
     </message>
+    <message>
+        <source>It cannot be read: %1</source>
+        <translation>Non può essere letto: %1</translation>
+    </message>
+    <message>
+        <source>It is too large to be a logger&apos;s data file (more than %1 MB).</source>
+        <translation>È troppo grande per essere il file dati di un logger (più di %1 MB).</translation>
+    </message>
+    <message>
+        <source>It is shorter than a logger&apos;s header.</source>
+        <translation>È più corto dell&apos;intestazione di un logger.</translation>
+    </message>
 </context>
 <context>
     <name>CMainApp</name>
@@ -822,12 +884,20 @@ p, li { white-space: pre-wrap; }
         <translation>Non salvato: </translation>
     </message>
     <message>
-        <source>The logger&apos;s data file cannot be read: </source>
-        <translation>Impossibile leggere il file dati del logger: </translation>
-    </message>
-    <message>
         <source>Reload Logger: </source>
         <translation>Ricaricamento logger: </translation>
+    </message>
+    <message>
+        <source>It does not begin as this logger&apos;s data files do.</source>
+        <translation>Non inizia come i file dati di questo logger.</translation>
+    </message>
+    <message>
+        <source>Its contents are damaged or incomplete.</source>
+        <translation>Il contenuto è danneggiato o incompleto.</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s data file %1 is not read: %2</source>
+        <translation>Il file dati %1 del logger non viene letto: %2</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2797,22 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>Il file utenti %1 è mancante. Gli accessi sono rifiutati.</translation>
     </message>
+    <message>
+        <source>The folder %1 is locked by another program.</source>
+        <translation>La cartella %1 è bloccata da un altro programma.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked.</source>
+        <translation>Impossibile bloccare la cartella %1.</translation>
+    </message>
+    <message>
+        <source>The user administration key cannot be kept in %1.</source>
+        <translation>La chiave della gestione utenti non può essere conservata in %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Impossibile scrivere il file %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -4439,10 +4525,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Non è stato possibile scrivere il file utenti %1. La nuova password vale solo fino alla chiusura del programma.</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so the change was not made.</source>
-        <translation>Impossibile scrivere l&apos;audit trail, quindi la modifica non è stata effettuata.</translation>
-    </message>
-    <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
@@ -4587,6 +4669,41 @@ Riavviare l&apos;applicazione...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Un report è ancora in fase di scrittura: attendere oppure annullarlo.</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this is not recorded in it:</source>
+        <translation>Non è stato possibile scrivere l&apos;audit trail, quindi questo non vi è registrato:</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this was not done:</source>
+        <translation>Non è stato possibile scrivere l&apos;audit trail, quindi questo non è stato eseguito:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileCheck</name>
+    <message>
+        <source>It is larger than %1 kB, far more than a settings file holds.</source>
+        <translation>È più grande di %1 kB, molto più di quanto contenga un file delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>A serialized value in it claims more than it holds.</source>
+        <translation>Un valore serializzato al suo interno dichiara più di quanto contenga.</translation>
+    </message>
+    <message>
+        <source>It holds a serialized value of a kind that no settings file holds.</source>
+        <translation>Contiene un valore serializzato di un tipo che nessun file delle impostazioni contiene.</translation>
+    </message>
+    <message>
+        <source>It holds serialized values nested too deeply.</source>
+        <translation>Contiene valori serializzati annidati troppo in profondità.</translation>
+    </message>
+    <message>
+        <source>It cannot be read.</source>
+        <translation>Non può essere letto.</translation>
+    </message>
+    <message>
+        <source>No private copy of it could be written.</source>
+        <translation>Non è stato possibile scriverne una copia privata.</translation>
     </message>
 </context>
 <context>

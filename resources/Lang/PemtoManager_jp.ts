@@ -408,6 +408,41 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>日付</translation>
     </message>
+    <message>
+        <source>The settings file %1 was not read and was set aside as %2: %3 The program starts with its default settings.</source>
+        <translation>設定ファイル %1 は読み込まれず、%2 として退避されました: %3 プログラムは既定の設定で起動します。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2 It could not be set aside either; move it away and start the program again.</source>
+        <translation>設定ファイル %1 を読み込めません: %2 退避することもできませんでした。ファイルを移動してから、プログラムを再起動してください。</translation>
+    </message>
+    <message>
+        <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
+        <translation>共有設定ファイル %1 は使用されません: %2 このコンピューター自身の設定が使用されます。</translation>
+    </message>
+</context>
+<context>
+    <name>CFileKind</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>ファイルではなくフォルダーです。</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>ファイルではなく名前付きパイプです。</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>ファイルではなくデバイスです。</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>ファイルではなくソケットです。</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>通常のファイルではありません。</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -679,6 +714,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CInstanceLock</name>
+    <message>
+        <source>PemtoManager is already running.</source>
+        <translation>PemtoManager は既に実行中です。</translation>
+    </message>
+    <message>
+        <source>It opens %1.</source>
+        <translation>%1 を開きます。</translation>
+    </message>
+    <message>
+        <source>It could not be asked to open %1.</source>
+        <translation>%1 を開くよう依頼できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
@@ -802,6 +852,18 @@ p, li { white-space: pre-wrap; }
         <source>Cannot write the logger PDF template %1: %2</source>
         <translation>ロガー PDF テンプレート %1 を書き込めません: %2</translation>
     </message>
+    <message>
+        <source>It cannot be read: %1</source>
+        <translation>読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>It is too large to be a logger&apos;s data file (more than %1 MB).</source>
+        <translation>ロガーのデータファイルとしては大きすぎます（%1 MB 超）。</translation>
+    </message>
+    <message>
+        <source>It is shorter than a logger&apos;s header.</source>
+        <translation>ロガーのヘッダーより短いファイルです。</translation>
+    </message>
 </context>
 <context>
     <name>CMainApp</name>
@@ -822,12 +884,20 @@ p, li { white-space: pre-wrap; }
         <translation>保存されていません: </translation>
     </message>
     <message>
-        <source>The logger&apos;s data file cannot be read: </source>
-        <translation>ロガーのデータファイルを読み込めません: </translation>
-    </message>
-    <message>
         <source>Reload Logger: </source>
         <translation>ロガーの再読み込み: </translation>
+    </message>
+    <message>
+        <source>It does not begin as this logger&apos;s data files do.</source>
+        <translation>このロガーのデータファイルの先頭と一致しません。</translation>
+    </message>
+    <message>
+        <source>Its contents are damaged or incomplete.</source>
+        <translation>内容が破損しているか不完全です。</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s data file %1 is not read: %2</source>
+        <translation>ロガーのデータファイル %1 は読み込まれません: %2</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2797,22 @@ Enter old password and two times the new one.</source>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>ユーザーファイル %1 がありません。ログインは拒否されます。</translation>
     </message>
+    <message>
+        <source>The folder %1 is locked by another program.</source>
+        <translation>フォルダー %1 は別のプログラムによってロックされています。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked.</source>
+        <translation>フォルダー %1 をロックできません。</translation>
+    </message>
+    <message>
+        <source>The user administration key cannot be kept in %1.</source>
+        <translation>ユーザー管理キーを %1 に保存できません。</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>ファイル %1 に書き込めません: %2。</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -4439,10 +4525,6 @@ Enter old password and two times the new one.</source>
         <translation>ユーザーファイル %1 を書き込めませんでした。新しいパスワードはプログラム終了までのみ有効です。</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so the change was not made.</source>
-        <translation>監査証跡に書き込めなかったため、変更は行われませんでした。</translation>
-    </message>
-    <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
@@ -4587,6 +4669,41 @@ Restart the Application...</source>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>レポートを書き込み中です。完了を待つか、キャンセルしてください。</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this is not recorded in it:</source>
+        <translation>監査証跡に書き込めなかったため、次の内容は記録されていません:</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this was not done:</source>
+        <translation>監査証跡に書き込めなかったため、次の操作は実行されませんでした:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileCheck</name>
+    <message>
+        <source>It is larger than %1 kB, far more than a settings file holds.</source>
+        <translation>%1 kB を超えており、設定ファイルとしては大きすぎます。</translation>
+    </message>
+    <message>
+        <source>A serialized value in it claims more than it holds.</source>
+        <translation>含まれるシリアル化された値が、実際の内容より多くを宣言しています。</translation>
+    </message>
+    <message>
+        <source>It holds a serialized value of a kind that no settings file holds.</source>
+        <translation>設定ファイルには含まれない種類のシリアル化された値を含んでいます。</translation>
+    </message>
+    <message>
+        <source>It holds serialized values nested too deeply.</source>
+        <translation>入れ子が深すぎるシリアル化された値を含んでいます。</translation>
+    </message>
+    <message>
+        <source>It cannot be read.</source>
+        <translation>読み取れません。</translation>
+    </message>
+    <message>
+        <source>No private copy of it could be written.</source>
+        <translation>その非公開のコピーを書き込めませんでした。</translation>
     </message>
 </context>
 <context>

@@ -408,6 +408,41 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>Datum</translation>
     </message>
+    <message>
+        <source>The settings file %1 was not read and was set aside as %2: %3 The program starts with its default settings.</source>
+        <translation>Het instellingenbestand %1 is niet gelezen en opzijgezet als %2: %3 Het programma start met de standaardinstellingen.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2 It could not be set aside either; move it away and start the program again.</source>
+        <translation>Het instellingenbestand %1 kan niet worden gelezen: %2 Het kon ook niet opzij worden gezet; verplaats het en start het programma opnieuw.</translation>
+    </message>
+    <message>
+        <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
+        <translation>Het gedeelde instellingenbestand %1 wordt niet gebruikt: %2 De eigen instellingen van deze computer worden gebruikt.</translation>
+    </message>
+</context>
+<context>
+    <name>CFileKind</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Het is een map, geen bestand.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>Het is een named pipe, geen bestand.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>Het is een apparaat, geen bestand.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>Het is een socket, geen bestand.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Het is geen gewoon bestand.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -679,6 +714,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CInstanceLock</name>
+    <message>
+        <source>PemtoManager is already running.</source>
+        <translation>PemtoManager is al actief.</translation>
+    </message>
+    <message>
+        <source>It opens %1.</source>
+        <translation>Het opent %1.</translation>
+    </message>
+    <message>
+        <source>It could not be asked to open %1.</source>
+        <translation>Het kon niet worden gevraagd %1 te openen.</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
@@ -802,6 +852,18 @@ p, li { white-space: pre-wrap; }
         <source>Cannot write the logger PDF template %1: %2</source>
         <translation>Kan het PDF-sjabloon %1 van de logger niet schrijven: %2</translation>
     </message>
+    <message>
+        <source>It cannot be read: %1</source>
+        <translation>Het kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>It is too large to be a logger&apos;s data file (more than %1 MB).</source>
+        <translation>Het is te groot voor het gegevensbestand van een logger (meer dan %1 MB).</translation>
+    </message>
+    <message>
+        <source>It is shorter than a logger&apos;s header.</source>
+        <translation>Het is korter dan de header van een logger.</translation>
+    </message>
 </context>
 <context>
     <name>CMainApp</name>
@@ -822,12 +884,20 @@ p, li { white-space: pre-wrap; }
         <translation>Niet opgeslagen: </translation>
     </message>
     <message>
-        <source>The logger&apos;s data file cannot be read: </source>
-        <translation>Het gegevensbestand van de logger kan niet worden gelezen: </translation>
-    </message>
-    <message>
         <source>Reload Logger: </source>
         <translation>Logger opnieuw laden: </translation>
+    </message>
+    <message>
+        <source>It does not begin as this logger&apos;s data files do.</source>
+        <translation>Het begint niet zoals de gegevensbestanden van deze logger.</translation>
+    </message>
+    <message>
+        <source>Its contents are damaged or incomplete.</source>
+        <translation>De inhoud is beschadigd of onvolledig.</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s data file %1 is not read: %2</source>
+        <translation>Het gegevensbestand %1 van de logger wordt niet gelezen: %2</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2797,22 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>Het gebruikersbestand %1 ontbreekt. Aanmelden wordt geweigerd.</translation>
     </message>
+    <message>
+        <source>The folder %1 is locked by another program.</source>
+        <translation>De map %1 is vergrendeld door een ander programma.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked.</source>
+        <translation>De map %1 kan niet worden vergrendeld.</translation>
+    </message>
+    <message>
+        <source>The user administration key cannot be kept in %1.</source>
+        <translation>De sleutel van het gebruikersbeheer kan niet in %1 worden bewaard.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Het bestand %1 kan niet worden geschreven: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -4439,10 +4525,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Het gebruikersbestand %1 kon niet worden geschreven. Het nieuwe wachtwoord geldt alleen tot het programma wordt afgesloten.</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so the change was not made.</source>
-        <translation>De audittrail kon niet worden geschreven, dus de wijziging is niet doorgevoerd.</translation>
-    </message>
-    <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
@@ -4587,6 +4669,41 @@ Start de applicatie opnieuw...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Er wordt nog een rapport geschreven: wacht tot het klaar is, of annuleer het.</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this is not recorded in it:</source>
+        <translation>De audittrail kon niet worden geschreven, dus dit is er niet in vastgelegd:</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this was not done:</source>
+        <translation>De audittrail kon niet worden geschreven, dus dit is niet uitgevoerd:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileCheck</name>
+    <message>
+        <source>It is larger than %1 kB, far more than a settings file holds.</source>
+        <translation>Het is groter dan %1 kB, veel meer dan een instellingenbestand bevat.</translation>
+    </message>
+    <message>
+        <source>A serialized value in it claims more than it holds.</source>
+        <translation>Een geserialiseerde waarde erin claimt meer dan die bevat.</translation>
+    </message>
+    <message>
+        <source>It holds a serialized value of a kind that no settings file holds.</source>
+        <translation>Het bevat een geserialiseerde waarde van een soort die geen instellingenbestand bevat.</translation>
+    </message>
+    <message>
+        <source>It holds serialized values nested too deeply.</source>
+        <translation>Het bevat te diep geneste geserialiseerde waarden.</translation>
+    </message>
+    <message>
+        <source>It cannot be read.</source>
+        <translation>Het kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>No private copy of it could be written.</source>
+        <translation>Er kon geen eigen kopie van worden geschreven.</translation>
     </message>
 </context>
 <context>

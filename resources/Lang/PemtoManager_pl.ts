@@ -408,6 +408,41 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>Data</translation>
     </message>
+    <message>
+        <source>The settings file %1 was not read and was set aside as %2: %3 The program starts with its default settings.</source>
+        <translation>Plik ustawień %1 nie został odczytany i został odłożony jako %2: %3 Program uruchamia się z ustawieniami domyślnymi.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2 It could not be set aside either; move it away and start the program again.</source>
+        <translation>Nie można odczytać pliku ustawień %1: %2 Nie udało się go też odłożyć; przenieś go w inne miejsce i uruchom program ponownie.</translation>
+    </message>
+    <message>
+        <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
+        <translation>Wspólny plik ustawień %1 nie jest używany: %2 Używane są własne ustawienia tego komputera.</translation>
+    </message>
+</context>
+<context>
+    <name>CFileKind</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>To jest folder, a nie plik.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>To jest potok nazwany, a nie plik.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>To jest urządzenie, a nie plik.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>To jest gniazdo, a nie plik.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>To nie jest zwykły plik.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -679,6 +714,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CInstanceLock</name>
+    <message>
+        <source>PemtoManager is already running.</source>
+        <translation>PemtoManager jest już uruchomiony.</translation>
+    </message>
+    <message>
+        <source>It opens %1.</source>
+        <translation>Otwiera plik %1.</translation>
+    </message>
+    <message>
+        <source>It could not be asked to open %1.</source>
+        <translation>Nie udało się poprosić go o otwarcie pliku %1.</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
@@ -802,6 +852,18 @@ p, li { white-space: pre-wrap; }
         <source>Cannot write the logger PDF template %1: %2</source>
         <translation>Nie można zapisać szablonu PDF rejestratora %1: %2</translation>
     </message>
+    <message>
+        <source>It cannot be read: %1</source>
+        <translation>Nie można go odczytać: %1</translation>
+    </message>
+    <message>
+        <source>It is too large to be a logger&apos;s data file (more than %1 MB).</source>
+        <translation>Jest zbyt duży jak na plik danych rejestratora (ponad %1 MB).</translation>
+    </message>
+    <message>
+        <source>It is shorter than a logger&apos;s header.</source>
+        <translation>Jest krótszy niż nagłówek rejestratora.</translation>
+    </message>
 </context>
 <context>
     <name>CMainApp</name>
@@ -822,12 +884,20 @@ p, li { white-space: pre-wrap; }
         <translation>Nie zapisano: </translation>
     </message>
     <message>
-        <source>The logger&apos;s data file cannot be read: </source>
-        <translation>Nie można odczytać pliku danych rejestratora: </translation>
-    </message>
-    <message>
         <source>Reload Logger: </source>
         <translation>Ponowne wczytanie rejestratora: </translation>
+    </message>
+    <message>
+        <source>It does not begin as this logger&apos;s data files do.</source>
+        <translation>Nie zaczyna się tak jak pliki danych tego rejestratora.</translation>
+    </message>
+    <message>
+        <source>Its contents are damaged or incomplete.</source>
+        <translation>Jego zawartość jest uszkodzona lub niekompletna.</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s data file %1 is not read: %2</source>
+        <translation>Plik danych rejestratora %1 nie jest odczytywany: %2</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2797,22 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>Brak pliku użytkowników %1. Logowanie jest zablokowane.</translation>
     </message>
+    <message>
+        <source>The folder %1 is locked by another program.</source>
+        <translation>Folder %1 jest zablokowany przez inny program.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked.</source>
+        <translation>Nie można zablokować folderu %1.</translation>
+    </message>
+    <message>
+        <source>The user administration key cannot be kept in %1.</source>
+        <translation>Nie można przechować klucza zarządzania użytkownikami w %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Nie można zapisać pliku %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -4439,10 +4525,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Nie można zapisać pliku użytkowników %1. Nowe hasło obowiązuje tylko do zamknięcia programu.</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so the change was not made.</source>
-        <translation>Nie można było zapisać ścieżki audytu, więc zmiany nie wprowadzono.</translation>
-    </message>
-    <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
@@ -4587,6 +4669,41 @@ Uruchom ponownie aplikację...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Raport jest nadal zapisywany: poczekaj na zakończenie lub anuluj go.</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this is not recorded in it:</source>
+        <translation>Nie można było zapisać ścieżki audytu, więc to nie zostało w niej odnotowane:</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this was not done:</source>
+        <translation>Nie można było zapisać ścieżki audytu, więc tego nie wykonano:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileCheck</name>
+    <message>
+        <source>It is larger than %1 kB, far more than a settings file holds.</source>
+        <translation>Jest większy niż %1 kB, znacznie więcej, niż zawiera plik ustawień.</translation>
+    </message>
+    <message>
+        <source>A serialized value in it claims more than it holds.</source>
+        <translation>Zserializowana wartość w nim deklaruje więcej, niż zawiera.</translation>
+    </message>
+    <message>
+        <source>It holds a serialized value of a kind that no settings file holds.</source>
+        <translation>Zawiera zserializowaną wartość rodzaju, którego nie zawiera żaden plik ustawień.</translation>
+    </message>
+    <message>
+        <source>It holds serialized values nested too deeply.</source>
+        <translation>Zawiera zbyt głęboko zagnieżdżone wartości zserializowane.</translation>
+    </message>
+    <message>
+        <source>It cannot be read.</source>
+        <translation>Nie można go odczytać.</translation>
+    </message>
+    <message>
+        <source>No private copy of it could be written.</source>
+        <translation>Nie można było zapisać jego prywatnej kopii.</translation>
     </message>
 </context>
 <context>

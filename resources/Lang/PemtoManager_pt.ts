@@ -408,6 +408,41 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>Data</translation>
     </message>
+    <message>
+        <source>The settings file %1 was not read and was set aside as %2: %3 The program starts with its default settings.</source>
+        <translation>O ficheiro de definições %1 não foi lido e foi posto de parte como %2: %3 O programa inicia com as definições predefinidas.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2 It could not be set aside either; move it away and start the program again.</source>
+        <translation>Não é possível ler o ficheiro de definições %1: %2 Também não foi possível pô-lo de parte; mova-o e inicie o programa novamente.</translation>
+    </message>
+    <message>
+        <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
+        <translation>O ficheiro de definições partilhado %1 não é utilizado: %2 São utilizadas as definições próprias deste computador.</translation>
+    </message>
+</context>
+<context>
+    <name>CFileKind</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>É uma pasta, não um ficheiro.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>É um pipe com nome, não um ficheiro.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>É um dispositivo, não um ficheiro.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>É um socket, não um ficheiro.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Não é um ficheiro normal.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -679,6 +714,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CInstanceLock</name>
+    <message>
+        <source>PemtoManager is already running.</source>
+        <translation>O PemtoManager já está em execução.</translation>
+    </message>
+    <message>
+        <source>It opens %1.</source>
+        <translation>Vai abrir %1.</translation>
+    </message>
+    <message>
+        <source>It could not be asked to open %1.</source>
+        <translation>Não foi possível pedir-lhe que abrisse %1.</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
@@ -802,6 +852,18 @@ p, li { white-space: pre-wrap; }
         <source>Cannot write the logger PDF template %1: %2</source>
         <translation>Não é possível escrever o modelo PDF do registador %1: %2</translation>
     </message>
+    <message>
+        <source>It cannot be read: %1</source>
+        <translation>Não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>It is too large to be a logger&apos;s data file (more than %1 MB).</source>
+        <translation>É demasiado grande para ser o ficheiro de dados de um registador (mais de %1 MB).</translation>
+    </message>
+    <message>
+        <source>It is shorter than a logger&apos;s header.</source>
+        <translation>É mais curto do que o cabeçalho de um registador.</translation>
+    </message>
 </context>
 <context>
     <name>CMainApp</name>
@@ -822,12 +884,20 @@ p, li { white-space: pre-wrap; }
         <translation>Não guardado: </translation>
     </message>
     <message>
-        <source>The logger&apos;s data file cannot be read: </source>
-        <translation>Não é possível ler o ficheiro de dados do registador: </translation>
-    </message>
-    <message>
         <source>Reload Logger: </source>
         <translation>Recarregar registador: </translation>
+    </message>
+    <message>
+        <source>It does not begin as this logger&apos;s data files do.</source>
+        <translation>Não começa como os ficheiros de dados deste registador.</translation>
+    </message>
+    <message>
+        <source>Its contents are damaged or incomplete.</source>
+        <translation>O conteúdo está danificado ou incompleto.</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s data file %1 is not read: %2</source>
+        <translation>O ficheiro de dados %1 do registador não é lido: %2</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2797,22 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>O ficheiro de utilizadores %1 está em falta. Os inícios de sessão são recusados.</translation>
     </message>
+    <message>
+        <source>The folder %1 is locked by another program.</source>
+        <translation>A pasta %1 está bloqueada por outro programa.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked.</source>
+        <translation>Não é possível bloquear a pasta %1.</translation>
+    </message>
+    <message>
+        <source>The user administration key cannot be kept in %1.</source>
+        <translation>Não é possível guardar a chave da gestão de utilizadores em %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Não é possível escrever o ficheiro %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -4439,10 +4525,6 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <translation>Não foi possível escrever o ficheiro de utilizadores %1. A nova palavra-passe só é válida até o programa terminar.</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so the change was not made.</source>
-        <translation>Não foi possível escrever o registo de auditoria, pelo que a alteração não foi feita.</translation>
-    </message>
-    <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
@@ -4587,6 +4669,41 @@ Reinicie a aplicação...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Ainda está a ser escrito um relatório: aguarde ou cancele-o.</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this is not recorded in it:</source>
+        <translation>Não foi possível escrever o registo de auditoria, pelo que isto não ficou registado:</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this was not done:</source>
+        <translation>Não foi possível escrever o registo de auditoria, pelo que isto não foi feito:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileCheck</name>
+    <message>
+        <source>It is larger than %1 kB, far more than a settings file holds.</source>
+        <translation>É maior do que %1 kB, muito mais do que um ficheiro de definições contém.</translation>
+    </message>
+    <message>
+        <source>A serialized value in it claims more than it holds.</source>
+        <translation>Um valor serializado nele declara mais do que contém.</translation>
+    </message>
+    <message>
+        <source>It holds a serialized value of a kind that no settings file holds.</source>
+        <translation>Contém um valor serializado de um tipo que nenhum ficheiro de definições contém.</translation>
+    </message>
+    <message>
+        <source>It holds serialized values nested too deeply.</source>
+        <translation>Contém valores serializados aninhados demasiado profundamente.</translation>
+    </message>
+    <message>
+        <source>It cannot be read.</source>
+        <translation>Não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>No private copy of it could be written.</source>
+        <translation>Não foi possível escrever uma cópia privada dele.</translation>
     </message>
 </context>
 <context>

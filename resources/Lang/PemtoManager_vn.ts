@@ -408,6 +408,41 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>Ngày</translation>
     </message>
+    <message>
+        <source>The settings file %1 was not read and was set aside as %2: %3 The program starts with its default settings.</source>
+        <translation>Tệp cài đặt %1 không được đọc và đã được cất riêng thành %2: %3 Chương trình khởi động với cài đặt mặc định.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2 It could not be set aside either; move it away and start the program again.</source>
+        <translation>Không thể đọc tệp cài đặt %1: %2 Cũng không thể cất riêng tệp; hãy chuyển tệp đi nơi khác rồi khởi động lại chương trình.</translation>
+    </message>
+    <message>
+        <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
+        <translation>Không dùng tệp cài đặt dùng chung %1: %2 Dùng cài đặt riêng của máy tính này.</translation>
+    </message>
+</context>
+<context>
+    <name>CFileKind</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Đây là thư mục, không phải tệp.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>Đây là named pipe, không phải tệp.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>Đây là thiết bị, không phải tệp.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>Đây là socket, không phải tệp.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Đây không phải tệp thông thường.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -679,6 +714,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CInstanceLock</name>
+    <message>
+        <source>PemtoManager is already running.</source>
+        <translation>PemtoManager đang chạy rồi.</translation>
+    </message>
+    <message>
+        <source>It opens %1.</source>
+        <translation>Chương trình đó sẽ mở %1.</translation>
+    </message>
+    <message>
+        <source>It could not be asked to open %1.</source>
+        <translation>Không thể yêu cầu chương trình đó mở %1.</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
@@ -802,6 +852,18 @@ p, li { white-space: pre-wrap; }
         <source>Cannot write the logger PDF template %1: %2</source>
         <translation>Không thể ghi mẫu PDF của bộ ghi %1: %2</translation>
     </message>
+    <message>
+        <source>It cannot be read: %1</source>
+        <translation>Không thể đọc: %1</translation>
+    </message>
+    <message>
+        <source>It is too large to be a logger&apos;s data file (more than %1 MB).</source>
+        <translation>Tệp quá lớn để là tệp dữ liệu của bộ ghi (hơn %1 MB).</translation>
+    </message>
+    <message>
+        <source>It is shorter than a logger&apos;s header.</source>
+        <translation>Tệp ngắn hơn phần đầu của bộ ghi.</translation>
+    </message>
 </context>
 <context>
     <name>CMainApp</name>
@@ -822,12 +884,20 @@ p, li { white-space: pre-wrap; }
         <translation>Chưa lưu: </translation>
     </message>
     <message>
-        <source>The logger&apos;s data file cannot be read: </source>
-        <translation>Không thể đọc tệp dữ liệu của bộ ghi: </translation>
-    </message>
-    <message>
         <source>Reload Logger: </source>
         <translation>Tải lại bộ ghi: </translation>
+    </message>
+    <message>
+        <source>It does not begin as this logger&apos;s data files do.</source>
+        <translation>Phần đầu tệp không giống tệp dữ liệu của bộ ghi này.</translation>
+    </message>
+    <message>
+        <source>Its contents are damaged or incomplete.</source>
+        <translation>Nội dung bị hỏng hoặc không đầy đủ.</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s data file %1 is not read: %2</source>
+        <translation>Không đọc tệp dữ liệu %1 của bộ ghi: %2</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2797,22 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>Thiếu tệp người dùng %1. Mọi đăng nhập bị từ chối.</translation>
     </message>
+    <message>
+        <source>The folder %1 is locked by another program.</source>
+        <translation>Thư mục %1 đang bị một chương trình khác khóa.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked.</source>
+        <translation>Không thể khóa thư mục %1.</translation>
+    </message>
+    <message>
+        <source>The user administration key cannot be kept in %1.</source>
+        <translation>Không thể lưu khóa quản lý người dùng trong %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Không thể ghi tệp %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -4439,10 +4525,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Không thể ghi tệp người dùng %1. Mật khẩu mới chỉ có hiệu lực cho đến khi chương trình đóng.</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so the change was not made.</source>
-        <translation>Không thể ghi nhật ký kiểm tra nên thay đổi không được thực hiện.</translation>
-    </message>
-    <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
@@ -4587,6 +4669,41 @@ Hãy khởi động lại ứng dụng...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Báo cáo vẫn đang được ghi: hãy đợi hoặc hủy nó.</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this is not recorded in it:</source>
+        <translation>Không thể ghi nhật ký kiểm tra, nên nội dung sau không được ghi lại:</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this was not done:</source>
+        <translation>Không thể ghi nhật ký kiểm tra, nên thao tác sau không được thực hiện:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileCheck</name>
+    <message>
+        <source>It is larger than %1 kB, far more than a settings file holds.</source>
+        <translation>Tệp lớn hơn %1 kB, vượt xa dung lượng của một tệp cài đặt.</translation>
+    </message>
+    <message>
+        <source>A serialized value in it claims more than it holds.</source>
+        <translation>Một giá trị tuần tự hóa trong tệp khai báo nhiều hơn những gì nó chứa.</translation>
+    </message>
+    <message>
+        <source>It holds a serialized value of a kind that no settings file holds.</source>
+        <translation>Tệp chứa một giá trị tuần tự hóa thuộc loại mà không tệp cài đặt nào chứa.</translation>
+    </message>
+    <message>
+        <source>It holds serialized values nested too deeply.</source>
+        <translation>Tệp chứa các giá trị tuần tự hóa lồng nhau quá sâu.</translation>
+    </message>
+    <message>
+        <source>It cannot be read.</source>
+        <translation>Không thể đọc.</translation>
+    </message>
+    <message>
+        <source>No private copy of it could be written.</source>
+        <translation>Không thể ghi bản sao riêng của tệp.</translation>
     </message>
 </context>
 <context>
