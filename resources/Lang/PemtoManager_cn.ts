@@ -408,6 +408,14 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>日期</translation>
     </message>
+    <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>无法访问共享设置文件夹 %1</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>该文件被拒绝（%1）；共享设置未保存</translation>
+    </message>
 </context>
 <context>
     <name>CFileWriter</name>
@@ -4606,6 +4614,14 @@ Restart the Application...</source>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>仍在写入报告：请等待完成，或将其取消。</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1:
+%2
+Changes made now are lost when the program is started again.</source>
+        <translation>无法将首选项保存到 %1:
+%2
+现在所做的更改将在程序下次启动时丢失。</translation>
     </message>
 </context>
 <context>

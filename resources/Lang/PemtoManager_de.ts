@@ -408,6 +408,14 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>Datum</translation>
     </message>
+    <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>der freigegebene Einstellungsordner %1 ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>sie wird abgelehnt (%1); die gemeinsamen Einstellungen wurden nicht gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>CFileWriter</name>
@@ -4606,6 +4614,14 @@ Bitte starten Sie das Programm neu...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Ein Bericht wird noch geschrieben: Warten Sie, bis er fertig ist, oder brechen Sie ihn ab.</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1:
+%2
+Changes made now are lost when the program is started again.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden:
+%2
+Jetzt vorgenommene Änderungen gehen beim nächsten Programmstart verloren.</translation>
     </message>
 </context>
 <context>

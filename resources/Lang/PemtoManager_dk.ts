@@ -408,6 +408,14 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>Dato</translation>
     </message>
+    <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>den delte indstillingsmappe %1 kan ikke nås</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>den afvises (%1); de delte indstillinger blev ikke gemt</translation>
+    </message>
 </context>
 <context>
     <name>CFileWriter</name>
@@ -4606,6 +4614,14 @@ Genstart programmet...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>En rapport er stadig ved at blive skrevet: vent på den, eller annuller den.</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1:
+%2
+Changes made now are lost when the program is started again.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1:
+%2
+Ændringer, der foretages nu, går tabt, når programmet startes igen.</translation>
     </message>
 </context>
 <context>

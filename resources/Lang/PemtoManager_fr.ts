@@ -408,6 +408,14 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>Date</translation>
     </message>
+    <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>le dossier de paramètres partagé %1 est inaccessible</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>il est refusé (%1) ; les paramètres partagés n&apos;ont pas été enregistrés</translation>
+    </message>
 </context>
 <context>
     <name>CFileWriter</name>
@@ -4606,6 +4614,14 @@ Redémarrez l&apos;application...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Un rapport est encore en cours d&apos;écriture : attendez qu&apos;il soit terminé ou annulez-le.</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1:
+%2
+Changes made now are lost when the program is started again.</source>
+        <translation>Les préférences n&apos;ont pas pu être enregistrées dans %1 :
+%2
+Les modifications faites maintenant seront perdues au prochain démarrage du programme.</translation>
     </message>
 </context>
 <context>

@@ -408,6 +408,14 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>Data</translation>
     </message>
+    <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>la cartella delle impostazioni condivisa %1 non è raggiungibile</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>viene rifiutato (%1); le impostazioni condivise non sono state salvate</translation>
+    </message>
 </context>
 <context>
     <name>CFileWriter</name>
@@ -4606,6 +4614,14 @@ Riavviare l&apos;applicazione...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Un report è ancora in fase di scrittura: attendere oppure annullarlo.</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1:
+%2
+Changes made now are lost when the program is started again.</source>
+        <translation>Non è stato possibile salvare le preferenze in %1:
+%2
+Le modifiche fatte ora andranno perse al prossimo avvio del programma.</translation>
     </message>
 </context>
 <context>

@@ -408,6 +408,14 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>Datum</translation>
     </message>
+    <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>de gedeelde instellingenmap %1 is niet bereikbaar</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>het wordt geweigerd (%1); de gedeelde instellingen zijn niet opgeslagen</translation>
+    </message>
 </context>
 <context>
     <name>CFileWriter</name>
@@ -4606,6 +4614,14 @@ Start de applicatie opnieuw...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Er wordt nog een rapport geschreven: wacht tot het klaar is, of annuleer het.</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1:
+%2
+Changes made now are lost when the program is started again.</source>
+        <translation>De voorkeuren konden niet worden opgeslagen in %1:
+%2
+Wijzigingen die u nu aanbrengt, gaan verloren wanneer het programma opnieuw wordt gestart.</translation>
     </message>
 </context>
 <context>

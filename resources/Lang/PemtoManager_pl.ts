@@ -408,6 +408,14 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>Data</translation>
     </message>
+    <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>udostępniony folder ustawień %1 jest niedostępny</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>plik został odrzucony (%1); wspólne ustawienia nie zostały zapisane</translation>
+    </message>
 </context>
 <context>
     <name>CFileWriter</name>
@@ -4606,6 +4614,14 @@ Uruchom ponownie aplikację...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Raport jest nadal zapisywany: poczekaj na zakończenie lub anuluj go.</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1:
+%2
+Changes made now are lost when the program is started again.</source>
+        <translation>Nie można zapisać preferencji w %1:
+%2
+Zmiany wprowadzone teraz zostaną utracone przy następnym uruchomieniu programu.</translation>
     </message>
 </context>
 <context>

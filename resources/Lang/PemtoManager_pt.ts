@@ -408,6 +408,14 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>Data</translation>
     </message>
+    <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>a pasta de definições partilhada %1 não está acessível</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>é recusado (%1); as definições partilhadas não foram guardadas</translation>
+    </message>
 </context>
 <context>
     <name>CFileWriter</name>
@@ -4606,6 +4614,14 @@ Reinicie a aplicação...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Ainda está a ser escrito um relatório: aguarde ou cancele-o.</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1:
+%2
+Changes made now are lost when the program is started again.</source>
+        <translation>Não foi possível guardar as preferências em %1:
+%2
+As alterações feitas agora perdem-se quando o programa for iniciado de novo.</translation>
     </message>
 </context>
 <context>

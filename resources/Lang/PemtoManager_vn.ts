@@ -408,6 +408,14 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>Ngày</translation>
     </message>
+    <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>không truy cập được thư mục cài đặt dùng chung %1</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>tệp bị từ chối (%1); cài đặt dùng chung chưa được lưu</translation>
+    </message>
 </context>
 <context>
     <name>CFileWriter</name>
@@ -4606,6 +4614,14 @@ Hãy khởi động lại ứng dụng...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Báo cáo vẫn đang được ghi: hãy đợi hoặc hủy nó.</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1:
+%2
+Changes made now are lost when the program is started again.</source>
+        <translation>Không thể lưu tùy chọn vào %1:
+%2
+Các thay đổi thực hiện bây giờ sẽ bị mất khi chương trình được khởi động lại.</translation>
     </message>
 </context>
 <context>
