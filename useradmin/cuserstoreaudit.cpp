@@ -120,6 +120,7 @@ bool CUserStore::AddAuditTrail(const QString& text, QString* reason)
             *reason = why;
         return false;
     };
+    m_writeError.clear();
     const QByteArray key = Key();
     if (key.isEmpty())
         return fail(tr("The user administration key cannot be kept in %1.")
@@ -128,19 +129,23 @@ bool CUserStore::AddAuditTrail(const QString& text, QString* reason)
     const auto lock = LockFolder(&why);
     if (!lock)
         return fail(why);
-    const qint64 offset = QFileInfo(path).isFile() ? QFileInfo(path).size() : 0;
+    const bool existed = QFileInfo(path).isFile();
+    const qint64 offset = existed ? QFileInfo(path).size() : 0;
     const auto unwritable = [&fail](const QString& file, const QString& error) {
         return fail(tr("The file %1 cannot be written: %2.").arg(QDir::toNativeSeparators(file), error));
     };
-    if (!CFile::AppendTextToFile(path, entry, &why))
-        return unwritable(path, why);
+    if (!CFile::AppendTextToFile(path, entry, &m_writeError))
+        return unwritable(path, m_writeError);
     const QByteArray bytes = entry.toUtf8();
     const QByteArray chain = ReadAll(chainPath);
     const QByteArray link = AuditChain::Link(key, AuditChain::LastLink(chain, day), bytes);
-    if (!CFile::AppendTextToFile(chainPath, QString::fromLatin1(AuditChain::Line(offset, bytes.size(), link)), &why)) {
+    if (!CFile::AppendTextToFile(chainPath, QString::fromLatin1(AuditChain::Line(offset, bytes.size(), link)), &m_writeError)) {
         // An entry without its link would read as tampered with; take it back.
-        QFile::resize(path, offset);
-        return unwritable(chainPath, why);
+        if (existed)
+            QFile::resize(path, offset);
+        else
+            QFile::remove(path);
+        return unwritable(chainPath, m_writeError);
     }
     RestrictFile(path);
     RestrictFile(chainPath);

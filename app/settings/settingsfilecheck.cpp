@@ -477,7 +477,7 @@ QString FileProblem(const QString& path)
     return {};
 }
 
-QString CheckedCopy(const QString& path, QTemporaryFile& copy, QByteArray* checked)
+QString CheckedBytes(const QString& path, QByteArray* checked)
 {
     const QString refused = FileProblem(path);
     if (!refused.isEmpty())
@@ -492,6 +492,15 @@ QString CheckedCopy(const QString& path, QTemporaryFile& copy, QByteArray* check
     if (bytes.size() > MaxFileSize)
         return TooLarge();
     const QString problem = Problem(bytes);
+    if (problem.isEmpty())
+        *checked = bytes;
+    return problem;
+}
+
+QString CheckedCopy(const QString& path, QTemporaryFile& copy, QByteArray* checked)
+{
+    QByteArray bytes;
+    const QString problem = CheckedBytes(path, &bytes);
     if (!problem.isEmpty())
         return problem;
     if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())

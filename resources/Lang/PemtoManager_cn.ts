@@ -420,6 +420,14 @@ p, li { white-space: pre-wrap; }
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>未使用共享设置文件 %1：%2 将使用本计算机自己的设置。</translation>
     </message>
+    <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>无法访问共享设置文件夹 %1</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>该文件被拒绝（%1）；共享设置未保存</translation>
+    </message>
 </context>
 <context>
     <name>CFileKind</name>
@@ -442,6 +450,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>It is not a regular file.</source>
         <translation>它不是普通文件。</translation>
+    </message>
+</context>
+<context>
+    <name>CFileWriter</name>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>%2 字节中只有 %1 字节写入了磁盘</translation>
+    </message>
+    <message>
+        <source>a change lies outside the file</source>
+        <translation>修改位置超出文件范围</translation>
+    </message>
+    <message>
+        <source>the file could not be written in full</source>
+        <translation>文件未能完整写入</translation>
     </message>
 </context>
 <context>
@@ -2813,6 +2836,10 @@ Enter old password and two times the new one.</source>
         <source>The file %1 cannot be written: %2.</source>
         <translation>无法写入文件 %1：%2。</translation>
     </message>
+    <message>
+        <source>The backup could not be restored: %1. Nothing was restored.</source>
+        <translation>无法恢复备份：%1。未恢复任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -4677,6 +4704,14 @@ Restart the Application...</source>
     <message>
         <source>The audit trail could not be written, so this was not done:</source>
         <translation>无法写入审计追踪，因此未执行以下操作:</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1:
+%2
+Changes made now are lost when the program is started again.</source>
+        <translation>无法将首选项保存到 %1:
+%2
+现在所做的更改将在程序下次启动时丢失。</translation>
     </message>
 </context>
 <context>

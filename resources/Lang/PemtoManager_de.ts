@@ -420,6 +420,14 @@ p, li { white-space: pre-wrap; }
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>Die gemeinsame Einstellungsdatei %1 wird nicht verwendet: %2 Es werden die eigenen Einstellungen dieses Computers verwendet.</translation>
     </message>
+    <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>der freigegebene Einstellungsordner %1 ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>sie wird abgelehnt (%1); die gemeinsamen Einstellungen wurden nicht gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>CFileKind</name>
@@ -442,6 +450,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>It is not a regular file.</source>
         <translation>Es ist keine gewöhnliche Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>CFileWriter</name>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>nur %1 von %2 Bytes wurden auf den Datenträger geschrieben</translation>
+    </message>
+    <message>
+        <source>a change lies outside the file</source>
+        <translation>eine Änderung liegt außerhalb der Datei</translation>
+    </message>
+    <message>
+        <source>the file could not be written in full</source>
+        <translation>die Datei konnte nicht vollständig geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -2813,6 +2836,10 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <source>The file %1 cannot be written: %2.</source>
         <translation>Die Datei %1 kann nicht geschrieben werden: %2.</translation>
     </message>
+    <message>
+        <source>The backup could not be restored: %1. Nothing was restored.</source>
+        <translation>Die Sicherung konnte nicht wiederhergestellt werden: %1. Es wurde nichts wiederhergestellt.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -4677,6 +4704,14 @@ Bitte starten Sie das Programm neu...</translation>
     <message>
         <source>The audit trail could not be written, so this was not done:</source>
         <translation>Der Audit-Trail konnte nicht geschrieben werden, daher wurde dies nicht ausgeführt:</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1:
+%2
+Changes made now are lost when the program is started again.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden:
+%2
+Jetzt vorgenommene Änderungen gehen beim nächsten Programmstart verloren.</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,14 @@ p, li { white-space: pre-wrap; }
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>Den delte indstillingsfil %1 bruges ikke: %2 Denne computers egne indstillinger bruges.</translation>
     </message>
+    <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>den delte indstillingsmappe %1 kan ikke nås</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>den afvises (%1); de delte indstillinger blev ikke gemt</translation>
+    </message>
 </context>
 <context>
     <name>CFileKind</name>
@@ -442,6 +450,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>It is not a regular file.</source>
         <translation>Det er ikke en almindelig fil.</translation>
+    </message>
+</context>
+<context>
+    <name>CFileWriter</name>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>kun %1 af %2 byte nåede disken</translation>
+    </message>
+    <message>
+        <source>a change lies outside the file</source>
+        <translation>en ændring ligger uden for filen</translation>
+    </message>
+    <message>
+        <source>the file could not be written in full</source>
+        <translation>filen kunne ikke skrives helt</translation>
     </message>
 </context>
 <context>
@@ -2813,6 +2836,10 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <source>The file %1 cannot be written: %2.</source>
         <translation>Filen %1 kan ikke skrives: %2.</translation>
     </message>
+    <message>
+        <source>The backup could not be restored: %1. Nothing was restored.</source>
+        <translation>Sikkerhedskopien kunne ikke gendannes: %1. Intet blev gendannet.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -4677,6 +4704,14 @@ Genstart programmet...</translation>
     <message>
         <source>The audit trail could not be written, so this was not done:</source>
         <translation>Revisionssporet kunne ikke skrives, så dette blev ikke udført:</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1:
+%2
+Changes made now are lost when the program is started again.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1:
+%2
+Ændringer, der foretages nu, går tabt, når programmet startes igen.</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,14 @@ p, li { white-space: pre-wrap; }
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>No se usa el archivo de configuración compartido %1: %2 Se usa la configuración propia de este equipo.</translation>
     </message>
+    <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>no se puede acceder a la carpeta de configuración compartida %1</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>se rechaza (%1); la configuración compartida no se guardó</translation>
+    </message>
 </context>
 <context>
     <name>CFileKind</name>
@@ -442,6 +450,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>It is not a regular file.</source>
         <translation>No es un archivo normal.</translation>
+    </message>
+</context>
+<context>
+    <name>CFileWriter</name>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>solo %1 de %2 bytes llegaron al disco</translation>
+    </message>
+    <message>
+        <source>a change lies outside the file</source>
+        <translation>un cambio queda fuera del archivo</translation>
+    </message>
+    <message>
+        <source>the file could not be written in full</source>
+        <translation>no se pudo escribir el archivo completo</translation>
     </message>
 </context>
 <context>
@@ -2813,6 +2836,10 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <source>The file %1 cannot be written: %2.</source>
         <translation>No se puede escribir el archivo %1: %2.</translation>
     </message>
+    <message>
+        <source>The backup could not be restored: %1. Nothing was restored.</source>
+        <translation>No se pudo restaurar la copia de seguridad: %1. No se restauró nada.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -4677,6 +4704,14 @@ Reinicie la aplicación...</translation>
     <message>
         <source>The audit trail could not be written, so this was not done:</source>
         <translation>No se ha podido escribir la pista de auditoría, por lo que esto no se ha hecho:</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1:
+%2
+Changes made now are lost when the program is started again.</source>
+        <translation>No se pudieron guardar las preferencias en %1:
+%2
+Los cambios que haga ahora se perderán cuando el programa se vuelva a iniciar.</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,14 @@ p, li { white-space: pre-wrap; }
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>Le fichier de paramètres partagé %1 n&apos;est pas utilisé : %2 Les paramètres propres à cet ordinateur sont utilisés.</translation>
     </message>
+    <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>le dossier de paramètres partagé %1 est inaccessible</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>il est refusé (%1) ; les paramètres partagés n&apos;ont pas été enregistrés</translation>
+    </message>
 </context>
 <context>
     <name>CFileKind</name>
@@ -442,6 +450,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>It is not a regular file.</source>
         <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+</context>
+<context>
+    <name>CFileWriter</name>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>seuls %1 octets sur %2 ont été écrits sur le disque</translation>
+    </message>
+    <message>
+        <source>a change lies outside the file</source>
+        <translation>une modification se trouve hors du fichier</translation>
+    </message>
+    <message>
+        <source>the file could not be written in full</source>
+        <translation>le fichier n&apos;a pas pu être écrit en entier</translation>
     </message>
 </context>
 <context>
@@ -2813,6 +2836,10 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <source>The file %1 cannot be written: %2.</source>
         <translation>Le fichier %1 ne peut pas être écrit : %2.</translation>
     </message>
+    <message>
+        <source>The backup could not be restored: %1. Nothing was restored.</source>
+        <translation>La sauvegarde n&apos;a pas pu être restaurée : %1. Rien n&apos;a été restauré.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -4677,6 +4704,14 @@ Redémarrez l&apos;application...</translation>
     <message>
         <source>The audit trail could not be written, so this was not done:</source>
         <translation>La piste d&apos;audit n&apos;a pas pu être écrite ; ceci n&apos;a donc pas été fait :</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1:
+%2
+Changes made now are lost when the program is started again.</source>
+        <translation>Les préférences n&apos;ont pas pu être enregistrées dans %1 :
+%2
+Les modifications faites maintenant seront perdues au prochain démarrage du programme.</translation>
     </message>
 </context>
 <context>

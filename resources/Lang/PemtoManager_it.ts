@@ -420,6 +420,14 @@ p, li { white-space: pre-wrap; }
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>Il file delle impostazioni condiviso %1 non viene usato: %2 Vengono usate le impostazioni di questo computer.</translation>
     </message>
+    <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>la cartella delle impostazioni condivisa %1 non è raggiungibile</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>viene rifiutato (%1); le impostazioni condivise non sono state salvate</translation>
+    </message>
 </context>
 <context>
     <name>CFileKind</name>
@@ -442,6 +450,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>It is not a regular file.</source>
         <translation>Non è un file normale.</translation>
+    </message>
+</context>
+<context>
+    <name>CFileWriter</name>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>solo %1 di %2 byte sono stati scritti sul disco</translation>
+    </message>
+    <message>
+        <source>a change lies outside the file</source>
+        <translation>una modifica è al di fuori del file</translation>
+    </message>
+    <message>
+        <source>the file could not be written in full</source>
+        <translation>non è stato possibile scrivere il file per intero</translation>
     </message>
 </context>
 <context>
@@ -2813,6 +2836,10 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <source>The file %1 cannot be written: %2.</source>
         <translation>Impossibile scrivere il file %1: %2.</translation>
     </message>
+    <message>
+        <source>The backup could not be restored: %1. Nothing was restored.</source>
+        <translation>Impossibile ripristinare il backup: %1. Non è stato ripristinato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -4677,6 +4704,14 @@ Riavviare l&apos;applicazione...</translation>
     <message>
         <source>The audit trail could not be written, so this was not done:</source>
         <translation>Non è stato possibile scrivere l&apos;audit trail, quindi questo non è stato eseguito:</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1:
+%2
+Changes made now are lost when the program is started again.</source>
+        <translation>Non è stato possibile salvare le preferenze in %1:
+%2
+Le modifiche fatte ora andranno perse al prossimo avvio del programma.</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,14 @@ p, li { white-space: pre-wrap; }
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>共有設定ファイル %1 は使用されません: %2 このコンピューター自身の設定が使用されます。</translation>
     </message>
+    <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>共有設定フォルダー %1 にアクセスできません</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>拒否されました (%1)。共有設定は保存されていません</translation>
+    </message>
 </context>
 <context>
     <name>CFileKind</name>
@@ -442,6 +450,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>It is not a regular file.</source>
         <translation>通常のファイルではありません。</translation>
+    </message>
+</context>
+<context>
+    <name>CFileWriter</name>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>%2 バイト中 %1 バイトしかディスクに書き込まれませんでした</translation>
+    </message>
+    <message>
+        <source>a change lies outside the file</source>
+        <translation>変更箇所がファイルの範囲外です</translation>
+    </message>
+    <message>
+        <source>the file could not be written in full</source>
+        <translation>ファイルを完全に書き込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -2813,6 +2836,10 @@ Enter old password and two times the new one.</source>
         <source>The file %1 cannot be written: %2.</source>
         <translation>ファイル %1 に書き込めません: %2。</translation>
     </message>
+    <message>
+        <source>The backup could not be restored: %1. Nothing was restored.</source>
+        <translation>バックアップを復元できませんでした: %1。何も復元されていません。</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -4677,6 +4704,14 @@ Restart the Application...</source>
     <message>
         <source>The audit trail could not be written, so this was not done:</source>
         <translation>監査証跡に書き込めなかったため、次の操作は実行されませんでした:</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1:
+%2
+Changes made now are lost when the program is started again.</source>
+        <translation>設定を %1 に保存できませんでした:
+%2
+今行った変更は、次にプログラムを起動したときに失われます。</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,14 @@ p, li { white-space: pre-wrap; }
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>Het gedeelde instellingenbestand %1 wordt niet gebruikt: %2 De eigen instellingen van deze computer worden gebruikt.</translation>
     </message>
+    <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>de gedeelde instellingenmap %1 is niet bereikbaar</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>het wordt geweigerd (%1); de gedeelde instellingen zijn niet opgeslagen</translation>
+    </message>
 </context>
 <context>
     <name>CFileKind</name>
@@ -442,6 +450,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>It is not a regular file.</source>
         <translation>Het is geen gewoon bestand.</translation>
+    </message>
+</context>
+<context>
+    <name>CFileWriter</name>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>slechts %1 van %2 bytes bereikten de schijf</translation>
+    </message>
+    <message>
+        <source>a change lies outside the file</source>
+        <translation>een wijziging ligt buiten het bestand</translation>
+    </message>
+    <message>
+        <source>the file could not be written in full</source>
+        <translation>het bestand kon niet volledig worden geschreven</translation>
     </message>
 </context>
 <context>
@@ -2813,6 +2836,10 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <source>The file %1 cannot be written: %2.</source>
         <translation>Het bestand %1 kan niet worden geschreven: %2.</translation>
     </message>
+    <message>
+        <source>The backup could not be restored: %1. Nothing was restored.</source>
+        <translation>De back-up kon niet worden hersteld: %1. Er is niets hersteld.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -4677,6 +4704,14 @@ Start de applicatie opnieuw...</translation>
     <message>
         <source>The audit trail could not be written, so this was not done:</source>
         <translation>De audittrail kon niet worden geschreven, dus dit is niet uitgevoerd:</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1:
+%2
+Changes made now are lost when the program is started again.</source>
+        <translation>De voorkeuren konden niet worden opgeslagen in %1:
+%2
+Wijzigingen die u nu aanbrengt, gaan verloren wanneer het programma opnieuw wordt gestart.</translation>
     </message>
 </context>
 <context>

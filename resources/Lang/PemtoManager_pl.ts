@@ -420,6 +420,14 @@ p, li { white-space: pre-wrap; }
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>Wspólny plik ustawień %1 nie jest używany: %2 Używane są własne ustawienia tego komputera.</translation>
     </message>
+    <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>udostępniony folder ustawień %1 jest niedostępny</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>plik został odrzucony (%1); wspólne ustawienia nie zostały zapisane</translation>
+    </message>
 </context>
 <context>
     <name>CFileKind</name>
@@ -442,6 +450,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>It is not a regular file.</source>
         <translation>To nie jest zwykły plik.</translation>
+    </message>
+</context>
+<context>
+    <name>CFileWriter</name>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>tylko %1 z %2 bajtów zapisano na dysku</translation>
+    </message>
+    <message>
+        <source>a change lies outside the file</source>
+        <translation>zmiana wykracza poza plik</translation>
+    </message>
+    <message>
+        <source>the file could not be written in full</source>
+        <translation>nie udało się zapisać całego pliku</translation>
     </message>
 </context>
 <context>
@@ -2813,6 +2836,10 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <source>The file %1 cannot be written: %2.</source>
         <translation>Nie można zapisać pliku %1: %2.</translation>
     </message>
+    <message>
+        <source>The backup could not be restored: %1. Nothing was restored.</source>
+        <translation>Nie można przywrócić kopii zapasowej: %1. Niczego nie przywrócono.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -4677,6 +4704,14 @@ Uruchom ponownie aplikację...</translation>
     <message>
         <source>The audit trail could not be written, so this was not done:</source>
         <translation>Nie można było zapisać ścieżki audytu, więc tego nie wykonano:</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1:
+%2
+Changes made now are lost when the program is started again.</source>
+        <translation>Nie można zapisać preferencji w %1:
+%2
+Zmiany wprowadzone teraz zostaną utracone przy następnym uruchomieniu programu.</translation>
     </message>
 </context>
 <context>

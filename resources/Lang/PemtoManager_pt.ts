@@ -420,6 +420,14 @@ p, li { white-space: pre-wrap; }
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>O ficheiro de definições partilhado %1 não é utilizado: %2 São utilizadas as definições próprias deste computador.</translation>
     </message>
+    <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>a pasta de definições partilhada %1 não está acessível</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>é recusado (%1); as definições partilhadas não foram guardadas</translation>
+    </message>
 </context>
 <context>
     <name>CFileKind</name>
@@ -442,6 +450,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>It is not a regular file.</source>
         <translation>Não é um ficheiro normal.</translation>
+    </message>
+</context>
+<context>
+    <name>CFileWriter</name>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>apenas %1 de %2 bytes chegaram ao disco</translation>
+    </message>
+    <message>
+        <source>a change lies outside the file</source>
+        <translation>uma alteração fica fora do ficheiro</translation>
+    </message>
+    <message>
+        <source>the file could not be written in full</source>
+        <translation>não foi possível escrever o ficheiro por inteiro</translation>
     </message>
 </context>
 <context>
@@ -2813,6 +2836,10 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <source>The file %1 cannot be written: %2.</source>
         <translation>Não é possível escrever o ficheiro %1: %2.</translation>
     </message>
+    <message>
+        <source>The backup could not be restored: %1. Nothing was restored.</source>
+        <translation>Não foi possível restaurar a cópia de segurança: %1. Nada foi restaurado.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -4677,6 +4704,14 @@ Reinicie a aplicação...</translation>
     <message>
         <source>The audit trail could not be written, so this was not done:</source>
         <translation>Não foi possível escrever o registo de auditoria, pelo que isto não foi feito:</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1:
+%2
+Changes made now are lost when the program is started again.</source>
+        <translation>Não foi possível guardar as preferências em %1:
+%2
+As alterações feitas agora perdem-se quando o programa for iniciado de novo.</translation>
     </message>
 </context>
 <context>

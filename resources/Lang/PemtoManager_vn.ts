@@ -420,6 +420,14 @@ p, li { white-space: pre-wrap; }
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>Không dùng tệp cài đặt dùng chung %1: %2 Dùng cài đặt riêng của máy tính này.</translation>
     </message>
+    <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>không truy cập được thư mục cài đặt dùng chung %1</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>tệp bị từ chối (%1); cài đặt dùng chung chưa được lưu</translation>
+    </message>
 </context>
 <context>
     <name>CFileKind</name>
@@ -442,6 +450,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>It is not a regular file.</source>
         <translation>Đây không phải tệp thông thường.</translation>
+    </message>
+</context>
+<context>
+    <name>CFileWriter</name>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>chỉ %1 trên %2 byte được ghi xuống đĩa</translation>
+    </message>
+    <message>
+        <source>a change lies outside the file</source>
+        <translation>một thay đổi nằm ngoài tệp</translation>
+    </message>
+    <message>
+        <source>the file could not be written in full</source>
+        <translation>không thể ghi đầy đủ tệp</translation>
     </message>
 </context>
 <context>
@@ -2813,6 +2836,10 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <source>The file %1 cannot be written: %2.</source>
         <translation>Không thể ghi tệp %1: %2.</translation>
     </message>
+    <message>
+        <source>The backup could not be restored: %1. Nothing was restored.</source>
+        <translation>Không thể khôi phục bản sao lưu: %1. Không có gì được khôi phục.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -4677,6 +4704,14 @@ Hãy khởi động lại ứng dụng...</translation>
     <message>
         <source>The audit trail could not be written, so this was not done:</source>
         <translation>Không thể ghi nhật ký kiểm tra, nên thao tác sau không được thực hiện:</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1:
+%2
+Changes made now are lost when the program is started again.</source>
+        <translation>Không thể lưu tùy chọn vào %1:
+%2
+Các thay đổi thực hiện bây giờ sẽ bị mất khi chương trình được khởi động lại.</translation>
     </message>
 </context>
 <context>
