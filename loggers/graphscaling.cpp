@@ -90,6 +90,12 @@ QDateTime TimeTick(const QDateTime& start, const QDateTime& stop, int k)
 qint64 Hundredths(double value)
 {
     const double scaled = value * 100.0;
+    // No sensor reads near the bound; a value from a damaged file still becomes an integer that
+    // the graph's arithmetic can scale without overflowing.
+    if (std::isnan(scaled))
+        return 0;
+    if (std::fabs(scaled) >= double(MaxHundredths))
+        return scaled > 0 ? MaxHundredths : -MaxHundredths;
     return qint64(scaled + (scaled >= 0 ? 1e-6 : -1e-6));
 }
 

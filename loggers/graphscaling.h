@@ -33,7 +33,9 @@ Axis HumidityAxis(int minHundredths, int maxHundredths, bool rangeOn, double ran
 QDateTime TimeTick(const QDateTime& start, const QDateTime& stop, int k);
 
 // A value in hundredths, truncated toward zero; the small nudge keeps values stored as exact
-// hundredths (0.29 is 28.999... in binary) on their own hundredth.
+// hundredths (0.29 is 28.999... in binary) on their own hundredth. Kept to +-MaxHundredths
+// (NaN gives 0), so that every conversion to an integer is defined.
+constexpr qint64 MaxHundredths = 1000000000000LL;
 qint64 Hundredths(double value);
 
 struct Histogram

@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using GraphScaling::Axis;
 
 Q_DECLARE_METATYPE(Axis)
@@ -167,6 +169,10 @@ private slots:
         QCOMPARE(GraphScaling::Hundredths(0.29), 29);
         QCOMPARE(GraphScaling::Hundredths(-0.29), -29);
         QCOMPARE(GraphScaling::Hundredths(16.409), 1640);
+        // What no sensor reads (a damaged file) still gives an integer the graph can scale.
+        QCOMPARE(GraphScaling::Hundredths(1e300), GraphScaling::MaxHundredths);
+        QCOMPARE(GraphScaling::Hundredths(-std::numeric_limits<double>::infinity()), -GraphScaling::MaxHundredths);
+        QCOMPARE(GraphScaling::Hundredths(std::numeric_limits<double>::quiet_NaN()), 0);
     }
 
     void histogramScalesToBarLength()
