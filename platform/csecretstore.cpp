@@ -25,19 +25,35 @@ QByteArray RandomBytes(int n)
     return bytes;
 }
 
-QString KeyPath()
+QString FolderOr(const QString& folder)
 {
-    return CSecretStore::Folder() + QStringLiteral("/.pemto-secret.key");
+    return folder.isEmpty() ? CSecretStore::Folder() : folder;
 }
 
-QString SecretsPath()
+QString KeyPath(const QString& folder)
 {
-    return CSecretStore::Folder() + QStringLiteral("/PemtoSecrets.ini");
+    return folder + QStringLiteral("/.pemto-secret.key");
 }
 
-QByteArray Key(bool create)
+QString SecretsPath(const QString& folder)
 {
-    QFile file(KeyPath());
+    return folder + QStringLiteral("/PemtoSecrets.ini");
+}
+
+// A missing file is made empty and owner-only before anything is written: the writers replace
+// it through a temporary file that takes the permissions of the file it replaces, so no byte
+// is ever readable by others, whatever the process's file-creation mask.
+bool EnsureOwnerOnly(const QString& path)
+{
+    if (QFileInfo::exists(path))
+        return true;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnly) || QFileInfo::exists(path);
+}
+
+QByteArray Key(const QString& folder, bool create)
+{
+    QFile file(KeyPath(folder));
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray key = file.read(KeySize + 1);
         if (key.size() == KeySize)
@@ -45,13 +61,12 @@ QByteArray Key(bool create)
     }
     if (!create)
         return {};
-    QDir().mkpath(CSecretStore::Folder());
+    QDir().mkpath(folder);
     const QByteArray key = RandomBytes(KeySize);
-    QSaveFile out(KeyPath());
-    if (!out.open(QIODevice::WriteOnly) || out.write(key) != KeySize)
+    if (!EnsureOwnerOnly(KeyPath(folder)))
         return {};
-    out.setPermissions(OwnerOnly);
-    if (!out.commit())
+    QSaveFile out(KeyPath(folder));
+    if (!out.open(QIODevice::WriteOnly) || out.write(key) != KeySize || !out.commit())
         return {};
     return key;
 }
@@ -80,11 +95,11 @@ QByteArray Mac(const QByteArray& key, const QByteArray& data)
     return QMessageAuthenticationCode::hash(data, key, QCryptographicHash::Sha256);
 }
 
-QSettings* OpenSecrets()
+std::unique_ptr<QSettings> OpenSecrets(const QString& folder)
 {
-    QDir().mkpath(CSecretStore::Folder());
-    auto* s = new QSettings(SecretsPath(), QSettings::IniFormat);
-    return s;
+    QDir().mkpath(folder);
+    EnsureOwnerOnly(SecretsPath(folder));
+    return std::make_unique<QSettings>(SecretsPath(folder), QSettings::IniFormat);
 }
 } // namespace
 
@@ -99,28 +114,31 @@ QString CSecretStore::Folder()
     return folder;
 }
 
-bool CSecretStore::Store(const QString& name, const QString& secret)
+bool CSecretStore::Store(const QString& name, const QString& secret, const QString& folder)
 {
-    const QByteArray key = Key(true);
+    const QString in = FolderOr(folder);
+    const QByteArray key = Key(in, true);
     if (key.isEmpty())
         return false;
     const QByteArray nonce = RandomBytes(NonceSize);
     const QByteArray body = nonce + Crypt(key, nonce, secret.toUtf8());
     const QByteArray sealed = body + Mac(key, name.toUtf8() + body);
-    std::unique_ptr<QSettings> s(OpenSecrets());
+    const std::unique_ptr<QSettings> s = OpenSecrets(in);
     s->setValue(name, QString::fromLatin1(sealed.toBase64()));
     s->sync();
-    QFile::setPermissions(SecretsPath(), OwnerOnly);
     return s->status() == QSettings::NoError;
 }
 
-QString CSecretStore::Load(const QString& name)
+QString CSecretStore::Load(const QString& name, const QString& folder)
 {
-    std::unique_ptr<QSettings> s(OpenSecrets());
+    const QString in = FolderOr(folder);
+    if (!QFileInfo::exists(SecretsPath(in)))
+        return {};
+    const std::unique_ptr<QSettings> s = OpenSecrets(in);
     const QByteArray sealed = QByteArray::fromBase64(s->value(name).toString().toLatin1());
     if (sealed.size() < NonceSize + MacSize)
         return {};
-    const QByteArray key = Key(false);
+    const QByteArray key = Key(in, false);
     if (key.isEmpty())
         return {};
     const QByteArray body = sealed.left(sealed.size() - MacSize);
@@ -134,14 +152,27 @@ QString CSecretStore::Load(const QString& name)
     return QString::fromUtf8(Crypt(key, body.left(NonceSize), body.mid(NonceSize)));
 }
 
-bool CSecretStore::Contains(const QString& name)
+bool CSecretStore::Contains(const QString& name, const QString& folder)
 {
-    std::unique_ptr<QSettings> s(OpenSecrets());
-    return s->contains(name);
+    const QString in = FolderOr(folder);
+    return QFileInfo::exists(SecretsPath(in)) && OpenSecrets(in)->contains(name);
 }
 
-void CSecretStore::Remove(const QString& name)
+void CSecretStore::Remove(const QString& name, const QString& folder)
 {
-    std::unique_ptr<QSettings> s(OpenSecrets());
-    s->remove(name);
+    const QString in = FolderOr(folder);
+    if (QFileInfo::exists(SecretsPath(in)))
+        OpenSecrets(in)->remove(name);
+}
+
+QStringList CSecretStore::Names(const QString& prefix, const QString& folder)
+{
+    const QString in = FolderOr(folder);
+    if (!QFileInfo::exists(SecretsPath(in)))
+        return {};
+    QStringList names;
+    for (const QString& name : OpenSecrets(in)->childKeys())
+        if (name.startsWith(prefix))
+            names.append(name);
+    return names;
 }

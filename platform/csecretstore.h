@@ -2,17 +2,25 @@
 
 #include <QString>
 
+#include <QStringList>
+
 // Keeps stored credentials protected: each secret is enciphered with a per-user random key
 // (kept in a file only the user can read, beside the settings store) and authenticated, and
-// lives in its own file, never in the settings store or the shared settings file.
+// lives in its own file, never in the settings store or the shared settings file. Both files
+// are created readable by their owner alone, before anything is written into them.
+//
+// Every function works on the store of the settings store's folder unless given another
+// folder (a store of its own, as tests give each simulated computer).
 class CSecretStore
 {
 public:
-    static bool Store(const QString& name, const QString& secret);
+    static bool Store(const QString& name, const QString& secret, const QString& folder = QString());
     // Empty when absent, or when the stored value was altered or the key changed.
-    static QString Load(const QString& name);
-    static bool Contains(const QString& name);
-    static void Remove(const QString& name);
+    static QString Load(const QString& name, const QString& folder = QString());
+    static bool Contains(const QString& name, const QString& folder = QString());
+    static void Remove(const QString& name, const QString& folder = QString());
+    // The names stored that start with prefix.
+    static QStringList Names(const QString& prefix, const QString& folder = QString());
 
     // Folder of the key and secrets files: the settings store's folder.
     static QString Folder();

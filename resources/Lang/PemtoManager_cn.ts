@@ -2656,6 +2656,10 @@ Enter old password and two times the new one.</source>
         <source>Password</source>
         <translation>密码</translation>
     </message>
+    <message>
+        <source>Restore from backup...</source>
+        <translation>从备份恢复...</translation>
+    </message>
 </context>
 <context>
     <name>CUserStore</name>
@@ -2670,10 +2674,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
         <translation>如果某台计算机的用户管理密钥（%1 中的 &quot;[UserAdmin] key&quot;）与写入该文件的密钥不同，也会看到同样的结果。</translation>
-    </message>
-    <message>
-        <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
-        <translation>用户文件 %1 没有认证码，而本计算机曾知其已加封：它已在程序之外被替换。将拒绝登录。</translation>
     </message>
     <message>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
@@ -2720,12 +2720,36 @@ Enter old password and two times the new one.</source>
         <translation>无法将用户管理密钥保存在 %1 中。在可以保存之前将拒绝登录。</translation>
     </message>
     <message>
-        <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
-        <translation>管理员必须从备份恢复该文件：将备份文件夹中的 &quot;ua.bin&quot; 复制到 %1。</translation>
-    </message>
-    <message>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>缺少用户文件 %1。将拒绝登录。</translation>
+    </message>
+    <message>
+        <source>The users file %1 carries no authentication code, although its folder is sealed: it was replaced outside the program. Logins are refused.</source>
+        <translation>用户文件 %1 没有认证码，但其文件夹已密封：它已在程序之外被替换。将拒绝登录。</translation>
+    </message>
+    <message>
+        <source>The users file %1 is an older copy (generation %2) than the newest one known (generation %3): it was put back outside the program. Logins are refused.</source>
+        <translation>用户文件 %1 是比已知最新版本（第 %3 代）更旧的副本（第 %2 代）：它已在程序之外被放回。将拒绝登录。</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not the one the audit trail recorded for its generation %2. Logins are refused.</source>
+        <translation>用户文件 %1 不是审计追踪为其第 %2 代记录的文件。将拒绝登录。</translation>
+    </message>
+    <message>
+        <source>An administrator can restore the user administration from a backup: press &quot;Restore from backup...&quot; and log in with an administrator&apos;s name and password of that backup.</source>
+        <translation>管理员可以从备份恢复用户管理：按“从备份恢复...”，并使用该备份中某位管理员的用户名和密码登录。</translation>
+    </message>
+    <message>
+        <source>The users file %1 was written by an older version and carries no authentication code. Only an administrator can log in; the file is then sealed, and from then on every computer refuses a users file of this folder without its code.</source>
+        <translation>用户文件 %1 由旧版本写入，没有认证码。只有管理员可以登录；随后该文件将被密封，此后每台计算机都将拒绝此文件夹中没有认证码的用户文件。</translation>
+    </message>
+    <message>
+        <source>The user administration key (&quot;[UserAdmin] key&quot; in %1) must be a hexadecimal number of at least 32 digits (128 bits). Logins are refused until every computer that shares the folder holds such a key.</source>
+        <translation>用户管理密钥（%1 中的 &quot;[UserAdmin] key&quot;）必须是至少 32 位（128 比特）的十六进制数。在共享该文件夹的每台计算机都持有这样的密钥之前，将拒绝登录。</translation>
+    </message>
+    <message>
+        <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
+        <translation>该用户名和密码不属于备份中的管理员。未恢复任何内容。</translation>
     </message>
 </context>
 <context>
@@ -4587,6 +4611,34 @@ Restart the Application...</source>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>仍在写入报告：请等待完成，或将其取消。</translation>
+    </message>
+    <message>
+        <source>Seal the users file now?</source>
+        <translation>现在密封用户文件吗？</translation>
+    </message>
+    <message>
+        <source>The users file %1 could not be sealed.</source>
+        <translation>无法密封用户文件 %1。</translation>
+    </message>
+    <message>
+        <source>Broken days of the audit trail were replaced; each is kept beside under a name ending in &quot;.broken-&quot; and the time of the restore: %1</source>
+        <translation>审计追踪中损坏的日期已被替换；每个都以 &quot;.broken-&quot; 加恢复时间结尾的名称保留在旁边：%1</translation>
+    </message>
+    <message>
+        <source>These days of the audit trail are still broken or missing: %1</source>
+        <translation>审计追踪的以下日期仍然损坏或缺失：%1</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>请重新启动应用程序...</translation>
+    </message>
+    <message>
+        <source>Audit trail of all days (%1): intact.</source>
+        <translation>所有日期的审计追踪（%1）：完整。</translation>
+    </message>
+    <message>
+        <source>Audit trail of all days (%1): broken days: %2; missing days: %3. Restore them from a backup (User / Admin Restore).</source>
+        <translation>所有日期的审计追踪（%1）：损坏的日期：%2；缺失的日期：%3。请从备份恢复（用户 / 管理员恢复）。</translation>
     </message>
 </context>
 <context>

@@ -2656,6 +2656,10 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
+    <message>
+        <source>Restore from backup...</source>
+        <translation>Aus Sicherung wiederherstellen...</translation>
+    </message>
 </context>
 <context>
     <name>CUserStore</name>
@@ -2670,10 +2674,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
         <translation>Ein Computer, dessen Schlüssel der Benutzerverwaltung (&quot;[UserAdmin] key&quot; in %1) von dem abweicht, der die Datei geschrieben hat, sieht dasselbe.</translation>
-    </message>
-    <message>
-        <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
-        <translation>Die Benutzerdatei %1 trägt keinen Authentifizierungscode, obwohl dieser Computer sie versiegelt kannte: Sie wurde außerhalb des Programms ersetzt. Anmeldungen werden abgelehnt.</translation>
     </message>
     <message>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
@@ -2720,12 +2720,36 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Der Schlüssel der Benutzerverwaltung kann nicht in %1 gespeichert werden. Anmeldungen werden abgelehnt, bis dies möglich ist.</translation>
     </message>
     <message>
-        <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
-        <translation>Ein Administrator muss sie aus einer Sicherung wiederherstellen: &quot;ua.bin&quot; eines Sicherungsordners nach %1 kopieren.</translation>
-    </message>
-    <message>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>Die Benutzerdatei %1 fehlt. Anmeldungen werden abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The users file %1 carries no authentication code, although its folder is sealed: it was replaced outside the program. Logins are refused.</source>
+        <translation>Die Benutzerdatei %1 trägt keinen Authentifizierungscode, obwohl ihr Ordner versiegelt ist: Sie wurde außerhalb des Programms ersetzt. Anmeldungen werden abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is an older copy (generation %2) than the newest one known (generation %3): it was put back outside the program. Logins are refused.</source>
+        <translation>Die Benutzerdatei %1 ist eine ältere Kopie (Generation %2) als die neueste bekannte (Generation %3): Sie wurde außerhalb des Programms zurückgelegt. Anmeldungen werden abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not the one the audit trail recorded for its generation %2. Logins are refused.</source>
+        <translation>Die Benutzerdatei %1 ist nicht die, die der Audit-Trail für ihre Generation %2 festgehalten hat. Anmeldungen werden abgelehnt.</translation>
+    </message>
+    <message>
+        <source>An administrator can restore the user administration from a backup: press &quot;Restore from backup...&quot; and log in with an administrator&apos;s name and password of that backup.</source>
+        <translation>Ein Administrator kann die Benutzerverwaltung aus einer Sicherung wiederherstellen: Drücken Sie &quot;Aus Sicherung wiederherstellen...&quot; und melden Sie sich mit Name und Passwort eines Administrators dieser Sicherung an.</translation>
+    </message>
+    <message>
+        <source>The users file %1 was written by an older version and carries no authentication code. Only an administrator can log in; the file is then sealed, and from then on every computer refuses a users file of this folder without its code.</source>
+        <translation>Die Benutzerdatei %1 wurde von einer älteren Version geschrieben und trägt keinen Authentifizierungscode. Nur ein Administrator kann sich anmelden; die Datei wird dann versiegelt, und von da an lehnt jeder Computer eine Benutzerdatei dieses Ordners ohne ihren Code ab.</translation>
+    </message>
+    <message>
+        <source>The user administration key (&quot;[UserAdmin] key&quot; in %1) must be a hexadecimal number of at least 32 digits (128 bits). Logins are refused until every computer that shares the folder holds such a key.</source>
+        <translation>Der Schlüssel der Benutzerverwaltung (&quot;[UserAdmin] key&quot; in %1) muss eine Hexadezimalzahl mit mindestens 32 Stellen (128 Bit) sein. Anmeldungen werden abgelehnt, bis jeder Computer, der den Ordner teilt, einen solchen Schlüssel hat.</translation>
+    </message>
+    <message>
+        <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
+        <translation>Name und Passwort sind nicht die eines Administrators in der Sicherung. Es wurde nichts wiederhergestellt.</translation>
     </message>
 </context>
 <context>
@@ -4587,6 +4611,34 @@ Bitte starten Sie das Programm neu...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Ein Bericht wird noch geschrieben: Warten Sie, bis er fertig ist, oder brechen Sie ihn ab.</translation>
+    </message>
+    <message>
+        <source>Seal the users file now?</source>
+        <translation>Die Benutzerdatei jetzt versiegeln?</translation>
+    </message>
+    <message>
+        <source>The users file %1 could not be sealed.</source>
+        <translation>Die Benutzerdatei %1 konnte nicht versiegelt werden.</translation>
+    </message>
+    <message>
+        <source>Broken days of the audit trail were replaced; each is kept beside under a name ending in &quot;.broken-&quot; and the time of the restore: %1</source>
+        <translation>Beschädigte Tage des Audit-Trails wurden ersetzt; jeder wird daneben unter einem Namen aufbewahrt, der auf &quot;.broken-&quot; und die Zeit der Wiederherstellung endet: %1</translation>
+    </message>
+    <message>
+        <source>These days of the audit trail are still broken or missing: %1</source>
+        <translation>Diese Tage des Audit-Trails sind weiterhin beschädigt oder fehlen: %1</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Bitte starten Sie das Programm neu...</translation>
+    </message>
+    <message>
+        <source>Audit trail of all days (%1): intact.</source>
+        <translation>Audit-Trail aller Tage (%1): unversehrt.</translation>
+    </message>
+    <message>
+        <source>Audit trail of all days (%1): broken days: %2; missing days: %3. Restore them from a backup (User / Admin Restore).</source>
+        <translation>Audit-Trail aller Tage (%1): beschädigte Tage: %2; fehlende Tage: %3. Stellen Sie sie aus einer Sicherung wieder her (Benutzer/Admin wiederherstellen).</translation>
     </message>
 </context>
 <context>

@@ -2656,6 +2656,10 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <source>Password</source>
         <translation>Adgangskode</translation>
     </message>
+    <message>
+        <source>Restore from backup...</source>
+        <translation>Gendan fra sikkerhedskopi...</translation>
+    </message>
 </context>
 <context>
     <name>CUserStore</name>
@@ -2670,10 +2674,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
         <translation>En computer, hvis brugeradministrationsnøgle (&quot;[UserAdmin] key&quot; i %1) afviger fra den, der skrev filen, ser det samme.</translation>
-    </message>
-    <message>
-        <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
-        <translation>Brugerfilen %1 har ingen godkendelseskode, selv om denne computer har kendt den forseglet: den er erstattet uden for programmet. Login afvises.</translation>
     </message>
     <message>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
@@ -2720,12 +2720,36 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Brugeradministrationens nøgle kan ikke gemmes i %1. Login afvises, indtil det er muligt.</translation>
     </message>
     <message>
-        <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
-        <translation>En administrator skal gendanne den fra en sikkerhedskopi: kopiér &quot;ua.bin&quot; fra en sikkerhedskopimappe til %1.</translation>
-    </message>
-    <message>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>Brugerfilen %1 mangler. Login afvises.</translation>
+    </message>
+    <message>
+        <source>The users file %1 carries no authentication code, although its folder is sealed: it was replaced outside the program. Logins are refused.</source>
+        <translation>Brugerfilen %1 har ingen godkendelseskode, selv om dens mappe er forseglet: den er erstattet uden for programmet. Login afvises.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is an older copy (generation %2) than the newest one known (generation %3): it was put back outside the program. Logins are refused.</source>
+        <translation>Brugerfilen %1 er en ældre kopi (generation %2) end den nyeste kendte (generation %3): den er lagt tilbage uden for programmet. Login afvises.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not the one the audit trail recorded for its generation %2. Logins are refused.</source>
+        <translation>Brugerfilen %1 er ikke den, som revisionssporet registrerede for dens generation %2. Login afvises.</translation>
+    </message>
+    <message>
+        <source>An administrator can restore the user administration from a backup: press &quot;Restore from backup...&quot; and log in with an administrator&apos;s name and password of that backup.</source>
+        <translation>En administrator kan gendanne brugeradministrationen fra en sikkerhedskopi: tryk på &quot;Gendan fra sikkerhedskopi...&quot; og log ind med navn og adgangskode for en administrator i den sikkerhedskopi.</translation>
+    </message>
+    <message>
+        <source>The users file %1 was written by an older version and carries no authentication code. Only an administrator can log in; the file is then sealed, and from then on every computer refuses a users file of this folder without its code.</source>
+        <translation>Brugerfilen %1 er skrevet af en ældre version og har ingen godkendelseskode. Kun en administrator kan logge ind; filen forsegles så, og derefter afviser alle computere en brugerfil i denne mappe uden dens kode.</translation>
+    </message>
+    <message>
+        <source>The user administration key (&quot;[UserAdmin] key&quot; in %1) must be a hexadecimal number of at least 32 digits (128 bits). Logins are refused until every computer that shares the folder holds such a key.</source>
+        <translation>Brugeradministrationens nøgle (&quot;[UserAdmin] key&quot; i %1) skal være et hexadecimalt tal på mindst 32 cifre (128 bit). Login afvises, indtil alle computere, der deler mappen, har sådan en nøgle.</translation>
+    </message>
+    <message>
+        <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
+        <translation>Navn og adgangskode er ikke en administrators i sikkerhedskopien. Intet blev gendannet.</translation>
     </message>
 </context>
 <context>
@@ -4587,6 +4611,34 @@ Genstart programmet...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>En rapport er stadig ved at blive skrevet: vent på den, eller annuller den.</translation>
+    </message>
+    <message>
+        <source>Seal the users file now?</source>
+        <translation>Forsegl brugerfilen nu?</translation>
+    </message>
+    <message>
+        <source>The users file %1 could not be sealed.</source>
+        <translation>Brugerfilen %1 kunne ikke forsegles.</translation>
+    </message>
+    <message>
+        <source>Broken days of the audit trail were replaced; each is kept beside under a name ending in &quot;.broken-&quot; and the time of the restore: %1</source>
+        <translation>Brudte dage i revisionssporet blev erstattet; hver gemmes ved siden af under et navn, der ender på &quot;.broken-&quot; og tidspunktet for gendannelsen: %1</translation>
+    </message>
+    <message>
+        <source>These days of the audit trail are still broken or missing: %1</source>
+        <translation>Disse dage i revisionssporet er stadig brudte eller mangler: %1</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Genstart programmet...</translation>
+    </message>
+    <message>
+        <source>Audit trail of all days (%1): intact.</source>
+        <translation>Revisionsspor for alle dage (%1): intakt.</translation>
+    </message>
+    <message>
+        <source>Audit trail of all days (%1): broken days: %2; missing days: %3. Restore them from a backup (User / Admin Restore).</source>
+        <translation>Revisionsspor for alle dage (%1): brudte dage: %2; manglende dage: %3. Gendan dem fra en sikkerhedskopi (Gendan bruger / admin).</translation>
     </message>
 </context>
 <context>

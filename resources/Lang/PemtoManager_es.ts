@@ -2656,6 +2656,10 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
+    <message>
+        <source>Restore from backup...</source>
+        <translation>Restaurar desde copia de seguridad...</translation>
+    </message>
 </context>
 <context>
     <name>CUserStore</name>
@@ -2670,10 +2674,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
         <translation>Un equipo cuya clave de administración de usuarios (&quot;[UserAdmin] key&quot; en %1) difiere de la que escribió el archivo obtiene el mismo resultado.</translation>
-    </message>
-    <message>
-        <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
-        <translation>El archivo de usuarios %1 no lleva ningún código de autenticación, aunque este equipo lo conocía sellado: fue reemplazado fuera del programa. Se rechazan los inicios de sesión.</translation>
     </message>
     <message>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
@@ -2720,12 +2720,36 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>La clave de la administración de usuarios no se puede guardar en %1. Se rechazarán los inicios de sesión hasta que se pueda.</translation>
     </message>
     <message>
-        <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
-        <translation>Un administrador debe restaurarlo desde una copia de seguridad: copie &quot;ua.bin&quot; de una carpeta de copia de seguridad a %1.</translation>
-    </message>
-    <message>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>Falta el archivo de usuarios %1. Se rechazan los inicios de sesión.</translation>
+    </message>
+    <message>
+        <source>The users file %1 carries no authentication code, although its folder is sealed: it was replaced outside the program. Logins are refused.</source>
+        <translation>El archivo de usuarios %1 no lleva código de autenticación, aunque su carpeta está sellada: se reemplazó fuera del programa. Se rechazan los inicios de sesión.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is an older copy (generation %2) than the newest one known (generation %3): it was put back outside the program. Logins are refused.</source>
+        <translation>El archivo de usuarios %1 es una copia más antigua (generación %2) que la más reciente conocida (generación %3): se volvió a colocar fuera del programa. Se rechazan los inicios de sesión.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not the one the audit trail recorded for its generation %2. Logins are refused.</source>
+        <translation>El archivo de usuarios %1 no es el que la pista de auditoría registró para su generación %2. Se rechazan los inicios de sesión.</translation>
+    </message>
+    <message>
+        <source>An administrator can restore the user administration from a backup: press &quot;Restore from backup...&quot; and log in with an administrator&apos;s name and password of that backup.</source>
+        <translation>Un administrador puede restaurar la administración de usuarios desde una copia de seguridad: pulse &quot;Restaurar desde copia de seguridad...&quot; e inicie sesión con el nombre y la contraseña de un administrador de esa copia.</translation>
+    </message>
+    <message>
+        <source>The users file %1 was written by an older version and carries no authentication code. Only an administrator can log in; the file is then sealed, and from then on every computer refuses a users file of this folder without its code.</source>
+        <translation>El archivo de usuarios %1 lo escribió una versión anterior y no lleva código de autenticación. Solo un administrador puede iniciar sesión; el archivo se sella entonces y, desde ese momento, cada ordenador rechaza un archivo de usuarios de esta carpeta sin su código.</translation>
+    </message>
+    <message>
+        <source>The user administration key (&quot;[UserAdmin] key&quot; in %1) must be a hexadecimal number of at least 32 digits (128 bits). Logins are refused until every computer that shares the folder holds such a key.</source>
+        <translation>La clave de la administración de usuarios (&quot;[UserAdmin] key&quot; en %1) debe ser un número hexadecimal de al menos 32 dígitos (128 bits). Se rechazan los inicios de sesión hasta que cada ordenador que comparte la carpeta tenga una clave así.</translation>
+    </message>
+    <message>
+        <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
+        <translation>El nombre y la contraseña no son los de un administrador de la copia de seguridad. No se restauró nada.</translation>
     </message>
 </context>
 <context>
@@ -4587,6 +4611,34 @@ Reinicie la aplicación...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Todavía se está escribiendo un informe: espere a que termine o cancélelo.</translation>
+    </message>
+    <message>
+        <source>Seal the users file now?</source>
+        <translation>¿Sellar ahora el archivo de usuarios?</translation>
+    </message>
+    <message>
+        <source>The users file %1 could not be sealed.</source>
+        <translation>No se pudo sellar el archivo de usuarios %1.</translation>
+    </message>
+    <message>
+        <source>Broken days of the audit trail were replaced; each is kept beside under a name ending in &quot;.broken-&quot; and the time of the restore: %1</source>
+        <translation>Se reemplazaron días rotos de la pista de auditoría; cada uno se conserva al lado con un nombre que termina en &quot;.broken-&quot; y la hora de la restauración: %1</translation>
+    </message>
+    <message>
+        <source>These days of the audit trail are still broken or missing: %1</source>
+        <translation>Estos días de la pista de auditoría siguen rotos o faltan: %1</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Reinicie la aplicación...</translation>
+    </message>
+    <message>
+        <source>Audit trail of all days (%1): intact.</source>
+        <translation>Pista de auditoría de todos los días (%1): intacta.</translation>
+    </message>
+    <message>
+        <source>Audit trail of all days (%1): broken days: %2; missing days: %3. Restore them from a backup (User / Admin Restore).</source>
+        <translation>Pista de auditoría de todos los días (%1): días rotos: %2; días que faltan: %3. Restáurelos desde una copia de seguridad (Restaurar Usuario / Admin).</translation>
     </message>
 </context>
 <context>

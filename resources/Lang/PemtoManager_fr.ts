@@ -2656,6 +2656,10 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
+    <message>
+        <source>Restore from backup...</source>
+        <translation>Restaurer depuis une sauvegarde...</translation>
+    </message>
 </context>
 <context>
     <name>CUserStore</name>
@@ -2670,10 +2674,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
         <translation>Un ordinateur dont la clé de gestion des utilisateurs (&quot;[UserAdmin] key&quot; dans %1) diffère de celle qui a écrit le fichier obtient le même résultat.</translation>
-    </message>
-    <message>
-        <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
-        <translation>Le fichier des utilisateurs %1 ne porte aucun code d&apos;authentification, alors que cet ordinateur l&apos;a connu scellé : il a été remplacé en dehors du programme. Les connexions sont refusées.</translation>
     </message>
     <message>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
@@ -2720,12 +2720,36 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>La clé de la gestion des utilisateurs ne peut pas être conservée dans %1. Les connexions sont refusées tant qu&apos;elle ne peut pas l&apos;être.</translation>
     </message>
     <message>
-        <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
-        <translation>Un administrateur doit le restaurer depuis une sauvegarde : copier &quot;ua.bin&quot; d&apos;un dossier de sauvegarde vers %1.</translation>
-    </message>
-    <message>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>Le fichier des utilisateurs %1 est manquant. Les connexions sont refusées.</translation>
+    </message>
+    <message>
+        <source>The users file %1 carries no authentication code, although its folder is sealed: it was replaced outside the program. Logins are refused.</source>
+        <translation>Le fichier des utilisateurs %1 ne porte aucun code d&apos;authentification, alors que son dossier est scellé : il a été remplacé en dehors du programme. Les connexions sont refusées.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is an older copy (generation %2) than the newest one known (generation %3): it was put back outside the program. Logins are refused.</source>
+        <translation>Le fichier des utilisateurs %1 est une copie plus ancienne (génération %2) que la plus récente connue (génération %3) : il a été remis en place en dehors du programme. Les connexions sont refusées.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not the one the audit trail recorded for its generation %2. Logins are refused.</source>
+        <translation>Le fichier des utilisateurs %1 n&apos;est pas celui que la piste d&apos;audit a consigné pour sa génération %2. Les connexions sont refusées.</translation>
+    </message>
+    <message>
+        <source>An administrator can restore the user administration from a backup: press &quot;Restore from backup...&quot; and log in with an administrator&apos;s name and password of that backup.</source>
+        <translation>Un administrateur peut restaurer la gestion des utilisateurs depuis une sauvegarde : appuyez sur &quot;Restaurer depuis une sauvegarde...&quot; et connectez-vous avec le nom et le mot de passe d&apos;un administrateur de cette sauvegarde.</translation>
+    </message>
+    <message>
+        <source>The users file %1 was written by an older version and carries no authentication code. Only an administrator can log in; the file is then sealed, and from then on every computer refuses a users file of this folder without its code.</source>
+        <translation>Le fichier des utilisateurs %1 a été écrit par une version plus ancienne et ne porte aucun code d&apos;authentification. Seul un administrateur peut se connecter ; le fichier est alors scellé et, dès lors, chaque ordinateur refuse un fichier des utilisateurs de ce dossier sans son code.</translation>
+    </message>
+    <message>
+        <source>The user administration key (&quot;[UserAdmin] key&quot; in %1) must be a hexadecimal number of at least 32 digits (128 bits). Logins are refused until every computer that shares the folder holds such a key.</source>
+        <translation>La clé de la gestion des utilisateurs (&quot;[UserAdmin] key&quot; dans %1) doit être un nombre hexadécimal d&apos;au moins 32 chiffres (128 bits). Les connexions sont refusées jusqu&apos;à ce que chaque ordinateur qui partage le dossier détienne une telle clé.</translation>
+    </message>
+    <message>
+        <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
+        <translation>Le nom et le mot de passe ne sont pas ceux d&apos;un administrateur de la sauvegarde. Rien n&apos;a été restauré.</translation>
     </message>
 </context>
 <context>
@@ -4587,6 +4611,34 @@ Redémarrez l&apos;application...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Un rapport est encore en cours d&apos;écriture : attendez qu&apos;il soit terminé ou annulez-le.</translation>
+    </message>
+    <message>
+        <source>Seal the users file now?</source>
+        <translation>Sceller le fichier des utilisateurs maintenant ?</translation>
+    </message>
+    <message>
+        <source>The users file %1 could not be sealed.</source>
+        <translation>Le fichier des utilisateurs %1 n&apos;a pas pu être scellé.</translation>
+    </message>
+    <message>
+        <source>Broken days of the audit trail were replaced; each is kept beside under a name ending in &quot;.broken-&quot; and the time of the restore: %1</source>
+        <translation>Des jours rompus de la piste d&apos;audit ont été remplacés ; chacun est conservé à côté sous un nom finissant par &quot;.broken-&quot; et l&apos;heure de la restauration : %1</translation>
+    </message>
+    <message>
+        <source>These days of the audit trail are still broken or missing: %1</source>
+        <translation>Ces jours de la piste d&apos;audit sont encore rompus ou manquants : %1</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Redémarrez l&apos;application...</translation>
+    </message>
+    <message>
+        <source>Audit trail of all days (%1): intact.</source>
+        <translation>Piste d&apos;audit de tous les jours (%1) : intacte.</translation>
+    </message>
+    <message>
+        <source>Audit trail of all days (%1): broken days: %2; missing days: %3. Restore them from a backup (User / Admin Restore).</source>
+        <translation>Piste d&apos;audit de tous les jours (%1) : jours rompus : %2 ; jours manquants : %3. Restaurez-les depuis une sauvegarde (Restauration utilisateurs / admin).</translation>
     </message>
 </context>
 <context>

@@ -2656,6 +2656,10 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <source>Password</source>
         <translation>Password</translation>
     </message>
+    <message>
+        <source>Restore from backup...</source>
+        <translation>Ripristina da backup...</translation>
+    </message>
 </context>
 <context>
     <name>CUserStore</name>
@@ -2670,10 +2674,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
         <translation>Un computer la cui chiave della gestione utenti (&quot;[UserAdmin] key&quot; in %1) differisce da quella che ha scritto il file ottiene lo stesso risultato.</translation>
-    </message>
-    <message>
-        <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
-        <translation>Il file utenti %1 non contiene alcun codice di autenticazione, benché questo computer lo abbia conosciuto sigillato: è stato sostituito al di fuori del programma. Gli accessi sono rifiutati.</translation>
     </message>
     <message>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
@@ -2720,12 +2720,36 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>La chiave della gestione utenti non può essere conservata in %1. Gli accessi sono rifiutati finché non sarà possibile.</translation>
     </message>
     <message>
-        <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
-        <translation>Un amministratore deve ripristinarlo da un backup: copiare &quot;ua.bin&quot; di una cartella di backup in %1.</translation>
-    </message>
-    <message>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>Il file utenti %1 è mancante. Gli accessi sono rifiutati.</translation>
+    </message>
+    <message>
+        <source>The users file %1 carries no authentication code, although its folder is sealed: it was replaced outside the program. Logins are refused.</source>
+        <translation>Il file utenti %1 non reca alcun codice di autenticazione, benché la sua cartella sia sigillata: è stato sostituito al di fuori del programma. Gli accessi sono rifiutati.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is an older copy (generation %2) than the newest one known (generation %3): it was put back outside the program. Logins are refused.</source>
+        <translation>Il file utenti %1 è una copia più vecchia (generazione %2) della più recente nota (generazione %3): è stato rimesso al suo posto al di fuori del programma. Gli accessi sono rifiutati.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not the one the audit trail recorded for its generation %2. Logins are refused.</source>
+        <translation>Il file utenti %1 non è quello registrato dall&apos;audit trail per la sua generazione %2. Gli accessi sono rifiutati.</translation>
+    </message>
+    <message>
+        <source>An administrator can restore the user administration from a backup: press &quot;Restore from backup...&quot; and log in with an administrator&apos;s name and password of that backup.</source>
+        <translation>Un amministratore può ripristinare la gestione utenti da un backup: premere &quot;Ripristina da backup...&quot; e accedere con nome e password di un amministratore di quel backup.</translation>
+    </message>
+    <message>
+        <source>The users file %1 was written by an older version and carries no authentication code. Only an administrator can log in; the file is then sealed, and from then on every computer refuses a users file of this folder without its code.</source>
+        <translation>Il file utenti %1 è stato scritto da una versione precedente e non reca alcun codice di autenticazione. Solo un amministratore può accedere; il file viene allora sigillato e da quel momento ogni computer rifiuta un file utenti di questa cartella privo del suo codice.</translation>
+    </message>
+    <message>
+        <source>The user administration key (&quot;[UserAdmin] key&quot; in %1) must be a hexadecimal number of at least 32 digits (128 bits). Logins are refused until every computer that shares the folder holds such a key.</source>
+        <translation>La chiave della gestione utenti (&quot;[UserAdmin] key&quot; in %1) deve essere un numero esadecimale di almeno 32 cifre (128 bit). Gli accessi sono rifiutati finché ogni computer che condivide la cartella non dispone di una tale chiave.</translation>
+    </message>
+    <message>
+        <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
+        <translation>Nome e password non sono quelli di un amministratore del backup. Non è stato ripristinato nulla.</translation>
     </message>
 </context>
 <context>
@@ -4587,6 +4611,34 @@ Riavviare l&apos;applicazione...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Un report è ancora in fase di scrittura: attendere oppure annullarlo.</translation>
+    </message>
+    <message>
+        <source>Seal the users file now?</source>
+        <translation>Sigillare ora il file utenti?</translation>
+    </message>
+    <message>
+        <source>The users file %1 could not be sealed.</source>
+        <translation>Impossibile sigillare il file utenti %1.</translation>
+    </message>
+    <message>
+        <source>Broken days of the audit trail were replaced; each is kept beside under a name ending in &quot;.broken-&quot; and the time of the restore: %1</source>
+        <translation>I giorni compromessi dell&apos;audit trail sono stati sostituiti; ciascuno è conservato accanto con un nome che termina con &quot;.broken-&quot; e l&apos;ora del ripristino: %1</translation>
+    </message>
+    <message>
+        <source>These days of the audit trail are still broken or missing: %1</source>
+        <translation>Questi giorni dell&apos;audit trail sono ancora compromessi o mancanti: %1</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Riavviare l&apos;applicazione...</translation>
+    </message>
+    <message>
+        <source>Audit trail of all days (%1): intact.</source>
+        <translation>Audit trail di tutti i giorni (%1): integro.</translation>
+    </message>
+    <message>
+        <source>Audit trail of all days (%1): broken days: %2; missing days: %3. Restore them from a backup (User / Admin Restore).</source>
+        <translation>Audit trail di tutti i giorni (%1): giorni compromessi: %2; giorni mancanti: %3. Ripristinarli da un backup (Ripristino utenti / admin).</translation>
     </message>
 </context>
 <context>

@@ -2656,6 +2656,10 @@ Enter old password and two times the new one.</source>
         <source>Password</source>
         <translation>パスワード</translation>
     </message>
+    <message>
+        <source>Restore from backup...</source>
+        <translation>バックアップから復元...</translation>
+    </message>
 </context>
 <context>
     <name>CUserStore</name>
@@ -2670,10 +2674,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
         <translation>ユーザー管理のキー (%1 の &quot;[UserAdmin] key&quot;) がファイルを書き込んだキーと異なるコンピューターでも、同じ結果になります。</translation>
-    </message>
-    <message>
-        <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
-        <translation>ユーザーファイル %1 に認証コードがありませんが、このコンピューターは封印済みのものとして認識していました: プログラムの外部で置き換えられました。ログインは拒否されます。</translation>
     </message>
     <message>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
@@ -2720,12 +2720,36 @@ Enter old password and two times the new one.</source>
         <translation>ユーザー管理のキーを %1 に保存できません。保存できるようになるまでログインは拒否されます。</translation>
     </message>
     <message>
-        <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
-        <translation>管理者がバックアップから復元する必要があります: バックアップフォルダーの &quot;ua.bin&quot; を %1 にコピーしてください。</translation>
-    </message>
-    <message>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>ユーザーファイル %1 がありません。ログインは拒否されます。</translation>
+    </message>
+    <message>
+        <source>The users file %1 carries no authentication code, although its folder is sealed: it was replaced outside the program. Logins are refused.</source>
+        <translation>ユーザーファイル %1 には認証コードがありませんが、そのフォルダーは封印されています: プログラムの外部で置き換えられました。ログインは拒否されます。</translation>
+    </message>
+    <message>
+        <source>The users file %1 is an older copy (generation %2) than the newest one known (generation %3): it was put back outside the program. Logins are refused.</source>
+        <translation>ユーザーファイル %1 は既知の最新のもの (世代 %3) より古いコピー (世代 %2) です: プログラムの外部で戻されました。ログインは拒否されます。</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not the one the audit trail recorded for its generation %2. Logins are refused.</source>
+        <translation>ユーザーファイル %1 は、監査証跡が世代 %2 として記録したものではありません。ログインは拒否されます。</translation>
+    </message>
+    <message>
+        <source>An administrator can restore the user administration from a backup: press &quot;Restore from backup...&quot; and log in with an administrator&apos;s name and password of that backup.</source>
+        <translation>管理者はバックアップからユーザー管理を復元できます: 「バックアップから復元...」を押し、そのバックアップの管理者の名前とパスワードでログインしてください。</translation>
+    </message>
+    <message>
+        <source>The users file %1 was written by an older version and carries no authentication code. Only an administrator can log in; the file is then sealed, and from then on every computer refuses a users file of this folder without its code.</source>
+        <translation>ユーザーファイル %1 は以前のバージョンで書き込まれ、認証コードがありません。管理者のみログインできます。その後ファイルは封印され、以後すべてのコンピューターはこのフォルダーのコードのないユーザーファイルを拒否します。</translation>
+    </message>
+    <message>
+        <source>The user administration key (&quot;[UserAdmin] key&quot; in %1) must be a hexadecimal number of at least 32 digits (128 bits). Logins are refused until every computer that shares the folder holds such a key.</source>
+        <translation>ユーザー管理のキー (%1 の &quot;[UserAdmin] key&quot;) は少なくとも 32 桁 (128 ビット) の 16 進数でなければなりません。フォルダーを共有するすべてのコンピューターがそのようなキーを持つまで、ログインは拒否されます。</translation>
+    </message>
+    <message>
+        <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
+        <translation>名前とパスワードはバックアップの管理者のものではありません。何も復元されませんでした。</translation>
     </message>
 </context>
 <context>
@@ -4587,6 +4611,34 @@ Restart the Application...</source>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>レポートを書き込み中です。完了を待つか、キャンセルしてください。</translation>
+    </message>
+    <message>
+        <source>Seal the users file now?</source>
+        <translation>今すぐユーザーファイルを封印しますか?</translation>
+    </message>
+    <message>
+        <source>The users file %1 could not be sealed.</source>
+        <translation>ユーザーファイル %1 を封印できませんでした。</translation>
+    </message>
+    <message>
+        <source>Broken days of the audit trail were replaced; each is kept beside under a name ending in &quot;.broken-&quot; and the time of the restore: %1</source>
+        <translation>監査証跡の破損した日は置き換えられました。それぞれ &quot;.broken-&quot; と復元時刻で終わる名前で横に保管されています: %1</translation>
+    </message>
+    <message>
+        <source>These days of the audit trail are still broken or missing: %1</source>
+        <translation>監査証跡の次の日はまだ破損しているか欠落しています: %1</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>アプリケーションを再起動してください...</translation>
+    </message>
+    <message>
+        <source>Audit trail of all days (%1): intact.</source>
+        <translation>全日の監査証跡 (%1): 完全。</translation>
+    </message>
+    <message>
+        <source>Audit trail of all days (%1): broken days: %2; missing days: %3. Restore them from a backup (User / Admin Restore).</source>
+        <translation>全日の監査証跡 (%1): 破損した日: %2、欠落した日: %3。バックアップから復元してください (ユーザー / 管理者復元)。</translation>
     </message>
 </context>
 <context>

@@ -2656,6 +2656,10 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <source>Password</source>
         <translation>Wachtwoord</translation>
     </message>
+    <message>
+        <source>Restore from backup...</source>
+        <translation>Herstellen uit back-up...</translation>
+    </message>
 </context>
 <context>
     <name>CUserStore</name>
@@ -2670,10 +2674,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
         <translation>Een computer waarvan de sleutel van het gebruikersbeheer (&quot;[UserAdmin] key&quot; in %1) verschilt van die waarmee het bestand is geschreven, ziet hetzelfde.</translation>
-    </message>
-    <message>
-        <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
-        <translation>Het gebruikersbestand %1 heeft geen authenticatiecode, hoewel deze computer het verzegeld heeft gekend: het is buiten het programma vervangen. Aanmelden wordt geweigerd.</translation>
     </message>
     <message>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
@@ -2720,12 +2720,36 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>De sleutel van het gebruikersbeheer kan niet worden bewaard in %1. Aanmelden wordt geweigerd totdat dat wel kan.</translation>
     </message>
     <message>
-        <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
-        <translation>Een beheerder moet het uit een back-up herstellen: kopieer &quot;ua.bin&quot; van een back-upmap naar %1.</translation>
-    </message>
-    <message>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>Het gebruikersbestand %1 ontbreekt. Aanmelden wordt geweigerd.</translation>
+    </message>
+    <message>
+        <source>The users file %1 carries no authentication code, although its folder is sealed: it was replaced outside the program. Logins are refused.</source>
+        <translation>Het gebruikersbestand %1 heeft geen authenticatiecode, hoewel de map ervan verzegeld is: het is buiten het programma vervangen. Aanmelden wordt geweigerd.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is an older copy (generation %2) than the newest one known (generation %3): it was put back outside the program. Logins are refused.</source>
+        <translation>Het gebruikersbestand %1 is een oudere kopie (generatie %2) dan de nieuwste bekende (generatie %3): het is buiten het programma teruggezet. Aanmelden wordt geweigerd.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not the one the audit trail recorded for its generation %2. Logins are refused.</source>
+        <translation>Het gebruikersbestand %1 is niet het bestand dat de audittrail voor generatie %2 heeft vastgelegd. Aanmelden wordt geweigerd.</translation>
+    </message>
+    <message>
+        <source>An administrator can restore the user administration from a backup: press &quot;Restore from backup...&quot; and log in with an administrator&apos;s name and password of that backup.</source>
+        <translation>Een beheerder kan het gebruikersbeheer uit een back-up herstellen: druk op &quot;Herstellen uit back-up...&quot; en meld u aan met de naam en het wachtwoord van een beheerder van die back-up.</translation>
+    </message>
+    <message>
+        <source>The users file %1 was written by an older version and carries no authentication code. Only an administrator can log in; the file is then sealed, and from then on every computer refuses a users file of this folder without its code.</source>
+        <translation>Het gebruikersbestand %1 is door een oudere versie geschreven en heeft geen authenticatiecode. Alleen een beheerder kan zich aanmelden; het bestand wordt dan verzegeld, en vanaf dan weigert elke computer een gebruikersbestand van deze map zonder zijn code.</translation>
+    </message>
+    <message>
+        <source>The user administration key (&quot;[UserAdmin] key&quot; in %1) must be a hexadecimal number of at least 32 digits (128 bits). Logins are refused until every computer that shares the folder holds such a key.</source>
+        <translation>De sleutel van het gebruikersbeheer (&quot;[UserAdmin] key&quot; in %1) moet een hexadecimaal getal van ten minste 32 cijfers (128 bits) zijn. Aanmelden wordt geweigerd totdat elke computer die de map deelt zo&apos;n sleutel heeft.</translation>
+    </message>
+    <message>
+        <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
+        <translation>De naam en het wachtwoord zijn niet die van een beheerder in de back-up. Er is niets hersteld.</translation>
     </message>
 </context>
 <context>
@@ -4587,6 +4611,34 @@ Start de applicatie opnieuw...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Er wordt nog een rapport geschreven: wacht tot het klaar is, of annuleer het.</translation>
+    </message>
+    <message>
+        <source>Seal the users file now?</source>
+        <translation>Het gebruikersbestand nu verzegelen?</translation>
+    </message>
+    <message>
+        <source>The users file %1 could not be sealed.</source>
+        <translation>Het gebruikersbestand %1 kon niet worden verzegeld.</translation>
+    </message>
+    <message>
+        <source>Broken days of the audit trail were replaced; each is kept beside under a name ending in &quot;.broken-&quot; and the time of the restore: %1</source>
+        <translation>Beschadigde dagen van de audittrail zijn vervangen; elk wordt ernaast bewaard onder een naam die eindigt op &quot;.broken-&quot; en het tijdstip van het herstel: %1</translation>
+    </message>
+    <message>
+        <source>These days of the audit trail are still broken or missing: %1</source>
+        <translation>Deze dagen van de audittrail zijn nog steeds beschadigd of ontbreken: %1</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Start de applicatie opnieuw...</translation>
+    </message>
+    <message>
+        <source>Audit trail of all days (%1): intact.</source>
+        <translation>Audittrail van alle dagen (%1): intact.</translation>
+    </message>
+    <message>
+        <source>Audit trail of all days (%1): broken days: %2; missing days: %3. Restore them from a backup (User / Admin Restore).</source>
+        <translation>Audittrail van alle dagen (%1): beschadigde dagen: %2; ontbrekende dagen: %3. Herstel ze uit een back-up (Herstel gebruiker / beheerder).</translation>
     </message>
 </context>
 <context>

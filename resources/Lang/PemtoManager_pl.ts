@@ -2656,6 +2656,10 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <source>Password</source>
         <translation>Hasło</translation>
     </message>
+    <message>
+        <source>Restore from backup...</source>
+        <translation>Przywróć z kopii zapasowej...</translation>
+    </message>
 </context>
 <context>
     <name>CUserStore</name>
@@ -2670,10 +2674,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
         <translation>Komputer, którego klucz zarządzania użytkownikami (&quot;[UserAdmin] key&quot; w %1) różni się od klucza, którym zapisano plik, widzi to samo.</translation>
-    </message>
-    <message>
-        <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
-        <translation>Plik użytkowników %1 nie ma kodu uwierzytelniającego, choć ten komputer znał go jako zapieczętowany: został zastąpiony poza programem. Logowanie jest zablokowane.</translation>
     </message>
     <message>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
@@ -2720,12 +2720,36 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Nie można przechować klucza zarządzania użytkownikami w %1. Logowanie jest zablokowane, dopóki nie będzie to możliwe.</translation>
     </message>
     <message>
-        <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
-        <translation>Administrator musi go przywrócić z kopii zapasowej: skopiuj &quot;ua.bin&quot; z folderu kopii zapasowej do %1.</translation>
-    </message>
-    <message>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>Brak pliku użytkowników %1. Logowanie jest zablokowane.</translation>
+    </message>
+    <message>
+        <source>The users file %1 carries no authentication code, although its folder is sealed: it was replaced outside the program. Logins are refused.</source>
+        <translation>Plik użytkowników %1 nie ma kodu uwierzytelniającego, choć jego folder jest zapieczętowany: został zastąpiony poza programem. Logowanie jest zablokowane.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is an older copy (generation %2) than the newest one known (generation %3): it was put back outside the program. Logins are refused.</source>
+        <translation>Plik użytkowników %1 jest starszą kopią (generacja %2) niż najnowsza znana (generacja %3): został przywrócony poza programem. Logowanie jest zablokowane.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not the one the audit trail recorded for its generation %2. Logins are refused.</source>
+        <translation>Plik użytkowników %1 nie jest tym, który ścieżka audytu zapisała dla jego generacji %2. Logowanie jest zablokowane.</translation>
+    </message>
+    <message>
+        <source>An administrator can restore the user administration from a backup: press &quot;Restore from backup...&quot; and log in with an administrator&apos;s name and password of that backup.</source>
+        <translation>Administrator może przywrócić zarządzanie użytkownikami z kopii zapasowej: naciśnij &quot;Przywróć z kopii zapasowej...&quot; i zaloguj się nazwą i hasłem administratora z tej kopii.</translation>
+    </message>
+    <message>
+        <source>The users file %1 was written by an older version and carries no authentication code. Only an administrator can log in; the file is then sealed, and from then on every computer refuses a users file of this folder without its code.</source>
+        <translation>Plik użytkowników %1 został zapisany przez starszą wersję i nie ma kodu uwierzytelniającego. Zalogować może się tylko administrator; plik zostanie wtedy zapieczętowany i od tej chwili każdy komputer odrzuci plik użytkowników z tego folderu bez jego kodu.</translation>
+    </message>
+    <message>
+        <source>The user administration key (&quot;[UserAdmin] key&quot; in %1) must be a hexadecimal number of at least 32 digits (128 bits). Logins are refused until every computer that shares the folder holds such a key.</source>
+        <translation>Klucz zarządzania użytkownikami (&quot;[UserAdmin] key&quot; w %1) musi być liczbą szesnastkową o co najmniej 32 cyfrach (128 bitów). Logowanie jest zablokowane, dopóki każdy komputer współdzielący folder nie będzie miał takiego klucza.</translation>
+    </message>
+    <message>
+        <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
+        <translation>Nazwa i hasło nie należą do administratora z kopii zapasowej. Niczego nie przywrócono.</translation>
     </message>
 </context>
 <context>
@@ -4587,6 +4611,34 @@ Uruchom ponownie aplikację...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Raport jest nadal zapisywany: poczekaj na zakończenie lub anuluj go.</translation>
+    </message>
+    <message>
+        <source>Seal the users file now?</source>
+        <translation>Zapieczętować teraz plik użytkowników?</translation>
+    </message>
+    <message>
+        <source>The users file %1 could not be sealed.</source>
+        <translation>Nie udało się zapieczętować pliku użytkowników %1.</translation>
+    </message>
+    <message>
+        <source>Broken days of the audit trail were replaced; each is kept beside under a name ending in &quot;.broken-&quot; and the time of the restore: %1</source>
+        <translation>Naruszone dni ścieżki audytu zostały zastąpione; każdy jest przechowywany obok pod nazwą kończącą się na &quot;.broken-&quot; i czasem przywracania: %1</translation>
+    </message>
+    <message>
+        <source>These days of the audit trail are still broken or missing: %1</source>
+        <translation>Te dni ścieżki audytu są nadal naruszone lub brakuje ich: %1</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Uruchom ponownie aplikację...</translation>
+    </message>
+    <message>
+        <source>Audit trail of all days (%1): intact.</source>
+        <translation>Ścieżka audytu ze wszystkich dni (%1): nienaruszona.</translation>
+    </message>
+    <message>
+        <source>Audit trail of all days (%1): broken days: %2; missing days: %3. Restore them from a backup (User / Admin Restore).</source>
+        <translation>Ścieżka audytu ze wszystkich dni (%1): naruszone dni: %2; brakujące dni: %3. Przywróć je z kopii zapasowej (Przywracanie: użytkownik / administrator).</translation>
     </message>
 </context>
 <context>

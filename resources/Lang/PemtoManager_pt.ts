@@ -2656,6 +2656,10 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <source>Password</source>
         <translation>Palavra-passe</translation>
     </message>
+    <message>
+        <source>Restore from backup...</source>
+        <translation>Restaurar a partir de cópia de segurança...</translation>
+    </message>
 </context>
 <context>
     <name>CUserStore</name>
@@ -2670,10 +2674,6 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
     <message>
         <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
         <translation>Um computador cuja chave da gestão de utilizadores (&quot;[UserAdmin] key&quot; em %1) difere da que escreveu o ficheiro obtém o mesmo resultado.</translation>
-    </message>
-    <message>
-        <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
-        <translation>O ficheiro de utilizadores %1 não tem código de autenticação, embora este computador o tenha conhecido selado: foi substituído fora do programa. Os inícios de sessão são recusados.</translation>
     </message>
     <message>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
@@ -2720,12 +2720,36 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <translation>Não é possível guardar a chave da gestão de utilizadores em %1. Os inícios de sessão serão recusados até ser possível.</translation>
     </message>
     <message>
-        <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
-        <translation>Um administrador tem de o restaurar a partir de uma cópia de segurança: copie &quot;ua.bin&quot; de uma pasta de cópia de segurança para %1.</translation>
-    </message>
-    <message>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>O ficheiro de utilizadores %1 está em falta. Os inícios de sessão são recusados.</translation>
+    </message>
+    <message>
+        <source>The users file %1 carries no authentication code, although its folder is sealed: it was replaced outside the program. Logins are refused.</source>
+        <translation>O ficheiro de utilizadores %1 não tem código de autenticação, embora a sua pasta esteja selada: foi substituído fora do programa. Os inícios de sessão são recusados.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is an older copy (generation %2) than the newest one known (generation %3): it was put back outside the program. Logins are refused.</source>
+        <translation>O ficheiro de utilizadores %1 é uma cópia mais antiga (geração %2) do que a mais recente conhecida (geração %3): foi reposto fora do programa. Os inícios de sessão são recusados.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not the one the audit trail recorded for its generation %2. Logins are refused.</source>
+        <translation>O ficheiro de utilizadores %1 não é o que o registo de auditoria registou para a sua geração %2. Os inícios de sessão são recusados.</translation>
+    </message>
+    <message>
+        <source>An administrator can restore the user administration from a backup: press &quot;Restore from backup...&quot; and log in with an administrator&apos;s name and password of that backup.</source>
+        <translation>Um administrador pode restaurar a gestão de utilizadores a partir de uma cópia de segurança: prima &quot;Restaurar a partir de cópia de segurança...&quot; e inicie sessão com o nome e a palavra-passe de um administrador dessa cópia.</translation>
+    </message>
+    <message>
+        <source>The users file %1 was written by an older version and carries no authentication code. Only an administrator can log in; the file is then sealed, and from then on every computer refuses a users file of this folder without its code.</source>
+        <translation>O ficheiro de utilizadores %1 foi escrito por uma versão anterior e não tem código de autenticação. Só um administrador pode iniciar sessão; o ficheiro é então selado e, a partir daí, cada computador recusa um ficheiro de utilizadores desta pasta sem o seu código.</translation>
+    </message>
+    <message>
+        <source>The user administration key (&quot;[UserAdmin] key&quot; in %1) must be a hexadecimal number of at least 32 digits (128 bits). Logins are refused until every computer that shares the folder holds such a key.</source>
+        <translation>A chave da gestão de utilizadores (&quot;[UserAdmin] key&quot; em %1) tem de ser um número hexadecimal com pelo menos 32 dígitos (128 bits). Os inícios de sessão são recusados até cada computador que partilha a pasta ter uma chave assim.</translation>
+    </message>
+    <message>
+        <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
+        <translation>O nome e a palavra-passe não são os de um administrador da cópia de segurança. Nada foi restaurado.</translation>
     </message>
 </context>
 <context>
@@ -4587,6 +4611,34 @@ Reinicie a aplicação...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Ainda está a ser escrito um relatório: aguarde ou cancele-o.</translation>
+    </message>
+    <message>
+        <source>Seal the users file now?</source>
+        <translation>Selar agora o ficheiro de utilizadores?</translation>
+    </message>
+    <message>
+        <source>The users file %1 could not be sealed.</source>
+        <translation>Não foi possível selar o ficheiro de utilizadores %1.</translation>
+    </message>
+    <message>
+        <source>Broken days of the audit trail were replaced; each is kept beside under a name ending in &quot;.broken-&quot; and the time of the restore: %1</source>
+        <translation>Foram substituídos dias quebrados do registo de auditoria; cada um é mantido ao lado com um nome terminado em &quot;.broken-&quot; e a hora do restauro: %1</translation>
+    </message>
+    <message>
+        <source>These days of the audit trail are still broken or missing: %1</source>
+        <translation>Estes dias do registo de auditoria continuam quebrados ou em falta: %1</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Reinicie a aplicação...</translation>
+    </message>
+    <message>
+        <source>Audit trail of all days (%1): intact.</source>
+        <translation>Registo de auditoria de todos os dias (%1): intacto.</translation>
+    </message>
+    <message>
+        <source>Audit trail of all days (%1): broken days: %2; missing days: %3. Restore them from a backup (User / Admin Restore).</source>
+        <translation>Registo de auditoria de todos os dias (%1): dias quebrados: %2; dias em falta: %3. Restaure-os a partir de uma cópia de segurança (Restaurar Utilizador / Admin).</translation>
     </message>
 </context>
 <context>

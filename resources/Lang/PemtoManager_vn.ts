@@ -2656,6 +2656,10 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <source>Password</source>
         <translation>Mật khẩu</translation>
     </message>
+    <message>
+        <source>Restore from backup...</source>
+        <translation>Khôi phục từ bản sao lưu...</translation>
+    </message>
 </context>
 <context>
     <name>CUserStore</name>
@@ -2670,10 +2674,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>A computer whose user administration key (&quot;[UserAdmin] key&quot; in %1) differs from the one that wrote the file sees the same.</source>
         <translation>Máy tính có khóa quản lý người dùng (&quot;[UserAdmin] key&quot; trong %1) khác với khóa đã ghi tệp cũng thấy kết quả như vậy.</translation>
-    </message>
-    <message>
-        <source>The users file %1 carries no authentication code, although this computer has known it sealed: it was replaced outside the program. Logins are refused.</source>
-        <translation>Tệp người dùng %1 không có mã xác thực, dù máy tính này đã biết tệp ở dạng được niêm phong: tệp đã bị thay thế bên ngoài chương trình. Mọi đăng nhập bị từ chối.</translation>
     </message>
     <message>
         <source>The users file %1 is damaged. Logins are refused until it is restored from a backup.</source>
@@ -2720,12 +2720,36 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Không thể lưu khóa quản lý người dùng trong %1. Mọi đăng nhập sẽ bị từ chối cho đến khi lưu được.</translation>
     </message>
     <message>
-        <source>An administrator must restore it from a backup: copy &quot;ua.bin&quot; of a backup folder to %1.</source>
-        <translation>Quản trị viên phải khôi phục tệp từ bản sao lưu: sao chép &quot;ua.bin&quot; của một thư mục sao lưu vào %1.</translation>
-    </message>
-    <message>
         <source>The users file %1 is missing. Logins are refused.</source>
         <translation>Thiếu tệp người dùng %1. Mọi đăng nhập bị từ chối.</translation>
+    </message>
+    <message>
+        <source>The users file %1 carries no authentication code, although its folder is sealed: it was replaced outside the program. Logins are refused.</source>
+        <translation>Tệp người dùng %1 không có mã xác thực, dù thư mục của tệp đã được niêm phong: tệp đã bị thay thế bên ngoài chương trình. Mọi đăng nhập bị từ chối.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is an older copy (generation %2) than the newest one known (generation %3): it was put back outside the program. Logins are refused.</source>
+        <translation>Tệp người dùng %1 là một bản cũ hơn (thế hệ %2) so với bản mới nhất đã biết (thế hệ %3): tệp đã bị đặt lại bên ngoài chương trình. Mọi đăng nhập bị từ chối.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not the one the audit trail recorded for its generation %2. Logins are refused.</source>
+        <translation>Tệp người dùng %1 không phải là tệp mà nhật ký kiểm tra đã ghi cho thế hệ %2 của nó. Mọi đăng nhập bị từ chối.</translation>
+    </message>
+    <message>
+        <source>An administrator can restore the user administration from a backup: press &quot;Restore from backup...&quot; and log in with an administrator&apos;s name and password of that backup.</source>
+        <translation>Quản trị viên có thể khôi phục quản lý người dùng từ bản sao lưu: nhấn &quot;Khôi phục từ bản sao lưu...&quot; và đăng nhập bằng tên và mật khẩu của một quản trị viên trong bản sao lưu đó.</translation>
+    </message>
+    <message>
+        <source>The users file %1 was written by an older version and carries no authentication code. Only an administrator can log in; the file is then sealed, and from then on every computer refuses a users file of this folder without its code.</source>
+        <translation>Tệp người dùng %1 được ghi bởi một phiên bản cũ hơn và không có mã xác thực. Chỉ quản trị viên mới có thể đăng nhập; khi đó tệp sẽ được niêm phong, và từ đó mọi máy tính sẽ từ chối tệp người dùng của thư mục này nếu không có mã.</translation>
+    </message>
+    <message>
+        <source>The user administration key (&quot;[UserAdmin] key&quot; in %1) must be a hexadecimal number of at least 32 digits (128 bits). Logins are refused until every computer that shares the folder holds such a key.</source>
+        <translation>Khóa quản lý người dùng (&quot;[UserAdmin] key&quot; trong %1) phải là một số thập lục phân có ít nhất 32 chữ số (128 bit). Mọi đăng nhập bị từ chối cho đến khi mọi máy tính dùng chung thư mục đều có một khóa như vậy.</translation>
+    </message>
+    <message>
+        <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
+        <translation>Tên và mật khẩu không phải của một quản trị viên trong bản sao lưu. Không có gì được khôi phục.</translation>
     </message>
 </context>
 <context>
@@ -4587,6 +4611,34 @@ Hãy khởi động lại ứng dụng...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Báo cáo vẫn đang được ghi: hãy đợi hoặc hủy nó.</translation>
+    </message>
+    <message>
+        <source>Seal the users file now?</source>
+        <translation>Niêm phong tệp người dùng ngay bây giờ?</translation>
+    </message>
+    <message>
+        <source>The users file %1 could not be sealed.</source>
+        <translation>Không thể niêm phong tệp người dùng %1.</translation>
+    </message>
+    <message>
+        <source>Broken days of the audit trail were replaced; each is kept beside under a name ending in &quot;.broken-&quot; and the time of the restore: %1</source>
+        <translation>Các ngày bị hỏng của nhật ký kiểm tra đã được thay thế; mỗi ngày được giữ bên cạnh dưới tên kết thúc bằng &quot;.broken-&quot; và thời điểm khôi phục: %1</translation>
+    </message>
+    <message>
+        <source>These days of the audit trail are still broken or missing: %1</source>
+        <translation>Các ngày sau của nhật ký kiểm tra vẫn bị hỏng hoặc bị thiếu: %1</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Hãy khởi động lại ứng dụng...</translation>
+    </message>
+    <message>
+        <source>Audit trail of all days (%1): intact.</source>
+        <translation>Nhật ký kiểm tra của mọi ngày (%1): nguyên vẹn.</translation>
+    </message>
+    <message>
+        <source>Audit trail of all days (%1): broken days: %2; missing days: %3. Restore them from a backup (User / Admin Restore).</source>
+        <translation>Nhật ký kiểm tra của mọi ngày (%1): ngày bị hỏng: %2; ngày bị thiếu: %3. Hãy khôi phục từ bản sao lưu (Khôi phục Người dùng / Quản trị).</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,8 @@
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/testenv.h"
 #include "tests/fixtures/openloggers.h"
+#include "useradmin/cuserstore.h"
+#include "useradmin/usersfile.h"
 #include "useradmin/widgets/cuseradminnewpass.h"
 #include "useradmin/widgets/cuseradminpass.h"
 
@@ -431,7 +433,8 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("page");
         const QStringList pages { "Configure", "Graph", "Graph statistics", "Data", "Template", "User / Admin",
-                                  "Production", "Calibration", "Debug", "preferences", "login", "password", "new password", "logger password" };
+                                  "Production", "Calibration", "Debug", "preferences", "login", "login notice",
+                                  "password", "new password", "logger password" };
         const char* languages[] = { "Chinese", "Danish", "German", "English", "French", "Dutch",
                                     "Italian", "Polish", "Portuguese", "Japanese", "Spanish", "Vietnamese" };
         for (int code = 0; code < int(std::size(languages)); ++code) {
@@ -472,6 +475,22 @@ private slots:
             dialog = ShownSettings(window);
         } else if (page == QLatin1String("login")) {
             dialog = std::make_unique<CUserAdminPass>(&window);
+        } else if (page == QLatin1String("login notice")) {
+            // The longest refusal the login shows, with its remedy: a users file sealed under
+            // another key, in a folder whose path is long.
+            const QString folder = files.filePath(QStringLiteral("a-shared-folder-of-the-laboratory/user-administration"));
+            QVERIFY(QDir().mkpath(folder));
+            UserEntry admin;
+            admin.userName = QStringLiteral("admin");
+            admin.flags = UserEntry::Administrator | UserEntry::Active;
+            TestEnv::WriteFile(folder + QStringLiteral("/.ua.bin"), UsersFile::EncodeSealed({ admin }, {}, QByteArray(32, 'k'), 1));
+            CUserStore store;
+            store.OpenFolder(folder, true);
+            QVERIFY(store.RestoreOffered());
+            auto login = std::make_unique<CUserAdminPass>(&window);
+            login->SetNotice(store.StoreError());
+            login->SetRestoreOffered(true);
+            dialog = std::move(login);
         } else if (page == QLatin1String("password")) {
             dialog = std::make_unique<CPassAsk>(&window, QStringLiteral("secret"), false);
         } else if (page == QLatin1String("new password")) {
@@ -532,6 +551,17 @@ private slots:
         }
         QCoreApplication::processEvents();
         QStringList cut = CutOnEveryPage(shown);
+        if (page == QLatin1String("login notice")) {
+            // The whole notice within the dialog, its longest word (a path) unbroken in a line.
+            const auto* notice = dialog->findChild<QLabel*>(QStringLiteral("m_labelNotice"));
+            QVERIFY(notice && notice->isVisible());
+            QVERIFY(dialog->rect().contains(QRect(notice->mapTo(dialog.get(), QPoint(0, 0)), notice->size())));
+            QCOMPARE(cut.filter(QStringLiteral("m_labelNotice")), QStringList());
+            QVERIFY(notice->heightForWidth(notice->width()) <= notice->height());
+            for (const QString& word : notice->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                if (notice->fontMetrics().horizontalAdvance(word) > notice->contentsRect().width())
+                    cut << Cut(notice, word, notice->fontMetrics().horizontalAdvance(word), notice->contentsRect().width());
+        }
         // Beside every page: the tab bar and the loggers' dock.
         if (!dialog)
             cut << CutTexts(ui.m_tabWidget->tabBar()) << CutTexts(ui.m_dockWidgetFile);

@@ -4,6 +4,18 @@
 
 #include "ui_cuseradminpass.h"
 
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+// A notice is wrapped at about this many average characters, so that a long one grows the
+// dialog downwards rather than into one line across the screen.
+constexpr int NoticeCharacters = 60;
+} // namespace
+
 CUserAdminPass::CUserAdminPass(QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::CUserAdminPass)
@@ -12,6 +24,7 @@ CUserAdminPass::CUserAdminPass(QWidget* parent)
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     setWindowTitle(ProgramTitle());
     SetNotice(QString());
+    SetRestoreOffered(false);
 }
 
 CUserAdminPass::~CUserAdminPass()
@@ -21,8 +34,29 @@ CUserAdminPass::~CUserAdminPass()
 
 void CUserAdminPass::SetNotice(const QString& text)
 {
-    ui->m_labelNotice->setText(text);
-    ui->m_labelNotice->setVisible(!text.isEmpty());
+    QLabel* label = ui->m_labelNotice;
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+    // A wrapped label asks its layout for no more than one line's height of its own accord:
+    // it is given the width it wraps at and the height the text then needs, and the dialog's
+    // least size follows.
+    int width = 0;
+    int height = 0;
+    if (!text.isEmpty()) {
+        // Wide enough for its longest word too (a folder's path), which is never broken.
+        const QFontMetrics metrics = label->fontMetrics();
+        int longest = 0;
+        for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            longest = std::max(longest, metrics.horizontalAdvance(word));
+        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        const int most = screen ? screen->availableGeometry().width() * 2 / 3 : 800;
+        width = std::min(std::max(metrics.averageCharWidth() * NoticeCharacters, longest + 2 * label->margin()), most);
+        height = label->heightForWidth(width);
+    }
+    label->setMinimumSize(width, height);
+    if (layout())
+        layout()->activate();
+    adjustSize();
 }
 
 QString CUserAdminPass::Notice() const
@@ -38,4 +72,16 @@ void CUserAdminPass::on_m_lineEditUserName_editingFinished()
 void CUserAdminPass::on_m_lineEditPassword_editingFinished()
 {
     m_password = ui->m_lineEditPassword->text();
+}
+
+void CUserAdminPass::SetRestoreOffered(bool offered)
+{
+    ui->m_pushButtonRestore->setVisible(offered);
+}
+
+void CUserAdminPass::on_m_pushButtonRestore_clicked()
+{
+    m_userName = ui->m_lineEditUserName->text();
+    m_password = ui->m_lineEditPassword->text();
+    done(RestoreRequested);
 }
