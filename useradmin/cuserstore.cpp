@@ -4,6 +4,7 @@
 #include "app/cclock.h"
 #include "app/settings/cfile.h"
 #include "app/settings/cappconfig.h"
+#include "platform/cfilewriter.h"
 #include "useradmin/auditdays.h"
 #include "useradmin/passwordhash.h"
 #include "useradmin/useradminanchors.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -300,6 +300,7 @@ bool CUserStore::LoadUsers(const QString& path)
 
 bool CUserStore::SaveUsers(const QString& path)
 {
+    m_writeError.clear();
     if (path == m_usersFile) {
         // An unreadable or damaged file is kept for a restore, not overwritten with the part
         // that could be read; a first start writes nothing before a password is set, and a
@@ -705,30 +706,34 @@ bool CUserStore::WriteFile(const QString& path, const QByteArray& bytes) const
     return WriteFile(path, bytes, FilePermissions());
 }
 
-// Written whole to a temporary file and renamed, so a reader on another machine never sees
-// half a file and a failed write leaves the old one. The temporary file takes its permissions
-// before the first byte.
+// Written whole to a stage file and renamed, so a reader on another machine never sees half a
+// file and a failed write leaves the old one; the stage takes its permissions before the first
+// byte.
 bool CUserStore::WriteFile(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(permissions);
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    m_writeError.clear();
+    return CFileWriter::Replace(path, bytes, &m_writeError, permissions);
 }
 
 bool CUserStore::AppendToFile(const QString& path, const QByteArray& bytes) const
 {
-    if (!QFileInfo::exists(path)) {
-        QFile created(path);
-        if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly, FilePermissions()) && !QFileInfo::exists(path))
+    m_writeError.clear();
+    const bool created = !QFileInfo::exists(path);
+    if (created) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, FilePermissions())) {
+            m_writeError = file.errorString();
             return false;
+        }
     } else {
         RestrictFile(path);
     }
-    return CFile::AppendTextToFile(path, QString::fromUtf8(bytes));
+    if (CFileWriter::Append(path, bytes, &m_writeError))
+        return true;
+    // A file made for this append goes again: the folder stays as it was.
+    if (created)
+        QFile::remove(path);
+    return false;
 }
 
 // A file of an older version may still grant more.

@@ -176,6 +176,9 @@ public:
     // must be those of an active administrator in the backup's users file. The store is opened
     // again afterwards.
     bool RestoreAtLogin(const QString& folder, const QString& name, const QString& password);
+    // Why the last write of a file of the folder (users file, audit day, backup) failed, in
+    // the system's words ("No space left on device"); empty after one that succeeded.
+    QString WriteError() const { return m_writeError; }
     static QString BackupName(const QString& name);
     static QString RestoreName(const QString& backupName);
     static bool IsCounted(const QString& backupName);
@@ -262,6 +265,7 @@ private:
     QList<QDate> m_restoreLeftBroken;
     QList<QDate> m_restoreSetAside;
     QString m_anchorStore;
+    mutable QString m_writeError;
     bool m_firstStart = false;
     bool m_restoreOffered = false;
     bool m_sealPending = false;

@@ -123,10 +123,12 @@ bool CUserStore::AppendAuditEntry(const QString& text)
     const QByteArray bytes = AuditEntry(now, user ? user->firstName + QLatin1Char(' ') + user->lastName : QString(), text).toUtf8();
     const QString path = AuditFilePath(day);
     const QString chainPath = AuditChainPath(day);
+    m_writeError.clear();
     const QByteArray key = Key();
     if (key.isEmpty() || m_dir.isEmpty())
         return false;
-    const qint64 offset = QFileInfo(path).isFile() ? QFileInfo(path).size() : 0;
+    const bool existed = QFileInfo(path).isFile();
+    const qint64 offset = existed ? QFileInfo(path).size() : 0;
     const QByteArray chain = ReadFileBytes(chainPath);
     // A new day's chain starts with its link to the day before.
     const QByteArray dayLine = chain.isEmpty() && offset == 0 ? AuditChain::DayLine(key, day, NewDayLink(day)) : QByteArray();
@@ -135,7 +137,10 @@ bool CUserStore::AppendAuditEntry(const QString& text)
         return false;
     if (!AppendToFile(chainPath, dayLine + AuditChain::Line(offset, bytes.size(), link))) {
         // An entry without its link would read as tampered with; take it back.
-        QFile::resize(path, offset);
+        if (existed)
+            QFile::resize(path, offset);
+        else
+            QFile::remove(path);
         return false;
     }
     AnchorFolder();

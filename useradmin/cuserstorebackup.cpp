@@ -7,6 +7,7 @@
 #include "useradmin/auditdays.h"
 #include "useradmin/useradminanchors.h"
 #include "useradmin/usersfile.h"
+#include "platform/cfilewriter.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -16,8 +17,11 @@
 #include <QLockFile>
 #include <QMessageAuthenticationCode>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QUuid>
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -105,13 +109,23 @@ qint32 CUserStore::FileChecksum(const QString& path)
 
 bool CUserStore::Backup(const QString& folder)
 {
+    m_writeError.clear();
     const auto lock = LockFolder(); // a consistent picture while other machines write
     if (!lock)
         return false;
     const QDir target(folder);
-    // Check files of an older backup go first, so an interrupted backup never passes a check.
-    QFile::remove(target.filePath(CheckFile));
-    QFile::remove(target.filePath(HashFile));
+    // Every copy is staged beside its place; only when all of them and both check files are
+    // whole on the disk do they replace the backup there, so a backup that fails (a full disk)
+    // leaves the earlier one as it was.
+    std::vector<std::unique_ptr<CFileWriter::Staged>> staged;
+    const auto stage = [&](const QString& path, const QByteArray& bytes) {
+        staged.push_back(std::make_unique<CFileWriter::Staged>(path, BackupFile));
+        CFileWriter::Staged& copy = *staged.back();
+        if (copy.Write(bytes) && copy.Finish())
+            return true;
+        m_writeError = copy.ErrorString();
+        return false;
+    };
 
     // Two files can come back under one name: a stray copy of a backup put into the folder
     // beside the file it copies takes the same backup name (the second would overwrite the
@@ -143,9 +157,7 @@ bool CUserStore::Backup(const QString& folder)
         if (!source.open(QIODevice::ReadOnly))
             return false;
         const QByteArray bytes = source.readAll();
-        const QString copy = CFileNameSanitizer::InFolder(target.path(), name);
-        QFile::remove(copy);
-        if (!WriteFile(copy, bytes, BackupFile))
+        if (!stage(CFileNameSanitizer::InFolder(target.path(), name), bytes))
             return false;
         if (IsCounted(name)) {
             total += quint32(Checksum(bytes));
@@ -163,8 +175,20 @@ bool CUserStore::Backup(const QString& folder)
     if (since.isValid())
         list += SincePrefix + since.toString(DayFormat).toLatin1() + '\n';
     const QByteArray mac = QMessageAuthenticationCode::hash(list, Key(), QCryptographicHash::Sha256);
-    return WriteFile(target.filePath(CheckFile), QByteArray::number(~total, 16).toUpper(), BackupFile)
-        && WriteFile(target.filePath(HashFile), list + MacPrefix + mac.toHex() + '\n', BackupFile);
+    if (!stage(target.filePath(CheckFile), QByteArray::number(~total, 16).toUpper())
+        || !stage(target.filePath(HashFile), list + MacPrefix + mac.toHex() + '\n'))
+        return false;
+    // Check files of the earlier backup go first and the new ones come last, so a backup cut
+    // short while its files are put in place never passes a check.
+    QFile::remove(target.filePath(CheckFile));
+    QFile::remove(target.filePath(HashFile));
+    for (const auto& copy : staged) {
+        if (!copy->Commit()) {
+            m_writeError = copy->ErrorString();
+            return false;
+        }
+    }
+    return true;
 }
 
 // Reads every counted file of a backup once and checks it against both check files: the sum
@@ -357,27 +381,24 @@ bool CUserStore::Restore(const QString& folder)
             QFile::rename(m.to, m.from);
         return false;
     };
-
+    // A write that fails says why; what was placed is taken back.
+    const auto writeFailed = [&](const QString& reason) {
+        m_restoreError = tr("The backup could not be restored: %1. Nothing was restored.").arg(reason);
+        return undo();
+    };
     for (auto it = targets.cbegin(); it != targets.cend(); ++it) {
         const QString temp = m_dir + QStringLiteral("/.restore-")
             + QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('-') + QFileInfo(it.value()).fileName().mid(1);
-        QFile file(temp);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, FilePermissions()))
-            return undo();
         staged.append({ temp, it.value() });
-        const QByteArray& bytes = counted[it.key()];
-        if (file.write(bytes) != bytes.size() || !file.flush())
-            return undo();
-        file.close();
+        if (!WriteFile(temp, counted[it.key()]))
+            return writeFailed(m_writeError);
     }
 
-    QSaveFile usersFile(m_usersFile);
+    std::optional<CFileWriter::Staged> usersFile;
     if (hasUsers) {
-        if (!usersFile.open(QIODevice::WriteOnly))
-            return undo();
-        usersFile.setPermissions(FilePermissions());
-        if (usersFile.write(users) != users.size())
-            return undo();
+        usersFile.emplace(m_usersFile, FilePermissions());
+        if (!usersFile->Write(users))
+            return writeFailed(usersFile->ErrorString());
     }
     // A broken day is kept beside, under a name that says so and that no day reads.
     const QString stamp = CClock::Now().toString(QStringLiteral("yyyyMMdd-hhmmss"));
@@ -398,8 +419,8 @@ bool CUserStore::Restore(const QString& folder)
         placed.append(m.to);
     }
     // The users file goes in last, in one rename.
-    if (hasUsers && !usersFile.commit())
-        return undo();
+    if (usersFile && !usersFile->Commit())
+        return writeFailed(usersFile->ErrorString());
     m_restoreSetAside = setAside;
 
     // The days brought back are anchored here as they verified.

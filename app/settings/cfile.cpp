@@ -6,6 +6,7 @@
 #include "app/settings/settingsfilecheck.h"
 #include "mainwindow/settingsrules.h"
 #include "app/settings/settingsvalue.h"
+#include "platform/cfilewriter.h"
 #include "platform/csecretstore.h"
 
 #include <QDebug>
@@ -468,17 +469,9 @@ QString CFile::SettingsStorePath()
     return QSettings(Organisation, Application).fileName();
 }
 
-bool CFile::AppendTextToFile(const QString& path, const QString& text)
+bool CFile::AppendTextToFile(const QString& path, const QString& text, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::Append))
-        return false;
-    const qint64 before = file.size();
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) == bytes.size() && file.flush())
-        return true;
-    file.resize(before);
-    return false;
+    return CFileWriter::Append(path, text.toUtf8(), error);
 }
 
 CFile::StoreRole CFile::RoleOf(const QSettings& store)

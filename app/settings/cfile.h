@@ -42,9 +42,10 @@ public:
     static QString SettingsStorePath();
 
     // Appends text as UTF-8 (no byte-order mark, no line-end translation), creating the file
-    // when missing. False when it cannot be opened or written in full; a partial write is cut
-    // off again, so the file never ends in half a text.
-    static bool AppendTextToFile(const QString& path, const QString& text);
+    // when missing. False when it cannot be opened or written in full (error, when given,
+    // receives the system's reason, "No space left on device"); a partial write is cut off
+    // again, so the file stays as it was.
+    static bool AppendTextToFile(const QString& path, const QString& text, QString* error = nullptr);
 
     // Text files of our own (UTF-8). ReadTextFile: empty when the file cannot be read.
     // WriteTextFile: the text up to its first zero character replaces the file (written

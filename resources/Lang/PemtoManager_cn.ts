@@ -410,6 +410,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CFileWriter</name>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>%2 字节中只有 %1 字节写入了磁盘</translation>
+    </message>
+    <message>
+        <source>a change lies outside the file</source>
+        <translation>修改位置超出文件范围</translation>
+    </message>
+    <message>
+        <source>the file could not be written in full</source>
+        <translation>文件未能完整写入</translation>
+    </message>
+</context>
+<context>
     <name>CFirmware</name>
     <message>
         <source>Firmware Upgrade</source>
@@ -2750,6 +2765,10 @@ Enter old password and two times the new one.</source>
     <message>
         <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
         <translation>该用户名和密码不属于备份中的管理员。未恢复任何内容。</translation>
+    </message>
+    <message>
+        <source>The backup could not be restored: %1. Nothing was restored.</source>
+        <translation>无法恢复备份：%1。未恢复任何内容。</translation>
     </message>
 </context>
 <context>

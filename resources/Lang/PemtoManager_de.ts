@@ -410,6 +410,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CFileWriter</name>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>nur %1 von %2 Bytes wurden auf den Datenträger geschrieben</translation>
+    </message>
+    <message>
+        <source>a change lies outside the file</source>
+        <translation>eine Änderung liegt außerhalb der Datei</translation>
+    </message>
+    <message>
+        <source>the file could not be written in full</source>
+        <translation>die Datei konnte nicht vollständig geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>CFirmware</name>
     <message>
         <source>Firmware Upgrade</source>
@@ -2750,6 +2765,10 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
         <translation>Name und Passwort sind nicht die eines Administrators in der Sicherung. Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The backup could not be restored: %1. Nothing was restored.</source>
+        <translation>Die Sicherung konnte nicht wiederhergestellt werden: %1. Es wurde nichts wiederhergestellt.</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CFileWriter</name>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>kun %1 af %2 byte nåede disken</translation>
+    </message>
+    <message>
+        <source>a change lies outside the file</source>
+        <translation>en ændring ligger uden for filen</translation>
+    </message>
+    <message>
+        <source>the file could not be written in full</source>
+        <translation>filen kunne ikke skrives helt</translation>
+    </message>
+</context>
+<context>
     <name>CFirmware</name>
     <message>
         <source>Firmware Upgrade</source>
@@ -2750,6 +2765,10 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
         <translation>Navn og adgangskode er ikke en administrators i sikkerhedskopien. Intet blev gendannet.</translation>
+    </message>
+    <message>
+        <source>The backup could not be restored: %1. Nothing was restored.</source>
+        <translation>Sikkerhedskopien kunne ikke gendannes: %1. Intet blev gendannet.</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CFileWriter</name>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>solo %1 de %2 bytes llegaron al disco</translation>
+    </message>
+    <message>
+        <source>a change lies outside the file</source>
+        <translation>un cambio queda fuera del archivo</translation>
+    </message>
+    <message>
+        <source>the file could not be written in full</source>
+        <translation>no se pudo escribir el archivo completo</translation>
+    </message>
+</context>
+<context>
     <name>CFirmware</name>
     <message>
         <source>Firmware Upgrade</source>
@@ -2750,6 +2765,10 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
         <translation>El nombre y la contraseña no son los de un administrador de la copia de seguridad. No se restauró nada.</translation>
+    </message>
+    <message>
+        <source>The backup could not be restored: %1. Nothing was restored.</source>
+        <translation>No se pudo restaurar la copia de seguridad: %1. No se restauró nada.</translation>
     </message>
 </context>
 <context>

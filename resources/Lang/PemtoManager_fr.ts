@@ -410,6 +410,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CFileWriter</name>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>seuls %1 octets sur %2 ont été écrits sur le disque</translation>
+    </message>
+    <message>
+        <source>a change lies outside the file</source>
+        <translation>une modification se trouve hors du fichier</translation>
+    </message>
+    <message>
+        <source>the file could not be written in full</source>
+        <translation>le fichier n&apos;a pas pu être écrit en entier</translation>
+    </message>
+</context>
+<context>
     <name>CFirmware</name>
     <message>
         <source>Firmware Upgrade</source>
@@ -2750,6 +2765,10 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
         <translation>Le nom et le mot de passe ne sont pas ceux d&apos;un administrateur de la sauvegarde. Rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <source>The backup could not be restored: %1. Nothing was restored.</source>
+        <translation>La sauvegarde n&apos;a pas pu être restaurée : %1. Rien n&apos;a été restauré.</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CFileWriter</name>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>solo %1 di %2 byte sono stati scritti sul disco</translation>
+    </message>
+    <message>
+        <source>a change lies outside the file</source>
+        <translation>una modifica è al di fuori del file</translation>
+    </message>
+    <message>
+        <source>the file could not be written in full</source>
+        <translation>non è stato possibile scrivere il file per intero</translation>
+    </message>
+</context>
+<context>
     <name>CFirmware</name>
     <message>
         <source>Firmware Upgrade</source>
@@ -2750,6 +2765,10 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
         <translation>Nome e password non sono quelli di un amministratore del backup. Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <source>The backup could not be restored: %1. Nothing was restored.</source>
+        <translation>Impossibile ripristinare il backup: %1. Non è stato ripristinato nulla.</translation>
     </message>
 </context>
 <context>

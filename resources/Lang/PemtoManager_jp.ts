@@ -410,6 +410,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CFileWriter</name>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>%2 バイト中 %1 バイトしかディスクに書き込まれませんでした</translation>
+    </message>
+    <message>
+        <source>a change lies outside the file</source>
+        <translation>変更箇所がファイルの範囲外です</translation>
+    </message>
+    <message>
+        <source>the file could not be written in full</source>
+        <translation>ファイルを完全に書き込めませんでした</translation>
+    </message>
+</context>
+<context>
     <name>CFirmware</name>
     <message>
         <source>Firmware Upgrade</source>
@@ -2750,6 +2765,10 @@ Enter old password and two times the new one.</source>
     <message>
         <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
         <translation>名前とパスワードはバックアップの管理者のものではありません。何も復元されませんでした。</translation>
+    </message>
+    <message>
+        <source>The backup could not be restored: %1. Nothing was restored.</source>
+        <translation>バックアップを復元できませんでした: %1。何も復元されていません。</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CFileWriter</name>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>slechts %1 van %2 bytes bereikten de schijf</translation>
+    </message>
+    <message>
+        <source>a change lies outside the file</source>
+        <translation>een wijziging ligt buiten het bestand</translation>
+    </message>
+    <message>
+        <source>the file could not be written in full</source>
+        <translation>het bestand kon niet volledig worden geschreven</translation>
+    </message>
+</context>
+<context>
     <name>CFirmware</name>
     <message>
         <source>Firmware Upgrade</source>
@@ -2750,6 +2765,10 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
         <translation>De naam en het wachtwoord zijn niet die van een beheerder in de back-up. Er is niets hersteld.</translation>
+    </message>
+    <message>
+        <source>The backup could not be restored: %1. Nothing was restored.</source>
+        <translation>De back-up kon niet worden hersteld: %1. Er is niets hersteld.</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CFileWriter</name>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>tylko %1 z %2 bajtów zapisano na dysku</translation>
+    </message>
+    <message>
+        <source>a change lies outside the file</source>
+        <translation>zmiana wykracza poza plik</translation>
+    </message>
+    <message>
+        <source>the file could not be written in full</source>
+        <translation>nie udało się zapisać całego pliku</translation>
+    </message>
+</context>
+<context>
     <name>CFirmware</name>
     <message>
         <source>Firmware Upgrade</source>
@@ -2750,6 +2765,10 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
         <translation>Nazwa i hasło nie należą do administratora z kopii zapasowej. Niczego nie przywrócono.</translation>
+    </message>
+    <message>
+        <source>The backup could not be restored: %1. Nothing was restored.</source>
+        <translation>Nie można przywrócić kopii zapasowej: %1. Niczego nie przywrócono.</translation>
     </message>
 </context>
 <context>

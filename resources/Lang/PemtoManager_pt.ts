@@ -410,6 +410,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CFileWriter</name>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>apenas %1 de %2 bytes chegaram ao disco</translation>
+    </message>
+    <message>
+        <source>a change lies outside the file</source>
+        <translation>uma alteração fica fora do ficheiro</translation>
+    </message>
+    <message>
+        <source>the file could not be written in full</source>
+        <translation>não foi possível escrever o ficheiro por inteiro</translation>
+    </message>
+</context>
+<context>
     <name>CFirmware</name>
     <message>
         <source>Firmware Upgrade</source>
@@ -2750,6 +2765,10 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
     <message>
         <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
         <translation>O nome e a palavra-passe não são os de um administrador da cópia de segurança. Nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>The backup could not be restored: %1. Nothing was restored.</source>
+        <translation>Não foi possível restaurar a cópia de segurança: %1. Nada foi restaurado.</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CFileWriter</name>
+    <message>
+        <source>only %1 of %2 bytes reached the disk</source>
+        <translation>chỉ %1 trên %2 byte được ghi xuống đĩa</translation>
+    </message>
+    <message>
+        <source>a change lies outside the file</source>
+        <translation>một thay đổi nằm ngoài tệp</translation>
+    </message>
+    <message>
+        <source>the file could not be written in full</source>
+        <translation>không thể ghi đầy đủ tệp</translation>
+    </message>
+</context>
+<context>
     <name>CFirmware</name>
     <message>
         <source>Firmware Upgrade</source>
@@ -2750,6 +2765,10 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
         <translation>Tên và mật khẩu không phải của một quản trị viên trong bản sao lưu. Không có gì được khôi phục.</translation>
+    </message>
+    <message>
+        <source>The backup could not be restored: %1. Nothing was restored.</source>
+        <translation>Không thể khôi phục bản sao lưu: %1. Không có gì được khôi phục.</translation>
     </message>
 </context>
 <context>
