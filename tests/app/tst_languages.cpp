@@ -33,6 +33,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDockWidget>
@@ -552,15 +553,23 @@ private slots:
         QCoreApplication::processEvents();
         QStringList cut = CutOnEveryPage(shown);
         if (page == QLatin1String("login notice")) {
-            // The whole notice within the dialog, its longest word (a path) unbroken in a line.
+            // The whole notice within the dialog: the height its lines need at its width, and no
+            // piece between two places where a line may break wider than the label.
             const auto* notice = dialog->findChild<QLabel*>(QStringLiteral("m_labelNotice"));
             QVERIFY(notice && notice->isVisible());
             QVERIFY(dialog->rect().contains(QRect(notice->mapTo(dialog.get(), QPoint(0, 0)), notice->size())));
-            QCOMPARE(cut.filter(QStringLiteral("m_labelNotice")), QStringList());
-            QVERIFY(notice->heightForWidth(notice->width()) <= notice->height());
-            for (const QString& word : notice->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-                if (notice->fontMetrics().horizontalAdvance(word) > notice->contentsRect().width())
-                    cut << Cut(notice, word, notice->fontMetrics().horizontalAdvance(word), notice->contentsRect().width());
+            QVERIFY2(notice->heightForWidth(notice->width()) <= notice->height(),
+                     qPrintable(QStringLiteral("needs %1, has %2").arg(notice->heightForWidth(notice->width())).arg(notice->height())));
+            const QString text = notice->text();
+            QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+            qsizetype start = 0;
+            for (qsizetype end = breaks.toNextBoundary(); end != -1; end = breaks.toNextBoundary()) {
+                const QString piece = text.mid(start, end - start).trimmed();
+                const int need = notice->fontMetrics().horizontalAdvance(piece);
+                if (need > notice->contentsRect().width())
+                    cut << Cut(notice, piece, need, notice->contentsRect().width());
+                start = end;
+            }
         }
         // Beside every page: the tab bar and the loggers' dock.
         if (!dialog)

@@ -840,7 +840,7 @@ void TestUserAdmin::backupAndRestore()
     names.sort();
     QCOMPARE(names, QStringList({ ".settings.ini", "PemtoManagerAudit-260101.chain", "PemtoManagerAudit-260101.txt",
                                   "PemtoManagerAudit-260102.chain", "PemtoManagerAudit-260102.txt", "check.sha256",
-                                  "check.txt", "ua.bin" }));
+                                  "check.txt", "ua.bin", "ua.seal" }));
     QVERIFY(ReadFile(backup + QStringLiteral("/check.txt")) != "stale");
     QVERIFY(m_ua->CheckRestoreIntegrity(backup));
 

@@ -55,7 +55,7 @@ private slots:
         QVERIFY(!ui->m_actionUserAdminLogout->isVisible());
         QVERIFY(!ui->m_actionUserAdminBackup->isVisible());
         QVERIFY(!ui->m_actionUserAdminRestore->isVisible());
-        QVERIFY(!QFileInfo::exists(UsersFile()));
+        QVERIFY(!QFileInfo::exists(LoginDesk::UsersFile()));
     }
 
     void firstStart()
@@ -69,7 +69,7 @@ private slots:
                              openAtOnce = d->findChild<QLineEdit*>("m_lineEditNewPassword")->isEnabled()
                                  && d->findChild<QLineEdit*>("m_lineEditNewPassword_2")->isEnabled();
                          })
-            .Login("admin", "", [](CUserAdminPass*) { QVERIFY(!QFileInfo::exists(UsersFile())); })
+            .Login("admin", "", [](CUserAdminPass*) { QVERIFY(!QFileInfo::exists(LoginDesk::UsersFile())); })
             .NewPassword("", "Abcde1", "Abcde1");
         MainWindow window;
         QVERIFY(openAtOnce);
@@ -79,7 +79,7 @@ private slots:
         QVERIFY(window.isVisible());
         QVERIFY(window.Form()->m_tabUserAdmin->isEnabled());
         // The password is kept as a hash only.
-        const QByteArray file = TestEnv::ReadFile(UsersFile());
+        const QByteArray file = TestEnv::ReadFile(LoginDesk::UsersFile());
         QVERIFY(!file.isEmpty());
         QVERIFY(!file.contains(QStringLiteral("Abcde1").toUtf8()));
         QVERIFY(!file.contains(QByteArray::fromRawData(reinterpret_cast<const char*>(u"\0A\0b\0c"), 6)));
@@ -170,14 +170,14 @@ private slots:
         QFETCH(QString, message);
         Prepare(true);
         WriteUsers({ User("bob", BobPassword, UserEntry::Viewer, "1", 0) });
-        const QByteArray before = TestEnv::ReadFile(UsersFile());
+        const QByteArray before = TestEnv::ReadFile(LoginDesk::UsersFile());
         Desk desk;
         desk.Login("bob", BobPassword).NewPassword(BobPassword, first, second, accept).Close();
         MainWindow window;
         QCOMPARE(desk.dialogs.dialogs, QStringList({ "CUserAdminPass", "CUserAdminNewPass", "CUserAdminPass" }));
         QCOMPARE(desk.dialogs.MessageTexts(), message.isEmpty() ? QStringList() : QStringList({ message }));
         QCOMPARE(window.App()->m_userAdmin->m_currentUser, -1);
-        QCOMPARE(TestEnv::ReadFile(UsersFile()), before);
+        QCOMPARE(TestEnv::ReadFile(LoginDesk::UsersFile()), before);
         QVERIFY(AuditTexts().isEmpty());
     }
 
@@ -320,9 +320,9 @@ private slots:
     {
         Prepare(true);
         QDir().mkpath(CUserStore::LocalFolder());
-        const QByteArray older = UsersFile::Encode({ User("admin", "Admin-pass1", UserEntry::Administrator, "0"),
+        const QByteArray older = ::UsersFile::Encode({ User("admin", "Admin-pass1", UserEntry::Administrator, "0"),
                                                      User("bob", BobPassword, UserEntry::Viewer, "1") }, {});
-        TestEnv::WriteFile(UsersFile(), older);
+        TestEnv::WriteFile(LoginDesk::UsersFile(), older);
         Desk desk;
         QStringList notices;
         const auto notice = [&notices](CUserAdminPass* d) { notices << d->Notice(); };
@@ -336,9 +336,9 @@ private slots:
         QVERIFY2(notices[0].contains(QLatin1String("older version")), qPrintable(notices[0]));
         QCOMPARE(desk.dialogs.messages.size(), 1);
         QVERIFY(desk.dialogs.messages[0].text.endsWith(QLatin1String("Seal the users file now?")));
-        const QByteArray sealed = TestEnv::ReadFile(UsersFile());
-        QCOMPARE(UsersFile::Decode(sealed).generation, quint64(1));
-        QCOMPARE(UsersFile::EncodeEntries(UsersFile::Decode(sealed).entries), older);
+        const QByteArray sealed = TestEnv::ReadFile(LoginDesk::UsersFile());
+        QCOMPARE(::UsersFile::Decode(sealed).generation, quint64(1));
+        QCOMPARE(::UsersFile::EncodeEntries(::UsersFile::Decode(sealed).entries), older);
         const QString trail = users->ReadAuditTrail(Start.date());
         QVERIFY2(trail.contains(QLatin1String("\nUser: admin Seal users file\n")) && trail.contains(QLatin1String("Users file sealed: generation 1"))
                      && trail.indexOf(QLatin1String("Seal users file")) < trail.indexOf(QLatin1String("\nLogin\n")),
@@ -357,9 +357,9 @@ private slots:
             store.OpenFolder(CUserStore::LocalFolder(), false);
             QVERIFY(store.Backup(backup.path()));
         }
-        QByteArray cut = TestEnv::ReadFile(UsersFile());
+        QByteArray cut = TestEnv::ReadFile(LoginDesk::UsersFile());
         cut.chop(2);
-        TestEnv::WriteFile(UsersFile(), cut);
+        TestEnv::WriteFile(LoginDesk::UsersFile(), cut);
         Desk desk;
         bool offered = false;
         QString notice;

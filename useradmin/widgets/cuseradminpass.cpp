@@ -5,8 +5,8 @@
 #include "ui_cuseradminpass.h"
 
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -14,6 +14,20 @@ namespace {
 // A notice is wrapped at about this many average characters, so that a long one grows the
 // dialog downwards rather than into one line across the screen.
 constexpr int NoticeCharacters = 60;
+
+// The widest piece of text between two places where a line may break (as the label breaks its
+// lines: at blanks, after a slash of a path, between ideographs).
+int WidestUnbreakable(const QFontMetrics& metrics, const QString& text)
+{
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    int widest = 0;
+    qsizetype start = 0;
+    for (qsizetype end = breaks.toNextBoundary(); end != -1; end = breaks.toNextBoundary()) {
+        widest = std::max(widest, metrics.horizontalAdvance(text.mid(start, end - start).trimmed()));
+        start = end;
+    }
+    return widest;
+}
 } // namespace
 
 CUserAdminPass::CUserAdminPass(QWidget* parent)
@@ -43,17 +57,17 @@ void CUserAdminPass::SetNotice(const QString& text)
     int width = 0;
     int height = 0;
     if (!text.isEmpty()) {
-        // Wide enough for its longest word too (a folder's path), which is never broken.
+        // Wide enough for the longest piece that cannot be broken too.
         const QFontMetrics metrics = label->fontMetrics();
-        int longest = 0;
-        for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-            longest = std::max(longest, metrics.horizontalAdvance(word));
+        const int longest = WidestUnbreakable(metrics, text);
         const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
         const int most = screen ? screen->availableGeometry().width() * 2 / 3 : 800;
         width = std::min(std::max(metrics.averageCharWidth() * NoticeCharacters, longest + 2 * label->margin()), most);
         height = label->heightForWidth(width);
     }
     label->setMinimumSize(width, height);
+    if (text.isEmpty())
+        return;
     if (layout())
         layout()->activate();
     adjustSize();
