@@ -11,6 +11,7 @@
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/simloggerdrive.h"
 #include "tests/fixtures/testenv.h"
+#include "tests/fixtures/windowlogin.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -562,15 +563,7 @@ private slots:
         desk.Open({ path });
         // A user who may configure loggers, nothing else: the slots refuse whatever the
         // actions' enabled state says.
-        desk.settings().modeUAEnable = 1;
-        CUserAdmin* users = desk.window.App()->m_userAdmin;
-        users->m_enabled = true;
-        UserEntry user;
-        user.userName = QStringLiteral("conf");
-        user.password = QStringLiteral("stored");
-        user.flags = UserEntry::Configure | UserEntry::Active;
-        users->m_users.append(user);
-        QVERIFY(users->SetCurrentUser(int(users->m_users.size()) - 1));
+        QVERIFY(WindowLogin::LogIn(desk.window, QStringLiteral("conf"), UserEntry::Configure));
         desk.ui->m_actionOpen->setEnabled(true);
         desk.window.OpenFileFromArgument(path);
         desk.dialogs.fileAnswers << path << desk.Home(QStringLiteral("copy.pmd"));
@@ -597,18 +590,8 @@ private slots:
         const QString path = desk.File(QStringLiteral("a.pmd"), builder);
         desk.Open({ path });
         const QByteArray asRead = desk.records().at(0).m_p1Lcd->Pemto.ToByteArray();
-        desk.settings().modeUAEnable = 1;
         CUserAdmin* users = desk.window.App()->m_userAdmin;
-        users->m_enabled = true;
-        UserEntry viewer;
-        viewer.userName = QStringLiteral("view");
-        viewer.password = QStringLiteral("stored");
-        viewer.flags = UserEntry::Viewer | UserEntry::Active;
-        UserEntry admin = viewer;
-        admin.userName = QStringLiteral("boss");
-        admin.flags = UserEntry::Administrator | UserEntry::Active;
-        users->m_users << viewer << admin;
-        QVERIFY(users->SetCurrentUser(int(users->m_users.size()) - 2));
+        QVERIFY(WindowLogin::LogIn(desk.window, QStringLiteral("view"), UserEntry::Viewer));
         desk.window.UpdateWindow();
 
         const QString why = QStringLiteral("You are not allowed to configure loggers.");
@@ -642,7 +625,7 @@ private slots:
                     .contains(QStringLiteral("Refused, no right: Save with changes of the configuration tab: ") + saved));
         QCOMPARE(desk.records().at(0).m_p1Lcd->Pemto.ToByteArray(), asRead);
 
-        QVERIFY(users->SetCurrentUser(int(users->m_users.size()) - 1));
+        QVERIFY(WindowLogin::LogIn(desk.window, QStringLiteral("boss"), UserEntry::Administrator));
         desk.window.UpdateWindow();
         QVERIFY(!desk.ui->m_lineEditConfDeviceDescription->isReadOnly());
         QVERIFY(desk.ui->m_checkBoxConfStopButtonEnable->isEnabled());
@@ -657,15 +640,8 @@ private slots:
         CMainApp* app = desk.window.App();
         app->m_timer1Sec->stop();
         const QString path = desk.File(QStringLiteral("asked.pmd"), Logger(QStringLiteral("F1")));
-        desk.settings().modeUAEnable = 1;
         CUserAdmin* users = app->m_userAdmin;
-        users->m_enabled = true;
-        UserEntry user;
-        user.userName = QStringLiteral("conf");
-        user.password = QStringLiteral("stored");
-        user.flags = UserEntry::Configure | UserEntry::Active;
-        users->m_users.append(user);
-        QVERIFY(users->SetCurrentUser(int(users->m_users.size()) - 1));
+        QVERIFY(WindowLogin::LogIn(desk.window, QStringLiteral("conf"), UserEntry::Configure));
         desk.window.OpenFileFromArgument(path);
         app->Timer1Sec();
         desk.window.Timer();

@@ -6,6 +6,7 @@
 #include "useradmin/usersfile.h"
 #include "platform/csecretstore.h"
 #include "tests/fixtures/testenv.h"
+#include "tests/fixtures/userentries.h"
 #include "useradmin/widgets/cuseradmin.h"
 
 #include <QComboBox>
@@ -72,16 +73,7 @@ QByteArray U64(quint64 v)
 
 UserEntry Entry(const QString& name, quint16 flags, const QString& number, const QString& password = QString())
 {
-    UserEntry e;
-    e.userName = name;
-    e.firstName = name.left(1).toUpper() + name.mid(1);
-    e.lastName = QStringLiteral("Stone");
-    e.password = password;
-    e.employeeNumber = number;
-    e.expiry = Start.addYears(1);
-    e.passwordRenewal = Start.date().addYears(1);
-    e.flags = flags;
-    return e;
+    return UserEntries::Make(name, flags, number, password, Start);
 }
 
 QByteArray ReadFile(const QString& path)

@@ -4,6 +4,7 @@
 #include "app/cclock.h"
 #include "app/settings/cappconfig.h"
 #include "tests/fixtures/testenv.h"
+#include "tests/fixtures/userentries.h"
 #include "useradmin/auditdays.h"
 #include "useradmin/cuserstore.h"
 #include "useradmin/passwordhash.h"
@@ -27,17 +28,11 @@ namespace {
 const QDateTime Day1(QDate(2026, 2, 2), QTime(9, 0));
 const QString KeyHex = QStringLiteral("00112233445566778899aabbccddeeff"); // 128 bits
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using TestEnv::ReadFile;
 
 void WriteBytes(const QString& path, const QByteArray& bytes)
 {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
+    TestEnv::WriteFile(path, bytes);
 }
 
 void SetKey(const QString& hex)
@@ -49,16 +44,7 @@ void SetKey(const QString& hex)
 
 UserEntry Entry(const QString& name, quint16 flags, const QString& number, const QString& password)
 {
-    UserEntry e;
-    e.userName = name;
-    e.firstName = name.left(1).toUpper() + name.mid(1);
-    e.lastName = QStringLiteral("Stone");
-    e.password = password;
-    e.employeeNumber = number;
-    e.expiry = Day1.addYears(1);
-    e.passwordRenewal = Day1.date().addYears(1);
-    e.flags = flags;
-    return e;
+    return UserEntries::Make(name, flags, number, password, Day1);
 }
 
 // The texts of a day's entries, in order.
