@@ -112,6 +112,30 @@ void SyncFolder(const QString& path)
     }
 }
 
+qint64 Milliseconds(const timespec& t)
+{
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// Readers that cache a file (the settings class) take it as unchanged while its size and time
+// stamp to the millisecond are: a new file of the same size written within the same millisecond
+// as the one it replaces is dated a millisecond later.
+void KeepApart(const QString& stage, const QString& target)
+{
+    struct stat old {};
+    struct stat now {};
+    if (::stat(Native(target).constData(), &old) != 0 || ::stat(Native(stage).constData(), &now) != 0
+        || old.st_size != now.st_size || Milliseconds(now.st_mtim) > Milliseconds(old.st_mtim))
+        return;
+    const qint64 later = Milliseconds(old.st_mtim) + 1;
+    timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = time_t(later / 1000);
+    times[1].tv_nsec = long(later % 1000) * 1000000;
+    ::utimensat(AT_FDCWD, Native(stage).constData(), times, 0);
+}
+
 QString NotWholeText(qint64 onDisk, qint64 written)
 {
     return CFileWriter::tr("only %1 of %2 bytes reached the disk").arg(onDisk).arg(written);
@@ -260,6 +284,7 @@ bool CFileWriter::Staged::Commit()
 {
     if (!Finish())
         return false;
+    KeepApart(m_stage, m_target);
     if (::rename(Native(m_stage).constData(), Native(m_target).constData()) != 0)
         return FailErrno(errno);
     m_stage.clear();

@@ -1,14 +1,16 @@
 #include "platform/csecretstore.h"
 
+#include "platform/cfilewriter.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QSettings>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -40,18 +42,7 @@ QString SecretsPath(const QString& folder)
     return folder + QStringLiteral("/PemtoSecrets.ini");
 }
 
-// A missing file is made empty and owner-only before anything is written: the writers replace
-// it through a temporary file that takes the permissions of the file it replaces, so no byte
-// is ever readable by others, whatever the process's file-creation mask.
-bool EnsureOwnerOnly(const QString& path)
-{
-    if (QFileInfo::exists(path))
-        return true;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnly) || QFileInfo::exists(path);
-}
-
-QByteArray Key(const QString& folder, bool create)
+QByteArray Key(const QString& folder, bool create, QString* error = nullptr)
 {
     QFile file(KeyPath(folder));
     if (file.open(QIODevice::ReadOnly)) {
@@ -63,10 +54,7 @@ QByteArray Key(const QString& folder, bool create)
         return {};
     QDir().mkpath(folder);
     const QByteArray key = RandomBytes(KeySize);
-    if (!EnsureOwnerOnly(KeyPath(folder)))
-        return {};
-    QSaveFile out(KeyPath(folder));
-    if (!out.open(QIODevice::WriteOnly) || out.write(key) != KeySize || !out.commit())
+    if (!CFileWriter::Replace(KeyPath(folder), key, error, OwnerOnly))
         return {};
     return key;
 }
@@ -95,11 +83,29 @@ QByteArray Mac(const QByteArray& key, const QByteArray& data)
     return QMessageAuthenticationCode::hash(data, key, QCryptographicHash::Sha256);
 }
 
+// Read only: a store that does not exist yet is not made by looking into it.
 std::unique_ptr<QSettings> OpenSecrets(const QString& folder)
 {
-    QDir().mkpath(folder);
-    EnsureOwnerOnly(SecretsPath(folder));
     return std::make_unique<QSettings>(SecretsPath(folder), QSettings::IniFormat);
+}
+
+// Changes the secrets file through the one writer: the file is replaced only once the new one
+// is whole, so a full disk never costs the secrets already kept.
+bool ChangeSecrets(const QString& folder, const std::function<void(QSettings&)>& change, QString* error = nullptr)
+{
+    QDir().mkpath(folder);
+    QFile file(SecretsPath(folder));
+    QByteArray bytes;
+    if (file.exists()) {
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+        if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+            if (error)
+                *error = file.errorString();
+            return false;
+        }
+    }
+    return CFileWriter::WriteSettings(SecretsPath(folder), bytes, change, error, OwnerOnly);
 }
 } // namespace
 
@@ -114,28 +120,22 @@ QString CSecretStore::Folder()
     return folder;
 }
 
-bool CSecretStore::Store(const QString& name, const QString& secret, const QString& folder)
+bool CSecretStore::Store(const QString& name, const QString& secret, QString* error, const QString& folder)
 {
     const QString in = FolderOr(folder);
-    const QByteArray key = Key(in, true);
+    const QByteArray key = Key(in, true, error);
     if (key.isEmpty())
         return false;
     const QByteArray nonce = RandomBytes(NonceSize);
     const QByteArray body = nonce + Crypt(key, nonce, secret.toUtf8());
     const QByteArray sealed = body + Mac(key, name.toUtf8() + body);
-    const std::unique_ptr<QSettings> s = OpenSecrets(in);
-    s->setValue(name, QString::fromLatin1(sealed.toBase64()));
-    s->sync();
-    return s->status() == QSettings::NoError;
+    return ChangeSecrets(in, [&](QSettings& s) { s.setValue(name, QString::fromLatin1(sealed.toBase64())); }, error);
 }
 
 QString CSecretStore::Load(const QString& name, const QString& folder)
 {
     const QString in = FolderOr(folder);
-    if (!QFileInfo::exists(SecretsPath(in)))
-        return {};
-    const std::unique_ptr<QSettings> s = OpenSecrets(in);
-    const QByteArray sealed = QByteArray::fromBase64(s->value(name).toString().toLatin1());
+    const QByteArray sealed = QByteArray::fromBase64(OpenSecrets(in)->value(name).toString().toLatin1());
     if (sealed.size() < NonceSize + MacSize)
         return {};
     const QByteArray key = Key(in, false);
@@ -154,24 +154,19 @@ QString CSecretStore::Load(const QString& name, const QString& folder)
 
 bool CSecretStore::Contains(const QString& name, const QString& folder)
 {
-    const QString in = FolderOr(folder);
-    return QFileInfo::exists(SecretsPath(in)) && OpenSecrets(in)->contains(name);
+    return OpenSecrets(FolderOr(folder))->contains(name);
 }
 
 void CSecretStore::Remove(const QString& name, const QString& folder)
 {
-    const QString in = FolderOr(folder);
-    if (QFileInfo::exists(SecretsPath(in)))
-        OpenSecrets(in)->remove(name);
+    if (Contains(name, folder))
+        ChangeSecrets(FolderOr(folder), [&](QSettings& s) { s.remove(name); });
 }
 
 QStringList CSecretStore::Names(const QString& prefix, const QString& folder)
 {
-    const QString in = FolderOr(folder);
-    if (!QFileInfo::exists(SecretsPath(in)))
-        return {};
     QStringList names;
-    for (const QString& name : OpenSecrets(in)->childKeys())
+    for (const QString& name : OpenSecrets(FolderOr(folder))->childKeys())
         if (name.startsWith(prefix))
             names.append(name);
     return names;

@@ -39,7 +39,7 @@ bool CUserAdminAnchors::Anchor(const QDate& since)
     const QDate known = ChainedSince();
     if (!since.isValid() || (known.isValid() && known <= since))
         return known.isValid();
-    return CSecretStore::Store(m_prefix + SinceName, since.toString(SinceFormat), m_store);
+    return CSecretStore::Store(m_prefix + SinceName, since.toString(SinceFormat), nullptr, m_store);
 }
 
 AuditChain::Anchor CUserAdminAnchors::Day(const QDate& day) const
@@ -50,7 +50,7 @@ AuditChain::Anchor CUserAdminAnchors::Day(const QDate& day) const
 bool CUserAdminAnchors::SetDay(const QDate& day, const AuditChain::Anchor& anchor)
 {
     return CSecretStore::Store(m_prefix + day.toString(SinceFormat), QString::fromLatin1(AuditChain::AnchorText(anchor)),
-                               m_store);
+                               nullptr, m_store);
 }
 
 QList<QDate> CUserAdminAnchors::Days() const
@@ -74,5 +74,5 @@ bool CUserAdminAnchors::SetUsersGeneration(quint64 generation)
 {
     if (generation <= UsersGeneration())
         return true;
-    return CSecretStore::Store(m_prefix + GenerationName, QString::number(generation), m_store);
+    return CSecretStore::Store(m_prefix + GenerationName, QString::number(generation), nullptr, m_store);
 }

@@ -2,10 +2,12 @@
 // and the file that stood before is there byte for byte, with no stage file beside it.
 #include "app/cclock.h"
 #include "app/loggerentry.h"
+#include "app/settings/appsettings.h"
 #include "app/settings/cfile.h"
 #include "calibration/productionlog.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/recordmodel.h"
+#include "platform/csecretstore.h"
 #include "presentation/reporttablerecords.h"
 #include "tests/fixtures/filesizelimit.h"
 #include "tests/fixtures/handfile.h"
@@ -154,6 +156,64 @@ Outcome ProductionLogRow(Disk& disk)
     });
 }
 
+// The preferences: the settings store, and in shared mode the shared file as well.
+Outcome SettingsStore(Disk& disk)
+{
+    disk.dir = TestEnv::SettingsFolder();
+    AppSettings settings;
+    settings.appVersion = QStringLiteral("1.26.02");
+    CFile file;
+    if (!file.SaveSettings(settings))
+        return {};
+    disk.Settle();
+    settings.curveWidth = 7;
+    return Disk::Full(100, [&](QString* reason) { return file.SaveSettings(settings, reason); });
+}
+
+Outcome SharedSettings(Disk& disk)
+{
+    AppSettings settings;
+    settings.appVersion = QStringLiteral("1.26.02");
+    settings.modeUAEnable = 1;
+    settings.modeRemoteFilePathUA = 1;
+    settings.filePathUA = disk.dir;
+    // Keys of another program make the shared file the one too large for the disk.
+    TestEnv::WriteFile(disk.Path(QStringLiteral(".settings.ini")), "[Other]\npad=" + QByteArray(20000, 'x') + "\n");
+    CFile file;
+    if (!file.SaveSettings(settings))
+        return {};
+    disk.Settle();
+    settings.curveWidth = 7;
+    const qint64 local = QFileInfo(CFile::SettingsStorePath()).size();
+    return Disk::Full(local + 1000, [&](QString* reason) { return file.SaveSettings(settings, reason); });
+}
+
+Outcome CalibrationFile(Disk& disk)
+{
+    AppSettings settings;
+    settings.CalHomePath = disk.dir;
+    settings.calibrationData.sensorId = QStringLiteral("S0012345");
+    settings.calibrationData.temperature.nbPoint = 3;
+    CFile file;
+    if (!file.SaveCalibrationFile(settings, false))
+        return {};
+    disk.Settle();
+    settings.calibrationData.temperature.nbPoint = 2;
+    return Disk::Full(100, [&](QString* reason) { return file.SaveCalibrationFile(settings, false, nullptr, reason); });
+}
+
+Outcome SecretStore(Disk& disk)
+{
+    disk.dir = CSecretStore::Folder();
+    if (!CSecretStore::Store(QStringLiteral("calCertFtpPass"), QStringLiteral("first secret")))
+        return {};
+    disk.Settle();
+    const qint64 secrets = QFileInfo(disk.Path(QStringLiteral("PemtoSecrets.ini"))).size();
+    return Disk::Full(secrets + 10, [&](QString* reason) {
+        return CSecretStore::Store(QStringLiteral("calCertFtpUser"), QStringLiteral("a second secret"), reason);
+    });
+}
+
 Writer TableExport(const QString& name)
 {
     return [name](Disk& disk) {
@@ -186,6 +246,10 @@ private slots:
         QTest::newRow("backup") << Writer(Backup);
         QTest::newRow("restore") << Writer(Restore);
         QTest::newRow("production log") << Writer(ProductionLogRow);
+        QTest::newRow("settings store") << Writer(SettingsStore);
+        QTest::newRow("shared settings") << Writer(SharedSettings);
+        QTest::newRow("calibration file") << Writer(CalibrationFile);
+        QTest::newRow("secret store") << Writer(SecretStore);
         QTest::newRow("TXT export") << TableExport(QStringLiteral("H0000010.txt"));
         QTest::newRow("CSV export") << TableExport(QStringLiteral("H0000010.csv"));
     }
