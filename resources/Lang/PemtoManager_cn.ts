@@ -4623,6 +4623,10 @@ Changes made now are lost when the program is started again.</source>
 %2
 现在所做的更改将在程序下次启动时丢失。</translation>
     </message>
+    <message>
+        <source>Merged calibration files not written:</source>
+        <translation>未写入的合并校准文件:</translation>
+    </message>
 </context>
 <context>
     <name>TemplateRules</name>

@@ -4623,6 +4623,10 @@ Changes made now are lost when the program is started again.</source>
 %2
 Jetzt vorgenommene Änderungen gehen beim nächsten Programmstart verloren.</translation>
     </message>
+    <message>
+        <source>Merged calibration files not written:</source>
+        <translation>Nicht geschriebene zusammengeführte Kalibrierdateien:</translation>
+    </message>
 </context>
 <context>
     <name>TemplateRules</name>

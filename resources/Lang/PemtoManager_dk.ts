@@ -4623,6 +4623,10 @@ Changes made now are lost when the program is started again.</source>
 %2
 Ændringer, der foretages nu, går tabt, når programmet startes igen.</translation>
     </message>
+    <message>
+        <source>Merged calibration files not written:</source>
+        <translation>Flettede kalibreringsfiler, der ikke blev skrevet:</translation>
+    </message>
 </context>
 <context>
     <name>TemplateRules</name>

@@ -4623,6 +4623,10 @@ Changes made now are lost when the program is started again.</source>
 %2
 Los cambios que haga ahora se perderán cuando el programa se vuelva a iniciar.</translation>
     </message>
+    <message>
+        <source>Merged calibration files not written:</source>
+        <translation>Archivos de calibración combinados no escritos:</translation>
+    </message>
 </context>
 <context>
     <name>TemplateRules</name>

@@ -4623,6 +4623,10 @@ Changes made now are lost when the program is started again.</source>
 %2
 Les modifications faites maintenant seront perdues au prochain démarrage du programme.</translation>
     </message>
+    <message>
+        <source>Merged calibration files not written:</source>
+        <translation>Fichiers d&apos;étalonnage fusionnés non écrits :</translation>
+    </message>
 </context>
 <context>
     <name>TemplateRules</name>

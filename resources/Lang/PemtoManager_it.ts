@@ -4623,6 +4623,10 @@ Changes made now are lost when the program is started again.</source>
 %2
 Le modifiche fatte ora andranno perse al prossimo avvio del programma.</translation>
     </message>
+    <message>
+        <source>Merged calibration files not written:</source>
+        <translation>File di taratura uniti non scritti:</translation>
+    </message>
 </context>
 <context>
     <name>TemplateRules</name>

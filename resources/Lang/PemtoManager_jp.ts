@@ -4623,6 +4623,10 @@ Changes made now are lost when the program is started again.</source>
 %2
 今行った変更は、次にプログラムを起動したときに失われます。</translation>
     </message>
+    <message>
+        <source>Merged calibration files not written:</source>
+        <translation>書き込まれなかった結合済み校正ファイル:</translation>
+    </message>
 </context>
 <context>
     <name>TemplateRules</name>

@@ -4623,6 +4623,10 @@ Changes made now are lost when the program is started again.</source>
 %2
 Wijzigingen die u nu aanbrengt, gaan verloren wanneer het programma opnieuw wordt gestart.</translation>
     </message>
+    <message>
+        <source>Merged calibration files not written:</source>
+        <translation>Samengevoegde kalibratiebestanden niet geschreven:</translation>
+    </message>
 </context>
 <context>
     <name>TemplateRules</name>

@@ -4623,6 +4623,10 @@ Changes made now are lost when the program is started again.</source>
 %2
 Zmiany wprowadzone teraz zostaną utracone przy następnym uruchomieniu programu.</translation>
     </message>
+    <message>
+        <source>Merged calibration files not written:</source>
+        <translation>Niezapisane scalone pliki kalibracji:</translation>
+    </message>
 </context>
 <context>
     <name>TemplateRules</name>

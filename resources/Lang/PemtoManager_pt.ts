@@ -4623,6 +4623,10 @@ Changes made now are lost when the program is started again.</source>
 %2
 As alterações feitas agora perdem-se quando o programa for iniciado de novo.</translation>
     </message>
+    <message>
+        <source>Merged calibration files not written:</source>
+        <translation>Ficheiros de calibração combinados não escritos:</translation>
+    </message>
 </context>
 <context>
     <name>TemplateRules</name>

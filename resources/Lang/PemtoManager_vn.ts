@@ -4623,6 +4623,10 @@ Changes made now are lost when the program is started again.</source>
 %2
 Các thay đổi thực hiện bây giờ sẽ bị mất khi chương trình được khởi động lại.</translation>
     </message>
+    <message>
+        <source>Merged calibration files not written:</source>
+        <translation>Các tệp hiệu chuẩn đã ghép không được ghi:</translation>
+    </message>
 </context>
 <context>
     <name>TemplateRules</name>
