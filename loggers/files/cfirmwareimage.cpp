@@ -2,11 +2,11 @@
 
 #include "platform/cdrivewriter.h"
 #include "platform/cfilekind.h"
+#include "platform/cfilewriter.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 
 #include <array>
 #include <cctype>
@@ -333,9 +333,9 @@ bool CFirmwareImage::ConvertHexFile(Layout layout, const QString& hexPath, QByte
     if (!FromHex(layout, text, image, error))
         return false;
     const QString pmf = PmfPath(hexPath);
-    QSaveFile out(pmf);
-    if (!out.open(QIODevice::WriteOnly) || out.write(*image) != image->size() || !out.commit()) {
-        SetError(error, tr("Cannot write the firmware image %1: %2").arg(pmf, out.errorString()));
+    QString reason;
+    if (!CFileWriter::Replace(pmf, *image, &reason)) {
+        SetError(error, tr("Cannot write the firmware image %1: %2").arg(pmf, reason));
         return false;
     }
     return true;

@@ -21,6 +21,8 @@
 #include "platform/cfilekind.h"
 #include "ui_mainwindow.h"
 
+#include <QScopedValueRollback>
+
 #include <QFile>
 #include <QTableWidgetItem>
 
@@ -389,10 +391,21 @@ int Integer(const QLineEdit* edit)
 }
 } // namespace
 
+// The report settings are the calibration's, which only a user who may configure changes; a
+// refused edit shows the stored value again.
+bool MainWindow::MayChangeCalReport()
+{
+    if (RequireRight(UserRights::Operation::Configure, QStringLiteral("Calibration report settings")))
+        return true;
+    const QScopedValueRollback<bool> filling(m_filling, true);
+    ShowCalibrationReportFields();
+    return false;
+}
+
 void MainWindow::StoreCalReportNumber(double AppSettings::*field, const QLineEdit* edit)
 {
     // The program's own filling of the page is no edit.
-    if (m_filling)
+    if (m_filling || !MayChangeCalReport())
         return;
     m_app->m_settings.*field = Number(edit);
     m_app->m_file->SaveSettings(m_app->m_settings);
@@ -400,7 +413,7 @@ void MainWindow::StoreCalReportNumber(double AppSettings::*field, const QLineEdi
 
 void MainWindow::StoreCalReportNumber(int AppSettings::*field, const QLineEdit* edit)
 {
-    if (m_filling)
+    if (m_filling || !MayChangeCalReport())
         return;
     m_app->m_settings.*field = Integer(edit);
     m_app->m_file->SaveSettings(m_app->m_settings);
@@ -408,6 +421,8 @@ void MainWindow::StoreCalReportNumber(int AppSettings::*field, const QLineEdit* 
 
 void MainWindow::StoreCalReportPath(QString AppSettings::*field, const QLineEdit* edit)
 {
+    if (m_filling || !MayChangeCalReport())
+        return;
     m_app->m_settings.*field = edit->text();
     m_app->m_file->SaveSettings(m_app->m_settings);
     UpdateWindow();
@@ -475,6 +490,8 @@ void MainWindow::on_m_lineEditCalReportRefFileHum_editingFinished()
 
 void MainWindow::ChooseCalReportPath(QString AppSettings::*field, bool folder, const char* caption, const QString& filter)
 {
+    if (!MayChangeCalReport())
+        return;
     AppSettings& settings = m_app->m_settings;
     const CDialogService::FileRequest request { ProgramCaption(caption), settings.*field, filter };
     const QString chosen = folder ? CDialogService::Get().ChooseFolder(request) : CDialogService::Get().ChooseOpenFile(request);
@@ -509,7 +526,7 @@ void MainWindow::on_m_pushButtonCalReportRefFileHum_clicked()
 
 void MainWindow::on_m_pushButtonCalRepCalculate_clicked()
 {
-    if (!CurrentRecord())
+    if (!CurrentRecord() || !MayChangeCalReport())
         return;
     AppSettings& settings = m_app->m_settings;
     settings.calRepStability = Number(ui->m_lineEditCalReportStability);
@@ -582,6 +599,9 @@ void MainWindow::on_m_pushButtonCalMerge_clicked()
     if (!RequireRight(UserRights::Operation::Configure, QStringLiteral("Calibration Merge")))
         return;
     const AppSettings& settings = m_app->m_settings;
+    // A merged file that cannot be written (a full disk) is said with its reason.
+    QStringList unwritten;
+    QString error;
     const int pairs = int(std::min(m_calMergeTempFiles.size(), m_calMergeHumFiles.size()));
     for (int i = 0; i < pairs; ++i) {
         const QString& temp = m_calMergeTempFiles.at(i);
@@ -589,10 +609,20 @@ void MainWindow::on_m_pushButtonCalMerge_clicked()
         // Paired by position; a pair of two different loggers is skipped.
         if (CalibrationMerge::RunPrefix(temp) != CalibrationMerge::RunPrefix(hum))
             continue;
-        m_app->MergeCalibrationDataFiles(settings.calMergePathTemp + QLatin1Char('/') + temp,
-                                         settings.calMergePathHum + QLatin1Char('/') + hum, settings.calMergePathFinal);
+        error.clear();
+        if (m_app->MergeCalibrationDataFiles(settings.calMergePathTemp + QLatin1Char('/') + temp,
+                                             settings.calMergePathHum + QLatin1Char('/') + hum,
+                                             settings.calMergePathFinal, &error).isEmpty()
+            && !error.isEmpty())
+            unwritten << error;
     }
-    m_app->MergeCalibrationTextFiles(settings.calMergePathTemp + QLatin1Char('/') + m_calMergeTempText,
-                                     settings.calMergePathHum + QLatin1Char('/') + m_calMergeHumText,
-                                     settings.calMergePathFinal);
+    error.clear();
+    if (!m_app->MergeCalibrationTextFiles(settings.calMergePathTemp + QLatin1Char('/') + m_calMergeTempText,
+                                          settings.calMergePathHum + QLatin1Char('/') + m_calMergeHumText,
+                                          settings.calMergePathFinal, &error)
+        && !error.isEmpty())
+        unwritten << error;
+    if (!unwritten.isEmpty())
+        CDialogService::WarningBox(ProgramTitle(), tr("Merged calibration files not written:") + QLatin1Char('\n')
+                                                       + unwritten.join(QLatin1Char('\n')));
 }
