@@ -438,6 +438,9 @@ private slots:
         CDriveProvider::ClearSimulatedDrives();
         CUserStore probe;
         probe.OpenFolder(CUserStore::LocalFolder(), false);
+        // Writing the users file already recorded it; the day starts again without it.
+        QFile::remove(probe.AuditFilePath(Start.date()));
+        QFile::remove(probe.AuditChainPath(Start.date()));
         QVERIFY(QDir().mkpath(probe.AuditChainPath(Start.date())));
         Desk desk;
         desk.Login("bob", BobPassword);
