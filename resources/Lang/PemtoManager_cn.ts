@@ -1634,6 +1634,10 @@ p, li { white-space: pre-wrap; }
         <source>This application is up to date: </source>
         <translation>本应用程序已是最新版本: </translation>
     </message>
+    <message>
+        <source>The file from the server could not be saved: %1</source>
+        <translation>无法保存来自服务器的文件：%1</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1634,6 +1634,10 @@ p, li { white-space: pre-wrap; }
         <source>This application is up to date: </source>
         <translation>Programmet er opdateret: </translation>
     </message>
+    <message>
+        <source>The file from the server could not be saved: %1</source>
+        <translation>Filen fra serveren kunne ikke gemmes: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

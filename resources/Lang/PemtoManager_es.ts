@@ -1634,6 +1634,10 @@ p, li { white-space: pre-wrap; }
         <source>This application is up to date: </source>
         <translation>Esta aplicación está actualizada: </translation>
     </message>
+    <message>
+        <source>The file from the server could not be saved: %1</source>
+        <translation>No se ha podido guardar el archivo del servidor: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

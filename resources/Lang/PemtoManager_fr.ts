@@ -1634,6 +1634,10 @@ p, li { white-space: pre-wrap; }
         <source>This application is up to date: </source>
         <translation>Cette application est à jour : </translation>
     </message>
+    <message>
+        <source>The file from the server could not be saved: %1</source>
+        <translation>Le fichier du serveur n&apos;a pas pu être enregistré : %1</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1634,6 +1634,10 @@ p, li { white-space: pre-wrap; }
         <source>This application is up to date: </source>
         <translation>Ứng dụng này đã là bản mới nhất: </translation>
     </message>
+    <message>
+        <source>The file from the server could not be saved: %1</source>
+        <translation>Không thể lưu tệp từ máy chủ: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
