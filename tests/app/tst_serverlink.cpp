@@ -9,6 +9,7 @@
 #include "app/loggerentry.h"
 #include "platform/curlopener.h"
 #include "tests/fixtures/fakedialogservice.h"
+#include "tests/fixtures/filesizelimit.h"
 #include "tests/fixtures/testenv.h"
 #include "tests/fixtures/testhttpsserver.h"
 
@@ -553,6 +554,29 @@ private slots:
         l.state.m_serverFlags &= ~quint32(ServerFileSaved);
         l.link.ReceivedData(QByteArray("stray"));
         QCOMPARE(l.state.m_serverFlags, 0u);
+    }
+
+    // A download the disk has no room for keeps the copy downloaded before, leaves no stage
+    // file, is not offered to the firmware dialog, and the status line says why.
+    void downloadOnAFullDiskKeepsTheEarlierFile()
+    {
+        CFakeDialogService dialogs;
+        Link l;
+        const QString path = CServerLink::DownloadFolder() + QStringLiteral("/p1Lcd_V2_11.pmf");
+        QVERIFY(TestEnv::WriteFile(path, "the image downloaded before") == path);
+        const QMap<QString, QByteArray> before = FolderSnapshot(CServerLink::DownloadFolder());
+        l.state.m_fileName = QStringLiteral("p1Lcd_V2_11.pmf");
+        l.state.m_serverFlags = ServerFilePending;
+        {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Download not saved:")));
+            const FileSizeLimit disk(100);
+            l.link.ReceivedData(QByteArray(5000, '\x5A'));
+        }
+        QCOMPARE(l.state.m_serverFlags, 0u);
+        QCOMPARE(FolderSnapshot(CServerLink::DownloadFolder()), before);
+        QCOMPARE(dialogs.statuses.size(), 1);
+        QCOMPARE(dialogs.statuses.first().first,
+                 QStringLiteral("The file from the server could not be saved: ") + FileSizeLimit::Reason());
     }
 
     void downloadNamesStayInsideTheDownloadFolder_data()

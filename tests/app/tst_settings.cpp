@@ -940,19 +940,22 @@ private slots:
         QCOMPARE(Load().curveWidth, s.curveWidth); // the local store was still written
     }
 
-    // A save that cannot be written (a full settings folder, a full share) says so with the
-    // store's file and the reason, leaves that file as it was, and is announced once until a
-    // save succeeds again.
+    // A save that cannot be written (a full settings folder, a full share, a store marked
+    // read-only) says so with the store's file and the reason, leaves that file as it was, and is
+    // announced once until a save succeeds again.
     void failedSaveIsAnnouncedOnce_data()
     {
         QTest::addColumn<bool>("shared");
-        QTest::newRow("local store") << false;
-        QTest::newRow("shared file") << true;
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("full local folder") << false << false;
+        QTest::newRow("full shared folder") << true << false;
+        QTest::newRow("read-only local store") << false << true;
     }
 
     void failedSaveIsAnnouncedOnce()
     {
         QFETCH(bool, shared);
+        QFETCH(bool, readOnly);
         QTemporaryDir folder;
         AppSettings s = FullRecord();
         QString failing = PlatformPath();
@@ -968,20 +971,26 @@ private slots:
         QSignalSpy said(&file, &CFile::SettingsNotSaved);
         QVERIFY(file.SaveSettings(s));
         const QByteArray before = FileBytes(failing);
-        const qint64 room = shared ? FileBytes(PlatformPath()).size() + 1000 : 100;
+        const QFileDevice::Permissions permissions = QFile::permissions(failing);
+        const qint64 room = readOnly ? qint64(1) << 40 : shared ? FileBytes(PlatformPath()).size() + 1000 : 100;
+        const QString reason = qt_error_string(readOnly ? EACCES : EFBIG);
         const auto saveOnFullDisk = [&](QString* error) {
+            if (readOnly)
+                QFile::setPermissions(failing, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
             const FileSizeLimit disk(room);
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be saved to")));
-            return file.SaveSettings(s, error);
+            const bool saved = file.SaveSettings(s, error);
+            QFile::setPermissions(failing, permissions);
+            return saved;
         };
         s.curveWidth = 7;
         QString error;
         QVERIFY(!saveOnFullDisk(&error));
         QVERIFY(!saveOnFullDisk(nullptr));
-        QCOMPARE(error, QDir::toNativeSeparators(failing) + QStringLiteral(": ") + FileSizeLimit::Reason());
+        QCOMPARE(error, QDir::toNativeSeparators(failing) + QStringLiteral(": ") + reason);
         QCOMPARE(FileBytes(failing), before);
         QCOMPARE(said.size(), 1);
-        QCOMPARE(said.first(), QVariantList({ QDir::toNativeSeparators(failing), FileSizeLimit::Reason() }));
+        QCOMPARE(said.first(), QVariantList({ QDir::toNativeSeparators(failing), reason }));
 
         QVERIFY(file.SaveSettings(s));
         QCOMPARE(Load().curveWidth, 7);

@@ -381,14 +381,12 @@ private slots:
         // Appends add to the file; a file marked read-only is neither replaced nor appended to.
         QVERIFY2(CFileWriter::Append(path, " and more", &error), qPrintable(error));
         QCOMPARE(TestEnv::ReadFile(path), QByteArray("linked and more"));
-        if (::geteuid() != 0) {
-            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
-            QVERIFY(!CFileWriter::Replace(path, "new", &error));
-            QCOMPARE(error, qt_error_string(EACCES));
-            QVERIFY(!CFileWriter::Append(path, "new", &error));
-            QCOMPARE(error, qt_error_string(EACCES));
-            QCOMPARE(TestEnv::ReadFile(path), QByteArray("linked and more"));
-        }
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        QVERIFY(!CFileWriter::Replace(path, "new", &error));
+        QCOMPARE(error, qt_error_string(EACCES));
+        QVERIFY(!CFileWriter::Append(path, "new", &error));
+        QCOMPARE(error, qt_error_string(EACCES));
+        QCOMPARE(TestEnv::ReadFile(path), QByteArray("linked and more"));
 
         // A file in parts may be patched where it was written; the patch must lie inside it.
         const QString parts = dir.filePath(QStringLiteral("parts.dat"));
