@@ -2565,6 +2565,10 @@ p, li { white-space: pre-wrap; }
         <source>Summary / Statistics</source>
         <translation>Résumé / Statistiques</translation>
     </message>
+    <message>
+        <source>%1 (logger&apos;s setting)</source>
+        <translation>%1 (réglage de l&apos;enregistreur)</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>
