@@ -525,9 +525,7 @@ void TestSummaryReport::sameGraphFromDriveAndFolder()
     for (int y = 0; y < drive.height(); ++y)
         for (int x = 0; x < drive.width(); ++x)
             curve += Near(drive.pixel(x, y), 0, 255, 0) ? 1 : 0;
-    if (curve <= 300)
-        drive.save(QStringLiteral("/tmp/i71graph%1.png").arg(model));
-    QVERIFY2(curve > 300, qPrintable(QString::number(curve) + " " + Path(QStringLiteral("graph.png"))));
+    QVERIFY2(curve > 300, qPrintable(QString::number(curve)));
 }
 
 void TestSummaryReport::graphAxes()
