@@ -5,6 +5,7 @@
 #include "loggers/models/cp1ri.h"
 #include "loggers/models/ctuvo.h"
 #include "loggers/files/savedfile.h"
+#include "platform/cfilekind.h"
 
 #include <QDebug>
 #include <QFile>
@@ -71,15 +72,30 @@ bool CheckWindow(Block& header)
     return header.Status2() & 1u;
 }
 
-bool ReadWholeFile(const QString& path, QByteArray* bytes)
+// A saved copy, a template or a file the user opens: refused before it is opened when it is
+// no regular file or too large (the model's m_readError says so).
+bool ReadWholeFile(CLoggerModel& model, const QString& path, QByteArray* bytes)
 {
+    model.m_readError = CLoggerModel::FileProblem(path);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > CLoggerModel::MaxDataFileSize) {
-        qDebug() << "LoadPmdFile: cannot read" << path << file.errorString();
+    QString error;
+    if (model.m_readError.isEmpty() && !CFileKind::OpenForReading(file, &error))
+        model.m_readError = CLoggerModel::tr("It cannot be read: %1").arg(error);
+    if (!model.m_readError.isEmpty()) {
+        qDebug().noquote() << "LoadPmdFile: cannot read" << path << model.m_readError;
         return false;
     }
-    *bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    // One byte more than allowed shows a file that grew since it was looked at.
+    *bytes = file.read(CLoggerModel::MaxDataFileSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        model.m_readError = CLoggerModel::tr("It cannot be read: %1").arg(file.errorString());
+        return false;
+    }
+    if (bytes->size() > CLoggerModel::MaxDataFileSize) {
+        model.m_readError = CLoggerModel::TooLargeText();
+        return false;
+    }
+    return true;
 }
 
 template <class Block>
@@ -208,7 +224,7 @@ QByteArray Cp1Lcd::SavedFileBytes()
 bool Cp1Lcd::LoadPmdFile(const QString& path, bool whole)
 {
     QByteArray bytes;
-    return ReadWholeFile(path, &bytes) && LoadPmdFile(bytes, whole);
+    return ReadWholeFile(*this, path, &bytes) && LoadPmdFile(bytes, whole);
 }
 
 bool Cp1Lcd::LoadPmdFile(const QByteArray& bytes, bool whole)
@@ -234,7 +250,7 @@ QByteArray CTuvo::SavedFileBytes()
 bool CTuvo::LoadPmdFile(const QString& path, bool whole)
 {
     QByteArray bytes;
-    return ReadWholeFile(path, &bytes) && LoadPmdFile(bytes, whole);
+    return ReadWholeFile(*this, path, &bytes) && LoadPmdFile(bytes, whole);
 }
 
 bool CTuvo::LoadPmdFile(const QByteArray& bytes, bool whole)
@@ -288,7 +304,7 @@ QByteArray Cp1LcdRi::SavedFileBytes(int selectedTrip)
 bool Cp1LcdRi::LoadPmdFile(const QString& path, bool whole)
 {
     QByteArray bytes;
-    return ReadWholeFile(path, &bytes) && LoadPmdFile(bytes, whole);
+    return ReadWholeFile(*this, path, &bytes) && LoadPmdFile(bytes, whole);
 }
 
 bool Cp1LcdRi::LoadPmdFile(const QByteArray& bytes, bool whole)
@@ -352,7 +368,7 @@ QByteArray Cp1Ri::SavedFileBytes()
 bool Cp1Ri::LoadPmdFile(const QString& path, bool whole)
 {
     QByteArray bytes;
-    return ReadWholeFile(path, &bytes) && LoadPmdFile(bytes, whole);
+    return ReadWholeFile(*this, path, &bytes) && LoadPmdFile(bytes, whole);
 }
 
 bool Cp1Ri::LoadPmdFile(const QByteArray& bytes, bool whole)
