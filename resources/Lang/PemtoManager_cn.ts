@@ -2662,6 +2662,10 @@ p, li { white-space: pre-wrap; }
             <source>Summary / Statistics</source>
             <translation>摘要 / 统计</translation>
         </message>
+        <message>
+            <source>%1 (logger's setting)</source>
+            <translation>%1（记录仪的设置）</translation>
+        </message>
     </context>
     <context>
         <name>CTemplateButton</name>

@@ -2662,6 +2662,10 @@ p, li { white-space: pre-wrap; }
             <source>Summary / Statistics</source>
             <translation>Oversigt / statistik</translation>
         </message>
+        <message>
+            <source>%1 (logger's setting)</source>
+            <translation>%1 (loggerens indstilling)</translation>
+        </message>
     </context>
     <context>
         <name>CTemplateButton</name>

@@ -2662,6 +2662,10 @@ p, li { white-space: pre-wrap; }
             <source>Summary / Statistics</source>
             <translation>概要 / 統計</translation>
         </message>
+        <message>
+            <source>%1 (logger's setting)</source>
+            <translation>%1（ロガーの設定）</translation>
+        </message>
     </context>
     <context>
         <name>CTemplateButton</name>

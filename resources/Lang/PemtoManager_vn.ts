@@ -2662,6 +2662,10 @@ p, li { white-space: pre-wrap; }
             <source>Summary / Statistics</source>
             <translation>Tóm tắt / Thống kê</translation>
         </message>
+        <message>
+            <source>%1 (logger's setting)</source>
+            <translation>%1 (cài đặt của bộ ghi)</translation>
+        </message>
     </context>
     <context>
         <name>CTemplateButton</name>
