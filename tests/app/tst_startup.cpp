@@ -484,14 +484,15 @@ private slots:
         QVERIFY(calls.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(calls.readAll()).trimmed().split(QLatin1Char('\n'));
         const QString build = root.filePath(QStringLiteral("build"));
-        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.size(), 4);
         QCOMPARE(lines.at(0), QStringLiteral("cmake -S %1 -B %2 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo").arg(root.path(), build));
-        // One build, of one target: the program.
+        // One target, the program, built in the two passes a changed form needs.
         QCOMPARE(lines.at(1), QStringLiteral("cmake --build %1 -j3 --target PemtoManager").arg(build));
+        QCOMPARE(lines.at(2), lines.at(1));
         const QRegularExpression screenCall(QStringLiteral("^xvfb-run -n (\\d+) -f %1/.xvfb-auth -s -screen 0 1600x1000x24 %1/PemtoManager /data/A.PMD$")
                                                 .arg(QRegularExpression::escape(build)));
-        const QRegularExpressionMatch screen = screenCall.match(lines.at(2));
-        QVERIFY2(screen.hasMatch(), qPrintable(lines.at(2)));
+        const QRegularExpressionMatch screen = screenCall.match(lines.at(3));
+        QVERIFY2(screen.hasMatch(), qPrintable(lines.at(3)));
 
         const QStringList said = QString::fromUtf8(run.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
         QCOMPARE(said.size(), 2);
