@@ -818,16 +818,16 @@ p, li { white-space: pre-wrap; }
         <translation>文件已成功保存:</translation>
     </message>
     <message>
-        <source>Not saved: </source>
-        <translation>未保存: </translation>
-    </message>
-    <message>
         <source>The logger&apos;s data file cannot be read: </source>
         <translation>无法读取记录仪的数据文件: </translation>
     </message>
     <message>
         <source>Reload Logger: </source>
         <translation>重新载入记录仪: </translation>
+    </message>
+    <message>
+        <source>The automatic save could not write these files:</source>
+        <translation>自动保存无法写入以下文件:</translation>
     </message>
 </context>
 <context>
@@ -4587,6 +4587,22 @@ Restart the Application...</source>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>仍在写入报告：请等待完成，或将其取消。</translation>
+    </message>
+    <message>
+        <source>Its header names a logger of another model than its model byte: it is not read as either.</source>
+        <translation>其文件头中的记录仪名称与其型号字节属于不同型号：不会按任一型号读取。</translation>
+    </message>
+    <message>
+        <source>Its header gives its readings no valid time: the start is no date, or the interval is 0.</source>
+        <translation>其文件头未给读数提供有效时间：开始时间不是日期，或记录间隔为 0。</translation>
+    </message>
+    <message>
+        <source>It is shorter than a p2 configuration (%1 bytes).</source>
+        <translation>它比 p2 配置（%1 字节）短。</translation>
+    </message>
+    <message>
+        <source>It is too large for a data file.</source>
+        <translation>它太大，不是数据文件。</translation>
     </message>
 </context>
 <context>

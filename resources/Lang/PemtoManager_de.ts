@@ -818,16 +818,16 @@ p, li { white-space: pre-wrap; }
         <translation>Dateien wurden erfolgreich gespeichert:</translation>
     </message>
     <message>
-        <source>Not saved: </source>
-        <translation>Nicht gespeichert: </translation>
-    </message>
-    <message>
         <source>The logger&apos;s data file cannot be read: </source>
         <translation>Die Datendatei des Loggers kann nicht gelesen werden: </translation>
     </message>
     <message>
         <source>Reload Logger: </source>
         <translation>Logger neu laden: </translation>
+    </message>
+    <message>
+        <source>The automatic save could not write these files:</source>
+        <translation>Die automatische Speicherung konnte diese Dateien nicht schreiben:</translation>
     </message>
 </context>
 <context>
@@ -4587,6 +4587,22 @@ Bitte starten Sie das Programm neu...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Ein Bericht wird noch geschrieben: Warten Sie, bis er fertig ist, oder brechen Sie ihn ab.</translation>
+    </message>
+    <message>
+        <source>Its header names a logger of another model than its model byte: it is not read as either.</source>
+        <translation>Sein Kopf nennt einen Logger eines anderen Modells als sein Modellbyte: Sie wird als keines von beiden gelesen.</translation>
+    </message>
+    <message>
+        <source>Its header gives its readings no valid time: the start is no date, or the interval is 0.</source>
+        <translation>Sein Kopf gibt den Messwerten keine gültige Zeit: Der Start ist kein Datum oder das Intervall ist 0.</translation>
+    </message>
+    <message>
+        <source>It is shorter than a p2 configuration (%1 bytes).</source>
+        <translation>Sie ist kürzer als eine p2-Konfiguration (%1 Byte).</translation>
+    </message>
+    <message>
+        <source>It is too large for a data file.</source>
+        <translation>Sie ist zu groß für eine Datendatei.</translation>
     </message>
 </context>
 <context>

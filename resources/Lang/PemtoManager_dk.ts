@@ -818,16 +818,16 @@ p, li { white-space: pre-wrap; }
         <translation>Filerne er gemt:</translation>
     </message>
     <message>
-        <source>Not saved: </source>
-        <translation>Ikke gemt: </translation>
-    </message>
-    <message>
         <source>The logger&apos;s data file cannot be read: </source>
         <translation>Loggerens datafil kan ikke læses: </translation>
     </message>
     <message>
         <source>Reload Logger: </source>
         <translation>Genindlæs logger: </translation>
+    </message>
+    <message>
+        <source>The automatic save could not write these files:</source>
+        <translation>Den automatiske gemning kunne ikke skrive disse filer:</translation>
     </message>
 </context>
 <context>
@@ -4587,6 +4587,22 @@ Genstart programmet...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>En rapport er stadig ved at blive skrevet: vent på den, eller annuller den.</translation>
+    </message>
+    <message>
+        <source>Its header names a logger of another model than its model byte: it is not read as either.</source>
+        <translation>Dens hoved angiver en logger af en anden model end dens modelbyte: den læses ikke som nogen af dem.</translation>
+    </message>
+    <message>
+        <source>Its header gives its readings no valid time: the start is no date, or the interval is 0.</source>
+        <translation>Dens hoved giver målingerne ingen gyldig tid: starten er ingen dato, eller intervallet er 0.</translation>
+    </message>
+    <message>
+        <source>It is shorter than a p2 configuration (%1 bytes).</source>
+        <translation>Den er kortere end en p2-konfiguration (%1 byte).</translation>
+    </message>
+    <message>
+        <source>It is too large for a data file.</source>
+        <translation>Den er for stor til en datafil.</translation>
     </message>
 </context>
 <context>

@@ -818,16 +818,16 @@ p, li { white-space: pre-wrap; }
         <translation>Los archivos se han guardado correctamente:</translation>
     </message>
     <message>
-        <source>Not saved: </source>
-        <translation>No guardado: </translation>
-    </message>
-    <message>
         <source>The logger&apos;s data file cannot be read: </source>
         <translation>No se puede leer el archivo de datos del registrador: </translation>
     </message>
     <message>
         <source>Reload Logger: </source>
         <translation>Recargar registrador: </translation>
+    </message>
+    <message>
+        <source>The automatic save could not write these files:</source>
+        <translation>El guardado automático no pudo escribir estos archivos:</translation>
     </message>
 </context>
 <context>
@@ -4587,6 +4587,22 @@ Reinicie la aplicación...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Todavía se está escribiendo un informe: espere a que termine o cancélelo.</translation>
+    </message>
+    <message>
+        <source>Its header names a logger of another model than its model byte: it is not read as either.</source>
+        <translation>Su cabecera nombra un registrador de otro modelo que su byte de modelo: no se lee como ninguno de los dos.</translation>
+    </message>
+    <message>
+        <source>Its header gives its readings no valid time: the start is no date, or the interval is 0.</source>
+        <translation>Su cabecera no da una hora válida a sus lecturas: el inicio no es una fecha o el intervalo es 0.</translation>
+    </message>
+    <message>
+        <source>It is shorter than a p2 configuration (%1 bytes).</source>
+        <translation>Es más corto que una configuración p2 (%1 bytes).</translation>
+    </message>
+    <message>
+        <source>It is too large for a data file.</source>
+        <translation>Es demasiado grande para un archivo de datos.</translation>
     </message>
 </context>
 <context>

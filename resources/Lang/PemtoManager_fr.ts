@@ -818,16 +818,16 @@ p, li { white-space: pre-wrap; }
         <translation>Les fichiers ont été enregistrés avec succès :</translation>
     </message>
     <message>
-        <source>Not saved: </source>
-        <translation>Non enregistré : </translation>
-    </message>
-    <message>
         <source>The logger&apos;s data file cannot be read: </source>
         <translation>Le fichier de données de l&apos;enregistreur ne peut pas être lu : </translation>
     </message>
     <message>
         <source>Reload Logger: </source>
         <translation>Rechargement de l&apos;enregistreur : </translation>
+    </message>
+    <message>
+        <source>The automatic save could not write these files:</source>
+        <translation>L&apos;enregistrement automatique n&apos;a pas pu écrire ces fichiers :</translation>
     </message>
 </context>
 <context>
@@ -4587,6 +4587,22 @@ Redémarrez l&apos;application...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Un rapport est encore en cours d&apos;écriture : attendez qu&apos;il soit terminé ou annulez-le.</translation>
+    </message>
+    <message>
+        <source>Its header names a logger of another model than its model byte: it is not read as either.</source>
+        <translation>Son en-tête nomme un enregistreur d&apos;un autre modèle que son octet de modèle : il n&apos;est lu comme aucun des deux.</translation>
+    </message>
+    <message>
+        <source>Its header gives its readings no valid time: the start is no date, or the interval is 0.</source>
+        <translation>Son en-tête ne donne aucune heure valide à ses mesures : le début n&apos;est pas une date ou l&apos;intervalle vaut 0.</translation>
+    </message>
+    <message>
+        <source>It is shorter than a p2 configuration (%1 bytes).</source>
+        <translation>Il est plus court qu&apos;une configuration p2 (%1 octets).</translation>
+    </message>
+    <message>
+        <source>It is too large for a data file.</source>
+        <translation>Il est trop volumineux pour un fichier de données.</translation>
     </message>
 </context>
 <context>

@@ -818,16 +818,16 @@ p, li { white-space: pre-wrap; }
         <translation>I file sono stati salvati correttamente:</translation>
     </message>
     <message>
-        <source>Not saved: </source>
-        <translation>Non salvato: </translation>
-    </message>
-    <message>
         <source>The logger&apos;s data file cannot be read: </source>
         <translation>Impossibile leggere il file dati del logger: </translation>
     </message>
     <message>
         <source>Reload Logger: </source>
         <translation>Ricaricamento logger: </translation>
+    </message>
+    <message>
+        <source>The automatic save could not write these files:</source>
+        <translation>Il salvataggio automatico non ha potuto scrivere questi file:</translation>
     </message>
 </context>
 <context>
@@ -4587,6 +4587,22 @@ Riavviare l&apos;applicazione...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Un report è ancora in fase di scrittura: attendere oppure annullarlo.</translation>
+    </message>
+    <message>
+        <source>Its header names a logger of another model than its model byte: it is not read as either.</source>
+        <translation>La sua intestazione indica un logger di un modello diverso dal suo byte di modello: non viene letto come nessuno dei due.</translation>
+    </message>
+    <message>
+        <source>Its header gives its readings no valid time: the start is no date, or the interval is 0.</source>
+        <translation>La sua intestazione non dà un tempo valido alle letture: l&apos;inizio non è una data o l&apos;intervallo è 0.</translation>
+    </message>
+    <message>
+        <source>It is shorter than a p2 configuration (%1 bytes).</source>
+        <translation>È più corto di una configurazione p2 (%1 byte).</translation>
+    </message>
+    <message>
+        <source>It is too large for a data file.</source>
+        <translation>È troppo grande per un file di dati.</translation>
     </message>
 </context>
 <context>

@@ -818,16 +818,16 @@ p, li { white-space: pre-wrap; }
         <translation>ファイルは正常に保存されました:</translation>
     </message>
     <message>
-        <source>Not saved: </source>
-        <translation>保存されていません: </translation>
-    </message>
-    <message>
         <source>The logger&apos;s data file cannot be read: </source>
         <translation>ロガーのデータファイルを読み込めません: </translation>
     </message>
     <message>
         <source>Reload Logger: </source>
         <translation>ロガーの再読み込み: </translation>
+    </message>
+    <message>
+        <source>The automatic save could not write these files:</source>
+        <translation>自動保存で次のファイルを書き込めませんでした:</translation>
     </message>
 </context>
 <context>
@@ -4587,6 +4587,22 @@ Restart the Application...</source>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>レポートを書き込み中です。完了を待つか、キャンセルしてください。</translation>
+    </message>
+    <message>
+        <source>Its header names a logger of another model than its model byte: it is not read as either.</source>
+        <translation>ヘッダーのロガー名がモデルバイトとは別のモデルを示しています: どちらとしても読み込みません。</translation>
+    </message>
+    <message>
+        <source>Its header gives its readings no valid time: the start is no date, or the interval is 0.</source>
+        <translation>ヘッダーが測定値に有効な時刻を与えていません: 開始が日付でないか、記録間隔が 0 です。</translation>
+    </message>
+    <message>
+        <source>It is shorter than a p2 configuration (%1 bytes).</source>
+        <translation>p2 設定（%1 バイト）より短いファイルです。</translation>
+    </message>
+    <message>
+        <source>It is too large for a data file.</source>
+        <translation>データファイルとしては大きすぎます。</translation>
     </message>
 </context>
 <context>

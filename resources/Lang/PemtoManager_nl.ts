@@ -818,16 +818,16 @@ p, li { white-space: pre-wrap; }
         <translation>Bestanden zijn opgeslagen:</translation>
     </message>
     <message>
-        <source>Not saved: </source>
-        <translation>Niet opgeslagen: </translation>
-    </message>
-    <message>
         <source>The logger&apos;s data file cannot be read: </source>
         <translation>Het gegevensbestand van de logger kan niet worden gelezen: </translation>
     </message>
     <message>
         <source>Reload Logger: </source>
         <translation>Logger opnieuw laden: </translation>
+    </message>
+    <message>
+        <source>The automatic save could not write these files:</source>
+        <translation>Het automatisch opslaan kon deze bestanden niet schrijven:</translation>
     </message>
 </context>
 <context>
@@ -4587,6 +4587,22 @@ Start de applicatie opnieuw...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Er wordt nog een rapport geschreven: wacht tot het klaar is, of annuleer het.</translation>
+    </message>
+    <message>
+        <source>Its header names a logger of another model than its model byte: it is not read as either.</source>
+        <translation>De kop noemt een logger van een ander model dan de modelbyte: het wordt als geen van beide gelezen.</translation>
+    </message>
+    <message>
+        <source>Its header gives its readings no valid time: the start is no date, or the interval is 0.</source>
+        <translation>De kop geeft de metingen geen geldige tijd: de start is geen datum, of het meetinterval is 0.</translation>
+    </message>
+    <message>
+        <source>It is shorter than a p2 configuration (%1 bytes).</source>
+        <translation>Het is korter dan een p2-configuratie (%1 bytes).</translation>
+    </message>
+    <message>
+        <source>It is too large for a data file.</source>
+        <translation>Het is te groot voor een gegevensbestand.</translation>
     </message>
 </context>
 <context>

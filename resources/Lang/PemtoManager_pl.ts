@@ -818,16 +818,16 @@ p, li { white-space: pre-wrap; }
         <translation>Pliki zostały zapisane:</translation>
     </message>
     <message>
-        <source>Not saved: </source>
-        <translation>Nie zapisano: </translation>
-    </message>
-    <message>
         <source>The logger&apos;s data file cannot be read: </source>
         <translation>Nie można odczytać pliku danych rejestratora: </translation>
     </message>
     <message>
         <source>Reload Logger: </source>
         <translation>Ponowne wczytanie rejestratora: </translation>
+    </message>
+    <message>
+        <source>The automatic save could not write these files:</source>
+        <translation>Automatyczny zapis nie mógł zapisać tych plików:</translation>
     </message>
 </context>
 <context>
@@ -4587,6 +4587,22 @@ Uruchom ponownie aplikację...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Raport jest nadal zapisywany: poczekaj na zakończenie lub anuluj go.</translation>
+    </message>
+    <message>
+        <source>Its header names a logger of another model than its model byte: it is not read as either.</source>
+        <translation>Jego nagłówek podaje rejestrator innego modelu niż jego bajt modelu: nie jest odczytywany jako żaden z nich.</translation>
+    </message>
+    <message>
+        <source>Its header gives its readings no valid time: the start is no date, or the interval is 0.</source>
+        <translation>Jego nagłówek nie daje odczytom ważnego czasu: początek nie jest datą lub interwał pomiaru wynosi 0.</translation>
+    </message>
+    <message>
+        <source>It is shorter than a p2 configuration (%1 bytes).</source>
+        <translation>Jest krótszy niż konfiguracja p2 (%1 bajtów).</translation>
+    </message>
+    <message>
+        <source>It is too large for a data file.</source>
+        <translation>Jest za duży jak na plik danych.</translation>
     </message>
 </context>
 <context>

@@ -818,16 +818,16 @@ p, li { white-space: pre-wrap; }
         <translation>Os ficheiros foram guardados com êxito:</translation>
     </message>
     <message>
-        <source>Not saved: </source>
-        <translation>Não guardado: </translation>
-    </message>
-    <message>
         <source>The logger&apos;s data file cannot be read: </source>
         <translation>Não é possível ler o ficheiro de dados do registador: </translation>
     </message>
     <message>
         <source>Reload Logger: </source>
         <translation>Recarregar registador: </translation>
+    </message>
+    <message>
+        <source>The automatic save could not write these files:</source>
+        <translation>A gravação automática não conseguiu escrever estes ficheiros:</translation>
     </message>
 </context>
 <context>
@@ -4587,6 +4587,22 @@ Reinicie a aplicação...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Ainda está a ser escrito um relatório: aguarde ou cancele-o.</translation>
+    </message>
+    <message>
+        <source>Its header names a logger of another model than its model byte: it is not read as either.</source>
+        <translation>O seu cabeçalho indica um registador de outro modelo que o seu byte de modelo: não é lido como nenhum deles.</translation>
+    </message>
+    <message>
+        <source>Its header gives its readings no valid time: the start is no date, or the interval is 0.</source>
+        <translation>O seu cabeçalho não dá uma hora válida às leituras: o início não é uma data ou o intervalo é 0.</translation>
+    </message>
+    <message>
+        <source>It is shorter than a p2 configuration (%1 bytes).</source>
+        <translation>É mais curto do que uma configuração p2 (%1 bytes).</translation>
+    </message>
+    <message>
+        <source>It is too large for a data file.</source>
+        <translation>É demasiado grande para um ficheiro de dados.</translation>
     </message>
 </context>
 <context>

@@ -818,16 +818,16 @@ p, li { white-space: pre-wrap; }
         <translation>Đã lưu tệp thành công:</translation>
     </message>
     <message>
-        <source>Not saved: </source>
-        <translation>Chưa lưu: </translation>
-    </message>
-    <message>
         <source>The logger&apos;s data file cannot be read: </source>
         <translation>Không thể đọc tệp dữ liệu của bộ ghi: </translation>
     </message>
     <message>
         <source>Reload Logger: </source>
         <translation>Tải lại bộ ghi: </translation>
+    </message>
+    <message>
+        <source>The automatic save could not write these files:</source>
+        <translation>Lưu tự động không thể ghi các tệp sau:</translation>
     </message>
 </context>
 <context>
@@ -4587,6 +4587,22 @@ Hãy khởi động lại ứng dụng...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Báo cáo vẫn đang được ghi: hãy đợi hoặc hủy nó.</translation>
+    </message>
+    <message>
+        <source>Its header names a logger of another model than its model byte: it is not read as either.</source>
+        <translation>Phần đầu của tệp ghi tên bộ ghi của một mẫu khác với byte mẫu của nó: tệp không được đọc theo mẫu nào.</translation>
+    </message>
+    <message>
+        <source>Its header gives its readings no valid time: the start is no date, or the interval is 0.</source>
+        <translation>Phần đầu của tệp không cho các giá trị đo thời gian hợp lệ: thời điểm bắt đầu không phải ngày, hoặc chu kỳ là 0.</translation>
+    </message>
+    <message>
+        <source>It is shorter than a p2 configuration (%1 bytes).</source>
+        <translation>Tệp ngắn hơn một cấu hình p2 (%1 byte).</translation>
+    </message>
+    <message>
+        <source>It is too large for a data file.</source>
+        <translation>Tệp quá lớn để là một tệp dữ liệu.</translation>
     </message>
 </context>
 <context>

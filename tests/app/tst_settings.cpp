@@ -1,3 +1,4 @@
+#include "app/programtitle.h"
 #include "app/settings/appsettings.h"
 #include "app/settings/cfile.h"
 #include "useradmin/passwordhash.h"
@@ -68,7 +69,7 @@ void StoreKeys(const QString& path, const QVariantMap& keys, bool platform = tru
 // A workstation in shared mode with the shared folder given, its own curve width 2.
 void StoreSharedMode(const QString& folder)
 {
-    StoreKeys({}, { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") },
+    StoreKeys({}, { { QStringLiteral("appVersion"), QString::fromLatin1(PemtoVersion) },
                     { QStringLiteral("modeUAEnable"), 1 },
                     { QStringLiteral("modeRemoteFilePathUA"), 1 },
                     { QStringLiteral("filePathUA"), folder },
@@ -311,7 +312,7 @@ private slots:
         written.filePathUA = shared.path();
         CFile file;
         file.SaveSettings(written);
-        QCOMPARE(written.appVersion, QStringLiteral("1.26.02"));
+        QCOMPARE(written.appVersion, QString::fromLatin1(PemtoVersion));
 
         const QString sharedPath = CFile::SharedSettingsPath(written);
         QVERIFY(QFileInfo::exists(sharedPath));
@@ -370,7 +371,7 @@ private slots:
         QFETCH(QVariant, expected);
         if (key == QLatin1String("plotLegendPosition") && stored.typeId() == QMetaType::QString)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("legend position")));
-        StoreKeys({}, { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") }, { key, stored } });
+        StoreKeys({}, { { QStringLiteral("appVersion"), QString::fromLatin1(PemtoVersion) }, { key, stored } });
         const AppSettings s = Load();
         QCOMPARE(Field(s, field).toString(), expected.toString());
     }
@@ -413,7 +414,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QVariant, stored);
         QFETCH(QVariant, expected);
-        QVariantMap keys { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") } };
+        QVariantMap keys { { QStringLiteral("appVersion"), QString::fromLatin1(PemtoVersion) } };
         const QString storedKey = key == QLatin1String("profiles") ? QStringLiteral("profilesCount") : key;
         if (stored.isValid())
             keys.insert(storedKey, stored);
@@ -440,7 +441,7 @@ private slots:
     // The count alone decides how many profiles are read, however few keys the store holds.
     void profileCountIsNotBoundedByTheKeys()
     {
-        StoreKeys({}, { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") },
+        StoreKeys({}, { { QStringLiteral("appVersion"), QString::fromLatin1(PemtoVersion) },
                         { QStringLiteral("profilesCount"), 3 } });
         const AppSettings s = Load();
         QCOMPARE(s.profiles.size(), 3);
@@ -480,7 +481,7 @@ private slots:
         QFETCH(bool, serial);
         QFETCH(bool, description);
         QFETCH(bool, expectedSerial);
-        StoreKeys({}, { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") },
+        StoreKeys({}, { { QStringLiteral("appVersion"), QString::fromLatin1(PemtoVersion) },
                         { QStringLiteral("showLegendSerial"), serial },
                         { QStringLiteral("showLegendDescription"), description } });
         const AppSettings s = Load();
@@ -502,7 +503,7 @@ private slots:
     {
         QFETCH(QVariant, mode);
         QFETCH(bool, read);
-        QVariantMap keys { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") },
+        QVariantMap keys { { QStringLiteral("appVersion"), QString::fromLatin1(PemtoVersion) },
                            { QStringLiteral("templateButtonPass"), QStringLiteral("in-clear") },
                            { QStringLiteral("templateButtonText0"), QStringLiteral("First") },
                            { QStringLiteral("templateButtonEnable29"), 1 },
@@ -570,7 +571,7 @@ private slots:
                                 { QStringLiteral("curveWidth"), 7 } };
         QString sharedPath;
         if (sharedFile) {
-            StoreKeys({}, { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") },
+            StoreKeys({}, { { QStringLiteral("appVersion"), QString::fromLatin1(PemtoVersion) },
                             { QStringLiteral("language"), 6 },
                             { QStringLiteral("modeUAEnable"), 1 },
                             { QStringLiteral("modeRemoteFilePathUA"), 1 },
@@ -589,7 +590,7 @@ private slots:
         const QString path = sharedFile ? sharedPath : PlatformPath();
         Reparse(path);
         const std::unique_ptr<QSettings> store(OpenStore(path, !sharedFile));
-        QCOMPARE(store->value(QStringLiteral("Settings/appVersion")).toString(), QStringLiteral("1.26.02"));
+        QCOMPARE(store->value(QStringLiteral("Settings/appVersion")).toString(), QString::fromLatin1(PemtoVersion));
         QCOMPARE(store->value(QStringLiteral("Settings/language")).toInt(), expected);
         // A second start does not renumber again.
         QCOMPARE(Load().language, expected);
@@ -598,7 +599,7 @@ private slots:
     void sharedFileOverridesPresentKeysOnly()
     {
         QTemporaryDir folder;
-        StoreKeys({}, { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") },
+        StoreKeys({}, { { QStringLiteral("appVersion"), QString::fromLatin1(PemtoVersion) },
                         { QStringLiteral("modeUAEnable"), 1 },
                         { QStringLiteral("modeRemoteFilePathUA"), 1 },
                         { QStringLiteral("filePathUA"), folder.path() },
@@ -613,7 +614,7 @@ private slots:
         const QString sharedPath = folder.filePath(QStringLiteral(".settings.ini"));
         // Whoever can write the shared folder tries to switch access control off and to
         // plant credentials.
-        StoreKeys(sharedPath, { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") },
+        StoreKeys(sharedPath, { { QStringLiteral("appVersion"), QString::fromLatin1(PemtoVersion) },
                                 { QStringLiteral("curveWidth"), 9 },
                                 { QStringLiteral("HomePath"), QStringLiteral("/shared") },
                                 { QStringLiteral("modeUAEnable"), 0 },
@@ -666,7 +667,7 @@ private slots:
         }
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("shared settings file .* local settings are used")));
         const AppSettings s = Load();
-        QCOMPARE(s.appVersion, QStringLiteral("1.26.02")); // not a first run
+        QCOMPARE(s.appVersion, QString::fromLatin1(PemtoVersion)); // not a first run
         QVERIFY(!CSettings::IsFirstRun(s));
         QCOMPARE(s.curveWidth, 2);
     }
@@ -703,7 +704,7 @@ private slots:
         QTemporaryDir folder;
         StoreSharedMode(folder.path());
         const QString sharedPath = folder.filePath(QStringLiteral(".settings.ini"));
-        const QByteArray content = "[Settings]\nappVersion=1.26.02\ncurveWidth=9\n" + line + "\n";
+        const QByteArray content = QByteArray("[Settings]\nappVersion=") + PemtoVersion + "\ncurveWidth=9\n" + line + "\n";
         QFile f(sharedPath);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);
@@ -712,7 +713,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("shared settings file .* is refused .*; the local settings are used")));
         AppSettings s = Load();
         QCOMPARE(s.curveWidth, 2);
-        QCOMPARE(s.appVersion, QStringLiteral("1.26.02"));
+        QCOMPARE(s.appVersion, QString::fromLatin1(PemtoVersion));
 
         // Saving does not parse it either: it stays as it is.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is refused .*; the shared settings were not saved")));
@@ -729,7 +730,7 @@ private slots:
         const QString sharedPath = folder.filePath(QStringLiteral(".settings.ini"));
         const QRectF legend(0.25, 0.5, 1.0 / 3, 0.4);
         StoreKeys(sharedPath,
-                  { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") },
+                  { { QStringLiteral("appVersion"), QString::fromLatin1(PemtoVersion) },
                     { QStringLiteral("curveWidth"), 9 },
                     { QStringLiteral("plotLegendPosition"), legend },
                     { QStringLiteral("aList"), QVariantList { 1, QStringLiteral("two"), QVariantList { 3.5 } } },
@@ -804,12 +805,12 @@ private slots:
     {
         QTemporaryDir folder;
         const QString sharedPath = folder.filePath(QStringLiteral(".settings.ini"));
-        StoreKeys({}, { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") },
+        StoreKeys({}, { { QStringLiteral("appVersion"), QString::fromLatin1(PemtoVersion) },
                         { QStringLiteral("modeUAEnable"), 0 },
                         { QStringLiteral("modeRemoteFilePathUA"), 1 },
                         { QStringLiteral("filePathUA"), folder.path() },
                         { QStringLiteral("curveWidth"), 2 } });
-        StoreKeys(sharedPath, { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") },
+        StoreKeys(sharedPath, { { QStringLiteral("appVersion"), QString::fromLatin1(PemtoVersion) },
                                 { QStringLiteral("curveWidth"), 9 } },
                   false);
         const QByteArray before = FileBytes(sharedPath);
@@ -881,7 +882,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("shared.ini"));
         QFile out(path);
         QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write("[Settings]\nappVersion=1.26.02\nprofilesCount=5\nprofileName1=One\nprofileName01=Leading zero\n"
+        out.write(QByteArray("[Settings]\nappVersion=") + PemtoVersion + "\nprofilesCount=5\nprofileName1=One\nprofileName01=Leading zero\n"
                   "profileID2=Two\nprofileName03=Three\nprofileColor3=255\nprofileName+4=Plus\nprofileName4%0A=Break\n"
                   "profileName 4=Space\nprofileTemplateFile4=/t/four.pmd\nprofileName5=Beyond the count\n");
         out.close();
@@ -907,7 +908,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("shared.ini"));
         QFile out(path);
         QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write("[Settings]\nappVersion=1.26.02\nprofilesCount=9\nprofileName0=A\nprofileName5=F\n"
+        out.write(QByteArray("[Settings]\nappVersion=") + PemtoVersion + "\nprofilesCount=9\nprofileName0=A\nprofileName5=F\n"
                   "profileName007=H\nprofileName01=B again\nprofileNameX=kept\nprofileIDs=kept\n"
                   "profileName99999999999999999999=far\nprofileColor2=1\nprofileTemplateFile12=/t\n"
                   "profileName5%0A=line\nprofileName1%0A=line\nprofileName1%0A%0A=lines\nprofileName=none\n"
@@ -1197,7 +1198,7 @@ private slots:
         s.HomePath = QStringLiteral("/home/someone");
         s.timeZone = QStringLiteral("America/New_York");
         QVERIFY(CSettings::StoreDefaultsOnFirstRun(nullptr, s, file));
-        QCOMPARE(s.appVersion, QStringLiteral("1.26.02"));
+        QCOMPARE(s.appVersion, QString::fromLatin1(PemtoVersion));
 
         const AppSettings back = Load();
         QVERIFY(!CSettings::IsFirstRun(back));

@@ -1,3 +1,4 @@
+#include "app/programtitle.h"
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/cclock.h"
 #include "app/widgets/cmainapp.h"
@@ -539,7 +540,7 @@ private slots:
         const QString copy = TestEnv::WriteFile(dir.filePath(QStringLiteral("logger.pdf")), pdf);
         const PdfProbe::Info info = PdfProbe::ReadInfo(copy);
         QVERIFY(info.ok);
-        QCOMPARE(info.producer, QStringLiteral("PemtoManager 1.26.02       "));
+        QCOMPARE(info.producer, (ProgramTitle() + QStringLiteral("       ")));
         QVERIFY(!QFile::exists(MainWindow::LoggerTemplatePath()));
     }
 
