@@ -130,11 +130,7 @@ private slots:
 
     void init()
     {
-        TestEnv::ResetSettings();
-        CDriveProvider::SetSystemDrivesEnabled(false);
-        CDriveProvider::ClearSimulatedDrives();
-        CClock::SetLocalZone(QTimeZone::utc());
-        CClock::SetNow(QDateTime(QDate(2026, 3, 2), QTime(12, 0, 10), QTimeZone::utc()));
+        TestEnv::StartDeskTest(QDateTime(QDate(2026, 3, 2), QTime(12, 0, 10), QTimeZone::utc()));
     }
     void cleanup() { CClock::Reset(); }
 

@@ -233,11 +233,7 @@ class TestCopyRoundTrip : public QObject
 private slots:
     void init()
     {
-        TestEnv::ResetSettings();
-        CDriveProvider::SetSystemDrivesEnabled(false);
-        CDriveProvider::ClearSimulatedDrives();
-        CClock::SetLocalZone(QTimeZone::utc());
-        CClock::SetNow(Now);
+        TestEnv::StartDeskTest(Now);
     }
     void cleanup() { CClock::Reset(); }
 

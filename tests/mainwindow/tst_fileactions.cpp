@@ -104,11 +104,7 @@ class TestFileActions : public QObject
 private slots:
     void init()
     {
-        TestEnv::ResetSettings();
-        CDriveProvider::SetSystemDrivesEnabled(false);
-        CDriveProvider::ClearSimulatedDrives();
-        CClock::SetLocalZone(QTimeZone::utc());
-        CClock::SetNow(Now);
+        TestEnv::StartDeskTest(Now);
     }
     void cleanup() { CClock::Reset(); }
 
