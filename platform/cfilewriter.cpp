@@ -182,7 +182,11 @@ CFileWriter::Staged::Staged(const QString& path, QFileDevice::Permissions permis
         FailErrno(EISDIR);
         return;
     }
-    // A file marked read-only is the user's: it is not replaced.
+    // A file marked read-only is the user's: it is not replaced (whoever runs the program).
+    if (exists && !(old.st_mode & S_IWUSR)) {
+        FailErrno(EACCES);
+        return;
+    }
     if (exists && ::access(target.constData(), W_OK) != 0) {
         FailErrno(errno);
         return;

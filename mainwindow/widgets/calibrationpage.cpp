@@ -567,6 +567,9 @@ void MainWindow::on_m_pushButtonCalMerge_clicked()
     if (!RequireRight(UserRights::Operation::Configure, QStringLiteral("Calibration Merge")))
         return;
     const AppSettings& settings = m_app->m_settings;
+    // A merged file that cannot be written (a full disk) is said with its reason.
+    QStringList unwritten;
+    QString error;
     const int pairs = int(std::min(m_calMergeTempFiles.size(), m_calMergeHumFiles.size()));
     for (int i = 0; i < pairs; ++i) {
         const QString& temp = m_calMergeTempFiles.at(i);
@@ -574,10 +577,20 @@ void MainWindow::on_m_pushButtonCalMerge_clicked()
         // Paired by position; a pair of two different loggers is skipped.
         if (CalibrationMerge::RunPrefix(temp) != CalibrationMerge::RunPrefix(hum))
             continue;
-        m_app->MergeCalibrationDataFiles(settings.calMergePathTemp + QLatin1Char('/') + temp,
-                                         settings.calMergePathHum + QLatin1Char('/') + hum, settings.calMergePathFinal);
+        error.clear();
+        if (m_app->MergeCalibrationDataFiles(settings.calMergePathTemp + QLatin1Char('/') + temp,
+                                             settings.calMergePathHum + QLatin1Char('/') + hum,
+                                             settings.calMergePathFinal, &error).isEmpty()
+            && !error.isEmpty())
+            unwritten << error;
     }
-    m_app->MergeCalibrationTextFiles(settings.calMergePathTemp + QLatin1Char('/') + m_calMergeTempText,
-                                     settings.calMergePathHum + QLatin1Char('/') + m_calMergeHumText,
-                                     settings.calMergePathFinal);
+    error.clear();
+    if (!m_app->MergeCalibrationTextFiles(settings.calMergePathTemp + QLatin1Char('/') + m_calMergeTempText,
+                                          settings.calMergePathHum + QLatin1Char('/') + m_calMergeHumText,
+                                          settings.calMergePathFinal, &error)
+        && !error.isEmpty())
+        unwritten << error;
+    if (!unwritten.isEmpty())
+        CDialogService::WarningBox(ProgramTitle(), tr("Merged calibration files not written:") + QLatin1Char('\n')
+                                                       + unwritten.join(QLatin1Char('\n')));
 }

@@ -4,13 +4,22 @@
 #include "app/loggerentry.h"
 #include "app/settings/appsettings.h"
 #include "app/settings/cfile.h"
+#include "calibration/calibrationmerge.h"
 #include "calibration/productionlog.h"
+#include "calibration/productionsteps.h"
+#include "loggers/files/cfirmwareimage.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/recordmodel.h"
+#include "mainwindow/profileexchange.h"
+#include "pdf/cpdf.h"
 #include "platform/csecretstore.h"
 #include "presentation/reporttablerecords.h"
+#include "presentation/widgets/cplot.h"
 #include "tests/fixtures/filesizelimit.h"
 #include "tests/fixtures/handfile.h"
+#include "tests/fixtures/hexbuilder.h"
+#include "tests/fixtures/openloggers.h"
+#include "tests/fixtures/smalltemplate.h"
 #include "tests/fixtures/testenv.h"
 #include "useradmin/cuserstore.h"
 #include "useradmin/userentry.h"
@@ -214,6 +223,128 @@ Outcome SecretStore(Disk& disk)
     });
 }
 
+// A summary report, as every report is saved: the library's file is staged, then published.
+Outcome PdfReport(Disk& disk)
+{
+    AppSettings settings;
+    const QString path = disk.Path(QStringLiteral("H0000010.pdf"));
+    CPdf pdf(&settings, nullptr);
+    if (!pdf.BeginDocument(CPdf::FontSet::Latin) || !pdf.SaveDocument(path, true))
+        return {};
+    disk.Settle();
+    if (!pdf.BeginDocument(CPdf::FontSet::Latin))
+        return {};
+    return Disk::Full(200, [&](QString* reason) {
+        const bool saved = pdf.SaveDocument(path, true);
+        *reason = pdf.SaveError();
+        return saved;
+    });
+}
+
+// The post-processing of a report written elsewhere.
+Outcome PdfFix(Disk& disk)
+{
+    AppSettings settings;
+    const QString path = disk.Path(QStringLiteral("H0000010.pdf"));
+    CPdf pdf(&settings, nullptr);
+    if (!pdf.BeginDocument(CPdf::FontSet::Latin) || !pdf.SaveDocument(path, false))
+        return {};
+    disk.Settle();
+    return Disk::Full(200, [&](QString* reason) {
+        const bool fixed = pdf.FixPdfFile(path);
+        *reason = pdf.SaveError();
+        return fixed;
+    });
+}
+
+Outcome MultiSelectionCsv(Disk& disk)
+{
+    OpenLoggers loggers;
+    for (const QString& serial : { QStringLiteral("R0000001"), QStringLiteral("R0000002") }) {
+        CDataFileBuilder builder(CDataFileBuilder::Model::P1LcdRi);
+        builder.SetSerial(serial);
+        builder.SetValues({ 20.0, 21.0, 22.0, 23.0 });
+        loggers.AddDecoded(builder);
+    }
+    const QString path = disk.Path(QStringLiteral("selection.csv"));
+    CPdf pdf(&loggers.settings, nullptr);
+    if (!pdf.SaveMultiSelectionCsv({ 0, 1 }, loggers.records, path, 1, 0))
+        return {};
+    disk.Settle();
+    return Disk::Full(50, [&](QString* reason) {
+        return pdf.SaveMultiSelectionCsv({ 0, 1 }, loggers.records, path, 1, 0, reason);
+    });
+}
+
+Outcome LoggerPdfTemplate(Disk& disk)
+{
+    AppSettings settings;
+    const QString path = TestEnv::WriteFile(disk.Path(QStringLiteral("temp.pdf")), SmallTemplate::kBytes);
+    disk.Settle();
+    Cp1Lcd model(nullptr);
+    model.SetSettings(&settings);
+    return Disk::Full(40, [&](QString* reason) { return model.CreatePdfTemplate(path, reason); });
+}
+
+Outcome FirmwareImage(Disk& disk)
+{
+    using Layout = CFirmwareImage::Layout;
+    const QString hex = TestEnv::WriteFile(disk.Path(QStringLiteral("p1Lcd.hex")),
+                                           CHexBuilder(Layout::Small).Image(0x100, "\x01\x02\x03\x04").End().Build());
+    QByteArray image;
+    if (!CFirmwareImage::ConvertHexFile(Layout::Small, hex, &image))
+        return {};
+    disk.Settle();
+    return Disk::Full(1000, [&](QString* reason) { return CFirmwareImage::ConvertHexFile(Layout::Small, hex, &image, reason); });
+}
+
+Outcome CalibrationMergeText(Disk& disk)
+{
+    const QString temp = TestEnv::WriteFile(disk.Path(QStringLiteral("run_T.txt")), "a\tb\tc\td\n");
+    const QString hum = TestEnv::WriteFile(disk.Path(QStringLiteral("run_H.txt")), "e\tf\tg\th\n");
+    if (!CalibrationMerge::MergeTextFiles(temp, hum, disk.dir))
+        return {};
+    TestEnv::WriteFile(temp, QByteArray(40, 'a') + "\tb\tc\td\n" + QByteArray(40, 'a') + "\tb\tc\td\n");
+    disk.Settle();
+    return Disk::Full(30, [&](QString* reason) { return CalibrationMerge::MergeTextFiles(temp, hum, disk.dir, reason); });
+}
+
+// The logger's own PDF copied into the production folder.
+Outcome LoggerPdfCopy(Disk& disk)
+{
+    const QString data = TestEnv::WriteFile(disk.Path(QStringLiteral("DATA.PMD")), HandFile::Builder().Build());
+    TestEnv::WriteFile(disk.Path(QStringLiteral("DATA.PDF")), "%PDF-1.4 the logger's report" + QByteArray(200, ' ') + "%%EOF\n");
+    const QString copy = disk.Path(QStringLiteral("H0000010_logger.pdf"));
+    TestEnv::WriteFile(copy, "%PDF-1.4 the copy made before");
+    disk.Settle();
+    return Disk::Full(100, [&](QString* reason) { return ProductionSteps::CopyLoggerPdf(data, copy, reason); });
+}
+
+Outcome ProfileExport(Disk& disk)
+{
+    const QString path = disk.Path(QStringLiteral("profiles.json"));
+    ProfileEntry profile;
+    profile.name = QStringLiteral("Cold chain");
+    profile.id = QStringLiteral("CC1");
+    if (!ProfileExchange::WriteFile(path, { profile }, nullptr))
+        return {};
+    disk.Settle();
+    profile.name = QStringLiteral("Cold chain with a longer name");
+    return Disk::Full(50, [&](QString* reason) { return ProfileExchange::WriteFile(path, { profile, profile }, reason); });
+}
+
+Outcome GraphJpg(Disk& disk)
+{
+    QCustomPlot plot;
+    plot.addGraph()->setData({ 0, 1, 2 }, { 20, 21, 19 });
+    const QString path = disk.Path(QStringLiteral("graph.jpg"));
+    if (!CPlot::SaveJpg(&plot, path))
+        return {};
+    disk.Settle();
+    plot.graph(0)->setData({ 0, 1, 2, 3 }, { 22, 18, 25, 19 });
+    return Disk::Full(1000, [&](QString* reason) { return CPlot::SaveJpg(&plot, path, reason); });
+}
+
 Writer TableExport(const QString& name)
 {
     return [name](Disk& disk) {
@@ -252,6 +383,15 @@ private slots:
         QTest::newRow("secret store") << Writer(SecretStore);
         QTest::newRow("TXT export") << TableExport(QStringLiteral("H0000010.txt"));
         QTest::newRow("CSV export") << TableExport(QStringLiteral("H0000010.csv"));
+        QTest::newRow("PDF report") << Writer(PdfReport);
+        QTest::newRow("PDF post-processing") << Writer(PdfFix);
+        QTest::newRow("multi-selection CSV") << Writer(MultiSelectionCsv);
+        QTest::newRow("logger PDF template") << Writer(LoggerPdfTemplate);
+        QTest::newRow("firmware image") << Writer(FirmwareImage);
+        QTest::newRow("calibration merge") << Writer(CalibrationMergeText);
+        QTest::newRow("logger PDF copy") << Writer(LoggerPdfCopy);
+        QTest::newRow("profile export") << Writer(ProfileExport);
+        QTest::newRow("graph JPG") << Writer(GraphJpg);
     }
 
     void writerKeepsTheEarlierFile()
