@@ -623,13 +623,11 @@ private slots:
         // Where the copy goes stands a folder of that name.
         const QString path = QDir(home.path()).filePath(QStringLiteral("A1_0003.pmd"));
         QVERIFY(QDir().mkpath(path));
-        QSaveFile probe(path);
-        QVERIFY(!probe.open(QIODevice::WriteOnly));
         login.dialogs.Clear();
 
         window.App()->m_settings.automtion = 0x0002;
         window.App()->AutoSave();
-        const QString said = path + QStringLiteral(" (") + probe.errorString() + QLatin1Char(')');
+        const QString said = path + QStringLiteral(" (") + qt_error_string(EISDIR) + QLatin1Char(')');
         QCOMPARE(login.dialogs.MessageTexts(), QStringList { QStringLiteral("The automatic save could not write these files:\n") + said });
         QCOMPARE(login.dialogs.messages.first().icon, CDialogService::Warning);
         const QStringList audit = LoginDesk::AuditTexts();
@@ -652,9 +650,7 @@ private slots:
         });
         desk.Run("on_m_pushButtonReassessmentUpdateData_clicked");
         QVERIFY(replaced);
-        QSaveFile probe(path);
-        QVERIFY(!probe.open(QIODevice::WriteOnly));
-        QCOMPARE(desk.dialogs.MessageTexts(), QStringList { QStringLiteral("Not saved: ") + path + QLatin1Char('\n') + probe.errorString() });
+        QCOMPARE(desk.dialogs.MessageTexts(), QStringList { QStringLiteral("Not saved: ") + path + QLatin1Char('\n') + qt_error_string(EISDIR) });
     }
 
     void missingDataFolderWarnsOnceAndSavesNothing()
