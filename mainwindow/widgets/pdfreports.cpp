@@ -95,8 +95,9 @@ bool MainWindow::SavePdfFile(const QString& folder)
     if (!CPdf::HasSummaryReport(code) || selected == 0)
         return false;
 
-    // The report shows what the configuration tab shows, but the record stays as it is: its
-    // header goes back once the report is written, so a copy saved later is the one saved before.
+    // The report shows what the configuration tab shows, when the user may edit it, but the
+    // record stays as it is: its header goes back once the report is written, so a copy saved
+    // later is the one saved before.
     std::function<void()> restoreHeader;
     RecordModel::With(*record, [&](auto& model) {
         const QPointer<QObject> alive(&model);
@@ -109,7 +110,8 @@ bool MainWindow::SavePdfFile(const QString& folder)
         if (restoreHeader)
             restoreHeader();
     });
-    Ui2CurrentLogger();
+    if (!TakeTabForOutput(QStringLiteral("Save PDF with changes of the configuration tab")))
+        return false;
     record = CurrentRecord();
     QString serial;
     if (!record || !RecordModel::With(*record, [&](auto& model) { serial = model.Pemto.Serial(); }))

@@ -56,6 +56,8 @@ void MainWindow::UpdateWindow()
 {
     const QScopedValueRollback<bool> filling(m_filling, true);
     const AppSettings& settings = m_app->m_settings;
+    // The page's own rules below decide again what the lock took; the lock comes last.
+    ConfigForm::ReleasePage(ui->m_configure);
 
     UpdateLoggerTree(m_app->m_currentIndex);
 
@@ -183,6 +185,34 @@ void MainWindow::UpdateWindow()
 
     UpdateLoggerStatus();
     ForgetConfigurationOfOtherRecord(record);
+    ApplyConfigurePageLock();
+}
+
+ConfigureRules::PageLock MainWindow::ConfigurePageLockNow() const
+{
+    return ConfigureRules::ConfigurePageLock(IsAllowed(UserRights::Operation::Configure));
+}
+
+QString MainWindow::ConfigurePageLockText(ConfigureRules::PageLock lock)
+{
+    switch (lock) {
+    case ConfigureRules::PageLock::NoConfigureRight:
+        return NotAllowedText(UserRights::Operation::Configure);
+    case ConfigureRules::PageLock::None:
+        break;
+    }
+    return QString();
+}
+
+void MainWindow::ApplyConfigurePageLock()
+{
+    const ConfigureRules::PageLock lock = ConfigurePageLockNow();
+    if (lock == ConfigureRules::PageLock::None)
+        return;
+    // The configure and start buttons have their own rule (ApplyRights); the alarm pages can
+    // still be looked at.
+    ConfigForm::LockPage(ui->m_configure, ConfigurePageLockText(lock),
+                         { ui->m_pushButtonConfigureLogger, ui->m_pushButtonStartStopLogger, ui->m_tabWidgetAlarm->tabBar() });
 }
 
 void MainWindow::ForgetPasswordOfOtherRecord(const LoggerEntry* record)
