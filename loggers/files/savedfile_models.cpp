@@ -76,13 +76,20 @@ bool CheckWindow(Block& header)
     return header.Status2() & 1u;
 }
 
-bool ReadWholeFile(const QString& path, QByteArray* bytes)
+// A saved copy, a template or a file the user opens: refused before it is opened when it is
+// no regular file or too large (the model's m_readError says so).
+bool ReadWholeFile(CLoggerModel& model, const QString& path, QByteArray* bytes)
 {
+    model.m_readError = CLoggerModel::FileProblem(path);
     QString error;
-    if (SavedFile::ReadWhole(path, bytes, &error))
-        return true;
-    qDebug() << "LoadPmdFile: cannot read" << path << error;
-    return false;
+    bool tooLarge = false;
+    if (model.m_readError.isEmpty() && !SavedFile::ReadWhole(path, bytes, &error, &tooLarge))
+        model.m_readError = tooLarge ? CLoggerModel::TooLargeText() : CLoggerModel::tr("It cannot be read: %1").arg(error);
+    if (!model.m_readError.isEmpty()) {
+        qDebug().noquote() << "LoadPmdFile: cannot read" << path << model.m_readError;
+        return false;
+    }
+    return true;
 }
 
 template <class Block>
@@ -220,7 +227,7 @@ QByteArray Cp1Lcd::SavedFileBytes()
 bool Cp1Lcd::LoadPmdFile(const QString& path, bool whole)
 {
     QByteArray bytes;
-    return ReadWholeFile(path, &bytes) && LoadPmdFile(bytes, whole);
+    return ReadWholeFile(*this, path, &bytes) && LoadPmdFile(bytes, whole);
 }
 
 bool Cp1Lcd::LoadPmdFile(const QByteArray& bytes, bool whole)
@@ -245,7 +252,7 @@ QByteArray CTuvo::SavedFileBytes()
 bool CTuvo::LoadPmdFile(const QString& path, bool whole)
 {
     QByteArray bytes;
-    return ReadWholeFile(path, &bytes) && LoadPmdFile(bytes, whole);
+    return ReadWholeFile(*this, path, &bytes) && LoadPmdFile(bytes, whole);
 }
 
 bool CTuvo::LoadPmdFile(const QByteArray& bytes, bool whole)
@@ -299,7 +306,7 @@ QByteArray Cp1LcdRi::SavedFileBytes(int selectedTrip)
 bool Cp1LcdRi::LoadPmdFile(const QString& path, bool whole)
 {
     QByteArray bytes;
-    return ReadWholeFile(path, &bytes) && LoadPmdFile(bytes, whole);
+    return ReadWholeFile(*this, path, &bytes) && LoadPmdFile(bytes, whole);
 }
 
 bool Cp1LcdRi::LoadPmdFile(const QByteArray& bytes, bool whole)
@@ -366,7 +373,7 @@ QByteArray Cp1Ri::SavedFileBytes()
 bool Cp1Ri::LoadPmdFile(const QString& path, bool whole)
 {
     QByteArray bytes;
-    return ReadWholeFile(path, &bytes) && LoadPmdFile(bytes, whole);
+    return ReadWholeFile(*this, path, &bytes) && LoadPmdFile(bytes, whole);
 }
 
 bool Cp1Ri::LoadPmdFile(const QByteArray& bytes, bool whole)

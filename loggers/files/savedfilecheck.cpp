@@ -3,6 +3,7 @@
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/headers/loggerinternalstruct.h"
 #include "loggers/models/cloggermodel.h"
+#include "platform/cfilekind.h"
 
 #include <QFile>
 
@@ -142,24 +143,28 @@ bool ReadWhole(const QString& path, QByteArray* bytes, QString* error, bool* too
     QFile file(path);
     if (tooLarge)
         *tooLarge = false;
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (file.size() > CLoggerModel::MaxDataFileSize) {
+    const auto large = [&] {
         if (tooLarge)
             *tooLarge = true;
         if (error)
             *error = QStringLiteral("larger than any data file");
         return false;
-    }
+    };
+    // Only a regular file is opened, and without waiting, so a named pipe put in its place
+    // after the caller looked never hangs the window.
+    if (!CFileKind::OpenForReading(file, error))
+        return false;
+    if (file.size() > CLoggerModel::MaxDataFileSize)
+        return large();
+    // One byte more than allowed shows a file that grew since it was looked at.
     *bytes = file.read(CLoggerModel::MaxDataFileSize + 1);
     if (file.error() != QFileDevice::NoError) {
         if (error)
             *error = file.errorString();
         return false;
     }
+    if (bytes->size() > CLoggerModel::MaxDataFileSize)
+        return large();
     return true;
 }
 

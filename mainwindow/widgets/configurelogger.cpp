@@ -353,6 +353,15 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
     if (!record)
         return false;
     const QString serial = MessageName(*record);
+    // Under user administration a logger is never programmed without its entry in the trail.
+    CUserAdmin* users = m_app->m_userAdmin;
+    if (users && users->m_currentUser != -1) {
+        if (!AuditBeforeChange(QStringLiteral("Configure: ") + serial))
+            return false;
+        record = CurrentRecord();
+        if (!record)
+            return false;
+    }
     const QString announce = tr("Configure Logger: ") + serial;
     ShowStatusMessage(announce, 4);
     ShowOnProgressBar(announce);
@@ -361,10 +370,6 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
     m_configOutcome = ConfigOutcome::None;
     m_configuredModel = nullptr;
     SetProgress(0, 4);
-
-    CUserAdmin* users = m_app->m_userAdmin;
-    if (users && users->m_currentUser != -1)
-        users->AddAuditTrail(QStringLiteral("Configure: ") + serial);
 
     record = CurrentRecord();
     if (!record)

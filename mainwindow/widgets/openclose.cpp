@@ -87,7 +87,7 @@ QString RefusalText(SavedFile::Refusal refusal)
     case SavedFile::Refusal::ShortBlock:
         return MainWindow::tr("It is shorter than a p2 configuration (%1 bytes).").arg(LoggerInternalStruct::kSize);
     case SavedFile::Refusal::TooLarge:
-        return MainWindow::tr("It is too large for a data file.");
+        return CLoggerModel::TooLargeText();
     }
     return MainWindow::tr("Its contents are damaged or incomplete.");
 }
@@ -109,6 +109,12 @@ void MainWindow::LoadFiles(const QStringList& paths, QStringList* failures, bool
         if (!CDataFileNames::IsDataFileName(path)) {
             if (namesToo)
                 fail(path, tr("It is not a data file: its name does not end in .pmd."));
+            continue;
+        }
+        // A named pipe would hang the window, and a file larger than any logger's is no data
+        // file: both are refused before anything opens them.
+        if (const QString problem = CLoggerModel::FileProblem(path); !problem.isEmpty()) {
+            fail(path, problem);
             continue;
         }
         // The file is read once, and what it is decided from all it holds, the same way for

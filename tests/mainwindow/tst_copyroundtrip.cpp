@@ -484,7 +484,7 @@ private slots:
                                                    << "It is shorter than a p2 configuration (760 bytes).";
         QTest::newRow("p1Ri cut inside its samples") << cutP1Ri << damaged;
         QTest::newRow("larger than any data file")
-            << riCopy + QByteArray(8 * 1024 * 1024, char(0xFF)) << "It is too large for a data file.";
+            << riCopy + QByteArray(8 * 1024 * 1024, char(0xFF)) << "It is too large to be a logger's data file (more than 8 MB).";
     }
     void fileReadOnlyAsWhatItIs()
     {
