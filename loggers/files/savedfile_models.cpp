@@ -25,9 +25,11 @@ void ClearUnwrittenTexts(Block& header)
     }
 }
 
-// Puts the whole recording back into a header that shows a reassessment window. Only a record
-// loaded from a saved copy knows its whole recording apart from the window; one read from a
-// logger's drive holds it in the header already.
+// Puts the whole recording back into a copy of a header that shows a reassessment window, for
+// the file written: the model's own header keeps showing the window, so that the record shown
+// (its count, times and statistics) stays the cut one. Only a record loaded from a saved copy
+// knows its whole recording apart from the window; one read from a logger's drive holds it in
+// the header already.
 template <class Block>
 void RestoreWholeRecording(Block& header, const CLoggerModel& model)
 {
@@ -186,9 +188,6 @@ bool Save(CLoggerModel& model, const QString& path, const QByteArray& bytes)
     return true;
 }
 
-// The report graph's height for a file that gives none.
-constexpr quint16 kDefaultGraphHeight = 312;
-
 // A saved file of a model with one value a record and no graph notes (p1Lcd, Tuvo) taken into
 // the model, narrowed to its reassessment window unless whole.
 template <class Model>
@@ -199,8 +198,7 @@ bool LoadOneValueSaved(Model& model, const QByteArray& bytes, bool whole)
     if (!ReadSaved(bytes, false, &header, &trailer))
         return false;
     TakeLoaded(model, model.Pemto, header, bytes, trailer);
-    if (model.Pemto.GraphHeight() == 0)
-        model.Pemto.SetGraphHeight(kDefaultGraphHeight);
+    CLoggerModel::DefaultGraphHeight(model.Pemto);
     if (CheckWindow(model.Pemto) && !whole) {
         NarrowToWindow(model.Pemto, 1);
         model.m_windowStart = model.Pemto.ReassessmentStart();
@@ -219,9 +217,10 @@ bool Cp1Lcd::SaveLoggerFile(const QString& path)
 
 QByteArray Cp1Lcd::SavedFileBytes()
 {
-    if (Pemto.Status2() & P1LcdConfigBlock::kStatus2Reassessment)
-        RestoreWholeRecording(Pemto, *this);
-    return BuildSaved(Pemto, m_raw, SavedFile::LayoutOf(Pemto), 0, false, TrailerOf(*this));
+    P1LcdConfigBlock header = Pemto;
+    if (header.Status2() & P1LcdConfigBlock::kStatus2Reassessment)
+        RestoreWholeRecording(header, *this);
+    return BuildSaved(header, m_raw, SavedFile::LayoutOf(header), 0, false, TrailerOf(*this));
 }
 
 bool Cp1Lcd::LoadPmdFile(const QString& path, bool whole)
@@ -244,9 +243,10 @@ bool CTuvo::SaveLoggerFile(const QString& path)
 
 QByteArray CTuvo::SavedFileBytes()
 {
-    if (Pemto.Status2() & 1u)
-        RestoreWholeRecording(Pemto, *this);
-    return BuildSaved(Pemto, m_raw, SavedFile::LayoutOf(Pemto), 0, false, TrailerOf(*this));
+    TuvoConfigBlock header = Pemto;
+    if (header.Status2() & 1u)
+        RestoreWholeRecording(header, *this);
+    return BuildSaved(header, m_raw, SavedFile::LayoutOf(header), 0, false, TrailerOf(*this));
 }
 
 bool CTuvo::LoadPmdFile(const QString& path, bool whole)
@@ -271,8 +271,9 @@ QByteArray Cp1LcdRi::SavedFileBytes(int selectedTrip)
 {
     using Block = P1LcdRiConfigBlock;
     const bool windowed = (Pemto.Status2() & Block::kStatus2Reassessment) && m_fullKnown;
+    Block header = Pemto;
     if (windowed)
-        RestoreWholeRecording(Pemto, *this);
+        RestoreWholeRecording(header, *this);
     SavedFile::Trailer trailer = TrailerOf(*this);
     trailer.hasGraphNotes = true;
     trailer.graphNoteTexts = m_graphNoteTexts;
@@ -280,7 +281,6 @@ QByteArray Cp1LcdRi::SavedFileBytes(int selectedTrip)
     trailer.graphNoteY = m_graphNoteY;
     // One trip of a trip-mode recording: only its records, every word of each, saved as an
     // ordinary recording of the trip's count and times. Trip indices count records.
-    Block header = Pemto;
     quint32 offset = 0;
     bool oneTrip = false;
     if ((Pemto.Status2() & Block::kStatus2TripMode) && selectedTrip >= 0
@@ -336,8 +336,7 @@ bool Cp1LcdRi::LoadPmdFile(const QByteArray& bytes, bool whole)
     else if (name.endsWith(QLatin1Char('L')) && !name.endsWith(QLatin1String("EL")))
         b11 = quint8((b11 & 0xF9) | 0x09);
     Pemto.raw[11] = b11;
-    if (Pemto.GraphHeight() == 0)
-        Pemto.SetGraphHeight(kDefaultGraphHeight);
+    DefaultGraphHeight(Pemto);
     ApplyReassessmentWindow(whole);
     ComputeBatteryLevel();
     return true;
@@ -365,9 +364,10 @@ bool Cp1Ri::SaveLoggerFile(const QString& path)
 
 QByteArray Cp1Ri::SavedFileBytes()
 {
-    if (Pemto.Status2() & 1u)
-        RestoreWholeRecording(Pemto, *this);
-    return BuildSaved(Pemto, m_raw, SavedFile::LayoutOf(Pemto), 0, false, TrailerOf(*this));
+    P1RiConfigBlock header = Pemto;
+    if (header.Status2() & 1u)
+        RestoreWholeRecording(header, *this);
+    return BuildSaved(header, m_raw, SavedFile::LayoutOf(header), 0, false, TrailerOf(*this));
 }
 
 bool Cp1Ri::LoadPmdFile(const QString& path, bool whole)
@@ -407,8 +407,7 @@ bool Cp1Ri::LoadPmdFile(const QByteArray& bytes, bool whole)
         Pemto.SetU8<Block::kSerial>('1');
         Pemto.SetU8<Block::kSerial + 1>('M');
     }
-    if (Pemto.GraphHeight() == 0)
-        Pemto.SetGraphHeight(kDefaultGraphHeight);
+    DefaultGraphHeight(Pemto);
     ApplyReassessmentWindow(whole);
     ComputeBatteryLevel();
     return true;

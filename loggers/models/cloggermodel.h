@@ -40,6 +40,17 @@ public:
     // refusing it keeps a wrongly labelled drive from filling the memory.
     static constexpr qint64 MaxDataFileSize = 8 * 1024 * 1024;
 
+    // The report graph's height for a header that gives none (a logger whose PDF template never
+    // recorded it): every way a data file comes in (read from a logger's drive, opened from a
+    // folder) applies it, so that the same bytes draw the same report graph.
+    static constexpr quint16 kDefaultGraphHeight = 312;
+    template <class Block>
+    static void DefaultGraphHeight(Block& header)
+    {
+        if (header.GraphHeight() == 0)
+            header.SetGraphHeight(kDefaultGraphHeight);
+    }
+
     ~CLoggerModel() override;
 
     quint16 ModelCode() const { return m_modelCode; }

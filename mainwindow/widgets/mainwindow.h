@@ -749,6 +749,8 @@ private:
     // starting from the kept view; a re-plot on the same object; a view option inverted,
     // re-plotted and saved; the p1LcdRi report graph range from the view.
     void FillStatisticsTable(const QList<int>& selection);
+    // The statistics of what the graph shows (CPlot::UpdateViewStatistics), then the table.
+    void ShowViewStatistics(const QList<int>& selection);
     void TearDownGraph(bool withLists);
     void NewGraph(const QList<int>& selection, bool setRanges);
     bool ReplotGraph();
