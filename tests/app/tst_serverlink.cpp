@@ -1,3 +1,4 @@
+#include "app/programtitle.h"
 #include "app/settings/appsettings.h"
 #include "app/settings/cappconfig.h"
 #include "app/cclock.h"
@@ -346,8 +347,8 @@ private slots:
             << 0u << 10 << QStringLiteral("MZ...") << false << false << 0u << QStringList() << QStringList()
             << QStringList() << 0;
         QTest::newRow("no flag: update text")
-            << 0u << 0 << QStringLiteral("Ver=1.26.02\nnotes") << false << false << 0u << QStringList()
-            << QStringList { "This application is up to date: 1.26.02" } << QStringList() << 0;
+            << 0u << 0 << (QStringLiteral("Ver=") + QString::fromLatin1(PemtoVersion) + QStringLiteral("\nnotes")) << false << false << 0u << QStringList()
+            << QStringList { QStringLiteral("This application is up to date: ") + QString::fromLatin1(PemtoVersion) } << QStringList() << 0;
     }
 
     void replyCases()
@@ -623,10 +624,10 @@ private slots:
                                            << QStringList { QStringLiteral("This new version is available: 1.25.09\n Do "
                                                                            "you want this upgrade ?") }
                                            << false << false;
-        QTest::newRow("equal, manual") << QByteArray("Ver=1.26.02\nnotes") << true << 0
-                                       << QStringList { QStringLiteral("This application is up to date: 1.26.02") }
+        QTest::newRow("equal, manual") << (QByteArray("Ver=") + PemtoVersion + "\nnotes") << true << 0
+                                       << QStringList { (QStringLiteral("This application is up to date: ") + QString::fromLatin1(PemtoVersion)) }
                                        << false << false;
-        QTest::newRow("equal, automatic") << QByteArray("Ver=1.26.02\nnotes") << false << 0 << QStringList() << false
+        QTest::newRow("equal, automatic") << (QByteArray("Ver=") + PemtoVersion + "\nnotes") << false << 0 << QStringList() << false
                                           << false;
         QTest::newRow("no Ver=, manual") << QByteArray("Hello\nworld") << true << 0
                                          << QStringList { QStringLiteral("Upgrade information not found on the "
@@ -666,7 +667,7 @@ private slots:
         QCOMPARE(m_server->Requests().last().path(), QLatin1String(CServerLink::UpdateTextPath));
         QCOMPARE(dialogs.MessageTexts(), messages);
         for (const CDialogService::Message& m : std::as_const(dialogs.messages))
-            QCOMPARE(m.title, QStringLiteral("PemtoManager 1.26.02"));
+            QCOMPARE(m.title, ProgramTitle());
         if (!messages.isEmpty() && messages.first().startsWith(QLatin1String("This new version"))) {
             QCOMPARE(dialogs.messages.first().icon, CDialogService::Question);
             QCOMPARE(dialogs.messages.first().buttons, int(CDialogService::Ok | CDialogService::Cancel));
@@ -713,7 +714,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("number");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("program") << QStringLiteral("1.26.02") << 72194 << true;
+        QTest::newRow("program") << QString::fromLatin1(PemtoVersion) << 72194 << true;
         QTest::newRow("with a line end") << QStringLiteral("1.27.00\r") << 72448 << true;
         QTest::newRow("two parts") << QStringLiteral("1.27") << 0 << false;
         QTest::newRow("words") << QStringLiteral("soon") << 0 << false;

@@ -1,3 +1,4 @@
+#include "app/programtitle.h"
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/cclock.h"
 #include "app/widgets/cmainapp.h"
@@ -145,11 +146,7 @@ private slots:
 
     void init()
     {
-        TestEnv::ResetSettings();
-        CDriveProvider::SetSystemDrivesEnabled(false);
-        CDriveProvider::ClearSimulatedDrives();
-        CClock::SetLocalZone(QTimeZone::utc());
-        CClock::SetNow(QDateTime(QDate(2026, 3, 2), QTime(12, 0, 10), QTimeZone::utc()));
+        TestEnv::StartDeskTest(QDateTime(QDate(2026, 3, 2), QTime(12, 0, 10), QTimeZone::utc()));
     }
     void cleanup() { CClock::Reset(); }
 
@@ -589,7 +586,7 @@ private slots:
         const QString copy = TestEnv::WriteFile(dir.filePath(QStringLiteral("logger.pdf")), pdf);
         const PdfProbe::Info info = PdfProbe::ReadInfo(copy);
         QVERIFY(info.ok);
-        QCOMPARE(info.producer, QStringLiteral("PemtoManager 1.26.02       "));
+        QCOMPARE(info.producer, (ProgramTitle() + QStringLiteral("       ")));
         QVERIFY(!QFile::exists(MainWindow::LoggerTemplatePath()));
     }
 
