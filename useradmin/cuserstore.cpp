@@ -215,19 +215,22 @@ QString CUserStore::SealNotice() const
         .arg(QDir::toNativeSeparators(m_usersFile));
 }
 
-bool CUserStore::SealOlderUsersFile(int byAdministrator)
+// The seal is the administrator's recorded act: without its audit entry the file stays as it is.
+bool CUserStore::SealOlderUsersFile(int byAdministrator, QString* reason)
 {
     if (!m_sealPending || byAdministrator < 0 || byAdministrator >= m_users.size()
         || !(m_users[byAdministrator].flags & UserEntry::Administrator))
         return false;
-    const auto lock = LockFolder();
-    if (!lock)
+    const auto lock = LockFolder(reason);
+    if (!lock
+        || !AppendAuditEntry(QStringLiteral("User: %1 Seal users file").arg(m_users[byAdministrator].userName), reason))
         return false;
     const QList<UserEntry> users = m_users;
     const QList<UserEntry> removed = m_removedUsers;
-    AppendAuditEntry(QStringLiteral("User: %1 Seal users file").arg(m_users[byAdministrator].userName));
     ProtectClearPasswords();
     if (!WriteUsersFile(m_usersFile, QStringLiteral("sealed"))) {
+        if (reason)
+            *reason = tr("The file %1 cannot be written: %2.").arg(QDir::toNativeSeparators(m_usersFile), m_writeError);
         m_users = users;
         m_removedUsers = removed;
         return false;

@@ -72,9 +72,9 @@ public:
     // What the login dialog says while the seal is pending.
     QString SealNotice() const;
     // Seals the pending users file (stored forms for clear passwords, the first generation, the
-    // folder's seal mark) and records it in the audit trail; byAdministrator is the index of
-    // the administrator who decided it.
-    bool SealOlderUsersFile(int byAdministrator);
+    // folder's seal mark), recording it in the audit trail first; byAdministrator is the index
+    // of the administrator who decided it. On refusal, reason says why.
+    bool SealOlderUsersFile(int byAdministrator, QString* reason = nullptr);
     // The generation of the users file as last read or written; 0 for a file without one.
     quint64 UsersGeneration() const { return m_generation; }
 

@@ -138,8 +138,10 @@ bool MainWindow::UserAdminSealAtLogin(int index)
     if (CDialogService::QuestionBox(ProgramTitle(), users->SealNotice() + QStringLiteral("\n\n") + tr("Seal the users file now?"))
         != CDialogService::Yes)
         return false;
-    if (!users->SealOlderUsersFile(index)) {
-        CDialogService::WarningBox(ProgramTitle(), tr("The users file %1 could not be sealed.").arg(users->m_usersFile));
+    QString reason;
+    if (!users->SealOlderUsersFile(index, &reason)) {
+        CDialogService::WarningBox(ProgramTitle(), tr("The users file %1 could not be sealed.").arg(users->m_usersFile)
+                                       + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
         return false;
     }
     return true;

@@ -318,14 +318,43 @@ private slots:
     }
 
     // A users file of an older version: only an administrator logs in, and is asked to seal it
-    // first; the seal is the administrator's recorded act.
+    // first; the seal is the administrator's recorded act, so a trail that cannot be written
+    // leaves the file unsealed and says why.
+    void olderUsersFileSealedAtLogin_data()
+    {
+        QTest::addColumn<bool>("trailWritable");
+        QTest::newRow("sealed") << true;
+        QTest::newRow("trail cannot be written") << false;
+    }
     void olderUsersFileSealedAtLogin()
     {
+        QFETCH(bool, trailWritable);
         Prepare(true);
         QDir().mkpath(CUserStore::LocalFolder());
         const QByteArray older = ::UsersFile::Encode({ User("admin", "Admin-pass1", UserEntry::Administrator, "0"),
                                                      User("bob", BobPassword, UserEntry::Viewer, "1") }, {});
         TestEnv::WriteFile(LoginDesk::UsersFile(), older);
+        QString trailFile;
+        {
+            CUserStore store;
+            store.OpenFolder(CUserStore::LocalFolder(), false);
+            trailFile = store.AuditFilePath(Start.date());
+        }
+        if (!trailWritable) {
+            QFile::remove(trailFile);
+            QVERIFY(QDir().mkpath(trailFile));
+            Desk desk;
+            desk.Login("admin", "Admin-pass1");
+            desk.dialogs.answers << CDialogService::Yes;
+            MainWindow window;
+            QCOMPARE(desk.exits, QList<int>({ 0 }));
+            QCOMPARE(desk.dialogs.messages.size(), 2);
+            QCOMPARE(desk.dialogs.messages[1].text,
+                     QStringLiteral("The users file %1 could not be sealed.\nThe file %2 cannot be written: Is a directory.")
+                         .arg(LoginDesk::UsersFile(), trailFile));
+            QCOMPARE(TestEnv::ReadFile(LoginDesk::UsersFile()), older);
+            return;
+        }
         Desk desk;
         QStringList notices;
         const auto notice = [&notices](CUserAdminPass* d) { notices << d->Notice(); };
