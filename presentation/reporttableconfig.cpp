@@ -153,10 +153,7 @@ QString ReportTable::ConfigValue(ConfigRow row, const ReportLogger& l) const
     case ConfigRow::Description:
         return code == ReportLogger::P1LcdRi || code == ReportLogger::P1Ri ? l.Description() : QString();
     case ConfigRow::TripNumber: return QString::number(l.TripNumber());
-    case ConfigRow::TripsRemaining:
-        if (l.TripLimit() == 0xFFFF)
-            return tr("Multiple:");
-        return QString::number(int(l.TripLimit()) - int(l.TripNumber()));
+    case ConfigRow::TripsRemaining: return TripsRemainingText(l.TripLimit(), l.TripNumber());
     case ConfigRow::TempUnit: return (status & kFahrenheit) ? tr("Fahrenheit") : tr("Celsius");
     case ConfigRow::TempRange: return TemperatureRangeText(l);
     case ConfigRow::Battery: return BatteryText(code, l.Battery());

@@ -390,6 +390,18 @@ p, li { white-space: pre-wrap; }
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>驱动器上的数据文件不属于此记录仪: %1</translation>
     </message>
+    <message>
+        <source>Configuration not verified, Logger: </source>
+        <translation>配置未经验证，记录仪: </translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away during the configuration</source>
+        <translation>其驱动器“%1” (%2) 在配置过程中断开了</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be read back</source>
+        <translation>无法读回记录仪 PDF</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -1489,6 +1501,18 @@ p, li { white-space: pre-wrap; }
         <source>External:</source>
         <translation>外部:</translation>
     </message>
+    <message>
+        <source>Date Time</source>
+        <translation>日期 时间</translation>
+    </message>
+    <message>
+        <source>R.H.%</source>
+        <translation>湿度%</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>序列号</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1499,10 +1523,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Internal Temperature</source>
         <translation>内部温度</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2330,10 +2350,6 @@ p, li { white-space: pre-wrap; }
         <translation>未设置参数</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>多次使用:</translation>
-    </message>
-    <message>
         <source>Fahrenheit</source>
         <translation>华氏度</translation>
     </message>
@@ -2564,6 +2580,38 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Summary / Statistics</source>
         <translation>摘要 / 统计</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>多次使用</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>最高温度</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>最低温度</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>平均温度</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>最高湿度</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>最低湿度</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>平均湿度</translation>
     </message>
 </context>
 <context>
@@ -4155,10 +4203,6 @@ Enter old password and two times the new one.</source>
         <translation>无法将命令写入记录仪: </translation>
     </message>
     <message>
-        <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation>此操作将配置记录仪。</translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>您无权配置记录仪。</translation>
     </message>
@@ -4177,10 +4221,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Enter the logger&apos;s password first.</source>
         <translation>请先输入记录仪的密码。</translation>
-    </message>
-    <message>
-        <source>This record is not a connected logger: nothing is written. </source>
-        <translation>此记录不是已连接的记录仪：未写入任何内容。 </translation>
     </message>
     <message>
         <source>Nothing is written to the logger %1: %2.</source>
@@ -4587,6 +4627,24 @@ Restart the Application...</source>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>仍在写入报告：请等待完成，或将其取消。</translation>
+    </message>
+    <message>
+        <source>This record is a data file, not a logger: only a connected logger can be configured.</source>
+        <translation>此记录是数据文件，不是记录仪: 只能配置已连接的记录仪。</translation>
+    </message>
+    <message>
+        <source>This new record is not a logger: only a connected logger can be configured.</source>
+        <translation>此新记录不是记录仪: 只能配置已连接的记录仪。</translation>
+    </message>
+    <message>
+        <source>This will configure the logger.
+All data in the logger&apos;s memory will be erased. Do you want to proceed?</source>
+        <translation>此操作将配置记录仪。
+记录仪内存中的所有数据都将被清除。是否继续？</translation>
+    </message>
+    <message>
+        <source>The record of serial number %1 is not a connected logger: nothing is written.</source>
+        <translation>序列号为 %1 的记录不是已连接的记录仪: 不写入任何内容。</translation>
     </message>
 </context>
 <context>

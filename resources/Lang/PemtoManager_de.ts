@@ -390,6 +390,18 @@ p, li { white-space: pre-wrap; }
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>die Datendatei auf dem Laufwerk gehört nicht zu diesem Logger: %1</translation>
     </message>
+    <message>
+        <source>Configuration not verified, Logger: </source>
+        <translation>Konfiguration nicht überprüft, Logger: </translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away during the configuration</source>
+        <translation>sein Laufwerk „%1“ (%2) ist während der Konfiguration verschwunden</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be read back</source>
+        <translation>das PDF des Loggers konnte nicht zurückgelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -1489,6 +1501,18 @@ p, li { white-space: pre-wrap; }
         <source>External:</source>
         <translation>Extern:</translation>
     </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Datum Zeit</translation>
+    </message>
+    <message>
+        <source>R.H.%</source>
+        <translation>r.F.%</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriennr.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1499,10 +1523,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Internal Temperature</source>
         <translation>Interne Temperatur</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2330,10 +2350,6 @@ p, li { white-space: pre-wrap; }
         <translation>Parameter nicht gesetzt</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>Mehrfach:</translation>
-    </message>
-    <message>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
@@ -2564,6 +2580,38 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Summary / Statistics</source>
         <translation>Übersicht / Statistik</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Mehrfach</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>Max.T.</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>Min.T.</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>Mittl.T.</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>Max.F.</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>Min.F.</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>Mittl.F.</translation>
     </message>
 </context>
 <context>
@@ -4155,10 +4203,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Der Befehl konnte nicht auf den Logger geschrieben werden: </translation>
     </message>
     <message>
-        <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation>Hiermit wird der Logger konfiguriert.</translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>Sie sind nicht berechtigt, Logger zu konfigurieren.</translation>
     </message>
@@ -4177,10 +4221,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Geben Sie zuerst das Passwort des Loggers ein.</translation>
-    </message>
-    <message>
-        <source>This record is not a connected logger: nothing is written. </source>
-        <translation>Dieser Datensatz ist kein verbundener Logger: Es wird nichts geschrieben. </translation>
     </message>
     <message>
         <source>Nothing is written to the logger %1: %2.</source>
@@ -4587,6 +4627,24 @@ Bitte starten Sie das Programm neu...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Ein Bericht wird noch geschrieben: Warten Sie, bis er fertig ist, oder brechen Sie ihn ab.</translation>
+    </message>
+    <message>
+        <source>This record is a data file, not a logger: only a connected logger can be configured.</source>
+        <translation>Dieser Datensatz ist eine Datendatei, kein Logger: Nur ein angeschlossener Logger kann konfiguriert werden.</translation>
+    </message>
+    <message>
+        <source>This new record is not a logger: only a connected logger can be configured.</source>
+        <translation>Dieser neue Datensatz ist kein Logger: Nur ein angeschlossener Logger kann konfiguriert werden.</translation>
+    </message>
+    <message>
+        <source>This will configure the logger.
+All data in the logger&apos;s memory will be erased. Do you want to proceed?</source>
+        <translation>Hiermit wird der Logger konfiguriert.
+Alle Daten im Speicher des Loggers werden gelöscht. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>The record of serial number %1 is not a connected logger: nothing is written.</source>
+        <translation>Der Datensatz mit der Seriennummer %1 ist kein angeschlossener Logger: Es wird nichts geschrieben.</translation>
     </message>
 </context>
 <context>

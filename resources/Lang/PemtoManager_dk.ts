@@ -390,6 +390,18 @@ p, li { white-space: pre-wrap; }
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>datafilen på drevet er ikke denne loggers: %1</translation>
     </message>
+    <message>
+        <source>Configuration not verified, Logger: </source>
+        <translation>Konfiguration ikke verificeret, logger: </translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away during the configuration</source>
+        <translation>dens drev &quot;%1&quot; (%2) forsvandt under konfigurationen</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be read back</source>
+        <translation>loggerens PDF kunne ikke læses tilbage</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -1489,6 +1501,18 @@ p, li { white-space: pre-wrap; }
         <source>External:</source>
         <translation>Ekstern:</translation>
     </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Dato tid</translation>
+    </message>
+    <message>
+        <source>R.H.%</source>
+        <translation>RF%</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Serienr.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1499,10 +1523,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Internal Temperature</source>
         <translation>Intern temperatur</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2330,10 +2350,6 @@ p, li { white-space: pre-wrap; }
         <translation>Parameter ikke angivet</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>Flere:</translation>
-    </message>
-    <message>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
@@ -2564,6 +2580,38 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Summary / Statistics</source>
         <translation>Oversigt / statistik</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Flere</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>Maks.T.</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>Min.T.</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>Gns.T.</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>Maks.F.</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>Min.F.</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>Gns.F.</translation>
     </message>
 </context>
 <context>
@@ -4155,10 +4203,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Kommandoen kunne ikke skrives til loggeren: </translation>
     </message>
     <message>
-        <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation>Dette konfigurerer loggeren.</translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>Du har ikke tilladelse til at konfigurere loggere.</translation>
     </message>
@@ -4177,10 +4221,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Indtast først loggerens adgangskode.</translation>
-    </message>
-    <message>
-        <source>This record is not a connected logger: nothing is written. </source>
-        <translation>Dette datasæt er ikke en tilsluttet logger: intet skrives. </translation>
     </message>
     <message>
         <source>Nothing is written to the logger %1: %2.</source>
@@ -4587,6 +4627,24 @@ Genstart programmet...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>En rapport er stadig ved at blive skrevet: vent på den, eller annuller den.</translation>
+    </message>
+    <message>
+        <source>This record is a data file, not a logger: only a connected logger can be configured.</source>
+        <translation>Dette datasæt er en datafil, ikke en logger: kun en tilsluttet logger kan konfigureres.</translation>
+    </message>
+    <message>
+        <source>This new record is not a logger: only a connected logger can be configured.</source>
+        <translation>Dette nye datasæt er ikke en logger: kun en tilsluttet logger kan konfigureres.</translation>
+    </message>
+    <message>
+        <source>This will configure the logger.
+All data in the logger&apos;s memory will be erased. Do you want to proceed?</source>
+        <translation>Dette konfigurerer loggeren.
+Alle data i loggerens hukommelse bliver slettet. Vil du fortsætte?</translation>
+    </message>
+    <message>
+        <source>The record of serial number %1 is not a connected logger: nothing is written.</source>
+        <translation>Datasættet med serienummer %1 er ikke en tilsluttet logger: intet skrives.</translation>
     </message>
 </context>
 <context>

@@ -390,6 +390,18 @@ p, li { white-space: pre-wrap; }
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>el archivo de datos de la unidad no es de este registrador: %1</translation>
     </message>
+    <message>
+        <source>Configuration not verified, Logger: </source>
+        <translation>Configuración no verificada, registrador: </translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away during the configuration</source>
+        <translation>su unidad «%1» (%2) desapareció durante la configuración</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be read back</source>
+        <translation>no se pudo volver a leer el PDF del registrador</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -1489,6 +1501,18 @@ p, li { white-space: pre-wrap; }
         <source>External:</source>
         <translation>Externo:</translation>
     </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Fecha hora</translation>
+    </message>
+    <message>
+        <source>R.H.%</source>
+        <translation>H.R.%</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N.º de serie</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1499,10 +1523,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Internal Temperature</source>
         <translation>Temperatura interna</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2330,10 +2350,6 @@ p, li { white-space: pre-wrap; }
         <translation>Parámetro no definido</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>Múltiple:</translation>
-    </message>
-    <message>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
@@ -2564,6 +2580,38 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Summary / Statistics</source>
         <translation>Resumen / Estadísticas</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Múltiple</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>T.máx.</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>T.mín.</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>T.med.</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>H.máx.</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>H.mín.</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>H.med.</translation>
     </message>
 </context>
 <context>
@@ -4155,10 +4203,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>No se ha podido escribir el comando en el registrador: </translation>
     </message>
     <message>
-        <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation>Se configurará el registrador.</translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>No tiene permiso para configurar registradores.</translation>
     </message>
@@ -4177,10 +4221,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Introduzca primero la contraseña del registrador.</translation>
-    </message>
-    <message>
-        <source>This record is not a connected logger: nothing is written. </source>
-        <translation>Este registro no es un registrador conectado: no se escribe nada. </translation>
     </message>
     <message>
         <source>Nothing is written to the logger %1: %2.</source>
@@ -4587,6 +4627,24 @@ Reinicie la aplicación...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Todavía se está escribiendo un informe: espere a que termine o cancélelo.</translation>
+    </message>
+    <message>
+        <source>This record is a data file, not a logger: only a connected logger can be configured.</source>
+        <translation>Este registro es un archivo de datos, no un registrador: solo se puede configurar un registrador conectado.</translation>
+    </message>
+    <message>
+        <source>This new record is not a logger: only a connected logger can be configured.</source>
+        <translation>Este registro nuevo no es un registrador: solo se puede configurar un registrador conectado.</translation>
+    </message>
+    <message>
+        <source>This will configure the logger.
+All data in the logger&apos;s memory will be erased. Do you want to proceed?</source>
+        <translation>Se configurará el registrador.
+Se borrarán todos los datos de la memoria del registrador. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>The record of serial number %1 is not a connected logger: nothing is written.</source>
+        <translation>El registro con número de serie %1 no es un registrador conectado: no se escribe nada.</translation>
     </message>
 </context>
 <context>

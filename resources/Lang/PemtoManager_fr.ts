@@ -390,6 +390,18 @@ p, li { white-space: pre-wrap; }
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>le fichier de données du lecteur n&apos;est pas celui de cet enregistreur : %1</translation>
     </message>
+    <message>
+        <source>Configuration not verified, Logger: </source>
+        <translation>Configuration non vérifiée, enregistreur : </translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away during the configuration</source>
+        <translation>son lecteur « %1 » (%2) a disparu pendant la configuration</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be read back</source>
+        <translation>le PDF de l&apos;enregistreur n&apos;a pas pu être relu</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -1489,6 +1501,18 @@ p, li { white-space: pre-wrap; }
         <source>External:</source>
         <translation>Externe :</translation>
     </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Date heure</translation>
+    </message>
+    <message>
+        <source>R.H.%</source>
+        <translation>H.R.%</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N° de série</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1499,10 +1523,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Internal Temperature</source>
         <translation>Température interne</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2330,10 +2350,6 @@ p, li { white-space: pre-wrap; }
         <translation>Paramètre non défini</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>Multiple :</translation>
-    </message>
-    <message>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
@@ -2564,6 +2580,38 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Summary / Statistics</source>
         <translation>Résumé / Statistiques</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Multiple</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>T.max.</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>T.min.</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>T.moy.</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>H.max.</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>H.min.</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>H.moy.</translation>
     </message>
 </context>
 <context>
@@ -4155,10 +4203,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>La commande n&apos;a pas pu être écrite dans l&apos;enregistreur : </translation>
     </message>
     <message>
-        <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation>L&apos;enregistreur va être configuré.</translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>Vous n&apos;êtes pas autorisé à configurer des enregistreurs.</translation>
     </message>
@@ -4177,10 +4221,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Saisissez d&apos;abord le mot de passe de l&apos;enregistreur.</translation>
-    </message>
-    <message>
-        <source>This record is not a connected logger: nothing is written. </source>
-        <translation>Cet enregistrement n&apos;est pas un enregistreur connecté : rien n&apos;est écrit. </translation>
     </message>
     <message>
         <source>Nothing is written to the logger %1: %2.</source>
@@ -4587,6 +4627,24 @@ Redémarrez l&apos;application...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Un rapport est encore en cours d&apos;écriture : attendez qu&apos;il soit terminé ou annulez-le.</translation>
+    </message>
+    <message>
+        <source>This record is a data file, not a logger: only a connected logger can be configured.</source>
+        <translation>Cet enregistrement est un fichier de données, pas un enregistreur : seul un enregistreur connecté peut être configuré.</translation>
+    </message>
+    <message>
+        <source>This new record is not a logger: only a connected logger can be configured.</source>
+        <translation>Ce nouvel enregistrement n&apos;est pas un enregistreur : seul un enregistreur connecté peut être configuré.</translation>
+    </message>
+    <message>
+        <source>This will configure the logger.
+All data in the logger&apos;s memory will be erased. Do you want to proceed?</source>
+        <translation>L&apos;enregistreur va être configuré.
+Toutes les données de la mémoire de l&apos;enregistreur seront effacées. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>The record of serial number %1 is not a connected logger: nothing is written.</source>
+        <translation>L&apos;enregistrement du numéro de série %1 n&apos;est pas un enregistreur connecté : rien n&apos;est écrit.</translation>
     </message>
 </context>
 <context>

@@ -390,6 +390,18 @@ p, li { white-space: pre-wrap; }
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>il file dati sull&apos;unità non è di questo logger: %1</translation>
     </message>
+    <message>
+        <source>Configuration not verified, Logger: </source>
+        <translation>Configurazione non verificata, logger: </translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away during the configuration</source>
+        <translation>la sua unità &quot;%1&quot; (%2) è scomparsa durante la configurazione</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be read back</source>
+        <translation>non è stato possibile rileggere il PDF del logger</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -1489,6 +1501,18 @@ p, li { white-space: pre-wrap; }
         <source>External:</source>
         <translation>Esterno:</translation>
     </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Data ora</translation>
+    </message>
+    <message>
+        <source>R.H.%</source>
+        <translation>U.R.%</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N. di serie</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1499,10 +1523,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Internal Temperature</source>
         <translation>Temperatura interna</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2330,10 +2350,6 @@ p, li { white-space: pre-wrap; }
         <translation>Parametro non impostato</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>Multiplo:</translation>
-    </message>
-    <message>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
@@ -2564,6 +2580,38 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Summary / Statistics</source>
         <translation>Riepilogo / Statistiche</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Multiplo</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>T.max.</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>T.min.</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>T.med.</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>U.max.</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>U.min.</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>U.med.</translation>
     </message>
 </context>
 <context>
@@ -4155,10 +4203,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Non è stato possibile scrivere il comando nel logger: </translation>
     </message>
     <message>
-        <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation>Il logger verrà configurato.</translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>Non si è autorizzati a configurare i logger.</translation>
     </message>
@@ -4177,10 +4221,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Inserire prima la password del logger.</translation>
-    </message>
-    <message>
-        <source>This record is not a connected logger: nothing is written. </source>
-        <translation>Questa registrazione non è un logger collegato: non viene scritto nulla. </translation>
     </message>
     <message>
         <source>Nothing is written to the logger %1: %2.</source>
@@ -4587,6 +4627,24 @@ Riavviare l&apos;applicazione...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Un report è ancora in fase di scrittura: attendere oppure annullarlo.</translation>
+    </message>
+    <message>
+        <source>This record is a data file, not a logger: only a connected logger can be configured.</source>
+        <translation>Questa registrazione è un file dati, non un logger: si può configurare solo un logger collegato.</translation>
+    </message>
+    <message>
+        <source>This new record is not a logger: only a connected logger can be configured.</source>
+        <translation>Questa nuova registrazione non è un logger: si può configurare solo un logger collegato.</translation>
+    </message>
+    <message>
+        <source>This will configure the logger.
+All data in the logger&apos;s memory will be erased. Do you want to proceed?</source>
+        <translation>Il logger verrà configurato.
+Tutti i dati nella memoria del logger verranno cancellati. Continuare?</translation>
+    </message>
+    <message>
+        <source>The record of serial number %1 is not a connected logger: nothing is written.</source>
+        <translation>La registrazione con numero di serie %1 non è un logger collegato: non viene scritto nulla.</translation>
     </message>
 </context>
 <context>

@@ -390,6 +390,18 @@ p, li { white-space: pre-wrap; }
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>ドライブ上のデータファイルはこのロガーのものではありません: %1</translation>
     </message>
+    <message>
+        <source>Configuration not verified, Logger: </source>
+        <translation>設定は検証されていません。ロガー: </translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away during the configuration</source>
+        <translation>設定中にドライブ「%1」(%2) が取り外されました</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be read back</source>
+        <translation>ロガーの PDF を読み戻せませんでした</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -1489,6 +1501,18 @@ p, li { white-space: pre-wrap; }
         <source>External:</source>
         <translation>外部:</translation>
     </message>
+    <message>
+        <source>Date Time</source>
+        <translation>日付 時刻</translation>
+    </message>
+    <message>
+        <source>R.H.%</source>
+        <translation>湿度%</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>シリアル番号</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1499,10 +1523,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Internal Temperature</source>
         <translation>内部温度</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2330,10 +2350,6 @@ p, li { white-space: pre-wrap; }
         <translation>パラメータ未設定</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>マルチユース:</translation>
-    </message>
-    <message>
         <source>Fahrenheit</source>
         <translation>華氏</translation>
     </message>
@@ -2564,6 +2580,38 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Summary / Statistics</source>
         <translation>概要 / 統計</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>マルチユース</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>最高温度</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>最低温度</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>平均温度</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>最高湿度</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>最低湿度</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>平均湿度</translation>
     </message>
 </context>
 <context>
@@ -4155,10 +4203,6 @@ Enter old password and two times the new one.</source>
         <translation>コマンドをロガーに書き込めませんでした: </translation>
     </message>
     <message>
-        <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation>ロガーを設定します。</translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>ロガーを設定する権限がありません。</translation>
     </message>
@@ -4177,10 +4221,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Enter the logger&apos;s password first.</source>
         <translation>先にロガーのパスワードを入力してください。</translation>
-    </message>
-    <message>
-        <source>This record is not a connected logger: nothing is written. </source>
-        <translation>このレコードは接続中のロガーではありません。何も書き込まれません。 </translation>
     </message>
     <message>
         <source>Nothing is written to the logger %1: %2.</source>
@@ -4587,6 +4627,24 @@ Restart the Application...</source>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>レポートを書き込み中です。完了を待つか、キャンセルしてください。</translation>
+    </message>
+    <message>
+        <source>This record is a data file, not a logger: only a connected logger can be configured.</source>
+        <translation>この記録はデータファイルで、ロガーではありません: 設定できるのは接続されたロガーだけです。</translation>
+    </message>
+    <message>
+        <source>This new record is not a logger: only a connected logger can be configured.</source>
+        <translation>この新しい記録はロガーではありません: 設定できるのは接続されたロガーだけです。</translation>
+    </message>
+    <message>
+        <source>This will configure the logger.
+All data in the logger&apos;s memory will be erased. Do you want to proceed?</source>
+        <translation>ロガーを設定します。
+ロガーのメモリ内のデータはすべて消去されます。続行しますか？</translation>
+    </message>
+    <message>
+        <source>The record of serial number %1 is not a connected logger: nothing is written.</source>
+        <translation>シリアル番号 %1 の記録は接続されたロガーではありません: 何も書き込みません。</translation>
     </message>
 </context>
 <context>

@@ -390,6 +390,18 @@ p, li { white-space: pre-wrap; }
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>het gegevensbestand op het station is niet van deze logger: %1</translation>
     </message>
+    <message>
+        <source>Configuration not verified, Logger: </source>
+        <translation>Configuratie niet geverifieerd, logger: </translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away during the configuration</source>
+        <translation>het station &quot;%1&quot; (%2) verdween tijdens de configuratie</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be read back</source>
+        <translation>de PDF van de logger kon niet worden teruggelezen</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -1489,6 +1501,18 @@ p, li { white-space: pre-wrap; }
         <source>External:</source>
         <translation>Extern:</translation>
     </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Datum tijd</translation>
+    </message>
+    <message>
+        <source>R.H.%</source>
+        <translation>RV%</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Serienr.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1499,10 +1523,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Internal Temperature</source>
         <translation>Interne temperatuur</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2330,10 +2350,6 @@ p, li { white-space: pre-wrap; }
         <translation>Parameter niet ingesteld</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>Meerdere:</translation>
-    </message>
-    <message>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
@@ -2564,6 +2580,38 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Summary / Statistics</source>
         <translation>Overzicht / statistieken</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Meerdere</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>Max.T.</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>Min.T.</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>Gem.T.</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>Max.V.</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>Min.V.</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>Gem.V.</translation>
     </message>
 </context>
 <context>
@@ -4155,10 +4203,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>De opdracht kon niet naar de logger worden geschreven: </translation>
     </message>
     <message>
-        <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation>Hiermee wordt de logger geconfigureerd.</translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>U mag geen loggers configureren.</translation>
     </message>
@@ -4177,10 +4221,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Voer eerst het wachtwoord van de logger in.</translation>
-    </message>
-    <message>
-        <source>This record is not a connected logger: nothing is written. </source>
-        <translation>Deze registratie is geen aangesloten logger: er wordt niets geschreven. </translation>
     </message>
     <message>
         <source>Nothing is written to the logger %1: %2.</source>
@@ -4587,6 +4627,24 @@ Start de applicatie opnieuw...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Er wordt nog een rapport geschreven: wacht tot het klaar is, of annuleer het.</translation>
+    </message>
+    <message>
+        <source>This record is a data file, not a logger: only a connected logger can be configured.</source>
+        <translation>Deze registratie is een gegevensbestand, geen logger: alleen een aangesloten logger kan worden geconfigureerd.</translation>
+    </message>
+    <message>
+        <source>This new record is not a logger: only a connected logger can be configured.</source>
+        <translation>Deze nieuwe registratie is geen logger: alleen een aangesloten logger kan worden geconfigureerd.</translation>
+    </message>
+    <message>
+        <source>This will configure the logger.
+All data in the logger&apos;s memory will be erased. Do you want to proceed?</source>
+        <translation>Hiermee wordt de logger geconfigureerd.
+Alle gegevens in het geheugen van de logger worden gewist. Wilt u doorgaan?</translation>
+    </message>
+    <message>
+        <source>The record of serial number %1 is not a connected logger: nothing is written.</source>
+        <translation>De registratie met serienummer %1 is geen aangesloten logger: er wordt niets geschreven.</translation>
     </message>
 </context>
 <context>

@@ -390,6 +390,18 @@ p, li { white-space: pre-wrap; }
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>plik danych na napędzie nie należy do tego rejestratora: %1</translation>
     </message>
+    <message>
+        <source>Configuration not verified, Logger: </source>
+        <translation>Konfiguracja niezweryfikowana, rejestrator: </translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away during the configuration</source>
+        <translation>jego napęd „%1” (%2) zniknął podczas konfiguracji</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be read back</source>
+        <translation>nie udało się odczytać z powrotem pliku PDF rejestratora</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -1489,6 +1501,18 @@ p, li { white-space: pre-wrap; }
         <source>External:</source>
         <translation>Zewnętrzny:</translation>
     </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Data czas</translation>
+    </message>
+    <message>
+        <source>R.H.%</source>
+        <translation>Wilg.%</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Nr seryjny</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1499,10 +1523,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Internal Temperature</source>
         <translation>Temperatura wewnętrzna</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2330,10 +2350,6 @@ p, li { white-space: pre-wrap; }
         <translation>Parametr nieustawiony</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>Wiele:</translation>
-    </message>
-    <message>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
@@ -2564,6 +2580,38 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Summary / Statistics</source>
         <translation>Podsumowanie / statystyki</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Wiele</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>Maks.T.</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>Min.T.</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>Śr.T.</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>Maks.W.</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>Min.W.</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>Śr.W.</translation>
     </message>
 </context>
 <context>
@@ -4155,10 +4203,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Nie można zapisać polecenia do rejestratora: </translation>
     </message>
     <message>
-        <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation>Rejestrator zostanie skonfigurowany.</translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>Nie masz uprawnień do konfigurowania rejestratorów.</translation>
     </message>
@@ -4177,10 +4221,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Najpierw wprowadź hasło rejestratora.</translation>
-    </message>
-    <message>
-        <source>This record is not a connected logger: nothing is written. </source>
-        <translation>Ten zapis nie jest podłączonym rejestratorem: nic nie zostanie zapisane. </translation>
     </message>
     <message>
         <source>Nothing is written to the logger %1: %2.</source>
@@ -4587,6 +4627,24 @@ Uruchom ponownie aplikację...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Raport jest nadal zapisywany: poczekaj na zakończenie lub anuluj go.</translation>
+    </message>
+    <message>
+        <source>This record is a data file, not a logger: only a connected logger can be configured.</source>
+        <translation>Ten zapis jest plikiem danych, a nie rejestratorem: skonfigurować można tylko podłączony rejestrator.</translation>
+    </message>
+    <message>
+        <source>This new record is not a logger: only a connected logger can be configured.</source>
+        <translation>Ten nowy zapis nie jest rejestratorem: skonfigurować można tylko podłączony rejestrator.</translation>
+    </message>
+    <message>
+        <source>This will configure the logger.
+All data in the logger&apos;s memory will be erased. Do you want to proceed?</source>
+        <translation>Rejestrator zostanie skonfigurowany.
+Wszystkie dane w pamięci rejestratora zostaną usunięte. Czy chcesz kontynuować?</translation>
+    </message>
+    <message>
+        <source>The record of serial number %1 is not a connected logger: nothing is written.</source>
+        <translation>Zapis o numerze seryjnym %1 nie jest podłączonym rejestratorem: nic nie zostanie zapisane.</translation>
     </message>
 </context>
 <context>

@@ -390,6 +390,18 @@ p, li { white-space: pre-wrap; }
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>o ficheiro de dados na unidade não é deste registador: %1</translation>
     </message>
+    <message>
+        <source>Configuration not verified, Logger: </source>
+        <translation>Configuração não verificada, registador: </translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away during the configuration</source>
+        <translation>a sua unidade &quot;%1&quot; (%2) desapareceu durante a configuração</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be read back</source>
+        <translation>não foi possível voltar a ler o PDF do registador</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -1489,6 +1501,18 @@ p, li { white-space: pre-wrap; }
         <source>External:</source>
         <translation>Externo:</translation>
     </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Data hora</translation>
+    </message>
+    <message>
+        <source>R.H.%</source>
+        <translation>H.R.%</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N.º de série</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1499,10 +1523,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Internal Temperature</source>
         <translation>Temperatura interna</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2330,10 +2350,6 @@ p, li { white-space: pre-wrap; }
         <translation>Parâmetro não definido</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>Múltiplo:</translation>
-    </message>
-    <message>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
@@ -2564,6 +2580,38 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Summary / Statistics</source>
         <translation>Resumo / Estatísticas</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Múltiplo</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>T.máx.</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>T.mín.</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>T.méd.</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>H.máx.</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>H.mín.</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>H.méd.</translation>
     </message>
 </context>
 <context>
@@ -4155,10 +4203,6 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <translation>Não foi possível escrever o comando no registador: </translation>
     </message>
     <message>
-        <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation>O registador vai ser configurado.</translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>Não tem permissão para configurar registadores.</translation>
     </message>
@@ -4177,10 +4221,6 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
     <message>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Introduza primeiro a palavra-passe do registador.</translation>
-    </message>
-    <message>
-        <source>This record is not a connected logger: nothing is written. </source>
-        <translation>Este registo não é um registador ligado: nada é escrito. </translation>
     </message>
     <message>
         <source>Nothing is written to the logger %1: %2.</source>
@@ -4587,6 +4627,24 @@ Reinicie a aplicação...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Ainda está a ser escrito um relatório: aguarde ou cancele-o.</translation>
+    </message>
+    <message>
+        <source>This record is a data file, not a logger: only a connected logger can be configured.</source>
+        <translation>Este registo é um ficheiro de dados, não um registador: só é possível configurar um registador ligado.</translation>
+    </message>
+    <message>
+        <source>This new record is not a logger: only a connected logger can be configured.</source>
+        <translation>Este novo registo não é um registador: só é possível configurar um registador ligado.</translation>
+    </message>
+    <message>
+        <source>This will configure the logger.
+All data in the logger&apos;s memory will be erased. Do you want to proceed?</source>
+        <translation>O registador vai ser configurado.
+Todos os dados na memória do registador serão apagados. Deseja continuar?</translation>
+    </message>
+    <message>
+        <source>The record of serial number %1 is not a connected logger: nothing is written.</source>
+        <translation>O registo com o número de série %1 não é um registador ligado: nada é escrito.</translation>
     </message>
 </context>
 <context>

@@ -390,6 +390,18 @@ p, li { white-space: pre-wrap; }
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>tệp dữ liệu trên ổ đĩa không thuộc bộ ghi này: %1</translation>
     </message>
+    <message>
+        <source>Configuration not verified, Logger: </source>
+        <translation>Cấu hình chưa được kiểm tra, bộ ghi: </translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away during the configuration</source>
+        <translation>ổ đĩa &quot;%1&quot; (%2) của nó đã bị ngắt trong khi cấu hình</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be read back</source>
+        <translation>không thể đọc lại tệp PDF của bộ ghi</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -1489,6 +1501,18 @@ p, li { white-space: pre-wrap; }
         <source>External:</source>
         <translation>Bên ngoài:</translation>
     </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Ngày giờ</translation>
+    </message>
+    <message>
+        <source>R.H.%</source>
+        <translation>ĐA%</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Số sê-ri</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1499,10 +1523,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Internal Temperature</source>
         <translation>Nhiệt độ trong</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2330,10 +2350,6 @@ p, li { white-space: pre-wrap; }
         <translation>Chưa đặt tham số</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>Nhiều lần:</translation>
-    </message>
-    <message>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
@@ -2564,6 +2580,38 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Summary / Statistics</source>
         <translation>Tóm tắt / Thống kê</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Nhiều lần</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>T.cao</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>T.thấp</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>T.TB</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>ĐA.cao</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>ĐA.thấp</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>ĐA.TB</translation>
     </message>
 </context>
 <context>
@@ -4155,10 +4203,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Không thể ghi lệnh vào bộ ghi: </translation>
     </message>
     <message>
-        <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation>Thao tác này sẽ cấu hình bộ ghi.</translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>Bạn không có quyền cấu hình bộ ghi.</translation>
     </message>
@@ -4177,10 +4221,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Hãy nhập mật khẩu của bộ ghi trước.</translation>
-    </message>
-    <message>
-        <source>This record is not a connected logger: nothing is written. </source>
-        <translation>Bản ghi này không phải bộ ghi đang kết nối: không ghi gì. </translation>
     </message>
     <message>
         <source>Nothing is written to the logger %1: %2.</source>
@@ -4587,6 +4627,24 @@ Hãy khởi động lại ứng dụng...</translation>
     <message>
         <source>A report is still being written: wait for it, or cancel it.</source>
         <translation>Báo cáo vẫn đang được ghi: hãy đợi hoặc hủy nó.</translation>
+    </message>
+    <message>
+        <source>This record is a data file, not a logger: only a connected logger can be configured.</source>
+        <translation>Bản ghi này là tệp dữ liệu, không phải bộ ghi: chỉ có thể cấu hình bộ ghi đang kết nối.</translation>
+    </message>
+    <message>
+        <source>This new record is not a logger: only a connected logger can be configured.</source>
+        <translation>Bản ghi mới này không phải bộ ghi: chỉ có thể cấu hình bộ ghi đang kết nối.</translation>
+    </message>
+    <message>
+        <source>This will configure the logger.
+All data in the logger&apos;s memory will be erased. Do you want to proceed?</source>
+        <translation>Thao tác này sẽ cấu hình bộ ghi.
+Toàn bộ dữ liệu trong bộ nhớ của bộ ghi sẽ bị xóa. Bạn có muốn tiếp tục không?</translation>
+    </message>
+    <message>
+        <source>The record of serial number %1 is not a connected logger: nothing is written.</source>
+        <translation>Bản ghi có số sê-ri %1 không phải bộ ghi đang kết nối: không ghi gì cả.</translation>
     </message>
 </context>
 <context>
