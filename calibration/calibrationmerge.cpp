@@ -1,9 +1,11 @@
 #include "calibration/calibrationmerge.h"
 
+#include "platform/cfilewriter.h"
+
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 #include <QtEndian>
 
@@ -23,15 +25,16 @@ bool ReadWhole(const QString& path, QByteArray* data)
 }
 
 // The merged file is written beside and renamed at the end, so a failed merge never leaves a
-// half-written file where an earlier one stood.
-bool WriteWhole(const QString& path, const QByteArray& data)
+// half-written file where an earlier one stood; error receives the file and the reason.
+bool WriteWhole(const QString& path, const QByteArray& data, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        qWarning().noquote() << "Merged file not written:" << path << file.errorString();
-        return false;
-    }
-    return true;
+    QString reason;
+    if (CFileWriter::Replace(path, data, &reason))
+        return true;
+    qWarning().noquote() << "Merged file not written:" << path << reason;
+    if (error)
+        *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
+    return false;
 }
 
 bool SameFile(const QString& a, const QString& b)
@@ -125,7 +128,7 @@ QString MergeText(const QString& a, const QString& b)
     return out;
 }
 
-QString MergeDataFiles(const QString& tempFile, const QString& humFile, const QString& targetFolder)
+QString MergeDataFiles(const QString& tempFile, const QString& humFile, const QString& targetFolder, QString* error)
 {
     QByteArray a;
     QByteArray b;
@@ -135,12 +138,12 @@ QString MergeDataFiles(const QString& tempFile, const QString& humFile, const QS
     if (merged.isEmpty())
         return {};
     const QString path = OutputPath(targetFolder, MergedDataName(tempFile), tempFile, humFile);
-    if (path.isEmpty() || !WriteWhole(path, merged))
+    if (path.isEmpty() || !WriteWhole(path, merged, error))
         return {};
     return path;
 }
 
-bool MergeTextFiles(const QString& tempFile, const QString& humFile, const QString& targetFolder)
+bool MergeTextFiles(const QString& tempFile, const QString& humFile, const QString& targetFolder, QString* error)
 {
     QByteArray a;
     QByteArray b;
@@ -148,7 +151,7 @@ bool MergeTextFiles(const QString& tempFile, const QString& humFile, const QStri
         return false;
     const QString path = OutputPath(targetFolder, MergedTextName(tempFile), tempFile, humFile);
     return !path.isEmpty()
-        && WriteWhole(path, MergeText(QString::fromUtf8(a), QString::fromUtf8(b)).toUtf8());
+        && WriteWhole(path, MergeText(QString::fromUtf8(a), QString::fromUtf8(b)).toUtf8(), error);
 }
 
 } // namespace CalibrationMerge

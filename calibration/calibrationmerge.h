@@ -28,8 +28,11 @@ QString MergeText(const QString& a, const QString& b);
 
 // The files merged into targetFolder. The data merge returns the written path (empty when
 // nothing was written); the text merge whether it wrote. An output that would replace one of
-// the inputs is refused.
-QString MergeDataFiles(const QString& tempFile, const QString& humFile, const QString& targetFolder);
-bool MergeTextFiles(const QString& tempFile, const QString& humFile, const QString& targetFolder);
+// the inputs is refused. A merged file that cannot be written leaves an earlier one as it was,
+// and error receives the file and the reason.
+QString MergeDataFiles(const QString& tempFile, const QString& humFile, const QString& targetFolder,
+                       QString* error = nullptr);
+bool MergeTextFiles(const QString& tempFile, const QString& humFile, const QString& targetFolder,
+                    QString* error = nullptr);
 
 } // namespace CalibrationMerge

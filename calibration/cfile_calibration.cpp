@@ -7,8 +7,10 @@
 #include "app/cfilenamesanitizer.h"
 #include "app/settings/settingsfilecheck.h"
 #include "app/settings/settingsvalue.h"
+#include "platform/cfilewriter.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSettings>
@@ -193,7 +195,8 @@ QString CFile::CalibrationFilePath(const AppSettings& settings, bool withTimeSta
     return settings.CalHomePath + QLatin1Char('/') + name + QStringLiteral(".ini");
 }
 
-bool CFile::SaveCalibrationFile(const AppSettings& settings, bool withTimeStamp, QString* writtenPath)
+bool CFile::SaveCalibrationFile(const AppSettings& settings, bool withTimeStamp, QString* writtenPath,
+                                QString* error)
 {
     const CalibrationData& c = settings.calibrationData;
     // The identifier comes from a file, the server or the user; it names the file, so it must
@@ -213,24 +216,40 @@ bool CFile::SaveCalibrationFile(const AppSettings& settings, bool withTimeStamp,
 
     // The store merges into an existing file (keys not written here stay) and replaces the file
     // only once the new one is complete.
-    QSettings ini(path, QSettings::IniFormat);
-    ini.beginGroup(SettingsGroup);
-    ini.setValue(QStringLiteral("appVersion"), settings.appVersion);
-    ini.setValue(QStringLiteral("sensorId"), c.sensorId);
-    ini.setValue(QStringLiteral("calDate"), c.calDate.toString(DateFormat));
-    ini.setValue(QStringLiteral("calDue"), c.calDue.toString(DateFormat));
-    ini.setValue(QStringLiteral("calNbPoint"), c.temperature.nbPoint);
-    WriteArrays(ini, PointArrays, QString(), c.temperature);
-    ini.setValue(QStringLiteral("calNbPointHum"), c.humidity.nbPoint);
-    if (c.humidity.nbPoint != 0) {
-        WriteArrays(ini, HumArrays, HumChannel, c.humidity);
-        ini.setValue(HumC0, c.humidity.coeff[0]);
-        ini.setValue(HumC1, c.humidity.coeff[1]);
+    QByteArray existing;
+    QFile file(path);
+    if (file.exists()) {
+        if (file.open(QIODevice::ReadOnly))
+            existing = file.readAll();
+        if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+            if (error)
+                *error = file.errorString();
+            qWarning().noquote() << QStringLiteral("The calibration file %1 could not be read: %2").arg(path, file.errorString());
+            return false;
+        }
+        file.close();
     }
-    ini.endGroup();
-    ini.sync();
-    if (ini.status() != QSettings::NoError || !QFileInfo(path).isFile()) {
-        qWarning().noquote() << QStringLiteral("The calibration file %1 could not be written.").arg(path);
+    QString reason;
+    const bool written = CFileWriter::WriteSettings(path, existing, [&](QSettings& ini) {
+        ini.beginGroup(SettingsGroup);
+        ini.setValue(QStringLiteral("appVersion"), settings.appVersion);
+        ini.setValue(QStringLiteral("sensorId"), c.sensorId);
+        ini.setValue(QStringLiteral("calDate"), c.calDate.toString(DateFormat));
+        ini.setValue(QStringLiteral("calDue"), c.calDue.toString(DateFormat));
+        ini.setValue(QStringLiteral("calNbPoint"), c.temperature.nbPoint);
+        WriteArrays(ini, PointArrays, QString(), c.temperature);
+        ini.setValue(QStringLiteral("calNbPointHum"), c.humidity.nbPoint);
+        if (c.humidity.nbPoint != 0) {
+            WriteArrays(ini, HumArrays, HumChannel, c.humidity);
+            ini.setValue(HumC0, c.humidity.coeff[0]);
+            ini.setValue(HumC1, c.humidity.coeff[1]);
+        }
+        ini.endGroup();
+    }, &reason);
+    if (!written) {
+        if (error)
+            *error = reason;
+        qWarning().noquote() << QStringLiteral("The calibration file %1 could not be written: %2").arg(path, reason);
         return false;
     }
     return true;

@@ -76,23 +76,26 @@ QStringList RowFields(const Row& row, const QDateTime& now, const QString& versi
     return fields;
 }
 
-bool Append(const QString& folder, const Row& row, const QDateTime& now, const QString& version, int csvSepIndex)
+bool Append(const QString& folder, const Row& row, const QDateTime& now, const QString& version, int csvSepIndex,
+            QString* error)
 {
     const QString separator = Separator(csvSepIndex);
     const QString path = FileName(folder, now.date().year());
+    // A new log gets its header in the same append as its first row: either both are there or
+    // neither.
+    QString text;
     if (!QFileInfo::exists(path)) {
         QStringList header = HeaderFields();
         for (QString& name : header)
             name = Field(name, separator, false);
-        if (!CFile::AppendTextToFile(path, header.join(separator) + kNewLine))
-            return false;
+        text = header.join(separator) + kNewLine;
     }
     QStringList fields = RowFields(row, now, version);
     // Name, serial, description, template path and the description column come from outside.
     static const QList<int> outside = { 1, 2, 3, 5, 15 };
     for (int i = 0; i < fields.size(); ++i)
         fields[i] = Field(fields.at(i), separator, outside.contains(i));
-    return CFile::AppendTextToFile(path, fields.join(separator) + kNewLine);
+    return CFile::AppendTextToFile(path, text + fields.join(separator) + kNewLine, error);
 }
 
 } // namespace ProductionLog

@@ -40,8 +40,9 @@ QStringList HeaderFields();
 // The fifteen fields of a row (sixteen with the description column); Success follows the
 // result text alone.
 QStringList RowFields(const Row& row, const QDateTime& now, const QString& version);
-// Appends the row (and the header to a new file) to the year's log; false when it could not
-// be written.
-bool Append(const QString& folder, const Row& row, const QDateTime& now, const QString& version, int csvSepIndex);
+// Appends the row (and the header to a new file) to the year's log; false, with the reason in
+// error, when it could not be written, and then the log is as it was.
+bool Append(const QString& folder, const Row& row, const QDateTime& now, const QString& version, int csvSepIndex,
+            QString* error = nullptr);
 
 } // namespace ProductionLog

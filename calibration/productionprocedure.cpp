@@ -280,8 +280,14 @@ void ProductionProcedure::EndRun(LoggerEntry* record)
         SetProdInfo(text);
     }
 
-    if (!m_settings->prodPath.isEmpty() && QFileInfo(m_settings->prodPath).isDir())
-        AddProductionLog(record, text);
+    if (!m_settings->prodPath.isEmpty() && QFileInfo(m_settings->prodPath).isDir()) {
+        // A row the yearly log cannot take (a full disk) is said on the information line.
+        QString reason;
+        if (!AddProductionLog(record, text, &reason)) {
+            text += QStringLiteral(" Log not written: ") + reason;
+            SetProdInfo(text);
+        }
+    }
     if (!serialError.isEmpty())
         SetProdInfo(text + QLatin1Char(' ') + serialError);
     if (IsOptionSet(PO::BarcodeReader))
@@ -333,7 +339,7 @@ void ProductionProcedure::IncrementDescriptionNumber()
         qDebug() << "Overflow detected, adding a digit";
 }
 
-bool ProductionProcedure::AddProductionLog(const LoggerEntry* record, const QString& results)
+bool ProductionProcedure::AddProductionLog(const LoggerEntry* record, const QString& results, QString* error)
 {
     ProductionLog::Row row;
     if (record) {
@@ -361,7 +367,7 @@ bool ProductionProcedure::AddProductionLog(const LoggerEntry* record, const QStr
     row.withDescription = IsOptionSet(PO::Description);
     row.description2 = m_settings->prodDescription;
     return ProductionLog::Append(m_settings->prodPath, row, CClock::Now(), QLatin1String(PemtoVersion),
-                                 m_settings->csvSepIndex);
+                                 m_settings->csvSepIndex, error);
 }
 
 int ProductionProcedure::RecordCountOf(const LoggerEntry& record)

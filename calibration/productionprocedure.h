@@ -53,7 +53,7 @@ public:
     void IncrementDescriptionNumber();
     // Appends the run's row to the year's log in the production folder; the record is null
     // when the logger has gone.
-    bool AddProductionLog(const LoggerEntry* record, const QString& results);
+    bool AddProductionLog(const LoggerEntry* record, const QString& results, QString* error = nullptr);
     static QString GetReportName(const QString& serial);
 
     static bool IsOptionSet(const AppSettings& settings, int bit);

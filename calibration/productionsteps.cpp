@@ -7,8 +7,8 @@
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"
 #include "platform/cuncachedfile.h"
+#include "platform/cfilewriter.h"
 
-#include <QSaveFile>
 #include <QTimeZone>
 
 namespace ProductionSteps {
@@ -80,10 +80,8 @@ bool CopyLoggerPdf(const QString& dataFilePath, const QString& target, QString* 
     if (source.isEmpty()) {
         reason = QStringLiteral("no logger PDF beside ") + dataFilePath;
     } else if (CUncachedFile::Read(source, &bytes, &reason) && !bytes.isEmpty()) {
-        QSaveFile file(target);
-        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        if (CFileWriter::Replace(target, bytes, &reason))
             return true;
-        reason = file.errorString();
     } else if (reason.isEmpty()) {
         reason = QStringLiteral("the logger PDF is empty");
     }

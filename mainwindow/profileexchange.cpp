@@ -1,11 +1,12 @@
 #include "mainwindow/profileexchange.h"
 
+#include "platform/cfilewriter.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 
 namespace ProfileExchange {
 
@@ -118,15 +119,12 @@ bool ReadFile(const QString& path, QList<ProfileEntry>* profiles, QString* error
 
 bool WriteFile(const QString& path, const QList<ProfileEntry>& profiles, QString* error)
 {
-    QSaveFile file(path);
-    const QByteArray document = ToDocument(profiles);
-    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size()
-        || !file.commit()) {
-        if (error)
-            *error = Texts::tr("The file cannot be written: %1").arg(file.errorString());
-        return false;
-    }
-    return true;
+    QString reason;
+    if (CFileWriter::Replace(path, ToDocument(profiles), &reason))
+        return true;
+    if (error)
+        *error = Texts::tr("The file cannot be written: %1").arg(reason);
+    return false;
 }
 
 } // namespace ProfileExchange

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/cfilewriter.h"
+
 #include <hpdf.h>
 
 #include <QByteArray>
@@ -19,7 +21,6 @@
 class CAppState;
 class CjkLabelTable;
 class QColor;
-class QSaveFile;
 struct AppSettings;
 struct DataCell;
 struct DataListingLayout;
@@ -422,6 +423,9 @@ public:
     // Calls into the library that failed during this object's documents (reported to the debug
     // output; the document stays savable).
     int LibraryErrors() const { return m_libraryErrors; }
+    // Why the last save or FixPdfFile wrote nothing, in the system's words ("No space left on
+    // device"); empty after one that wrote.
+    QString SaveError() const { return m_saveError; }
     int PageCount() const;
 
     // Picture drawn by DrawCustomerLogo.
@@ -445,12 +449,13 @@ public:
     int m_headingSize = 24;
     QStringList m_textList;
     QString m_unit;
+    QString m_saveError;
 
 private:
-    // The raw data of the set into file, opened here and left uncommitted; false with reason,
-    // and the writing cancelled, on a refusal, a write error or a stop asked by progress.
-    bool WriteMultiSelectionCsv(const MultiSelection::Set& set, QSaveFile& file, int sepIndex, int decIndex,
-                                QString* reason, const ProgressCallback& progress);
+    // The raw data of the set into file (staged for path) and left uncommitted; false with
+    // reason, and the writing cancelled, on a refusal, a write error or a stop asked by progress.
+    bool WriteMultiSelectionCsv(const MultiSelection::Set& set, CFileWriter::Staged& file, const QString& path,
+                                int sepIndex, int decIndex, QString* reason, const ProgressCallback& progress);
     // The page of the heat-treatment protocol and the quality report around the box on the right:
     // configuration table, graph, closing sentence, logo; saved to path. cleaningLink adds the
     // line that leads to the cleaning document.

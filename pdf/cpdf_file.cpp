@@ -2,93 +2,71 @@
 #include "pdf/cpdf.h"
 
 #include "pdf/pdfpatches.h"
+#include "platform/cfilewriter.h"
 #include "platform/curlopener.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <QUrl>
 #include <QtDebug>
 
-#include <cstdio>
-#include <unistd.h>
 
 namespace {
-
-// The file a write lands in: a link is followed, as an editor saving over it would.
-QString TargetOf(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isSymLink() ? info.symLinkTarget() : path;
-}
-
-// A file marked read-only is the user's: no report replaces it.
-bool IsReadOnly(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() && !(info.permissions() & QFileDevice::WriteOwner);
-}
 
 constexpr QFileDevice::Permissions ReportPermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
     | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
-// Makes the finished stage file the target: synced, then renamed over the old file in one step, so
-// the target is either the old file or the whole new one.
-bool Publish(QTemporaryFile& stage, const QString& target)
+// The library writes the file through a buffered handle of its own and does not check the last
+// flush; the trailer is the last thing it writes, so a file that ends in it was written whole.
+bool EndsWithTrailer(const QString& path)
 {
-    if (!stage.flush() || ::fdatasync(stage.handle()) != 0 || !stage.setPermissions(ReportPermissions))
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 16 || !file.seek(file.size() - 16))
         return false;
-    if (std::rename(QFile::encodeName(stage.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
-        qWarning() << "PDF not written:" << target << qt_error_string(errno);
-        return false;
-    }
-    stage.setAutoRemove(false);
-    return true;
-}
-
-// A stage file beside the target, removed again unless it is published.
-bool OpenStage(QTemporaryFile& stage, const QString& target)
-{
-    if (IsReadOnly(target)) {
-        qWarning() << "PDF not written, the file is read-only:" << target;
-        return false;
-    }
-    stage.setFileTemplate(target + QStringLiteral(".XXXXXX"));
-    if (!stage.open()) {
-        qWarning() << "PDF not written:" << target << stage.errorString();
-        return false;
-    }
-    return true;
+    return file.read(16).trimmed().endsWith("%%EOF");
 }
 
 } // namespace
 
 bool CPdf::SaveDocument(const QString& path, bool postProcess)
 {
+    m_saveError.clear();
     if (!m_pdf)
         return false;
-    const QString target = TargetOf(path);
-    QTemporaryFile stage;
-    if (!OpenStage(stage, target)) {
+    // A stage file beside the target, removed again unless it replaces the target whole.
+    CFileWriter::Staged stage(path, ReportPermissions);
+    if (!stage.IsOpen()) {
         DiscardDocument();
+        m_saveError = stage.ErrorString();
+        qWarning() << "PDF not written:" << path << m_saveError;
         return false;
     }
-    const HPDF_STATUS status = HPDF_SaveToFile(m_pdf, QFile::encodeName(stage.fileName()).constData());
+    const HPDF_STATUS status = HPDF_SaveToFile(m_pdf, QFile::encodeName(stage.StagePath()).constData());
     DiscardDocument();
-    if (status != HPDF_OK)
+    if (status != HPDF_OK || !EndsWithTrailer(stage.StagePath()) || !stage.Adopt()) {
+        const QString reason = CFileWriter::FailureReason(path, QFileInfo(stage.StagePath()).size() + 64 * 1024);
+        stage.Fail(reason);
+        m_saveError = reason;
+        qWarning() << "PDF not written:" << path << reason;
         return false;
-    if (postProcess) {
-        // The library wrote the stage file by its own handle: look through it and patch it in
-        // place.
-        QList<PdfPatches::Patch> patches;
-        if (!PdfPatches::Find(stage, &patches))
-            return false;
-        for (const PdfPatches::Patch& patch : std::as_const(patches)) {
-            if (!stage.seek(patch.offset) || stage.write(patch.bytes) != patch.bytes.size())
-                return false;
-        }
     }
-    return Publish(stage, target);
+    bool written = true;
+    if (postProcess) {
+        // Looked through a window at a time and patched in place.
+        QFile staged(stage.StagePath());
+        QList<PdfPatches::Patch> patches;
+        written = staged.open(QIODevice::ReadOnly) && PdfPatches::Find(staged, &patches);
+        staged.close();
+        for (const PdfPatches::Patch& patch : std::as_const(patches))
+            written = written && stage.WriteAt(patch.offset, patch.bytes);
+        if (!written)
+            stage.Fail(staged.error() != QFileDevice::NoError ? staged.errorString() : stage.ErrorString());
+    }
+    if (written && stage.Commit())
+        return true;
+    m_saveError = stage.ErrorString();
+    qWarning() << "PDF not written:" << path << m_saveError;
+    return false;
 }
 
 void CPdf::FixPdfBytes(QByteArray* bytes)
@@ -101,17 +79,23 @@ void CPdf::FixPdfBytes(QByteArray* bytes)
 
 bool CPdf::FixPdfFile(const QString& path)
 {
-    const QString target = TargetOf(path);
-    QFile file(target);
-    if (!file.open(QIODevice::ReadOnly))
+    m_saveError.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_saveError = file.errorString();
         return false;
+    }
     QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    if (file.error() != QFileDevice::NoError) {
+        m_saveError = file.errorString();
         return false;
+    }
     file.close();
     FixPdfBytes(&bytes);
-    QTemporaryFile stage;
-    return OpenStage(stage, target) && stage.write(bytes) == bytes.size() && Publish(stage, target);
+    if (CFileWriter::Replace(path, bytes, &m_saveError, ReportPermissions))
+        return true;
+    qWarning() << "PDF not written:" << path << m_saveError;
+    return false;
 }
 
 void CPdf::OpenPdf(const QString& path)

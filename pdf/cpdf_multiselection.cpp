@@ -23,7 +23,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <charconv>
@@ -681,7 +680,8 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
     }
 
     if (!FinishReport(path, 35, H - 40, 85, 60)) {
-        outcome.reason = tr("The report could not be saved as %1.").arg(QDir::toNativeSeparators(path));
+        outcome.reason = tr("The report could not be saved as %1.").arg(QDir::toNativeSeparators(path))
+            + (SaveError().isEmpty() ? QString() : QLatin1Char('\n') + SaveError());
         return outcome;
     }
     outcome.saved = true;
@@ -692,13 +692,13 @@ bool CPdf::SaveMultiSelectionCsv(const QList<int>& selection, const QList<Logger
                                  int sepIndex, int decIndex, QString* reason, const ProgressCallback& progress)
 {
     const Set set = MultiSelection::Collect(selection, loggers);
-    QSaveFile file(path);
-    if (!WriteMultiSelectionCsv(set, file, sepIndex, decIndex, reason, progress))
+    CFileWriter::Staged file(path);
+    if (!WriteMultiSelectionCsv(set, file, path, sepIndex, decIndex, reason, progress))
         return false;
-    if (file.commit())
+    if (file.Commit())
         return true;
     if (reason)
-        *reason = tr("The raw-data file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        *reason = tr("The raw-data file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), file.ErrorString());
     return false;
 }
 
@@ -719,8 +719,8 @@ CPdf::MultiSelectionFiles CPdf::CreateMultiSelectionFiles(const QList<int>& sele
             return !stopped;
         };
     };
-    QSaveFile csv(files.csvPath);
-    const bool written = WriteMultiSelectionCsv(set, csv, sepIndex, decIndex, &files.csvReason, half(0));
+    CFileWriter::Staged csv(files.csvPath);
+    const bool written = WriteMultiSelectionCsv(set, csv, files.csvPath, sepIndex, decIndex, &files.csvReason, half(0));
     if (stopped) {
         files.report.leftOut = set.leftOut;
         files.report.stopped = true;
@@ -729,25 +729,24 @@ CPdf::MultiSelectionFiles CPdf::CreateMultiSelectionFiles(const QList<int>& sele
     }
     files.report = CreateMultiSelectionReport(selection, loggers, path, half(int(set.steps)));
     if (!files.report.saved) {
-        csv.cancelWriting();
+        csv.Cancel();
         files.csvReason.clear();
         return files;
     }
     if (written) {
-        files.csvSaved = csv.commit();
+        files.csvSaved = csv.Commit();
         if (!files.csvSaved)
             files.csvReason = tr("The raw-data file %1 could not be written: %2")
-                                  .arg(QDir::toNativeSeparators(files.csvPath), csv.errorString());
+                                  .arg(QDir::toNativeSeparators(files.csvPath), csv.ErrorString());
     }
     return files;
 }
 
-bool CPdf::WriteMultiSelectionCsv(const MultiSelection::Set& set, QSaveFile& file, int sepIndex, int decIndex,
-                                  QString* reason, const ProgressCallback& progress)
+bool CPdf::WriteMultiSelectionCsv(const MultiSelection::Set& set, CFileWriter::Staged& file, const QString& path,
+                                  int sepIndex, int decIndex, QString* reason, const ProgressCallback& progress)
 {
-    const QString path = file.fileName();
     const auto fail = [&](const QString& why) {
-        file.cancelWriting();
+        file.Cancel();
         if (reason)
             *reason = why;
         return false;
@@ -762,9 +761,9 @@ bool CPdf::WriteMultiSelectionCsv(const MultiSelection::Set& set, QSaveFile& fil
     const QString missing = ProductionLog::Field(QStringLiteral(" - "), sep, false);
     const QString unit = ValueFormat::UnitText(m_settings->modeCelsius);
 
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.IsOpen())
         return fail(tr("The raw-data file %1 could not be written: %2")
-                        .arg(QDir::toNativeSeparators(path), file.errorString()));
+                        .arg(QDir::toNativeSeparators(path), file.ErrorString()));
 
     const QList<QList<Column>> groups = MultiSelection::Groups(set, std::numeric_limits<int>::max());
     const QList<Column> columns = groups.value(0);
@@ -817,18 +816,15 @@ bool CPdf::WriteMultiSelectionCsv(const MultiSelection::Set& set, QSaveFile& fil
         }
         text += QLatin1Char('\n');
         if (text.size() > (1 << 16)) {
-            const QByteArray bytes = text.toUtf8();
-            ok = file.write(bytes) == bytes.size();
+            ok = file.Write(text.toUtf8());
             text.clear();
             if (ok && progress && !progress(int(k + 1), int(set.steps)))
                 return fail(tr("The raw-data file was cancelled; %1 was left as it was.").arg(QDir::toNativeSeparators(path)));
         }
     }
-    if (ok) {
-        const QByteArray bytes = text.toUtf8();
-        ok = file.write(bytes) == bytes.size();
-    }
+    if (ok)
+        ok = file.Write(text.toUtf8());
     if (ok)
         return true;
-    return fail(tr("The raw-data file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    return fail(tr("The raw-data file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), file.ErrorString()));
 }

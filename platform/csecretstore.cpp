@@ -1,14 +1,16 @@
 #include "platform/csecretstore.h"
 
+#include "platform/cfilewriter.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QSettings>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -35,7 +37,7 @@ QString SecretsPath()
     return CSecretStore::Folder() + QStringLiteral("/PemtoSecrets.ini");
 }
 
-QByteArray Key(bool create)
+QByteArray Key(bool create, QString* error = nullptr)
 {
     QFile file(KeyPath());
     if (file.open(QIODevice::ReadOnly)) {
@@ -47,11 +49,7 @@ QByteArray Key(bool create)
         return {};
     QDir().mkpath(CSecretStore::Folder());
     const QByteArray key = RandomBytes(KeySize);
-    QSaveFile out(KeyPath());
-    if (!out.open(QIODevice::WriteOnly) || out.write(key) != KeySize)
-        return {};
-    out.setPermissions(OwnerOnly);
-    if (!out.commit())
+    if (!CFileWriter::Replace(KeyPath(), key, error, OwnerOnly))
         return {};
     return key;
 }
@@ -86,6 +84,25 @@ QSettings* OpenSecrets()
     auto* s = new QSettings(SecretsPath(), QSettings::IniFormat);
     return s;
 }
+
+// Changes the secrets file through the one writer: the file is replaced only once the new one
+// is whole, so a full disk never costs the secrets already kept.
+bool ChangeSecrets(const std::function<void(QSettings&)>& change, QString* error = nullptr)
+{
+    QDir().mkpath(CSecretStore::Folder());
+    QFile file(SecretsPath());
+    QByteArray bytes;
+    if (file.exists()) {
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+        if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+            if (error)
+                *error = file.errorString();
+            return false;
+        }
+    }
+    return CFileWriter::WriteSettings(SecretsPath(), bytes, change, error, OwnerOnly);
+}
 } // namespace
 
 QString CSecretStore::Folder()
@@ -99,19 +116,15 @@ QString CSecretStore::Folder()
     return folder;
 }
 
-bool CSecretStore::Store(const QString& name, const QString& secret)
+bool CSecretStore::Store(const QString& name, const QString& secret, QString* error)
 {
-    const QByteArray key = Key(true);
+    const QByteArray key = Key(true, error);
     if (key.isEmpty())
         return false;
     const QByteArray nonce = RandomBytes(NonceSize);
     const QByteArray body = nonce + Crypt(key, nonce, secret.toUtf8());
     const QByteArray sealed = body + Mac(key, name.toUtf8() + body);
-    std::unique_ptr<QSettings> s(OpenSecrets());
-    s->setValue(name, QString::fromLatin1(sealed.toBase64()));
-    s->sync();
-    QFile::setPermissions(SecretsPath(), OwnerOnly);
-    return s->status() == QSettings::NoError;
+    return ChangeSecrets([&](QSettings& s) { s.setValue(name, QString::fromLatin1(sealed.toBase64())); }, error);
 }
 
 QString CSecretStore::Load(const QString& name)
@@ -142,6 +155,6 @@ bool CSecretStore::Contains(const QString& name)
 
 void CSecretStore::Remove(const QString& name)
 {
-    std::unique_ptr<QSettings> s(OpenSecrets());
-    s->remove(name);
+    if (Contains(name))
+        ChangeSecrets([&](QSettings& s) { s.remove(name); });
 }

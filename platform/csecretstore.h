@@ -8,7 +8,8 @@
 class CSecretStore
 {
 public:
-    static bool Store(const QString& name, const QString& secret);
+    // False, with the reason in error, when it could not be kept; the secrets kept stay.
+    static bool Store(const QString& name, const QString& secret, QString* error = nullptr);
     // Empty when absent, or when the stored value was altered or the key changed.
     static QString Load(const QString& name);
     static bool Contains(const QString& name);

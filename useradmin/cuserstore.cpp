@@ -4,6 +4,7 @@
 #include "app/cclock.h"
 #include "app/settings/cfile.h"
 #include "app/settings/cappconfig.h"
+#include "platform/cfilewriter.h"
 #include "useradmin/passwordhash.h"
 #include "useradmin/useradminanchors.h"
 #include "useradmin/useradminrules.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -231,6 +231,7 @@ bool CUserStore::LoadUsers(const QString& path)
 
 bool CUserStore::SaveUsers(const QString& path)
 {
+    m_writeError.clear();
     if (path == m_usersFile) {
         // An unreadable or damaged file is kept for a restore, not overwritten with the part
         // that could be read; a first start writes nothing before a password is set.
@@ -580,12 +581,8 @@ std::unique_ptr<QLockFile> CUserStore::LockFolder() const
 // half a file and a failed write leaves the old one.
 bool CUserStore::WriteFile(const QString& path, const QByteArray& bytes) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return false;
-    if (!m_shared)
-        file.setPermissions(OwnerOnlyFile);
-    return file.commit();
+    m_writeError.clear();
+    return CFileWriter::Replace(path, bytes, &m_writeError, m_shared ? QFileDevice::Permissions() : OwnerOnlyFile);
 }
 
 void CUserStore::RestrictFile(const QString& path) const

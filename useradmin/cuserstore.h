@@ -123,6 +123,9 @@ public:
     bool CheckRestoreIntegrity(const QString& folder) const;
     bool Restore(const QString& folder);
     QString RestoreError() const { return m_restoreError; }
+    // Why the last write of a file of the folder (users file, audit day, backup) failed, in
+    // the system's words ("No space left on device"); empty after one that succeeded.
+    QString WriteError() const { return m_writeError; }
     static QString BackupName(const QString& name);
     static QString RestoreName(const QString& backupName);
     static bool IsCounted(const QString& backupName);
@@ -168,6 +171,7 @@ private:
     QString m_currentUserName; // the login is held by name, so a removal cannot hand it on
     QString m_storeError;
     QString m_restoreError;
+    mutable QString m_writeError;
     bool m_firstStart = false;
     bool m_shared = false;
     bool m_loadDamaged = false;

@@ -114,19 +114,24 @@ bool CUserStore::AddAuditTrail(const QString& text)
         qWarning().noquote() << QStringLiteral("An audit entry could not be written to %1.").arg(path);
         return false;
     };
+    m_writeError.clear();
     const QByteArray key = Key();
     const auto lock = LockFolder();
     if (!lock || key.isEmpty())
         return fail();
-    const qint64 offset = QFileInfo(path).isFile() ? QFileInfo(path).size() : 0;
-    if (!CFile::AppendTextToFile(path, entry))
+    const bool existed = QFileInfo(path).isFile();
+    const qint64 offset = existed ? QFileInfo(path).size() : 0;
+    if (!CFile::AppendTextToFile(path, entry, &m_writeError))
         return fail();
     const QByteArray bytes = entry.toUtf8();
     const QByteArray chain = ReadAll(chainPath);
     const QByteArray link = AuditChain::Link(key, AuditChain::LastLink(chain, day), bytes);
-    if (!CFile::AppendTextToFile(chainPath, QString::fromLatin1(AuditChain::Line(offset, bytes.size(), link)))) {
+    if (!CFile::AppendTextToFile(chainPath, QString::fromLatin1(AuditChain::Line(offset, bytes.size(), link)), &m_writeError)) {
         // An entry without its link would read as tampered with; take it back.
-        QFile::resize(path, offset);
+        if (existed)
+            QFile::resize(path, offset);
+        else
+            QFile::remove(path);
         return fail();
     }
     RestrictFile(path);

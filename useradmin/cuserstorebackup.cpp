@@ -5,6 +5,7 @@
 #include "useradmin/auditchain.h"
 #include "useradmin/useradminanchors.h"
 #include "useradmin/usersfile.h"
+#include "platform/cfilewriter.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -14,8 +15,11 @@
 #include <QLockFile>
 #include <QMessageAuthenticationCode>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QUuid>
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -26,6 +30,8 @@ const QByteArray MacPrefix = QByteArrayLiteral("hmac-sha256 ");
 const QByteArray SincePrefix = QByteArrayLiteral("since ");
 const QByteArray AnchorPrefix = QByteArrayLiteral("anchor ");
 const QString DayFormat = QStringLiteral("yyMMdd");
+// A file of a private (not shared) folder is the user's alone.
+constexpr QFileDevice::Permissions OwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 // The day of an audit day or chain file's name ("...Audit-yyMMdd.txt"); null for other names.
 QDate AuditDay(const QString& name, QString* suffix = nullptr)
@@ -112,13 +118,23 @@ qint32 CUserStore::FileChecksum(const QString& path)
 
 bool CUserStore::Backup(const QString& folder)
 {
+    m_writeError.clear();
     const auto lock = LockFolder(); // a consistent picture while other machines write
     if (!lock)
         return false;
     const QDir target(folder);
-    // Check files of an older backup go first, so an interrupted backup never passes a check.
-    QFile::remove(target.filePath(CheckFile));
-    QFile::remove(target.filePath(HashFile));
+    // Every copy is staged beside its place; only when all of them and both check files are
+    // whole on the disk do they replace the backup there, so a backup that fails (a full disk)
+    // leaves the earlier one as it was.
+    std::vector<std::unique_ptr<CFileWriter::Staged>> staged;
+    const auto stage = [&](const QString& path, const QByteArray& bytes) {
+        staged.push_back(std::make_unique<CFileWriter::Staged>(path, m_shared ? QFileDevice::Permissions() : OwnerOnlyFile));
+        CFileWriter::Staged& copy = *staged.back();
+        if (copy.Write(bytes) && copy.Finish())
+            return true;
+        m_writeError = copy.ErrorString();
+        return false;
+    };
 
     // Two files can come back under one name: a stray copy of a backup put into the folder
     // beside the file it copies takes the same backup name (the second would overwrite the
@@ -150,9 +166,7 @@ bool CUserStore::Backup(const QString& folder)
         if (!source.open(QIODevice::ReadOnly))
             return false;
         const QByteArray bytes = source.readAll();
-        const QString copy = CFileNameSanitizer::InFolder(target.path(), name);
-        QFile::remove(copy);
-        if (!WriteFile(copy, bytes))
+        if (!stage(CFileNameSanitizer::InFolder(target.path(), name), bytes))
             return false;
         if (IsCounted(name)) {
             total += quint32(Checksum(bytes));
@@ -170,8 +184,20 @@ bool CUserStore::Backup(const QString& folder)
     if (since.isValid())
         list += SincePrefix + since.toString(DayFormat).toLatin1() + '\n';
     const QByteArray mac = QMessageAuthenticationCode::hash(list, Key(), QCryptographicHash::Sha256);
-    return WriteFile(target.filePath(CheckFile), QByteArray::number(~total, 16).toUpper())
-        && WriteFile(target.filePath(HashFile), list + MacPrefix + mac.toHex() + '\n');
+    if (!stage(target.filePath(CheckFile), QByteArray::number(~total, 16).toUpper())
+        || !stage(target.filePath(HashFile), list + MacPrefix + mac.toHex() + '\n'))
+        return false;
+    // Check files of the earlier backup go first and the new ones come last, so a backup cut
+    // short while its files are put in place never passes a check.
+    QFile::remove(target.filePath(CheckFile));
+    QFile::remove(target.filePath(HashFile));
+    for (const auto& copy : staged) {
+        if (!copy->Commit()) {
+            m_writeError = copy->ErrorString();
+            return false;
+        }
+    }
+    return true;
 }
 
 // Reads every counted file of a backup once and checks it against both check files: the sum
@@ -350,26 +376,24 @@ bool CUserStore::Restore(const QString& folder)
             users = UsersFile::EncodeEntries(decoded.entries, Key());
     }
 
+    // A write that fails says why; what was placed is taken back.
+    const auto writeFailed = [&](const QString& reason) {
+        m_restoreError = tr("The backup could not be restored: %1. Nothing was restored.").arg(reason);
+        return undo();
+    };
     for (auto it = targets.cbegin(); it != targets.cend(); ++it) {
         const QString temp = m_dir + QStringLiteral("/.restore-")
             + QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('-') + QFileInfo(it.value()).fileName().mid(1);
-        QFile file(temp);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return undo();
         staged.append({ temp, it.value() });
-        const QByteArray& bytes = counted[it.key()];
-        if (file.write(bytes) != bytes.size() || !file.flush())
-            return undo();
-        file.close();
-        RestrictFile(temp);
+        if (!WriteFile(temp, counted[it.key()]))
+            return writeFailed(m_writeError);
     }
 
-    QSaveFile usersFile(m_usersFile);
+    std::optional<CFileWriter::Staged> usersFile;
     if (hasUsers) {
-        if (!usersFile.open(QIODevice::WriteOnly) || usersFile.write(users) != users.size())
-            return undo();
-        if (!m_shared)
-            usersFile.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        usersFile.emplace(m_usersFile, m_shared ? QFileDevice::Permissions() : OwnerOnlyFile);
+        if (!usersFile->Write(users))
+            return writeFailed(usersFile->ErrorString());
     }
     while (!staged.isEmpty()) {
         const Staged s = staged.first();
@@ -379,8 +403,8 @@ bool CUserStore::Restore(const QString& folder)
         placed.append(s.target);
     }
     // The users file goes in last, in one rename.
-    if (hasUsers && !usersFile.commit())
-        return undo();
+    if (usersFile && !usersFile->Commit())
+        return writeFailed(usersFile->ErrorString());
 
     // The days brought back are anchored here as they verified.
     CUserAdminAnchors anchors(m_dir);

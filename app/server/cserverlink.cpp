@@ -11,6 +11,7 @@
 #include "app/server/cserverlinkhost.h"
 #include "app/cstringcipher.h"
 #include "calibration/firmwarelists.h"
+#include "platform/cfilewriter.h"
 #include "app/loggerentry.h"
 #include "app/programtitle.h"
 #include "platform/cprivatefolder.h"
@@ -21,7 +22,6 @@
 #include <QFile>
 #include <QNetworkReply>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QUrlQuery>
 
@@ -608,9 +608,9 @@ void CServerLink::SaveDownload(const QByteArray& data)
     const QString path = CPrivateFolder::Ensure(QStringLiteral("downloads")) + QLatin1Char('/') + name;
     m_state.m_savedFilePath = path;
     // Written beside and renamed at the end, so the flag never points at a half-written file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        qWarning().noquote() << "Download not saved:" << path << file.errorString();
+    QString reason;
+    if (!CFileWriter::Replace(path, data, &reason)) {
+        qWarning().noquote() << "Download not saved:" << path << reason;
         return;
     }
     m_state.m_serverFlags |= ServerFileSaved;

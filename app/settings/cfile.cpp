@@ -6,6 +6,7 @@
 #include "app/settings/settingsfilecheck.h"
 #include "mainwindow/settingsrules.h"
 #include "app/settings/settingsvalue.h"
+#include "platform/cfilewriter.h"
 #include "platform/csecretstore.h"
 
 #include <QDebug>
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QSet>
 #include <QSettings>
 #include <QStringList>
@@ -44,16 +44,6 @@ QByteArray FileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Replaces the file at path whole with the bytes of the file from, or leaves it as it was.
-bool ReplaceFile(const QString& path, const QString& from)
-{
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = source.readAll();
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
 
 quint32 ToUInt(const QVariant& v)
 {
@@ -468,17 +458,9 @@ QString CFile::SettingsStorePath()
     return QSettings(Organisation, Application).fileName();
 }
 
-bool CFile::AppendTextToFile(const QString& path, const QString& text)
+bool CFile::AppendTextToFile(const QString& path, const QString& text, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::Append))
-        return false;
-    const qint64 before = file.size();
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) == bytes.size() && file.flush())
-        return true;
-    file.resize(before);
-    return false;
+    return CFileWriter::Append(path, text.toUtf8(), error);
 }
 
 CFile::StoreRole CFile::RoleOf(const QSettings& store)
@@ -542,55 +524,70 @@ void CFile::ReadSharedFile(AppSettings& settings)
         Read(shared, settings, StoreRole::Shared);
     }
     // Settings of an older version are rewritten as they are read: into the shared file.
-    if (FileBytes(copy.fileName()) != checked) {
+    const QByteArray rewritten = FileBytes(copy.fileName());
+    if (rewritten != checked) {
         QLockFile lock(path + QStringLiteral(".lock"));
         lock.lock();
-        if (!ReplaceFile(path, copy.fileName()))
-            qWarning().noquote() << QStringLiteral("The shared settings could not be saved to %1.").arg(path);
+        QString reason;
+        if (!CFileWriter::Replace(path, rewritten, &reason))
+            qWarning().noquote() << QStringLiteral("The shared settings could not be saved to %1: %2").arg(path, reason);
     }
 }
 
-void CFile::SaveSettings(AppSettings& settings)
+bool CFile::SaveSettings(AppSettings& settings, QString* error)
 {
-    {
-        QSettings platform(Organisation, Application);
-        Write(platform, settings, StoreRole::Platform);
-        platform.sync();
-        if (platform.status() != QSettings::NoError)
-            qWarning().noquote() << QStringLiteral("The settings could not be saved to %1.").arg(platform.fileName());
+    QString path = SettingsStorePath();
+    QString reason;
+    bool saved = WriteStoreFile(path, FileBytes(path), settings, StoreRole::Platform, &reason);
+    if (saved && UsesSharedSettings(settings)) {
+        path = SharedSettingsPath(settings);
+        saved = SaveSharedFile(settings, &reason);
     }
-    if (!UsesSharedSettings(settings))
-        return;
+    if (saved) {
+        m_settingsUnsaved = false;
+        return true;
+    }
+    qWarning().noquote() << QStringLiteral("The settings could not be saved to %1: %2").arg(path, reason);
+    if (error)
+        *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
+    // Told once; a save that succeeds again arms it anew.
+    if (!m_settingsUnsaved) {
+        m_settingsUnsaved = true;
+        emit SettingsNotSaved(QDir::toNativeSeparators(path), reason);
+    }
+    return false;
+}
+
+bool CFile::SaveSharedFile(AppSettings& settings, QString* reason)
+{
     // An unreachable share must not be recreated as a local folder of the same name.
     if (!QFileInfo(settings.filePathUA).isDir()) {
-        qWarning().noquote() << QStringLiteral("The shared settings folder %1 cannot be reached; the shared settings were not saved.").arg(settings.filePathUA);
-        return;
+        *reason = tr("the shared settings folder %1 cannot be reached").arg(QDir::toNativeSeparators(settings.filePathUA));
+        return false;
     }
-    // The settings class merges into the file it writes and so parses it: it works on a checked
-    // private copy, which then replaces the shared file. A file the reader refuses is left as it is.
+    // The settings class merges into the file it writes and so parses it: it works on the
+    // checked bytes of the file. A file the reader refuses is left as it is.
     const QString path = SharedSettingsPath(settings);
     // Machines that share the folder take turns, as the settings class had them do.
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.lock();
-    QTemporaryFile copy;
+    QByteArray checked;
     if (QFileInfo::exists(path)) {
-        const QString problem = SettingsFileCheck::CheckedCopy(path, copy);
+        const QString problem = SettingsFileCheck::CheckedBytes(path, &checked);
         if (!problem.isEmpty()) {
-            qWarning().noquote() << QStringLiteral("The shared settings file %1 is refused (%2); the shared settings were not saved.").arg(path, problem);
-            return;
+            *reason = tr("it is refused (%1); the shared settings were not saved").arg(problem);
+            return false;
         }
-    } else if (copy.open()) {
-        copy.close();
     }
-    bool written = false;
-    if (!copy.fileName().isEmpty()) {
-        QSettings shared(copy.fileName(), QSettings::IniFormat);
-        Write(shared, settings, StoreRole::Shared);
-        shared.sync();
-        written = shared.status() == QSettings::NoError;
-    }
-    if (!written || !ReplaceFile(path, copy.fileName()))
-        qWarning().noquote() << QStringLiteral("The shared settings could not be saved to %1.").arg(path);
+    return WriteStoreFile(path, checked, settings, StoreRole::Shared, reason);
+}
+
+bool CFile::WriteStoreFile(const QString& path, const QByteArray& base, AppSettings& settings, StoreRole role,
+                           QString* reason)
+{
+    // The platform store's folder is made on the first save, as the settings class would.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return CFileWriter::WriteSettings(path, base, [&](QSettings& store) { Write(store, settings, role); }, reason);
 }
 
 void CFile::ReadSettings(QSettings& store, AppSettings& settings)
@@ -737,8 +734,9 @@ void CFile::Read(QSettings& store, AppSettings& s, StoreRole role)
     if (version == OldVersion) {
         if (languagePresent || !shared)
             s.language = Language::RemapOldCode(s.language);
-        Write(store, s, role);
-        store.sync();
+        QString reason;
+        if (!WriteStoreFile(store.fileName(), FileBytes(store.fileName()), s, role, &reason))
+            qWarning().noquote() << QStringLiteral("The settings could not be saved to %1: %2").arg(store.fileName(), reason);
     }
 
     ApplyEndOfReadRules(s);

@@ -26,7 +26,10 @@ public:
     // Fills the record from the platform store and, in shared mode, from the shared file.
     void LoadSettings(AppSettings& settings);
     // Writes the whole record to the platform store and, in shared mode, to the shared file.
-    void SaveSettings(AppSettings& settings);
+    // False when a store could not be written (a read-only or full settings folder, a share gone):
+    // that store's file stays as it was, and error receives its path and the reason. The first
+    // failure after a save that succeeded is also announced by SettingsNotSaved.
+    bool SaveSettings(AppSettings& settings, QString* error = nullptr);
     // Reads one store into the record. The platform store is read in full; any other store is
     // read as the shared file: over the record, a missing key keeping the record's value.
     void ReadSettings(QSettings& store, AppSettings& settings);
@@ -42,9 +45,10 @@ public:
     static QString SettingsStorePath();
 
     // Appends text as UTF-8 (no byte-order mark, no line-end translation), creating the file
-    // when missing. False when it cannot be opened or written in full; a partial write is cut
-    // off again, so the file never ends in half a text.
-    static bool AppendTextToFile(const QString& path, const QString& text);
+    // when missing. False when it cannot be opened or written in full (error, when given,
+    // receives the system's reason, "No space left on device"); a partial write is cut off
+    // again, so the file stays as it was.
+    static bool AppendTextToFile(const QString& path, const QString& text, QString* error = nullptr);
 
     // Text files of our own (UTF-8). ReadTextFile: empty when the file cannot be read.
     // WriteTextFile: the text up to its first zero character replaces the file (written
@@ -82,10 +86,17 @@ public:
     void ReadCalibrationFileAmbient(const QString& path, AppSettings& settings);
     // Writes the record's CalibrationData to CalibrationFilePath, merging into an existing file.
     // False, and no file, when the sensor identifier is not a safe file name, the calibration
-    // folder does not exist or the file cannot be written; writtenPath receives the path.
-    bool SaveCalibrationFile(const AppSettings& settings, bool withTimeStamp, QString* writtenPath = nullptr);
+    // folder does not exist or the file cannot be written (an earlier file then stays as it was,
+    // and error receives the reason); writtenPath receives the path.
+    bool SaveCalibrationFile(const AppSettings& settings, bool withTimeStamp, QString* writtenPath = nullptr,
+                             QString* error = nullptr);
     // CalHomePath + "/" + sensorId [+ "_yyyyMMdd_hhmmss" of CClock::Now()] + ".ini".
     static QString CalibrationFilePath(const AppSettings& settings, bool withTimeStamp);
+
+signals:
+    // The preferences could not be saved to path (reason in the system's words): what was
+    // changed since is lost at the next start. Sent once until a save succeeds again.
+    void SettingsNotSaved(const QString& path, const QString& reason);
 
 private:
     enum class StoreRole { Platform, Shared };
@@ -94,6 +105,12 @@ private:
     void Read(QSettings& store, AppSettings& settings, StoreRole role);
     void Write(QSettings& store, AppSettings& settings, StoreRole role);
     void ReadSharedFile(AppSettings& settings);
+    bool SaveSharedFile(AppSettings& settings, QString* reason);
+    // Writes the record into the store file at path, whose keys stand as base holds them; the
+    // file is replaced only once the new one is whole.
+    bool WriteStoreFile(const QString& path, const QByteArray& base, AppSettings& settings, StoreRole role,
+                        QString* reason);
 
     QObject* m_parent = nullptr;
+    bool m_settingsUnsaved = false; // a failed save was announced
 };

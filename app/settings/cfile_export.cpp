@@ -4,12 +4,12 @@
 #include "app/settings/cfile.h"
 #include "presentation/reporttablerecords.h"
 #include "loggers/headers/loggerinternalstruct.h"
+#include "platform/cfilewriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 constexpr int NameOffset = 4;
@@ -42,12 +42,11 @@ const QString* SecondValue(const DataRow& row, const QList<DataSeries>& series, 
 }
 
 // Writes one block of text, the decimal mark applied, as Latin-1.
-bool WriteBlock(QSaveFile& file, QString text, bool commaDecimal)
+bool WriteBlock(CFileWriter::Staged& file, QString text, bool commaDecimal)
 {
     if (commaDecimal)
         text.replace(QLatin1Char('.'), QLatin1Char(','));
-    const QByteArray bytes = text.toLatin1();
-    return file.write(bytes) == bytes.size();
+    return file.Write(text.toLatin1());
 }
 } // namespace
 
@@ -55,12 +54,7 @@ bool CFile::ExportText(const QString& path, const QList<int>& selection, const Q
                        const QList<DataRow>& rows, const QList<SectionEntry>& entries, int sepIndex,
                        int decIndex, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    CFileWriter::Staged file(path);
     const bool csv = path.contains(QLatin1String(".csv"));
     const bool txt = path.contains(QLatin1String(".txt"));
     QString s = csv ? SeparatorFor(sepIndex) : QStringLiteral("\t");
@@ -117,11 +111,10 @@ bool CFile::ExportText(const QString& path, const QList<int>& selection, const Q
         line += crlf;
         ok = WriteBlock(file, line, commaDecimal);
     }
-    if (ok && file.commit())
+    if (ok && file.Commit())
         return true;
     if (error)
-        *error = file.errorString();
-    file.cancelWriting();
+        *error = file.ErrorString();
     return false;
 }
 
@@ -171,14 +164,7 @@ bool CFile::WriteTextFile(const QString& path, const QString& text)
 {
     const qsizetype zero = text.indexOf(QChar(u'\0'));
     const QByteArray bytes = (zero < 0 ? text : text.left(zero)).toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit() && !bytes.isEmpty();
+    return !bytes.isEmpty() && CFileWriter::Replace(path, bytes);
 }
 
 QStringList CFile::ListFilesRecursive(const QString& folder, const QString& pattern, int depth, int maxFiles)

@@ -452,7 +452,7 @@ QString Problem(const QByteArray& file)
     return {};
 }
 
-QString CheckedCopy(const QString& path, QTemporaryFile& copy, QByteArray* checked)
+QString CheckedBytes(const QString& path, QByteArray* checked)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -461,6 +461,15 @@ QString CheckedCopy(const QString& path, QTemporaryFile& copy, QByteArray* check
     if (file.error() != QFileDevice::NoError)
         return QStringLiteral("it cannot be read");
     const QString problem = Problem(bytes);
+    if (problem.isEmpty())
+        *checked = bytes;
+    return problem;
+}
+
+QString CheckedCopy(const QString& path, QTemporaryFile& copy, QByteArray* checked)
+{
+    QByteArray bytes;
+    const QString problem = CheckedBytes(path, &bytes);
     if (!problem.isEmpty())
         return problem;
     if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())

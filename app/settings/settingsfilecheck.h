@@ -25,6 +25,10 @@ QString Problem(const QByteArray& file);
 // takes it for.
 QList<QByteArray> MarkedValues(const QByteArray& file);
 
+// Reads the file at path and checks it: empty, with the bytes checked in bytes, when it may be
+// parsed; otherwise the reason (also when it cannot be read).
+QString CheckedBytes(const QString& path, QByteArray* bytes);
+
 // Reads the file at path, checks it and writes the bytes checked into copy (a private temporary
 // file), so that the settings class parses exactly what was checked whatever happens to the file
 // meanwhile; bytes, when given, receives them. Empty when copy holds the file; otherwise the

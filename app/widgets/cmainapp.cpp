@@ -165,14 +165,16 @@ QString CMainApp::PrivateDownloadFolder()
     return CServerLink::DownloadFolder();
 }
 
-QString CMainApp::MergeCalibrationDataFiles(const QString& tempFile, const QString& humFile, const QString& targetFolder)
+QString CMainApp::MergeCalibrationDataFiles(const QString& tempFile, const QString& humFile, const QString& targetFolder,
+                                            QString* error)
 {
-    return CalibrationMerge::MergeDataFiles(tempFile, humFile, targetFolder);
+    return CalibrationMerge::MergeDataFiles(tempFile, humFile, targetFolder, error);
 }
 
-bool CMainApp::MergeCalibrationTextFiles(const QString& tempFile, const QString& humFile, const QString& targetFolder)
+bool CMainApp::MergeCalibrationTextFiles(const QString& tempFile, const QString& humFile, const QString& targetFolder,
+                                         QString* error)
 {
-    return CalibrationMerge::MergeTextFiles(tempFile, humFile, targetFolder);
+    return CalibrationMerge::MergeTextFiles(tempFile, humFile, targetFolder, error);
 }
 
 void CMainApp::ServerRequest(int kind, const QUrl& address)

@@ -68,9 +68,11 @@ public:
 
     // The calibration merge of a temperature run and a humidity run (CalibrationMerge does the
     // work): the merged data file's path (empty when nothing was written), and whether the
-    // merged text export was written.
-    QString MergeCalibrationDataFiles(const QString& tempFile, const QString& humFile, const QString& targetFolder);
-    bool MergeCalibrationTextFiles(const QString& tempFile, const QString& humFile, const QString& targetFolder);
+    // merged text export was written; error receives the file and the reason of a failed write.
+    QString MergeCalibrationDataFiles(const QString& tempFile, const QString& humFile, const QString& targetFolder,
+                                      QString* error = nullptr);
+    bool MergeCalibrationTextFiles(const QString& tempFile, const QString& humFile, const QString& targetFolder,
+                                   QString* error = nullptr);
 
     // Folder of our own where a downloaded upgrade program would lie (never the shared /tmp).
     static QString PrivateDownloadFolder();

@@ -133,8 +133,9 @@ void CMainApp::AutoSave()
     }
     if ((bits & AutoSaveJpg) && mayExport && record()) {
         const QString path = pathFor(QStringLiteral(".jpg"));
-        if (path.isEmpty() || !window.SaveGraphJpg(path))
-            fail(path.isEmpty() ? QStringLiteral(".jpg") : path);
+        QString reason;
+        if (path.isEmpty() || !window.SaveGraphJpg(path, &reason))
+            fail((path.isEmpty() ? QStringLiteral(".jpg") : path) + (reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)));
     }
     if (!failed.isEmpty())
         window.ShowStatusMessage(tr("Not saved: ") + failed.join(QStringLiteral("; ")), MainWindow::MessageSeconds);

@@ -3,13 +3,13 @@
 #include "app/settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "mainwindow/widgets/mainwindow.h"
+#include "platform/cfilewriter.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSaveFile>
 
 namespace {
 const QSize TableSize(10, 24); // columns × rows
@@ -116,9 +116,10 @@ void CChamber::onDownloadFinished(QNetworkReply* reply)
 
     // The earlier file stays whole until the new one is complete.
     m_file = HomeFilePath();
-    QSaveFile out(m_file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit()) {
-        qDebug().noquote() << QStringLiteral("Failed to save JSON:") << out.errorString();
+    QString reason;
+    if (!CFileWriter::Replace(m_file, content, &reason)) {
+        qDebug().noquote() << QStringLiteral("Failed to save JSON:") << reason;
+        emit downloadFinished(false, QStringLiteral("Failed to save JSON: ") + reason);
         return;
     }
     LoadLookupTables(m_file);

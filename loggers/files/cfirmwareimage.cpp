@@ -1,11 +1,11 @@
 #include "loggers/files/cfirmwareimage.h"
 
 #include "platform/cdrivewriter.h"
+#include "platform/cfilewriter.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 
 #include <array>
 #include <cctype>
@@ -331,9 +331,9 @@ bool CFirmwareImage::ConvertHexFile(Layout layout, const QString& hexPath, QByte
     if (!FromHex(layout, text, image, error))
         return false;
     const QString pmf = PmfPath(hexPath);
-    QSaveFile out(pmf);
-    if (!out.open(QIODevice::WriteOnly) || out.write(*image) != image->size() || !out.commit()) {
-        SetError(error, tr("Cannot write the firmware image %1: %2").arg(pmf, out.errorString()));
+    QString reason;
+    if (!CFileWriter::Replace(pmf, *image, &reason)) {
+        SetError(error, tr("Cannot write the firmware image %1: %2").arg(pmf, reason));
         return false;
     }
     return true;

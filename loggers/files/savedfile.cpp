@@ -1,7 +1,8 @@
 #include "loggers/files/savedfile.h"
 
+#include "platform/cfilewriter.h"
+
 #include <QDataStream>
-#include <QSaveFile>
 
 namespace SavedFile {
 
@@ -170,13 +171,7 @@ bool EndsWithTrailer(const QByteArray& file, qint64 pos, bool graphNotes)
 
 bool WriteFile(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return CFileWriter::Replace(path, bytes, error);
 }
 
 } // namespace SavedFile

@@ -64,7 +64,8 @@ bool ReadTrailer(const QByteArray& file, qint64 pos, bool graphNotes, Trailer* o
 // whose samples end at pos.
 bool EndsWithTrailer(const QByteArray& file, qint64 pos, bool graphNotes);
 
-// Writes bytes to path as a whole: the old file stays until the new one is complete.
+// Writes bytes to path as a whole: the old file stays until the new one is complete, and a
+// failed write (a full disk) leaves it as it was, with the reason in error.
 bool WriteFile(const QString& path, const QByteArray& bytes, QString* error);
 
 } // namespace SavedFile

@@ -9,12 +9,12 @@
 #include "loggers/files/cpdftemplate.h"
 #include "loggers/models/ctuvo.h"
 #include "loggers/files/pdftemplatelookups.h"
+#include "platform/cfilewriter.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstring>
 #include <functional>
@@ -433,11 +433,9 @@ bool ReadTemplate(const QString& path, QByteArray* bytes, QString* error)
 // The processed template, written back whole: the old file stays until the new one is complete.
 bool WriteTemplate(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return Fail(error, CLoggerModel::tr("Cannot write the logger PDF template %1: %2")
-                               .arg(path, file.errorString()));
-    }
+    QString reason;
+    if (!CFileWriter::Replace(path, bytes, &reason))
+        return Fail(error, CLoggerModel::tr("Cannot write the logger PDF template %1: %2").arg(path, reason));
     return true;
 }
 

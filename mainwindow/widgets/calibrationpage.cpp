@@ -15,12 +15,12 @@
 #include "calibration/widgets/ccalreport.h"
 #include "loggers/models/recordmodel.h"
 #include "mainwindow/widgets/programcaption.h"
+#include "platform/cfilewriter.h"
 #include "platform/cprivatefolder.h"
 #include "platform/curlopener.h"
 #include "ui_mainwindow.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTableWidgetItem>
 
 #include <type_traits>
@@ -146,13 +146,10 @@ void MainWindow::OnSensorCalibrationReply(const QString& text)
     if (folder.isEmpty())
         return;
     const QString path = folder + QLatin1Char('/') + id + QStringLiteral(".ini");
-    {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-            CDialogService::Status(tr("The calibration file could not be stored for reading."), 10);
-            QFile::remove(path);
-            return;
-        }
+    QString reason;
+    if (!CFileWriter::Replace(path, text.toUtf8(), &reason)) {
+        CDialogService::Status(tr("The calibration file could not be stored for reading.") + QLatin1Char(' ') + reason, 10);
+        return;
     }
     AppSettings& settings = m_app->m_settings;
     if (Cal::IsHighTemperatureName(record.m_deviceName))
@@ -321,11 +318,13 @@ void MainWindow::on_m_pushButtonCalSave_clicked()
     settings.calibrationData.calDue = ui->m_dateEditCalDue->date();
     settings.CalHomePath = ui->m_lineEditCalReportPdfPath->text();
     QString written;
-    if (m_app->m_file->SaveCalibrationFile(settings, true, &written))
+    QString reason;
+    if (m_app->m_file->SaveCalibrationFile(settings, true, &written, &reason))
         CDialogService::Status(tr("Calibration saved: ") + written, 10);
     else
         CDialogService::WarningBox(ProgramTitle(), tr("The calibration file could not be written into \"%1\".")
-                                                       .arg(settings.CalHomePath));
+                                                           .arg(settings.CalHomePath)
+                                                       + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
 }
 
 void MainWindow::on_m_lineEditCalId_editingFinished()
@@ -568,6 +567,9 @@ void MainWindow::on_m_pushButtonCalMerge_clicked()
     if (!RequireRight(UserRights::Operation::Configure, QStringLiteral("Calibration Merge")))
         return;
     const AppSettings& settings = m_app->m_settings;
+    // A merged file that cannot be written (a full disk) is said with its reason.
+    QStringList unwritten;
+    QString error;
     const int pairs = int(std::min(m_calMergeTempFiles.size(), m_calMergeHumFiles.size()));
     for (int i = 0; i < pairs; ++i) {
         const QString& temp = m_calMergeTempFiles.at(i);
@@ -575,10 +577,20 @@ void MainWindow::on_m_pushButtonCalMerge_clicked()
         // Paired by position; a pair of two different loggers is skipped.
         if (CalibrationMerge::RunPrefix(temp) != CalibrationMerge::RunPrefix(hum))
             continue;
-        m_app->MergeCalibrationDataFiles(settings.calMergePathTemp + QLatin1Char('/') + temp,
-                                         settings.calMergePathHum + QLatin1Char('/') + hum, settings.calMergePathFinal);
+        error.clear();
+        if (m_app->MergeCalibrationDataFiles(settings.calMergePathTemp + QLatin1Char('/') + temp,
+                                             settings.calMergePathHum + QLatin1Char('/') + hum,
+                                             settings.calMergePathFinal, &error).isEmpty()
+            && !error.isEmpty())
+            unwritten << error;
     }
-    m_app->MergeCalibrationTextFiles(settings.calMergePathTemp + QLatin1Char('/') + m_calMergeTempText,
-                                     settings.calMergePathHum + QLatin1Char('/') + m_calMergeHumText,
-                                     settings.calMergePathFinal);
+    error.clear();
+    if (!m_app->MergeCalibrationTextFiles(settings.calMergePathTemp + QLatin1Char('/') + m_calMergeTempText,
+                                          settings.calMergePathHum + QLatin1Char('/') + m_calMergeHumText,
+                                          settings.calMergePathFinal, &error)
+        && !error.isEmpty())
+        unwritten << error;
+    if (!unwritten.isEmpty())
+        CDialogService::WarningBox(ProgramTitle(), tr("Merged calibration files not written:") + QLatin1Char('\n')
+                                                       + unwritten.join(QLatin1Char('\n')));
 }

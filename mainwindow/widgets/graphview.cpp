@@ -117,11 +117,11 @@ void MainWindow::ShowSelection(const QList<int>& selection, bool fitRanges)
     FillStatisticsTable(shown);
 }
 
-bool MainWindow::SaveGraphJpg(const QString& path)
+bool MainWindow::SaveGraphJpg(const QString& path, QString* reason)
 {
     if (m_app->m_loggers.isEmpty() || !m_plot)
         return false;
-    return CPlot::SaveJpg(ui->m_widgetGraph, path);
+    return CPlot::SaveJpg(ui->m_widgetGraph, path, reason);
 }
 
 bool MainWindow::VisibleRecordRange(const LoggerEntry& record, QRect* range) const

@@ -295,6 +295,13 @@ MainWindow::MainWindow(QWidget* parent)
     SetupLongWork();
 
     m_app = new CMainApp(this);
+    // Preferences that cannot be saved are said once, in a message that stays until read; it
+    // comes once the step that saved is done.
+    connect(m_app->m_file, &CFile::SettingsNotSaved, this, [](const QString& path, const QString& reason) {
+        CDialogService::WarningBox(ProgramTitle(), tr("The preferences could not be saved to %1:\n%2\n"
+                                                      "Changes made now are lost when the program is started again.")
+                                                       .arg(path, reason));
+    }, Qt::QueuedConnection);
     m_loopHost = new CWindowLoopHost(*this);
     m_app->SetLoopHost(m_loopHost);
     ui->m_dateTimeEditConfStartTime->setDateTime(CClock::Now());

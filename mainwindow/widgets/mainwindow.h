@@ -142,7 +142,7 @@ public:
     // The graph re-created for the selection.
     void RebuildGraph();
     // Writes the graph as a JPG picture; true when the file was written.
-    bool SaveGraphJpg(const QString& path);
+    bool SaveGraphJpg(const QString& path, QString* reason = nullptr);
     // PDF reports (pdfreports.cpp): the single-logger report of the record at index to path,
     // with that record's own listing; true when written, else the reason.
     bool WriteSummaryReport(int index, const QString& path, QString* reason);

@@ -38,8 +38,9 @@ QString WriteFailureReason(const QString& path)
     return MainWindow::tr("The PDF file could not be written: %1").arg(path);
 }
 
-// Why WriteSummaryReport wrote nothing at path, in the window's words.
-QString SummaryRefusalText(CPdf::SummaryRefusal refusal, const QString& path)
+// Why WriteSummaryReport wrote nothing at path, in the window's words; saveError is the
+// system's reason when the file could not be written.
+QString SummaryRefusalText(CPdf::SummaryRefusal refusal, const QString& path, const QString& saveError)
 {
     switch (refusal) {
     case CPdf::SummaryRefusal::None:
@@ -53,6 +54,8 @@ QString SummaryRefusalText(CPdf::SummaryRefusal refusal, const QString& path)
     case CPdf::SummaryRefusal::NotSaved:
         break;
     }
+    if (!saveError.isEmpty())
+        return MainWindow::tr("The PDF file could not be written: %1").arg(path) + QLatin1Char('\n') + saveError;
     return WriteFailureReason(path);
 }
 } // namespace
@@ -61,9 +64,10 @@ bool MainWindow::WriteSummaryReport(int index, const QString& path, QString* rea
 {
     // Header and data of a report come from the same record: its listing is that record's own,
     // whatever else is selected, and the window's table goes on showing the selection.
-    const CPdf::SummaryRefusal refusal = CPdf(m_app).WriteSummaryReport(m_app->m_loggers, index, path);
+    CPdf pdf(m_app);
+    const CPdf::SummaryRefusal refusal = pdf.WriteSummaryReport(m_app->m_loggers, index, path);
     if (reason)
-        *reason = SummaryRefusalText(refusal, path);
+        *reason = SummaryRefusalText(refusal, path, pdf.SaveError());
     return refusal == CPdf::SummaryRefusal::None;
 }
 
@@ -192,19 +196,22 @@ void MainWindow::on_m_actionExportBatchPdf_triggered()
     const auto snapshot = std::make_shared<const RecordSnapshot>(reported, m_app->m_loggers, m_app->m_settings,
                                                                  &m_app->m_cjkLabels);
     const auto outcomes = std::make_shared<QList<CPdf::SummaryRefusal>>();
-    const auto work = [snapshot, paths, outcomes](WorkProgress& progress) {
+    const auto saveErrors = std::make_shared<QStringList>();
+    const auto work = [snapshot, paths, outcomes, saveErrors](WorkProgress& progress) {
         for (int i = 0; i < paths.size() && progress.Report(i, paths.size()); ++i) {
             CPdf pdf(snapshot->settings.get(), snapshot->cjkLabels.get());
             outcomes->append(pdf.WriteSummaryReport(snapshot->records, i, paths.at(i)));
+            saveErrors->append(pdf.SaveError());
         }
     };
-    const auto done = [this, paths, outcomes, failures](bool) mutable {
+    const auto done = [this, paths, outcomes, saveErrors, failures](bool) mutable {
         for (int i = 0; i < outcomes->size(); ++i) {
             const CPdf::SummaryRefusal refusal = outcomes->at(i);
             if (refusal == CPdf::SummaryRefusal::None)
                 ShowSavedMessage(paths.at(i));
             else
-                failures.append(QStringLiteral("%1 (%2)").arg(paths.at(i), SummaryRefusalText(refusal, paths.at(i))));
+                failures.append(QStringLiteral("%1 (%2)").arg(paths.at(i),
+                                                              SummaryRefusalText(refusal, paths.at(i), saveErrors->at(i))));
         }
         if (outcomes->size() < paths.size())
             ShowStatusMessage(tr("Cancelled after %1 of %2 reports; the others were not written.")

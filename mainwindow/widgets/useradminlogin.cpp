@@ -136,7 +136,8 @@ bool MainWindow::UserAdminRenewPassword(int index)
         CDialogService::WarningBox(ProgramTitle(),
                                    tr("The users file %1 could not be written. The new password holds "
                                       "only until the program ends.")
-                                       .arg(users->m_usersFile));
+                                           .arg(users->m_usersFile)
+                                       + (users->WriteError().isEmpty() ? QString() : QStringLiteral("\n") + users->WriteError()));
     // Written before the user is current, so the entry's heading names nobody.
     AuditTrailAdd(UserAdminRules::PasswordChangeText(entry.userName));
     return true;

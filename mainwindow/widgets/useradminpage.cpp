@@ -21,6 +21,20 @@
 
 namespace {
 constexpr int MaxMessageLength = 512;
+
+// Saves the users file. A write that fails is shown with its reason (the change then holds
+// only in memory); a file kept for a restore, or a first start before any password, is not
+// written on purpose.
+bool SaveUsersOrSay(CUserAdmin* users)
+{
+    if (users->SaveUsers(users->m_usersFile))
+        return true;
+    if (!users->WriteError().isEmpty())
+        CDialogService::WarningBox(ProgramTitle(), MainWindow::tr("The users file %1 could not be written.")
+                                                           .arg(users->m_usersFile)
+                                                       + QLatin1Char('\n') + users->WriteError());
+    return false;
+}
 } // namespace
 
 bool MainWindow::UserAdminByAdministrator() const
@@ -196,7 +210,7 @@ void MainWindow::UserAdminApplyUser()
     boxes.unlockByAdministrator = ui->m_radioButtonUserAdminUnlockAdmin->isChecked();
     entry.flags = UserAdminRules::FlagsFromBoxes(boxes);
     const QString userName = entry.userName;
-    if (!users->SaveUsers(users->m_usersFile))
+    if (!SaveUsersOrSay(users) && users->WriteError().isEmpty())
         CDialogService::Status(tr("The users file %1 could not be written.").arg(users->m_usersFile), 10);
     if (passwordChanged)
         AuditTrailAdd(UserAdminRules::PasswordChangeText(userName));
@@ -247,7 +261,7 @@ void MainWindow::on_m_pushButtonUserAdminNew_clicked()
     UserAdminFillUserList();
     ui->m_listWidgetUserAdminList->setCurrentRow(users->m_users.size() - 1);
     UserAdminUpdatePage();
-    users->SaveUsers(users->m_usersFile);
+    SaveUsersOrSay(users);
     AuditTrailAdd(QStringLiteral("Add new user"));
 }
 
@@ -274,7 +288,7 @@ void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
     }
     UserAdminFillUserList();
     UserAdminUpdatePage();
-    users->SaveUsers(users->m_usersFile);
+    SaveUsersOrSay(users);
 }
 
 void MainWindow::on_m_listWidgetUserAdminList_itemSelectionChanged()
@@ -593,7 +607,7 @@ void MainWindow::UserAdminBackupOrRestore(bool restore)
         if (users->Backup(folder))
             CDialogService::InformationBox(ProgramTitle(), tr("Backup done.\n") + folder + tr("\nSuccess"));
         else
-            CDialogService::WarningBox(ProgramTitle(), tr("Backup Failed.\nError"));
+            CDialogService::WarningBox(ProgramTitle(), tr("Backup Failed.\nError") + (users->WriteError().isEmpty() ? QString() : QStringLiteral("\n") + users->WriteError()));
         return;
     }
     if (!users->Restore(folder)) {

@@ -71,9 +71,10 @@ public:
     bool DragAnnotation(const QPoint& pos, QCustomPlot* plot);
     bool EditAnnotation(bool mode, QCustomPlot* plot, QKeyEvent* event);
     void RestoreAnnotationText(QCustomPlot* plot);
-    // Export: JPG of 1024 x 768 at 96 dpi whatever the widget's size (true when written); the
-    // widget as a picture on the clipboard, on a white background.
-    static bool SaveJpg(QCustomPlot* plot, const QString& path);
+    // Export: JPG of 1024 x 768 at 96 dpi whatever the widget's size (true when written; a
+    // picture that cannot be written leaves an older one as it was, with the reason in error);
+    // the widget as a picture on the clipboard, on a white background.
+    static bool SaveJpg(QCustomPlot* plot, const QString& path, QString* error = nullptr);
     static void CopyToClipboard(QCustomPlot* plot);
     // Range drag and range zoom together; the wheel zooms the axis whose line is selected.
     static void SetDragZoom(QCustomPlot* plot, bool on);

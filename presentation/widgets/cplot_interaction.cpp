@@ -6,13 +6,14 @@
 #include "app/loggerentry.h"
 #include "presentation/reportlogger.h"
 #include "mainwindow/settingsrules.h"
+#include "platform/cfilewriter.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDebug>
 #include <QImage>
 #include <QKeyEvent>
-#include <QSaveFile>
+#include <QBuffer>
 
 #include <cmath>
 #include <limits>
@@ -287,7 +288,7 @@ void CPlot::RestoreAnnotationText(QCustomPlot* plot)
     plot->replot();
 }
 
-bool CPlot::SaveJpg(QCustomPlot* plot, const QString& path)
+bool CPlot::SaveJpg(QCustomPlot* plot, const QString& path, QString* error)
 {
     if (!plot || path.isEmpty())
         return false;
@@ -295,11 +296,11 @@ bool CPlot::SaveJpg(QCustomPlot* plot, const QString& path)
     const int dotsPerMeter = qRound(96 / 0.0254);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
-    // Written beside and renamed: a failed export leaves any older picture as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "JPG", -1))
+    QByteArray jpg;
+    QBuffer buffer(&jpg);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "JPG", -1))
         return false;
-    return file.commit();
+    return CFileWriter::Replace(path, jpg, error);
 }
 
 void CPlot::CopyToClipboard(QCustomPlot* plot)

@@ -5,6 +5,7 @@
 #include "app/settings/settingsvalue.h"
 #include "dialogs/widgets/csettings.h"
 #include "platform/csecretstore.h"
+#include "tests/fixtures/filesizelimit.h"
 #include "tests/fixtures/testenv.h"
 
 #include <QDateTime>
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QtTest>
@@ -834,6 +836,55 @@ private slots:
         CFile().SaveSettings(s);
         QVERIFY(!QFileInfo::exists(gone));
         QCOMPARE(Load().curveWidth, s.curveWidth); // the local store was still written
+    }
+
+    // A save that cannot be written (a full settings folder, a full share) says so with the
+    // store's file and the reason, leaves that file as it was, and is announced once until a
+    // save succeeds again.
+    void failedSaveIsAnnouncedOnce_data()
+    {
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("local store") << false;
+        QTest::newRow("shared file") << true;
+    }
+
+    void failedSaveIsAnnouncedOnce()
+    {
+        QFETCH(bool, shared);
+        QTemporaryDir folder;
+        AppSettings s = FullRecord();
+        QString failing = PlatformPath();
+        if (shared) {
+            s.modeUAEnable = 1;
+            s.modeRemoteFilePathUA = 1;
+            s.filePathUA = folder.path();
+            failing = folder.filePath(QStringLiteral(".settings.ini"));
+            // Keys of another program make the shared file the larger one.
+            TestEnv::WriteFile(failing, "[Other]\npad=" + QByteArray(20000, 'x') + "\n");
+        }
+        CFile file;
+        QSignalSpy said(&file, &CFile::SettingsNotSaved);
+        QVERIFY(file.SaveSettings(s));
+        const QByteArray before = FileBytes(failing);
+        const qint64 room = shared ? FileBytes(PlatformPath()).size() + 1000 : 100;
+        const auto saveOnFullDisk = [&](QString* error) {
+            const FileSizeLimit disk(room);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be saved to")));
+            return file.SaveSettings(s, error);
+        };
+        s.curveWidth = 7;
+        QString error;
+        QVERIFY(!saveOnFullDisk(&error));
+        QVERIFY(!saveOnFullDisk(nullptr));
+        QCOMPARE(error, QDir::toNativeSeparators(failing) + QStringLiteral(": ") + FileSizeLimit::Reason());
+        QCOMPARE(FileBytes(failing), before);
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.first(), QVariantList({ QDir::toNativeSeparators(failing), FileSizeLimit::Reason() }));
+
+        QVERIFY(file.SaveSettings(s));
+        QCOMPARE(Load().curveWidth, 7);
+        QVERIFY(!saveOnFullDisk(nullptr));
+        QCOMPARE(said.size(), 2);
     }
 
     void deletedProfilesStayDeleted()

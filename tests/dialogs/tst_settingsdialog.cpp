@@ -11,6 +11,7 @@
 #include "loggers/models/ctuvo.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "tests/fixtures/fakedialogservice.h"
+#include "tests/fixtures/filesizelimit.h"
 #include "tests/fixtures/testenv.h"
 #include "dialogs/widgets/ui_csettings.h"
 
@@ -659,6 +660,28 @@ private slots:
         QCOMPARE(stored.modeCelsius, !toFahrenheit);
         if (!app->m_loggers.isEmpty())
             QCOMPARE(app->m_loggers.first().m_dropMark, toFahrenheit);
+    }
+
+    // Preferences that cannot be saved (a full settings folder) are said once, with the file and
+    // the reason, in a message that stays until it is read; not again at every save.
+    void unsavedPreferencesAreSaidOnce()
+    {
+        MainWindow window;
+        CFakeDialogService dialogs;
+        {
+            const FileSizeLimit disk(100);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be saved to")));
+            QVERIFY(QMetaObject::invokeMethod(&window, "on_m_actionDeviceList_toggled", Q_ARG(bool, true)));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be saved to")));
+            QVERIFY(QMetaObject::invokeMethod(&window, "on_m_actionDeviceList_toggled", Q_ARG(bool, true)));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(dialogs.MessageTexts(),
+                 QStringList { QStringLiteral("The preferences could not be saved to %1:\n%2\n"
+                                              "Changes made now are lost when the program is started again.")
+                                   .arg(QDir::toNativeSeparators(CFile::SettingsStorePath()), FileSizeLimit::Reason()) });
+        QCOMPARE(dialogs.messages.first().icon, CDialogService::Warning);
+        QCOMPARE(dialogs.messages.first().buttons, int(CDialogService::Ok));
     }
 
     void profilesExport()

@@ -16,11 +16,11 @@
 #include <QDirIterator>
 #include <QMimeData>
 #include <QPointer>
-#include <QSaveFile>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <functional>
 
 using Model = CDataFileBuilder::Model;
@@ -156,12 +156,9 @@ private slots:
         // Where the copy goes stands a folder of that name: the file cannot be written.
         const QString path = desk.Home(QStringLiteral("A1_0003.pmd"));
         QVERIFY(QDir().mkpath(path));
-        QSaveFile probe(path);
-        QVERIFY(!probe.open(QIODevice::WriteOnly));
 
         desk.Run("on_m_actionSave_triggered");
-        QCOMPARE(desk.dialogs.MessageTexts(), QStringList { QStringLiteral("Not saved: ") + path + QLatin1Char('\n') + probe.errorString() });
-        QVERIFY(!probe.errorString().isEmpty());
+        QCOMPARE(desk.dialogs.MessageTexts(), QStringList { QStringLiteral("Not saved: ") + path + QLatin1Char('\n') + qt_error_string(EISDIR) });
     }
 
     // The file named on the command line is opened once the loggers already plugged in have been

@@ -1,8 +1,10 @@
 #include "platform/cdriveprovider.h"
 #include "platform/cdrivewriter.h"
+#include "platform/cfilewriter.h"
 #include "platform/csecretstore.h"
 #include "platform/cuncachedfile.h"
 #include "platform/curlopener.h"
+#include "tests/fixtures/filesizelimit.h"
 #include "tests/fixtures/simloggerdrive.h"
 #include "tests/fixtures/testenv.h"
 #include "tests/fixtures/testhttpsserver.h"
@@ -15,6 +17,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 class TestPlatform : public QObject
 {
@@ -266,6 +270,128 @@ private slots:
 
         CSecretStore::Remove(QStringLiteral("other"));
         QVERIFY(!CSecretStore::Contains(QStringLiteral("other")));
+    }
+
+    // Each way of writing a file of our own on a disk with room for only part of the new bytes:
+    // it fails with the system's reason, and the folder holds what it held, byte for byte.
+    void fileWriterKeepsTheOldFileWhenTheDiskIsFull_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("oldFile");
+        QTest::newRow("replace") << "replace" << true;
+        QTest::newRow("replace, new file") << "replace" << false;
+        QTest::newRow("in parts") << "parts" << true;
+        QTest::newRow("append") << "append" << true;
+        QTest::newRow("append, new file") << "append" << false;
+        QTest::newRow("settings file") << "settings" << true;
+        QTest::newRow("settings file, new") << "settings" << false;
+    }
+
+    void fileWriterKeepsTheOldFileWhenTheDiskIsFull()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, oldFile);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("file.dat"));
+        const QByteArray old = "[Group]\nold=1\n";
+        if (oldFile)
+            TestEnv::WriteFile(path, old);
+        const QMap<QString, QByteArray> before = FolderSnapshot(dir.path());
+        const QByteArray data = Pattern(3000);
+        QString error;
+        bool written = true;
+        {
+            const FileSizeLimit disk(2000);
+            if (mode == QLatin1String("replace")) {
+                written = CFileWriter::Replace(path, data, &error);
+            } else if (mode == QLatin1String("parts")) {
+                CFileWriter::Staged file(path);
+                written = file.Write(data.left(1500)) && file.Write(data.mid(1500)) && file.Commit();
+                error = file.ErrorString();
+            } else if (mode == QLatin1String("append")) {
+                written = CFileWriter::Append(path, data, &error);
+            } else {
+                written = CFileWriter::WriteSettings(path, oldFile ? old : QByteArray(), [&](QSettings& store) {
+                    for (int i = 0; i < 100; ++i)
+                        store.setValue(QStringLiteral("Group/key%1").arg(i), QString(20, QLatin1Char('v')));
+                }, &error);
+            }
+        }
+        QVERIFY(!written);
+        QCOMPARE(error, FileSizeLimit::Reason());
+        QCOMPARE(FolderSnapshot(dir.path()), before);
+    }
+
+    void fileWriterWritesWholeFiles()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("file.dat"));
+        TestEnv::WriteFile(path, "old");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QString error;
+
+        // A replaced file keeps its permissions unless others are asked for; a link is followed.
+        QVERIFY2(CFileWriter::Replace(path, "new", &error), qPrintable(error));
+        QCOMPARE(TestEnv::ReadFile(path), QByteArray("new"));
+        QCOMPARE(QFile::permissions(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+        const QString link = dir.filePath(QStringLiteral("link.dat"));
+        QVERIFY(QFile::link(path, link));
+        QVERIFY2(CFileWriter::Replace(link, "linked", &error), qPrintable(error));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(TestEnv::ReadFile(path), QByteArray("linked"));
+
+        // Appends add to the file; a file marked read-only is neither replaced nor appended to.
+        QVERIFY2(CFileWriter::Append(path, " and more", &error), qPrintable(error));
+        QCOMPARE(TestEnv::ReadFile(path), QByteArray("linked and more"));
+        if (::geteuid() != 0) {
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+            QVERIFY(!CFileWriter::Replace(path, "new", &error));
+            QCOMPARE(error, qt_error_string(EACCES));
+            QVERIFY(!CFileWriter::Append(path, "new", &error));
+            QCOMPARE(error, qt_error_string(EACCES));
+            QCOMPARE(TestEnv::ReadFile(path), QByteArray("linked and more"));
+        }
+
+        // A file in parts may be patched where it was written; the patch must lie inside it.
+        const QString parts = dir.filePath(QStringLiteral("parts.dat"));
+        {
+            CFileWriter::Staged file(parts, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+            QVERIFY(file.Write("abc") && file.Write("def") && file.WriteAt(2, "XY"));
+            QVERIFY(!QFileInfo::exists(parts));
+            QVERIFY(file.Commit());
+        }
+        QCOMPARE(TestEnv::ReadFile(parts), QByteArray("abXYef"));
+        QCOMPARE(QFile::permissions(parts) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+        {
+            CFileWriter::Staged file(parts);
+            QVERIFY(file.Write("abc"));
+            QVERIFY(!file.WriteAt(2, "XY"));
+            QVERIFY(!file.Commit());
+        }
+        QCOMPARE(TestEnv::ReadFile(parts), QByteArray("abXYef"));
+
+        // A settings file keeps the keys the write leaves alone, and takes every kind of value.
+        const QString ini = dir.filePath(QStringLiteral("settings.ini"));
+        QVERIFY2(CFileWriter::WriteSettings(ini, "[Settings]\nkept=old text\nchanged=1\n", [](QSettings& store) {
+            store.beginGroup(QStringLiteral("Settings"));
+            store.setValue(QStringLiteral("changed"), 2);
+            store.setValue(QStringLiteral("flag"), true);
+            store.setValue(QStringLiteral("real"), 83.1447);
+            store.setValue(QStringLiteral("colour"), quint32(0xFF102030));
+            store.setValue(QStringLiteral("rect"), QRectF(0.8, 0, 1.2, 0.4));
+            store.setValue(QStringLiteral("text"), QStringLiteral(" Zürich, \"quoted\" "));
+            store.endGroup();
+        }, &error), qPrintable(error));
+        const QSettings back(ini, QSettings::IniFormat);
+        QCOMPARE(back.value(QStringLiteral("Settings/kept")).toString(), QStringLiteral("old text"));
+        QCOMPARE(back.value(QStringLiteral("Settings/changed")).toInt(), 2);
+        QCOMPARE(back.value(QStringLiteral("Settings/flag")).toBool(), true);
+        QCOMPARE(back.value(QStringLiteral("Settings/real")).toDouble(), 83.1447);
+        QCOMPARE(back.value(QStringLiteral("Settings/colour")).toUInt(), 0xFF102030u);
+        QCOMPARE(back.value(QStringLiteral("Settings/rect")).toRectF(), QRectF(0.8, 0, 1.2, 0.4));
+        QCOMPARE(back.value(QStringLiteral("Settings/text")).toString(), QStringLiteral(" Zürich, \"quoted\" "));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
     }
 
     void httpsServerFixtureAnswersOnLoopback()

@@ -1,0 +1,428 @@
+#include "platform/cfilewriter.h"
+
+#include "platform/cprivatefolder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QVariant>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The file a write lands in: a link is followed, as an editor saving over it would.
+QString TargetOf(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+}
+
+QByteArray Native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// Writes all of data at the file position (offset < 0) or at offset; errno on failure.
+bool WriteAll(int fd, const char* data, qint64 size, qint64 offset, int* err)
+{
+    while (size > 0) {
+        const ssize_t n = offset < 0 ? ::write(fd, data, size_t(size)) : ::pwrite(fd, data, size_t(size), off_t(offset));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            *err = errno;
+            return false;
+        }
+        if (n == 0) { // no progress and no reason: the device takes no more
+            *err = ENOSPC;
+            return false;
+        }
+        data += n;
+        size -= n;
+        if (offset >= 0)
+            offset += n;
+    }
+    return true;
+}
+
+mode_t ModeOf(QFileDevice::Permissions p)
+{
+    mode_t mode = 0;
+    if (p & (QFileDevice::ReadOwner | QFileDevice::ReadUser))
+        mode |= S_IRUSR;
+    if (p & (QFileDevice::WriteOwner | QFileDevice::WriteUser))
+        mode |= S_IWUSR;
+    if (p & (QFileDevice::ExeOwner | QFileDevice::ExeUser))
+        mode |= S_IXUSR;
+    if (p & QFileDevice::ReadGroup)
+        mode |= S_IRGRP;
+    if (p & QFileDevice::WriteGroup)
+        mode |= S_IWGRP;
+    if (p & QFileDevice::ExeGroup)
+        mode |= S_IXGRP;
+    if (p & QFileDevice::ReadOther)
+        mode |= S_IROTH;
+    if (p & QFileDevice::WriteOther)
+        mode |= S_IWOTH;
+    if (p & QFileDevice::ExeOther)
+        mode |= S_IXOTH;
+    return mode;
+}
+
+// A new file beside target under a name of its own ("." + name + "." + six letters), opened
+// for reading and writing; -1 with errno when none can be made.
+int CreateBeside(const QString& target, QString* created)
+{
+    const QFileInfo info(target);
+    const QString base = info.absolutePath() + QStringLiteral("/.") + info.fileName().left(200) + QLatin1Char('.');
+    static const char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString name = base;
+        for (int i = 0; i < 6; ++i)
+            name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))]);
+        const int fd = ::open(Native(name).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            *created = name;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Makes a rename in folder last across a crash; a folder that cannot be synced changes nothing.
+void SyncFolder(const QString& path)
+{
+    const int fd = ::open(Native(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+qint64 Milliseconds(const timespec& t)
+{
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// Readers that cache a file (the settings class) take it as unchanged while its size and time
+// stamp to the millisecond are: a new file of the same size written within the same millisecond
+// as the one it replaces is dated a millisecond later.
+void KeepApart(const QString& stage, const QString& target)
+{
+    struct stat old {};
+    struct stat now {};
+    if (::stat(Native(target).constData(), &old) != 0 || ::stat(Native(stage).constData(), &now) != 0
+        || old.st_size != now.st_size || Milliseconds(now.st_mtim) > Milliseconds(old.st_mtim))
+        return;
+    const qint64 later = Milliseconds(old.st_mtim) + 1;
+    timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = time_t(later / 1000);
+    times[1].tv_nsec = long(later % 1000) * 1000000;
+    ::utimensat(AT_FDCWD, Native(stage).constData(), times, 0);
+}
+
+QString NotWholeText(qint64 onDisk, qint64 written)
+{
+    return CFileWriter::tr("only %1 of %2 bytes reached the disk").arg(onDisk).arg(written);
+}
+
+// A private file of the stage folder, removed when this goes away.
+struct PrivateStage
+{
+    QString path;
+    PrivateStage()
+    {
+        const QString folder = CPrivateFolder::Ensure(QStringLiteral("pemto-stage"));
+        path = folder + QStringLiteral("/settings-") + QString::number(QRandomGenerator::global()->generate64(), 36)
+            + QStringLiteral(".ini");
+    }
+    ~PrivateStage() { QFile::remove(path); }
+};
+
+// A value as the settings class keeps it and as it reads it back from the file: of one kind
+// they must be equal, else (a number written, its text read) their texts must be.
+bool SameValue(const QVariant& written, const QVariant& read)
+{
+    if (written.metaType() == read.metaType())
+        return written == read;
+    return written.toString() == read.toString();
+}
+
+} // namespace
+
+QString CFileWriter::ErrorText(int err)
+{
+    return qt_error_string(err);
+}
+
+// --- Staged
+
+CFileWriter::Staged::Staged(const QString& path, QFileDevice::Permissions permissions)
+    : m_target(TargetOf(path))
+{
+    const QByteArray target = Native(m_target);
+    struct stat old {};
+    const bool exists = ::stat(target.constData(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode)) {
+        FailErrno(EISDIR);
+        return;
+    }
+    // A file marked read-only is the user's: it is not replaced (whoever runs the program).
+    if (exists && !(old.st_mode & S_IWUSR)) {
+        FailErrno(EACCES);
+        return;
+    }
+    if (exists && ::access(target.constData(), W_OK) != 0) {
+        FailErrno(errno);
+        return;
+    }
+    m_fd = CreateBeside(m_target, &m_stage);
+    if (m_fd < 0) {
+        FailErrno(errno);
+        return;
+    }
+    if (permissions)
+        ::fchmod(m_fd, ModeOf(permissions));
+    else if (exists)
+        ::fchmod(m_fd, old.st_mode & 07777);
+}
+
+CFileWriter::Staged::~Staged()
+{
+    Cancel();
+}
+
+bool CFileWriter::Staged::FailErrno(int err)
+{
+    return Fail(ErrorText(err));
+}
+
+bool CFileWriter::Staged::Fail(const QString& reason)
+{
+    if (m_error.isEmpty())
+        m_error = reason;
+    Cancel();
+    return false;
+}
+
+void CFileWriter::Staged::Cancel()
+{
+    m_finished = false;
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_stage.isEmpty()) {
+        ::unlink(Native(m_stage).constData());
+        m_stage.clear();
+    }
+}
+
+bool CFileWriter::Staged::Write(const QByteArray& data)
+{
+    if (m_fd < 0)
+        return false;
+    int err = 0;
+    if (!WriteAll(m_fd, data.constData(), data.size(), -1, &err))
+        return FailErrno(err);
+    m_written += data.size();
+    return true;
+}
+
+bool CFileWriter::Staged::WriteAt(qint64 offset, const QByteArray& data)
+{
+    if (m_fd < 0)
+        return false;
+    if (offset < 0 || offset + data.size() > m_written)
+        return Fail(tr("a change lies outside the file"));
+    int err = 0;
+    return WriteAll(m_fd, data.constData(), data.size(), offset, &err) || FailErrno(err);
+}
+
+bool CFileWriter::Staged::Adopt()
+{
+    if (m_fd < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(m_fd, &st) != 0)
+        return FailErrno(errno);
+    m_written = st.st_size;
+    return true;
+}
+
+bool CFileWriter::Staged::Finish()
+{
+    if (m_fd < 0)
+        return m_finished;
+    if (::fsync(m_fd) != 0)
+        return FailErrno(errno);
+    struct stat st {};
+    if (::fstat(m_fd, &st) != 0)
+        return FailErrno(errno);
+    if (st.st_size != m_written)
+        return Fail(NotWholeText(st.st_size, m_written));
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0)
+        return FailErrno(errno);
+    m_finished = true;
+    return true;
+}
+
+bool CFileWriter::Staged::Commit()
+{
+    if (!Finish())
+        return false;
+    KeepApart(m_stage, m_target);
+    if (::rename(Native(m_stage).constData(), Native(m_target).constData()) != 0)
+        return FailErrno(errno);
+    m_stage.clear();
+    m_finished = false;
+    SyncFolder(m_target);
+    return true;
+}
+
+// --- whole files
+
+bool CFileWriter::Replace(const QString& path, const QByteArray& data, QString* error,
+                          QFileDevice::Permissions permissions)
+{
+    Staged file(path, permissions);
+    if (file.Write(data) && file.Commit())
+        return true;
+    if (error)
+        *error = file.ErrorString();
+    return false;
+}
+
+bool CFileWriter::Append(const QString& path, const QByteArray& data, QString* error)
+{
+    const auto fail = [error](int err) {
+        if (error)
+            *error = ErrorText(err);
+        return false;
+    };
+    const QByteArray target = Native(TargetOf(path));
+    bool created = false;
+    int fd = ::open(target.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(target.constData(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        created = fd >= 0;
+    }
+    if (fd < 0)
+        return fail(errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return fail(err);
+    }
+    const qint64 before = st.st_size;
+    int err = 0;
+    QString reason;
+    if (!WriteAll(fd, data.constData(), data.size(), -1, &err) || ::fsync(fd) != 0 || ::fstat(fd, &st) != 0) {
+        reason = ErrorText(err ? err : errno);
+    } else if (st.st_size != before + data.size()) {
+        reason = NotWholeText(st.st_size - before, data.size());
+    }
+    if (reason.isEmpty()) {
+        if (::close(fd) == 0)
+            return true;
+        reason = ErrorText(errno);
+        fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC);
+    }
+    // What went in of this append is taken out again.
+    if (created) {
+        ::unlink(target.constData());
+    } else if (fd >= 0) {
+        if (::ftruncate(fd, off_t(before)) == 0)
+            ::fsync(fd);
+    }
+    if (fd >= 0)
+        ::close(fd);
+    if (error)
+        *error = reason;
+    return false;
+}
+
+QString CFileWriter::FailureReason(const QString& path, qint64 bytes)
+{
+    QString probe;
+    const int fd = CreateBeside(QFileInfo(path).absolutePath() + QStringLiteral("/.pemto-probe"), &probe);
+    if (fd < 0)
+        return ErrorText(errno);
+    const QByteArray block(64 * 1024, '\0');
+    int err = 0;
+    for (qint64 left = qMax<qint64>(bytes, 1); err == 0 && left > 0; left -= block.size()) {
+        if (!WriteAll(fd, block.constData(), qMin<qint64>(left, block.size()), -1, &err))
+            break;
+    }
+    if (err == 0 && ::fsync(fd) != 0)
+        err = errno;
+    ::close(fd);
+    ::unlink(Native(probe).constData());
+    return err != 0 ? ErrorText(err) : tr("the file could not be written in full");
+}
+
+bool CFileWriter::WriteSettings(const QString& path, const QByteArray& base,
+                                const std::function<void(QSettings&)>& fill, QString* error,
+                                QFileDevice::Permissions permissions)
+{
+    const auto fail = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    // The settings class works on a private stage that starts as the file stands.
+    const PrivateStage work;
+    QString reason;
+    if (!Replace(work.path, base, &reason))
+        return fail(reason);
+    QMap<QString, QVariant> written;
+    {
+        QSettings store(work.path, QSettings::IniFormat);
+        fill(store);
+        store.sync();
+        if (store.status() != QSettings::NoError)
+            return fail(FailureReason(work.path, base.size() + 64 * 1024));
+        for (const QString& key : store.allKeys())
+            written.insert(key, store.value(key));
+    }
+    QFile stage(work.path);
+    if (!stage.open(QIODevice::ReadOnly))
+        return fail(stage.errorString());
+    const QByteArray bytes = stage.readAll();
+    if (stage.error() != QFileDevice::NoError)
+        return fail(stage.errorString());
+    stage.close();
+    // Read back under a name the settings class has not seen, so it parses the bytes rather
+    // than answer from what it remembers of the stage.
+    const PrivateStage check;
+    if (!Replace(check.path, bytes, &reason))
+        return fail(reason);
+    {
+        const QSettings back(check.path, QSettings::IniFormat);
+        const QStringList keys = back.allKeys();
+        bool whole = back.status() == QSettings::NoError && keys.size() == written.size();
+        for (auto it = written.cbegin(); whole && it != written.cend(); ++it)
+            whole = back.contains(it.key()) && SameValue(it.value(), back.value(it.key()));
+        if (!whole)
+            return fail(FailureReason(work.path, bytes.size() + 64 * 1024));
+    }
+    return Replace(path, bytes, error, permissions);
+}

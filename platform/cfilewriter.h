@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFileDevice>
+#include <QString>
+
+#include <functional>
+
+class QSettings;
+
+// Every write of a file of our own (saved copies, the users file and audit days, settings,
+// exports, reports, calibration and profile files) goes through here, so that a write either
+// completes or says why not and leaves the earlier file as it was. The data is written without
+// a buffer of ours, synced to the device and its size read back before it counts as written:
+// a buffered file can report success when its last flush fails on a full disk, and then put an
+// empty or short file in place of a good one. Error texts are the system's reason, in words a
+// user can read ("No space left on device", "Permission denied"); callers say which file.
+// Writes onto a logger drive go through CDriveWriter, which overwrites in place.
+class CFileWriter
+{
+    Q_DECLARE_TR_FUNCTIONS(CFileWriter)
+public:
+    // Replaces the file at path whole with data: written to a stage file beside it, then renamed
+    // over it in one step. A link is followed to its file; a file marked read-only is not
+    // replaced. The new file gets permissions when they are given, else those of the file it
+    // replaces (or the usual ones for a new file).
+    static bool Replace(const QString& path, const QByteArray& data, QString* error = nullptr,
+                        QFileDevice::Permissions permissions = {});
+
+    // Appends data to the file at path, creating it when missing. A failed append cuts the file
+    // back to its old size (a file it created is removed), so it stays as it was.
+    static bool Append(const QString& path, const QByteArray& data, QString* error = nullptr);
+
+    // Writes an INI file laid out by the settings class: fill writes its keys into a store that
+    // starts with base (the file's bytes as they stand, or a checked copy of them), so keys that
+    // fill leaves alone keep their values. The settings class may lose the end of the file it
+    // writes and still report success, so what it wrote is read back and must hold every key
+    // with its value before it replaces path as Replace does.
+    static bool WriteSettings(const QString& path, const QByteArray& base,
+                              const std::function<void(QSettings&)>& fill, QString* error = nullptr,
+                              QFileDevice::Permissions permissions = {});
+
+    // The reason a write of that many bytes fails in path's folder, found by trying one there,
+    // for writers whose own handle lost it (a library writing a file by itself, the settings
+    // class); a general text when such a write succeeds.
+    static QString FailureReason(const QString& path, qint64 bytes);
+
+    // A file written in parts (a long export, a report that a library writes by its own
+    // handle): a stage file beside the target that replaces it on Commit, and is removed when
+    // the object goes away uncommitted. After the first failure every call fails with its reason.
+    class Staged
+    {
+    public:
+        explicit Staged(const QString& path, QFileDevice::Permissions permissions = {});
+        ~Staged();
+        Staged(const Staged&) = delete;
+        Staged& operator=(const Staged&) = delete;
+
+        bool IsOpen() const { return m_fd >= 0; }
+        // Appends data to the stage.
+        bool Write(const QByteArray& data);
+        // Writes data over stage bytes from offset on (a patch of bytes already written).
+        bool WriteAt(qint64 offset, const QByteArray& data);
+        // The stage file, for a writer that writes it by path (it must not replace the file).
+        QString StagePath() const { return m_stage; }
+        // Takes what such a writer left in the stage as written; the caller has checked that it
+        // is whole. False when the stage cannot be looked at.
+        bool Adopt();
+        // Syncs the stage and checks its size: what is written is whole on the disk, and the
+        // stage holds no open file while it waits for Commit (a set of files committed together).
+        bool Finish();
+        // Finishes the stage and renames it over the target.
+        bool Commit();
+        // Drops the stage; the target stays as it was.
+        void Cancel();
+        // The reason of the first failure; empty while none.
+        QString ErrorString() const { return m_error; }
+        // Records a failure found by the caller (the first one stays), drops the stage, false.
+        bool Fail(const QString& reason);
+
+    private:
+        bool FailErrno(int err);
+
+        QString m_target;
+        QString m_stage;
+        QString m_error;
+        int m_fd = -1;
+        qint64 m_written = 0;
+        bool m_finished = false;
+    };
+
+    // The system's text for an error number, as a user reads it.
+    static QString ErrorText(int err);
+};
