@@ -3,10 +3,13 @@
 // backup folder holds them (check files included, as they come), or a folder of the store's
 // files that the store backs up itself, with one byte of the backup changed or not. A restore
 // either fails and leaves the folder as it was, or brings back exactly what the backup held
-// (never replacing an audit day the folder has); nothing is written outside the folder, the
-// working folder included.
+// (replacing an audit day the folder has only when it was broken, which then stays beside
+// under a ".broken-" name), records the users file it put back in today's audit day, and
+// removes nothing; nothing is written outside the folder, the working folder included.
+#include "app/cclock.h"
 #include "app/cfilenamesanitizer.h"
 #include "app/settings/cappconfig.h"
+#include "useradmin/auditdays.h"
 #include "useradmin/cuserstore.h"
 #include "useradmin/usersfile.h"
 #include "fuzz/fuzztarget.h"
@@ -98,25 +101,42 @@ void CheckRestore(bool restored, const Files& before, const Files& backup)
             Fuzz::Fail("a restore that failed changed the folder");
         return;
     }
+    // A day set aside keeps what the folder held, under its name and ".broken-".
+    const auto setAside = [&after, &before](const QString& name) {
+        for (auto a = after.cbegin(); a != after.cend(); ++a)
+            if (a.key().startsWith(name + QStringLiteral(".broken-")) && a.value() == before.value(name))
+                return true;
+        return false;
+    };
+    const QDate today = CClock::Today();
     for (auto it = after.cbegin(); it != after.cend(); ++it) {
         const QString& name = it.key();
         if (before.contains(name) && before.value(name) == it.value())
             continue;
+        if (name.contains(QLatin1String(".broken-"))) {
+            if (!setAside(name.left(name.indexOf(QLatin1String(".broken-")))))
+                Fuzz::Fail("a file set aside does not hold what the folder held", name);
+            continue;
+        }
         // What changed came from the backup, from a file whose restore name it has (a crafted
-        // backup may hold two), and is no audit day the folder had. A users file of an older
-        // version comes back sealed: the same entries.
+        // backup may hold two). A users file comes back with the same entries, sealed as the
+        // next generation; today's audit day grows by the record of it.
         const bool usersFile = name == QLatin1String(".ua.bin");
+        const bool isToday = AuditDays::DayOf(name) == today;
         bool fromBackup = false;
         for (auto b = backup.cbegin(); b != backup.cend() && !fromBackup; ++b)
             fromBackup = CUserStore::RestoreName(b.key()) == name
-                && (b.value() == it.value() || (usersFile && Entries(b.value()) == Entries(it.value())));
+                && (b.value() == it.value() || (usersFile && Entries(b.value()) == Entries(it.value()))
+                    || (isToday && it.value().startsWith(b.value())));
+        if (isToday && !fromBackup)
+            fromBackup = it.value().startsWith(before.value(name));
         if (!fromBackup)
             Fuzz::Fail("a restore wrote a file the backup does not hold", name);
-        if (name.startsWith(QLatin1String(".PemtoManagerAudit")) && before.contains(name))
-            Fuzz::Fail("a restore replaced an audit day", name);
+        if (name.startsWith(QLatin1String(".PemtoManagerAudit")) && before.contains(name) && !isToday && !setAside(name))
+            Fuzz::Fail("a restore replaced an audit day without keeping it beside", name);
     }
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        if (!after.contains(it.key()))
+        if (!after.contains(it.key()) && !setAside(it.key()))
             Fuzz::Fail("a restore removed a file", it.key());
     }
 }

@@ -58,10 +58,13 @@ void Run(const QByteArray& input)
 
     // What the store itself writes: the same entries sealed, vouched for by the key.
     static const QByteArray key(32, 'k');
-    const QByteArray sealed = UsersFile::EncodeSealed(store.m_users, store.m_removedUsers, key);
+    const quint64 generation = quint64(input.size()) << 24 | 7;
+    const QByteArray sealed = UsersFile::EncodeSealed(store.m_users, store.m_removedUsers, key, generation);
     const UsersFile::Decoded back = UsersFile::Decode(sealed, key);
     if (back.damaged || !back.sealed || UsersFile::CheckSeal(sealed, key) != UsersFile::Seal::Valid)
         Fuzz::Fail("a sealed users file written by the store does not read back sealed");
+    if (back.generation != generation)
+        Fuzz::Fail("a sealed users file reads back with another generation");
     if (UsersFile::EncodeEntries(back.entries) != once)
         Fuzz::Fail("a sealed users file read back holds other entries");
 }

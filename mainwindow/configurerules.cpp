@@ -169,4 +169,9 @@ void ApplyTuvoSwitches(quint8* byte119, quint8* byte299, bool rawData, bool exte
     *byte119 = externalRaw ? quint8(*byte119 | 0x40u) : quint8(*byte119 & ~0x40u);
 }
 
+PageLock ConfigurePageLock(bool mayConfigure)
+{
+    return mayConfigure ? PageLock::None : PageLock::NoConfigureRight;
+}
+
 } // namespace ConfigureRules

@@ -78,6 +78,15 @@ qint8 ReadFileTypeByte(const QString& path);
 // "11 - 10": the record's model code and the file's type byte, two hexadecimal digits each.
 QString CodePairText(int modelCode, qint8 fileType);
 
+// Whether the configuration tab may be edited, and if not, why. The one place that decides it:
+// the window makes the tab's editors read-only and its switches unusable while it is locked,
+// and takes nothing of the tab into a record then.
+enum class PageLock {
+    None,             // editable
+    NoConfigureRight, // the logged-in user may not configure loggers
+};
+PageLock ConfigurePageLock(bool mayConfigure);
+
 // Whether the calibration in memory was received for this serial and may be written into its
 // logger.
 bool HasCalibrationFor(const CalibrationData& calibration, const QString& serial);

@@ -27,19 +27,24 @@ QByteArray RandomBytes(int n)
     return bytes;
 }
 
-QString KeyPath()
+QString FolderOr(const QString& folder)
 {
-    return CSecretStore::Folder() + QStringLiteral("/.pemto-secret.key");
+    return folder.isEmpty() ? CSecretStore::Folder() : folder;
 }
 
-QString SecretsPath()
+QString KeyPath(const QString& folder)
 {
-    return CSecretStore::Folder() + QStringLiteral("/PemtoSecrets.ini");
+    return folder + QStringLiteral("/.pemto-secret.key");
 }
 
-QByteArray Key(bool create, QString* error = nullptr)
+QString SecretsPath(const QString& folder)
 {
-    QFile file(KeyPath());
+    return folder + QStringLiteral("/PemtoSecrets.ini");
+}
+
+QByteArray Key(const QString& folder, bool create, QString* error = nullptr)
+{
+    QFile file(KeyPath(folder));
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray key = file.read(KeySize + 1);
         if (key.size() == KeySize)
@@ -47,9 +52,9 @@ QByteArray Key(bool create, QString* error = nullptr)
     }
     if (!create)
         return {};
-    QDir().mkpath(CSecretStore::Folder());
+    QDir().mkpath(folder);
     const QByteArray key = RandomBytes(KeySize);
-    if (!CFileWriter::Replace(KeyPath(), key, error, OwnerOnly))
+    if (!CFileWriter::Replace(KeyPath(folder), key, error, OwnerOnly))
         return {};
     return key;
 }
@@ -78,19 +83,18 @@ QByteArray Mac(const QByteArray& key, const QByteArray& data)
     return QMessageAuthenticationCode::hash(data, key, QCryptographicHash::Sha256);
 }
 
-QSettings* OpenSecrets()
+// Read only: a store that does not exist yet is not made by looking into it.
+std::unique_ptr<QSettings> OpenSecrets(const QString& folder)
 {
-    QDir().mkpath(CSecretStore::Folder());
-    auto* s = new QSettings(SecretsPath(), QSettings::IniFormat);
-    return s;
+    return std::make_unique<QSettings>(SecretsPath(folder), QSettings::IniFormat);
 }
 
 // Changes the secrets file through the one writer: the file is replaced only once the new one
 // is whole, so a full disk never costs the secrets already kept.
-bool ChangeSecrets(const std::function<void(QSettings&)>& change, QString* error = nullptr)
+bool ChangeSecrets(const QString& folder, const std::function<void(QSettings&)>& change, QString* error = nullptr)
 {
-    QDir().mkpath(CSecretStore::Folder());
-    QFile file(SecretsPath());
+    QDir().mkpath(folder);
+    QFile file(SecretsPath(folder));
     QByteArray bytes;
     if (file.exists()) {
         if (file.open(QIODevice::ReadOnly))
@@ -101,7 +105,7 @@ bool ChangeSecrets(const std::function<void(QSettings&)>& change, QString* error
             return false;
         }
     }
-    return CFileWriter::WriteSettings(SecretsPath(), bytes, change, error, OwnerOnly);
+    return CFileWriter::WriteSettings(SecretsPath(folder), bytes, change, error, OwnerOnly);
 }
 } // namespace
 
@@ -116,24 +120,25 @@ QString CSecretStore::Folder()
     return folder;
 }
 
-bool CSecretStore::Store(const QString& name, const QString& secret, QString* error)
+bool CSecretStore::Store(const QString& name, const QString& secret, QString* error, const QString& folder)
 {
-    const QByteArray key = Key(true, error);
+    const QString in = FolderOr(folder);
+    const QByteArray key = Key(in, true, error);
     if (key.isEmpty())
         return false;
     const QByteArray nonce = RandomBytes(NonceSize);
     const QByteArray body = nonce + Crypt(key, nonce, secret.toUtf8());
     const QByteArray sealed = body + Mac(key, name.toUtf8() + body);
-    return ChangeSecrets([&](QSettings& s) { s.setValue(name, QString::fromLatin1(sealed.toBase64())); }, error);
+    return ChangeSecrets(in, [&](QSettings& s) { s.setValue(name, QString::fromLatin1(sealed.toBase64())); }, error);
 }
 
-QString CSecretStore::Load(const QString& name)
+QString CSecretStore::Load(const QString& name, const QString& folder)
 {
-    std::unique_ptr<QSettings> s(OpenSecrets());
-    const QByteArray sealed = QByteArray::fromBase64(s->value(name).toString().toLatin1());
+    const QString in = FolderOr(folder);
+    const QByteArray sealed = QByteArray::fromBase64(OpenSecrets(in)->value(name).toString().toLatin1());
     if (sealed.size() < NonceSize + MacSize)
         return {};
-    const QByteArray key = Key(false);
+    const QByteArray key = Key(in, false);
     if (key.isEmpty())
         return {};
     const QByteArray body = sealed.left(sealed.size() - MacSize);
@@ -147,14 +152,22 @@ QString CSecretStore::Load(const QString& name)
     return QString::fromUtf8(Crypt(key, body.left(NonceSize), body.mid(NonceSize)));
 }
 
-bool CSecretStore::Contains(const QString& name)
+bool CSecretStore::Contains(const QString& name, const QString& folder)
 {
-    std::unique_ptr<QSettings> s(OpenSecrets());
-    return s->contains(name);
+    return OpenSecrets(FolderOr(folder))->contains(name);
 }
 
-void CSecretStore::Remove(const QString& name)
+void CSecretStore::Remove(const QString& name, const QString& folder)
 {
-    if (Contains(name))
-        ChangeSecrets([&](QSettings& s) { s.remove(name); });
+    if (Contains(name, folder))
+        ChangeSecrets(FolderOr(folder), [&](QSettings& s) { s.remove(name); });
+}
+
+QStringList CSecretStore::Names(const QString& prefix, const QString& folder)
+{
+    QStringList names;
+    for (const QString& name : OpenSecrets(FolderOr(folder))->childKeys())
+        if (name.startsWith(prefix))
+            names.append(name);
+    return names;
 }

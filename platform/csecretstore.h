@@ -1,19 +1,27 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Keeps stored credentials protected: each secret is enciphered with a per-user random key
 // (kept in a file only the user can read, beside the settings store) and authenticated, and
-// lives in its own file, never in the settings store or the shared settings file.
+// lives in its own file, never in the settings store or the shared settings file. Both files
+// are readable by their owner alone from the moment they exist.
+//
+// Every function works on the store of the settings store's folder unless given another
+// folder (a store of its own, as tests give each simulated computer).
 class CSecretStore
 {
 public:
     // False, with the reason in error, when it could not be kept; the secrets kept stay.
-    static bool Store(const QString& name, const QString& secret, QString* error = nullptr);
+    static bool Store(const QString& name, const QString& secret, QString* error = nullptr,
+                      const QString& folder = QString());
     // Empty when absent, or when the stored value was altered or the key changed.
-    static QString Load(const QString& name);
-    static bool Contains(const QString& name);
-    static void Remove(const QString& name);
+    static QString Load(const QString& name, const QString& folder = QString());
+    static bool Contains(const QString& name, const QString& folder = QString());
+    static void Remove(const QString& name, const QString& folder = QString());
+    // The names stored that start with prefix.
+    static QStringList Names(const QString& prefix, const QString& folder = QString());
 
     // Folder of the key and secrets files: the settings store's folder.
     static QString Folder();

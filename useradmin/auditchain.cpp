@@ -28,12 +28,76 @@ bool Parse(const QByteArray& line, ParsedLine& out)
         && out.link.size() == LinkSize && parts[2].size() == 2 * LinkSize;
 }
 
-QList<QByteArray> Lines(const QByteArray& chain)
+const QByteArray DayPrefix = QByteArrayLiteral("day ");
+const QByteArray NoDay = QByteArrayLiteral("-");
+const QString DayFormat = QStringLiteral("yyyyMMdd");
+
+QList<QByteArray> AllLines(const QByteArray& chain)
 {
     QList<QByteArray> lines = chain.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+bool HasDayLine(const QList<QByteArray>& lines)
+{
+    return !lines.isEmpty() && lines.first().startsWith(DayPrefix);
+}
+
+// The entry lines: every line but a day line at the start.
+QList<QByteArray> Lines(const QByteArray& chain)
+{
+    QList<QByteArray> lines = AllLines(chain);
+    if (HasDayLine(lines))
+        lines.removeFirst();
+    return lines;
+}
+
+// "day <previous yyyyMMdd|-> <count> <link hex|-> <generation>", the part the code covers.
+QByteArray DayLineBody(const AuditChain::DayLink& link)
+{
+    const bool previous = link.previousDay.isValid() && link.previous.IsSet();
+    return DayPrefix + (previous ? link.previousDay.toString(DayFormat).toLatin1() : NoDay) + ' '
+        + QByteArray::number(previous ? link.previous.count : 0) + ' '
+        + (previous ? link.previous.link.toHex() : NoDay) + ' ' + QByteArray::number(link.generation);
+}
+
+QByteArray DayCode(const QByteArray& key, const QDate& day, const QByteArray& body)
+{
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, key);
+    mac.addData(AuditChain::Seed(day));
+    mac.addData(body);
+    return mac.result();
+}
+
+bool ParseDayLine(const QByteArray& line, AuditChain::DayLink* link, QByteArray* body, QByteArray* code)
+{
+    const QList<QByteArray> parts = line.split(' ');
+    if (parts.size() != 6 || parts[0] != DayPrefix.trimmed())
+        return false;
+    bool okCount = false;
+    bool okGeneration = false;
+    const int count = parts[2].toInt(&okCount);
+    const quint64 generation = parts[4].toULongLong(&okGeneration);
+    *code = QByteArray::fromHex(parts[5]);
+    if (!okCount || !okGeneration || count < 0 || code->size() != LinkSize || parts[5].size() != 2 * LinkSize)
+        return false;
+    AuditChain::DayLink parsed;
+    parsed.generation = generation;
+    if (parts[1] != NoDay) {
+        parsed.previousDay = QDate::fromString(QString::fromLatin1(parts[1]), DayFormat);
+        parsed.previous.count = count;
+        parsed.previous.link = QByteArray::fromHex(parts[3]);
+        if (!parsed.previousDay.isValid() || count < 1 || parsed.previous.link.size() != LinkSize
+            || parts[3].size() != 2 * LinkSize)
+            return false;
+    } else if (parts[3] != NoDay || count != 0) {
+        return false;
+    }
+    *link = parsed;
+    *body = line.left(line.lastIndexOf(' '));
+    return true;
 }
 
 } // namespace
@@ -65,10 +129,15 @@ QByteArray Link(const QByteArray& key, const QByteArray& previous, const QByteAr
 
 QByteArray LastLink(const QByteArray& chain, const QDate& day)
 {
-    const QList<QByteArray> lines = Lines(chain);
+    const QList<QByteArray> all = AllLines(chain);
     ParsedLine parsed;
-    if (!lines.isEmpty() && Parse(lines.last(), parsed))
+    if (!all.isEmpty() && Parse(all.last(), parsed))
         return parsed.link;
+    DayLink link;
+    QByteArray body;
+    QByteArray code;
+    if (all.size() == 1 && HasDayLine(all) && ParseDayLine(all.first(), &link, &body, &code))
+        return code;
     return Seed(day);
 }
 
@@ -77,9 +146,41 @@ QByteArray Line(qint64 offset, qint64 length, const QByteArray& link)
     return QByteArray::number(offset) + ' ' + QByteArray::number(length) + ' ' + link.toHex() + '\n';
 }
 
+QByteArray DayLine(const QByteArray& key, const QDate& day, const DayLink& link)
+{
+    const QByteArray body = DayLineBody(link);
+    return body + ' ' + DayCode(key, day, body).toHex() + '\n';
+}
+
+bool ReadDayLine(const QByteArray& key, const QDate& day, const QByteArray& chain, DayLink* link)
+{
+    const QList<QByteArray> all = AllLines(chain);
+    QByteArray body;
+    QByteArray code;
+    DayLink parsed;
+    if (!HasDayLine(all) || !ParseDayLine(all.first(), &parsed, &body, &code)
+        || !SameMac(code, DayCode(key, day, body)))
+        return false;
+    *link = parsed;
+    return true;
+}
+
 int LineCount(const QByteArray& chain)
 {
     return int(Lines(chain).size());
+}
+
+QList<QByteArray> Entries(const QByteArray& dayFile, const QByteArray& chain, int count)
+{
+    QList<QByteArray> entries;
+    const QList<QByteArray> lines = Lines(chain);
+    for (int i = 0; i < count && i < lines.size(); ++i) {
+        ParsedLine parsed;
+        if (!Parse(lines.at(i), parsed) || parsed.offset + parsed.length > dayFile.size())
+            break;
+        entries.append(dayFile.mid(parsed.offset, parsed.length));
+    }
+    return entries;
 }
 
 bool Holds(const QByteArray& chain, const Anchor& anchor)
@@ -118,6 +219,20 @@ Result Verify(const QByteArray& key, const QDate& day, const QByteArray& dayFile
     result.state = Result::Intact;
     QByteArray previous = Seed(day);
     qint64 position = 0;
+    const QList<QByteArray> all = AllLines(chain);
+    if (HasDayLine(all)) {
+        // A day line whose code does not hold leaves nothing after it to trust.
+        QByteArray body;
+        QByteArray code;
+        if (!ParseDayLine(all.first(), &result.dayLink, &body, &code) || !SameMac(code, DayCode(key, day, body))) {
+            result = Result();
+            result.state = Result::Broken;
+            result.firstBroken = 0;
+            return result;
+        }
+        result.linked = true;
+        previous = code;
+    }
     const QList<QByteArray> lines = Lines(chain);
     for (const QByteArray& line : lines) {
         ParsedLine parsed;

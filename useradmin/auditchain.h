@@ -2,16 +2,38 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QList>
 
 // Tamper evidence for the daily audit files. Beside each day file lies a chain file with one
 // line per entry: the entry's byte offset and length in the day file and an HMAC-SHA-256 over
 // the previous link and the entry's bytes (the first link is seeded with the day's date). An
 // edited, removed, inserted or reordered entry breaks the chain from that entry on.
 //
+// Days are chained to each other: a chain file starts with a day line that names the day
+// before it (the newest earlier day its writer knew), that day's entry count and last link at
+// the time, and the newest users-file generation its writer knew, under a code that seeds the
+// day's first link. A day removed, or cut short, is then evident from any later day.
+//
 // A chain alone cannot tell that its last entries were cut together with their lines, so an
 // anchor kept outside the folder (the entry count and the last link of the day as this
-// program last wrote it) must still be found in the chain at its place.
+// program last wrote it) must still be found in the chain at its place; so must the reference
+// of a later day's line.
 namespace AuditChain {
+
+struct Anchor
+{
+    int count = 0;   // entries of the day when it was anchored; 0: no anchor
+    QByteArray link; // the link of the last of them
+    bool IsSet() const { return count > 0; }
+};
+
+// The day line of a chain file.
+struct DayLink
+{
+    QDate previousDay;       // null: the first day its writer knew of
+    Anchor previous;         // that day's entries and last link as its writer found them
+    quint64 generation = 0;  // the newest users-file generation its writer knew
+};
 
 struct Result
 {
@@ -24,24 +46,27 @@ struct Result
     State state = Missing;
     int entries = 0;     // links that verified
     int firstBroken = -1;
-};
-
-struct Anchor
-{
-    int count = 0;   // entries of the day when it was anchored; 0: no anchor
-    QByteArray link; // the link of the last of them
-    bool IsSet() const { return count > 0; }
+    bool linked = false; // the chain starts with a day line whose code holds
+    DayLink dayLink;     // that line, when linked
 };
 
 QByteArray Seed(const QDate& day);
 // The link of an entry after the link previous.
 QByteArray Link(const QByteArray& key, const QByteArray& previous, const QByteArray& entry);
-// The last link of a chain file's text, or the seed when it holds none.
+// The last link of a chain file's text; without entry lines the code of its day line, or the
+// seed when it has none.
 QByteArray LastLink(const QByteArray& chain, const QDate& day);
 // One line of the chain file.
 QByteArray Line(qint64 offset, qint64 length, const QByteArray& link);
-// The number of lines of a chain file's text.
+// The day line that starts a new chain file, with its code under the key.
+QByteArray DayLine(const QByteArray& key, const QDate& day, const DayLink& link);
+// The day line of a chain file when it has one whose code holds under the key.
+bool ReadDayLine(const QByteArray& key, const QDate& day, const QByteArray& chain, DayLink* link);
+// The number of entry lines of a chain file's text.
 int LineCount(const QByteArray& chain);
+// The bytes of the first count entries of a day file, as its chain file places them (count
+// from a verification, which checked the places).
+QList<QByteArray> Entries(const QByteArray& dayFile, const QByteArray& chain, int count);
 // True when the chain still holds the anchor's link at the anchor's place (or there is no
 // anchor); links are compared as written, without the key.
 bool Holds(const QByteArray& chain, const Anchor& anchor);

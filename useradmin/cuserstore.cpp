@@ -5,11 +5,13 @@
 #include "app/settings/cfile.h"
 #include "app/settings/cappconfig.h"
 #include "platform/cfilewriter.h"
+#include "useradmin/auditdays.h"
 #include "useradmin/passwordhash.h"
 #include "useradmin/useradminanchors.h"
 #include "useradmin/useradminrules.h"
 #include "useradmin/usersfile.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -22,8 +24,6 @@
 namespace {
 
 const QString LockFileName = QStringLiteral(".ua.lock");
-const QString AuditPattern = QStringLiteral(".PemtoManagerAudit-*");
-const QString ChainPattern = QStringLiteral(".PemtoManagerAudit-*.chain");
 constexpr int MaxEmployeeNumber = 99;
 constexpr int LockWaitMs = 5000;
 constexpr int StaleLockMs = 30000;
@@ -88,8 +88,12 @@ void CUserStore::OpenFolder(const QString& dir, bool shared)
     m_currentUserName.clear();
     m_storeError.clear();
     m_firstStart = false;
+    m_restoreOffered = false;
+    m_sealPending = false;
     m_shared = shared;
     m_key.clear();
+    m_keyProblem.clear();
+    m_generation = 0;
     m_logoutCountdown = m_logoutMinutes * 60;
     m_dir = dir;
     m_usersFile = m_dir.isEmpty() ? QString() : m_dir + QLatin1Char('/') + UsersFileName;
@@ -109,18 +113,21 @@ void CUserStore::OpenFolder(const QString& dir, bool shared)
         return;
     }
     if (Key().isEmpty()) {
-        m_storeError = tr("The user administration key cannot be kept in %1. Logins are refused until it can.")
-                           .arg(QDir::toNativeSeparators(CFile::SettingsStorePath()));
+        m_storeError = !m_keyProblem.isEmpty()
+            ? m_keyProblem
+            : tr("The user administration key cannot be kept in %1. Logins are refused until it can.")
+                  .arg(QDir::toNativeSeparators(CFile::SettingsStorePath()));
         return;
     }
 
-    const CUserAdminAnchors anchors(m_dir);
+    // Whether the folder is sealed is read from the folder itself, so that a computer that has
+    // never opened it knows as well as one that has.
+    const TrailCheck trail = CheckAuditTrail();
+    const bool sealedFolder = FolderSealed(trail);
     const QString shownFile = QDir::toNativeSeparators(m_usersFile);
-    const QString restoreHint = tr("An administrator must restore it from a backup: copy \"ua.bin\" of a backup "
-                                   "folder to %1.").arg(shownFile);
     if (!QFileInfo::exists(m_usersFile)) {
-        if (anchors.IsAnchored() || !QDir(m_dir).entryList({ AuditPattern }, QDir::Files | QDir::Hidden).isEmpty()) {
-            m_storeError = tr("The users file %1 is missing. Logins are refused.").arg(shownFile) + QLatin1Char(' ') + restoreHint;
+        if (sealedFolder || !AuditDays::DaysIn(m_dir).isEmpty()) {
+            RefuseUsersFile(tr("The users file %1 is missing. Logins are refused.").arg(shownFile));
             return;
         }
         // First start: the administrator's password is asked for before the file is written.
@@ -129,61 +136,121 @@ void CUserStore::OpenFolder(const QString& dir, bool shared)
         return;
     }
     if (!LoadUsers(m_usersFile)) {
-        m_storeError = tr("The users file %1 cannot be read. Logins are refused until it can be "
-                          "read or is restored from a backup.").arg(shownFile);
+        RefuseUsersFile(tr("The users file %1 cannot be read. Logins are refused until it can be "
+                           "read or is restored from a backup.").arg(shownFile));
         return;
     }
     if (m_loadSeal == int(UsersFile::Seal::Invalid)) {
-        m_storeError = tr("The users file %1 was changed outside the program: its authentication code does not "
-                          "match. Logins are refused.").arg(shownFile)
-            + QLatin1Char(' ') + restoreHint + QLatin1Char(' ')
-            + tr("A computer whose user administration key (\"[UserAdmin] key\" in %1) differs from the one that "
-                 "wrote the file sees the same.").arg(QDir::toNativeSeparators(CAppConfig::FilePath()));
+        RefuseUsersFile(tr("The users file %1 was changed outside the program: its authentication code does not "
+                           "match. Logins are refused.").arg(shownFile)
+                        + QLatin1Char(' ')
+                        + tr("A computer whose user administration key (\"[UserAdmin] key\" in %1) differs from the one that "
+                             "wrote the file sees the same.").arg(QDir::toNativeSeparators(CAppConfig::FilePath())));
         return;
     }
-    if (m_loadSeal == int(UsersFile::Seal::None) && anchors.IsAnchored()) {
-        m_storeError = tr("The users file %1 carries no authentication code, although this computer has known it "
-                          "sealed: it was replaced outside the program. Logins are refused.").arg(shownFile)
-            + QLatin1Char(' ') + restoreHint;
+    if (m_loadSeal == int(UsersFile::Seal::None) && sealedFolder) {
+        RefuseUsersFile(tr("The users file %1 carries no authentication code, although its folder is sealed: it was "
+                           "replaced outside the program. Logins are refused.").arg(shownFile));
         return;
     }
     if (m_loadDamaged) {
-        m_storeError = tr("The users file %1 is damaged. Logins are refused until it is restored "
-                          "from a backup.").arg(shownFile);
+        RefuseUsersFile(tr("The users file %1 is damaged. Logins are refused until it is restored "
+                           "from a backup.").arg(shownFile));
         return;
     }
+    if (m_loadSeal == int(UsersFile::Seal::None)) {
+        // A file of an older version in a folder that never held a sealed one: nothing is
+        // written until an administrator seals it. Its clear passwords are protected in
+        // memory, so that they log in.
+        m_sealPending = true;
+        ProtectClearPasswords();
+        return;
+    }
+    // An older sealed copy put back: the newest generation this computer saw or the audit
+    // trail records is higher, or the trail recorded other bytes for this generation.
+    const quint64 known = std::max(Anchors().UsersGeneration(), trail.newestGeneration);
+    const QByteArray digest = QCryptographicHash::hash(ReadFileBytes(m_usersFile), QCryptographicHash::Sha256).toHex();
+    if (m_loadGeneration < known) {
+        RefuseUsersFile(tr("The users file %1 is an older copy (generation %2) than the newest one known (generation "
+                           "%3): it was put back outside the program. Logins are refused.")
+                            .arg(shownFile, QString::number(m_loadGeneration), QString::number(known)));
+        // Recorded, so that every computer learns of the newer generation from the trail.
+        if (const auto lock = LockFolder())
+            AppendAuditEntry(UsersFileRefusedRecord(m_loadGeneration, known));
+        return;
+    }
+    if (m_loadGeneration == trail.newestGeneration && !trail.newestDigest.isEmpty() && digest != trail.newestDigest) {
+        RefuseUsersFile(tr("The users file %1 is not the one the audit trail recorded for its generation %2. Logins "
+                           "are refused.").arg(shownFile, QString::number(m_loadGeneration)));
+        return;
+    }
+    m_generation = m_loadGeneration;
+    Anchors().SetUsersGeneration(m_generation);
+    WriteSealMark();
     ProtectClearPasswords();
-    // A file of an older version is sealed at once; from then on the folder is anchored.
-    if (m_loadSeal == int(UsersFile::Seal::None) && !SaveUsers(m_usersFile))
-        qWarning().noquote() << QStringLiteral("The users file %1 could not be sealed.").arg(m_usersFile);
     AnchorFolder();
 }
 
-QDate CUserStore::EarliestChainedDay() const
+void CUserStore::RefuseUsersFile(const QString& error)
 {
-    QDate earliest;
-    for (const QString& name : QDir(m_dir).entryList({ ChainPattern }, QDir::Files | QDir::Hidden)) {
-        const QDate day = QDate::fromString(name.mid(name.indexOf(QLatin1Char('-')) + 1, 6), QStringLiteral("yyMMdd")).addYears(100);
-        if (day.isValid() && (!earliest.isValid() || day < earliest))
-            earliest = day;
+    m_storeError = error + QLatin1Char(' ') + UsersFileRestoreHint();
+    m_restoreOffered = true;
+    m_users.clear();
+    m_removedUsers.clear();
+    m_firstStart = false;
+    m_sealPending = false;
+}
+
+QString CUserStore::UsersFileRestoreHint() const
+{
+    return tr("An administrator can restore the user administration from a backup: press \"Restore from "
+              "backup...\" and log in with an administrator's name and password of that backup.");
+}
+
+QString CUserStore::SealNotice() const
+{
+    return tr("The users file %1 was written by an older version and carries no authentication code. Only an "
+              "administrator can log in; the file is then sealed, and from then on every computer refuses a users "
+              "file of this folder without its code.")
+        .arg(QDir::toNativeSeparators(m_usersFile));
+}
+
+bool CUserStore::SealOlderUsersFile(int byAdministrator)
+{
+    if (!m_sealPending || byAdministrator < 0 || byAdministrator >= m_users.size()
+        || !(m_users[byAdministrator].flags & UserEntry::Administrator))
+        return false;
+    const auto lock = LockFolder();
+    if (!lock)
+        return false;
+    const QList<UserEntry> users = m_users;
+    const QList<UserEntry> removed = m_removedUsers;
+    AppendAuditEntry(QStringLiteral("User: %1 Seal users file").arg(m_users[byAdministrator].userName));
+    ProtectClearPasswords();
+    if (!WriteUsersFile(m_usersFile, QStringLiteral("sealed"))) {
+        m_users = users;
+        m_removedUsers = removed;
+        return false;
     }
-    return earliest;
+    m_sealPending = false;
+    AnchorFolder();
+    return true;
 }
 
 void CUserStore::AnchorFolder() const
 {
-    CUserAdminAnchors anchors(m_dir);
-    if (anchors.IsAnchored())
+    CUserAdminAnchors anchors = Anchors();
+    if (anchors.IsAnchored() || m_sealPending)
         return;
-    const QDate earliest = EarliestChainedDay();
+    const QDate earliest = ChainedSince();
     const QDate today = CClock::Today();
     if (!anchors.Anchor(earliest.isValid() && earliest < today ? earliest : today))
         qWarning().noquote() << QStringLiteral("The user administration folder %1 could not be anchored.").arg(m_dir);
 }
 
-// Files of versions that kept clear passwords are converted once. A file that holds any
-// stored form is not of such a version, so a clear value in it is left as it is and never
-// matches (it can only have been put there by hand).
+// Files of versions that kept clear passwords are converted once, when they are sealed. A file
+// that holds any stored form is not of such a version, so a clear value in it is left as it
+// is and never matches (it can only have been put there by hand).
 void CUserStore::ProtectClearPasswords()
 {
     bool anyStored = false;
@@ -201,7 +268,8 @@ void CUserStore::ProtectClearPasswords()
             e.password = ProtectPassword(e.password);
             e.previousPassword = ProtectPassword(e.previousPassword);
         }
-    if (!SaveUsers(m_usersFile))
+    // A sealed file is written again at once; a pending one with its seal.
+    if (!m_sealPending && !SaveUsers(m_usersFile))
         qWarning().noquote() << QStringLiteral("The users file %1 could not be rewritten with protected passwords.")
                                     .arg(m_usersFile);
 }
@@ -215,6 +283,7 @@ bool CUserStore::LoadUsers(const QString& path)
     const UsersFile::Decoded decoded = UsersFile::Decode(bytes, Key());
     m_loadSeal = int(UsersFile::CheckSeal(bytes, Key()));
     m_loadDamaged = decoded.damaged;
+    m_loadGeneration = decoded.generation;
     m_users.clear();
     m_removedUsers.clear();
     for (UserEntry e : decoded.entries) {
@@ -234,8 +303,9 @@ bool CUserStore::SaveUsers(const QString& path)
     m_writeError.clear();
     if (path == m_usersFile) {
         // An unreadable or damaged file is kept for a restore, not overwritten with the part
-        // that could be read; a first start writes nothing before a password is set.
-        if (!m_storeError.isEmpty())
+        // that could be read; a first start writes nothing before a password is set, and a
+        // file of an older version nothing before an administrator seals it.
+        if (!m_storeError.isEmpty() || m_sealPending)
             return false;
         if (m_firstStart) {
             const bool anyPassword = std::any_of(m_users.cbegin(), m_users.cend(),
@@ -263,7 +333,7 @@ bool CUserStore::SaveUsers(const QString& path)
     return WriteUsersFile(path);
 }
 
-bool CUserStore::ReadVerifiedUsersFile(QList<UserEntry>* entries) const
+bool CUserStore::ReadVerifiedUsersFile(QList<UserEntry>* entries, quint64* generation) const
 {
     QFile file(m_usersFile);
     if (!file.open(QIODevice::ReadOnly))
@@ -271,18 +341,40 @@ bool CUserStore::ReadVerifiedUsersFile(QList<UserEntry>* entries) const
     const QByteArray bytes = file.readAll();
     const UsersFile::Decoded decoded = UsersFile::Decode(bytes, Key());
     *entries = decoded.entries;
-    return UsersFile::CheckSeal(bytes, Key()) == UsersFile::Seal::Valid && !decoded.damaged;
+    if (generation)
+        *generation = decoded.generation;
+    return UsersFile::CheckSeal(bytes, Key()) == UsersFile::Seal::Valid && !decoded.damaged
+        && decoded.generation >= KnownGeneration();
 }
 
 // Under the folder's lock.
-bool CUserStore::WriteUsersFile(const QString& path)
+bool CUserStore::WriteUsersFile(const QString& path, const QString& how)
 {
     const QByteArray key = Key();
-    if (key.isEmpty() || !WriteFile(path, UsersFile::EncodeSealed(m_users, m_removedUsers, key)))
+    if (key.isEmpty())
+        return false;
+    // The next generation after every one known here and the one in the folder now, which
+    // another computer may have written since this one read it.
+    quint64 generation = KnownGeneration();
+    if (path == m_usersFile) {
+        QList<UserEntry> current;
+        quint64 inFolder = 0;
+        if (ReadVerifiedUsersFile(&current, &inFolder))
+            generation = std::max(generation, inFolder);
+    }
+    ++generation;
+    const QByteArray bytes = UsersFile::EncodeSealed(m_users, m_removedUsers, key, generation);
+    if (!WriteFile(path, bytes))
         return false;
     if (path == m_usersFile) {
         m_firstStart = false;
+        m_generation = generation;
+        Anchors().SetUsersGeneration(generation);
+        WriteSealMark();
         AnchorFolder();
+        if (!AppendAuditEntry(UsersFileRecord(how, generation, bytes)))
+            qWarning().noquote() << QStringLiteral("The users file's generation %1 could not be recorded in the audit trail.")
+                                        .arg(generation);
     }
     return true;
 }
@@ -371,15 +463,28 @@ int CUserStore::LoginWaitSeconds(const QString& name) const
     QList<UserEntry> stored;
     if (!ReadVerifiedUsersFile(&stored))
         stored = m_users;
-    for (const UserEntry& e : std::as_const(stored))
-        if (e.userName == name && !(e.flags & UserEntry::Removed))
-            return CLoginThrottle::SecondsUntil(CLoginThrottle::NextTry(e.failedLogins, e.lastFailedLogin), CClock::Now());
+    const QDateTime now = CClock::Now();
+    for (const UserEntry& e : std::as_const(stored)) {
+        if (e.userName != name || (e.flags & UserEntry::Removed))
+            continue;
+        // A failure time ahead of this computer's clock (another computer's clock is ahead)
+        // counts from when it was first seen here: the pause then ends as the rule says,
+        // rather than when this clock reaches that time.
+        QDateTime last = e.lastFailedLogin;
+        if (last.isValid() && last > now) {
+            const auto seen = m_futureFailures.constFind(name);
+            if (seen == m_futureFailures.cend() || seen->first != last)
+                m_futureFailures.insert(name, { last, now });
+            last = m_futureFailures.value(name).second;
+        }
+        return CLoginThrottle::WaitSeconds(e.failedLogins, last, now);
+    }
     return 0;
 }
 
 void CUserStore::RecordLoginResult(const QString& name, bool success)
 {
-    if (!m_storeError.isEmpty() || m_firstStart || m_currentUser >= 0)
+    if (!m_storeError.isEmpty() || m_firstStart || m_sealPending || m_currentUser >= 0)
         return;
     const auto lock = LockFolder();
     if (!lock)
@@ -397,6 +502,11 @@ void CUserStore::RecordLoginResult(const QString& name, bool success)
     entry->lastFailedLogin = success ? QDateTime() : CClock::Now();
     if (!WriteUsersFile(m_usersFile))
         qWarning().noquote() << QStringLiteral("The users file %1 could not be written.").arg(m_usersFile);
+}
+
+QString CUserStore::LoginFailedText(const QString& typedName) const
+{
+    return UserAdminRules::LoginFailedText(typedName, FindUserByName(typedName) != -1);
 }
 
 bool CUserStore::PasswordChangeDue(int index) const
@@ -538,7 +648,9 @@ QString CUserStore::GetCurrentUserInitials() const
 
 bool CUserStore::SetCurrentUser(int index)
 {
-    if (index >= 0 && index < m_users.size() && !m_users[index].password.isEmpty()) {
+    // While a users file of an older version awaits its seal, only an administrator works.
+    if (index >= 0 && index < m_users.size() && !m_users[index].password.isEmpty()
+        && (!m_sealPending || (m_users[index].flags & UserEntry::Administrator))) {
         m_currentUser = index;
         m_currentUserName = m_users[index].userName;
         return true;
@@ -577,16 +689,61 @@ std::unique_ptr<QLockFile> CUserStore::LockFolder() const
     return lock;
 }
 
-// Written whole to a temporary file and renamed, so a reader on another machine never sees
-// half a file and a failed write leaves the old one.
-bool CUserStore::WriteFile(const QString& path, const QByteArray& bytes) const
-{
-    m_writeError.clear();
-    return CFileWriter::Replace(path, bytes, &m_writeError, m_shared ? QFileDevice::Permissions() : OwnerOnlyFile);
-}
-
-void CUserStore::RestrictFile(const QString& path) const
+QFileDevice::Permissions CUserStore::FilePermissions() const
 {
     if (!m_shared)
-        QFile::setPermissions(path, OwnerOnlyFile);
+        return OwnerOnlyFile;
+    // In a shared folder the other computers' accounts may reach the files through the
+    // folder's group; nobody else ever does.
+    const QFileDevice::Permissions folder = QFileInfo(m_dir).permissions();
+    return folder.testFlag(QFileDevice::WriteGroup)
+        ? OwnerOnlyFile | QFileDevice::ReadGroup | QFileDevice::WriteGroup
+        : OwnerOnlyFile;
+}
+
+bool CUserStore::WriteFile(const QString& path, const QByteArray& bytes) const
+{
+    return WriteFile(path, bytes, FilePermissions());
+}
+
+// Written whole to a stage file and renamed, so a reader on another machine never sees half a
+// file and a failed write leaves the old one; the stage takes its permissions before the first
+// byte.
+bool CUserStore::WriteFile(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions) const
+{
+    m_writeError.clear();
+    return CFileWriter::Replace(path, bytes, &m_writeError, permissions);
+}
+
+bool CUserStore::AppendToFile(const QString& path, const QByteArray& bytes) const
+{
+    m_writeError.clear();
+    const bool created = !QFileInfo::exists(path);
+    if (created) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, FilePermissions())) {
+            m_writeError = file.errorString();
+            return false;
+        }
+    } else {
+        RestrictFile(path);
+    }
+    if (CFileWriter::Append(path, bytes, &m_writeError))
+        return true;
+    // A file made for this append goes again: the folder stays as it was.
+    if (created)
+        QFile::remove(path);
+    return false;
+}
+
+// A file of an older version may still grant more.
+void CUserStore::RestrictFile(const QString& path) const
+{
+    const QFileDevice::Permissions wanted = FilePermissions();
+    const QFileDevice::Permissions now = QFileInfo(path).permissions()
+        & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+           | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+           | QFileDevice::ExeOther);
+    if ((now & ~wanted) != 0)
+        QFile::setPermissions(path, now & wanted);
 }

@@ -5,26 +5,32 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QFileDevice>
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
 struct AppSettings;
+class CUserAdminAnchors;
 class QLockFile;
 
 // The widget-free half of the user administration: the users file, logins, the password rule,
 // rights, the automatic-logout countdown, the daily audit trail and backup and restore. It
 // needs no window, so tests give it a folder of their own and pin the clock (CClock).
 //
-// The folder holds the users file ".ua.bin", one audit file per day with its chain file, and
-// a lock file that every users-file write and audit append holds, since several machines may
-// share the folder. The users file is sealed and the chains are linked under one key, the
-// user-administration key; anchors kept outside the folder (CUserAdminAnchors) tell an
-// edited or shortened folder from one of an older version.
+// The folder holds the users file ".ua.bin", one audit file per day with its chain file, the
+// seal mark ".ua.seal", and a lock file that every users-file write and audit append holds,
+// since several machines may share the folder. The users file is sealed and the chains are
+// linked under one key, the user-administration key. The folder proves itself sealed to every
+// computer with the key (its seal mark, a chained day or a users-file record of the audit
+// trail); anchors kept outside the folder (CUserAdminAnchors) add what this computer has seen.
+// Each write of the users file carries the next generation and is recorded in the audit trail
+// with it, so that an older copy put back is refused.
 class CUserStore : public QObject
 {
     Q_OBJECT
@@ -41,6 +47,9 @@ public:
     // until its password is set.
     void OpenFolder(const QString& dir, bool shared);
     static QString LocalFolder();
+    // The secret store that keeps this computer's anchors of the folder; empty: the settings
+    // store's. Tests give each store object playing a computer its own. Set before opening.
+    void SetAnchorStore(const QString& folder) { m_anchorStore = folder; }
     // Why a folder cannot hold the user administration (no folder given, not found, cannot be
     // written); empty when it can.
     static QString FolderProblem(const QString& dir);
@@ -51,6 +60,23 @@ public:
     QString StoreError() const { return m_storeError; }
     // True from a first start until the users file is first written.
     bool IsFirstStart() const { return m_firstStart; }
+    // True when StoreError comes from the users file (missing, unreadable, damaged, changed
+    // outside the program, older than known): a restore from a backup mends it, and an
+    // administrator of the backup may make it at the login.
+    bool RestoreOffered() const { return m_restoreOffered; }
+
+    // A users file of an older version, without authentication code, in a folder that holds
+    // nothing sealed: only an administrator may log in, and sealing it is that administrator's
+    // explicit act, never a side effect of opening it. Until then nothing writes the file.
+    bool SealPending() const { return m_sealPending; }
+    // What the login dialog says while the seal is pending.
+    QString SealNotice() const;
+    // Seals the pending users file (stored forms for clear passwords, the first generation, the
+    // folder's seal mark) and records it in the audit trail; byAdministrator is the index of
+    // the administrator who decided it.
+    bool SealOlderUsersFile(int byAdministrator);
+    // The generation of the users file as last read or written; 0 for a file without one.
+    quint64 UsersGeneration() const { return m_generation; }
 
     bool LoadUsers(const QString& path);
     bool SaveUsers(const QString& path);
@@ -67,6 +93,9 @@ public:
     // Counts a failed login of an existing user, or ends the count after a successful one, in
     // the users file (read again first, so that other machines' changes are kept).
     void RecordLoginResult(const QString& name, bool success);
+    // The audit text of a failed login: the name only when such a user exists, so that a
+    // password typed into the name field is never stored.
+    QString LoginFailedText(const QString& typedName) const;
     // True when the user must set a new password before the login completes: none is set,
     // or its renewal date has come.
     bool PasswordChangeDue(int index) const;
@@ -102,10 +131,26 @@ public:
     // false (with a warning) when it could not be written, and then neither file changed.
     bool AddAuditTrail(const QString& text);
     QString ReadAuditTrail(const QDate& day) const;
-    // The day's file against its chain and this computer's anchor of the day. A day without
-    // chain file is an older, unprotected one only before the folder's chained days begin;
-    // a day file gone while its anchor remains is broken.
+    // The day's file against its chain, this computer's anchor of the day and what the next
+    // chained day recorded of it. A day without chain file is an older, unprotected one only
+    // before the folder's chained days begin; a day file gone while its anchor or a later day
+    // names it is broken.
     AuditChain::Result VerifyAuditTrail(const QDate& day) const;
+
+    // The check over all days of the folder.
+    struct TrailCheck
+    {
+        QList<QDate> broken;      // a day whose file or chain fails, or that is shorter than
+                                  // a later day or this computer recorded
+        QList<QDate> missing;     // a day that a later day or this computer names, without file
+        QList<QDate> unprotected; // days of an older version, without chain
+        int days = 0;             // day files found
+        quint64 newestGeneration = 0; // the newest users-file generation the trail records
+        QByteArray newestDigest;      // and the file's SHA-256 it recorded (hex), when it did
+        bool chainedWithoutDayLine = false; // a day chained under the key before day lines
+        bool IsClean() const { return broken.isEmpty() && missing.isEmpty(); }
+    };
+    TrailCheck CheckAuditTrail() const;
     QString AuditFilePath(const QDate& day) const;
     QString AuditChainPath(const QDate& day) const;
     // One entry as it is written. Control characters of the user and the text become visible
@@ -123,6 +168,14 @@ public:
     bool CheckRestoreIntegrity(const QString& folder) const;
     bool Restore(const QString& folder);
     QString RestoreError() const { return m_restoreError; }
+    // After a restore: the days that are still broken or missing (none restored them, or what
+    // came back is shorter than the trail knew), and the days set aside as broken.
+    QList<QDate> RestoreLeftBroken() const { return m_restoreLeftBroken; }
+    QList<QDate> RestoreSetAside() const { return m_restoreSetAside; }
+    // The restore offered at the login while the users file is refused: the name and password
+    // must be those of an active administrator in the backup's users file. The store is opened
+    // again afterwards.
+    bool RestoreAtLogin(const QString& folder, const QString& name, const QString& password);
     // Why the last write of a file of the folder (users file, audit day, backup) failed, in
     // the system's words ("No space left on device"); empty after one that succeeded.
     QString WriteError() const { return m_writeError; }
@@ -144,6 +197,10 @@ public:
 private:
     // The users file's name in the folder, which a backup carries under the same name.
     static inline const QString UsersFileName = QStringLiteral(".ua.bin");
+    static inline const QString SealMarkName = QStringLiteral(".ua.seal");
+
+    // Why the users file is refused; also ends the first start and any pending seal.
+    void RefuseUsersFile(const QString& error);
 
     UserEntry NewEntry(const QString& name) const;
     bool HasRight(quint16 right) const;
@@ -151,17 +208,51 @@ private:
     void ResolveCurrentUser();
     void ProtectClearPasswords();
     std::unique_ptr<QLockFile> LockFolder() const;
+    // Files of the folder are created with these permissions: the owner's alone in a local
+    // folder, group access too in a shared folder that gives its group access, never others'.
+    QFileDevice::Permissions FilePermissions() const;
     bool WriteFile(const QString& path, const QByteArray& bytes) const;
-    bool WriteUsersFile(const QString& path);
-    // The entries of the users file as it is now, when its seal holds under the key.
-    bool ReadVerifiedUsersFile(QList<UserEntry>* entries) const;
+    bool WriteFile(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions) const;
+    // Appends to a file of the folder, made with FilePermissions when it is new.
+    bool AppendToFile(const QString& path, const QByteArray& bytes) const;
+    // Under the folder's lock: writes the users file as the next generation, and in the users
+    // file of the store records it in the audit trail ("Users file <how>: ...").
+    bool WriteUsersFile(const QString& path, const QString& how = QStringLiteral("written"));
+    // The entries of the users file as it is now, when its seal holds under the key and it is
+    // not older than the newest generation known.
+    bool ReadVerifiedUsersFile(QList<UserEntry>* entries, quint64* generation = nullptr) const;
     void RestrictFile(const QString& path) const;
+    // Under the folder's lock: appends one entry and its link (AddAuditTrail takes the lock).
+    bool AppendAuditEntry(const QString& text);
+    // The newest users-file generation this computer knows: its own, its anchor's.
+    quint64 KnownGeneration() const;
+    // The day line a new day's chain starts with: the newest earlier day in the folder or, when
+    // this computer anchored a newer one, that one as anchored.
+    AuditChain::DayLink NewDayLink(const QDate& day) const;
+    // Whether the folder proves itself sealed under the key: its seal mark, a chained day of
+    // this version before day lines, or a users-file record of the trail (trail given).
+    bool FolderSealed(const TrailCheck& trail) const;
+    bool HasValidSealMark() const;
+    void WriteSealMark() const;
+    QString UsersFileRestoreHint() const;
+    CUserAdminAnchors Anchors() const;
+    static QByteArray ReadFileBytes(const QString& path, bool* ok = nullptr);
+    // The audit texts that record the users file: written (sealed, restored) as a generation
+    // with the SHA-256 of its bytes, or refused as older than the newest known.
+    static QString UsersFileRecord(const QString& how, quint64 generation, const QByteArray& bytes);
+    static QString UsersFileRefusedRecord(quint64 generation, quint64 known);
+    // One day as the trail check sees it: its files against the key, this computer's anchor
+    // of it and what later days recorded of it (references).
+    AuditChain::Result CheckDay(const QDate& day, const QList<AuditChain::Anchor>& references,
+                                const QDate& chainedSince, QByteArray* dayFile = nullptr,
+                                QByteArray* chain = nullptr) const;
+    // The first day of the folder from which every day must be chained.
+    QDate ChainedSince() const;
     // The user-administration key: "[UserAdmin] key" of the configuration file, else a
     // random key of this user kept in the secret store. Empty when neither can be had.
     QByteArray Key() const;
     // Anchors the folder once something sealed or chained is in it.
     void AnchorFolder() const;
-    QDate EarliestChainedDay() const;
     QString UnusableFolderMessage(const QString& problem) const;
     bool ReadVerifiedBackup(const QString& folder, QMap<QString, QByteArray>& counted,
                             QMap<QString, QByteArray>* anchors = nullptr) const;
@@ -171,10 +262,20 @@ private:
     QString m_currentUserName; // the login is held by name, so a removal cannot hand it on
     QString m_storeError;
     QString m_restoreError;
+    QList<QDate> m_restoreLeftBroken;
+    QList<QDate> m_restoreSetAside;
+    QString m_anchorStore;
     mutable QString m_writeError;
     bool m_firstStart = false;
+    bool m_restoreOffered = false;
+    bool m_sealPending = false;
     bool m_shared = false;
     bool m_loadDamaged = false;
     int m_loadSeal = 0; // UsersFile::Seal of the last file loaded
+    quint64 m_loadGeneration = 0;
+    quint64 m_generation = 0;
     mutable QByteArray m_key;
+    mutable QString m_keyProblem; // a configured key that cannot be used, and why
+    // Per user, a failure time found ahead of this clock and when it was first seen here.
+    mutable QMap<QString, QPair<QDateTime, QDateTime>> m_futureFailures;
 };

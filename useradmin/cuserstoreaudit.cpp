@@ -3,6 +3,7 @@
 #include "app/settings/cappconfig.h"
 #include "app/cclock.h"
 #include "app/settings/cfile.h"
+#include "useradmin/auditdays.h"
 #include "useradmin/useradminanchors.h"
 #include "platform/csecretstore.h"
 
@@ -14,9 +15,10 @@
 
 namespace {
 
-const QString AuditPrefix = QStringLiteral("/.PemtoManagerAudit-");
 const QString AuditKeyName = QStringLiteral("userAdminAuditKey");
 constexpr int AuditKeySize = 32;
+// A configured key shorter than this many bytes (128 bits) is refused.
+constexpr int MinimumKeySize = 16;
 
 bool NeedsEscape(QChar c)
 {
@@ -48,25 +50,16 @@ QString Escape(const QString& text, bool keepLineFeeds)
     return out;
 }
 
-QByteArray ReadAll(const QString& path, bool* ok = nullptr)
-{
-    QFile file(path);
-    const bool opened = file.open(QIODevice::ReadOnly);
-    if (ok)
-        *ok = opened;
-    return opened ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 QString CUserStore::AuditFilePath(const QDate& day) const
 {
-    return m_dir + AuditPrefix + day.toString(QStringLiteral("yyMMdd")) + QStringLiteral(".txt");
+    return m_dir + QLatin1Char('/') + AuditDays::DayFileName(day);
 }
 
 QString CUserStore::AuditChainPath(const QDate& day) const
 {
-    return m_dir + AuditPrefix + day.toString(QStringLiteral("yyMMdd")) + QStringLiteral(".chain");
+    return m_dir + QLatin1Char('/') + AuditDays::ChainFileName(day);
 }
 
 QString CUserStore::AuditEntry(const QDateTime& when, const QString& user, const QString& text)
@@ -77,14 +70,24 @@ QString CUserStore::AuditEntry(const QDateTime& when, const QString& user, const
 
 // The configured key, so that machines sharing a folder verify each other's entries; else a
 // random key of this user, kept protected. A key that could not be kept would seal files that
-// no later run could open, so there is none then.
+// no later run could open, so there is none then; neither is there one when the configured
+// one is too short to protect anything, or no hexadecimal number.
 QByteArray CUserStore::Key() const
 {
     if (!m_key.isEmpty())
         return m_key;
-    m_key = CAppConfig::UserAdminKey();
-    if (!m_key.isEmpty())
+    bool configured = false;
+    m_key = CAppConfig::UserAdminKey(&configured);
+    if (configured) {
+        if (m_key.size() >= MinimumKeySize)
+            return m_key;
+        m_key.clear();
+        m_keyProblem = tr("The user administration key (\"[UserAdmin] key\" in %1) must be a hexadecimal number of at "
+                          "least 32 digits (128 bits). Logins are refused until every computer that shares the folder "
+                          "holds such a key.")
+                           .arg(QDir::toNativeSeparators(CAppConfig::FilePath()));
         return m_key;
+    }
     m_key = QByteArray::fromHex(CSecretStore::Load(AuditKeyName).toLatin1());
     if (m_key.size() == AuditKeySize)
         return m_key;
@@ -103,43 +106,47 @@ QByteArray CUserStore::Key() const
 
 bool CUserStore::AddAuditTrail(const QString& text)
 {
+    const auto lock = LockFolder();
+    if (!lock || !AppendAuditEntry(text)) {
+        qWarning().noquote() << QStringLiteral("An audit entry could not be written to %1.").arg(AuditFilePath(CClock::Today()));
+        return false;
+    }
+    return true;
+}
+
+// Under the folder's lock.
+bool CUserStore::AppendAuditEntry(const QString& text)
+{
     const QDateTime now = CClock::Now();
     const QDate day = now.date();
     const UserEntry* user = CurrentEntry();
-    const QString entry = AuditEntry(now, user ? user->firstName + QLatin1Char(' ') + user->lastName : QString(), text);
+    const QByteArray bytes = AuditEntry(now, user ? user->firstName + QLatin1Char(' ') + user->lastName : QString(), text).toUtf8();
     const QString path = AuditFilePath(day);
     const QString chainPath = AuditChainPath(day);
-
-    const auto fail = [&path]() {
-        qWarning().noquote() << QStringLiteral("An audit entry could not be written to %1.").arg(path);
-        return false;
-    };
     m_writeError.clear();
     const QByteArray key = Key();
-    const auto lock = LockFolder();
-    if (!lock || key.isEmpty())
-        return fail();
+    if (key.isEmpty() || m_dir.isEmpty())
+        return false;
     const bool existed = QFileInfo(path).isFile();
     const qint64 offset = existed ? QFileInfo(path).size() : 0;
-    if (!CFile::AppendTextToFile(path, entry, &m_writeError))
-        return fail();
-    const QByteArray bytes = entry.toUtf8();
-    const QByteArray chain = ReadAll(chainPath);
-    const QByteArray link = AuditChain::Link(key, AuditChain::LastLink(chain, day), bytes);
-    if (!CFile::AppendTextToFile(chainPath, QString::fromLatin1(AuditChain::Line(offset, bytes.size(), link)), &m_writeError)) {
+    const QByteArray chain = ReadFileBytes(chainPath);
+    // A new day's chain starts with its link to the day before.
+    const QByteArray dayLine = chain.isEmpty() && offset == 0 ? AuditChain::DayLine(key, day, NewDayLink(day)) : QByteArray();
+    const QByteArray link = AuditChain::Link(key, AuditChain::LastLink(chain.isEmpty() ? dayLine : chain, day), bytes);
+    if (!AppendToFile(path, bytes))
+        return false;
+    if (!AppendToFile(chainPath, dayLine + AuditChain::Line(offset, bytes.size(), link))) {
         // An entry without its link would read as tampered with; take it back.
         if (existed)
             QFile::resize(path, offset);
         else
             QFile::remove(path);
-        return fail();
+        return false;
     }
-    RestrictFile(path);
-    RestrictFile(chainPath);
     AnchorFolder();
     // The anchor moves on only over a chain that still holds it: entries cut before this one
     // stay evident, however well the new one is linked.
-    CUserAdminAnchors anchors(m_dir);
+    CUserAdminAnchors anchors = Anchors();
     if (AuditChain::Holds(chain, anchors.Day(day))
         && !anchors.SetDay(day, { AuditChain::LineCount(chain) + 1, link }))
         qWarning().noquote() << QStringLiteral("The audit trail of %1 could not be anchored.").arg(path);
@@ -148,32 +155,5 @@ bool CUserStore::AddAuditTrail(const QString& text)
 
 QString CUserStore::ReadAuditTrail(const QDate& day) const
 {
-    return QString::fromUtf8(ReadAll(AuditFilePath(day)));
-}
-
-AuditChain::Result CUserStore::VerifyAuditTrail(const QDate& day) const
-{
-    const CUserAdminAnchors anchors(m_dir);
-    const AuditChain::Anchor anchor = anchors.Day(day);
-    const auto broken = [] {
-        AuditChain::Result result;
-        result.state = AuditChain::Result::Broken;
-        result.firstBroken = 0;
-        return result;
-    };
-    bool dayRead = false;
-    bool chainRead = false;
-    const QByteArray dayFile = ReadAll(AuditFilePath(day), &dayRead);
-    const QByteArray chain = ReadAll(AuditChainPath(day), &chainRead);
-    if (!dayRead)
-        return anchor.IsSet() ? broken() : AuditChain::Result();
-    if (!chainRead) {
-        const QDate since = anchors.ChainedSince();
-        if (anchor.IsSet() || (since.isValid() && day >= since))
-            return broken();
-        AuditChain::Result result;
-        result.state = AuditChain::Result::Unprotected;
-        return result;
-    }
-    return AuditChain::Verify(Key(), day, dayFile, chain, anchor);
+    return QString::fromUtf8(ReadFileBytes(AuditFilePath(day)));
 }

@@ -2,7 +2,9 @@
 
 #include "app/cfilenamesanitizer.h"
 
+#include "app/cclock.h"
 #include "useradmin/auditchain.h"
+#include "useradmin/auditdays.h"
 #include "useradmin/useradminanchors.h"
 #include "useradmin/usersfile.h"
 #include "platform/cfilewriter.h"
@@ -30,20 +32,9 @@ const QByteArray MacPrefix = QByteArrayLiteral("hmac-sha256 ");
 const QByteArray SincePrefix = QByteArrayLiteral("since ");
 const QByteArray AnchorPrefix = QByteArrayLiteral("anchor ");
 const QString DayFormat = QStringLiteral("yyMMdd");
-// A file of a private (not shared) folder is the user's alone.
-constexpr QFileDevice::Permissions OwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
-// The day of an audit day or chain file's name ("...Audit-yyMMdd.txt"); null for other names.
-QDate AuditDay(const QString& name, QString* suffix = nullptr)
-{
-    static const QRegularExpression Name(QStringLiteral("^\\.?PemtoManagerAudit-(\\d{6})\\.(txt|chain)$"));
-    const QRegularExpressionMatch match = Name.match(name);
-    if (!match.hasMatch())
-        return {};
-    if (suffix)
-        *suffix = match.captured(2);
-    return QDate::fromString(match.captured(1), DayFormat).addYears(100);
-}
+// Backups leave the folder: whatever the folder grants, their files are their owner's alone.
+constexpr QFileDevice::Permissions BackupFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 QFileInfoList FilesOf(const QString& folder)
 {
@@ -128,7 +119,7 @@ bool CUserStore::Backup(const QString& folder)
     // leaves the earlier one as it was.
     std::vector<std::unique_ptr<CFileWriter::Staged>> staged;
     const auto stage = [&](const QString& path, const QByteArray& bytes) {
-        staged.push_back(std::make_unique<CFileWriter::Staged>(path, m_shared ? QFileDevice::Permissions() : OwnerOnlyFile));
+        staged.push_back(std::make_unique<CFileWriter::Staged>(path, BackupFile));
         CFileWriter::Staged& copy = *staged.back();
         if (copy.Write(bytes) && copy.Finish())
             return true;
@@ -172,9 +163,9 @@ bool CUserStore::Backup(const QString& folder)
             total += quint32(Checksum(bytes));
             list += Sha256Hex(bytes) + "  " + name.toUtf8() + '\n';
         }
-        QString suffix;
-        const QDate day = AuditDay(name, &suffix);
-        if (day.isValid() && suffix == QLatin1String("chain")) {
+        bool chain = false;
+        const QDate day = AuditDays::DayOf(name, &chain);
+        if (day.isValid() && chain) {
             const AuditChain::Anchor anchor = anchors.Day(day);
             if (anchor.IsSet())
                 list += AnchorPrefix + day.toString(DayFormat).toLatin1() + ' ' + AuditChain::AnchorText(anchor) + '\n';
@@ -310,6 +301,8 @@ bool CUserStore::VerifyRestoredDays(const QMap<QString, QByteArray>& counted, co
 bool CUserStore::Restore(const QString& folder)
 {
     m_restoreError.clear();
+    m_restoreLeftBroken.clear();
+    m_restoreSetAside.clear();
     const auto lock = LockFolder();
     if (!lock)
         return false;
@@ -320,25 +313,13 @@ bool CUserStore::Restore(const QString& folder)
         m_restoreError = tr("The backup does not pass its integrity check. Nothing was restored.");
         return false;
     }
+    const TrailCheck before = CheckAuditTrail();
 
-    struct Staged
-    {
-        QString temp;
-        QString target;
-    };
-    QList<Staged> staged;
-    QStringList placed;
-    const auto undo = [&staged, &placed]() {
-        for (const Staged& s : staged)
-            QFile::remove(s.temp);
-        for (const QString& path : placed)
-            QFile::remove(path);
-        return false;
-    };
-
-    // Audit files are never replaced: a day comes back only where the folder has none.
+    // A day comes back where the folder has none, or has it broken; an intact day of the
+    // folder is kept, since it may have grown after the backup.
     QStringList days;
     QMap<QString, QString> targets; // backup name -> restore path
+    QList<QDate> setAside;
     QByteArray users;
     bool hasUsers = false;
     for (auto it = counted.cbegin(); it != counted.cend(); ++it) {
@@ -350,13 +331,15 @@ bool CUserStore::Restore(const QString& folder)
             hasUsers = true;
             continue;
         }
-        const QDate day = AuditDay(name);
+        const QDate day = AuditDays::DayOf(name);
         if (!day.isValid())
             continue;
-        const QString dayText = day.toString(DayFormat);
-        const QString base = m_dir + QStringLiteral("/.PemtoManagerAudit-") + dayText;
-        if (Present(base + QStringLiteral(".txt")) || Present(base + QStringLiteral(".chain")))
+        const bool present = Present(AuditFilePath(day)) || Present(AuditChainPath(day));
+        if (present && !before.broken.contains(day))
             continue;
+        if (present && !setAside.contains(day))
+            setAside.append(day);
+        const QString dayText = day.toString(DayFormat);
         if (!days.contains(dayText))
             days.append(dayText);
         targets.insert(it.key(), target);
@@ -364,7 +347,9 @@ bool CUserStore::Restore(const QString& folder)
     if (!VerifyRestoredDays(counted, backupAnchors, days))
         return false;
 
-    // A users file of an older version comes back sealed: the backup's keyed list vouches for it.
+    // The users file comes back as the next generation, so that every computer takes it
+    // again, and sealed: the backup's keyed list vouches for one of an older version too.
+    quint64 generation = 0;
     if (hasUsers) {
         const UsersFile::Seal seal = UsersFile::CheckSeal(users, Key());
         const UsersFile::Decoded decoded = UsersFile::Decode(users, Key());
@@ -372,10 +357,30 @@ bool CUserStore::Restore(const QString& folder)
             m_restoreError = tr("The users file in the backup does not verify. Nothing was restored.");
             return false;
         }
-        if (seal == UsersFile::Seal::None)
-            users = UsersFile::EncodeEntries(decoded.entries, Key());
+        QList<UserEntry> current;
+        quint64 inFolder = 0;
+        ReadVerifiedUsersFile(&current, &inFolder);
+        generation = std::max({ KnownGeneration(), before.newestGeneration, inFolder }) + 1;
+        users = UsersFile::EncodeEntries(decoded.entries, Key(), generation);
     }
 
+    struct Move
+    {
+        QString from;
+        QString to;
+    };
+    QList<Move> staged;  // temporary file -> target
+    QList<Move> asides;  // broken file -> its name aside
+    QStringList placed;
+    const auto undo = [&staged, &placed, &asides]() {
+        for (const Move& m : staged)
+            QFile::remove(m.from);
+        for (const QString& path : placed)
+            QFile::remove(path);
+        for (const Move& m : asides)
+            QFile::rename(m.to, m.from);
+        return false;
+    };
     // A write that fails says why; what was placed is taken back.
     const auto writeFailed = [&](const QString& reason) {
         m_restoreError = tr("The backup could not be restored: %1. Nothing was restored.").arg(reason);
@@ -391,24 +396,36 @@ bool CUserStore::Restore(const QString& folder)
 
     std::optional<CFileWriter::Staged> usersFile;
     if (hasUsers) {
-        usersFile.emplace(m_usersFile, m_shared ? QFileDevice::Permissions() : OwnerOnlyFile);
+        usersFile.emplace(m_usersFile, FilePermissions());
         if (!usersFile->Write(users))
             return writeFailed(usersFile->ErrorString());
     }
+    // A broken day is kept beside, under a name that says so and that no day reads.
+    const QString stamp = CClock::Now().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    for (const QDate& day : std::as_const(setAside))
+        for (const QString& path : { AuditFilePath(day), AuditChainPath(day) }) {
+            if (!Present(path))
+                continue;
+            const QString aside = path + QStringLiteral(".broken-") + stamp;
+            if (!QFile::rename(path, aside))
+                return undo();
+            asides.append({ path, aside });
+        }
     while (!staged.isEmpty()) {
-        const Staged s = staged.first();
-        if (!QFile::rename(s.temp, s.target)) // refuses to replace an existing file
+        const Move m = staged.first();
+        if (!QFile::rename(m.from, m.to)) // refuses to replace an existing file
             return undo();
         staged.removeFirst();
-        placed.append(s.target);
+        placed.append(m.to);
     }
     // The users file goes in last, in one rename.
     if (usersFile && !usersFile->Commit())
         return writeFailed(usersFile->ErrorString());
+    m_restoreSetAside = setAside;
 
     // The days brought back are anchored here as they verified.
-    CUserAdminAnchors anchors(m_dir);
-    for (const QString& dayText : days) {
+    CUserAdminAnchors anchors = Anchors();
+    for (const QString& dayText : std::as_const(days)) {
         const QString chainName = QStringLiteral("PemtoManagerAudit-") + dayText + QStringLiteral(".chain");
         if (!counted.contains(chainName))
             continue;
@@ -417,6 +434,53 @@ bool CUserStore::Restore(const QString& folder)
         anchors.Anchor(day);
         anchors.SetDay(day, { AuditChain::LineCount(chain), AuditChain::LastLink(chain, day) });
     }
+    if (hasUsers) {
+        anchors.SetUsersGeneration(generation);
+        if (!AppendAuditEntry(UsersFileRecord(QStringLiteral("restored"), generation, users)))
+            qWarning().noquote() << QStringLiteral("The restored users file's generation %1 could not be recorded.")
+                                        .arg(generation);
+    }
     AnchorFolder();
+
+    // What the restore did not mend is said, never passed over.
+    const TrailCheck after = CheckAuditTrail();
+    m_restoreLeftBroken = after.broken + after.missing;
+    std::sort(m_restoreLeftBroken.begin(), m_restoreLeftBroken.end());
+    return true;
+}
+
+bool CUserStore::RestoreAtLogin(const QString& folder, const QString& name, const QString& password)
+{
+    m_restoreError.clear();
+    if (!m_restoreOffered)
+        return false;
+    QMap<QString, QByteArray> counted;
+    if (!ReadVerifiedBackup(folder, counted)) {
+        m_restoreError = tr("The backup does not pass its integrity check. Nothing was restored.");
+        return false;
+    }
+    const QByteArray users = counted.value(BackupName(UsersFileName));
+    const UsersFile::Decoded decoded = UsersFile::Decode(users, Key());
+    const QDateTime now = CClock::Now();
+    const bool administrator = !password.isEmpty() && !decoded.damaged
+        && UsersFile::CheckSeal(users, Key()) != UsersFile::Seal::Invalid
+        && std::any_of(decoded.entries.cbegin(), decoded.entries.cend(), [&](const UserEntry& e) {
+               return e.userName == name && (e.flags & UserEntry::Administrator) && (e.flags & UserEntry::Active)
+                   && !(e.flags & UserEntry::Removed) && now < e.expiry && CheckPassword(password, e.password);
+           });
+    if (!administrator) {
+        m_restoreError = tr("The name and password are not those of an administrator in the backup. Nothing was "
+                            "restored.");
+        return false;
+    }
+    if (!Restore(folder))
+        return false;
+    const QString error = m_restoreError;
+    const QList<QDate> leftBroken = m_restoreLeftBroken;
+    const QList<QDate> setAside = m_restoreSetAside;
+    OpenFolder(m_dir, m_shared);
+    m_restoreError = error;
+    m_restoreLeftBroken = leftBroken;
+    m_restoreSetAside = setAside;
     return true;
 }

@@ -6,13 +6,18 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 const QString SinceFormat = QStringLiteral("yyyyMMdd");
-}
+const QString SinceName = QStringLiteral("since");
+const QString GenerationName = QStringLiteral("generation");
+} // namespace
 
 // One name per folder, from its absolute path: a folder reached under two paths (a share
 // mounted at two places) has two sets of anchors.
-CUserAdminAnchors::CUserAdminAnchors(const QString& folder)
+CUserAdminAnchors::CUserAdminAnchors(const QString& folder, const QString& storeFolder)
+    : m_store(storeFolder)
 {
     const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     const QByteArray id = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(24);
@@ -26,7 +31,7 @@ bool CUserAdminAnchors::IsAnchored() const
 
 QDate CUserAdminAnchors::ChainedSince() const
 {
-    return QDate::fromString(CSecretStore::Load(m_prefix + QStringLiteral("since")), SinceFormat);
+    return QDate::fromString(CSecretStore::Load(m_prefix + SinceName, m_store), SinceFormat);
 }
 
 bool CUserAdminAnchors::Anchor(const QDate& since)
@@ -34,15 +39,40 @@ bool CUserAdminAnchors::Anchor(const QDate& since)
     const QDate known = ChainedSince();
     if (!since.isValid() || (known.isValid() && known <= since))
         return known.isValid();
-    return CSecretStore::Store(m_prefix + QStringLiteral("since"), since.toString(SinceFormat));
+    return CSecretStore::Store(m_prefix + SinceName, since.toString(SinceFormat), nullptr, m_store);
 }
 
 AuditChain::Anchor CUserAdminAnchors::Day(const QDate& day) const
 {
-    return AuditChain::ParseAnchor(CSecretStore::Load(m_prefix + day.toString(SinceFormat)).toLatin1());
+    return AuditChain::ParseAnchor(CSecretStore::Load(m_prefix + day.toString(SinceFormat), m_store).toLatin1());
 }
 
 bool CUserAdminAnchors::SetDay(const QDate& day, const AuditChain::Anchor& anchor)
 {
-    return CSecretStore::Store(m_prefix + day.toString(SinceFormat), QString::fromLatin1(AuditChain::AnchorText(anchor)));
+    return CSecretStore::Store(m_prefix + day.toString(SinceFormat), QString::fromLatin1(AuditChain::AnchorText(anchor)),
+                               nullptr, m_store);
+}
+
+QList<QDate> CUserAdminAnchors::Days() const
+{
+    QList<QDate> days;
+    for (const QString& name : CSecretStore::Names(m_prefix, m_store)) {
+        const QDate day = QDate::fromString(name.mid(m_prefix.size()), SinceFormat);
+        if (day.isValid())
+            days.append(day);
+    }
+    std::sort(days.begin(), days.end());
+    return days;
+}
+
+quint64 CUserAdminAnchors::UsersGeneration() const
+{
+    return CSecretStore::Load(m_prefix + GenerationName, m_store).toULongLong();
+}
+
+bool CUserAdminAnchors::SetUsersGeneration(quint64 generation)
+{
+    if (generation <= UsersGeneration())
+        return true;
+    return CSecretStore::Store(m_prefix + GenerationName, QString::number(generation), nullptr, m_store);
 }

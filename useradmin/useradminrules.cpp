@@ -169,9 +169,9 @@ QString RemoveText(const UserEntry& entry, bool removedEntry)
     return (removedEntry ? QStringLiteral("Remove diabled user: ") : QStringLiteral("Remove user: ")) + entry.userName;
 }
 
-QString LoginFailedText(const QString& typedName)
+QString LoginFailedText(const QString& typedName, bool userExists)
 {
-    return QStringLiteral("Login failed: ") + typedName;
+    return QStringLiteral("Login failed: ") + (userExists ? typedName : QStringLiteral("unknown user"));
 }
 
 QString MessageText(const QString& message)
@@ -182,6 +182,24 @@ QString MessageText(const QString& message)
 QString ExpiryText(const QDateTime& expiry)
 {
     return expiry.toString(QStringLiteral("hh:mm dd/MM/yyyy"));
+}
+
+QString DayList(const QList<QDate>& days)
+{
+    QStringList texts;
+    for (const QDate& day : days)
+        texts << day.toString(QStringLiteral("dd/MM/yyyy"));
+    return texts.join(QStringLiteral(", "));
+}
+
+QString TrailCheckText(int days, const QList<QDate>& broken, const QList<QDate>& missing)
+{
+    if (broken.isEmpty() && missing.isEmpty())
+        return Texts::tr("Audit trail of all days (%1): intact.").arg(days);
+    const QString none = QStringLiteral("-");
+    return Texts::tr("Audit trail of all days (%1): broken days: %2; missing days: %3. Restore them from a backup "
+                     "(User / Admin Restore).")
+        .arg(QString::number(days), broken.isEmpty() ? none : DayList(broken), missing.isEmpty() ? none : DayList(missing));
 }
 
 } // namespace UserAdminRules
@@ -201,6 +219,12 @@ int CLoginThrottle::SecondsUntil(const QDateTime& nextTry, const QDateTime& now)
     return int((now.msecsTo(nextTry) + 999) / 1000);
 }
 
+int CLoginThrottle::WaitSeconds(int failures, const QDateTime& lastFailure, const QDateTime& now)
+{
+    const QDateTime last = lastFailure.isValid() && lastFailure > now ? now : lastFailure;
+    return std::min(SecondsUntil(NextTry(failures, last), now), MaxWaitSeconds);
+}
+
 void CLoginThrottle::RecordFailure(const QDateTime& now)
 {
     ++m_failures;
@@ -215,5 +239,6 @@ void CLoginThrottle::RecordSuccess()
 
 int CLoginThrottle::SecondsToWait(const QDateTime& now) const
 {
-    return SecondsUntil(m_nextTry, now);
+    // A clock set back since the last failure does not make the pause longer.
+    return std::min(SecondsUntil(m_nextTry, now), MaxWaitSeconds);
 }

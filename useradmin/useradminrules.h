@@ -74,10 +74,18 @@ QString DurationChangeText(const QString& user, int days);
 QString EmployeeNumberChangeText(const QString& oldNumber, int newNumber);
 QString TimeOutChangeText(int minutes);
 QString RemoveText(const UserEntry& entry, bool removedEntry);
-QString LoginFailedText(const QString& typedName);
+// The name of a failed login only when such a user exists: what was typed into the name field
+// may be a password.
+QString LoginFailedText(const QString& typedName, bool userExists);
 QString MessageText(const QString& message);
 // The expiry as the page and its audit texts show it.
 QString ExpiryText(const QDateTime& expiry);
+
+// Days as the page lists them: "dd/MM/yyyy", separated by commas.
+QString DayList(const QList<QDate>& days);
+// The check over all days of the audit trail as the User / Admin page and the administrator's
+// login show it.
+QString TrailCheckText(int days, const QList<QDate>& broken, const QList<QDate>& missing);
 
 } // namespace UserAdminRules
 
@@ -97,6 +105,10 @@ public:
     static QDateTime NextTry(int failures, const QDateTime& lastFailure);
     // Whole seconds from now until nextTry; 0 when it has come or is null.
     static int SecondsUntil(const QDateTime& nextTry, const QDateTime& now);
+    // Whole seconds to wait now after that many failures, the last at lastFailure. A failure
+    // time ahead of now (written by a computer whose clock is ahead) counts as now, and no
+    // wait is longer than MaxWaitSeconds from now.
+    static int WaitSeconds(int failures, const QDateTime& lastFailure, const QDateTime& now);
 
     void RecordFailure(const QDateTime& now);
     void RecordSuccess();

@@ -14,6 +14,7 @@
 namespace {
 
 namespace Footer = UsersFile::Footer;
+namespace FooterV1 = UsersFile::FooterWithoutGeneration;
 
 bool IsLeftOutName(const QString& name)
 {
@@ -153,27 +154,49 @@ QByteArray Code(const QByteArray& signedBytes, const QByteArray& key)
     return QMessageAuthenticationCode::hash(signedBytes, key, QCryptographicHash::Sha256);
 }
 
-// Where the footer says the login state and the entries end; false for a file without a
-// footer or with one that cannot be right.
-bool SplitSealed(const QByteArray& bytes, qsizetype* entriesEnd, qsizetype* stateEnd)
+// Where a footer of either layout says the login state and the entries end, and the
+// generation it holds; false for a file without a footer or with one that cannot be right.
+struct Split
 {
-    if (bytes.size() < Footer::Size)
-        return false;
-    const qsizetype footer = bytes.size() - Footer::Size;
-    if (bytes.mid(footer + Footer::Magic, Footer::MagicText.size()) != Footer::MagicText)
-        return false;
-    const quint32 stateSize = qFromBigEndian<quint32>(bytes.constData() + footer + Footer::StateSize);
-    if (stateSize > quint64(footer))
-        return false;
-    *stateEnd = footer;
-    *entriesEnd = footer - qsizetype(stateSize);
-    return true;
+    qsizetype entriesEnd = 0;
+    qsizetype stateEnd = 0;
+    quint64 generation = 0;
+};
+
+bool SplitSealed(const QByteArray& bytes, Split* split)
+{
+    const auto at = [&bytes](int size, int stateSize, int magic, const QByteArray& text, qsizetype* footer) {
+        if (bytes.size() < size)
+            return false;
+        *footer = bytes.size() - size;
+        if (bytes.mid(*footer + magic, text.size()) != text)
+            return false;
+        const quint32 state = qFromBigEndian<quint32>(bytes.constData() + *footer + stateSize);
+        return quint64(state) <= quint64(*footer);
+    };
+    qsizetype footer = 0;
+    if (at(Footer::Size, Footer::StateSize, Footer::Magic, Footer::MagicText, &footer)) {
+        split->generation = qFromBigEndian<quint64>(bytes.constData() + footer + Footer::Generation);
+        split->stateEnd = footer;
+        split->entriesEnd = footer - qsizetype(qFromBigEndian<quint32>(bytes.constData() + footer + Footer::StateSize));
+        return true;
+    }
+    if (at(FooterV1::Size, FooterV1::StateSize, FooterV1::Magic, FooterV1::MagicText, &footer)) {
+        split->generation = 0;
+        split->stateEnd = footer;
+        split->entriesEnd = footer - qsizetype(qFromBigEndian<quint32>(bytes.constData() + footer + FooterV1::StateSize));
+        return true;
+    }
+    return false;
 }
 
+// The code ends the footer in both layouts.
 bool CodeMatches(const QByteArray& bytes, const QByteArray& key)
 {
+    static_assert(Footer::Size - Footer::Code == FooterV1::Size - FooterV1::Code, "codes of one size");
     const qsizetype signedSize = bytes.size() - (Footer::Size - Footer::Code);
-    return !key.isEmpty() && AuditChain::SameMac(bytes.mid(signedSize), Code(bytes.left(signedSize), key));
+    return !key.isEmpty() && signedSize >= 0
+        && AuditChain::SameMac(bytes.mid(signedSize), Code(bytes.left(signedSize), key));
 }
 
 // Reads the header and up to the counted entries; false when the data ended inside an entry or
@@ -205,11 +228,10 @@ bool ReadEntries(const QByteArray& bytes, QList<UserEntry>* entries, bool* whole
 // does not vouch for is therefore one only when the file does not read whole without it; such
 // a file is refused all the same in a folder that has known its file sealed, and anyone able
 // to write it could as well have left the footer out.
-bool Sealed(const QByteArray& bytes, const QByteArray& key, qsizetype* entriesEnd, qsizetype* stateEnd)
+bool Sealed(const QByteArray& bytes, const QByteArray& key, Split* split)
 {
-    qsizetype entries = 0;
-    qsizetype state = 0;
-    if (!SplitSealed(bytes, &entries, &state))
+    Split found;
+    if (!SplitSealed(bytes, &found))
         return false;
     if (!CodeMatches(bytes, key)) {
         QList<UserEntry> unsealed;
@@ -217,8 +239,7 @@ bool Sealed(const QByteArray& bytes, const QByteArray& key, qsizetype* entriesEn
         if (ReadEntries(bytes, &unsealed, &whole) && whole)
             return false;
     }
-    *entriesEnd = entries;
-    *stateEnd = state;
+    *split = found;
     return true;
 }
 
@@ -244,31 +265,32 @@ QByteArray Encode(const QList<UserEntry>& active, const QList<UserEntry>& remove
     return bytes;
 }
 
-QByteArray EncodeSealed(const QList<UserEntry>& active, const QList<UserEntry>& removed, const QByteArray& key)
+QByteArray EncodeSealed(const QList<UserEntry>& active, const QList<UserEntry>& removed, const QByteArray& key,
+                        quint64 generation)
 {
     const QByteArray state = EncodeLoginState(active, removed);
     QByteArray bytes = Encode(active, removed) + state;
     QByteArray footer(Footer::Code, 0);
     qToBigEndian<quint32>(quint32(state.size()), footer.data() + Footer::StateSize);
+    qToBigEndian<quint64>(generation, footer.data() + Footer::Generation);
     footer.replace(Footer::Magic, Footer::MagicText.size(), Footer::MagicText);
     bytes += footer;
     return bytes + Code(bytes, key);
 }
 
-QByteArray EncodeEntries(const QList<UserEntry>& entries, const QByteArray& key)
+QByteArray EncodeEntries(const QList<UserEntry>& entries, const QByteArray& key, quint64 generation)
 {
     QList<UserEntry> active;
     QList<UserEntry> removed;
     for (const UserEntry& e : entries)
         (e.flags & UserEntry::Removed ? removed : active).append(e);
-    return key.isEmpty() ? Encode(active, removed) : EncodeSealed(active, removed, key);
+    return key.isEmpty() ? Encode(active, removed) : EncodeSealed(active, removed, key, generation);
 }
 
 Seal CheckSeal(const QByteArray& bytes, const QByteArray& key)
 {
-    qsizetype entriesEnd = 0;
-    qsizetype stateEnd = 0;
-    if (!Sealed(bytes, key, &entriesEnd, &stateEnd))
+    Split split;
+    if (!Sealed(bytes, key, &split))
         return Seal::None;
     return CodeMatches(bytes, key) ? Seal::Valid : Seal::Invalid;
 }
@@ -276,13 +298,13 @@ Seal CheckSeal(const QByteArray& bytes, const QByteArray& key)
 Decoded Decode(const QByteArray& allBytes, const QByteArray& key)
 {
     Decoded result;
-    qsizetype entriesEnd = allBytes.size();
-    qsizetype stateEnd = allBytes.size();
-    result.sealed = Sealed(allBytes, key, &entriesEnd, &stateEnd);
+    Split split { allBytes.size(), allBytes.size(), 0 };
+    result.sealed = Sealed(allBytes, key, &split);
+    result.generation = result.sealed ? split.generation : 0;
     bool whole = false;
-    result.damaged = !ReadEntries(allBytes.left(entriesEnd), &result.entries, &whole);
+    result.damaged = !ReadEntries(allBytes.left(split.entriesEnd), &result.entries, &whole);
     if (result.sealed && !result.damaged
-        && !DecodeLoginState(allBytes.mid(entriesEnd, stateEnd - entriesEnd), result.entries))
+        && !DecodeLoginState(allBytes.mid(split.entriesEnd, split.stateEnd - split.entriesEnd), result.entries))
         result.damaged = true;
     return result;
 }

@@ -11,9 +11,11 @@
 // renewal date and the 16-bit flags.
 //
 // The program seals the file: after the entries come the login-state block (per user with
-// failed logins: the name, the count and the time of the last failure) and a footer with an
-// authentication code over everything before it. Readers that stop after the counted entries
-// never see them. A file without footer is one of an older version.
+// failed logins: the name, the count and the time of the last failure) and a footer with the
+// file's generation (one more with each write, so that an older copy put back is told from the
+// newest) and an authentication code over everything before it. Readers that stop after the
+// counted entries never see them. A file without footer is one of an older version; a footer
+// without generation ("PMUAMAC1") one of the version before generations, read as generation 0.
 namespace UsersFile {
 
 // The program's name and version as app/version.h holds them.
@@ -24,12 +26,23 @@ inline const QString VersionDate = QStringLiteral("03/12/2026"); // month/day/ye
 // The footer, the file's last bytes.
 namespace Footer {
 constexpr int StateSize = 0;   // 32-bit length of the login-state block before the footer
-constexpr int Magic = 4;       // 8 bytes, MagicText
-constexpr int Code = 12;       // HMAC-SHA-256 over every byte of the file before it
+constexpr int Generation = 4;  // 64-bit generation of the file
+constexpr int Magic = 12;      // 8 bytes, MagicText
+constexpr int Code = 20;       // HMAC-SHA-256 over every byte of the file before it
+constexpr int Size = 52;
+inline const QByteArray MagicText = QByteArrayLiteral("PMUAMAC2");
+static_assert(Code + 32 == Size, "the code ends the footer");
+} // namespace Footer
+
+// The footer as the version before generations wrote it; still read.
+namespace FooterWithoutGeneration {
+constexpr int StateSize = 0;
+constexpr int Magic = 4;
+constexpr int Code = 12;
 constexpr int Size = 44;
 inline const QByteArray MagicText = QByteArrayLiteral("PMUAMAC1");
 static_assert(Code + 32 == Size, "the code ends the footer");
-} // namespace Footer
+} // namespace FooterWithoutGeneration
 
 // True for the placeholder of an entry that was added and not yet named; such entries, and
 // entries without a name, stay out of the file although the count includes them.
@@ -37,11 +50,14 @@ bool IsLeftOut(const UserEntry& entry);
 
 // The file's bytes for the active entries followed by the removed ones, without seal.
 QByteArray Encode(const QList<UserEntry>& active, const QList<UserEntry>& removed);
-// The same, sealed with the key: the login state of the entries and the footer follow.
-QByteArray EncodeSealed(const QList<UserEntry>& active, const QList<UserEntry>& removed, const QByteArray& key);
+// The same, sealed with the key: the login state of the entries and the footer with the
+// generation follow.
+QByteArray EncodeSealed(const QList<UserEntry>& active, const QList<UserEntry>& removed, const QByteArray& key,
+                        quint64 generation);
 // Entries as a file reads them, written again: the removed ones after the active ones, sealed
-// when a key is given.
-QByteArray EncodeEntries(const QList<UserEntry>& entries, const QByteArray& key = QByteArray());
+// with the generation when a key is given.
+QByteArray EncodeEntries(const QList<UserEntry>& entries, const QByteArray& key = QByteArray(),
+                         quint64 generation = 0);
 
 enum class Seal {
     None,     // no footer: a file of an older version (also one that ends in what looks like a
@@ -56,6 +72,7 @@ struct Decoded
     QList<UserEntry> entries; // in file order, nameless entries already dropped
     bool damaged = false;     // the data ended inside an entry or held an impossible field
     bool sealed = false;      // a footer was found (its code is not checked here)
+    quint64 generation = 0;   // as the footer holds it; 0 without generation
 };
 
 // Reads up to the counted entries, and the login state when the file is sealed. The data may

@@ -69,9 +69,11 @@ quint64 CAppConfig::CipherKey(bool* present)
     return ok ? key : 0;
 }
 
-QByteArray CAppConfig::UserAdminKey()
+QByteArray CAppConfig::UserAdminKey(bool* set)
 {
     const QByteArray text = Open().value(QStringLiteral("UserAdmin/key")).toString().trimmed().toLatin1();
+    if (set)
+        *set = !text.isEmpty();
     static const QRegularExpression Hex(QStringLiteral("^([0-9A-Fa-f]{2})+$"));
     if (!Hex.match(QString::fromLatin1(text)).hasMatch())
         return {};

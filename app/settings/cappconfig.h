@@ -33,8 +33,9 @@ public:
     // The cipher's 64-bit key; *present false when none is configured.
     static quint64 CipherKey(bool* present);
     // The key that protects the audit trail and backups of user administration ("[UserAdmin]
-    // key", hexadecimal); empty when none is configured. Machines that share one
-    // user-administration folder need the same key.
-    static QByteArray UserAdminKey();
+    // key", hexadecimal); empty when none is configured or the text is no hexadecimal number
+    // (*set then tells the two apart). Machines that share one user-administration folder need
+    // the same key.
+    static QByteArray UserAdminKey(bool* set = nullptr);
     static QString FilePath();
 };

@@ -6,6 +6,11 @@
 #include "loggers/documentlinks.h"
 #include "ui_mainwindow.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QVariant>
 
@@ -329,6 +334,69 @@ void SetEnabledOrSayWhy(QWidget* widget, bool enabled, const QString& whyNot)
         widget->setProperty(kFormTip, widget->toolTip());
     widget->setEnabled(enabled);
     widget->setToolTip(enabled ? widget->property(kFormTip).toString() : whyNot);
+}
+
+namespace {
+const char kLockedReadOnly[] = "pemtoPageLockedReadOnly";
+const char kLockedDisabled[] = "pemtoPageLockedDisabled";
+
+void SetReadOnly(QWidget* widget, bool readOnly)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        edit->setReadOnly(readOnly);
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget))
+        spin->setReadOnly(readOnly);
+}
+
+bool IsReadOnly(const QWidget* widget)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->isReadOnly();
+    const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget);
+    return spin && spin->isReadOnly();
+}
+} // namespace
+
+void LockPage(QWidget* page, const QString& whyNot, const QList<QWidget*>& keep)
+{
+    const auto kept = [&keep, page](QWidget* widget) {
+        for (QWidget* w = widget; w && w != page; w = w->parentWidget())
+            if (keep.contains(w))
+                return true;
+        return false;
+    };
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if (kept(widget))
+            continue;
+        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget)) {
+            // An editor made read-only by its own rule stays that rule's.
+            if (!IsReadOnly(widget)) {
+                SetReadOnly(widget, true);
+                widget->setProperty(kLockedReadOnly, true);
+            }
+        } else if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget)
+                   || qobject_cast<QAbstractSlider*>(widget)) {
+            // One its own rule disabled stays that rule's.
+            if (!widget->testAttribute(Qt::WA_ForceDisabled)) {
+                SetEnabledOrSayWhy(widget, false, whyNot);
+                widget->setProperty(kLockedDisabled, true);
+            }
+        }
+    }
+}
+
+void ReleasePage(QWidget* page)
+{
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if (widget->property(kLockedReadOnly).toBool()) {
+            SetReadOnly(widget, false);
+            widget->setProperty(kLockedReadOnly, false);
+        }
+        if (widget->property(kLockedDisabled).toBool()) {
+            SetEnabledOrSayWhy(widget, true, QString());
+            widget->setProperty(kLockedDisabled, false);
+        }
+    }
 }
 
 void ShowCalibrationActions(Ui_MainWindow& form, bool awaitsCalibration)

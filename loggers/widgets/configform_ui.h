@@ -10,6 +10,7 @@
 #include "loggers/configconversions.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -127,6 +128,12 @@ void SetConfigureRefusal(Ui_MainWindow& form, const QString& refusal);
 // Enables or disables a control; a disabled one says in its tool tip why (whyNot), an enabled
 // one shows the tip the form gave it.
 void SetEnabledOrSayWhy(QWidget* widget, bool enabled, const QString& whyNot);
+// A page that may not be edited: its text and number editors read-only, its switches, lists,
+// sliders and buttons disabled with whyNot as tool tip; the widgets in keep, and what they
+// hold, stay as they are.
+// ReleasePage gives back only what LockPage took, before the page's own rules run again.
+void LockPage(QWidget* page, const QString& whyNot, const QList<QWidget*>& keep);
+void ReleasePage(QWidget* page);
 // The calibration actions are offered while the logger awaits its calibration.
 void ShowCalibrationActions(Ui_MainWindow& form, bool awaitsCalibration);
 

@@ -20,6 +20,8 @@
 #include "platform/curlopener.h"
 #include "ui_mainwindow.h"
 
+#include <QScopedValueRollback>
+
 #include <QFile>
 #include <QTableWidgetItem>
 
@@ -374,10 +376,21 @@ int Integer(const QLineEdit* edit)
 }
 } // namespace
 
+// The report settings are the calibration's, which only a user who may configure changes; a
+// refused edit shows the stored value again.
+bool MainWindow::MayChangeCalReport()
+{
+    if (RequireRight(UserRights::Operation::Configure, QStringLiteral("Calibration report settings")))
+        return true;
+    const QScopedValueRollback<bool> filling(m_filling, true);
+    ShowCalibrationReportFields();
+    return false;
+}
+
 void MainWindow::StoreCalReportNumber(double AppSettings::*field, const QLineEdit* edit)
 {
     // The program's own filling of the page is no edit.
-    if (m_filling)
+    if (m_filling || !MayChangeCalReport())
         return;
     m_app->m_settings.*field = Number(edit);
     m_app->m_file->SaveSettings(m_app->m_settings);
@@ -385,7 +398,7 @@ void MainWindow::StoreCalReportNumber(double AppSettings::*field, const QLineEdi
 
 void MainWindow::StoreCalReportNumber(int AppSettings::*field, const QLineEdit* edit)
 {
-    if (m_filling)
+    if (m_filling || !MayChangeCalReport())
         return;
     m_app->m_settings.*field = Integer(edit);
     m_app->m_file->SaveSettings(m_app->m_settings);
@@ -393,6 +406,8 @@ void MainWindow::StoreCalReportNumber(int AppSettings::*field, const QLineEdit* 
 
 void MainWindow::StoreCalReportPath(QString AppSettings::*field, const QLineEdit* edit)
 {
+    if (m_filling || !MayChangeCalReport())
+        return;
     m_app->m_settings.*field = edit->text();
     m_app->m_file->SaveSettings(m_app->m_settings);
     UpdateWindow();
@@ -460,6 +475,8 @@ void MainWindow::on_m_lineEditCalReportRefFileHum_editingFinished()
 
 void MainWindow::ChooseCalReportPath(QString AppSettings::*field, bool folder, const char* caption, const QString& filter)
 {
+    if (!MayChangeCalReport())
+        return;
     AppSettings& settings = m_app->m_settings;
     const CDialogService::FileRequest request { ProgramCaption(caption), settings.*field, filter };
     const QString chosen = folder ? CDialogService::Get().ChooseFolder(request) : CDialogService::Get().ChooseOpenFile(request);
@@ -494,7 +511,7 @@ void MainWindow::on_m_pushButtonCalReportRefFileHum_clicked()
 
 void MainWindow::on_m_pushButtonCalRepCalculate_clicked()
 {
-    if (!CurrentRecord())
+    if (!CurrentRecord() || !MayChangeCalReport())
         return;
     AppSettings& settings = m_app->m_settings;
     settings.calRepStability = Number(ui->m_lineEditCalReportStability);

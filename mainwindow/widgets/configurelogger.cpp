@@ -17,6 +17,8 @@
 #include "useradmin/widgets/cuseradmin.h"
 #include "ui_mainwindow.h"
 
+#include <QScopedValueRollback>
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
@@ -110,7 +112,7 @@ QString MainWindow::LoggerTemplatePath()
 void MainWindow::Ui2Logger()
 {
     LoggerEntry* record = CurrentRecord();
-    if (!record)
+    if (!record || ConfigurePageLockNow() != ConfigureRules::PageLock::None)
         return;
     if (record->m_modelCode == CP2::kModelCode) {
         CP2::Ui2Config(*ui, *record);
@@ -121,8 +123,47 @@ void MainWindow::Ui2Logger()
 
 void MainWindow::Ui2CurrentLogger()
 {
+    // A tab that may not be edited is never taken into a record: the record stays as read.
+    if (ConfigurePageLockNow() != ConfigureRules::PageLock::None)
+        return;
     if (LoggerEntry* record = CurrentRecord())
         StoreTab(*record);
+}
+
+bool MainWindow::TakeTabForOutput(const QString& what)
+{
+    if (ConfigurePageLockNow() == ConfigureRules::PageLock::None) {
+        Ui2CurrentLogger();
+        return true;
+    }
+    LoggerEntry* record = CurrentRecord();
+    if (!record || !TabHoldsEdits(*record))
+        return true;
+    return RequireRight(UserRights::Operation::Configure, what);
+}
+
+// What the tab would store into the record now, against what it stores when filled again from
+// the record: the header is put back either way.
+bool MainWindow::TabHoldsEdits(LoggerEntry& record)
+{
+    QByteArray asRead;
+    if (!RecordModel::With(record, [&asRead](auto& model) { asRead = model.Pemto.ToByteArray(); }))
+        return false;
+    const auto storeAndPutBack = [this, &record, &asRead]() {
+        QByteArray stored;
+        StoreTab(record);
+        RecordModel::With(record, [&](auto& model) {
+            stored = model.Pemto.ToByteArray();
+            model.Pemto.FromByteArray(asRead);
+        });
+        return stored;
+    };
+    const QByteArray withTab = storeAndPutBack();
+    {
+        const QScopedValueRollback<bool> filling(m_filling, true);
+        ShowConfiguration(&record);
+    }
+    return withTab != storeAndPutBack();
 }
 
 void MainWindow::StoreTab(LoggerEntry& record)

@@ -71,7 +71,8 @@ void MainWindow::SetupConfigurePage()
 
 LoggerEntry* MainWindow::EditedRecord() const
 {
-    return m_filling ? nullptr : CurrentRecord();
+    // The program's own filling is no edit, and a page that may not be edited changes no record.
+    return m_filling || ConfigurePageLockNow() != ConfigureRules::PageLock::None ? nullptr : CurrentRecord();
 }
 
 qint8 MainWindow::ReadFileTypeByte(const QString& path)

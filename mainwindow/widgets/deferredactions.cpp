@@ -196,6 +196,9 @@ void MainWindow::on_m_tabWidget_currentChanged(int index)
     if (m_app->m_settings.modeTemplateEnable != 0 && m_app->m_templateIndex != -1
         && ui->m_tabWidget->currentWidget() != ui->m_tabTemplate)
         UpdateTemplateTab(-1);
+    // The check over all days is made again whenever the User / Admin page is shown.
+    if (ui->m_tabWidget->widget(index) == ui->m_tabUserAdmin)
+        UserAdminShowTrailCheck(false);
     const LoggerEntry* record = CurrentRecord();
     if (!record || ui->m_tabWidget->widget(index) != ui->m_table)
         return;

@@ -2,6 +2,7 @@
 
 #include "useradmin/auditchain.h"
 #include "app/cdeferredactions.h"
+#include "mainwindow/configurerules.h"
 #include "useradmin/useradminrules.h"
 #include "useradmin/userrights.h"
 
@@ -814,6 +815,7 @@ private:
     void StoreCalReportNumber(double AppSettings::*field, const QLineEdit* edit);
     void StoreCalReportNumber(int AppSettings::*field, const QLineEdit* edit);
     void StoreCalReportPath(QString AppSettings::*field, const QLineEdit* edit);
+    bool MayChangeCalReport();
     void ChooseCalReportPath(QString AppSettings::*field, bool folder, const char* caption, const QString& filter);
     void SendRtdCommand(const std::function<bool(Cp1LcdRi&, const LoggerEntry&)>& command);
     // Configure page (configurelogger.cpp, alarmlevels.cpp, configurepage.cpp).
@@ -844,8 +846,28 @@ private:
     void WriteStopTime(const QDateTime& time);
     // Index of the record whose model object is model, -1 when it is gone.
     int IndexOfModel(const QObject* model) const;
+    // Whether the configuration tab may be edited now (the one place that decides it) and the
+    // tool tip of what it locks; ApplyConfigurePageLock ends each refresh.
+    ConfigureRules::PageLock ConfigurePageLockNow() const;
+    static QString ConfigurePageLockText(ConfigureRules::PageLock lock);
+    void ApplyConfigurePageLock();
+    // The configuration tab into the current record before it is written out (Save, Save As,
+    // PDF): only while the page may be edited. A locked page whose tab holds edits all the same
+    // is not written: the right is asked for, and the refusal audited. False: write nothing.
+    bool TakeTabForOutput(const QString& what);
+    bool TabHoldsEdits(LoggerEntry& record);
     // User administration helpers (useradminlogin.cpp, useradminpage.cpp).
     bool UserAdminRenewPassword(int index);
+    // The seal of a users file of an older version, asked of the administrator at index who
+    // logs in; false when the login does not go on.
+    bool UserAdminSealAtLogin(int index);
+    // The restore from a backup offered by the login dialog while the users file is refused.
+    void UserAdminRestoreAtLogin(const QString& name, const QString& password);
+    // The check over all days of the audit trail on the User / Admin page, and for an
+    // administrator at login a warning when a day is broken or missing.
+    void UserAdminShowTrailCheck(bool warn);
+    // What a restore tells the user: success only when no day is left broken or missing.
+    void UserAdminReportRestore(const QString& folder, bool restart);
     bool AnyLoggerBusy() const;
     void CloseRecordsAtLogout();
     // True while an administrator is logged in: the page and the backup and restore actions

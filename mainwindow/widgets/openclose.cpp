@@ -49,10 +49,11 @@ void MainWindow::Timer()
 
 void MainWindow::OpenCommandLineFile()
 {
-    if (!IsAllowed(Op::OpenClose)) {
-        ReportOpenFailures({ m_pendingOpenPath + QLatin1Char('\n') + tr("You are not allowed to open data files.") });
+    // Refused like any other action the user may not take: said and audited.
+    if (!RequireRight(Op::OpenClose, QStringLiteral("Open ") + m_pendingOpenPath,
+                      tr("This file could not be opened:") + QLatin1Char('\n') + m_pendingOpenPath + QLatin1Char('\n')
+                          + tr("You are not allowed to open data files.")))
         return;
-    }
     QStringList failures;
     LoadFiles({ m_pendingOpenPath }, &failures, true);
     ReportOpenFailures(failures);

@@ -92,8 +92,9 @@ bool MainWindow::SavePdfFile(const QString& folder)
     if (!CPdf::HasSummaryReport(code) || selected == 0)
         return false;
 
-    // The report shows what the configuration tab shows.
-    Ui2CurrentLogger();
+    // The report shows what the configuration tab shows, when the user may edit it.
+    if (!TakeTabForOutput(QStringLiteral("Save PDF with changes of the configuration tab")))
+        return false;
     record = CurrentRecord();
     QString serial;
     if (!record || !RecordModel::With(*record, [&](auto& model) { serial = model.Pemto.Serial(); }))

@@ -309,7 +309,9 @@ void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
                 index = IndexOfModel(model);
                 if (index >= 0) {
                     LoggerEntry& cut = m_app->m_loggers[index];
-                    StoreTab(cut);
+                    // The tab goes in only where the user may edit it.
+                    if (ConfigurePageLockNow() == ConfigureRules::PageLock::None)
+                        StoreTab(cut);
                     const bool saved = RecordModel::SaveCopy(cut, path);
                     if (saved)
                         ReportSaved(path, true);

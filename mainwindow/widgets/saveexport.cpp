@@ -94,8 +94,10 @@ QString MainWindow::SaveCurrentRecord()
     QString reason;
     const QString path = m_app->SavePath(CDataFileNames::TripName(serial, trip, withTime, CClock::Now()),
                                          QStringLiteral(".pmd"), &reason);
-    // The copy carries what the configuration tab shows.
-    Ui2CurrentLogger();
+    // The copy carries what the configuration tab shows, when the user may edit it; else the
+    // record as it was read.
+    if (!TakeTabForOutput(QStringLiteral("Save with changes of the configuration tab: ") + path))
+        return QString();
     record = CurrentRecord();
     if (record && !path.isEmpty() && RecordModel::SaveCopy(*record, path, &reason)) {
         ReportSaved(path, true);
@@ -170,9 +172,10 @@ void MainWindow::on_m_actionSave_As_triggered()
     if (!pmd && !RequireRight(Op::Export, QStringLiteral("Save As ") + path))
         return;
     // The configuration tab shows the current record: it goes into this one only while it is
-    // still the current one.
-    if (index == m_app->m_currentIndex)
-        Ui2CurrentLogger();
+    // still the current one, and the user may edit it.
+    if (index == m_app->m_currentIndex
+        && !TakeTabForOutput(QStringLiteral("Save As with changes of the configuration tab: ") + path))
+        return;
 
     QString reason;
     bool written = false;

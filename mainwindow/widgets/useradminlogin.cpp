@@ -51,8 +51,16 @@ void MainWindow::UserAdminLogin()
                 notice = tr("Too many failed logins. Please wait %1 s before the next try.").arg(wait);
             if (notice.isEmpty())
                 notice = userNotice;
+            if (notice.isEmpty() && users->SealPending())
+                notice = users->SealNotice();
             dialog.SetNotice(notice);
-            if (CDialogService::Exec(&dialog) != QDialog::Accepted) {
+            dialog.SetRestoreOffered(users->RestoreOffered());
+            const int result = CDialogService::Exec(&dialog);
+            if (result == CUserAdminPass::RestoreRequested) {
+                UserAdminRestoreAtLogin(dialog.m_userName, dialog.m_password);
+                continue;
+            }
+            if (result != QDialog::Accepted) {
                 // Nothing is saved or audited: nobody is logged in.
                 if (const LoginExitHandler& handler = ExitHandler()) {
                     handler(0);
@@ -76,12 +84,17 @@ void MainWindow::UserAdminLogin()
         if (index < 0) {
             m_loginThrottle.RecordFailure(CClock::Now());
             users->RecordLoginResult(name, false);
-            users->AddAuditTrail(UserAdminRules::LoginFailedText(name));
+            users->AddAuditTrail(users->LoginFailedText(name));
             continue;
         }
         m_loginThrottle.RecordSuccess();
         users->RecordLoginResult(name, true);
         // The users file may have been read again: the entry is found by its name.
+        index = users->FindUserByName(name);
+        if (index < 0 || index >= users->m_users.size())
+            continue;
+        if (users->SealPending() && !UserAdminSealAtLogin(index))
+            continue;
         index = users->FindUserByName(name);
         if (index < 0 || index >= users->m_users.size())
             continue;
@@ -105,7 +118,43 @@ void MainWindow::UserAdminLogin()
     UserAdminFillUserList();
     UserAdminUpdatePage();
     on_m_listWidgetUserAdminList_itemSelectionChanged();
+    UserAdminShowTrailCheck(true);
     show();
+}
+
+bool MainWindow::UserAdminSealAtLogin(int index)
+{
+    CUserAdmin* users = m_app->m_userAdmin;
+    // Only an administrator works until the file is sealed; the notice says so.
+    if (!(users->m_users[index].flags & UserEntry::Administrator))
+        return false;
+    if (CDialogService::QuestionBox(ProgramTitle(), users->SealNotice() + QStringLiteral("\n\n") + tr("Seal the users file now?"))
+        != CDialogService::Yes)
+        return false;
+    if (!users->SealOlderUsersFile(index)) {
+        CDialogService::WarningBox(ProgramTitle(), tr("The users file %1 could not be sealed.").arg(users->m_usersFile));
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::UserAdminRestoreAtLogin(const QString& name, const QString& password)
+{
+    CUserAdmin* users = m_app->m_userAdmin;
+    CDialogService::FileRequest request;
+    request.caption = tr("%1 Restore Path").arg(QLatin1String(PemtoProgramName));
+    const QString folder = CDialogService::Get().ChooseFolder(request);
+    if (folder.isEmpty())
+        return;
+    if (!users->RestoreAtLogin(folder, name, password)) {
+        const QString reason = users->RestoreError();
+        CDialogService::WarningBox(ProgramTitle(), tr("Restore Failed.\nError") + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
+        return;
+    }
+    m_app->GetNetworkIdentity();
+    users->AddAuditTrail(QStringLiteral("Restore Audit Trail: (MAC:") + m_app->m_networkMac
+                         + QStringLiteral(") at login, by the backup's administrator ") + name);
+    UserAdminReportRestore(folder, false);
 }
 
 // The change-password dialog of a login whose password is due. True when the entry now holds

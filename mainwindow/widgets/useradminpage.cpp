@@ -615,7 +615,43 @@ void MainWindow::UserAdminBackupOrRestore(bool restore)
         CDialogService::WarningBox(ProgramTitle(), tr("Restore Failed.\nError") + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
         return;
     }
-    CDialogService::InformationBox(ProgramTitle(),
-                                   tr("Restore done.\n") + folder + tr("\nSuccess\nRestart the Application..."));
+    UserAdminReportRestore(folder, true);
     close();
+}
+
+void MainWindow::UserAdminReportRestore(const QString& folder, bool restart)
+{
+    const CUserAdmin* users = m_app->m_userAdmin;
+    QString text = tr("Restore done.\n") + folder;
+    const QList<QDate> setAside = users->RestoreSetAside();
+    if (!setAside.isEmpty())
+        text += QLatin1Char('\n') + tr("Broken days of the audit trail were replaced; each is kept beside under a name "
+                                       "ending in \".broken-\" and the time of the restore: %1")
+                                        .arg(UserAdminRules::DayList(setAside));
+    const QList<QDate> leftBroken = users->RestoreLeftBroken();
+    if (leftBroken.isEmpty()) {
+        text += restart ? tr("\nSuccess\nRestart the Application...") : tr("\nSuccess");
+        CDialogService::InformationBox(ProgramTitle(), text);
+        return;
+    }
+    // Never "Success" while a day stays broken.
+    text += QLatin1Char('\n') + tr("These days of the audit trail are still broken or missing: %1")
+                                    .arg(UserAdminRules::DayList(leftBroken));
+    if (restart)
+        text += QLatin1Char('\n') + tr("Restart the Application...");
+    CDialogService::WarningBox(ProgramTitle(), text);
+}
+
+void MainWindow::UserAdminShowTrailCheck(bool warn)
+{
+    CUserAdmin* users = m_app ? m_app->m_userAdmin : nullptr;
+    if (!users || !UserAdminByAdministrator()) {
+        ui->m_labelUserAdminTrailCheck->clear();
+        return;
+    }
+    const CUserStore::TrailCheck check = users->CheckAuditTrail();
+    const QString text = UserAdminRules::TrailCheckText(check.days, check.broken, check.missing);
+    ui->m_labelUserAdminTrailCheck->setText(text);
+    if (warn && !check.IsClean())
+        CDialogService::WarningBox(ProgramTitle(), text);
 }

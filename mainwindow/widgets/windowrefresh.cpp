@@ -56,6 +56,8 @@ void MainWindow::UpdateWindow()
 {
     const QScopedValueRollback<bool> filling(m_filling, true);
     const AppSettings& settings = m_app->m_settings;
+    // The page's own rules below decide again what the lock took; the lock comes last.
+    ConfigForm::ReleasePage(ui->m_configure);
 
     UpdateLoggerTree(m_app->m_currentIndex);
 
@@ -93,10 +95,8 @@ void MainWindow::UpdateWindow()
                              static_cast<QWidget*>(ui->m_pushButtonSensor), static_cast<QWidget*>(ui->m_checkBoxConfWYNEnable),
                              static_cast<QWidget*>(ui->m_labelWYN) })
         widget->hide();
-    // The model's tab offers Configure as its rule decides, with the user's rights among its facts.
-    ConfigForm::SetConfigureRefusal(*ui, IsAllowed(UserRights::Operation::Configure)
-                                             ? QString()
-                                             : NotAllowedText(UserRights::Operation::Configure));
+    // The model's tab offers Configure as its rule decides; the page's lock is among its facts.
+    ConfigForm::SetConfigureRefusal(*ui, ConfigurePageLockText(ConfigurePageLockNow()));
     ShowConfiguration(record);
 
     ui->m_actionSave->setEnabled(record && !record->m_filePath.isEmpty());
@@ -187,6 +187,34 @@ void MainWindow::UpdateWindow()
 
     UpdateLoggerStatus();
     ForgetConfigurationOfOtherRecord(record);
+    ApplyConfigurePageLock();
+}
+
+ConfigureRules::PageLock MainWindow::ConfigurePageLockNow() const
+{
+    return ConfigureRules::ConfigurePageLock(IsAllowed(UserRights::Operation::Configure));
+}
+
+QString MainWindow::ConfigurePageLockText(ConfigureRules::PageLock lock)
+{
+    switch (lock) {
+    case ConfigureRules::PageLock::NoConfigureRight:
+        return NotAllowedText(UserRights::Operation::Configure);
+    case ConfigureRules::PageLock::None:
+        break;
+    }
+    return QString();
+}
+
+void MainWindow::ApplyConfigurePageLock()
+{
+    const ConfigureRules::PageLock lock = ConfigurePageLockNow();
+    if (lock == ConfigureRules::PageLock::None)
+        return;
+    // The configure and start buttons follow the tab's rule (SetConfigureRefusal); the alarm pages can
+    // still be looked at.
+    ConfigForm::LockPage(ui->m_configure, ConfigurePageLockText(lock),
+                         { ui->m_pushButtonConfigureLogger, ui->m_pushButtonStartStopLogger, ui->m_tabWidgetAlarm->tabBar() });
 }
 
 void MainWindow::ForgetPasswordOfOtherRecord(const LoggerEntry* record)

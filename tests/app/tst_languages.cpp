@@ -25,6 +25,8 @@
 #include "tests/fixtures/testenv.h"
 #include "tests/fixtures/openloggers.h"
 #include "tests/fixtures/simloggerdrive.h"
+#include "useradmin/cuserstore.h"
+#include "useradmin/usersfile.h"
 #include "useradmin/widgets/cuseradminnewpass.h"
 #include "useradmin/widgets/cuseradminpass.h"
 
@@ -33,6 +35,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDockWidget>
@@ -434,7 +437,8 @@ private slots:
         QTest::addColumn<QString>("page");
         const QStringList pages { "Configure", "Configure p1Lcd", "Configure p1LcdRi", "Configure p1Ri", "Configure Tuvo",
                                   "Configure p2", "Graph", "Graph statistics", "Data", "Template", "User / Admin",
-                                  "Production", "Calibration", "Debug", "preferences", "login", "password", "new password", "logger password" };
+                                  "Production", "Calibration", "Debug", "preferences", "login", "login notice",
+                                  "password", "new password", "logger password" };
         const char* languages[] = { "Chinese", "Danish", "German", "English", "French", "Dutch",
                                     "Italian", "Polish", "Portuguese", "Japanese", "Spanish", "Vietnamese" };
         for (int code = 0; code < int(std::size(languages)); ++code) {
@@ -478,6 +482,22 @@ private slots:
             dialog = ShownSettings(window);
         } else if (page == QLatin1String("login")) {
             dialog = std::make_unique<CUserAdminPass>(&window);
+        } else if (page == QLatin1String("login notice")) {
+            // The longest refusal the login shows, with its remedy: a users file sealed under
+            // another key, in a folder whose path is long.
+            const QString folder = files.filePath(QStringLiteral("a-shared-folder-of-the-laboratory/user-administration"));
+            QVERIFY(QDir().mkpath(folder));
+            UserEntry admin;
+            admin.userName = QStringLiteral("admin");
+            admin.flags = UserEntry::Administrator | UserEntry::Active;
+            TestEnv::WriteFile(folder + QStringLiteral("/.ua.bin"), UsersFile::EncodeSealed({ admin }, {}, QByteArray(32, 'k'), 1));
+            CUserStore store;
+            store.OpenFolder(folder, true);
+            QVERIFY(store.RestoreOffered());
+            auto login = std::make_unique<CUserAdminPass>(&window);
+            login->SetNotice(store.StoreError());
+            login->SetRestoreOffered(true);
+            dialog = std::move(login);
         } else if (page == QLatin1String("password")) {
             dialog = std::make_unique<CPassAsk>(&window, QStringLiteral("secret"), false);
         } else if (page == QLatin1String("new password")) {
@@ -567,6 +587,25 @@ private slots:
         }
         QCoreApplication::processEvents();
         QStringList cut = CutOnEveryPage(shown);
+        if (page == QLatin1String("login notice")) {
+            // The whole notice within the dialog: the height its lines need at its width, and no
+            // piece between two places where a line may break wider than the label.
+            const auto* notice = dialog->findChild<QLabel*>(QStringLiteral("m_labelNotice"));
+            QVERIFY(notice && notice->isVisible());
+            QVERIFY(dialog->rect().contains(QRect(notice->mapTo(dialog.get(), QPoint(0, 0)), notice->size())));
+            QVERIFY2(notice->heightForWidth(notice->width()) <= notice->height(),
+                     qPrintable(QStringLiteral("needs %1, has %2").arg(notice->heightForWidth(notice->width())).arg(notice->height())));
+            const QString text = notice->text();
+            QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+            qsizetype start = 0;
+            for (qsizetype end = breaks.toNextBoundary(); end != -1; end = breaks.toNextBoundary()) {
+                const QString piece = text.mid(start, end - start).trimmed();
+                const int need = notice->fontMetrics().horizontalAdvance(piece);
+                if (need > notice->contentsRect().width())
+                    cut << Cut(notice, piece, need, notice->contentsRect().width());
+                start = end;
+            }
+        }
         // Beside every page: the tab bar and the loggers' dock.
         if (!dialog)
             cut << CutTexts(ui.m_tabWidget->tabBar()) << CutTexts(ui.m_dockWidgetFile);

@@ -326,6 +326,33 @@ private slots:
         QVERIFY(bench.drive->CommandHistory().isEmpty());
     }
 
+    // The report page's settings (paths and figures) are the calibration's: without the right to
+    // configure, an edit or a chosen path is refused, said, and the field shows the stored value.
+    void reportSettingsAskTheRight()
+    {
+        Bench bench(Model::P1LcdRi, QStringLiteral("A1"));
+        CFakeDialogService dialogs;
+        AppSettings& settings = bench.App()->m_settings;
+        settings.modeUAEnable = 1; // nobody is logged in
+        settings.calRepPdfPath = QStringLiteral("/stored/pdf");
+        settings.calRepLoggerPath = QStringLiteral("/stored/loggers");
+        settings.calRepStability = 1.5;
+        bench.window.UpdateWindow();
+        bench.ui->m_lineEditCalReportPdfPath->setText(QStringLiteral("/elsewhere"));
+        emit bench.ui->m_lineEditCalReportPdfPath->editingFinished();
+        bench.ui->m_lineEditCalReportStability->setText(QStringLiteral("9"));
+        emit bench.ui->m_lineEditCalReportStability->editingFinished();
+        dialogs.fileAnswers << QStringLiteral("/chosen");
+        bench.ui->m_pushButtonCalReportLoggerPath->click();
+        QCOMPARE(settings.calRepPdfPath, QStringLiteral("/stored/pdf"));
+        QCOMPARE(settings.calRepLoggerPath, QStringLiteral("/stored/loggers"));
+        QCOMPARE(settings.calRepStability, 1.5);
+        QCOMPARE(bench.ui->m_lineEditCalReportPdfPath->text(), QStringLiteral("/stored/pdf"));
+        QCOMPARE(bench.ui->m_lineEditCalReportStability->text(), QStringLiteral("1.500"));
+        QVERIFY(dialogs.fileRequests.isEmpty());
+        QCOMPARE(dialogs.MessageTexts(), QStringList(3, QStringLiteral("You are not allowed to configure loggers.")));
+    }
+
     void pointCountAndTableEdits()
     {
         CFakeDialogService dialogs;

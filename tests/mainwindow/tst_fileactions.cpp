@@ -11,9 +11,16 @@
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/simloggerdrive.h"
 #include "tests/fixtures/testenv.h"
+#include "tests/fixtures/windowlogin.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QMimeData>
 #include <QPointer>
 #include <QStatusBar>
@@ -556,15 +563,7 @@ private slots:
         desk.Open({ path });
         // A user who may configure loggers, nothing else: the slots refuse whatever the
         // actions' enabled state says.
-        desk.settings().modeUAEnable = 1;
-        CUserAdmin* users = desk.window.App()->m_userAdmin;
-        users->m_enabled = true;
-        UserEntry user;
-        user.userName = QStringLiteral("conf");
-        user.password = QStringLiteral("stored");
-        user.flags = UserEntry::Configure | UserEntry::Active;
-        users->m_users.append(user);
-        QVERIFY(users->SetCurrentUser(int(users->m_users.size()) - 1));
+        QVERIFY(WindowLogin::LogIn(desk.window, QStringLiteral("conf"), UserEntry::Configure));
         desk.ui->m_actionOpen->setEnabled(true);
         desk.window.OpenFileFromArgument(path);
         desk.dialogs.fileAnswers << path << desk.Home(QStringLiteral("copy.pmd"));
@@ -576,6 +575,82 @@ private slots:
         QVERIFY(desk.dialogs.fileRequests.isEmpty());
         QCOMPARE(QDir(desk.home.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {});
         QCOMPARE(QDir(desk.files.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList { "a.pmd" });
+    }
+
+    // A viewer sees the configuration tab read-only: every text and number editor read-only,
+    // every switch, list, slider and button of the tab disabled and saying why (the alarm pages
+    // can still be looked at). Save writes the record as it was read, not as the tab would make
+    // it; a tab that holds an edit all the same is not saved: the right is asked for, and the
+    // refusal is audited. An administrator finds the tab editable again.
+    void viewerSeesTheConfigurationReadOnly()
+    {
+        Desk desk;
+        CDataFileBuilder builder = Logger(QStringLiteral("A1"));
+        builder.P1Lcd().SetConfig290(5); // the tab would write 0 here
+        const QString path = desk.File(QStringLiteral("a.pmd"), builder);
+        desk.Open({ path });
+        const QByteArray asRead = desk.records().at(0).m_p1Lcd->Pemto.ToByteArray();
+        CUserAdmin* users = desk.window.App()->m_userAdmin;
+        QVERIFY(WindowLogin::LogIn(desk.window, QStringLiteral("view"), UserEntry::Viewer));
+        desk.window.UpdateWindow();
+
+        const QString why = QStringLiteral("You are not allowed to configure loggers.");
+        QWidget* page = desk.ui->m_configure;
+        QStringList editable;
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            if (auto* edit = qobject_cast<QLineEdit*>(w); edit && !edit->isReadOnly())
+                editable << w->objectName();
+            if (auto* spin = qobject_cast<QAbstractSpinBox*>(w); spin && !spin->isReadOnly())
+                editable << w->objectName();
+            const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSlider*>(w);
+            if (control && !w->objectName().isEmpty() && w->isEnabled() && w != desk.ui->m_pushButtonConfigureLogger
+                && w != desk.ui->m_pushButtonStartStopLogger && !desk.ui->m_tabWidgetAlarm->tabBar()->isAncestorOf(w))
+                editable << w->objectName();
+        }
+        QCOMPARE(editable, QStringList());
+        QCOMPARE(desk.ui->m_checkBoxConfStopButtonEnable->toolTip(), why);
+        QVERIFY(desk.ui->m_tabWidgetAlarm->tabBar()->isEnabled());
+
+        desk.Run("on_m_actionSave_triggered");
+        const QString saved = desk.Home(QStringLiteral("A1_0003.pmd"));
+        QCOMPARE(TestEnv::ReadFile(saved).left(512).toHex(' '), asRead.toHex(' '));
+        QVERIFY(desk.dialogs.messages.isEmpty());
+
+        QVERIFY(QFile::remove(saved));
+        desk.ui->m_lineEditConfDeviceDescription->setText(QStringLiteral("changed"));
+        desk.Run("on_m_actionSave_triggered");
+        QVERIFY(!QFileInfo::exists(saved));
+        QCOMPARE(desk.dialogs.MessageTexts(), QStringList { why });
+        QVERIFY(users->ReadAuditTrail(Now.date())
+                    .contains(QStringLiteral("Refused, no right: Save with changes of the configuration tab: ") + saved));
+        QCOMPARE(desk.records().at(0).m_p1Lcd->Pemto.ToByteArray(), asRead);
+
+        QVERIFY(WindowLogin::LogIn(desk.window, QStringLiteral("boss"), UserEntry::Administrator));
+        desk.window.UpdateWindow();
+        QVERIFY(!desk.ui->m_lineEditConfDeviceDescription->isReadOnly());
+        QVERIFY(desk.ui->m_checkBoxConfStopButtonEnable->isEnabled());
+        QVERIFY(desk.ui->m_checkBoxConfStopButtonEnable->toolTip() != why);
+    }
+
+    // A file named on the command line that the user may not open is refused like any action
+    // the user may not take: said, and written to the audit trail.
+    void commandLineFileRefusedIsAudited()
+    {
+        Desk desk;
+        CMainApp* app = desk.window.App();
+        app->m_timer1Sec->stop();
+        const QString path = desk.File(QStringLiteral("asked.pmd"), Logger(QStringLiteral("F1")));
+        CUserAdmin* users = app->m_userAdmin;
+        QVERIFY(WindowLogin::LogIn(desk.window, QStringLiteral("conf"), UserEntry::Configure));
+        desk.window.OpenFileFromArgument(path);
+        app->Timer1Sec();
+        desk.window.Timer();
+        app->Timer1Sec();
+        desk.window.Timer();
+        QVERIFY(desk.records().isEmpty());
+        QCOMPARE(desk.dialogs.MessageTexts(),
+                 QStringList { QStringLiteral("This file could not be opened:\n") + path + QStringLiteral("\nYou are not allowed to open data files.") });
+        QVERIFY(users->ReadAuditTrail(Now.date()).contains(QStringLiteral("Refused, no right: Open ") + path));
     }
 
     // The multi-selection report covers the p1LcdRi loggers only; the user is told how many of

@@ -82,6 +82,7 @@ label_48 QLabel horizontalLayout_10#0 text="Date:" sizePolicy=Expanding/Preferre
 m_dateEditUserAdminDate QDateEdit horizontalLayout_10#1 calendarPopup=false displayFormat="dd/MM/yyyy"
 m_plainTextEditUserAdminAudit QPlainTextEdit gridLayout_43@1,0 readOnly=true centerOnScroll=true
 m_labelUserAdminAuditState QLabel gridLayout_43@2,0 text=""
+m_labelUserAdminTrailCheck QLabel gridLayout_43@3,0 text=""
 
 m_tabProduction QWidget m_tabWidget#6 tab="Production"
 gridLayout_28 QGridLayout m_tabProduction
@@ -1006,7 +1007,7 @@ private slots:
             ++named;
         }
         const QHash<QString, int> expected {
-            { QStringLiteral("QLabel"), 141 }, { QStringLiteral("QPushButton"), 111 },
+            { QStringLiteral("QLabel"), 142 }, { QStringLiteral("QPushButton"), 111 },
             { QStringLiteral("QCheckBox"), 68 }, { QStringLiteral("QGridLayout"), 67 },
             { QStringLiteral("QAction"), 62 }, { QStringLiteral("QLineEdit"), 53 },
             { QStringLiteral("QDateTimeEdit"), 33 }, { QStringLiteral("QWidget"), 19 },
@@ -1030,7 +1031,7 @@ private slots:
             if (!expected.contains(it.key()))
                 diff << QStringLiteral("%1: %2 (want 0)").arg(it.key()).arg(it.value());
         QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1String(", "))));
-        QCOMPARE(named, 682);
+        QCOMPARE(named, 683);
         int spacers = 0;
         for (QObject* o : NamedObjects(m_root))
             if (auto* layout = qobject_cast<QLayout*>(o))

@@ -13,6 +13,7 @@
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/testenv.h"
+#include "tests/fixtures/windowlogin.h"
 #include "tests/fixtures/handfile.h"
 #include "useradmin/widgets/cuseradmin.h"
 
@@ -760,15 +761,7 @@ private slots:
         const QByteArray before = TestEnv::ReadFile(a);
         desk.Open({ a });
         // A user who may configure loggers, nothing else, must not take the data away.
-        desk.settings().modeUAEnable = 1;
-        CUserAdmin* users = desk.window.App()->m_userAdmin;
-        users->m_enabled = true;
-        UserEntry user;
-        user.userName = QStringLiteral("conf");
-        user.password = QStringLiteral("stored");
-        user.flags = UserEntry::Configure | UserEntry::Active;
-        users->m_users.append(user);
-        QVERIFY(users->SetCurrentUser(int(users->m_users.size()) - 1));
+        QVERIFY(WindowLogin::LogIn(desk.window, QStringLiteral("conf"), UserEntry::Configure));
         desk.ui->m_lineEditAddEditText2Graph->setText(QStringLiteral("note"));
         desk.Run("on_m_pushButtonAddEditText2Graph_clicked");
         QCOMPARE(TestEnv::ReadFile(a), before);

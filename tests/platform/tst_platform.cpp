@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 class TestPlatform : public QObject
@@ -270,6 +272,42 @@ private slots:
 
         CSecretStore::Remove(QStringLiteral("other"));
         QVERIFY(!CSecretStore::Contains(QStringLiteral("other")));
+    }
+
+    // The key and secrets files are readable by their owner alone from the moment they exist:
+    // made so, whatever the file-creation mask, never changed afterwards.
+    void secretFilesOwnerOnlyFromTheStart()
+    {
+        TestEnv::ResetSettings();
+        const QString folder = CSecretStore::Folder();
+        QVERIFY(QDir().mkpath(folder));
+        const int watch = inotify_init1(IN_NONBLOCK);
+        QVERIFY(watch >= 0);
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_ATTRIB) >= 0);
+        const mode_t mask = ::umask(0);
+        const bool stored = CSecretStore::Store(QStringLiteral("calCertFtpPass"), QStringLiteral("s3cret"))
+            && CSecretStore::Store(QStringLiteral("other"), QStringLiteral("more"));
+        ::umask(mask);
+        QVERIFY(stored);
+        QStringList changed;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n = 0; (n = ::read(watch, buffer, sizeof buffer)) > 0;) {
+            for (const char* p = buffer; p < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(p);
+                if (event->len > 0)
+                    changed << QString::fromUtf8(event->name);
+                p += sizeof(inotify_event) + event->len;
+            }
+        }
+        ::close(watch);
+        const QStringList files { QStringLiteral(".pemto-secret.key"), QStringLiteral("PemtoSecrets.ini") };
+        for (const QString& name : files) {
+            QVERIFY2(!changed.contains(name), qPrintable(changed.join(QLatin1Char(' '))));
+            struct stat st = {};
+            QCOMPARE(::stat(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), &st), 0);
+            QCOMPARE(int(st.st_mode & 0777), 0600);
+        }
+        QCOMPARE(CSecretStore::Load(QStringLiteral("other")), QStringLiteral("more"));
     }
 
     // Each way of writing a file of our own on a disk with room for only part of the new bytes:

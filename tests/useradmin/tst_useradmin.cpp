@@ -6,6 +6,7 @@
 #include "useradmin/usersfile.h"
 #include "platform/csecretstore.h"
 #include "tests/fixtures/testenv.h"
+#include "tests/fixtures/userentries.h"
 #include "useradmin/widgets/cuseradmin.h"
 
 #include <QComboBox>
@@ -65,18 +66,14 @@ QByteArray U16(quint16 v)
     return QByteArray(1, char(v >> 8)) + QByteArray(1, char(v & 0xFF));
 }
 
+QByteArray U64(quint64 v)
+{
+    return U32(quint32(v >> 32)) + U32(quint32(v & 0xFFFFFFFF));
+}
+
 UserEntry Entry(const QString& name, quint16 flags, const QString& number, const QString& password = QString())
 {
-    UserEntry e;
-    e.userName = name;
-    e.firstName = name.left(1).toUpper() + name.mid(1);
-    e.lastName = QStringLiteral("Stone");
-    e.password = password;
-    e.employeeNumber = number;
-    e.expiry = Start.addYears(1);
-    e.passwordRenewal = Start.date().addYears(1);
-    e.flags = flags;
-    return e;
+    return UserEntries::Make(name, flags, number, password, Start);
 }
 
 QByteArray ReadFile(const QString& path)
@@ -262,11 +259,23 @@ void TestUserAdmin::usersFileGoldenBytes()
         expected += Text(e.userName) + Text(e.firstName) + Text(e.lastName) + Text(e.password)
             + Text(e.previousPassword) + Text(e.employeeNumber) + LocalDateTime(e.expiry)
             + Date(e.passwordRenewal) + U16(e.flags);
-    // The seal: an empty login-state block (no failures), its length, the mark and the code
-    // over everything before the code, under the user-administration key.
-    expected += U32(0) + U32(4) + QByteArray("PMUAMAC1");
+    const QByteArray entries = expected;
+    // The seal: an empty login-state block (no failures), its length, the generation (the
+    // first), the mark and the code over everything before the code, under the
+    // user-administration key.
+    expected += U32(0) + U32(4) + U64(1) + QByteArray("PMUAMAC2");
     expected += QMessageAuthenticationCode::hash(expected, StoreKey(), QCryptographicHash::Sha256);
     QCOMPARE(ReadFile(path).toHex(), expected.toHex());
+    QCOMPARE(UsersFile::Decode(expected).generation, quint64(1));
+
+    // A file of the layout before generations still reads, sealed, as generation 0.
+    QByteArray before = entries + U32(0) + U32(4) + QByteArray("PMUAMAC1");
+    before += QMessageAuthenticationCode::hash(before, StoreKey(), QCryptographicHash::Sha256);
+    QCOMPARE(UsersFile::CheckSeal(before, StoreKey()), UsersFile::Seal::Valid);
+    const UsersFile::Decoded older = UsersFile::Decode(before, StoreKey());
+    QVERIFY(older.sealed && !older.damaged);
+    QCOMPARE(older.generation, quint64(0));
+    QCOMPARE(older.entries.size(), 2);
 
     // The count (3) is above the entries (2): the file reads without damage.
     QVERIFY(m_ua->LoadUsers(path));
@@ -458,6 +467,9 @@ void TestUserAdmin::clearPasswordsOfOlderFiles()
     QCOMPARE(m_ua->Login(QStringLiteral("bob"), QStringLiteral("Bob1xx")), 1);
     QVERIFY(PasswordHash::IsHash(m_ua->m_users[1].password));
     QVERIFY(PasswordHash::IsHash(m_ua->m_users[1].previousPassword));
+    // Written when the administrator seals the file.
+    QVERIFY(m_ua->SealPending());
+    QVERIFY(m_ua->SealOlderUsersFile(0));
     const QString stored = QString::fromLatin1(ReadFile(m_ua->m_usersFile).toHex());
     QVERIFY(!stored.contains(Utf16(QStringLiteral("Bob1xx"))));
     QVERIFY(!stored.contains(Utf16(QStringLiteral("Old1xx"))));
@@ -476,6 +488,7 @@ void TestUserAdmin::clearValueInHashedFileRefused()
     QCOMPARE(m_ua->Login(QStringLiteral("bob"), QStringLiteral("Bob1xx")), -1);
     QCOMPARE(m_ua->Login(QStringLiteral("admin"), QStringLiteral("Any1xx")), 0);
     // Not turned into a valid stored form: the older file is only sealed as it stands.
+    QVERIFY(m_ua->SealOlderUsersFile(0));
     QVERIFY(ReadFile(m_ua->m_usersFile).startsWith(bytes));
 }
 
@@ -819,7 +832,7 @@ void TestUserAdmin::backupAndRestore()
     names.sort();
     QCOMPARE(names, QStringList({ ".settings.ini", "PemtoManagerAudit-260101.chain", "PemtoManagerAudit-260101.txt",
                                   "PemtoManagerAudit-260102.chain", "PemtoManagerAudit-260102.txt", "check.sha256",
-                                  "check.txt", "ua.bin" }));
+                                  "check.txt", "ua.bin", "ua.seal" }));
     QVERIFY(ReadFile(backup + QStringLiteral("/check.txt")) != "stale");
     QVERIFY(m_ua->CheckRestoreIntegrity(backup));
 
@@ -833,9 +846,15 @@ void TestUserAdmin::backupAndRestore()
     QVERIFY(m_ua->AddAuditTrail(QStringLiteral("More")));
     const QByteArray day2 = ReadFile(m_ua->AuditFilePath(Start.date().addDays(1)));
     QVERIFY(m_ua->Restore(backup));
-    QCOMPARE(ReadFile(m_ua->m_usersFile), users);
+    QVERIFY(m_ua->RestoreLeftBroken().isEmpty());
+    // The users of the backup, as the next generation, recorded in today's day.
+    const QByteArray restored = ReadFile(m_ua->m_usersFile);
+    QCOMPARE(UsersFile::EncodeEntries(UsersFile::Decode(restored).entries), UsersFile::EncodeEntries(UsersFile::Decode(users).entries));
+    QCOMPARE(UsersFile::Decode(restored).generation, UsersFile::Decode(users).generation + 2);
     QCOMPARE(ReadFile(m_ua->AuditFilePath(Start.date())), day1);
-    QCOMPARE(ReadFile(m_ua->AuditFilePath(Start.date().addDays(1))), day2);
+    const QByteArray day2After = ReadFile(m_ua->AuditFilePath(Start.date().addDays(1)));
+    QVERIFY(day2After.startsWith(day2));
+    QVERIFY(day2After.mid(day2.size()).contains("Users file restored: generation "));
     QCOMPARE(m_ua->VerifyAuditTrail(Start.date()).state, AuditChain::Result::Intact);
     QCOMPARE(m_ua->VerifyAuditTrail(Start.date().addDays(1)).state, AuditChain::Result::Intact);
     QCOMPARE(ReadFile(m_dir + QStringLiteral("/check.txt")), QByteArray("stale"));
@@ -969,8 +988,8 @@ void TestUserAdmin::restoreFailureChangesNothing()
     QCOMPARE(Snapshot(m_dir), before);
 }
 
-// Files of a version that neither sealed nor anchored stay readable, once: they are sealed and
-// the folder anchored as soon as they are read.
+// Files of a version that neither sealed nor anchored stay readable: opening them writes
+// nothing; an administrator seals them, and from then on the folder is anchored.
 void TestUserAdmin::olderFilesRead()
 {
     const QString older = m_tmp->filePath(QStringLiteral("older"));
@@ -991,13 +1010,16 @@ void TestUserAdmin::olderFilesRead()
     QCOMPARE(store.Login(QStringLiteral("nina"), QString()), -1);
     QCOMPARE(store.Login(QStringLiteral("admin"), QString()), -1);
     QCOMPARE(store.VerifyAuditTrail(before).state, AuditChain::Result::Unprotected);
+    QVERIFY(store.SealPending());
+    QCOMPARE(ReadFile(store.m_usersFile), unsealed);
+    QVERIFY(store.SealOlderUsersFile(0));
     const QByteArray sealed = ReadFile(store.m_usersFile);
     QVERIFY(sealed.startsWith(unsealed));
     QCOMPARE(UsersFile::CheckSeal(sealed, StoreKey()), UsersFile::Seal::Valid);
 
     // From now on a day without chain is broken, and so is an unsealed users file.
-    WriteBytes(older + QStringLiteral("/.PemtoManagerAudit-260101.txt"), "01/01/26 10:00:00 - User: \nLogin\n\n");
-    QCOMPARE(store.VerifyAuditTrail(Start.date()).state, AuditChain::Result::Broken);
+    WriteBytes(older + QStringLiteral("/.PemtoManagerAudit-260102.txt"), "02/01/26 10:00:00 - User: \nLogin\n\n");
+    QCOMPARE(store.VerifyAuditTrail(Start.date().addDays(1)).state, AuditChain::Result::Broken);
     QCOMPARE(store.VerifyAuditTrail(before).state, AuditChain::Result::Unprotected);
     WriteBytes(store.m_usersFile, unsealed);
     CUserAdmin again(nullptr);
@@ -1043,6 +1065,7 @@ void TestUserAdmin::olderFileEndingLikeASeal()
     QVERIFY2(store.StoreError().isEmpty(), qPrintable(store.StoreError()));
     QCOMPARE(store.m_users.size(), users.size());
     QCOMPARE(store.Login(QStringLiteral("bob"), QStringLiteral("Bob1xx")), 1);
+    QVERIFY(store.SealOlderUsersFile(0));
     const QByteArray sealed = ReadFile(store.m_usersFile);
     QVERIFY(sealed.startsWith(unsealed));
     QCOMPARE(UsersFile::CheckSeal(sealed, StoreKey()), UsersFile::Seal::Valid);
@@ -1086,7 +1109,7 @@ void TestUserAdmin::usersFileTampered()
         bytes = body;
     } else if (change == QLatin1String("other key")) {
         edited[1].flags = 0xC001;
-        bytes = UsersFile::EncodeSealed(edited, {}, QByteArray(32, 'k'));
+        bytes = UsersFile::EncodeSealed(edited, {}, QByteArray(32, 'k'), 2);
     } else if (change == QLatin1String("cut")) {
         bytes = good.left(good.size() - 5);
     }

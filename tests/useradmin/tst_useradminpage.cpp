@@ -599,14 +599,15 @@ private slots:
         };
         const QDate today = CClock::Today();
         page.window->AuditTrailAdd(QStringLiteral("Message: one"));
-        QCOMPARE(show(today), QStringLiteral("Audit trail of 10/03/2026: intact, entries: 2."));
+        // The users file's record, the login and the message.
+        QCOMPARE(show(today), QStringLiteral("Audit trail of 10/03/2026: intact, entries: 3."));
         // The last entry cut together with its link.
         const QString path = page.users->AuditFilePath(today);
         const QByteArray text = TestEnv::ReadFile(path);
         TestEnv::WriteFile(path, text.left(text.indexOf("Message: one") - QByteArray("10/03/26 09:00:00 - User: Admin Tester\n").size()));
         const QByteArray chain = TestEnv::ReadFile(page.users->AuditChainPath(today));
-        TestEnv::WriteFile(page.users->AuditChainPath(today), chain.left(chain.indexOf('\n') + 1));
-        QCOMPARE(show(today), QStringLiteral("Audit trail of 10/03/2026: BROKEN from entry 2 on. It was changed outside "
+        TestEnv::WriteFile(page.users->AuditChainPath(today), chain.left(chain.lastIndexOf('\n', chain.size() - 2) + 1));
+        QCOMPARE(show(today), QStringLiteral("Audit trail of 10/03/2026: BROKEN from entry 3 on. It was changed outside "
                                              "the program; restore it from a backup."));
         const QDate older = today.addDays(-9);
         TestEnv::WriteFile(page.users->AuditFilePath(older), "01/03/26 09:00:00 - User: \nLogin\n\n");
@@ -616,6 +617,29 @@ private slots:
         // Not shown to a user who is no administrator.
         Page viewer(QStringLiteral("anna"));
         QVERIFY(viewer.ui->m_labelUserAdminAuditState->text().isEmpty());
+    }
+
+    // The check over all days, on the page whenever it is shown: a day broken on another day
+    // than the one picked in the date field is listed too, and so is a day removed.
+    void trailCheckOverAllDays()
+    {
+        Page page;
+        page.ui->m_tabWidget->setCurrentWidget(page.ui->m_tabUserAdmin);
+        QCOMPARE(page.ui->m_labelUserAdminTrailCheck->text(), QStringLiteral("Audit trail of all days (1): intact."));
+        for (int day = 1; day <= 3; ++day) {
+            CClock::SetNow(Start.addDays(day));
+            page.window->AuditTrailAdd(QStringLiteral("Message: day %1").arg(day));
+        }
+        const QDate first = Start.date();
+        QByteArray text = TestEnv::ReadFile(page.users->AuditFilePath(first.addDays(1)));
+        TestEnv::WriteFile(page.users->AuditFilePath(first.addDays(1)), text.replace("day 1", "day 7"));
+        QFile::remove(page.users->AuditFilePath(first.addDays(2)));
+        QFile::remove(page.users->AuditChainPath(first.addDays(2)));
+        page.ui->m_tabWidget->setCurrentIndex(0);
+        page.ui->m_tabWidget->setCurrentWidget(page.ui->m_tabUserAdmin);
+        QCOMPARE(page.ui->m_labelUserAdminTrailCheck->text(),
+                 QStringLiteral("Audit trail of all days (3): broken days: 11/03/2026; missing days: 12/03/2026. "
+                                "Restore them from a backup (User / Admin Restore)."));
     }
 
     void backupAndRestore()

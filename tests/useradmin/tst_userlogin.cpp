@@ -3,9 +3,11 @@
 #include "loggers/models/cp1lcd.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/userlogindesk.h"
+#include "useradmin/usersfile.h"
 #include "useradmin/widgets/cuseradmin.h"
 
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace LoginDesk;
 
@@ -53,7 +55,7 @@ private slots:
         QVERIFY(!ui->m_actionUserAdminLogout->isVisible());
         QVERIFY(!ui->m_actionUserAdminBackup->isVisible());
         QVERIFY(!ui->m_actionUserAdminRestore->isVisible());
-        QVERIFY(!QFileInfo::exists(UsersFile()));
+        QVERIFY(!QFileInfo::exists(LoginDesk::UsersFile()));
     }
 
     void firstStart()
@@ -67,7 +69,7 @@ private slots:
                              openAtOnce = d->findChild<QLineEdit*>("m_lineEditNewPassword")->isEnabled()
                                  && d->findChild<QLineEdit*>("m_lineEditNewPassword_2")->isEnabled();
                          })
-            .Login("admin", "", [](CUserAdminPass*) { QVERIFY(!QFileInfo::exists(UsersFile())); })
+            .Login("admin", "", [](CUserAdminPass*) { QVERIFY(!QFileInfo::exists(LoginDesk::UsersFile())); })
             .NewPassword("", "Abcde1", "Abcde1");
         MainWindow window;
         QVERIFY(openAtOnce);
@@ -77,7 +79,7 @@ private slots:
         QVERIFY(window.isVisible());
         QVERIFY(window.Form()->m_tabUserAdmin->isEnabled());
         // The password is kept as a hash only.
-        const QByteArray file = TestEnv::ReadFile(UsersFile());
+        const QByteArray file = TestEnv::ReadFile(LoginDesk::UsersFile());
         QVERIFY(!file.isEmpty());
         QVERIFY(!file.contains(QStringLiteral("Abcde1").toUtf8()));
         QVERIFY(!file.contains(QByteArray::fromRawData(reinterpret_cast<const char*>(u"\0A\0b\0c"), 6)));
@@ -168,14 +170,14 @@ private slots:
         QFETCH(QString, message);
         Prepare(true);
         WriteUsers({ User("bob", BobPassword, UserEntry::Viewer, "1", 0) });
-        const QByteArray before = TestEnv::ReadFile(UsersFile());
+        const QByteArray before = TestEnv::ReadFile(LoginDesk::UsersFile());
         Desk desk;
         desk.Login("bob", BobPassword).NewPassword(BobPassword, first, second, accept).Close();
         MainWindow window;
         QCOMPARE(desk.dialogs.dialogs, QStringList({ "CUserAdminPass", "CUserAdminNewPass", "CUserAdminPass" }));
         QCOMPARE(desk.dialogs.MessageTexts(), message.isEmpty() ? QStringList() : QStringList({ message }));
         QCOMPARE(window.App()->m_userAdmin->m_currentUser, -1);
-        QCOMPARE(TestEnv::ReadFile(UsersFile()), before);
+        QCOMPARE(TestEnv::ReadFile(LoginDesk::UsersFile()), before);
         QVERIFY(AuditTexts().isEmpty());
     }
 
@@ -246,18 +248,139 @@ private slots:
         QCOMPARE(window.App()->m_userAdmin->m_currentUser, -1);
     }
 
-    void failedLoginNameIsEscaped()
+    // A failed login names the user only when such a user exists: a password typed into the
+    // name field, or a forged heading, is never stored.
+    void failedLoginNames_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("audited");
+        QTest::newRow("a user's name") << "bob" << "Login failed: bob";
+        QTest::newRow("a password typed as name") << BobPassword << "Login failed: unknown user";
+        QTest::newRow("a forged heading") << QStringLiteral("eve\n01/01/26 00:00:00 - User: x") << "Login failed: unknown user";
+    }
+
+    void failedLoginNames()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, audited);
         Prepare(true);
         WriteUsers({ User("bob", BobPassword, UserEntry::Viewer, "1") });
         Desk desk;
-        desk.Login(QStringLiteral("eve\n01/01/26 00:00:00 - User: x"), "x").Close();
+        desk.Login(typed, "x").Close();
         MainWindow window;
-        const QStringList texts = AuditTexts();
-        QCOMPARE(texts.size(), 1);
-        QVERIFY(texts[0].startsWith(QLatin1String("Login failed: eve")));
-        // The typed line break cannot start a forged heading.
-        QVERIFY(!texts[0].contains(QLatin1String("\n01/01/26")));
+        QCOMPARE(AuditTexts(), QStringList({ audited }));
+        QVERIFY(!TestEnv::ReadFile(CUserStore::LocalFolder() + QStringLiteral("/.PemtoManagerAudit-260310.txt"))
+                     .contains(BobPassword.toUtf8()));
+    }
+
+    // At an administrator's login the whole audit trail is checked: a broken day on another day
+    // than today is said at once; a clean trail, or another user, is not bothered.
+    void trailCheckAtLogin_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("broken");
+        QTest::newRow("administrator, a broken day") << "admin" << true;
+        QTest::newRow("administrator, all intact") << "admin" << false;
+        QTest::newRow("viewer, a broken day") << "bob" << true;
+    }
+
+    void trailCheckAtLogin()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, broken);
+        Prepare(true);
+        WriteUsers({ User("admin", "Admin-pass1", UserEntry::Administrator, "0"), User("bob", BobPassword, UserEntry::Viewer, "1") });
+        const QDate before = Start.date().addDays(-3);
+        {
+            CUserStore store;
+            store.OpenFolder(CUserStore::LocalFolder(), false);
+            CClock::SetNow(QDateTime(before, QTime(8, 0)));
+            QVERIFY(store.AddAuditTrail(QStringLiteral("Download: 1")));
+            CClock::SetNow(Start);
+            if (broken) {
+                QByteArray text = TestEnv::ReadFile(store.AuditFilePath(before));
+                TestEnv::WriteFile(store.AuditFilePath(before), text.replace("Download: 1", "Download: 2"));
+            }
+        }
+        Desk desk;
+        desk.Login(name, name == QLatin1String("admin") ? QStringLiteral("Admin-pass1") : BobPassword);
+        MainWindow window;
+        QCOMPARE(window.App()->m_userAdmin->m_currentUser, name == QLatin1String("admin") ? 0 : 1);
+        const QString brokenText = QStringLiteral("Audit trail of all days (2): broken days: 07/03/2026; missing days: -. "
+                                                  "Restore them from a backup (User / Admin Restore).");
+        const bool administrator = name == QLatin1String("admin");
+        QCOMPARE(desk.dialogs.MessageTexts(), administrator && broken ? QStringList { brokenText } : QStringList());
+        QCOMPARE(window.Form()->m_labelUserAdminTrailCheck->text(),
+                 !administrator ? QString() : broken ? brokenText : QStringLiteral("Audit trail of all days (2): intact."));
+    }
+
+    // A users file of an older version: only an administrator logs in, and is asked to seal it
+    // first; the seal is the administrator's recorded act.
+    void olderUsersFileSealedAtLogin()
+    {
+        Prepare(true);
+        QDir().mkpath(CUserStore::LocalFolder());
+        const QByteArray older = ::UsersFile::Encode({ User("admin", "Admin-pass1", UserEntry::Administrator, "0"),
+                                                     User("bob", BobPassword, UserEntry::Viewer, "1") }, {});
+        TestEnv::WriteFile(LoginDesk::UsersFile(), older);
+        Desk desk;
+        QStringList notices;
+        const auto notice = [&notices](CUserAdminPass* d) { notices << d->Notice(); };
+        desk.Login("bob", BobPassword, notice).Login("admin", "Admin-pass1", notice);
+        desk.dialogs.answers << CDialogService::Yes;
+        MainWindow window;
+        CUserAdmin* users = window.App()->m_userAdmin;
+        QCOMPARE(users->GetCurrentUserName(), QStringLiteral("admin"));
+        // Bob is sent back with the same notice: only an administrator goes on.
+        QCOMPARE(notices, QStringList(2, users->SealNotice()));
+        QVERIFY2(notices[0].contains(QLatin1String("older version")), qPrintable(notices[0]));
+        QCOMPARE(desk.dialogs.messages.size(), 1);
+        QVERIFY(desk.dialogs.messages[0].text.endsWith(QLatin1String("Seal the users file now?")));
+        const QByteArray sealed = TestEnv::ReadFile(LoginDesk::UsersFile());
+        QCOMPARE(::UsersFile::Decode(sealed).generation, quint64(1));
+        QCOMPARE(::UsersFile::EncodeEntries(::UsersFile::Decode(sealed).entries), older);
+        const QString trail = users->ReadAuditTrail(Start.date());
+        QVERIFY2(trail.contains(QLatin1String("\nUser: admin Seal users file\n")) && trail.contains(QLatin1String("Users file sealed: generation 1"))
+                     && trail.indexOf(QLatin1String("Seal users file")) < trail.indexOf(QLatin1String("\nLogin\n")),
+                 qPrintable(trail));
+    }
+
+    // While the users file is refused, the login dialog offers the restore from a backup to an
+    // administrator of that backup; the user then logs in as usual.
+    void restoreAtLogin()
+    {
+        Prepare(true);
+        WriteUsers({ User("admin", "Admin-pass1", UserEntry::Administrator, "0"), User("bob", BobPassword, UserEntry::Viewer, "1") });
+        QTemporaryDir backup;
+        {
+            CUserStore store;
+            store.OpenFolder(CUserStore::LocalFolder(), false);
+            QVERIFY(store.Backup(backup.path()));
+        }
+        QByteArray cut = TestEnv::ReadFile(LoginDesk::UsersFile());
+        cut.chop(2);
+        TestEnv::WriteFile(LoginDesk::UsersFile(), cut);
+        Desk desk;
+        bool offered = false;
+        QString notice;
+        desk.steps << [&](QDialog* dialog) {
+            auto* login = qobject_cast<CUserAdminPass*>(dialog);
+            offered = dialog->findChild<QPushButton*>(QStringLiteral("m_pushButtonRestore"))->isVisibleTo(dialog);
+            notice = login->Notice();
+            Type(dialog, "m_lineEditUserName", QStringLiteral("admin"));
+            Type(dialog, "m_lineEditPassword", QStringLiteral("Admin-pass1"));
+            return CUserAdminPass::RestoreRequested;
+        };
+        desk.dialogs.fileAnswers << backup.path();
+        desk.Login("bob", BobPassword);
+        MainWindow window;
+        QVERIFY(offered);
+        QVERIFY2(notice.contains(QLatin1String("Restore from backup...")), qPrintable(notice));
+        QCOMPARE(desk.dialogs.fileRequests.size(), 1);
+        QCOMPARE(desk.dialogs.MessageTexts(), QStringList({ "Restore done.\n" + backup.path() + "\nSuccess" }));
+        QCOMPARE(window.App()->m_userAdmin->GetCurrentUserName(), QStringLiteral("bob"));
+        QVERIFY(AuditTexts().contains(QStringLiteral("Restore Audit Trail: (MAC:") + window.App()->m_networkMac
+                                      + QStringLiteral(") at login, by the backup's administrator admin")));
     }
 
     void logout_data()
