@@ -478,7 +478,7 @@ private slots:
         QTest::newRow("battery low") << (kStopped | startDelay) << 260 << true << "logger"
                                      << "The logger's battery is too low to configure it." << true;
         QTest::newRow("user may not configure") << (kStopped | startDelay) << 300 << false << "logger"
-                                                << "You are not allowed to configure loggers." << true;
+                                                << "You are not allowed to configure loggers." << false;
         // Opened from a folder, the file keeps the start modes it recorded with.
         QTest::newRow("data file") << (kStopped | startDelay) << 300 << true << "file"
                                    << "This record is a data file, not a logger: only a connected logger can be configured."
