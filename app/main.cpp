@@ -1,3 +1,6 @@
+#include "app/cinstancelock.h"
+#include "app/settings/cfile.h"
+#include "dialogs/widgets/cmessage.h"
 #include "app/settings/language.h"
 #include "mainwindow/widgets/cguidialogservice.h"
 #include "mainwindow/widgets/mainwindow.h"
@@ -13,6 +16,9 @@
 #include <unistd.h>
 
 namespace {
+// How long a later start shows that the program runs already.
+constexpr int AlreadyRunningSeconds = 4;
+
 // The web view's sandbox refuses to run as root, and the web engine then ends the program with
 // a log line of its own that does not say what to do.
 bool SandboxRefusesRoot()
@@ -50,6 +56,13 @@ int main(int argc, char* argv[])
     CGuiDialogService dialogs;
     CDialogService::Install(&dialogs);
 
+    // One program per home folder; a later start hands its file to the running one.
+    CInstanceLock instance;
+    const bool first = instance.Acquire();
+    // A settings file that cannot be one is set aside before anything parses it.
+    if (first)
+        CFile::GuardSettingsStore();
+
     // The program's texts and Qt's own (standard buttons, file dialog) in the chosen language.
     const int language = Language::ReadLanguageSetting();
     QTranslator translator;
@@ -57,7 +70,18 @@ int main(int argc, char* argv[])
     QTranslator qtTranslator;
     Language::InstallQtTranslation(qtTranslator, language);
 
+    if (!first) {
+        const QString path = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
+        const QString text = CInstanceLock::AlreadyRunningText(path, instance.HandOver(path));
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        CMessage message(nullptr, text, AlreadyRunningSeconds);
+        message.exec();
+        CDialogService::Install(nullptr);
+        return 0;
+    }
+
     MainWindow window;
+    QObject::connect(&instance, &CInstanceLock::Activated, &window, &MainWindow::TakeLaterStart);
     dialogs.SetWindow(&window);
     window.ShowAtStart(argc > 1 ? QString::fromUtf8(argv[1]) : QString());
 

@@ -1,4 +1,5 @@
 #include "calibration/calibrationmerge.h"
+#include "platform/cfilekind.h"
 
 #include "platform/cfilewriter.h"
 
@@ -18,7 +19,7 @@ namespace {
 bool ReadWhole(const QString& path, QByteArray* data)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!CFileKind::OpenForReading(file))
         return false;
     *data = file.readAll();
     return true;

@@ -17,6 +17,17 @@ Axis AroundMid(int min, int max, int step, int halfDivisions)
     return { mid - halfDivisions * step, mid + halfDivisions * step, step };
 }
 
+// A height worked out in double precision as a graph coordinate: truncated toward zero and kept
+// to 0 .. height. A level far outside the axis (a header's range of one degree and a full-scale
+// level) would not fit an integer at all; NaN and a height below 0 give the floor.
+qint32 ClampToHeight(double y, int height)
+{
+    const double top = std::max(height, 0);
+    if (!(y > 0))
+        return 0;
+    return qint32(std::trunc(std::min(y, top)));
+}
+
 int FloorUnits(int hundredths) { return int(std::floor(hundredths / 100.0)); }
 int CeilUnits(int hundredths) { return int(std::ceil(hundredths / 100.0)); }
 
@@ -79,6 +90,12 @@ QDateTime TimeTick(const QDateTime& start, const QDateTime& stop, int k)
 qint64 Hundredths(double value)
 {
     const double scaled = value * 100.0;
+    // No sensor reads near the bound; a value from a damaged file still becomes an integer that
+    // the graph's arithmetic can scale without overflowing.
+    if (std::isnan(scaled))
+        return 0;
+    if (std::fabs(scaled) >= double(MaxHundredths))
+        return scaled > 0 ? MaxHundredths : -MaxHundredths;
     return qint64(scaled + (scaled >= 0 ? 1e-6 : -1e-6));
 }
 
@@ -131,8 +148,9 @@ qint32 LevelToY(double hundredths, const Axis& axis, int height)
     const double span = (double(axis.max) - axis.min) * 100.0;
     if (span == 0)
         return 0;
-    return qint32(std::trunc((hundredths - axis.min * 100.0) * height / span));
+    return ClampToHeight((hundredths - axis.min * 100.0) * height / span, height);
 }
+
 
 Bucket ColumnBucket(int column, int columns, qint64 count, qint64 recordsPerChannel)
 {

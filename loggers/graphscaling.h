@@ -33,7 +33,9 @@ Axis HumidityAxis(int minHundredths, int maxHundredths, bool rangeOn, double ran
 QDateTime TimeTick(const QDateTime& start, const QDateTime& stop, int k);
 
 // A value in hundredths, truncated toward zero; the small nudge keeps values stored as exact
-// hundredths (0.29 is 28.999... in binary) on their own hundredth.
+// hundredths (0.29 is 28.999... in binary) on their own hundredth. Kept to +-MaxHundredths
+// (NaN gives 0), so that every conversion to an integer is defined.
+constexpr qint64 MaxHundredths = 1000000000000LL;
 qint64 Hundredths(double value);
 
 struct Histogram
@@ -55,7 +57,7 @@ QString RangeLabel(qint64 lowerHundredths, qint64 upperHundredths, const char* f
 // Height of v (hundredths of the axis unit) on an axis of the given height; 0 on an axis without
 // span.
 qint32 ToY(qint64 hundredths, const Axis& axis, int height);
-// The same in double precision, for alarm levels.
+// The same in double precision, for alarm levels, kept to the drawable range 0 to height.
 qint32 LevelToY(double hundredths, const Axis& axis, int height);
 
 // The bucket of values a graph column shows: first index and how many further values.

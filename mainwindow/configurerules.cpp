@@ -1,6 +1,7 @@
 #include "mainwindow/configurerules.h"
 
 #include "calibration/calibrationdata.h"
+#include "platform/cfilekind.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -129,7 +130,7 @@ QByteArray ProfileIdBytes(const QString& id)
 qint8 ReadFileTypeByte(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(1))
+    if (!CFileKind::OpenForReading(file) || !file.seek(1))
         return 0;
     QDataStream stream(&file);
     qint8 type = 0;

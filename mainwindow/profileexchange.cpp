@@ -1,4 +1,5 @@
 #include "mainwindow/profileexchange.h"
+#include "platform/cfilekind.h"
 
 #include "platform/cfilewriter.h"
 
@@ -102,9 +103,10 @@ bool Parse(const QByteArray& document, QList<ProfileEntry>* profiles, QString* e
 bool ReadFile(const QString& path, QList<ProfileEntry>* profiles, QString* error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString reason;
+    if (!CFileKind::OpenForReading(file, &reason)) {
         if (error)
-            *error = Texts::tr("The file cannot be read: %1").arg(file.errorString());
+            *error = Texts::tr("The file cannot be read: %1").arg(reason);
         return false;
     }
     // One byte past the limit tells an over-long file without reading all of it.

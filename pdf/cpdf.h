@@ -4,6 +4,8 @@
 
 #include <hpdf.h>
 
+#include "presentation/reportlogger.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -144,8 +146,12 @@ public:
     QString FormatHundredths(qint16 hundredths) const;
     QString FormatCount(quint16 count) const;
     QString FormatTemperature(qint16 hundredthsCelsius) const;
-    // The record's mean kinetic temperature (ReportLogger::MktCelsius) with the unit text.
-    QString MktText(const LoggerEntry& record) const;
+    // A channel's statistics as the summary boxes show them (ReportLogger::ChannelFigures), its
+    // mean kinetic temperature with the unit text (empty without one), and the bookmarks of the
+    // recording as decoded (a cut keeps those inside it).
+    ReportLogger::Figures Figures(const LoggerEntry& record, int channel) const;
+    QString MktText(const ReportLogger::Figures& figures) const;
+    static QString BookmarksText(const LoggerEntry& record);
     double ValueAtTime(const LoggerEntry& record, const QDateTime& time) const;
     double SecondValueAtTime(const LoggerEntry& record, const QDateTime& time) const;
 

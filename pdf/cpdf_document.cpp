@@ -311,9 +311,20 @@ QString CPdf::FormatCount(quint16 count) const
     return ValueFormat::FormatCount(count);
 }
 
-QString CPdf::MktText(const LoggerEntry& record) const
+ReportLogger::Figures CPdf::Figures(const LoggerEntry& record, int channel) const
 {
-    return ValueFormat::FormatTemperatureCelsius(ReportLogger(record).MktCelsius(), m_settings->modeCelsius) + m_unit;
+    return ReportLogger(record).ChannelFigures(channel, *m_settings);
+}
+
+QString CPdf::MktText(const ReportLogger::Figures& figures) const
+{
+    return figures.hasMkt ? ValueFormat::FormatTemperatureCelsius(figures.mktCelsius, m_settings->modeCelsius) + m_unit
+                          : QString();
+}
+
+QString CPdf::BookmarksText(const LoggerEntry& record)
+{
+    return QString::number(record.m_markerCount);
 }
 
 QString CPdf::FormatTemperature(qint16 hundredthsCelsius) const

@@ -6,16 +6,17 @@
 #include "app/settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/cfilenamesanitizer.h"
-#include "app/cmkt.h"
 #include "app/loggerentry.h"
 #include "calibration/productionlog.h"
 #include "presentation/reporttable.h"
 #include "presentation/valueformat.h"
+#include "presentation/reportlogger.h"
 #include "presentation/valuelookup.h"
 #include "app/version.h"
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/graphscaling.h"
+#include "loggers/channelstatistics.h"
 #include "pdf/multiselection.h"
 #include "pdf/pdftextobject.h"
 #include "pdf/reportgraphframe.h"
@@ -81,27 +82,31 @@ struct Spots
     QList<Spot> cold;
 };
 
-// A value of a list that is a reading: a number above floor, the mark the decoding gives a
-// temperature that was not read (-300.00 °C in the unit shown; no mark for humidity).
-bool IsReading(double v, double floor)
+// The unit of a record's temperature (0) or humidity (1) list: what makes a value of it a
+// reading (the missing-reading mark is none).
+ChannelStatistics::Unit ListUnit(const LoggerEntry& record, int channel, bool celsius)
 {
-    return std::isfinite(v) && v > floor;
+    return ReportLogger(record).ListUnit(channel, celsius);
 }
 
-Spots FindSpots(const Set& set, const QList<double>& (*list)(const LoggerEntry&), double floor)
+Spots FindSpots(const Set& set, int channel, bool celsius)
 {
+    const auto list = channel == 0 ? &MultiSelection::Temperatures : &MultiSelection::Humidities;
     Spots spots;
-    for (const LoggerEntry* record : set.records)
+    for (const LoggerEntry* record : set.records) {
+        const ChannelStatistics::Unit unit = ListUnit(*record, channel, celsius);
         for (const double v : list(*record))
-            if (IsReading(v, floor)) {
+            if (ChannelStatistics::IsReading(v, unit)) {
                 spots.maximum = std::max(spots.maximum, v);
                 spots.minimum = std::min(spots.minimum, v);
             }
+    }
     for (const LoggerEntry* record : set.records) {
+        const ChannelStatistics::Unit unit = ListUnit(*record, channel, celsius);
         const QList<double>& values = list(*record);
         for (qsizetype i = 0; i < values.size(); ++i) {
             const double v = values.at(i);
-            if (!IsReading(v, floor))
+            if (!ChannelStatistics::IsReading(v, unit))
                 continue;
             const bool hot = SameValue(v, spots.maximum);
             const bool cold = SameValue(v, spots.minimum);
@@ -123,16 +128,19 @@ bool HasSpot(const QList<Spot>& spots, const QString& serial, double value)
                        [&](const Spot& s) { return s.serial == serial && SameValue(s.value, value); });
 }
 
-// The per-step lowest and highest value of a channel over the records (NaN where none has one).
-void Envelope(const Set& set, int channel, QList<double>* low, QList<double>* high)
+// The per-step lowest and highest reading of a channel over the records (NaN where none has
+// one).
+void Envelope(const Set& set, int channel, bool celsius, QList<double>* low, QList<double>* high)
 {
     std::vector<qint64> differences;
     std::vector<const LoggerEntry*> records;
+    std::vector<ChannelStatistics::Unit> units;
     for (const LoggerEntry* record : set.records) {
         if (channel == 1 && !MultiSelection::HasHumidity(*record))
             continue;
         records.push_back(record);
         differences.push_back(MultiSelection::StartDifference(set, *record));
+        units.push_back(ListUnit(*record, channel, celsius));
     }
     low->reserve(set.steps);
     high->reserve(set.steps);
@@ -141,7 +149,7 @@ void Envelope(const Set& set, int channel, QList<double>* low, QList<double>* hi
         double hi = kNaN;
         for (size_t r = 0; r < records.size(); ++r) {
             const double v = ValueFormat::ChannelValueAtOffset(*records[r], channel, differences[r] + set.Offset(k));
-            if (!std::isfinite(v))
+            if (!ChannelStatistics::IsReading(v, units[r]))
                 continue;
             lo = std::isnan(lo) ? v : std::min(lo, v);
             hi = std::isnan(hi) ? v : std::max(hi, v);
@@ -191,24 +199,6 @@ struct LoggerStatistics
     bool hotH = false;
     bool coldH = false;
 };
-
-// Lowest, highest and average of the readings; false when there is none.
-bool Extremes(const QList<double>& values, double floor, double* minimum, double* maximum, double* average)
-{
-    double sum = 0;
-    qint64 n = 0;
-    for (const double v : values) {
-        if (!IsReading(v, floor))
-            continue;
-        *minimum = std::min(*minimum, v);
-        *maximum = std::max(*maximum, v);
-        sum += v;
-        ++n;
-    }
-    if (n > 0)
-        *average = sum / double(n);
-    return n > 0;
-}
 
 QString Cell(double v)
 {
@@ -540,7 +530,7 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
                                       const Spots& spots, const QString& valueText) {
         QList<double> low;
         QList<double> high;
-        Envelope(set, channel, &low, &high);
+        Envelope(set, channel, s.modeCelsius, &low, &high);
         const LoggerEntry* second = set.records.size() > 1 ? set.records.at(1) : set.records.first();
         const LoggerEntry lowCopy = EnvelopeCopy(reference, set, channel, low);
         const LoggerEntry highCopy = EnvelopeCopy(*second, set, channel, high);
@@ -550,11 +540,9 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
         DrawGraphMultiSelection(lowCopy, highCopy, 35, H - 140, W - 70, 430, caption, 650, channel, windowStart,
                                 windowEnd, spots.minimum, spots.maximum);
     };
-    // Temperatures at or below the missing-reading mark are no reading, as for the decoding's
-    // statistics; humidity has no such mark.
-    const double noTemperature = ValueFormat::ToDisplayTemp(-300.0, s.modeCelsius);
-    const double noHumidity = -std::numeric_limits<double>::infinity();
-    const Spots temperature = FindSpots(set, &MultiSelection::Temperatures, noTemperature);
+    // Temperatures at the missing-reading mark are no reading (ChannelStatistics); humidity has
+    // no such mark.
+    const Spots temperature = FindSpots(set, 0, s.modeCelsius);
     drawEnvelopePage(0, longDate, tr("Hot & Cold spots"), temperature, QStringLiteral("%1") + m_unit);
     if (language != kChinese && language != kJapanese)
         m_fontRegular = HPDF_GetFont(m_pdf, "Times-Italic", "WinAnsiEncoding");
@@ -572,7 +560,7 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
                                                      : FontSet::Latin;
     Spots humiditySpots;
     if (humidity) {
-        humiditySpots = FindSpots(set, &MultiSelection::Humidities, noHumidity);
+        humiditySpots = FindSpots(set, 1, s.modeCelsius);
         m_secondPage = UseFontSet(languageSet) ? AddPage() : nullptr;
         if (m_secondPage) {
             const QString shortDate = language == kJapanese ? QStringLiteral("yyyy-MMM-dd hh:mm:ss")
@@ -606,26 +594,32 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
         const int tableStep = humidity ? 400 : 255;
         const int tablesPerPage = humidity ? 2 : 3;
 
-        CMkt mkt;
-        mkt.Init(s.mktActivationEvergy);
         QList<LoggerStatistics> statistics;
         for (const LoggerEntry* record : set.records) {
             LoggerStatistics st;
             st.serial = record->m_serial;
-            const QList<double>& values = MultiSelection::Temperatures(*record);
-            if (!Extremes(values, noTemperature, &st.tMin, &st.tMax, &st.tAvg))
+            ChannelStatistics::Counting counting;
+            counting.unit = ListUnit(*record, 0, s.modeCelsius);
+            counting.mkt = withMkt;
+            counting.activationEnergy = s.mktActivationEvergy;
+            const ChannelStatistics::Result t = ChannelStatistics::Compute(MultiSelection::Temperatures(*record), counting);
+            if (t.readings == 0)
                 continue;
-            if (withMkt) {
-                mkt.Reset();
-                for (const double v : values)
-                    if (IsReading(v, noTemperature))
-                        mkt.Add(s.modeCelsius ? v : (v - 32.0) * 5.0 / 9.0);
-                const double celsius = mkt.Result().value_or(0.0);
-                // Shown in the unit of its column head.
-                st.mkt = ValueFormat::ToDisplayTemp(celsius, s.modeCelsius);
+            st.tMax = t.maximum;
+            st.tMin = t.minimum;
+            st.tAvg = t.average;
+            st.count = t.readings;
+            // Shown in the unit of its column head.
+            st.mkt = t.Mkt(counting.unit);
+            if (humidity) {
+                counting.unit = ListUnit(*record, 1, s.modeCelsius);
+                counting.mkt = false;
+                const ChannelStatistics::Result h = ChannelStatistics::Compute(MultiSelection::Humidities(*record), counting);
+                st.humidity = h.readings > 0;
+                st.hMax = h.maximum;
+                st.hMin = h.minimum;
+                st.hAvg = h.average;
             }
-            if (humidity)
-                st.humidity = Extremes(MultiSelection::Humidities(*record), noHumidity, &st.hMin, &st.hMax, &st.hAvg);
             st.hotT = HasSpot(temperature.hot, st.serial, st.tMax);
             st.coldT = HasSpot(temperature.cold, st.serial, st.tMin);
             st.hotH = st.humidity && HasSpot(humiditySpots.hot, st.serial, st.hMax);

@@ -86,10 +86,12 @@ QStringList CPdf::StatisticsRowsP1Lcd(const LoggerEntry& record) const
     const auto c = h.Channel();
     const qint64 n = h.NbRecords();
     const qint64 interval = h.Interval();
-    const auto temperature = [this](qint16 hundredths) { return FormatTemperature(hundredths) + m_unit; };
+    // The statistics of the readings, as the report table and the statistics table show them.
+    const ReportLogger::Figures f = Figures(record, 0);
+    const auto temperature = [&](double value) { return ReportRows::FigureText(f.present, value, m_unit); };
 
     const QString tripDuration = ReportRows::TripDurationText(n, interval);
-    const QString withinSpec = ReportRows::WithinSpecText(n, c, interval);
+    const QString withinSpec = ReportRows::WithinSpecText(n, f.readings, c, interval);
     QString started;
     QString stopped;
     if (n > 0) {
@@ -102,12 +104,12 @@ QStringList CPdf::StatisticsRowsP1Lcd(const LoggerEntry& record) const
     const quint8 causes = h.StatusByte(2);
 
     QStringList rows {
-        ReportRows::Row4(tr("Maximum Temperature:"), temperature(c.MaxValue()), tr("Status:"),
+        ReportRows::Row4(tr("Maximum Temperature:"), temperature(f.maximum), tr("Status:"),
                          ReportRows::StatusText(status)),
-        ReportRows::Row4(tr("Minimum Temperature:"), temperature(c.MinValue()), tr("Trip Duration:"), tripDuration),
-        ReportRows::Row4(tr("Average Temperature:"), temperature(c.AvgValue()), tr("Time within Spec:"), withinSpec),
-        ReportRows::Row4(tr("Mean Kinetic Temp:"), MktText(record), tr("Started Time:"), started),
-        ReportRows::Row4(tr("Active Bookmarks:"), QString::number(h.NbBookmarks()), tr("Stopped Time:"), stopped),
+        ReportRows::Row4(tr("Minimum Temperature:"), temperature(f.minimum), tr("Trip Duration:"), tripDuration),
+        ReportRows::Row4(tr("Average Temperature:"), temperature(f.average), tr("Time within Spec:"), withinSpec),
+        ReportRows::Row4(tr("Mean Kinetic Temp:"), MktText(f), tr("Started Time:"), started),
+        ReportRows::Row4(tr("Active Bookmarks:"), BookmarksText(record), tr("Stopped Time:"), stopped),
         ReportRows::Row4(tr("Started by:"), ReportRows::StartCauseText(causes), tr("Memory Used:"), memory),
     };
     const QString stopCause = ReportRows::StopCauseText(status, causes);

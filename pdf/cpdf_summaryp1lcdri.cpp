@@ -82,13 +82,18 @@ QStringList CPdf::StatisticsRowsP1LcdRi(const LoggerEntry& record, bool humidity
     const auto c = humidityPage ? h.IntHum() : h.Channel();
     const QString clock = m_settings->language == kJapanese ? QStringLiteral("yy/MM/dd hh:mm:ss")
                                                              : QStringLiteral("dd/MM/yy hh:mm:ss");
-    const DualChannelRows::Statistics t = DualChannelRows::StatisticsTexts(h, c, Samples(record, h), clock);
+    // The statistics of the page's channel, as the report table and the statistics table show
+    // them.
+    const ReportLogger::Figures f = Figures(record, humidityPage ? 1 : 0);
+    const DualChannelRows::Statistics t = DualChannelRows::StatisticsTexts(
+        h, c, Samples(record, h), f.readings, record.m_markerCount, clock);
+    const QString unit = humidityPage ? QStringLiteral("%") : m_unit;
+    const auto figure = [&](double value) { return ReportRows::FigureText(f.present, value, unit); };
     if (humidityPage)
-        return DualChannelRows::HumidityRows(t, c);
+        return DualChannelRows::HumidityRows(t, figure(f.maximum), figure(f.minimum), figure(f.average));
 
-    const auto temperature = [this](qint16 hundredths) { return FormatTemperature(hundredths) + m_unit; };
-    QStringList rows = DualChannelRows::TemperatureRowsWithBookmarks(
-        t, temperature(c.MaxValue()), temperature(c.MinValue()), temperature(c.AvgValue()), MktText(record));
+    QStringList rows = DualChannelRows::TemperatureRowsWithBookmarks(t, figure(f.maximum), figure(f.minimum),
+                                                                     figure(f.average), MktText(f));
     if (c.AlarmConfig() & ChannelConfigBlock::kConfigAccuracyStatement) {
         rows << ReportRows::SpacedRow(tr("Stopped by:"), 4, t.stopCause);
     } else {

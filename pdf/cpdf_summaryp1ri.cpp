@@ -96,17 +96,21 @@ QStringList CPdf::StatisticsRowsP1Ri(const LoggerEntry& record, bool secondPage)
     const Block& h = model->Pemto;
     const Variant variant = VariantOf(record, h);
     const auto c = secondPage ? h.IntHum() : h.Channel();
-    const DualChannelRows::Statistics t
-        = DualChannelRows::StatisticsTexts(h, c, Samples(record, h), QStringLiteral("dd/MM/yy hh:mm:ss"));
-    if (secondPage && !variant.highTemperature)
-        return DualChannelRows::HumidityRows(t, c);
+    // The statistics of the page's channel, as the report table and the statistics table show
+    // them.
+    const ReportLogger::Figures f = Figures(record, secondPage ? 1 : 0);
+    const DualChannelRows::Statistics t = DualChannelRows::StatisticsTexts(
+        h, c, Samples(record, h), f.readings, record.m_markerCount, QStringLiteral("dd/MM/yy hh:mm:ss"));
+    const bool humidity = secondPage && !variant.highTemperature;
+    const QString unit = humidity ? QStringLiteral("%") : m_unit;
+    const auto figure = [&](double value) { return ReportRows::FigureText(f.present, value, unit); };
+    if (humidity)
+        return DualChannelRows::HumidityRows(t, figure(f.maximum), figure(f.minimum), figure(f.average));
 
-    const auto temperature = [this](qint16 hundredths) { return FormatTemperature(hundredths) + m_unit; };
-    const QString max = temperature(c.MaxValue());
-    const QString min = temperature(c.MinValue());
-    const QString avg = temperature(c.AvgValue());
-    // The ambient sensor's MKT is the header's; the first channel's as decoding worked it out.
-    const QString mkt = secondPage ? temperature(c.MktValue()) : MktText(record);
+    const QString max = figure(f.maximum);
+    const QString min = figure(f.minimum);
+    const QString avg = figure(f.average);
+    const QString mkt = MktText(f);
     // "dd/MM/yyyy" in every language.
     constexpr int dayFirst = 0;
     const ReportRows::DueDate due = ReportRows::CalibrationDue(

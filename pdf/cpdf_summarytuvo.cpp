@@ -76,7 +76,9 @@ QStringList CPdf::StatisticsRowsTuvo(const LoggerEntry& record) const
     const qint64 n = h.NbRecords();
     const qint64 interval = h.Interval();
     const QString clock = QStringLiteral("dd/MM/yy hh:mm:ss");
-    const auto temperature = [this](qint16 hundredths) { return FormatTemperature(hundredths) + m_unit; };
+    // The statistics of the readings, as the report table and the statistics table show them.
+    const ReportLogger::Figures f = Figures(record, 0);
+    const auto temperature = [&](double value) { return ReportRows::FigureText(f.present, value, m_unit); };
     const auto Row4 = &ReportRows::Row4;
 
     QString started;
@@ -88,13 +90,13 @@ QStringList CPdf::StatisticsRowsTuvo(const LoggerEntry& record) const
     const quint8 status = h.StatusByte(0);
     const quint8 causes = h.StatusByte(2);
     QStringList rows {
-        Row4(tr("Maximum Temperature:"), temperature(c.MaxValue()), tr("Status:"), ReportRows::StatusText(status)),
-        Row4(tr("Minimum Temperature:"), temperature(c.MinValue()), tr("Trip Duration:"),
+        Row4(tr("Maximum Temperature:"), temperature(f.maximum), tr("Status:"), ReportRows::StatusText(status)),
+        Row4(tr("Minimum Temperature:"), temperature(f.minimum), tr("Trip Duration:"),
              ReportRows::TripDurationText(n, interval)),
-        Row4(tr("Average Temperature:"), temperature(c.AvgValue()), tr("Time within Spec:"),
-             ReportRows::WithinSpecText(n, c, interval)),
-        Row4(tr("Mean Kinetic Temp:"), MktText(record), tr("Started Time:"), started),
-        Row4(tr("Active Bookmarks:"), QString::number(h.NbBookmarks()), tr("Stopped Time:"), stopped),
+        Row4(tr("Average Temperature:"), temperature(f.average), tr("Time within Spec:"),
+             ReportRows::WithinSpecText(n, f.readings, c, interval)),
+        Row4(tr("Mean Kinetic Temp:"), MktText(f), tr("Started Time:"), started),
+        Row4(tr("Active Bookmarks:"), BookmarksText(record), tr("Stopped Time:"), stopped),
         Row4(tr("Started by:"), ReportRows::StartCauseText(causes), tr("Memory Used:"),
              ReportRows::MemoryText(n, h.NbRecordsMax())),
         // These loggers name the stop cause from its bits alone, also while recording.

@@ -104,15 +104,17 @@ public:
         QString bookmarks;
     };
 
-    // samples: sample times of the recording; clock: the format of the first and last record.
+    // samples: sample times of the recording; readings: the channel's real readings (the time
+    // within spec counts no missing reading); bookmarks: those of the recording as decoded;
+    // clock: the format of the first and last record.
     template <class Block>
-    static Statistics StatisticsTexts(const Block& h, ConstChannelConfigBlock c, qint64 samples,
-                                      const QString& clock)
+    static Statistics StatisticsTexts(const Block& h, ConstChannelConfigBlock c, qint64 samples, qint64 readings,
+                                      int bookmarks, const QString& clock)
     {
         Statistics t;
         const qint64 interval = h.Interval();
         t.tripDuration = ReportRows::TripDurationText(samples, interval);
-        t.withinSpec = ReportRows::WithinSpecText(samples, c, interval);
+        t.withinSpec = ReportRows::WithinSpecText(samples, readings, c, interval);
         if (h.NbRecords() != 0) {
             t.started = ClockText(h.RecStartTime(), clock);
             t.stopped = ClockText(h.RecStopTime(), clock);
@@ -123,7 +125,7 @@ public:
         t.status = ReportRows::StatusText(status);
         t.startCause = ReportRows::StartCauseText(causes);
         t.stopCause = ReportRows::StopCauseText(status, causes);
-        t.bookmarks = QString::number(h.NbBookmarks());
+        t.bookmarks = QString::number(bookmarks);
         return t;
     }
 
@@ -152,14 +154,13 @@ public:
     }
 
     // The six rows of a humidity channel (values with "%").
-    static QStringList HumidityRows(const Statistics& t, ConstChannelConfigBlock c)
+    static QStringList HumidityRows(const Statistics& t, const QString& max, const QString& min, const QString& avg)
     {
         const auto SpacedRow4 = &ReportRows::SpacedRow4;
-        const auto humidity = [](qint16 hundredths) { return ValueFormat::FormatHundredths(hundredths) + QLatin1Char('%'); };
         return {
-            SpacedRow4(tr("Maximum Humidity:"), 1, humidity(c.MaxValue()), tr("Status:"), 5, t.status),
-            SpacedRow4(tr("Minimum Humidity:"), 1, humidity(c.MinValue()), tr("Trip Duration:"), 3, t.tripDuration),
-            SpacedRow4(tr("Average Humidity:"), 1, humidity(c.AvgValue()), tr("Time within Spec:"), 2, t.withinSpec),
+            SpacedRow4(tr("Maximum Humidity:"), 1, max, tr("Status:"), 5, t.status),
+            SpacedRow4(tr("Minimum Humidity:"), 1, min, tr("Trip Duration:"), 3, t.tripDuration),
+            SpacedRow4(tr("Average Humidity:"), 1, avg, tr("Time within Spec:"), 2, t.withinSpec),
             SpacedRow4(tr("Active Bookmarks:"), 1, t.bookmarks, tr("Started Time:"), 3, t.started),
             SpacedRow4(tr("Started by:"), 2, t.startCause, tr("Stopped Time:"), 3, t.stopped),
             SpacedRow4(tr("Stopped by:"), 4, t.stopCause, tr("Memory Used:"), 3, t.memory),

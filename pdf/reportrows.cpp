@@ -192,17 +192,23 @@ QStringList ReportRows::AlarmRowsWith(ConstChannelConfigBlock channel, quint32 i
     return rows;
 }
 
+QString ReportRows::FigureText(bool present, double value, const QString& unit)
+{
+    return present ? ValueFormat::FormatSigned(value) + unit : QString();
+}
+
 QString ReportRows::TripDurationText(qint64 samples, qint64 interval)
 {
     return samples > 0 ? ValueFormat::FormatDurationSeconds(ReportTable::TripSeconds(samples, interval)) : QString();
 }
 
-QString ReportRows::WithinSpecText(qint64 samples, ConstChannelConfigBlock channel, qint64 interval)
+QString ReportRows::WithinSpecText(qint64 samples, qint64 readings, ConstChannelConfigBlock channel, qint64 interval)
 {
     if (samples <= 0)
         return QString();
-    const qint64 within = ReportTable::WithinSpecSamples(samples, channel.NbOut(ChannelConfigBlock::H),
-                                                         channel.NbOut(ChannelConfigBlock::L));
+    // The counters are read as the unsigned numbers the loggers keep.
+    const qint64 within = ReportTable::WithinSpecSamples(readings, quint16(channel.NbOut(ChannelConfigBlock::H)),
+                                                         quint16(channel.NbOut(ChannelConfigBlock::L)));
     // The report table's duration text (its product is taken in 64 bits).
     constexpr qint64 most = std::numeric_limits<qint32>::max();
     return ReportTable::Sec2DurationText(qint32(qMin(within, most)), qint32(qBound<qint64>(0, interval, most)));

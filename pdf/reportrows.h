@@ -77,9 +77,12 @@ public:
                                      const QStringList& labels, const QString& placeholder, bool humidity = false);
 
     // "Trip Duration:" ((samples - 1) x interval) and "Time within Spec:" texts of a recording
-    // (ReportTable::TripSeconds and WithinSpecSamples), in 64 bits; both empty without samples.
+    // (ReportTable::TripSeconds and WithinSpecSamples: the real readings of the channel less
+    // those above H and below L, less one), in 64 bits; both empty without samples.
     static QString TripDurationText(qint64 samples, qint64 interval);
-    static QString WithinSpecText(qint64 samples, ConstChannelConfigBlock channel, qint64 interval);
+    static QString WithinSpecText(qint64 samples, qint64 readings, ConstChannelConfigBlock channel, qint64 interval);
+    // A statistic of the statistics box ("+21.37" and the unit), empty without a reading.
+    static QString FigureText(bool present, double value, const QString& unit);
 
     // "ddd hh:mm:ss" of an elapsed date-time counted from 2000-01-01 00:00 in its own clock
     // (whole days and the seconds of the day, so neither daylight saving nor a UTC base shift

@@ -1,5 +1,7 @@
 #include "platform/cuncachedfile.h"
 
+#include "platform/cfilekind.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -73,8 +75,23 @@ bool CUncachedFile::Read(const QString& path, QByteArray* data, QString* error, 
     data->clear();
     const QByteArray native = QFile::encodeName(path);
     int err = 0;
+    // Opened without waiting and read only as a regular file: a named pipe or a device in place
+    // of a logger's file would never end.
+    const auto notRegular = [&](int fd) {
+        struct stat info;
+        const CFileKind::Kind kind = ::fstat(fd, &info) == 0 ? CFileKind::OfMode(info.st_mode) : CFileKind::Kind::Other;
+        if (kind == CFileKind::Kind::Regular) {
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            return false;
+        }
+        if (error)
+            *error = path + QStringLiteral(": ") + CFileKind::ReasonFor(kind);
+        return true;
+    };
     if (mode == Mode::Auto) {
-        FdCloser f{ ::open(native.constData(), O_RDONLY | O_DIRECT | O_CLOEXEC) };
+        FdCloser f{ ::open(native.constData(), O_RDONLY | O_DIRECT | O_NONBLOCK | O_CLOEXEC) };
+        if (f.fd >= 0 && notRegular(f.fd))
+            return false;
         if (f.fd >= 0) {
             QByteArray result;
             err = ReadLoop(f.fd, maxBytes, true, &result);
@@ -96,12 +113,14 @@ bool CUncachedFile::Read(const QString& path, QByteArray* data, QString* error, 
     }
 
     // Fallback: drop whatever the page cache holds for this file, then read it normally.
-    FdCloser f{ ::open(native.constData(), O_RDONLY | O_CLOEXEC) };
+    FdCloser f{ ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) };
     if (f.fd < 0) {
         if (error)
             *error = ErrnoText(QStringLiteral("Cannot open"), path, errno);
         return false;
     }
+    if (notRegular(f.fd))
+        return false;
     ::posix_fadvise(f.fd, 0, 0, POSIX_FADV_DONTNEED);
     QByteArray result;
     err = ReadLoop(f.fd, maxBytes, false, &result);

@@ -204,7 +204,8 @@ YRange ComputeYRange(const LoggerEntry& record, const GraphHeader& header, int s
     // data, not the range.
     double upper = Celsius(record.m_rangeLow, celsius);
     double lower = Celsius(record.m_rangeHigh, celsius);
-    const double marker = InvalidMarker(probe);
+    // The marker in the unit of the list.
+    const double marker = Celsius(InvalidMarker(probe), celsius);
 
     if (record.m_channelPresent[0] && record.m_channelCount != 0 && !record.m_values.isEmpty()) {
         for (double v : record.m_values.at(0)) {

@@ -17,7 +17,8 @@ enum ChannelKind { KindHumidity = 5, KindLight = 6 };
 
 // A logger with an external probe: its device name ends with "E" or "T1" (case-sensitive).
 bool IsProbeName(const QString& deviceName);
-// The value that marks an invalid first-channel sample: -50 for a probe logger, else -300.
+// The value that marks an invalid first-channel sample: -50 for a probe logger, else -300, in
+// degrees Celsius (a list in Fahrenheit holds it converted: -508.00 for -300.00).
 double InvalidMarker(bool probe);
 // A p1Ri high-temperature logger: its second channel is the ambient temperature.
 bool IsHighTemperatureName(const QString& deviceName);

@@ -1,6 +1,5 @@
 #include "presentation/graphinteraction.h"
 
-#include "app/cmkt.h"
 #include "presentation/graphdata.h"
 #include "mainwindow/settingsrules.h"
 #include "presentation/valueformat.h"
@@ -9,6 +8,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -92,37 +92,23 @@ WindowStatistics ComputeWindowStatistics(const WindowInput& input)
 
     const int channels = result.second ? 2 : 1;
     for (int c = 0; c < channels; ++c) {
-        ChannelWindow& w = result.channel[c];
-        w.maximum = input.rangeLow[c];
-        w.minimum = input.rangeHigh[c];
         const QList<double>& values = input.values.value(c);
-        CMkt mkt;
-        mkt.Init(input.activationEnergy);
-        double sum = 0;
-        const qsizetype count = std::min(input.keys.size(), values.size());
-        for (qsizetype i = 0; i < count; ++i) {
-            const double key = input.keys.at(i);
-            if (key < double(input.left) || key > double(input.right))
-                continue;
-            const double v = values.at(i);
-            if (v > w.maximum) {
-                w.maximum = v;
-                w.maxIndex = qint32(i);
-            }
-            if (v < w.minimum) {
-                w.minimum = v;
-                w.minIndex = qint32(i);
-            }
-            sum += v;
-            ++w.count;
-            // The accumulator takes degrees Celsius whatever the display unit.
-            if (c == 0)
-                mkt.Add(SettingsRules::FromShownTemperature(v, input.celsius));
-        }
-        if (w.count > 0)
-            w.average = sum / w.count;
-        if (c == 0 && w.count > 0)
-            result.mkt = ValueFormat::ToDisplayTemp(mkt.Result().value_or(0.0), input.celsius);
+        const ChannelStatistics::Range range = ChannelStatistics::InWindow(
+            input.keys, std::min(input.keys.size(), values.size()), double(input.left), double(input.right));
+        ChannelStatistics::Counting counting;
+        counting.unit = input.unit[c];
+        counting.mkt = c == 0;
+        counting.activationEnergy = input.activationEnergy;
+        const ChannelStatistics::Result r = ChannelStatistics::Compute(values, range.begin, range.end, counting);
+        ChannelWindow& w = result.channel[c];
+        w.maximum = r.maximum;
+        w.minimum = r.minimum;
+        w.maxIndex = r.maximumIndex;
+        w.minIndex = r.minimumIndex;
+        w.average = r.average;
+        w.count = int(std::min<qint64>(r.readings, INT_MAX));
+        if (c == 0 && r.hasMkt)
+            result.mkt = r.Mkt(input.unit[0]);
     }
     return result;
 }

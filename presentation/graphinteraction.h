@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "loggers/channelstatistics.h"
+
 // The rules of working with the graph that need no plot widget: turning positions and the
 // visible range into record indices, the statistics of the visible range, the tracer's text and
 // the keyboard editing of a graph annotation. The graph object feeds them what the widget shows.
@@ -39,7 +41,8 @@ quint16 LastRecordIndex(quint32 sampleCount, quint32 channelCount);
 // recording or reaches past its end. A zero interval gives 0.
 quint16 SecondsToWindowIndex(qint64 seconds, quint32 interval, quint16 last);
 
-// Statistics of one channel over the samples inside the visible time range.
+// Statistics of one channel over the samples inside the visible time range (ChannelStatistics
+// over the samples in view).
 struct ChannelWindow
 {
     double maximum = 0;
@@ -47,29 +50,28 @@ struct ChannelWindow
     double average = 0;
     qint32 maxIndex = -1;
     qint32 minIndex = -1;
-    int count = 0;
+    int count = 0; // readings in view
 };
 struct WindowStatistics
 {
     bool computed = false;   // the recording had enough samples to look at
     bool second = false;     // the second channel was looked at
     ChannelWindow channel[2];
-    double mkt = 0;          // of the first channel, in the display unit; valid when count > 0
+    double mkt = 0;          // of the first channel, in its unit; valid when count > 0
 };
 struct WindowInput
 {
-    QList<double> keys;            // sample times (own or the common time base)
+    QList<double> keys;            // sample times (own or the common time base), ascending
     QList<double> ownTimes;        // the record's own sample times (spacing check)
-    QList<QList<double>> values;   // display values per channel
+    QList<QList<double>> values;   // values per channel, in their list's unit
     qint64 left = 0;               // window, seconds, both ends included
     qint64 right = 0;
-    double rangeLow[2] = { 0, 0 }; // measuring range per channel, display unit
-    double rangeHigh[2] = { 0, 0 };
+    // The unit of each channel's list: a temperature, or counts (humidity, light, raw counts).
+    ChannelStatistics::Unit unit[2] = { ChannelStatistics::Unit::Celsius, ChannelStatistics::Unit::Count };
     double activationEnergy = 0;   // kJ/mol for the mean kinetic temperature
-    bool celsius = true;           // the first channel is in degrees Celsius
 };
 // Records with fewer than two samples or sample times less than a second apart are not looked
-// at (computed false). A window without samples leaves the indices -1 and the count 0; the
+// at (computed false). A window without readings leaves the indices -1 and the count 0; the
 // average is then 0 rather than not-a-number, and no mean kinetic temperature is formed.
 WindowStatistics ComputeWindowStatistics(const WindowInput& input);
 

@@ -1,5 +1,6 @@
 #include "presentation/reportlogger.h"
 
+#include "app/settings/appsettings.h"
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
@@ -291,11 +292,9 @@ quint8 ReportLogger::Bookmarks() const
     return Read<quint8>([](const auto& h) { return h.NbBookmarks(); });
 }
 
-quint32 ReportLogger::SensorSerialWord(int i) const
+QString ReportLogger::SensorSerialText() const
 {
-    if (!m_tuvo)
-        return 0;
-    return i == 0 ? m_tuvo->SensorSerialLow() : m_tuvo->SensorSerialHigh();
+    return m_tuvo ? m_tuvo->SensorSerialText() : QString();
 }
 
 quint8 ReportLogger::CalDateByte(int i) const
@@ -346,4 +345,77 @@ double ReportLogger::F0Seconds() const
     if (m_code == P1Ri)
         return m_entry->m_p1Ri->m_f0Value;
     return 0;
+}
+
+ChannelStatistics::Unit ReportLogger::ListUnit(int channel, bool celsius) const
+{
+    const ChannelStatistics::Unit temperature = ChannelStatistics::TemperatureUnit(!celsius);
+    if (RawValues())
+        return ChannelStatistics::Unit::Count;
+    if (channel == 0)
+        return temperature;
+    // The box logger's external sensor and a high-temperature logger's ambient sensor.
+    return m_tuvo || IsHighTemperature() ? temperature : ChannelStatistics::Unit::Count;
+}
+
+qint64 ReportLogger::Samples() const
+{
+    const qint64 n = RecNb();
+    if (m_code != P1LcdRi && m_code != P1Ri)
+        return n;
+    const qint64 channels = m_entry->m_channelCount;
+    return channels > 0 ? n / channels : 0;
+}
+
+ChannelStatistics::Result ReportLogger::Statistics(int channel, const AppSettings& settings) const
+{
+    if (channel < 0 || channel >= m_entry->m_values.size())
+        return {};
+    ChannelStatistics::Counting counting;
+    counting.unit = ListUnit(channel, settings.modeCelsius);
+    counting.activationEnergy = settings.mktActivationEvergy;
+    // A recording of one sample holds its value twice in the list, so that it draws a line: the
+    // samples counted end the range.
+    return ChannelStatistics::Compute(m_entry->m_values.at(channel), 0, Samples(), counting);
+}
+
+ReportLogger::Figures ReportLogger::ChannelFigures(int channel, const AppSettings& settings) const
+{
+    Figures f;
+    if (!IsListed())
+        return f;
+    if (RawValues()) {
+        // Hundredths of the channel's unit; a temperature shown in the display unit.
+        const ConstChannelConfigBlock block = channel == 0 ? TempChannel() : HumChannel();
+        const bool temperature = channel == 0 || m_tuvo || IsHighTemperature();
+        const auto shown = [&](qint16 hundredths) {
+            const double v = hundredths / 100.0;
+            return temperature && !settings.modeCelsius ? v * 9.0 / 5.0 + 32.0 : v;
+        };
+        f.present = true;
+        f.maximum = shown(block.MaxValue());
+        f.minimum = shown(block.MinValue());
+        f.average = shown(block.AvgValue());
+        f.hasMkt = temperature;
+        f.mktCelsius = channel == 0 ? MktCelsius() : block.MktValue() / 100.0;
+        f.readings = Samples();
+        return f;
+    }
+    const ChannelStatistics::Result r = Statistics(channel, settings);
+    f.present = r.readings > 0;
+    f.maximum = r.maximum;
+    f.minimum = r.minimum;
+    f.average = r.average;
+    f.hasMkt = r.hasMkt;
+    f.mktCelsius = r.mktCelsius;
+    f.readings = r.readings;
+    return f;
+}
+
+qint64 ReportLogger::WithinLimitsReadings(const Figures& first) const
+{
+    // The counters are read as the unsigned numbers the loggers keep.
+    const ConstChannelConfigBlock block = TempChannel();
+    return ChannelStatistics::WithinLimitsReadings(first.readings, quint16(block.NbOut(ChannelConfigBlock::H)),
+                                                   quint16(block.NbOut(ChannelConfigBlock::L)));
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/loggerentry.h"
+#include "loggers/channelstatistics.h"
 #include "loggers/headers/p1lcdconfigblock.h"
 #include "loggers/headers/p1lcdriconfigblock.h"
 #include "loggers/headers/p1riconfigblock.h"
 #include "loggers/headers/tuvoconfigblock.h"
+
+struct AppSettings;
 
 #include <QDate>
 #include <QDateTime>
@@ -81,9 +84,10 @@ public:
     quint8 StartStopCause() const { return quint8(Status() >> 16); } // header byte 10
     quint16 RecMax() const;
     quint8 Bookmarks() const;
-    // Box logger only: external sensor serial words (first at the lower offset), the three
-    // bytes of the calibration and due dates as stored, running time in minutes.
-    quint32 SensorSerialWord(int i) const;
+    // Box logger only: the external sensor's serial ("%08X%08X" of its high word, then its low
+    // word, as the logger's own report prints it), the three bytes of the calibration and due
+    // dates as stored, running time in minutes.
+    QString SensorSerialText() const;
     quint8 CalDateByte(int i) const;
     quint8 CalDueByte(int i) const;
     qint32 Odometer() const;
@@ -94,6 +98,37 @@ public:
     // The first channel's mean kinetic temperature in degrees Celsius: as decoding worked it
     // out where it did, else the header's hundredths.
     double MktCelsius() const;
+
+    // The unit of the record's value list channel (0 first, 1 second): a temperature in the
+    // unit the lists were decoded in, or counts (humidity, light, and the raw counts of
+    // raw-data mode).
+    ChannelStatistics::Unit ListUnit(int channel, bool celsius) const;
+    // Sample times of the recording: the values the header counts over the values each sample
+    // time stores (p1LcdRi, p1Ri); a p1Lcd or box logger stores one per sample time.
+    qint64 Samples() const;
+    // The statistics of the record's value list channel over its samples: the recording as it
+    // was decoded (cut to its reassessment window, or the trip selected), whatever the graph
+    // shows.
+    ChannelStatistics::Result Statistics(int channel, const AppSettings& settings) const;
+
+    // A channel's figures as the Summary section and the summary reports show them, in the unit
+    // shown (the display unit for a temperature, percent, lux): worked out from the readings;
+    // a logger that stores raw counts has no temperatures to work them out from, and its
+    // header's own figures stand.
+    struct Figures
+    {
+        bool present = false; // a reading (or the raw-data logger's own figures)
+        double maximum = 0;
+        double minimum = 0;
+        double average = 0;
+        bool hasMkt = false;
+        double mktCelsius = 0;
+        qint64 readings = 0; // real readings of the recording
+    };
+    Figures ChannelFigures(int channel, const AppSettings& settings) const;
+    // Readings within limits (neither above H nor below L, less one), from the first channel's
+    // readings and its block's counters.
+    qint64 WithinLimitsReadings(const Figures& first) const;
 
 private:
     template <typename R, typename F>

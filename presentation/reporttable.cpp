@@ -165,12 +165,12 @@ QString ReportTable::ZoneText(quint8 zone)
 
 qint64 ReportTable::TripSeconds(qint64 samples, qint64 interval)
 {
-    return qMax<qint64>(samples - 1, 0) * interval;
+    return ChannelStatistics::FirstToLastSeconds(samples, interval);
 }
 
-qint64 ReportTable::WithinSpecSamples(qint64 samples, qint64 aboveH, qint64 belowL)
+qint64 ReportTable::WithinSpecSamples(qint64 readings, qint64 aboveH, qint64 belowL)
 {
-    return qMax<qint64>(samples - aboveH - belowL - 1, 0);
+    return ChannelStatistics::WithinLimitsReadings(readings, aboveH, belowL);
 }
 
 QString ReportTable::TripsRemainingText(quint16 tripLimit, quint16 tripNumber)

@@ -102,8 +102,8 @@ public:
     };
     struct StatisticsSheet
     {
-        // False when a logger has no sample in view: the widget and the caller's extremes stay
-        // as they were (the entries are then empty).
+        // False only for an empty selection: the widget stays as it was. A logger with no
+        // reading in view has a row with empty cells.
         bool rebuilt = false;
         QList<SectionEntry> entries; // maximum, minimum, average, MKT
         QStringList captions;        // the eight column captions
@@ -153,8 +153,8 @@ private:
     QString TempText(qint16 hundredths) const;
     // A logger's mean kinetic temperature (ReportLogger::MktCelsius) in the display unit.
     QString MktText(const ReportLogger& logger) const;
-    QString SummaryValue(int row, const ReportLogger& logger) const;
-    QString SummaryValue2(int row, const ReportLogger& logger) const;
+    QString SummaryValue(int row, const ReportLogger& logger, const ReportLogger::Figures& first) const;
+    QString SummaryValue2(int row, const ReportLogger& logger, const ReportLogger::Figures& second) const;
     void StatisticsTexts(int logger, QString texts[4], QString texts2[3]) const;
 
     const AppSettings* m_settings;

@@ -104,11 +104,13 @@ QString ReportTable::RecordingDuration(const ReportLogger& logger) const
     const qint64 interval = logger.Interval();
     const quint32 status = logger.Status();
     qint64 divisor = 0;
+    // From the first to the last sample, as the trip duration of the Summary: samples - 1
+    // intervals (a box logger's programmed length counts the samples it is set to record).
     switch (logger.ModelCode()) {
     case ReportLogger::P1Lcd:
-        return RecordingDurationText(recNb * interval);
+        return RecordingDurationText(TripSeconds(recNb, interval));
     case ReportLogger::Tuvo:
-        return RecordingDurationText(qint64(logger.ProgrammedLength()) * interval);
+        return RecordingDurationText(TripSeconds(qint64(logger.ProgrammedLength()), interval));
     case ReportLogger::P1LcdRi:
         divisor = ValuesByChannelBits(status, 2);
         break;
@@ -129,7 +131,7 @@ QString ReportTable::RecordingDuration(const ReportLogger& logger) const
     if (divisor == 0)
         return QString();
     // Fewer values than one record make no negative duration.
-    return RecordingDurationText(qMax<qint64>(recNb / divisor - 1, 0) * interval);
+    return RecordingDurationText(TripSeconds(recNb / divisor, interval));
 }
 
 QString ReportTable::ConfigValue(ConfigRow row, const ReportLogger& l) const
@@ -154,7 +156,13 @@ QString ReportTable::ConfigValue(ConfigRow row, const ReportLogger& l) const
         return code == ReportLogger::P1LcdRi || code == ReportLogger::P1Ri ? l.Description() : QString();
     case ConfigRow::TripNumber: return QString::number(l.TripNumber());
     case ConfigRow::TripsRemaining: return TripsRemainingText(l.TripLimit(), l.TripNumber());
-    case ConfigRow::TempUnit: return (status & kFahrenheit) ? tr("Fahrenheit") : tr("Celsius");
+    case ConfigRow::TempUnit: {
+        // The unit the logger shows on its own display. The table's values are in the program's
+        // unit: where the two differ, the text says whose setting it is.
+        const bool fahrenheit = status & kFahrenheit;
+        const QString unit = fahrenheit ? tr("Fahrenheit") : tr("Celsius");
+        return fahrenheit == !m_settings->modeCelsius ? unit : tr("%1 (logger's setting)").arg(unit);
+    }
     case ConfigRow::TempRange: return TemperatureRangeText(l);
     case ConfigRow::Battery: return BatteryText(code, l.Battery());
     case ConfigRow::TotalRecords: return QString::number(l.RecNb());

@@ -265,7 +265,8 @@ void ReportTable::CollectLogger(int logger, DataSeries& series) const
         first.invalidMarkers = true;
         const QString name = l.DeviceName();
         const bool probe = name.endsWith(QLatin1Char('E')) || name.endsWith(QLatin1String("T1"));
-        first.invalidLimit = probe ? -50 : -300;
+        // In the unit of the list: -508.00 °F is the -300.00 °C mark.
+        first.invalidLimit = ToDisplayTemp(probe ? -50 : -300);
         if (l.SecondGroup() == 1) {
             secondCells = &series.channel1;
         } else if (l.SecondGroup() == 2) {

@@ -13,29 +13,6 @@ QString Fixed(double value, const QString& unit)
     return QString::number(value, 'f', 2) + unit;
 }
 
-// Maximum, minimum and average of a list the decoder keeps no statistics for (light).
-struct ListStatistics
-{
-    explicit ListStatistics(const QList<double>& values)
-    {
-        double sum = 0;
-        for (qsizetype k = 0; k < values.size(); ++k) {
-            const double v = values.at(k);
-            if (k == 0 || v > maximum)
-                maximum = v;
-            if (k == 0 || v < minimum)
-                minimum = v;
-            sum += v;
-        }
-        count = values.size();
-        average = count > 0 ? sum / double(count) : 0.0;
-    }
-    double maximum = 0;
-    double minimum = 0;
-    double average = 0;
-    qsizetype count = 0;
-};
-
 // The number of a statistics text without its unit.
 QString WithoutUnits(QString text, const QStringList& units)
 {
@@ -47,17 +24,17 @@ QString WithoutUnits(QString text, const QStringList& units)
 } // namespace
 
 // The statistics texts of one logger: first channel maximum, minimum, average and MKT, second
-// channel maximum, minimum and average; empty where the logger has none.
+// channel maximum, minimum and average; empty where the logger has none. They are the figures
+// of the samples in view, as the graph's labels show them: the record's statistics, which the
+// decoding and the statistics of the view (ChannelStatistics) keep in the unit of their value
+// list, so nothing is converted here. A logger with no reading in view has empty texts.
 void ReportTable::StatisticsTexts(int j, QString texts[4], QString texts2[3]) const
 {
     const ReportLogger& l = Logger(j);
     const LoggerEntry& record = l.Entry();
-    const bool one = LoggerCount() == 1;
     const QString unit = TempUnit();
     const QString humidityUnit = QStringLiteral("%");
 
-    // From the samples in view: extremes at the indexes the statistics keep. The record's
-    // statistics are in the unit of their value list, so nothing is converted here.
     const auto computed = [&](int channel, QString* out, const QString& textUnit) {
         const QList<double> values = record.m_values.value(channel);
         const ExtremeIndex& index = record.m_extremeIndex[channel];
@@ -68,59 +45,27 @@ void ReportTable::StatisticsTexts(int j, QString texts[4], QString texts2[3]) co
         if (index.maximum >= 0)
             out[2] = Fixed(record.m_stats[channel].average, textUnit);
     };
-    // From the logger's own figures of the whole recording.
-    const auto header = [&](const ConstChannelConfigBlock& c, QString* out, bool temperature) {
-        const qint16 fields[4] = { c.MaxValue(), c.MinValue(), c.AvgValue(), c.MktValue() };
-        for (int i = 0; i < 3; ++i)
-            out[i] = temperature ? TempText(fields[i]) : ValueFormat::FormatHundredths(fields[i]) + humidityUnit;
-        if (out == texts)
-            texts[3] = MktText(l);
-    };
-    const auto computedFirst = [&]() {
-        computed(0, texts, unit);
-        if (record.m_extremeIndex[0].maximum >= 0)
-            texts[3] = Fixed(record.m_stats[0].mkt, unit);
-    };
+    if (!l.IsListed()) // a model the table does not list: nothing is read
+        return;
+    computed(0, texts, unit);
+    // Raw counts make no mean kinetic temperature: the logger's own figure stands.
+    if (record.m_extremeIndex[0].maximum >= 0)
+        texts[3] = l.RawValues() ? MktText(l) : Fixed(record.m_stats[0].mkt, unit);
 
     switch (l.ModelCode()) {
-    case ReportLogger::P1Lcd:
-    case ReportLogger::Tuvo:
-        if (one)
-            computedFirst();
-        else
-            header(l.TempChannel(), texts, true);
-        break;
     case ReportLogger::P1LcdRi:
-        computedFirst();
-        if (l.HasHumidity()) {
+        if (l.HasHumidity())
             computed(1, texts2, humidityUnit);
-        } else if (l.HasLight()) {
-            const ListStatistics light(record.m_values.value(1));
-            if (light.count > 0) {
-                texts2[0] = Fixed(light.maximum, kLightUnit);
-                texts2[1] = Fixed(light.minimum, kLightUnit);
-                texts2[2] = Fixed(light.average, kLightUnit);
-            }
-        }
+        else if (l.HasLight())
+            computed(1, texts2, kLightUnit);
         break;
     case ReportLogger::P1Ri:
-        if (one)
-            computedFirst();
-        else
-            header(l.TempChannel(), texts, true);
-        if (l.SecondSensorOn()) {
-            if (one)
-                computed(1, texts2, unit);
-            else
-                header(l.HumChannel(), texts2, true);
-        } else if (l.HasHumidity()) {
-            if (one)
-                computed(1, texts2, humidityUnit);
-            else
-                header(l.HumChannel(), texts2, false);
-        }
+        if (l.SecondSensorOn())
+            computed(1, texts2, unit);
+        else if (l.HasHumidity())
+            computed(1, texts2, humidityUnit);
         break;
-    default: // a model the table does not list: nothing is read
+    default: // the box logger's external sensor has no column here
         break;
     }
 }
@@ -148,13 +93,6 @@ ReportTable::StatisticsSheet ReportTable::Statistics() const
     const bool listed = First().IsListed();
 
     if (listed) {
-        // A logger with no sample in view (a zoom between two samples) leaves the table as it was.
-        for (const ReportLogger& l : m_loggers) {
-            const bool fromSamples = l.ModelCode() == ReportLogger::P1LcdRi
-                || (n == 1 && l.IsListed());
-            if (fromSamples && l.Entry().m_extremeIndex[0].maximum < 0)
-                return sheet;
-        }
         static const char* const labels[4] = {
             QT_TRANSLATE_NOOP("CTable", "Maximum Temperature:"),
             QT_TRANSLATE_NOOP("CTable", "Minimum Temperature:"),

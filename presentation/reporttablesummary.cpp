@@ -2,6 +2,8 @@
 
 #include "presentation/valueformat.h"
 
+#include <cmath>
+
 namespace {
 
 // Rows of the Summary / Statistics section; the model decides which of the last ones follow.
@@ -81,28 +83,30 @@ qint32 ClampedInterval(quint32 interval)
 
 } // namespace
 
-QString ReportTable::SummaryValue(int row, const ReportLogger& l) const
+QString ReportTable::SummaryValue(int row, const ReportLogger& l, const ReportLogger::Figures& first) const
 {
     if (!l.IsListed())
         return QString();
     const int code = l.ModelCode();
     const bool twoChannelModel = code == ReportLogger::P1LcdRi || code == ReportLogger::P1Ri;
-    const ConstChannelConfigBlock temp = l.TempChannel();
     const qint64 n = l.RecNb();
-    const qint64 channels = l.Entry().m_channelCount;
     const qint64 interval = l.Interval();
-    // Samples of the recording: the count holds every channel's values of the two-channel
+    // Sample times of the recording: the count holds every channel's values of the two-channel
     // families.
-    const qint64 samples = !twoChannelModel ? n : channels > 0 ? n / channels : 0;
-    // Alarm counts are read as the unsigned counters the loggers keep.
-    const qint64 outH = quint16(temp.NbOut(1));
-    const qint64 outL = quint16(temp.NbOut(2));
+    const qint64 samples = l.Samples();
+    // The statistics of the readings, as the statistics table works them out.
+    const auto figure = [&](double value) {
+        return first.present ? ValueFormat::FormatSigned(value) + TempUnit() : QString();
+    };
     switch (row) {
-    case Maximum: return TempText(temp.MaxValue());
-    case Minimum: return TempText(temp.MinValue());
-    case Average: return TempText(temp.AvgValue());
-    case Mkt: return MktText(l);
-    case Bookmarks: return QString::number(l.Bookmarks());
+    case Maximum: return figure(first.maximum);
+    case Minimum: return figure(first.minimum);
+    case Average: return figure(first.average);
+    case Mkt:
+        return first.hasMkt ? ValueFormat::FormatTemperatureCelsius(first.mktCelsius, m_settings->modeCelsius) + TempUnit()
+                            : QString();
+    // The bookmarks of the recording as decoded: a cut keeps those inside it.
+    case Bookmarks: return QString::number(l.Entry().m_markerCount);
     case StartedBy: {
         const quint8 c = l.StartStopCause();
         return (c & 0x20) ? tr("Manual") : (c & 0x40) ? tr("Start timer") : (c & 0x80) ? tr("Temperature") : QString();
@@ -124,11 +128,12 @@ QString ReportTable::SummaryValue(int row, const ReportLogger& l) const
             : (s & 0x40) ? tr("Stopped") : QString();
     }
     // Both as the summary report prints them, from the first to the last sample: a recording
-    // of n samples lasts n - 1 intervals, whatever the model and its channels.
+    // of n samples lasts n - 1 intervals, whatever the model and its channels; the time within
+    // limits counts the real readings only.
     case TripDuration:
         return samples > 0 ? Sec2TripDurationText(TripSeconds(samples, interval)) : QString();
     case WithinSpec:
-        return samples > 0 ? Sec2DurationText(qint32(qMin<qint64>(WithinSpecSamples(samples, outH, outL), 0x7FFFFFFF)),
+        return samples > 0 ? Sec2DurationText(qint32(qMin<qint64>(l.WithinLimitsReadings(first), 0x7FFFFFFF)),
                                               ClampedInterval(l.Interval()))
                            : QString();
     case StartedTime: return n > 0 ? DateTimeText(l.RecordingStart()) : QString();
@@ -152,9 +157,7 @@ QString ReportTable::SummaryValue(int row, const ReportLogger& l) const
         return twoChannelModel ? ValueFormat::FormatValue4Dec(l.F0Seconds() / 60.0, true) + QStringLiteral(" min")
                                : QString();
     case SensorSerial:
-        return code == ReportLogger::Tuvo
-            ? QString::asprintf("%08X%08X", l.SensorSerialWord(0), l.SensorSerialWord(1))
-            : QString();
+        return code == ReportLogger::Tuvo ? l.SensorSerialText() : QString();
     case CalibrationDate:
         return code == ReportLogger::Tuvo ? ShortDateText(l.CalDateByte(0), l.CalDateByte(1), l.CalDateByte(2))
                                           : QString();
@@ -170,33 +173,31 @@ QString ReportTable::SummaryValue(int row, const ReportLogger& l) const
 
 // Second values of the statistics rows: humidity or light of a p1LcdRi, humidity or the
 // ambient temperature of a p1Ri; empty for any other logger.
-QString ReportTable::SummaryValue2(int row, const ReportLogger& l) const
+QString ReportTable::SummaryValue2(int row, const ReportLogger& l, const ReportLogger::Figures& second) const
 {
-    if (row > Mkt)
+    if (row > Mkt || !second.present)
         return QString();
-    const auto field = [row](const ConstChannelConfigBlock& c) {
-        switch (row) {
-        case Maximum: return c.MaxValue();
-        case Minimum: return c.MinValue();
-        case Average: return c.AvgValue();
-        default: return c.MktValue();
-        }
-    };
+    const double value = row == Maximum ? second.maximum : row == Minimum ? second.minimum : second.average;
     const QString humidityUnit = QStringLiteral("%");
     switch (l.ModelCode()) {
     case ReportLogger::P1LcdRi:
         if (row == Mkt)
             return QString();
         if (l.HasHumidity())
-            return ValueFormat::FormatHundredths(field(l.HumChannel())) + humidityUnit;
+            return ValueFormat::FormatSigned(value) + humidityUnit;
         if (l.HasLight())
-            return ValueFormat::FormatCount(quint16(field(l.LightChannel()))) + QStringLiteral("Lux");
+            return ValueFormat::FormatCount(quint16(qBound(0.0, std::round(value), 65535.0))) + QStringLiteral("Lux");
         return QString();
     case ReportLogger::P1Ri:
-        if (l.SecondSensorOn())
-            return TempText(field(l.HumChannel()));
+        if (l.SecondSensorOn()) {
+            if (row == Mkt)
+                return second.hasMkt
+                    ? ValueFormat::FormatTemperatureCelsius(second.mktCelsius, m_settings->modeCelsius) + TempUnit()
+                    : QString();
+            return ValueFormat::FormatSigned(value) + TempUnit();
+        }
         if (row != Mkt && l.HasHumidity())
-            return ValueFormat::FormatHundredths(field(l.HumChannel())) + humidityUnit;
+            return ValueFormat::FormatSigned(value) + humidityUnit;
         return QString();
     default:
         return QString();
@@ -214,14 +215,21 @@ QList<SectionEntry> ReportTable::SummaryEntries() const
         secondValues = secondValues || l.ModelCode() == ReportLogger::P1LcdRi || l.ModelCode() == ReportLogger::P1Ri;
     // The MKT of a second sensor is listed when the first logger has one.
     const bool secondMkt = First().SecondSensorOn();
+    // Each logger's figures, worked out once for all rows.
+    QList<ReportLogger::Figures> first;
+    QList<ReportLogger::Figures> second;
+    for (const ReportLogger& l : m_loggers) {
+        first.append(l.ChannelFigures(0, *m_settings));
+        second.append(l.ChannelFigures(1, *m_settings));
+    }
     for (int row : rows) {
         SectionEntry entry;
         entry.label = tr(kSummaryLabels[row]);
-        const bool second = secondValues && (row < Mkt || (row == Mkt && secondMkt));
-        for (const ReportLogger& l : m_loggers) {
-            entry.values << SummaryValue(row, l);
-            if (second)
-                entry.values2 << SummaryValue2(row, l);
+        const bool withSecond = secondValues && (row < Mkt || (row == Mkt && secondMkt));
+        for (int j = 0; j < LoggerCount(); ++j) {
+            entry.values << SummaryValue(row, Logger(j), first.at(j));
+            if (withSecond)
+                entry.values2 << SummaryValue2(row, Logger(j), second.at(j));
         }
         entries.append(entry);
     }

@@ -135,7 +135,12 @@ int WriteFixed2(char* buffer, double v)
 
 QString FormatHundredths(qint16 hundredths)
 {
-    return Signed("+%3.2f", hundredths / 100.0);
+    return FormatSigned(hundredths / 100.0);
+}
+
+QString FormatSigned(double value)
+{
+    return Signed("+%3.2f", value);
 }
 
 QString FormatCount(quint16 count)
@@ -172,7 +177,7 @@ QString FormatTemperature(qint16 hundredthsCelsius, bool modeCelsius)
 
 QString FormatTemperatureCelsius(double celsius, bool modeCelsius)
 {
-    return Signed("+%3.2f", ToDisplayTemp(celsius, modeCelsius));
+    return FormatSigned(ToDisplayTemp(celsius, modeCelsius));
 }
 
 double ChannelValueAtTime(const LoggerEntry& record, int channel, const QDateTime& time)

@@ -40,6 +40,8 @@ QString FormatValue4Dec(double celsius, bool modeCelsius);
 int WriteFixed2(char* buffer, double v);
 // Hundredths (humidity and other values without a unit change), signed, two decimals.
 QString FormatHundredths(qint16 hundredths);
+// A figure already in the unit it is shown in, signed, two decimals ("+21.37", "-3.25").
+QString FormatSigned(double value);
 // "%5u": right-aligned in five positions.
 QString FormatCount(quint16 count);
 // Firmware version "%d.%02d" and its revision letter ("5.03b"); a letter that is no printable

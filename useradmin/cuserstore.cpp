@@ -676,17 +676,23 @@ bool CUserStore::TickLogoutCountdown()
     return m_currentUser >= 0;
 }
 
-std::unique_ptr<QLockFile> CUserStore::LockFolder() const
+std::unique_ptr<QLockFile> CUserStore::LockFolder(QString* reason) const
 {
-    if (m_dir.isEmpty())
-        return nullptr;
     auto lock = std::make_unique<QLockFile>(m_dir + QLatin1Char('/') + LockFileName);
     lock->setStaleLockTime(StaleLockMs);
-    if (!lock->tryLock(LockWaitMs)) {
-        qWarning().noquote() << QStringLiteral("The user administration folder %1 is locked.").arg(m_dir);
-        return nullptr;
-    }
-    return lock;
+    if (!m_dir.isEmpty() && lock->tryLock(LockWaitMs))
+        return lock;
+    // Only a lock that another program holds is "locked"; a folder that cannot be found or
+    // written (a share gone or read-only, a full disk) says so.
+    QString problem = FolderProblem(m_dir);
+    if (problem.isEmpty())
+        problem = lock->error() == QLockFile::LockFailedError
+            ? tr("The folder %1 is locked by another program.").arg(QDir::toNativeSeparators(m_dir))
+            : tr("The folder %1 cannot be locked.").arg(QDir::toNativeSeparators(m_dir));
+    qWarning().noquote() << problem;
+    if (reason)
+        *reason = problem;
+    return nullptr;
 }
 
 QFileDevice::Permissions CUserStore::FilePermissions() const

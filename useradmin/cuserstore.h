@@ -129,7 +129,9 @@ public:
 
     // Audit trail. AddAuditTrail appends one entry to today's file and its link to the chain;
     // false (with a warning) when it could not be written, and then neither file changed.
-    bool AddAuditTrail(const QString& text);
+    // reason, when given, receives why (the folder cannot be found or written, the disk is
+    // full, the key cannot be kept), for the caller to refuse or announce the action.
+    bool AddAuditTrail(const QString& text, QString* reason = nullptr);
     QString ReadAuditTrail(const QDate& day) const;
     // The day's file against its chain, this computer's anchor of the day and what the next
     // chained day recorded of it. A day without chain file is an older, unprotected one only
@@ -207,7 +209,9 @@ private:
     const UserEntry* CurrentEntry() const;
     void ResolveCurrentUser();
     void ProtectClearPasswords();
-    std::unique_ptr<QLockFile> LockFolder() const;
+    // The folder's lock, or null with the reason (not found, cannot be written, held by
+    // another program).
+    std::unique_ptr<QLockFile> LockFolder(QString* reason = nullptr) const;
     // Files of the folder are created with these permissions: the owner's alone in a local
     // folder, group access too in a shared folder that gives its group access, never others'.
     QFileDevice::Permissions FilePermissions() const;
@@ -222,8 +226,9 @@ private:
     // not older than the newest generation known.
     bool ReadVerifiedUsersFile(QList<UserEntry>* entries, quint64* generation = nullptr) const;
     void RestrictFile(const QString& path) const;
-    // Under the folder's lock: appends one entry and its link (AddAuditTrail takes the lock).
-    bool AppendAuditEntry(const QString& text);
+    // Under the folder's lock: appends one entry and its link (AddAuditTrail takes the lock);
+    // reason, when given, receives why it could not.
+    bool AppendAuditEntry(const QString& text, QString* reason = nullptr);
     // The newest users-file generation this computer knows: its own, its anchor's.
     quint64 KnownGeneration() const;
     // The day line a new day's chain starts with: the newest earlier day in the folder or, when

@@ -5,9 +5,11 @@
 #include "app/settings/cfile.h"
 #include "useradmin/auditdays.h"
 #include "useradmin/useradminanchors.h"
+#include "platform/cfilekind.h"
 #include "platform/csecretstore.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -104,18 +106,21 @@ QByteArray CUserStore::Key() const
     return m_key;
 }
 
-bool CUserStore::AddAuditTrail(const QString& text)
+bool CUserStore::AddAuditTrail(const QString& text, QString* reason)
 {
-    const auto lock = LockFolder();
-    if (!lock || !AppendAuditEntry(text)) {
-        qWarning().noquote() << QStringLiteral("An audit entry could not be written to %1.").arg(AuditFilePath(CClock::Today()));
+    QString why;
+    const auto lock = LockFolder(&why);
+    if (!lock || !AppendAuditEntry(text, &why)) {
+        qWarning().noquote() << QStringLiteral("An audit entry could not be written to %1: %2").arg(AuditFilePath(CClock::Today()), why);
+        if (reason)
+            *reason = why;
         return false;
     }
     return true;
 }
 
 // Under the folder's lock.
-bool CUserStore::AppendAuditEntry(const QString& text)
+bool CUserStore::AppendAuditEntry(const QString& text, QString* reason)
 {
     const QDateTime now = CClock::Now();
     const QDate day = now.date();
@@ -123,10 +128,21 @@ bool CUserStore::AppendAuditEntry(const QString& text)
     const QByteArray bytes = AuditEntry(now, user ? user->firstName + QLatin1Char(' ') + user->lastName : QString(), text).toUtf8();
     const QString path = AuditFilePath(day);
     const QString chainPath = AuditChainPath(day);
+    const auto fail = [reason](const QString& why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    const auto unwritable = [this, &fail](const QString& file) {
+        return fail(tr("The file %1 cannot be written: %2.").arg(QDir::toNativeSeparators(file), m_writeError));
+    };
     m_writeError.clear();
     const QByteArray key = Key();
-    if (key.isEmpty() || m_dir.isEmpty())
-        return false;
+    if (key.isEmpty())
+        return fail(tr("The user administration key cannot be kept in %1.")
+                        .arg(QDir::toNativeSeparators(CFile::SettingsStorePath())));
+    if (m_dir.isEmpty())
+        return fail(FolderProblem(m_dir));
     const bool existed = QFileInfo(path).isFile();
     const qint64 offset = existed ? QFileInfo(path).size() : 0;
     const QByteArray chain = ReadFileBytes(chainPath);
@@ -134,14 +150,16 @@ bool CUserStore::AppendAuditEntry(const QString& text)
     const QByteArray dayLine = chain.isEmpty() && offset == 0 ? AuditChain::DayLine(key, day, NewDayLink(day)) : QByteArray();
     const QByteArray link = AuditChain::Link(key, AuditChain::LastLink(chain.isEmpty() ? dayLine : chain, day), bytes);
     if (!AppendToFile(path, bytes))
-        return false;
+        return unwritable(path);
     if (!AppendToFile(chainPath, dayLine + AuditChain::Line(offset, bytes.size(), link))) {
+        const QString error = m_writeError;
         // An entry without its link would read as tampered with; take it back.
         if (existed)
             QFile::resize(path, offset);
         else
             QFile::remove(path);
-        return false;
+        m_writeError = error;
+        return unwritable(chainPath);
     }
     AnchorFolder();
     // The anchor moves on only over a chain that still holds it: entries cut before this one

@@ -4,6 +4,7 @@
 
 #include "useradmin/auditdays.h"
 #include "useradmin/useradminanchors.h"
+#include "platform/cfilekind.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,10 +42,12 @@ void AddOnce(QList<QDate>& days, const QDate& day)
 
 } // namespace
 
+// Only a regular file is read: a device or a named pipe put in the folder under a day's name
+// would never end.
 QByteArray CUserStore::ReadFileBytes(const QString& path, bool* ok)
 {
     QFile file(path);
-    const bool opened = file.open(QIODevice::ReadOnly);
+    const bool opened = CFileKind::OpenForReading(file);
     if (ok)
         *ok = opened;
     return opened ? file.readAll() : QByteArray();

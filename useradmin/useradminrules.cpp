@@ -33,6 +33,18 @@ Renewal RenewPassword(UserEntry& entry, const QString& newPassword, const QDate&
     return Renewal::Accepted;
 }
 
+QString UnauditedMessage(const QString& text, const QString& reason)
+{
+    return Texts::tr("The audit trail could not be written, so this is not recorded in it:") + QLatin1Char('\n') + text
+        + QStringLiteral("\n\n") + reason;
+}
+
+QString RefusedUnauditedMessage(const QString& text, const QString& reason)
+{
+    return Texts::tr("The audit trail could not be written, so this was not done:") + QLatin1Char('\n') + text
+        + QStringLiteral("\n\n") + reason;
+}
+
 QString PasswordRuleMessage()
 {
     return Texts::tr("Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.");

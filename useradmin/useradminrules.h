@@ -81,6 +81,10 @@ QString MessageText(const QString& message);
 // The expiry as the page and its audit texts show it.
 QString ExpiryText(const QDateTime& expiry);
 
+// What the user is told when the audit trail could not take text, with the reason: an action
+// that went on all the same (a login, a download), or one that was refused for it.
+QString UnauditedMessage(const QString& text, const QString& reason);
+QString RefusedUnauditedMessage(const QString& text, const QString& reason);
 // Days as the page lists them: "dd/MM/yyyy", separated by commas.
 QString DayList(const QList<QDate>& days);
 // The check over all days of the audit trail as the User / Admin page and the administrator's

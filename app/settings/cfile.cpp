@@ -9,6 +9,7 @@
 #include "platform/cfilewriter.h"
 #include "platform/csecretstore.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -16,10 +17,12 @@
 #include <QLockFile>
 #include <QSet>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryFile>
 
 #include <cmath>
+#include <utility>
 #include <variant>
 
 using namespace SettingsValue;
@@ -458,6 +461,66 @@ QString CFile::SettingsStorePath()
     return QSettings(Organisation, Application).fileName();
 }
 
+QString CFile::SettingsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + Organisation;
+}
+
+namespace {
+// Where the settings class keeps the platform store, found without opening it.
+QString PlatformStoreFile()
+{
+    return CFile::SettingsFolder() + QLatin1Char('/') + Application + QStringLiteral(".conf");
+}
+
+QList<CFile::Notice>& PendingNotices()
+{
+    static QList<CFile::Notice> notices;
+    return notices;
+}
+} // namespace
+
+bool CFile::AddNotice(const Notice& notice)
+{
+    static QSet<QString> said;
+    if (said.contains(notice.text))
+        return false;
+    said.insert(notice.text);
+    PendingNotices().append(notice);
+    return true;
+}
+
+QList<CFile::Notice> CFile::TakeNotices()
+{
+    return std::exchange(PendingNotices(), {});
+}
+
+void CFile::GuardSettingsStore()
+{
+    const QString path = PlatformStoreFile();
+    const QString problem = SettingsFileCheck::FileProblem(path);
+    if (problem.isEmpty())
+        return;
+    const QString aside = path + QStringLiteral(".refused-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    const bool moved = QFile::rename(path, aside);
+    const QString text = moved
+        ? tr("The settings file %1 was not read and was set aside as %2: %3 The program starts with its default settings.")
+              .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside), problem)
+        : tr("The settings file %1 cannot be read: %2 It could not be set aside either; move it away and start "
+             "the program again.")
+              .arg(QDir::toNativeSeparators(path), problem);
+    qWarning().noquote() << text;
+    AddNotice({ text, QString() });
+}
+
+void CFile::RefuseSharedFile(const QString& path, const QString& reason)
+{
+    const QString text = tr("The shared settings file %1 is not used: %2 This computer's own settings are used.")
+                             .arg(QDir::toNativeSeparators(path), reason);
+    if (AddNotice({ text, QStringLiteral("Shared settings file not used: %1 %2").arg(path, reason) }))
+        emit NoticeAdded();
+}
+
 bool CFile::AppendTextToFile(const QString& path, const QString& text, QString* error)
 {
     return CFileWriter::Append(path, text.toUtf8(), error);
@@ -473,6 +536,7 @@ CFile::StoreRole CFile::RoleOf(const QSettings& store)
 
 void CFile::LoadSettings(AppSettings& settings)
 {
+    GuardSettingsStore();
     {
         QSettings platform(Organisation, Application);
         if (platform.status() != QSettings::NoError)
@@ -497,6 +561,11 @@ void CFile::ReadSharedFile(AppSettings& settings)
         return;
     }
     const QString path = SharedSettingsPath(settings);
+    if (const QString refused = SettingsFileCheck::FileProblem(path); !refused.isEmpty()) {
+        qWarning().noquote() << QStringLiteral("The shared settings file %1 is refused (%2); the local settings are used.").arg(path, refused);
+        RefuseSharedFile(path, refused);
+        return;
+    }
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable()) {
         qWarning().noquote() << QStringLiteral("The shared settings file %1 is missing or cannot be read; the local settings are used.").arg(path);
@@ -509,6 +578,7 @@ void CFile::ReadSharedFile(AppSettings& settings)
     const QString problem = SettingsFileCheck::CheckedCopy(path, copy, &checked);
     if (!problem.isEmpty()) {
         qWarning().noquote() << QStringLiteral("The shared settings file %1 is refused (%2); the local settings are used.").arg(path, problem);
+        RefuseSharedFile(path, problem);
         return;
     }
     {
@@ -575,6 +645,7 @@ bool CFile::SaveSharedFile(AppSettings& settings, QString* reason)
     if (QFileInfo::exists(path)) {
         const QString problem = SettingsFileCheck::CheckedBytes(path, &checked);
         if (!problem.isEmpty()) {
+            RefuseSharedFile(path, problem);
             *reason = tr("it is refused (%1); the shared settings were not saved").arg(problem);
             return false;
         }

@@ -43,6 +43,24 @@ public:
     static QString SharedSettingsPath(const AppSettings& settings);
     // The platform settings store's file, where the group [Settings] lives.
     static QString SettingsStorePath();
+    // The folder of that file, found without opening the store (opening it parses it).
+    static QString SettingsFolder();
+
+    // A settings file that is no regular file or larger than a settings file can be
+    // (SettingsFileCheck::FileProblem) is never parsed: the platform store's file is renamed
+    // aside, so that the program starts with its defaults; the shared file, which the other
+    // machines keep, is left as it is and not used. Each such problem is said once in a run, as
+    // a notice that the window shows (and audits, for the shared file).
+    struct Notice
+    {
+        QString text;
+        QString auditText; // what the audit trail gets; empty: nothing
+    };
+    // Sets the platform store's file aside when it may not be parsed. Runs before anything
+    // opens the store (at the start of the program) and again in LoadSettings.
+    static void GuardSettingsStore();
+    // The notices not yet taken, oldest first.
+    static QList<Notice> TakeNotices();
 
     // Appends text as UTF-8 (no byte-order mark, no line-end translation), creating the file
     // when missing. False when it cannot be opened or written in full (error, when given,
@@ -94,12 +112,18 @@ public:
     static QString CalibrationFilePath(const AppSettings& settings, bool withTimeStamp);
 
 signals:
+    // This object added a notice (TakeNotices).
+    void NoticeAdded();
     // The preferences could not be saved to path (reason in the system's words): what was
     // changed since is lost at the next start. Sent once until a save succeeds again.
     void SettingsNotSaved(const QString& path, const QString& reason);
 
 private:
     enum class StoreRole { Platform, Shared };
+
+    // Adds a notice unless the same was said before in this run; true when it was added.
+    static bool AddNotice(const Notice& notice);
+    void RefuseSharedFile(const QString& path, const QString& reason);
 
     static StoreRole RoleOf(const QSettings& store);
     void Read(QSettings& store, AppSettings& settings, StoreRole role);

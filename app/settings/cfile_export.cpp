@@ -4,6 +4,7 @@
 #include "app/settings/cfile.h"
 #include "presentation/reporttablerecords.h"
 #include "loggers/headers/loggerinternalstruct.h"
+#include "platform/cfilekind.h"
 #include "platform/cfilewriter.h"
 
 #include <QCoreApplication>
@@ -121,7 +122,7 @@ bool CFile::ExportText(const QString& path, const QList<int>& selection, const Q
 quint8 CFile::GetFileModelCode(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!CFileKind::OpenForReading(file))
         return 0;
     QByteArray head = file.read(LongNameOffset + NameSize);
     head.append(QByteArray(qMax<qsizetype>(0, LongNameOffset + NameSize - head.size()), '\0'));

@@ -1,12 +1,27 @@
 #include "app/settings/settingsfilecheck.h"
 
+#include "platform/cfilekind.h"
+
+#include <QCoreApplication>
+
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QTemporaryFile>
 #include <QStringList>
 #include <QtEndian>
 
 namespace {
+
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(SettingsFileCheck)
+};
+
+QString TooLarge()
+{
+    return Texts::tr("It is larger than %1 kB, far more than a settings file holds.").arg(SettingsFileCheck::MaxFileSize / 1024);
+}
 
 // ---- The file as the settings class cuts it into lines and values
 
@@ -442,24 +457,40 @@ QString Problem(const QByteArray& file)
         case Verdict::Fits:
             break;
         case Verdict::Overclaims:
-            return QStringLiteral("a serialized value claims more than it holds");
+            return Texts::tr("A serialized value in it claims more than it holds.");
         case Verdict::UnknownKind:
-            return QStringLiteral("a serialized value of a kind no settings file holds");
+            return Texts::tr("It holds a serialized value of a kind that no settings file holds.");
         case Verdict::TooDeep:
-            return QStringLiteral("serialized values nested too deeply");
+            return Texts::tr("It holds serialized values nested too deeply.");
         }
     }
     return {};
 }
 
+QString FileProblem(const QString& path)
+{
+    const QString kind = CFileKind::NotRegularReason(path);
+    if (!kind.isEmpty())
+        return kind;
+    if (QFileInfo(path).size() > MaxFileSize)
+        return TooLarge();
+    return {};
+}
+
 QString CheckedBytes(const QString& path, QByteArray* checked)
 {
+    const QString refused = FileProblem(path);
+    if (!refused.isEmpty())
+        return refused;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("it cannot be read");
-    const QByteArray bytes = file.readAll();
+    if (!CFileKind::OpenForReading(file))
+        return Texts::tr("It cannot be read.");
+    // One byte more than allowed shows a file that grew since it was looked at.
+    const QByteArray bytes = file.read(MaxFileSize + 1);
     if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("it cannot be read");
+        return Texts::tr("It cannot be read.");
+    if (bytes.size() > MaxFileSize)
+        return TooLarge();
     const QString problem = Problem(bytes);
     if (problem.isEmpty())
         *checked = bytes;
@@ -473,7 +504,7 @@ QString CheckedCopy(const QString& path, QTemporaryFile& copy, QByteArray* check
     if (!problem.isEmpty())
         return problem;
     if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
-        return QStringLiteral("no private copy of it could be written");
+        return Texts::tr("No private copy of it could be written.");
     copy.close();
     if (checked)
         *checked = bytes;

@@ -15,6 +15,15 @@ class QTemporaryFile;
 // decodes it and walked within its own bytes.
 namespace SettingsFileCheck {
 
+// Our own settings files hold a few kilobytes; a file past this is no settings file of ours,
+// and the settings class would read all of it into memory before anything could be checked.
+constexpr qint64 MaxFileSize = 1024 * 1024;
+
+// Why the file at path is not read as a settings file at all: it is no regular file (a named
+// pipe would hang the reader) or it is larger than MaxFileSize. Empty when it may be read, and
+// for a path that does not exist. Checked before the file is copied or parsed.
+QString FileProblem(const QString& path);
+
 // Empty when every serialized value of the file holds what it declares and is of a kind a
 // settings file may hold (numbers, texts, dates and times, rectangles, sizes, points, lines,
 // colours, and lists or maps of these); otherwise the reason, in a few words.
@@ -25,8 +34,8 @@ QString Problem(const QByteArray& file);
 // takes it for.
 QList<QByteArray> MarkedValues(const QByteArray& file);
 
-// Reads the file at path and checks it: empty, with the bytes checked in bytes, when it may be
-// parsed; otherwise the reason (also when it cannot be read).
+// Reads the file at path (refused as FileProblem says) and checks it: empty, with the bytes
+// checked in bytes, when it may be parsed; otherwise the reason (also when it cannot be read).
 QString CheckedBytes(const QString& path, QByteArray* bytes);
 
 // Reads the file at path, checks it and writes the bytes checked into copy (a private temporary

@@ -3,6 +3,8 @@
 #include "calibration/calibrationmerge.h"
 #include "app/settings/cappconfig.h"
 #include "app/cclock.h"
+#include "app/cdialogservice.h"
+#include "app/programtitle.h"
 #include "app/server/cdownloader.h"
 #include "app/settings/cfile.h"
 #include "app/settings/timezones.h"
@@ -16,6 +18,7 @@
 #include "loggers/models/cloggermodel.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "presentation/widgets/ctable.h"
+#include "useradmin/useradminrules.h"
 #include "useradmin/widgets/cuseradmin.h"
 
 #include <QDebug>
@@ -145,8 +148,9 @@ CMainApp::CMainApp(MainWindow* parent)
 CMainApp::~CMainApp()
 {
     CLoggerModel::SetUserInitialsSource(nullptr);
-    if (m_userAdmin && m_userAdmin->m_currentUser != -1)
-        m_userAdmin->AddAuditTrail(QStringLiteral("Logout"));
+    QString reason;
+    if (m_userAdmin && m_userAdmin->m_currentUser != -1 && !m_userAdmin->AddAuditTrail(QStringLiteral("Logout"), &reason))
+        CDialogService::WarningBox(ProgramTitle(), UserAdminRules::UnauditedMessage(QStringLiteral("Logout"), reason));
 
     // Only a moved legend is saved at exit; every other setting was saved when it changed.
     if (m_settings.plotLegendPositionLive != m_settings.plotLegendPosition) {

@@ -189,9 +189,19 @@ private:
     class ServerHost;
     ServerHost* m_serverHost = nullptr;
     CLoopHost* m_loopHost = nullptr;
-    // Data files found on a logger drive but unreadable, reported once each until they read
-    // again or their drive goes.
-    QHash<int, QString> m_unreadableFiles; // by model code
+    // A data file found on a logger drive and refused (unreadable, too large, not a file): it
+    // is said once and not read again until it changes (its size or time) or its drive goes.
+    struct RefusedFile
+    {
+        QString path;
+        qint64 size = -1;
+        QDateTime modified;
+        bool operator==(const RefusedFile& other) const
+        {
+            return path == other.path && size == other.size && modified == other.modified;
+        }
+    };
+    QHash<int, RefusedFile> m_refusedFiles; // by model code
 
     // One detection attempt of a model code: the found and read model object, or null.
     CLoggerModel* DetectLogger(int modelCode);

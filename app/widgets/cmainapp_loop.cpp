@@ -154,25 +154,39 @@ CLoggerModel* CMainApp::DetectLogger(int modelCode)
     if (!model)
         return nullptr;
     bool found = false;
+    WithModel(model, [&](auto* m) { found = m->FindLogger(); });
+    if (!found) {
+        // Its drive has gone: plugged again, the file is read again.
+        m_refusedFiles.remove(modelCode);
+        delete model;
+        return nullptr;
+    }
+    const QFileInfo info(model->m_dataFilePath);
+    const RefusedFile seen { model->m_dataFilePath, info.size(), info.lastModified() };
+    const auto refused = m_refusedFiles.constFind(modelCode);
+    if (refused != m_refusedFiles.cend() && *refused == seen) {
+        delete model;
+        return nullptr;
+    }
     bool read = false;
+    bool marked = false;
     WithModel(model, [&](auto* m) {
-        found = m->FindLogger();
-        read = found && m->ReadLoggerFile(m->m_dataFilePath) && HasModelMarker(*m);
+        read = m->ReadLoggerFile(m->m_dataFilePath);
+        marked = read && HasModelMarker(*m);
     });
-    if (found && read) {
-        m_unreadableFiles.remove(modelCode);
+    if (marked) {
+        m_refusedFiles.remove(modelCode);
         return model;
     }
-    if (!found) {
-        m_unreadableFiles.remove(modelCode);
-    } else if (m_unreadableFiles.value(modelCode) != model->m_dataFilePath) {
-        // Tried again every second, but said once: the file may be damaged for good.
-        m_unreadableFiles.insert(modelCode, model->m_dataFilePath);
-        if (m_loopHost)
-            m_loopHost->ShowStatusMessage(
-                tr("The logger's data file cannot be read: ") + model->m_dataFilePath,
-                UnreadableMessageSeconds);
-    }
+    // Said once, and not read again every second: it may be damaged for good, and a large one
+    // would be read in full each time.
+    m_refusedFiles.insert(modelCode, seen);
+    QString reason = !read ? model->m_readError : tr("It does not begin as this logger's data files do.");
+    if (reason.isEmpty())
+        reason = tr("Its contents are damaged or incomplete.");
+    if (m_loopHost)
+        m_loopHost->ShowStatusMessage(tr("The logger's data file %1 is not read: %2").arg(model->m_dataFilePath, reason),
+                                      UnreadableMessageSeconds);
     delete model;
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include "app/settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "mainwindow/widgets/mainwindow.h"
+#include "platform/cfilekind.h"
 #include "platform/cfilewriter.h"
 
 #include <QDebug>
@@ -57,7 +58,7 @@ QString CChamber::HomeFilePath()
 void CChamber::LoadLookupTables(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!CFileKind::OpenForReading(file))
         return;
     const QByteArray content = file.read(CChamberTables::MaxBytes + 1);
     if (content.size() > CChamberTables::MaxBytes) {

@@ -1,6 +1,7 @@
 #include "loggers/files/cfirmwareimage.h"
 
 #include "platform/cdrivewriter.h"
+#include "platform/cfilekind.h"
 #include "platform/cfilewriter.h"
 
 #include <QFile>
@@ -306,8 +307,9 @@ bool CFirmwareImage::ReadAtMost(const QString& path, qint64 maxBytes, QByteArray
                                 QString* error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        SetError(error, tr("Cannot open the firmware file %1: %2").arg(path, file.errorString()));
+    QString reason;
+    if (!CFileKind::OpenForReading(file, &reason)) {
+        SetError(error, tr("Cannot open the firmware file %1: %2").arg(path, reason));
         return false;
     }
     *bytes = file.read(maxBytes);

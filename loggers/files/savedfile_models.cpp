@@ -5,6 +5,7 @@
 #include "loggers/models/cp1ri.h"
 #include "loggers/models/ctuvo.h"
 #include "loggers/files/savedfile.h"
+#include "platform/cfilekind.h"
 
 #include <QDebug>
 #include <QFile>
@@ -23,9 +24,11 @@ void ClearUnwrittenTexts(Block& header)
     }
 }
 
-// Puts the whole recording back into a header that shows a reassessment window. Only a record
-// loaded from a saved copy knows its whole recording apart from the window; one read from a
-// logger's drive holds it in the header already.
+// Puts the whole recording back into a copy of a header that shows a reassessment window, for
+// the file written: the model's own header keeps showing the window, so that the record shown
+// (its count, times and statistics) stays the cut one. Only a record loaded from a saved copy
+// knows its whole recording apart from the window; one read from a logger's drive holds it in
+// the header already.
 template <class Block>
 void RestoreWholeRecording(Block& header, const CLoggerModel& model)
 {
@@ -69,15 +72,30 @@ bool CheckWindow(Block& header)
     return header.Status2() & 1u;
 }
 
-bool ReadWholeFile(const QString& path, QByteArray* bytes)
+// A saved copy, a template or a file the user opens: refused before it is opened when it is
+// no regular file or too large (the model's m_readError says so).
+bool ReadWholeFile(CLoggerModel& model, const QString& path, QByteArray* bytes)
 {
+    model.m_readError = CLoggerModel::FileProblem(path);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > CLoggerModel::MaxDataFileSize) {
-        qDebug() << "LoadPmdFile: cannot read" << path << file.errorString();
+    QString error;
+    if (model.m_readError.isEmpty() && !CFileKind::OpenForReading(file, &error))
+        model.m_readError = CLoggerModel::tr("It cannot be read: %1").arg(error);
+    if (!model.m_readError.isEmpty()) {
+        qDebug().noquote() << "LoadPmdFile: cannot read" << path << model.m_readError;
         return false;
     }
-    *bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    // One byte more than allowed shows a file that grew since it was looked at.
+    *bytes = file.read(CLoggerModel::MaxDataFileSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        model.m_readError = CLoggerModel::tr("It cannot be read: %1").arg(file.errorString());
+        return false;
+    }
+    if (bytes->size() > CLoggerModel::MaxDataFileSize) {
+        model.m_readError = CLoggerModel::TooLargeText();
+        return false;
+    }
+    return true;
 }
 
 template <class Block>
@@ -167,9 +185,6 @@ bool Save(CLoggerModel& model, const QString& path, const QByteArray& bytes)
     return true;
 }
 
-// The report graph's height for a file that gives none.
-constexpr quint16 kDefaultGraphHeight = 312;
-
 // A saved file of a model with one value a record and no graph notes (p1Lcd, Tuvo) taken into
 // the model, narrowed to its reassessment window unless whole.
 template <class Model, class Block>
@@ -181,8 +196,7 @@ bool LoadOneValueSaved(Model& model, const QByteArray& bytes, SavedFile::Layout 
     if (!ReadSaved(bytes, layoutOf, false, &header, &trailer))
         return false;
     TakeLoaded(model, model.Pemto, header, bytes, trailer);
-    if (model.Pemto.GraphHeight() == 0)
-        model.Pemto.SetGraphHeight(kDefaultGraphHeight);
+    CLoggerModel::DefaultGraphHeight(model.Pemto);
     if (CheckWindow(model.Pemto) && !whole) {
         NarrowToWindow(model.Pemto, 1);
         model.m_windowStart = model.Pemto.ReassessmentStart();
@@ -201,15 +215,16 @@ bool Cp1Lcd::SaveLoggerFile(const QString& path)
 
 QByteArray Cp1Lcd::SavedFileBytes()
 {
-    if (Pemto.Status2() & P1LcdConfigBlock::kStatus2Reassessment)
-        RestoreWholeRecording(Pemto, *this);
-    return BuildSaved(Pemto, m_raw, P1LcdLayout(Pemto), 0, false, TrailerOf(*this));
+    P1LcdConfigBlock header = Pemto;
+    if (header.Status2() & P1LcdConfigBlock::kStatus2Reassessment)
+        RestoreWholeRecording(header, *this);
+    return BuildSaved(header, m_raw, P1LcdLayout(header), 0, false, TrailerOf(*this));
 }
 
 bool Cp1Lcd::LoadPmdFile(const QString& path, bool whole)
 {
     QByteArray bytes;
-    return ReadWholeFile(path, &bytes) && LoadPmdFile(bytes, whole);
+    return ReadWholeFile(*this, path, &bytes) && LoadPmdFile(bytes, whole);
 }
 
 bool Cp1Lcd::LoadPmdFile(const QByteArray& bytes, bool whole)
@@ -226,15 +241,16 @@ bool CTuvo::SaveLoggerFile(const QString& path)
 
 QByteArray CTuvo::SavedFileBytes()
 {
-    if (Pemto.Status2() & 1u)
-        RestoreWholeRecording(Pemto, *this);
-    return BuildSaved(Pemto, m_raw, TuvoLayout(Pemto), 0, false, TrailerOf(*this));
+    TuvoConfigBlock header = Pemto;
+    if (header.Status2() & 1u)
+        RestoreWholeRecording(header, *this);
+    return BuildSaved(header, m_raw, TuvoLayout(header), 0, false, TrailerOf(*this));
 }
 
 bool CTuvo::LoadPmdFile(const QString& path, bool whole)
 {
     QByteArray bytes;
-    return ReadWholeFile(path, &bytes) && LoadPmdFile(bytes, whole);
+    return ReadWholeFile(*this, path, &bytes) && LoadPmdFile(bytes, whole);
 }
 
 bool CTuvo::LoadPmdFile(const QByteArray& bytes, bool whole)
@@ -253,8 +269,9 @@ QByteArray Cp1LcdRi::SavedFileBytes(int selectedTrip)
 {
     using Block = P1LcdRiConfigBlock;
     const bool windowed = (Pemto.Status2() & Block::kStatus2Reassessment) && m_fullKnown;
+    Block header = Pemto;
     if (windowed)
-        RestoreWholeRecording(Pemto, *this);
+        RestoreWholeRecording(header, *this);
     SavedFile::Trailer trailer = TrailerOf(*this);
     trailer.hasGraphNotes = true;
     trailer.graphNoteTexts = m_graphNoteTexts;
@@ -262,7 +279,6 @@ QByteArray Cp1LcdRi::SavedFileBytes(int selectedTrip)
     trailer.graphNoteY = m_graphNoteY;
     // One trip of a trip-mode recording: only its records, every word of each, saved as an
     // ordinary recording of the trip's count and times. Trip indices count records.
-    Block header = Pemto;
     quint32 offset = 0;
     bool oneTrip = false;
     if ((Pemto.Status2() & Block::kStatus2TripMode) && selectedTrip >= 0
@@ -288,7 +304,7 @@ QByteArray Cp1LcdRi::SavedFileBytes(int selectedTrip)
 bool Cp1LcdRi::LoadPmdFile(const QString& path, bool whole)
 {
     QByteArray bytes;
-    return ReadWholeFile(path, &bytes) && LoadPmdFile(bytes, whole);
+    return ReadWholeFile(*this, path, &bytes) && LoadPmdFile(bytes, whole);
 }
 
 bool Cp1LcdRi::LoadPmdFile(const QByteArray& bytes, bool whole)
@@ -315,8 +331,7 @@ bool Cp1LcdRi::LoadPmdFile(const QByteArray& bytes, bool whole)
     else if (name.endsWith(QLatin1Char('L')) && !name.endsWith(QLatin1String("EL")))
         b11 = quint8((b11 & 0xF9) | 0x09);
     Pemto.raw[11] = b11;
-    if (Pemto.GraphHeight() == 0)
-        Pemto.SetGraphHeight(kDefaultGraphHeight);
+    DefaultGraphHeight(Pemto);
     ApplyReassessmentWindow(whole);
     ComputeBatteryLevel();
     return true;
@@ -344,15 +359,16 @@ bool Cp1Ri::SaveLoggerFile(const QString& path)
 
 QByteArray Cp1Ri::SavedFileBytes()
 {
-    if (Pemto.Status2() & 1u)
-        RestoreWholeRecording(Pemto, *this);
-    return BuildSaved(Pemto, m_raw, P1RiLayout(Pemto), 0, false, TrailerOf(*this));
+    P1RiConfigBlock header = Pemto;
+    if (header.Status2() & 1u)
+        RestoreWholeRecording(header, *this);
+    return BuildSaved(header, m_raw, P1RiLayout(header), 0, false, TrailerOf(*this));
 }
 
 bool Cp1Ri::LoadPmdFile(const QString& path, bool whole)
 {
     QByteArray bytes;
-    return ReadWholeFile(path, &bytes) && LoadPmdFile(bytes, whole);
+    return ReadWholeFile(*this, path, &bytes) && LoadPmdFile(bytes, whole);
 }
 
 bool Cp1Ri::LoadPmdFile(const QByteArray& bytes, bool whole)
@@ -400,8 +416,7 @@ bool Cp1Ri::LoadPmdFile(const QByteArray& bytes, bool whole)
         Pemto.SetU8<Block::kSerial>('1');
         Pemto.SetU8<Block::kSerial + 1>('M');
     }
-    if (Pemto.GraphHeight() == 0)
-        Pemto.SetGraphHeight(kDefaultGraphHeight);
+    DefaultGraphHeight(Pemto);
     ApplyReassessmentWindow(whole);
     ComputeBatteryLevel();
     return true;

@@ -2,6 +2,7 @@
 
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/headers/loggerinternalstruct.h"
+#include "platform/cfilekind.h"
 
 #include <QFile>
 
@@ -10,7 +11,7 @@
 bool CP2ConfigFile::ReadConfigFile(const QString& path, LoggerInternalStruct& block)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!CFileKind::OpenForReading(file))
         return false;
 
     // Read into a buffer first so that a read error leaves the record as it was.

@@ -3,11 +3,13 @@
 #include "app/cappstate.h"
 #include "app/cfilenamesanitizer.h"
 #include "platform/cdriveprovider.h"
+#include "platform/cfilekind.h"
 #include "platform/cuncachedfile.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
@@ -78,19 +80,39 @@ bool CLoggerModel::FindLoggerByLabel(const LabelRule* rules, int count)
     return false;
 }
 
-bool CLoggerModel::ReadDataFile(const QString& path, bool uncached, QByteArray* raw) const
+QString CLoggerModel::TooLargeText()
 {
+    return tr("It is too large to be a logger's data file (more than %1 MB).").arg(MaxDataFileSize / (1024 * 1024));
+}
+
+QString CLoggerModel::FileProblem(const QString& path)
+{
+    const QString kind = CFileKind::NotRegularReason(path);
+    if (!kind.isEmpty())
+        return kind;
+    return QFileInfo(path).size() > MaxDataFileSize ? TooLargeText() : QString();
+}
+
+bool CLoggerModel::ReadDataFile(const QString& path, bool uncached, QByteArray* raw)
+{
+    m_readError = FileProblem(path);
+    if (!m_readError.isEmpty()) {
+        qDebug().noquote() << "ReadLoggerFile:" << path << m_readError;
+        return false;
+    }
     QByteArray data;
     QString error;
     if (uncached) {
         if (!CUncachedFile::Read(path, &data, &error, MaxDataFileSize + 1)) {
             qDebug() << "ReadLoggerFile:" << error;
+            m_readError = tr("It cannot be read: %1").arg(error);
             return false;
         }
     } else {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            qDebug() << "ReadLoggerFile: cannot open" << path << file.errorString();
+        if (!CFileKind::OpenForReading(file, &error)) {
+            qDebug() << "ReadLoggerFile: cannot open" << path << error;
+            m_readError = tr("It cannot be read: %1").arg(error);
             return false;
         }
         // Only what the file holds (one byte more shows a file that is too large), so that the
@@ -99,6 +121,7 @@ bool CLoggerModel::ReadDataFile(const QString& path, bool uncached, QByteArray* 
         data.squeeze();
         if (file.error() != QFileDevice::NoError) {
             qDebug() << "ReadLoggerFile: cannot read" << path << file.errorString();
+            m_readError = tr("It cannot be read: %1").arg(file.errorString());
             return false;
         }
     }
@@ -119,13 +142,16 @@ bool CLoggerModel::LoadData(const QByteArray& raw, quint8* header, int headerSiz
 {
     if (raw.size() > MaxDataFileSize) {
         qDebug() << "ReadLoggerFile: not a logger data file, too large";
+        m_readError = TooLargeText();
         return false;
     }
     if (raw.size() < headerSize) {
         qDebug() << "ReadLoggerFile: not a logger data file, shorter than its header:"
                  << raw.size() << "bytes";
+        m_readError = tr("It is shorter than a logger's header.");
         return false;
     }
+    m_readError.clear();
     m_raw = raw;
     CopyHeader(m_raw, header, headerSize);
     m_windowStart = -1;

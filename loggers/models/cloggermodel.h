@@ -40,6 +40,17 @@ public:
     // refusing it keeps a wrongly labelled drive from filling the memory.
     static constexpr qint64 MaxDataFileSize = 8 * 1024 * 1024;
 
+    // The report graph's height for a header that gives none (a logger whose PDF template never
+    // recorded it): every way a data file comes in (read from a logger's drive, opened from a
+    // folder) applies it, so that the same bytes draw the same report graph.
+    static constexpr quint16 kDefaultGraphHeight = 312;
+    template <class Block>
+    static void DefaultGraphHeight(Block& header)
+    {
+        if (header.GraphHeight() == 0)
+            header.SetGraphHeight(kDefaultGraphHeight);
+    }
+
     ~CLoggerModel() override;
 
     quint16 ModelCode() const { return m_modelCode; }
@@ -101,6 +112,14 @@ public:
     QString pdfTemplatePath;  // logger PDF template to write with the next configuration
     QString m_savedFilePath;  // last saved copy
     QString m_saveError;      // why the last save failed; empty after a save that succeeded
+    // Why the last read of a data file or saved copy failed, as a sentence the user is shown;
+    // empty after a read that succeeded.
+    QString m_readError;
+    // The sentence for a file larger than MaxDataFileSize: too large, not damaged.
+    static QString TooLargeText();
+    // Why the file at path is not read as a data file at all, before anything opens it: it is
+    // no regular file, or larger than MaxDataFileSize. Empty when it may be read (or is missing).
+    static QString FileProblem(const QString& path);
     qint32 pdfTemplateSize = 0;
     qint32 m_graphMin = 0;
     qint32 m_graphMax = 0;
@@ -150,8 +169,9 @@ protected:
     // Reads the whole data file: uncached in 512-byte blocks for the p1 loggers, through the
     // ordinary file interface otherwise; at most one byte more than a data file may hold, so
     // LoadData sees a file that is too large. Fails, leaving *raw alone, when the file cannot
-    // be opened or a read fails part-way.
-    bool ReadDataFile(const QString& path, bool uncached, QByteArray* raw) const;
+    // be opened or a read fails part-way. A path that names no regular file, or a file larger
+    // than a data file can be, is refused before it is opened (m_readError says which).
+    bool ReadDataFile(const QString& path, bool uncached, QByteArray* raw);
 
     // Copies the first size bytes of raw into a header block; bytes beyond the end of raw are
     // zero, so a short buffer never leaves stale or unread bytes in the header.

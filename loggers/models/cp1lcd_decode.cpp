@@ -18,8 +18,6 @@ void Cp1Lcd::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
     const bool wide = entry.m_deviceName.endsWith(QLatin1String("LcdC"))
         || entry.m_deviceName.endsWith(QLatin1String("VintorC"));
 
-    ChannelAccumulator stats = RangeAccumulator(entry.m_rangeLow, entry.m_rangeHigh, rawData);
-
     constexpr qint64 sampleStart = kHeaderSize;
     const quint32 count = Pemto.NbRecords();
     const qint64 end = SampleAreaEnd(m_raw, sampleStart, 2, count, m_fullCount);
@@ -35,17 +33,17 @@ void Cp1Lcd::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
             break;
         const quint16 word = words.BigEndian(position);
         const double v = rawData ? double(word) : (wide ? Signed16(word) : Signed14(word)) / 100.0;
-        const double shown = ToDisplay(v, convert);
-        frame.mkt.Add(v);
-        stats.Add(v, shown, qint32(k));
-        values.Append(shown);
+        values.Append(ToDisplay(v, convert));
         times.Append(frame.base + double(k) * frame.interval);
     }
 
     PlaceBookmarks(Pemto, entry, WindowApplies(Pemto, wholeRecording), first, times.Size());
-    StoreLists(entry, times.Take(), { values.Take() }, frame.interval);
-    stats.StoreInto(entry, 0);
-    const MktResult result = Mkt(frame.mkt);
+    const QList<double> list = values.Take();
+    const ChannelStatistics::Result stats
+        = ChannelStatistics::Compute(list, TemperatureCounting(convert, rawData, frame.activationEnergy));
+    StoreLists(entry, times.Take(), { list }, frame.interval);
+    StoreStatistics(stats, entry, 0);
+    const MktResult result = Mkt(stats);
     entry.m_stats[0].mkt = result.Shown(convert);
     m_mktCelsius = result.Kept(rawData);
     if (!rawData)

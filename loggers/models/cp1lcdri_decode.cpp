@@ -11,10 +11,6 @@ namespace {
 
 using Block = P1LcdRiConfigBlock;
 
-// A value at or below this marks a missing reading: it stays in the list but counts in no
-// statistic.
-constexpr double MissingReading = -300.0;
-
 constexpr quint16 TripBit = 0x8000;
 constexpr quint8 SensorOneChannel = 0x40; // sensorType bit 6: the one-channel layout
 
@@ -128,13 +124,8 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
         Pemto.SetRecStartTime(CBcdDateTime::DateTime2Bcd(frame.start));
     }
     const double base = frame.base;
-    CMkt& mkt = frame.mkt;
     PreviousLists& previous = frame.previous;
     const QDateTime& start = frame.start;
-
-    CF0Calculator f0(entry.m_interval, 121.0, 10.0);
-    ChannelAccumulator stats = RangeAccumulator(entry.m_rangeLow, entry.m_rangeHigh, rawData);
-    ChannelAccumulator humidityStats = RangeAccumulator(entry.m_rangeLow2, entry.m_rangeHigh2, rawData);
 
     const qint64 dataStart = Pemto.SampleOffset();
     const quint32 count = Pemto.NbRecords(); // values of all channels together
@@ -243,13 +234,7 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
                 }
             }
             const double v = rawData ? double(word) : decoder.Decode(word) / 100.0;
-            const double shown = ToDisplay(v, convert);
-            if (v > MissingReading) {
-                mkt.Add(v);
-                f0.AddTemperature(v);
-                stats.Add(v, shown, r);
-            }
-            temperatureFiller.Append(shown);
+            temperatureFiller.Append(ToDisplay(v, convert));
             timeFiller.Append(time);
             if (classes.light)
                 lightFiller.Append(light);
@@ -267,13 +252,7 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
             const quint16 temperatureWord = words.BigEndian(at);
             const quint16 humidityWord = words.BigEndian(at + 2);
             const double v = rawData ? double(temperatureWord) : Signed14(temperatureWord) / 100.0;
-            const double shown = ToDisplay(v, convert);
-            if (v > MissingReading) {
-                mkt.Add(v);
-                f0.AddTemperature(v);
-                stats.Add(v, shown, qint32(k));
-            }
-            temperatureFiller.Append(shown);
+            temperatureFiller.Append(ToDisplay(v, convert));
             timeFiller.Append(base + double(k) * interval);
             double h = humidityWord;
             if (!rawData) {
@@ -282,21 +261,24 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
                     h = 0; // the sensor's overflow, not a reading
             }
             humidityFiller.Append(h);
-            humidityStats.Add(h, h, qint32(k));
         }
     }
 
     const QList<double> times = timeFiller.Take();
     PlaceBookmarks(Pemto, entry, WindowApplies(Pemto, wholeRecording), first, times.size());
     const QList<double> temperatures = temperatureFiller.Take();
+    const QList<double> humidities = humidityFiller.Take();
     const QList<double> tripNumbers = tripFiller.Take();
+    const ChannelStatistics::Result stats = ChannelStatistics::Compute(
+        temperatures, TemperatureCounting(convert, rawData, frame.activationEnergy, entry.m_interval));
+    const ChannelStatistics::Result humidityStats = ChannelStatistics::Compute(humidities, PlainCounting());
     entry.m_channelKinds = kinds;
     entry.m_values = { temperatures };
     entry.m_times = { times };
-    stats.StoreInto(entry, 0);
+    StoreStatistics(stats, entry, 0);
     if (channels == 0)
         entry.m_stats[0].average = 0; // no record size, no average
-    const MktResult result = Mkt(mkt);
+    const MktResult result = Mkt(stats);
     entry.m_stats[0].mkt = result.Shown(convert);
     m_mktCelsius = result.Kept(rawData);
 
@@ -319,14 +301,14 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
 
     QList<QList<double>> lists { temperatures };
     if (humidityLayout)
-        lists.append(humidityFiller.Take());
+        lists.append(humidities);
     if (Pemto.StatusBit(Block::kStatusIntLight))
         lists.append(lightFiller.Take());
     StoreLists(entry, times, lists, interval);
-    humidityStats.StoreInto(entry, 1);
+    StoreStatistics(humidityStats, entry, 1);
     if (channels == 0)
         entry.m_stats[1].average = 0;
-    m_f0Value = f0.ComputeF0();
+    m_f0Value = stats.f0;
     if (!rawData)
         Pemto.Channel().SetMktValue(result.hundredths);
 
@@ -340,7 +322,7 @@ void Cp1LcdRi::ReassessAlarms(LoggerEntry& entry)
     if (RawDataMode())
         return;
     AlarmReassessment::Reassess(Pemto.Channel(), ValueList(entry, 0),
-                                AlarmReassessment::RangedTemperature(!Settings().modeCelsius));
+                                AlarmReassessment::P1LcdRiTemperature(!Settings().modeCelsius));
 }
 
 void Cp1LcdRi::ReassessHumAlarms(LoggerEntry& entry)
@@ -362,7 +344,7 @@ void Cp1LcdRi::UpdateHeaderStatistics(LoggerEntry& entry)
         return;
     AlarmReassessment::ClearAlarms(Pemto.Channel());
     AlarmReassessment::UpdateStatistics(Pemto.Channel(), ValueList(entry, 0),
-                                        AlarmReassessment::RangedTemperature(!Settings().modeCelsius));
+                                        AlarmReassessment::P1LcdRiTemperature(!Settings().modeCelsius));
     const QList<double>* humidity = HumidityList(entry, Pemto);
     if (humidity && !humidity->isEmpty())
         AlarmReassessment::UpdateStatistics(Pemto.IntHum(), humidity, AlarmReassessment::Humidity());
@@ -371,21 +353,15 @@ void Cp1LcdRi::UpdateHeaderStatistics(LoggerEntry& entry)
 void Cp1LcdRi::FillTripLists(LoggerEntry& entry)
 {
     Q_UNUSED(entry);
-    const bool convert = !Settings().modeCelsius && !RawDataMode();
+    const ChannelStatistics::Counting counting
+        = TemperatureCounting(!Settings().modeCelsius, RawDataMode(), Settings().mktActivationEvergy);
     const qint32 available = qint32(qMin(m_wholeTimes.size(), m_wholeValues.size()));
     for (TripRecord& trip : m_trips) {
         const qint32 begin = qBound(0, trip.startIndex, available);
         const qint32 end = qBound(begin, trip.stopIndex, available);
         trip.times = m_wholeTimes.mid(begin, end - begin);
         trip.values = m_wholeValues.mid(begin, end - begin);
-        CMkt mkt;
-        mkt.Init(Settings().mktActivationEvergy);
-        for (double value : std::as_const(trip.values)) {
-            const double celsius = ToCelsius(value, convert);
-            if (celsius > MissingReading)
-                mkt.Add(celsius);
-        }
-        trip.mkt = Mkt(mkt).celsius;
+        trip.mkt = Mkt(ChannelStatistics::Compute(trip.values, counting)).celsius;
     }
 }
 
@@ -435,24 +411,18 @@ void Cp1LcdRi::TripStatistics(LoggerEntry& entry, int trip)
     if (trip < 0 || trip >= m_trips.size())
         return;
     TripRecord& t = m_trips[trip];
-    const bool convert = !Settings().modeCelsius && !RawDataMode();
-    // Like the decoding: extremes decided in degrees Celsius and kept, like the average, in
-    // display units; missing readings left out.
-    ChannelAccumulator stats(-20000, 20000);
-    if (const QList<double>* values = ValueList(entry, 0)) {
-        for (qint32 c = 0; c < values->size(); ++c) {
-            const double shown = values->at(c);
-            const double celsius = ToCelsius(shown, convert);
-            if (celsius > MissingReading)
-                stats.Add(celsius, shown, c);
-        }
-    }
-    t.maxValue = stats.maximum;
-    t.minValue = stats.minimum;
-    t.avgValue = stats.Average();
+    // Like the decoding, in display units; a trip without a reading keeps the start values.
+    ChannelStatistics::Counting counting = TemperatureCounting(!Settings().modeCelsius, RawDataMode(), 0);
+    counting.mkt = false;
+    const QList<double>* values = ValueList(entry, 0);
+    const ChannelStatistics::Result stats
+        = values ? ChannelStatistics::Compute(*values, counting) : ChannelStatistics::Result();
+    t.maxValue = stats.maximumIndex >= 0 ? stats.maximum : -20000;
+    t.minValue = stats.minimumIndex >= 0 ? stats.minimum : 20000;
+    t.avgValue = stats.average;
     t.maxIndex = stats.maximumIndex;
     t.minIndex = stats.minimumIndex;
-    stats.StoreInto(entry, 0);
+    StoreStatistics(stats, entry, 0);
 }
 
 QDateTime Cp1LcdRi::SetStartTimeFromNow(LoggerEntry& entry)

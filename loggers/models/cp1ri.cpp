@@ -44,6 +44,7 @@ bool Cp1Ri::ReadLoggerFile(const QByteArray& bytes)
 {
     if (!LoadData(bytes, Pemto.raw, kHeaderSize))
         return false;
+    DefaultGraphHeight(Pemto);
     ComputeStopTime();
     // Early loggers were serialised "LS..."; the same loggers are known as "1M..." today.
     if (Pemto.U8<Block::kSerial>() == 'L' && Pemto.U8<Block::kSerial + 1>() == 'S') {

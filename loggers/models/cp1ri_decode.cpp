@@ -67,13 +67,6 @@ void Cp1Ri::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
     const bool rawData = Pemto.Channel().AlarmStatus() & ChannelConfigBlock::kStatusRawData;
     const Layout layout = LayoutOf(Pemto);
 
-    CMkt secondMkt;
-    secondMkt.Init(frame.activationEnergy);
-    CF0Calculator f0(entry.m_interval, 121.0, 10.0);
-    // Both channels start at the first channel's range.
-    ChannelAccumulator stats = RangeAccumulator(entry.m_rangeLow, entry.m_rangeHigh, rawData);
-    ChannelAccumulator secondStats = RangeAccumulator(entry.m_rangeLow, entry.m_rangeHigh, rawData);
-
     constexpr qint64 sampleStart = 1024;
     const quint32 count = Pemto.NbRecords(); // values of all channels together
     const quint32 channels = entry.m_channelCount;
@@ -96,38 +89,38 @@ void Cp1Ri::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
         if (!words.Has(position) || (twoWords && !words.Has(position + 2)))
             break;
         const double v = Decode(words.BigEndian(position), layout.first, rawData);
-        frame.mkt.Add(v);
-        f0.AddTemperature(v);
-        const double shown = ToDisplay(v, convert);
-        stats.Add(v, shown, qint32(k));
-        values.Append(shown);
+        values.Append(ToDisplay(v, convert));
         if (twoWords) {
             // Humidity is never converted; a second temperature is listed, and kept in the
             // record's statistics, in display units like the first.
             const double w = Decode(words.BigEndian(position + 2), layout.second, rawData);
-            if (layout.secondIsTemperature)
-                secondMkt.Add(w);
-            const double secondShown = layout.secondIsTemperature ? ToDisplay(w, convert) : w;
-            second.Append(secondShown);
-            secondStats.Add(w, secondShown, qint32(k));
+            second.Append(layout.secondIsTemperature ? ToDisplay(w, convert) : w);
         }
         times.Append(frame.base + double(k) * frame.interval);
     }
 
-    QList<QList<double>> lists { values.Take() };
+    const QList<double> firstList = values.Take();
+    const QList<double> secondList = second.Take();
+    const ChannelStatistics::Result stats = ChannelStatistics::Compute(
+        firstList, TemperatureCounting(convert, rawData, frame.activationEnergy, entry.m_interval));
+    const ChannelStatistics::Result secondStats = ChannelStatistics::Compute(
+        secondList, layout.secondIsTemperature ? TemperatureCounting(convert, rawData, frame.activationEnergy)
+                                               : PlainCounting());
+    QList<QList<double>> lists { firstList };
     if (Pemto.StatusBit(Block::kStatusIntHum) || Pemto.IsHighTemperature())
-        lists.append(second.Take());
+        lists.append(secondList);
     PlaceBookmarks(Pemto, entry, WindowApplies(Pemto, wholeRecording), first, times.Size());
     StoreLists(entry, times.Take(), lists, frame.interval);
-    stats.StoreInto(entry, 0);
-    secondStats.StoreInto(entry, 1);
-    const MktResult result = Mkt(frame.mkt);
+    StoreStatistics(stats, entry, 0);
+    StoreStatistics(secondStats, entry, 1);
+    const MktResult result = Mkt(stats);
     entry.m_stats[0].mkt = result.Shown(convert);
     m_mktCelsius = result.Kept(rawData);
-    m_f0Value = f0.ComputeF0();
+    m_f0Value = stats.f0;
     if (!rawData) {
         Pemto.Channel().SetMktValue(result.hundredths);
-        const MktResult secondResult = Mkt(secondMkt);
+        // Humidity has no mean kinetic temperature: its block keeps 0.
+        const MktResult secondResult = Mkt(secondStats);
         Pemto.IntHum().SetMktValue(secondResult.hundredths);
         if (layout.secondIsTemperature)
             entry.m_stats[1].mkt = secondResult.Shown(convert);
@@ -154,8 +147,10 @@ void Cp1Ri::ReassessHumAlarms(LoggerEntry& entry)
     if (Pemto.Channel().AlarmStatus() & ChannelConfigBlock::kStatusRawData)
         return;
     // The high-temperature kind keeps a second temperature there, in display units.
-    const bool fahrenheit = !Settings().modeCelsius && LayoutOf(Pemto).secondIsTemperature;
-    AlarmReassessment::Reassess(Pemto.IntHum(), ValueList(entry, 1), AlarmReassessment::Humidity(fahrenheit));
+    AlarmReassessment::Reassess(Pemto.IntHum(), ValueList(entry, 1),
+                                LayoutOf(Pemto).secondIsTemperature
+                                    ? AlarmReassessment::SecondTemperature(!Settings().modeCelsius)
+                                    : AlarmReassessment::Humidity());
 }
 
 void Cp1Ri::Reassessment(LoggerEntry& entry)

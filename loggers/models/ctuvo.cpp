@@ -41,6 +41,7 @@ bool CTuvo::ReadLoggerFile(const QByteArray& bytes)
 {
     if (!LoadData(bytes, Pemto.raw, kHeaderSize))
         return false;
+    DefaultGraphHeight(Pemto);
     const QDateTime now = QDateTime::currentDateTime();
     // A logger still recording has no stop yet: its recording so far ends now.
     if (Pemto.StatusBit(Block::kStatusRecording))

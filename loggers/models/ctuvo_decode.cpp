@@ -14,8 +14,6 @@ using namespace SampleDecoding;
 void CTuvo::DecodeSamples(LoggerEntry& entry)
 {
     DecodingFrame frame(Pemto, entry, Settings());
-    ChannelAccumulator stats(entry.m_rangeLow, entry.m_rangeHigh);
-    ChannelAccumulator externalStats(entry.m_rangeLow2, entry.m_rangeHigh2);
 
     constexpr qint64 sampleStart = 1024;
     const quint32 count = Pemto.NbRecords(); // records of two words
@@ -36,21 +34,22 @@ void CTuvo::DecodeSamples(LoggerEntry& entry)
             break;
         const double inner = Signed14(words.LittleEndian(position)) / 100.0;
         const double outer = Signed14(words.LittleEndian(position + 2)) / 100.0;
-        frame.mkt.Add(inner);
-        const double innerShown = ToDisplay(inner, frame.fahrenheit);
-        stats.Add(inner, innerShown, qint32(k));
-        internal.Append(innerShown);
-        const double outerShown = ToDisplay(outer, frame.fahrenheit);
-        externalStats.Add(outer, outerShown, qint32(k));
-        external.Append(outerShown);
+        internal.Append(ToDisplay(inner, frame.fahrenheit));
+        external.Append(ToDisplay(outer, frame.fahrenheit));
         times.Append(frame.base + double(k) * frame.interval);
     }
 
     PlaceBookmarks(Pemto, entry, window, first, times.Size());
-    StoreLists(entry, times.Take(), { internal.Take(), external.Take() }, frame.interval);
-    stats.StoreInto(entry, 0);
-    externalStats.StoreInto(entry, 1);
-    const MktResult result = Mkt(frame.mkt);
+    const QList<double> internalList = internal.Take();
+    const QList<double> externalList = external.Take();
+    ChannelStatistics::Counting counting = TemperatureCounting(frame.fahrenheit, false, frame.activationEnergy);
+    const ChannelStatistics::Result stats = ChannelStatistics::Compute(internalList, counting);
+    counting.mkt = false;
+    const ChannelStatistics::Result externalStats = ChannelStatistics::Compute(externalList, counting);
+    StoreLists(entry, times.Take(), { internalList, externalList }, frame.interval);
+    StoreStatistics(stats, entry, 0);
+    StoreStatistics(externalStats, entry, 1);
+    const MktResult result = Mkt(stats);
     entry.m_stats[0].mkt = result.Shown(frame.fahrenheit);
     m_mktCelsius = result.Kept(false);
     Pemto.Channel().SetMktValue(result.hundredths);

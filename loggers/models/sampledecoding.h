@@ -2,9 +2,8 @@
 
 #include "app/settings/appsettings.h"
 #include "app/cclock.h"
-#include "app/cf0calculator.h"
-#include "app/cmkt.h"
 #include "app/loggerentry.h"
+#include "loggers/channelstatistics.h"
 #include "loggers/headers/cbcddatetime.h"
 
 #include <QByteArray>
@@ -145,81 +144,38 @@ inline double ToCelsius(double display, bool fahrenheit)
     return fahrenheit ? (display - 32.0) * 5.0 / 9.0 : display;
 }
 
-// A reading in hundredths as the headers store it: scaled by 100 and truncated toward zero,
-// kept as a signed 16-bit number (a value beyond +-327.67 wraps). The list holds decoded
-// hundredths, whose binary form can lie a hair below the exact value (0.29 x 100 is
-// 28.999...); a margin far below a hundredth keeps them whole before truncating.
-inline qint16 Hundredths(double value)
+using ChannelStatistics::Hundredths;
+using ChannelStatistics::RoundedHundredths;
+
+// How a decoding counts a channel's list: a temperature in the unit of the list (raw counts of
+// raw-data mode are no temperature), its mean kinetic temperature, and the F0 where the model
+// gives one (f0Interval, seconds).
+inline ChannelStatistics::Counting TemperatureCounting(bool converted, bool rawData, double activationEnergy,
+                                                      quint32 f0Interval = 0)
 {
-    const double scaled = value * 100.0;
-    if (!std::isfinite(scaled))
-        return 0;
-    const double whole = std::trunc(scaled + std::copysign(1e-6, scaled));
-    // Two's complement keeps the low 16 bits of any whole number that fits 64 bits.
-    const double wrapped = std::fabs(whole) < 9.0e18 ? whole : std::fmod(whole, 65536.0);
-    return qint16(quint16(qint64(wrapped) & 0xFFFF));
+    ChannelStatistics::Counting counting;
+    counting.unit = rawData ? ChannelStatistics::Unit::Count : ChannelStatistics::TemperatureUnit(converted);
+    counting.activationEnergy = activationEnergy;
+    counting.f0Interval = f0Interval;
+    return counting;
+}
+// Humidity, light and raw counts: every value a reading, no mean kinetic temperature.
+inline ChannelStatistics::Counting PlainCounting()
+{
+    ChannelStatistics::Counting counting;
+    counting.unit = ChannelStatistics::Unit::Count;
+    counting.mkt = false;
+    return counting;
 }
 
-// Maximum, minimum (with the record index of each) and sum of one channel. The maximum starts at
-// the low end of the channel's range and the minimum at the high end; only a value strictly
-// beyond replaces them. An extreme that no value replaced has no value: its index is -1 and the
-// record shows 0 rather than the range end. The average is over the values counted.
-struct ChannelAccumulator
+// The statistics of a decoded list into the record's channel, in the unit of the list.
+inline void StoreStatistics(const ChannelStatistics::Result& result, LoggerEntry& entry, int channel)
 {
-    ChannelAccumulator(double startMaximum, double startMinimum)
-        : maximum(startMaximum)
-        , minimum(startMinimum)
-    {
-    }
-
-    // Decided in the decoded unit (degrees Celsius for a temperature), as the range is.
-    double maximum;
-    double minimum;
-    // The same two as the value list holds them, which is what the record keeps.
-    double shownMaximum = 0;
-    double shownMinimum = 0;
-    qint32 maximumIndex = -1;
-    qint32 minimumIndex = -1;
-    double sum = 0;
-    qint64 count = 0;
-
-    // value decides the extremes; shown is the value as the list holds it (its display form),
-    // which the record's extremes and average take.
-    void Add(double value, double shown, qint32 index)
-    {
-        if (value > maximum) {
-            maximum = value;
-            shownMaximum = shown;
-            maximumIndex = index;
-        }
-        if (value < minimum) {
-            minimum = value;
-            shownMinimum = shown;
-            minimumIndex = index;
-        }
-        sum += shown;
-        ++count;
-    }
-    double Average() const { return count > 0 ? sum / double(count) : 0.0; }
-
-    // The record's statistics of a channel are in the unit of its value list (LoggerEntry).
-    void StoreInto(LoggerEntry& entry, int channel) const
-    {
-        entry.m_stats[channel].maximum = maximumIndex >= 0 ? shownMaximum : 0.0;
-        entry.m_stats[channel].minimum = minimumIndex >= 0 ? shownMinimum : 0.0;
-        entry.m_stats[channel].average = Average();
-        entry.m_extremeIndex[channel].maximum = maximumIndex;
-        entry.m_extremeIndex[channel].minimum = minimumIndex;
-    }
-};
-
-// The accumulator of a channel whose extremes start at its measuring range (whole units). Raw
-// counts of raw-data mode are no reading in that unit: their extremes start open, so that the
-// first count sets both.
-inline ChannelAccumulator RangeAccumulator(double rangeLow, double rangeHigh, bool rawData)
-{
-    constexpr double open = std::numeric_limits<double>::infinity();
-    return rawData ? ChannelAccumulator(-open, open) : ChannelAccumulator(rangeLow, rangeHigh);
+    entry.m_stats[channel].maximum = result.maximum;
+    entry.m_stats[channel].minimum = result.minimum;
+    entry.m_stats[channel].average = result.average;
+    entry.m_extremeIndex[channel].maximum = result.maximumIndex;
+    entry.m_extremeIndex[channel].minimum = result.minimumIndex;
 }
 
 // Clears the statistics and lists that a decoding fills, so that nothing of an earlier decoding
@@ -285,7 +241,7 @@ inline double TimeBase(const QDateTime& start)
 
 // What every decoding starts with: the record emptied (its previous lists kept aside for their
 // memory), the start of the recording as the time base, the interval, the display unit and the
-// mean kinetic temperature accumulator of the first channel.
+// activation energy of the mean kinetic temperature.
 struct DecodingFrame
 {
     template <class Block>
@@ -296,7 +252,6 @@ struct DecodingFrame
         , activationEnergy(settings.mktActivationEvergy)
     {
         ResetDecodedFields(entry);
-        mkt.Init(activationEnergy);
         SetStart(entry, CBcdDateTime::Bcd2DateTime(header.RecStartTime()));
     }
     void SetStart(LoggerEntry& entry, const QDateTime& dateTime)
@@ -312,7 +267,6 @@ struct DecodingFrame
     quint32 interval;
     bool fahrenheit;
     double activationEnergy;
-    CMkt mkt;
 };
 
 // Puts the value lists into the record, each with the time list beside it (the record keeps one
@@ -335,14 +289,6 @@ inline void StoreLists(LoggerEntry& entry, QList<double> times, QList<QList<doub
         entry.m_times.append(list.size() == times.size() ? times : times.mid(0, list.size()));
 }
 
-// A computed figure in hundredths for the header, rounded to the nearest hundredth as every
-// figure on screen is (a reading is an exact hundredth already; a mean is not, and cut toward
-// zero the report printed 21.91 for an MKT that the statistics beside the graph show as 21.92).
-inline qint16 RoundedHundredths(double value)
-{
-    return std::isfinite(value) ? Hundredths(std::round(value * 100.0) / 100.0) : qint16(0);
-}
-
 // The mean kinetic temperature in hundredths for the header (0 without a value) and in degrees
 // Celsius; the record keeps it in the unit of its value list (Shown).
 struct MktResult
@@ -354,12 +300,11 @@ struct MktResult
     // What the model keeps of it: raw counts make no temperature.
     double Kept(bool rawData) const { return valid && !rawData ? celsius : std::numeric_limits<double>::quiet_NaN(); }
 };
-inline MktResult Mkt(CMkt& mkt)
+inline MktResult Mkt(const ChannelStatistics::Result& statistics)
 {
-    const std::optional<double> result = mkt.Result();
-    if (!result || !std::isfinite(*result))
+    if (!statistics.hasMkt)
         return {};
-    return { RoundedHundredths(*result), *result, true };
+    return { RoundedHundredths(statistics.mktCelsius), statistics.mktCelsius, true };
 }
 
 // Back-dates a recording of the record's values so that it ends now: the start becomes now minus

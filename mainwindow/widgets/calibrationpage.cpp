@@ -18,6 +18,7 @@
 #include "platform/cfilewriter.h"
 #include "platform/cprivatefolder.h"
 #include "platform/curlopener.h"
+#include "platform/cfilekind.h"
 #include "ui_mainwindow.h"
 
 #include <QScopedValueRollback>
@@ -245,13 +246,27 @@ void MainWindow::on_m_actionGetCalibrationFromCloud_triggered()
         m_app->m_serverFlags &= ~quint32(ServerWriteCalibration);
 }
 
+namespace {
+// A calibration file goes into a logger's header: a named pipe, a device or a folder chosen in
+// its place is refused with the reason, not read as a file without values.
+bool CalibrationFileReadable(const QString& path)
+{
+    const QString problem = CFileKind::NotRegularReason(path);
+    if (problem.isEmpty())
+        return true;
+    CDialogService::WarningBox(ProgramTitle(), MainWindow::tr("This file could not be opened:") + QLatin1Char('\n') + path
+                                                   + QLatin1Char('\n') + problem);
+    return false;
+}
+} // namespace
+
 void MainWindow::on_m_actionOpenCalibrationFile_triggered()
 {
     if (!RequireRight(UserRights::Operation::Configure, QStringLiteral("Open Calibration File")))
         return;
     const QString path = CDialogService::Get().ChooseOpenFile(
         { ProgramCaption(QT_TR_NOOP("%1 Calibration Files Open")), m_app->m_settings.HomePath, CalibrationFilter });
-    if (path.isEmpty())
+    if (path.isEmpty() || !CalibrationFileReadable(path))
         return;
     AppSettings& settings = m_app->m_settings;
     m_app->m_file->ReadCalibrationFile(path, settings);
@@ -304,7 +319,7 @@ void MainWindow::on_m_pushButtonCalOpen_clicked()
     ui->m_pushButtonCalSet->setChecked(false);
     const QString path = CDialogService::Get().ChooseOpenFile(
         { ProgramCaption(QT_TR_NOOP("%1 Calibration Files Open")), m_app->m_settings.CalHomePath, CalibrationFilter });
-    if (path.isEmpty())
+    if (path.isEmpty() || !CalibrationFileReadable(path))
         return;
     m_app->m_file->ReadCalibrationFile(path, m_app->m_settings);
     m_app->m_settings.calibrationData.calFileName = CalibrationName(path);

@@ -353,16 +353,21 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
     if (!record)
         return false;
     const QString serial = MessageName(*record);
+    // Under user administration a logger is never programmed without its entry in the trail.
+    CUserAdmin* users = m_app->m_userAdmin;
+    if (users && users->m_currentUser != -1) {
+        if (!AuditBeforeChange(QStringLiteral("Configure: ") + serial))
+            return false;
+        record = CurrentRecord();
+        if (!record)
+            return false;
+    }
     ShowOnProgressBar(tr("Configure Logger: ") + serial);
     // The bar tells of this attempt only while its record is shown.
     m_barOwner = RecordModel::ObjectOf(*record);
     m_configOutcome = ConfigOutcome::None;
     m_configuredModel = nullptr;
     SetProgress(0, 4);
-
-    CUserAdmin* users = m_app->m_userAdmin;
-    if (users && users->m_currentUser != -1)
-        users->AddAuditTrail(QStringLiteral("Configure: ") + serial);
 
     record = CurrentRecord();
     if (!record)

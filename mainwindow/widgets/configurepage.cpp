@@ -512,6 +512,8 @@ void MainWindow::on_m_comboBoxConfProfile_currentIndexChanged(int index)
         return;
     const ProfileEntry profile = profiles[index - 1];
     if (!profile.templateFile.isEmpty()) {
+        if (!TemplateFileReadable(profile.templateFile))
+            return;
         const qint8 type = ReadFileTypeByte(profile.templateFile);
         if (type != record->m_modelCode) {
             CDialogService::WarningBox(ProgramTitle(),

@@ -1,11 +1,15 @@
 // The window half of the application's one-second loop.
 #include "mainwindow/widgets/cwindowloophost.h"
 
+#include "app/cclock.h"
 #include "app/widgets/cmainapp.h"
 #include "calibration/widgets/cproduction.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "ui_mainwindow.h"
 #include "useradmin/widgets/cuseradmin.h"
+
+#include <QPointer>
+#include <QTimer>
 
 CDeferredActions& CWindowLoopHost::Requests()
 {
@@ -24,8 +28,18 @@ void CWindowLoopHost::ShowStatusMessage(const QString& text, int seconds)
 
 void CWindowLoopHost::AuditTrailAdd(const QString& text)
 {
-    if (CUserAdmin* users = m_window.App()->m_userAdmin)
-        users->AddAuditTrail(text);
+    CUserAdmin* users = m_window.App()->m_userAdmin;
+    QString reason;
+    if (users && !users->AddAuditTrail(text, &reason)) {
+        // Told once the tick is over: a message box's own event loop would run the next ticks
+        // in the middle of this one.
+        QPointer<MainWindow> window(&m_window);
+        QTimer::singleShot(0, &m_window, [window, text, reason] {
+            if (window)
+                window->AnnounceUnaudited(text, reason);
+        });
+    }
+    m_window.UserAdminFillAuditTrail(CClock::Today());
     m_window.UserAdminUpdatePage();
 }
 

@@ -67,6 +67,14 @@ void MainWindow::FillStatisticsTable(const QList<int>& selection)
         m_app->m_table->FillStatisticsTable(ui->m_tableWidgetMultiStat, selection);
 }
 
+void MainWindow::ShowViewStatistics(const QList<int>& selection)
+{
+    // The figures of what the graph shows first, then the table that lists them.
+    if (m_plot)
+        m_plot->UpdateViewStatistics(&m_app->m_loggers, selection, ui->m_widgetGraph, m_app->m_settings);
+    FillStatisticsTable(selection);
+}
+
 void MainWindow::TearDownGraph(bool withLists)
 {
     if (!m_plot)
@@ -87,15 +95,17 @@ void MainWindow::NewGraph(const QList<int>& selection, bool setRanges)
     m_plot->m_viewRect = m_viewRect;
     m_plot->BuildPlot(&m_app->m_loggers, &selection, ui->m_widgetGraph, m_app->m_settings, setRanges,
                       ui->m_actionReassessment->isChecked());
+    ShowViewStatistics(selection);
 }
 
 void MainWindow::RebuildGraph()
 {
-    if (m_plot) {
+    if (m_plot)
         TearDownGraph(CurrentRecord() != nullptr);
-        FillStatisticsTable(m_app->m_selection);
-    }
     NewGraph(m_app->m_selection, true);
+    // Also without a graph: the table never keeps the figures of a record no longer shown.
+    if (!m_plot)
+        FillStatisticsTable(m_app->m_selection);
 }
 
 void MainWindow::ShowSelection(const QList<int>& selection, bool fitRanges)
@@ -114,7 +124,8 @@ void MainWindow::ShowSelection(const QList<int>& selection, bool fitRanges)
     }
     TearDownGraph(true);
     NewGraph(shown, fitRanges);
-    FillStatisticsTable(shown);
+    if (!m_plot)
+        FillStatisticsTable(shown);
 }
 
 bool MainWindow::SaveGraphJpg(const QString& path, QString* reason)
@@ -300,6 +311,7 @@ bool MainWindow::ReplotGraph()
     QCustomPlot* plot = ui->m_widgetGraph;
     m_plot->BuildPlot(&m_app->m_loggers, &m_app->m_selection, plot, m_app->m_settings, true,
                       ui->m_actionReassessment->isChecked());
+    ShowViewStatistics(m_app->m_selection);
     m_plot->ShowTracer(m_lastMousePos, plot, &m_app->m_loggers, &m_app->m_selection, m_app->m_settings);
     return true;
 }
@@ -321,13 +333,11 @@ void MainWindow::on_fitToScreen()
     // Not saved here: the changed setting goes with the next save of the settings.
     m_app->m_settings.zoomFitToScreen = !m_app->m_settings.zoomFitToScreen;
     ReplotGraph();
-    FillStatisticsTable(m_app->m_selection);
 }
 
 void MainWindow::on_resetZoom()
 {
-    if (ReplotGraph())
-        FillStatisticsTable(m_app->m_selection);
+    ReplotGraph();
 }
 
 void MainWindow::on_showTitle()
@@ -352,7 +362,6 @@ void MainWindow::on_showStatisticsTable()
     AppSettings& settings = m_app->m_settings;
     settings.showStatisticsTable = !settings.showStatisticsTable;
     ReplotGraph();
-    FillStatisticsTable(m_app->m_selection);
     m_app->m_file->SaveSettings(settings);
     UpdateWindow();
 }
@@ -419,13 +428,12 @@ bool MainWindow::DeferredTakeStatisticsDue()
 
 void MainWindow::DeferredZoomStatistics()
 {
-    LoggerEntry* record = CurrentRecord();
     if (!m_plot)
         return;
     // The view is kept for the next graph object whatever is shown.
     m_viewRect = m_plot->m_viewRect;
-    if (record && m_app->m_settings.showStatistics && m_app->m_selection.size() == 1)
-        m_plot->ShowZoomStatistics(*record, ui->m_widgetGraph, m_app->m_settings);
+    if (CurrentRecord())
+        ShowViewStatistics(m_app->m_selection);
 }
 
 void MainWindow::DeferredTracerClear()

@@ -304,6 +304,10 @@ MainWindow::MainWindow(QWidget* parent)
     }, Qt::QueuedConnection);
     m_loopHost = new CWindowLoopHost(*this);
     m_app->SetLoopHost(m_loopHost);
+    // What the settings store could not use is said once the window runs, and again whenever
+    // a save finds something new.
+    connect(m_app->m_file, &CFile::NoticeAdded, this, &MainWindow::ShowSettingsNotices, Qt::QueuedConnection);
+    QTimer::singleShot(0, this, &MainWindow::ShowSettingsNotices);
     ui->m_dateTimeEditConfStartTime->setDateTime(CClock::Now());
     ui->m_dateTimeEditConfStopTime->setDateTime(CClock::Now());
 
@@ -406,6 +410,20 @@ MainWindow::~MainWindow()
     ui = nullptr;
 }
 
+void MainWindow::ShowSettingsNotices()
+{
+    const QList<CFile::Notice> notices = CFile::TakeNotices();
+    if (notices.isEmpty())
+        return;
+    QStringList texts;
+    for (const CFile::Notice& notice : notices)
+        texts << notice.text;
+    CDialogService::WarningBox(ProgramTitle(), texts.join(QStringLiteral("\n\n")));
+    for (const CFile::Notice& notice : notices)
+        if (!notice.auditText.isEmpty())
+            AuditTrailAdd(notice.auditText);
+}
+
 // Italian texts are longer; their start options are coloured by mode.
 void MainWindow::AdaptStartOptionsToLanguage()
 {
@@ -449,6 +467,19 @@ void MainWindow::ShowAtStart(const QString& fileArgument)
     show();
     if (!fileArgument.isEmpty())
         OpenFileFromArgument(fileArgument);
+}
+
+void MainWindow::TakeLaterStart(const QString& path)
+{
+    // A hidden window waits for a login: showing it would pass the login by.
+    if (isVisible()) {
+        if (isMinimized())
+            showNormal();
+        raise();
+        activateWindow();
+    }
+    if (!path.isEmpty())
+        OpenFileFromArgument(path);
 }
 
 // The form links the chain with QWidget::setTabOrder, which moves a tab widget together with

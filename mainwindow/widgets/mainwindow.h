@@ -65,6 +65,12 @@ public:
     // The program's start once the window is built, as main() runs it: the window shown once,
     // in its final state, then the data file named on the command line (none when empty).
     void ShowAtStart(const QString& fileArgument);
+    // A later start of the program on this home folder: the window comes to the front (unless
+    // it waits for a login) and opens the file it was given, as one given on the command line.
+    void TakeLaterStart(const QString& path);
+    // Shows what the settings store could not use (a settings file set aside or refused), each
+    // once, and writes a refused shared file into the audit trail.
+    void ShowSettingsNotices();
 
     CMainApp* App() const { return m_app; }
     QString PendingOpenPath() const { return m_pendingOpenPath; }
@@ -196,6 +202,9 @@ public:
     void StoreTab(LoggerEntry& record);
     // The type byte (model code) of a data or template file; 0 when it cannot be read.
     static qint8 ReadFileTypeByte(const QString& path);
+    // Whether a template file may be read at all (a regular file of a data file's size); the
+    // user is told why not (templatepage.cpp).
+    bool TemplateFileReadable(const QString& path);
     // Writes the logger PDF template of a record to a path; true when the file is there, else
     // false with the reason in the text. The PDF engine's writers unless another is installed
     // (tests; null restores them).
@@ -244,8 +253,15 @@ public:
     // Returns once a user is logged in (at once with the user administration off); a closed
     // login dialog ends the program.
     void UserAdminLogin();
-    // Writes an audit entry and shows today's audit trail.
-    void AuditTrailAdd(const QString& text);
+    // Writes an audit entry and shows today's audit trail. An entry that cannot be written
+    // is announced with the reason (the action itself has happened); false then.
+    bool AuditTrailAdd(const QString& text);
+    // The same for an action that must not happen unaudited: false, after telling the user why
+    // the action was refused, when the entry could not be written. The caller then changes
+    // nothing.
+    bool AuditBeforeChange(const QString& text);
+    // Tells the user that text could not be recorded in the audit trail, and why.
+    void AnnounceUnaudited(const QString& text, const QString& reason);
     // How a closed login dialog ends the program; tests put a handler of their own here, and
     // the login then returns with nobody logged in. Null restores the real end.
     using LoginExitHandler = std::function<void(int status)>;
@@ -736,6 +752,8 @@ private:
     // starting from the kept view; a re-plot on the same object; a view option inverted,
     // re-plotted and saved; the p1LcdRi report graph range from the view.
     void FillStatisticsTable(const QList<int>& selection);
+    // The statistics of what the graph shows (CPlot::UpdateViewStatistics), then the table.
+    void ShowViewStatistics(const QList<int>& selection);
     void TearDownGraph(bool withLists);
     void NewGraph(const QList<int>& selection, bool setRanges);
     bool ReplotGraph();
@@ -881,6 +899,9 @@ private:
     void UserAdminAccessClicked(QWidget* box, bool checked, const QString& level);
     void UserAdminNameEdited(QLineEdit* edit, QString UserEntry::*name, const QString& field);
     void UserAdminBackupOrRestore(bool restore);
+    // Writes an audit entry and shows today's trail; false with the reason when it could not be
+    // written (true without a user administration).
+    bool WriteAudit(const QString& text, QString* reason);
     // The line under the audit view: whether the day's file is intact, broken or older.
     static QString AuditStateText(const QDate& day, const AuditChain::Result& result);
 

@@ -13,6 +13,7 @@
 #include "loggers/models/cp2.h"
 #include "loggers/models/ctuvo.h"
 #include "loggers/models/recordmodel.h"
+#include "platform/cfilekind.h"
 #include "mainwindow/widgets/cwindowloophost.h"
 #include "presentation/widgets/ctable.h"
 #include "ui_mainwindow.h"
@@ -86,9 +87,16 @@ void MainWindow::LoadFiles(const QStringList& paths, QStringList* failures, bool
                 fail(path, tr("It is not a data file: its name does not end in .pmd."));
             continue;
         }
+        // A named pipe would hang the window, and a file larger than any logger's is no data
+        // file: both are refused before anything opens them.
+        if (const QString problem = CLoggerModel::FileProblem(path); !problem.isEmpty()) {
+            fail(path, problem);
+            continue;
+        }
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            fail(path, tr("It cannot be read: %1.").arg(file.errorString()));
+        QString error;
+        if (!CFileKind::OpenForReading(file, &error)) {
+            fail(path, tr("It cannot be read: %1.").arg(error));
             continue;
         }
         file.close();

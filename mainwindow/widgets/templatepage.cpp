@@ -14,6 +14,7 @@
 #include "dialogs/widgets/ctemplatebutton.h"
 #include "loggers/widgets/configform_ui.h"
 #include "loggers/models/recordmodel.h"
+#include "loggers/models/cloggermodel.h"
 #include "ui_mainwindow.h"
 
 #include <QIcon>
@@ -117,6 +118,11 @@ void MainWindow::TemplateButtonClicked(int index)
     // A selected template programs every logger plugged in from now on.
     if (!RequireRight(Op::Configure, QStringLiteral("Template button %1").arg(index + 1))) {
         button->setChecked(false);
+        return;
+    }
+    const QList<TemplateButtonEntry>& entries = m_app->m_settings.templateButtons;
+    if (index < entries.size() && TemplateRules::CanArm(entries.at(index)) && !TemplateFileReadable(entries.at(index).file)) {
+        UpdateTemplateTab(-1);
         return;
     }
     UpdateTemplateTab(index);
@@ -227,6 +233,15 @@ void MainWindow::on_m_checkBoxTemplateButtonAdmin_clicked()
     UpdateTemplateTab(m_app->m_templateIndex);
 }
 
+bool MainWindow::TemplateFileReadable(const QString& path)
+{
+    const QString problem = CLoggerModel::FileProblem(path);
+    if (problem.isEmpty())
+        return true;
+    CDialogService::WarningBox(ProgramTitle(), tr("The template could not be read: ") + path + QLatin1Char('\n') + problem);
+    return false;
+}
+
 void MainWindow::on_m_actionLoadTemplate_triggered()
 {
     if (!CurrentRecord())
@@ -243,7 +258,7 @@ void MainWindow::on_m_actionLoadTemplate_triggered()
         return;
     // The record may have gone while the dialog was open.
     LoggerEntry* record = CurrentRecord();
-    if (!record)
+    if (!record || !TemplateFileReadable(path))
         return;
     const qint8 type = ReadFileTypeByte(path);
     if (type != record->m_modelCode) {

@@ -84,7 +84,11 @@ void MainWindow::UserAdminLogin()
         if (index < 0) {
             m_loginThrottle.RecordFailure(CClock::Now());
             users->RecordLoginResult(name, false);
-            users->AddAuditTrail(users->LoginFailedText(name));
+            // The next login dialog says that the failure could not be recorded.
+            const QString failed = users->LoginFailedText(name);
+            QString reason;
+            if (!users->AddAuditTrail(failed, &reason))
+                userNotice = UserAdminRules::UnauditedMessage(failed, reason);
             continue;
         }
         m_loginThrottle.RecordSuccess();
@@ -111,7 +115,8 @@ void MainWindow::UserAdminLogin()
     ui->m_dateEditUserAdminDate->setDateTime(CClock::Now());
     users->ResetLogoutTimer();
     UserAdminFillAuditTrail(CClock::Today());
-    users->AddAuditTrail(QStringLiteral("Login"));
+    QString unaudited;
+    const bool audited = users->AddAuditTrail(QStringLiteral("Login"), &unaudited);
     UserAdminFillAuditTrail(CClock::Today());
     UpdateWindow();
     // The page starts with no row selected, whatever the last user had selected.
@@ -120,6 +125,8 @@ void MainWindow::UserAdminLogin()
     on_m_listWidgetUserAdminList_itemSelectionChanged();
     UserAdminShowTrailCheck(true);
     show();
+    if (!audited)
+        AnnounceUnaudited(QStringLiteral("Login"), unaudited);
 }
 
 bool MainWindow::UserAdminSealAtLogin(int index)
@@ -152,8 +159,9 @@ void MainWindow::UserAdminRestoreAtLogin(const QString& name, const QString& pas
         return;
     }
     m_app->GetNetworkIdentity();
-    users->AddAuditTrail(QStringLiteral("Restore Audit Trail: (MAC:") + m_app->m_networkMac
-                         + QStringLiteral(") at login, by the backup's administrator ") + name);
+    // The restore is done; one that cannot be recorded is said.
+    AuditTrailAdd(QStringLiteral("Restore Audit Trail: (MAC:") + m_app->m_networkMac
+                  + QStringLiteral(") at login, by the backup's administrator ") + name);
     UserAdminReportRestore(folder, false);
 }
 
@@ -192,13 +200,37 @@ bool MainWindow::UserAdminRenewPassword(int index)
     return true;
 }
 
-void MainWindow::AuditTrailAdd(const QString& text)
+bool MainWindow::WriteAudit(const QString& text, QString* reason)
 {
     CUserAdmin* users = m_app ? m_app->m_userAdmin : nullptr;
     if (!users)
-        return;
-    users->AddAuditTrail(text);
+        return true;
+    const bool written = users->AddAuditTrail(text, reason);
     UserAdminFillAuditTrail(CClock::Today());
+    return written;
+}
+
+bool MainWindow::AuditTrailAdd(const QString& text)
+{
+    QString reason;
+    if (WriteAudit(text, &reason))
+        return true;
+    AnnounceUnaudited(text, reason);
+    return false;
+}
+
+bool MainWindow::AuditBeforeChange(const QString& text)
+{
+    QString reason;
+    if (WriteAudit(text, &reason))
+        return true;
+    CDialogService::WarningBox(ProgramTitle(), UserAdminRules::RefusedUnauditedMessage(text, reason));
+    return false;
+}
+
+void MainWindow::AnnounceUnaudited(const QString& text, const QString& reason)
+{
+    CDialogService::WarningBox(ProgramTitle(), UserAdminRules::UnauditedMessage(text, reason));
 }
 
 bool MainWindow::UserAdminSettingChange(const QString& auditText)
@@ -209,12 +241,7 @@ bool MainWindow::UserAdminSettingChange(const QString& auditText)
         return true;
     if (!RequireRight(UserRights::Operation::UserAdministration, auditText))
         return false;
-    if (!users->AddAuditTrail(auditText)) {
-        CDialogService::WarningBox(ProgramTitle(), tr("The audit trail could not be written, so the change was not made."));
-        return false;
-    }
-    UserAdminFillAuditTrail(CClock::Today());
-    return true;
+    return AuditBeforeChange(auditText);
 }
 
 void MainWindow::on_m_actionUserAdminLogout_triggered()
@@ -222,7 +249,7 @@ void MainWindow::on_m_actionUserAdminLogout_triggered()
     CUserAdmin* users = m_app->m_userAdmin;
     if (!users || !users->m_enabled || users->m_currentUser < 0)
         return;
-    users->AddAuditTrail(QStringLiteral("Logout"));
+    AuditTrailAdd(QStringLiteral("Logout"));
     users->m_logoutRequested = true;
 }
 
@@ -274,7 +301,7 @@ void MainWindow::DeferredLogout(bool automatic)
 {
     CUserAdmin* users = m_app->m_userAdmin;
     if (automatic)
-        users->AddAuditTrail(QStringLiteral("Auto Logout"));
+        AuditTrailAdd(QStringLiteral("Auto Logout"));
     // Connected loggers are read again by the detection loop after the next login. A user who
     // may not close files is not asked to: the records go all the same.
     if (IsAllowed(UserRights::Operation::OpenClose))

@@ -184,18 +184,26 @@ void MainWindow::UserAdminApplyUser()
         CDialogService::WarningBox(ProgramTitle(), tr("Warning!\n\nPassword incorrect, please retry..."));
         return;
     }
+    // The pair stays in the edits after it was stored: only a password that differs from the
+    // stored one is a change, so either typing order gives one entry in the audit trail. It is
+    // stored only once the trail holds it.
+    bool passwordChanged = !p1.isEmpty() && p1 == p2 && CUserAdmin::CheckPasswordRule(p1)
+        && !CUserAdmin::CheckPassword(p1, users->m_users[index].password);
+    if (passwordChanged && !AuditBeforeChange(UserAdminRules::PasswordChangeText(users->m_users[index].userName))) {
+        ui->m_lineEditUserAdminPassword->clear();
+        ui->m_lineEditUserAdminPassword2->clear();
+        passwordChanged = false;
+    }
+    // The dialog may have let the list change.
+    if (index != UserAdminSelectedActive())
+        return;
     UserEntry& entry = users->m_users[index];
     entry.userName = ui->m_lineEditUserAdminUserName->text();
     entry.firstName = ui->m_lineEditUserAdminFirstName->text();
     entry.lastName = ui->m_lineEditUserAdminLastName->text();
-    // The pair stays in the edits after it was stored: only a password that differs from the
-    // stored one is a change, so either typing order gives one entry in the audit trail.
-    bool passwordChanged = false;
-    if (!p1.isEmpty() && p1 == p2 && CUserAdmin::CheckPasswordRule(p1)
-        && !CUserAdmin::CheckPassword(p1, entry.password)) {
+    if (passwordChanged) {
         entry.previousPassword = entry.password;
         entry.password = CUserAdmin::ProtectPassword(p1);
-        passwordChanged = true;
     }
     // An administrator's expiry is not shown, so it is not taken from the edit either.
     if (!ui->m_dateTimeEditUserAdminPassExp->isHidden())
@@ -209,11 +217,8 @@ void MainWindow::UserAdminApplyUser()
     boxes.active = ui->m_radioButtonUserAdminActiveYes->isChecked();
     boxes.unlockByAdministrator = ui->m_radioButtonUserAdminUnlockAdmin->isChecked();
     entry.flags = UserAdminRules::FlagsFromBoxes(boxes);
-    const QString userName = entry.userName;
     if (!SaveUsersOrSay(users) && users->WriteError().isEmpty())
         CDialogService::Status(tr("The users file %1 could not be written.").arg(users->m_usersFile), 10);
-    if (passwordChanged)
-        AuditTrailAdd(UserAdminRules::PasswordChangeText(userName));
     const int after = UserAdminSelectedActive();
     if (after >= 0 && (users->m_users[after].flags & UserEntry::Administrator))
         users->m_users[after].flags &= ~quint16(UserEntry::Viewer | UserEntry::Download | UserEntry::Configure);
@@ -254,7 +259,7 @@ QString MainWindow::AuditStateText(const QDate& day, const AuditChain::Result& r
 
 void MainWindow::on_m_pushButtonUserAdminNew_clicked()
 {
-    if (!UserAdminRequireAdministrator(QStringLiteral("Add new user")))
+    if (!UserAdminRequireAdministrator(QStringLiteral("Add new user")) || !AuditBeforeChange(QStringLiteral("Add new user")))
         return;
     CUserAdmin* users = m_app->m_userAdmin;
     users->AddUser(UserEntry::PlaceholderName);
@@ -262,7 +267,6 @@ void MainWindow::on_m_pushButtonUserAdminNew_clicked()
     ui->m_listWidgetUserAdminList->setCurrentRow(users->m_users.size() - 1);
     UserAdminUpdatePage();
     SaveUsersOrSay(users);
-    AuditTrailAdd(QStringLiteral("Add new user"));
 }
 
 void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
@@ -274,14 +278,19 @@ void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
     const int removed = UserAdminSelectedRemoved();
     if (active >= 0) {
         const UserEntry& entry = users->m_users[active];
-        if (entry.userName == UserEntry::AdminName || active == users->m_currentUser)
+        if (entry.userName == UserEntry::AdminName || active == users->m_currentUser
+            || !AuditBeforeChange(UserAdminRules::RemoveText(entry, false)))
             return;
-        AuditTrailAdd(UserAdminRules::RemoveText(entry, false));
+        // The warning's event loop may have let the list change.
+        if (active != UserAdminSelectedActive())
+            return;
         // An entry that never got a name stays until it gets one.
         if (!entry.userName.contains(UserEntry::PlaceholderName))
             users->RemoveUser(active);
     } else if (removed >= 0) {
-        AuditTrailAdd(UserAdminRules::RemoveText(users->m_removedUsers[removed], true));
+        if (!AuditBeforeChange(UserAdminRules::RemoveText(users->m_removedUsers[removed], true))
+            || removed != UserAdminSelectedRemoved())
+            return;
         users->m_removedUsers.removeAt(removed);
     } else {
         return;
@@ -338,7 +347,10 @@ void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
         CDialogService::WarningBox(ProgramTitle(), tr("This user name is taken: ") + text);
         return;
     }
-    AuditTrailAdd(UserAdminRules::ChangeText(old, QStringLiteral("user name"), old, text));
+    if (!AuditBeforeChange(UserAdminRules::ChangeText(old, QStringLiteral("user name"), old, text))) {
+        edit->setText(old);
+        return;
+    }
     ui->m_listWidgetUserAdminList->item(index)->setText(text);
     UserAdminApplyUser();
 }
@@ -352,7 +364,10 @@ void MainWindow::UserAdminNameEdited(QLineEdit* edit, QString UserEntry::*name, 
     const QString text = edit->text();
     if (text == entry.*name)
         return;
-    AuditTrailAdd(UserAdminRules::ChangeText(entry.userName, field, entry.*name, text));
+    if (!AuditBeforeChange(UserAdminRules::ChangeText(entry.userName, field, entry.*name, text))) {
+        UserAdminUpdatePage();
+        return;
+    }
     UserAdminApplyUser();
 }
 
@@ -402,10 +417,13 @@ void MainWindow::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTi
         return;
     }
     const UserEntry& entry = m_app->m_userAdmin->m_users[index];
-    if (dateTime != entry.expiry)
-        AuditTrailAdd(UserAdminRules::ChangeText(entry.userName, QStringLiteral("expiration date"),
-                                                 UserAdminRules::ExpiryText(entry.expiry),
-                                                 UserAdminRules::ExpiryText(dateTime)));
+    if (dateTime != entry.expiry
+        && !AuditBeforeChange(UserAdminRules::ChangeText(entry.userName, QStringLiteral("expiration date"),
+                                                         UserAdminRules::ExpiryText(entry.expiry),
+                                                         UserAdminRules::ExpiryText(dateTime)))) {
+        UserAdminUpdatePage();
+        return;
+    }
     UserAdminApplyUser();
 }
 
@@ -422,12 +440,13 @@ void MainWindow::UserAdminAccessClicked(QWidget* clicked, bool checked, const QS
         box->setChecked(true);
         return;
     }
+    if (!AuditBeforeChange(UserAdminRules::AccessChangeText(m_app->m_userAdmin->m_users[index].userName, level, checked))) {
+        UserAdminUpdatePage();
+        return;
+    }
     if (box != ui->m_checkBoxUserAdminAccessAdmin)
         ui->m_checkBoxUserAdminAccessAdmin->setChecked(false);
     UserAdminApplyUser();
-    const int after = UserAdminSelectedActive();
-    if (after >= 0)
-        AuditTrailAdd(UserAdminRules::AccessChangeText(m_app->m_userAdmin->m_users[after].userName, level, checked));
 }
 
 void MainWindow::on_m_checkBoxUserAdminAccessAdmin_clicked(bool checked)
@@ -455,10 +474,12 @@ void MainWindow::on_m_radioButtonUserAdminActiveYes_clicked()
     const int index = UserAdminSelectedActive();
     if (!UserAdminByAdministrator() || index < 0)
         return;
+    if (!AuditBeforeChange(UserAdminRules::ActiveChangeText(m_app->m_userAdmin->m_users[index].userName, true))) {
+        UserAdminUpdatePage();
+        return;
+    }
     ui->m_radioButtonUserAdminActiveNo->setChecked(!ui->m_radioButtonUserAdminActiveYes->isChecked());
     UserAdminApplyUser();
-    if (const int after = UserAdminSelectedActive(); after >= 0)
-        AuditTrailAdd(UserAdminRules::ActiveChangeText(m_app->m_userAdmin->m_users[after].userName, true));
 }
 
 void MainWindow::on_m_radioButtonUserAdminActiveNo_clicked()
@@ -466,10 +487,12 @@ void MainWindow::on_m_radioButtonUserAdminActiveNo_clicked()
     const int index = UserAdminSelectedActive();
     if (!UserAdminByAdministrator() || index < 0)
         return;
+    if (!AuditBeforeChange(UserAdminRules::ActiveChangeText(m_app->m_userAdmin->m_users[index].userName, false))) {
+        UserAdminUpdatePage();
+        return;
+    }
     ui->m_radioButtonUserAdminActiveYes->setChecked(!ui->m_radioButtonUserAdminActiveNo->isChecked());
     UserAdminApplyUser();
-    if (const int after = UserAdminSelectedActive(); after >= 0)
-        AuditTrailAdd(UserAdminRules::ActiveChangeText(m_app->m_userAdmin->m_users[after].userName, false));
 }
 
 void MainWindow::on_m_radioButtonUserAdminUnlockUser_clicked()
@@ -509,8 +532,10 @@ void MainWindow::on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged()
         CDialogService::WarningBox(ProgramTitle(), tr("This employee number is taken: %1").arg(number));
         return;
     }
-    if (users->m_currentUser != -1)
-        AuditTrailAdd(UserAdminRules::EmployeeNumberChangeText(entry.employeeNumber, number));
+    if (users->m_currentUser != -1 && !AuditBeforeChange(UserAdminRules::EmployeeNumberChangeText(entry.employeeNumber, number))) {
+        UserAdminUpdatePage();
+        return;
+    }
     users->m_users[index].employeeNumber = QString::number(number);
     UserAdminApplyUser();
 }
@@ -520,9 +545,11 @@ void MainWindow::on_m_spinBoxUserAdminPassDuration_valueChanged(int value)
     const int index = UserAdminSelectedActive();
     if (m_userAdminFilling || !UserAdminByAdministrator() || index < 0)
         return;
-    UserEntry& entry = m_app->m_userAdmin->m_users[index];
-    entry.passwordRenewal = CClock::Today().addDays(value);
-    AuditTrailAdd(UserAdminRules::DurationChangeText(entry.userName, value));
+    if (!AuditBeforeChange(UserAdminRules::DurationChangeText(m_app->m_userAdmin->m_users[index].userName, value))) {
+        UserAdminUpdatePage();
+        return;
+    }
+    m_app->m_userAdmin->m_users[index].passwordRenewal = CClock::Today().addDays(value);
     UserAdminApplyUser();
 }
 
@@ -545,10 +572,10 @@ void MainWindow::on_m_plainTextEditUserAdminMessage_textChanged()
 void MainWindow::on_m_pushButtonUserAdminAddAuditMessage_clicked()
 {
     const QString text = ui->m_plainTextEditUserAdminMessage->toPlainText();
-    if (text.isEmpty() || !UserAdminRequireAdministrator(QStringLiteral("Add message in audit trail")))
+    // A message that could not be written stays in its field, to be added again.
+    if (text.isEmpty() || !UserAdminRequireAdministrator(QStringLiteral("Add message in audit trail"))
+        || !AuditBeforeChange(UserAdminRules::MessageText(text)))
         return;
-    m_app->m_userAdmin->AddAuditTrail(UserAdminRules::MessageText(text));
-    UserAdminFillAuditTrail(CClock::Today());
     ui->m_plainTextEditUserAdminMessage->clear();
 }
 
@@ -563,11 +590,14 @@ void MainWindow::on_m_lineEditUserAdminTimeOut_editingFinished()
         ui->m_lineEditUserAdminTimeOut->setText(QString::number(users->m_logoutMinutes));
         return;
     }
+    if (!AuditBeforeChange(UserAdminRules::TimeOutChangeText(minutes))) {
+        ui->m_lineEditUserAdminTimeOut->setText(QString::number(users->m_logoutMinutes));
+        return;
+    }
     users->m_logoutMinutes = minutes;
     m_app->m_settings.UserAdminLogoutTime = minutes;
     m_app->m_file->SaveSettings(m_app->m_settings);
     users->ResetLogoutTimer();
-    AuditTrailAdd(UserAdminRules::TimeOutChangeText(minutes));
 }
 
 void MainWindow::on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime& dateTime)
@@ -594,9 +624,14 @@ void MainWindow::UserAdminBackupOrRestore(bool restore)
     CUserAdmin* users = m_app->m_userAdmin;
     // Written before the folder is chosen, so that a backup holds it.
     m_app->GetNetworkIdentity();
-    users->AddAuditTrail((restore ? QStringLiteral("Restore Audit Trail: (MAC:") : QStringLiteral("Backup Audit Trail: (MAC:"))
-                         + m_app->m_networkMac + QLatin1Char(')'));
-    UserAdminFillAuditTrail(CClock::Today());
+    const QString auditText = (restore ? QStringLiteral("Restore Audit Trail: (MAC:") : QStringLiteral("Backup Audit Trail: (MAC:"))
+        + m_app->m_networkMac + QLatin1Char(')');
+    // A restore replaces the users file and is refused unaudited; a backup only copies, and is
+    // most wanted when the folder can no longer be written.
+    if (!restore)
+        AuditTrailAdd(auditText);
+    else if (!AuditBeforeChange(auditText))
+        return;
 
     CDialogService::FileRequest request;
     request.caption = (restore ? tr("%1 Restore Path") : tr("%1 Backup Destination Path")).arg(QLatin1String(PemtoProgramName));

@@ -197,7 +197,8 @@ bool CPlot::DrawLogger(const LoggerEntry& record, int i, QCustomPlot* plot, AppS
     const QList<double> times = record.m_times.value(0);
     const QList<double>& keys = m_lineUp ? m_timeBase : times;
     const QList<double> values = record.m_values.value(0);
-    const double marker = InvalidMarker(m_probe);
+    // The invalid-sample marker in the unit of the list (-508.00 °F for the -300.00 °C mark).
+    const double marker = ToDisplayUnit(InvalidMarker(m_probe));
     const bool hasInvalid = values.contains(marker);
     const QColor paletteColor = m_palette[(i + 1) % 16];
 

@@ -58,9 +58,11 @@ public:
     // Statistics of the record over the visible time range (m_viewRect), written into the
     // record. A window without samples sets the indices to -1 and keeps the other figures.
     void ComputeZoomStatistics(LoggerEntry& record, const AppSettings& settings) const;
-    // The zoom statistics of the record and its statistics items for the tracer's channel; a
-    // window without samples shows none.
-    void ShowZoomStatistics(LoggerEntry& record, QCustomPlot* plot, const AppSettings& settings);
+    // The statistics of what the graph shows, right after it was built or its view changed: the
+    // zoom statistics of the one record drawn with its statistics items, or of every selected
+    // record for the statistics table, as the settings show them.
+    void UpdateViewStatistics(QList<LoggerEntry>* loggers, const QList<int>& selection, QCustomPlot* plot,
+                              const AppSettings& settings);
     // The statistics items of the tracer's channel from the record's figures as they stand.
     void ShowStatisticsOfChannel(const LoggerEntry& record, QCustomPlot* plot, const AppSettings& settings);
     // Annotations: a new one at the click (selected, placeholder text); the first selected one;

@@ -121,7 +121,7 @@ void CPlot::ShowTracer(const QPoint& pos, QCustomPlot* plot, QList<LoggerEntry>*
         const TracerSample at { nearest->name(), m_tracer->position->key(), m_tracer->position->value() };
         text = SingleTracerText(at, settings.modeCelsius);
         // An invalid sample has no reading to show.
-        if (at.value <= InvalidMarker(m_probe)) {
+        if (at.value <= ToDisplayUnit(InvalidMarker(m_probe))) {
             m_tracer->setVisible(false);
             m_tracerText->setVisible(false);
         }
@@ -139,22 +139,10 @@ void CPlot::ComputeZoomStatistics(LoggerEntry& record, const AppSettings& settin
     input.values = record.m_values.mid(0, 2);
     input.left = m_viewRect.left();
     input.right = m_viewRect.right();
-    // The starting extremes are the measuring range, shown in the unit of the values; raw
-    // counts are no reading in that unit and start open, as the decoding does.
-    const bool rawCounts = ReportLogger(record).RawValues();
-    input.rangeLow[0] = ToDisplayUnit(record.m_rangeLow);
-    input.rangeHigh[0] = ToDisplayUnit(record.m_rangeHigh);
-    const bool secondIsTemperature = record.m_modelCode == Tuvo || IsHighTemperatureRecord(record);
-    input.rangeLow[1] = secondIsTemperature ? ToDisplayUnit(record.m_rangeLow2) : record.m_rangeLow2;
-    input.rangeHigh[1] = secondIsTemperature ? ToDisplayUnit(record.m_rangeHigh2) : record.m_rangeHigh2;
-    if (rawCounts) {
-        constexpr double open = std::numeric_limits<double>::infinity();
-        input.rangeLow[0] = input.rangeLow[1] = -open;
-        input.rangeHigh[0] = input.rangeHigh[1] = open;
-    }
+    const ReportLogger logger(record);
+    input.unit[0] = logger.ListUnit(0, settings.modeCelsius);
+    input.unit[1] = logger.ListUnit(1, settings.modeCelsius);
     input.activationEnergy = settings.mktActivationEvergy;
-    // The values' own unit: raw counts are listed unconverted in either mode.
-    input.celsius = settings.modeCelsius || rawCounts;
 
     const WindowStatistics stats = ComputeWindowStatistics(input);
     if (!stats.computed)
@@ -174,11 +162,26 @@ void CPlot::ComputeZoomStatistics(LoggerEntry& record, const AppSettings& settin
     }
 }
 
-void CPlot::ShowZoomStatistics(LoggerEntry& record, QCustomPlot* plot, const AppSettings& settings)
+void CPlot::UpdateViewStatistics(QList<LoggerEntry>* loggers, const QList<int>& selection, QCustomPlot* plot,
+                                 const AppSettings& settings)
 {
-    ComputeZoomStatistics(record, settings);
+    if (!plot || !loggers || selection.isEmpty() || m_customPlot != plot)
+        return;
+    const auto record = [&](int index) { return index >= 0 && index < loggers->size() ? &(*loggers)[index] : nullptr; };
+    if (selection.size() == 1) {
+        LoggerEntry* one = record(selection.first());
+        if (!one || (!settings.showStatistics && !settings.showStatisticsTable))
+            return;
+        ComputeZoomStatistics(*one, settings);
+        if (settings.showStatistics)
+            ShowStatisticsOfChannel(*one, plot, settings);
+        plot->replot(QCustomPlot::rpQueuedReplot);
+    } else if (settings.showStatisticsTable) {
+        for (int index : selection)
+            if (LoggerEntry* r = record(index))
+                ComputeZoomStatistics(*r, settings);
+    }
     m_statisticsFresh = true;
-    ShowStatisticsOfChannel(record, plot, settings);
 }
 
 void CPlot::ShowStatisticsOfChannel(const LoggerEntry& record, QCustomPlot* plot, const AppSettings& settings)

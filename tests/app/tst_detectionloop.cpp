@@ -16,10 +16,13 @@
 #include "useradmin/widgets/cuseradmin.h"
 
 #include <QSignalSpy>
+#include <QFileInfo>
 #include <QTimer>
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using Model = CDataFileBuilder::Model;
 
@@ -430,6 +433,64 @@ private slots:
         drive.Plug();
         loop.Tick(3);
         QCOMPARE(loop.host.messages.size(), 2);
+    }
+
+    // A refused data file is said once, with why (too large is not damaged), and not read again
+    // every second: a valid file put in its place at the same size and time is not taken, until
+    // its time changes. A named pipe in its place is refused without opening it.
+    void refusedFileIsNotReadAgain_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("marker broken") << "marker" << "It does not begin as this logger's data files do.";
+        QTest::newRow("too large") << "large" << "It is too large to be a logger's data file (more than 8 MB).";
+        QTest::newRow("cut short") << "short" << "It is shorter than a logger's header.";
+        QTest::newRow("named pipe") << "pipe" << "It is a named pipe, not a file.";
+    }
+
+    void refusedFileIsNotReadAgain()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        Loop loop;
+        CSimLoggerDrive drive(QStringLiteral("p1Lcd"));
+        const QByteArray valid = CDataFileBuilder(Model::P1Lcd).SetValues({ 20.0, 21.0 }).Build();
+        if (kind == QLatin1String("pipe")) {
+            QVERIFY(::mkfifo(QFile::encodeName(drive.DataFilePath()).constData(), 0600) == 0);
+        } else {
+            QByteArray refused = valid;
+            if (kind == QLatin1String("marker"))
+                refused[0] = 0x55;
+            else if (kind == QLatin1String("large"))
+                refused.append(QByteArray(9 * 1024 * 1024, '\xFF'));
+            else
+                refused.truncate(100);
+            drive.SetDataFile(refused);
+        }
+        loop.Tick(3);
+        QVERIFY(loop.app->m_loggers.isEmpty());
+        QCOMPARE(loop.host.messages,
+                 QStringList({ QStringLiteral("The logger's data file %1 is not read: %2").arg(drive.DataFilePath(), reason) }));
+
+        if (kind == QLatin1String("marker")) {
+            const QDateTime time = QFileInfo(drive.DataFilePath()).lastModified();
+            drive.SetDataFile(valid);
+            QFile file(drive.DataFilePath());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+            file.close();
+            loop.Tick(3);
+            QVERIFY(loop.app->m_loggers.isEmpty());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(time.addSecs(2), QFileDevice::FileModificationTime));
+            file.close();
+        } else {
+            QFile::remove(drive.DataFilePath());
+            drive.SetDataFile(valid);
+        }
+        loop.Tick();
+        QCOMPARE(loop.app->m_loggers.size(), 1);
+        QCOMPARE(loop.host.messages.size(), 1);
     }
 
     void loginPendingEndsTheTick()

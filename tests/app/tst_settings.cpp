@@ -4,9 +4,14 @@
 #include "app/settings/settingsfilecheck.h"
 #include "app/settings/settingsvalue.h"
 #include "dialogs/widgets/csettings.h"
+#include "platform/cfilekind.h"
 #include "platform/csecretstore.h"
+#include "mainwindow/widgets/mainwindow.h"
+#include "app/widgets/cmainapp.h"
+#include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/filesizelimit.h"
 #include "tests/fixtures/testenv.h"
+#include "useradmin/widgets/cuseradmin.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -20,6 +25,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -646,6 +653,101 @@ private slots:
         QVERIFY(!sharedBytes.contains("calCertFtpPass"));
         QVERIFY(!FileBytes(PlatformPath()).contains("local-pass"));
         QCOMPARE(Load().calCertFtpPass, QStringLiteral("local-pass"));
+    }
+
+    // A settings file that cannot be one (larger than a settings file can be, or a named pipe,
+    // which would hang the reader) is never parsed, by one check for both files. This computer's
+    // file is set aside and the program starts with its defaults; the shared one, which the
+    // other machines keep, is left as it is and this computer's settings are used. Each is said
+    // once, the shared one with its audit entry.
+    void unparsableSettingsFiles_data()
+    {
+        QTest::addColumn<bool>("shared");
+        QTest::addColumn<bool>("pipe");
+        QTest::addColumn<QString>("why");
+        const QString large = QStringLiteral("It is larger than 1024 kB, far more than a settings file holds.");
+        const QString pipe = QStringLiteral("It is a named pipe, not a file.");
+        QTest::newRow("this computer's file too large") << false << false << large;
+        QTest::newRow("this computer's file a named pipe") << false << true << pipe;
+        QTest::newRow("shared file too large") << true << false << large;
+        QTest::newRow("shared file a named pipe") << true << true << pipe;
+    }
+
+    void unparsableSettingsFiles()
+    {
+        QFETCH(bool, shared);
+        QFETCH(bool, pipe);
+        QFETCH(QString, why);
+        QTemporaryDir folder;
+        StoreSharedMode(folder.path());
+        const QString platformPath = PlatformPath();
+        QCOMPARE(CFile::SettingsFolder() + QStringLiteral("/PemtoManager.conf"), platformPath);
+        const QString target = shared ? folder.filePath(QStringLiteral(".settings.ini")) : platformPath;
+        QByteArray bytes = "[Settings]\nappVersion=1.26.02\ncurveWidth=9\n";
+        while (bytes.size() <= 1024 * 1024)
+            bytes += "; " + QByteArray(78, 'x') + "\n";
+        QFile::remove(target);
+        if (pipe)
+            QVERIFY(::mkfifo(QFile::encodeName(target).constData(), 0600) == 0);
+        else
+            TestEnv::WriteFile(target, bytes);
+        CFile::TakeNotices();
+
+        AppSettings s;
+        CFile().LoadSettings(s);
+        const QList<CFile::Notice> notices = CFile::TakeNotices();
+        QCOMPARE(notices.size(), 1);
+        if (shared) {
+            QCOMPARE(s.curveWidth, 2);
+            QCOMPARE(s.appVersion, QStringLiteral("1.26.02"));
+            QCOMPARE(notices[0].text, QStringLiteral("The shared settings file %1 is not used: %2 This computer's own settings are used.")
+                                          .arg(target, why));
+            QCOMPARE(notices[0].auditText, QStringLiteral("Shared settings file not used: %1 %2").arg(target, why));
+            QVERIFY(pipe ? CFileKind::Of(target) == CFileKind::Kind::Pipe : FileBytes(target) == bytes);
+            // Saving does not parse it either, and says nothing new.
+            CFile().SaveSettings(s);
+            CFile().LoadSettings(s);
+            QVERIFY(CFile::TakeNotices().isEmpty());
+            QVERIFY(pipe ? CFileKind::Of(target) == CFileKind::Kind::Pipe : FileBytes(target) == bytes);
+            return;
+        }
+        // A first run: nothing of the file was read.
+        QVERIFY(s.appVersion.isEmpty());
+        QCOMPARE(s.curveWidth, 0);
+        QVERIFY(!QFileInfo::exists(target));
+        const QStringList aside = QDir(QFileInfo(target).absolutePath()).entryList({ QStringLiteral("PemtoManager.conf.refused-*") }, QDir::AllEntries | QDir::System);
+        QCOMPARE(aside.size(), 1);
+        const QString asidePath = QFileInfo(target).absolutePath() + QLatin1Char('/') + aside.first();
+        QVERIFY(pipe ? CFileKind::Of(asidePath) == CFileKind::Kind::Pipe : FileBytes(asidePath) == bytes);
+        QCOMPARE(notices[0].text, QStringLiteral("The settings file %1 was not read and was set aside as %2: %3 The program starts with its default settings.")
+                                      .arg(target, asidePath, why));
+        QVERIFY(notices[0].auditText.isEmpty());
+        QFile::remove(asidePath);
+    }
+
+    // The window says once what the settings store could not use, and a refused shared file
+    // goes into the audit trail; later saves that meet the same file say nothing new.
+    void refusedSharedFileIsShownOnceAndAudited()
+    {
+        CFakeDialogService dialogs;
+        MainWindow::SetLoginExitHandler([](int) {});
+        QTemporaryDir folder;
+        StoreSharedMode(folder.path());
+        const QString target = folder.filePath(QStringLiteral(".settings.ini"));
+        TestEnv::WriteFile(target, "[Settings]\nappVersion=1.26.02\n" + QByteArray(1024 * 1024, ';'));
+        CFile::TakeNotices();
+        const QString text = QStringLiteral("The shared settings file %1 is not used: It is larger than 1024 kB, far more than a "
+                                            "settings file holds. This computer's own settings are used.").arg(target);
+        {
+            MainWindow window;
+            QTRY_COMPARE(dialogs.MessageTexts().count(text), 1);
+            window.App()->m_file->SaveSettings(window.App()->m_settings);
+            QTest::qWait(20);
+            QCOMPARE(dialogs.MessageTexts().count(text), 1);
+            QVERIFY(window.App()->m_userAdmin->ReadAuditTrail(QDate::currentDate())
+                        .contains(QStringLiteral("Shared settings file not used: %1 It is larger").arg(target)));
+        }
+        MainWindow::SetLoginExitHandler(nullptr);
     }
 
     void unusableSharedFileKeepsLocalSettings_data()

@@ -1,4 +1,5 @@
 #include "app/cclock.h"
+#include "app/cinstancelock.h"
 #include "app/settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "app/settings/language.h"
@@ -9,13 +10,17 @@
 #include "app/version.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "mainwindow/widgets/ui_mainwindow.h"
+#include "platform/csecretstore.h"
+#include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/testenv.h"
+#include "useradmin/cuserstore.h"
 
 #include <QComboBox>
 #include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QSettings>
 #include <QTranslator>
@@ -305,6 +310,88 @@ private slots:
         QVERIFY(window.PendingOpenPath().isEmpty());
         window.ShowAtStart(QStringLiteral("/data/Ä.pmd"));
         QCOMPARE(window.PendingOpenPath(), QStringLiteral("/data/Ä.pmd"));
+    }
+
+    // One program per home folder. A first program is killed, so that its lock and socket stay
+    // behind as after a crash; the test then plays the running program with the same lock and
+    // listener main takes, its window wired as main wires it, and the program started again
+    // with a data file hands the file over, says so and ends. The window opens the file.
+    void laterStartHandsItsFileToTheRunningOne()
+    {
+        QTemporaryDir work;
+        const QString lockPath = CFile::SettingsFolder() + QStringLiteral("/PemtoManager.lock");
+        {
+            QProcess crashed;
+            crashed.start(QStringLiteral(PEMTO_PROGRAM), {});
+            QVERIFY(crashed.waitForStarted());
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lockPath), 30000);
+            crashed.kill();
+            QVERIFY(crashed.waitForFinished());
+        }
+        QVERIFY(QFileInfo::exists(lockPath));
+
+        CFakeDialogService dialogs;
+        CInstanceLock running;
+        QVERIFY(running.Acquire());
+        MainWindow window;
+        QObject::connect(&running, &CInstanceLock::Activated, &window, &MainWindow::TakeLaterStart);
+        window.App()->m_startupScanDone = true;
+        const QString path = TestEnv::WriteFile(work.filePath(QStringLiteral("TRUCK.PMD")),
+                                                CDataFileBuilder(CDataFileBuilder::Model::P1Lcd, QStringLiteral("p1Lcd"))
+                                                    .SetValues({ 20.0, 21.0 })
+                                                    .Build());
+
+        QProcess later;
+        later.setWorkingDirectory(work.path());
+        QSignalSpy finished(&later, &QProcess::finished);
+        later.start(QStringLiteral(PEMTO_PROGRAM), { QStringLiteral("TRUCK.PMD") });
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(later.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(later.exitCode(), 0);
+        const QString said = QString::fromLocal8Bit(later.readAllStandardError());
+        QVERIFY2(said.contains(QStringLiteral("\nPemtoManager is already running.\nIt opens %1.\n").arg(path))
+                     || said.startsWith(QStringLiteral("PemtoManager is already running.\nIt opens %1.\n").arg(path)),
+                 qPrintable(said));
+        QTRY_COMPARE(window.App()->m_loggers.size(), 1);
+        QCOMPARE(window.App()->m_loggers.at(0).m_filePath, path);
+
+        // Without a running program to ask, a start gets no answer.
+        QVERIFY(CInstanceLock(work.path()).Acquire());
+        QVERIFY(!CInstanceLock(work.path() + QStringLiteral("/none")).HandOver(path, 200));
+    }
+
+    // Two programs started at the same moment on a fresh home with the user administration on:
+    // one runs, the other says so and ends, and the user-administration key the running one
+    // makes is stored and reads back.
+    void twoStartsAtOnceLeaveOneProgramAndItsKey()
+    {
+        QDir(CUserStore::LocalFolder()).removeRecursively();
+        {
+            QSettings store(QStringLiteral("Pemto"), QStringLiteral("PemtoManager"));
+            store.beginGroup(QStringLiteral("Settings"));
+            store.setValue(QStringLiteral("appVersion"), QStringLiteral("1.26.02"));
+            store.setValue(QStringLiteral("HomePath"), QDir::homePath());
+            store.setValue(QStringLiteral("modeUAEnable"), 1);
+            store.setValue(QStringLiteral("language"), 3);
+        }
+        QProcess first;
+        QProcess second;
+        QSignalSpy firstEnded(&first, &QProcess::finished);
+        QSignalSpy secondEnded(&second, &QProcess::finished);
+        first.start(QStringLiteral(PEMTO_PROGRAM), {});
+        second.start(QStringLiteral(PEMTO_PROGRAM), {});
+        QTRY_VERIFY_WITH_TIMEOUT(firstEnded.size() + secondEnded.size() == 1, 30000);
+        QProcess& ended = firstEnded.isEmpty() ? second : first;
+        QProcess& runs = firstEnded.isEmpty() ? first : second;
+        QCOMPARE(ended.exitCode(), 0);
+        const QString said = QString::fromLocal8Bit(ended.readAllStandardError());
+        QVERIFY2(said.split(QLatin1Char('\n')).contains(QStringLiteral("PemtoManager is already running.")), qPrintable(said));
+        QTRY_COMPARE_WITH_TIMEOUT(CSecretStore::Load(QStringLiteral("userAdminAuditKey")).size(), 64, 30000);
+        QTest::qWait(500);
+        QCOMPARE(runs.state(), QProcess::Running);
+        runs.kill();
+        QVERIFY(runs.waitForFinished());
+        QCOMPARE(CSecretStore::Load(QStringLiteral("userAdminAuditKey")).size(), 64);
     }
 
     void loggerEntryCopiesShareListsAndPointers()

@@ -246,10 +246,10 @@ private slots:
         // The second temperature is kept in display units like the first.
         QTest::newRow("p1Ri HT second temperature") << 16 << "p1HT" << Status(kStopped, 0) << true << L { 100.0, 30.0, 100.0, 50.0 }
                                                     << 1 << 122.0 << 1 << 86.0 << 0 << 104.0;
-        // The range is -40 to 80: nothing lies above its low end, so there is no maximum, and no
-        // range end shown for it.
-        QTest::newRow("below the range: no maximum") << 17 << "p1Lcd" << none << false << L { -45.0, -50.0 } << 0
-                                                     << 0.0 << -1 << -50.0 << 1 << -47.5;
+        // The range is -40 to 80: readings below it are readings all the same, in every extreme
+        // as in the average.
+        QTest::newRow("below the range: readings all the same") << 17 << "p1Lcd" << none << false << L { -45.0, -50.0 }
+                                                                << 0 << -45.0 << 0 << -50.0 << 1 << -47.5;
         QTest::newRow("no records") << 17 << "p1Lcd" << none << false << L {} << 0 << 0.0 << -1 << 0.0 << -1 << 0.0;
         QTest::newRow("Tuvo no records") << 33 << "Tuvo" << none << false << L {} << 0 << 0.0 << -1 << 0.0 << -1 << 0.0;
         QTest::newRow("p1LcdRi only missing readings") << 18 << "p1LcdRiC" << none << false << L { -300.0, -300.0 } << 0
@@ -922,15 +922,22 @@ private slots:
                                         << I { 0, 1, 0, 0 } << I { 3100, 3100, 3100, 3100 };
         QTest::newRow("delay 32768 reached at once") << 17 << 0 << false << L { 20.0 } << levels << 0x01 << I { 32768, 0, 0, 0 }
                                                      << off << 0x01 << I { 0, 0, 0, 0 } << I { 2000, 2000, 2000, 2000 };
+        // Readings are truncated to hundredths; the average is the readings' own (12.9975),
+        // rounded as the screen shows it.
         QTest::newRow("truncated hundredths") << 17 << 0 << false << L { 25.999, -0.004 } << levels << 0 << ones << ones << 0
-                                              << off << I { 0, 1299, 2599, 0 };
+                                              << off << I { 0, 1300, 2599, 0 };
+        // The one reading is the maximum too, in its wrapped hundredths.
         QTest::newRow("16-bit wrap") << 17 << 0 << false << L { 400.0 } << levels << 0x01 << ones << ones << 0
-                                     << off << I { -25536, -25536, -10000, -25536 };
+                                     << off << I { -25536, -25536, -25536, -25536 };
         QTest::newRow("Fahrenheit list") << 17 << 0 << true << L { 77.0 } << levels << 0x0F << ones << ones << 0
                                          << off << I { 2500, 2500, 2500, 2500 };
-        // p1LcdRi temperature: range -40, so -40.00 and below never lower the minimum but count.
-        QTest::newRow("p1LcdRi range filter") << 18 << 0 << false << L { -300.0, -40.0, 20.0 } << levels << 0x08 << ones << ones
-                                              << 0x08 << I { 0, 0, 0, 2 } << I { 2000, -10666, 2000, 2000 };
+        // The missing-reading mark is no reading: it counts in no extreme, average or level; a
+        // reading at the range's end (-40.00) is a reading like any other.
+        QTest::newRow("p1LcdRi missing reading") << 18 << 0 << false << L { -300.0, -40.0, 20.0 } << levels << 0x08 << ones
+                                                 << ones << 0x08 << I { 0, 0, 0, 1 } << I { -4000, -1000, 2000, 2000 };
+        QTest::newRow("p1LcdRi missing reading in Fahrenheit") << 18 << 0 << true << L { -508.0, 68.0, -40.0 } << levels
+                                                               << 0x08 << ones << ones << 0x08 << I { 0, 0, 0, 1 }
+                                                               << I { -4000, -1000, 2000, -4000 };
         QTest::newRow("p1LcdRi humidity") << 18 << 1 << true << L { 45.5, 95.0 } << I { 9000, 8000, 2000, 1000 } << 0x01
                                           << ones << ones << 0x01 << I { 1, 0, 0, 0 } << I { 4550, 7025, 9500, 9500 };
         QTest::newRow("p1Ri temperature") << 16 << 0 << false << L { 31.0, 20.0 } << levels << 0x01 << ones << ones << 0x01

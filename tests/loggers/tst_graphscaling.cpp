@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using GraphScaling::Axis;
 
 Q_DECLARE_METATYPE(Axis)
@@ -101,6 +103,33 @@ private slots:
         QCOMPARE(GraphScaling::LevelToY(500, Axis { 5, 5, 1 }, 100), 0);
     }
 
+    // Alarm levels on the report graph stay on it: a level beyond either end of the axis sits
+    // at that end, and a header whose range spans one degree with a full-scale level (what a
+    // damaged file holds) gives the floor instead of a number no integer can hold.
+    void levelsStayOnTheGraph_data()
+    {
+        QTest::addColumn<double>("hundredths");
+        QTest::addColumn<int>("axisMin");
+        QTest::addColumn<int>("axisMax");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("y");
+        QTest::newRow("inside") << 2500.0 << 10 << 30 << 100 << 75;
+        QTest::newRow("below the axis") << 500.0 << 10 << 30 << 100 << 0;
+        QTest::newRow("above the axis") << 4000.0 << 10 << 30 << 100 << 100;
+        QTest::newRow("far below, one degree of range") << -32768.0 << 32766 << 32767 << 65535 << 0;
+        QTest::newRow("far above, one degree of range") << 32767.0 << -32768 << -32767 << 65535 << 65535;
+        QTest::newRow("graph without height") << 2500.0 << 10 << 30 << -2 << 0;
+    }
+    void levelsStayOnTheGraph()
+    {
+        QFETCH(double, hundredths);
+        QFETCH(int, axisMin);
+        QFETCH(int, axisMax);
+        QFETCH(int, height);
+        QFETCH(int, y);
+        QCOMPARE(GraphScaling::LevelToY(hundredths, Axis { axisMin, axisMax, 1 }, height), y);
+    }
+
     void timeTicks()
     {
         const QDateTime start(QDate(2024, 3, 5), QTime(10, 0, 0));
@@ -140,6 +169,10 @@ private slots:
         QCOMPARE(GraphScaling::Hundredths(0.29), 29);
         QCOMPARE(GraphScaling::Hundredths(-0.29), -29);
         QCOMPARE(GraphScaling::Hundredths(16.409), 1640);
+        // What no sensor reads (a damaged file) still gives an integer the graph can scale.
+        QCOMPARE(GraphScaling::Hundredths(1e300), GraphScaling::MaxHundredths);
+        QCOMPARE(GraphScaling::Hundredths(-std::numeric_limits<double>::infinity()), -GraphScaling::MaxHundredths);
+        QCOMPARE(GraphScaling::Hundredths(std::numeric_limits<double>::quiet_NaN()), 0);
     }
 
     void histogramScalesToBarLength()

@@ -254,6 +254,8 @@ private slots:
         b.IntHum().SetAlarmStatus(0x85);
         b.SetIntHumCalibCoef(0, 1.5f);
         b.SetIntHumCalibCoef(1, 0.9f);
+        // A logger whose own report was made: its graph's height is read as it stands.
+        b.SetGraphHeight(312);
         const QByteArray file = builder.Build();
         CSimLoggerDrive drive(QStringLiteral("p1LcdRi"));
         QVERIFY(drive.SetDataFile(file));

@@ -230,11 +230,16 @@ private slots:
         QCOMPARE(loaded.Pemto.Status2() == 1, kept);
         QCOMPARE(loaded.m_fullCount, 100u);
 
-        // Saving a narrowed record writes the whole recording back.
+        // Saving a narrowed record writes the whole recording back, while the record goes on
+        // showing its window: one record, whose count and times are those of its statistics.
         if (!whole && kept) {
             QVERIFY(loaded.SaveLoggerFile(Path("W2.pmd")));
-            QCOMPARE(loaded.Pemto.NbRecords(), quint16(100));
-            QCOMPARE(CBcdDateTime::Bcd2DateTime(loaded.Pemto.RecStartTime()), kStart);
+            QCOMPARE(int(loaded.Pemto.NbRecords()), count);
+            QCOMPARE(CBcdDateTime::Bcd2DateTime(loaded.Pemto.RecStartTime()), newStart);
+            Cp1Lcd written(nullptr);
+            QVERIFY(written.LoadPmdFile(Path("W2.pmd"), true));
+            QCOMPARE(written.Pemto.NbRecords(), quint16(100));
+            QCOMPARE(CBcdDateTime::Bcd2DateTime(written.Pemto.RecStartTime()), kStart);
             QFile again(Path("W2.pmd"));
             QVERIFY(again.open(QIODevice::ReadOnly));
             QByteArray trailer;

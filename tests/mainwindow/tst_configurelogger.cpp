@@ -79,6 +79,22 @@ struct Bench
     }
 
     LoggerEntry& Record() { return window.App()->m_loggers[0]; }
+    // The user administration on, with a user of these rights logged in; false when the login
+    // was refused.
+    bool LogIn(quint16 rights)
+    {
+        window.App()->m_settings.modeUAEnable = 1;
+        CUserAdmin* users = window.App()->m_userAdmin;
+        users->m_enabled = true;
+        UserEntry user;
+        user.userName = QStringLiteral("user");
+        user.firstName = QStringLiteral("Una");
+        user.lastName = QStringLiteral("User");
+        user.password = QStringLiteral("stored");
+        user.flags = rights | UserEntry::Active;
+        users->m_users.append(user);
+        return users->SetCurrentUser(int(users->m_users.size()) - 1);
+    }
     CLoggerModel* ModelObject() { return CConfigWriter::ModelOf(Record()); }
     QProgressBar* Bar() { return window.ProgressBar(); }
     // The countdown as the one-second timer would run it out.
@@ -346,6 +362,49 @@ private slots:
         QVERIFY(!QFile::exists(bench.drive->FilePath(QStringLiteral("CMD.TXT"))));
     }
 
+    // Under user administration a logger is programmed only once the trail holds its entry: on
+    // a full disk (the day's file answers as /dev/full does) nothing is written to the logger,
+    // and the user is told why. With the trail writable the same configuration goes through.
+    void configureRefusedUnaudited_data()
+    {
+        QTest::addColumn<bool>("trailWritable");
+        QTest::newRow("trail on a full disk") << false;
+        QTest::newRow("trail writable") << true;
+    }
+    void configureRefusedUnaudited()
+    {
+        QFETCH(bool, trailWritable);
+        Bench bench(Logger(Model::P1Lcd));
+        QVERIFY(bench.LogIn(UserEntry::Configure));
+        CUserAdmin* users = bench.window.App()->m_userAdmin;
+        const QString day = users->AuditFilePath(CClock::Today());
+        QFile::remove(day);
+        if (!trailWritable)
+            QVERIFY(QFile::link(QStringLiteral("/dev/full"), day));
+        bench.window.UpdateWindow();
+        if (!trailWritable)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No space left on device")));
+
+        QCOMPARE(bench.window.ConfigureLogger(true), trailWritable);
+        if (trailWritable) {
+            QCOMPARE(bench.drive->ConfigWrites(), 1);
+            QVERIFY(users->ReadAuditTrail(CClock::Today()).contains(QStringLiteral("Una User\nConfigure: SN-42\n")));
+            QVERIFY(bench.dialogs.messages.isEmpty());
+            return;
+        }
+        QCOMPARE(bench.dialogs.messages.size(), 1);
+        const QString text = bench.dialogs.MessageTexts().first();
+        QVERIFY2(text.startsWith(QStringLiteral("The audit trail could not be written, so this was not done:\nConfigure: SN-42\n\n")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("No space left on device")), qPrintable(text));
+        QCOMPARE(bench.drive->ConfigWrites(), 0);
+        QCOMPARE(bench.drive->DataFile(), bench.dataBefore);
+        QVERIFY(!QFile::exists(bench.drive->FilePath(QStringLiteral("CMD.TXT"))));
+        QVERIFY(bench.drive->Pdf().isEmpty());
+        QVERIFY(!bench.Bar()->format().startsWith(QLatin1String("Configure Logger")));
+        QVERIFY(bench.Record().m_recordCount > 0);
+        QVERIFY(QFile::remove(day));
+    }
+
     // A logger pulled out while its record is still shown: the message names the missing drive,
     // and nothing is written.
     void missingDriveIsNamed()
@@ -504,17 +563,8 @@ private slots:
         builder.SetU16LE(P1LcdConfigBlock::kVBatt, quint16(battery));
         Bench bench(builder, record == QLatin1String("logger"));
         bench.Record().m_filePath = record == QLatin1String("new") ? QString() : bench.drive->DataFilePath();
-        if (!allowed) {
-            bench.window.App()->m_settings.modeUAEnable = 1;
-            CUserAdmin* users = bench.window.App()->m_userAdmin;
-            users->m_enabled = true;
-            UserEntry viewer;
-            viewer.userName = QStringLiteral("view");
-            viewer.password = QStringLiteral("stored");
-            viewer.flags = UserEntry::Viewer | UserEntry::Active;
-            users->m_users.append(viewer);
-            QVERIFY(users->SetCurrentUser(int(users->m_users.size()) - 1));
-        }
+        if (!allowed)
+            QVERIFY(bench.LogIn(UserEntry::Viewer));
         bench.window.UpdateWindow();
         for (QPushButton* button : { bench.ui->m_pushButtonConfigureLogger, bench.ui->m_pushButtonStartStopLogger }) {
             QCOMPARE(button->isEnabled(), tip.isEmpty());

@@ -30,6 +30,8 @@
 #include <cerrno>
 #include <functional>
 
+#include <sys/stat.h>
+
 using Model = CDataFileBuilder::Model;
 
 namespace {
@@ -218,6 +220,72 @@ private slots:
             QCOMPARE(desk.records().size(), 1);
             QCOMPARE(desk.dialogs.MessageTexts(), QStringList { QStringLiteral("This file could not be opened:\n") + path + QLatin1Char('\n') + why });
         }
+    }
+
+    // Only regular files are opened, whichever way the user hands one over: a named pipe
+    // (opening it would wait for a writer and hang the window), a folder or a device named like
+    // a data file, and a file larger than any logger's, are refused with the reason before
+    // anything opens them.
+    void specialFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("why");
+        const QList<QPair<QString, QString>> kinds = {
+            { QStringLiteral("pipe"), QStringLiteral("It is a named pipe, not a file.") },
+            { QStringLiteral("folder"), QStringLiteral("It is a folder, not a file.") },
+            { QStringLiteral("device"), QStringLiteral("It is a device, not a file.") },
+            { QStringLiteral("large"), QStringLiteral("It is too large to be a logger's data file (more than 8 MB).") },
+        };
+        for (const char* way : { "command line", "open", "drop", "load template", "calibration file" })
+            for (const auto& [kind, why] : kinds)
+                // A calibration file has no data file's size to keep to.
+                if (kind != QLatin1String("large") || qstrcmp(way, "calibration file") != 0)
+                    QTest::newRow(qPrintable(kind + QStringLiteral(", ") + QLatin1String(way))) << kind << QString::fromLatin1(way) << why;
+    }
+    void specialFilesAreRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, way);
+        QFETCH(QString, why);
+        Desk desk;
+        const QString path = desk.files.filePath(kind + QStringLiteral(".pmd"));
+        if (kind == QLatin1String("pipe"))
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        else if (kind == QLatin1String("device"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else
+            TestEnv::WriteFile(path, Logger(QStringLiteral("S9")).Build() + QByteArray(9 * 1024 * 1024, '\xFF'));
+
+        QString expected = QStringLiteral("This file could not be opened:\n") + path + QLatin1Char('\n') + why;
+        if (way == QLatin1String("command line")) {
+            desk.window.App()->m_startupScanDone = true;
+            desk.window.OpenFileFromArgument(path);
+            desk.window.Timer();
+        } else if (way == QLatin1String("open")) {
+            desk.dialogs.fileAnswers << path;
+            desk.Run("on_m_actionOpen_triggered");
+        } else if (way == QLatin1String("drop")) {
+            QMimeData data;
+            data.setUrls({ QUrl::fromLocalFile(path) });
+            QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            desk.window.Drop(&event);
+        } else if (way == QLatin1String("calibration file")) {
+            desk.dialogs.fileAnswers << path;
+            desk.Run("on_m_pushButtonCalOpen_clicked");
+            QVERIFY(desk.settings().calibrationData.calFileName.isEmpty());
+        } else {
+            desk.Open({ desk.File(QStringLiteral("logger.pmd"), Logger(QStringLiteral("S1"))) });
+            QCOMPARE(desk.records().size(), 1);
+            desk.dialogs.fileAnswers << path;
+            desk.Run("on_m_actionLoadTemplate_triggered");
+            expected = QStringLiteral("The template could not be read: ") + path + QLatin1Char('\n') + why;
+            QCOMPARE(desk.records().at(0).m_serial, QStringLiteral("S1"));
+        }
+        QCOMPARE(desk.dialogs.MessageTexts(), QStringList({ expected }));
+        QCOMPARE(desk.records().size(), way == QLatin1String("load template") ? 1 : 0);
     }
 
     void saveThenOpenGivesTheSameSamples()

@@ -67,6 +67,8 @@ private slots:
     void alarmLeds();
     void handFileReport_data();
     void handFileReport();
+    void sameGraphFromDriveAndFolder_data();
+    void sameGraphFromDriveAndFolder();
     void graphAxes();
     void graphLevels();
     void graphStaysInItsBox();
@@ -223,8 +225,8 @@ void TestSummaryReport::statisticsRows()
     CDataFileBuilder slow = P1Lcd(0);
     slow.SetInterval(86400);
     slow.P1Lcd().SetStartDelay(32767u * 86400u);
-    slow.SetValueCount(65535);
-    const int slowIndex = longOnes.Add(slow);
+    // Every one of its 65535 readings within limits.
+    const int slowIndex = longOnes.Add(slow, { Ramp(65535, 21.5) });
     CPdf slowPdf(&longOnes.settings, nullptr);
     QVERIFY(slowPdf.SpecificationRowsP1Lcd(longOnes.records.at(slowIndex))
                 .contains(QStringLiteral("Start Delay:\t\t|\t32767d 00:00:00")));
@@ -439,6 +441,91 @@ void TestSummaryReport::handFileReport()
                                       QStringLiteral("00005 000 00:04:00 05/03/2024 10:04:00 ") + f.bookmark));
     QCOMPARE(OneRun(path, QStringLiteral("00005")).font, QStringLiteral("Courier-Bold"));
     QCOMPARE(RectanglesInFill(PdfProbe::Raw(path), "0.6 0.1 0.6 rg"), 1);
+}
+
+// The same bytes read from a logger's drive and opened from a folder draw the same report
+// graph, for every model; where the header gives no graph height (0, as a logger whose own PDF
+// was never made keeps it), both paths take the default one and the curve is drawn.
+void TestSummaryReport::sameGraphFromDriveAndFolder_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("graphHeight");
+    for (const auto model : { CDataFileBuilder::Model::P1Lcd, CDataFileBuilder::Model::P1LcdRi,
+                              CDataFileBuilder::Model::P1Ri, CDataFileBuilder::Model::Tuvo }) {
+        QTest::addRow("model %d without a graph height", int(model)) << int(model) << 0;
+        QTest::addRow("model %d with one", int(model)) << int(model) << 312;
+    }
+}
+
+void TestSummaryReport::sameGraphFromDriveAndFolder()
+{
+    QFETCH(int, model);
+    QFETCH(int, graphHeight);
+    CDataFileBuilder builder{ CDataFileBuilder::Model(model) };
+    builder.SetSerial(QStringLiteral("G0000001"));
+    // Forty records; the box logger's have two words (internal, external).
+    const bool box = model == int(CDataFileBuilder::Model::Tuvo);
+    QList<double> values;
+    for (int i = 0; i < 40; ++i) {
+        values << 20.0 + (i % 10);
+        if (box)
+            values << 21.0;
+    }
+    builder.SetValues(values);
+    builder.SetRecStop(QDateTime(QDate(2024, 3, 5), QTime(10, 39)));
+    // The logger's own extremes, which the graph's axis follows.
+    const auto extremes = [](auto channel, qint16 low, qint16 high) {
+        channel.SetMinValue(low);
+        channel.SetMaxValue(high);
+    };
+    switch (CDataFileBuilder::Model(model)) {
+    case CDataFileBuilder::Model::P1Lcd: extremes(builder.P1Lcd().Channel(), 2000, 2900); break;
+    case CDataFileBuilder::Model::P1LcdRi: extremes(builder.P1LcdRi().Channel(), 2000, 2900); break;
+    case CDataFileBuilder::Model::P1Ri: extremes(builder.P1Ri().Channel(), 2000, 2900); break;
+    case CDataFileBuilder::Model::Tuvo:
+        extremes(builder.Tuvo().Channel(), 2000, 2900);
+        extremes(builder.Tuvo().Channel2(), 2100, 2100);
+        break;
+    }
+    // The graph height sits in the PDF field table at the same place in every p1 header; the box
+    // logger's at its own.
+    const int at = box ? TuvoConfigBlock::kGraphHeight
+        : model == int(CDataFileBuilder::Model::P1Ri)         ? P1RiConfigBlock::kGraphHeight
+                                                               : P1LcdConfigBlock::kGraphHeight;
+    builder.SetU16LE(at, quint16(graphHeight));
+
+    OpenLoggers loggers;
+    loggers.settings.curveLogPdfColor = QColor(0, 255, 0);
+    loggers.settings.curveLogPdfWidth = 2;
+    const int fromDrive = loggers.AddDecoded(builder);
+    // Opened from a folder: the program's loading of a data file.
+    const QString file = Path(QStringLiteral("copy.pmd"));
+    TestEnv::WriteFile(file, builder.Build());
+    loggers.models.push_back(AnyModel::Make(builder.ModelCode()));
+    AnyModel& opened = loggers.models.back();
+    opened->SetSettings(&loggers.settings);
+    QVERIFY(opened.loadPmdFile(file, false));
+    LoggerEntry entry;
+    opened.fillLoggerEntry(entry);
+    opened.attach(entry);
+    opened.decodeSamples(entry, false);
+    loggers.records.append(entry);
+    const int fromFolder = int(loggers.records.size()) - 1;
+
+    const QString drivePdf = WriteReport(loggers, fromDrive, Path(QStringLiteral("drive.pdf")));
+    const QString folderPdf = WriteReport(loggers, fromFolder, Path(QStringLiteral("folder.pdf")));
+    QVERIFY(!drivePdf.isEmpty() && !folderPdf.isEmpty());
+    // The graph's box, as pixels of the first page (one per point).
+    const QRect graph(35, 190, 722, 380);
+    const QImage drive = Render(drivePdf).copy(graph);
+    const QImage folder = Render(folderPdf).copy(graph);
+    QVERIFY(!drive.isNull());
+    QCOMPARE(drive, folder);
+    int curve = 0;
+    for (int y = 0; y < drive.height(); ++y)
+        for (int x = 0; x < drive.width(); ++x)
+            curve += Near(drive.pixel(x, y), 0, 255, 0) ? 1 : 0;
+    QVERIFY2(curve > 300, qPrintable(QString::number(curve)));
 }
 
 void TestSummaryReport::graphAxes()

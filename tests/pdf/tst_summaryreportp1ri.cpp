@@ -353,6 +353,11 @@ void TestSummaryReportP1Ri::secondPage()
     builder.P1Ri().IntHum().SetAlarmConfig(0x0F);
     builder.P1Ri().SetHardwareVersion(5);
     const int index = AddRi(loggers, builder, 10, name);
+    // In °F the temperature lists hold °F, as decoding gives them (25.00 °C is 77.00 °F).
+    if (!celsius)
+        for (int list = 0; list < (IsHighTemperature(name) ? 2 : 1); ++list)
+            for (double& v : loggers.records[index].m_values[list])
+                v = v * 9 / 5 + 32;
     if (IsHighTemperature(name) && sensorByte == 0) {
         // The ambient sensor is off: the record has no second list.
         loggers.records[index].m_values.resize(1);

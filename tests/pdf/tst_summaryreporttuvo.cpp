@@ -310,6 +310,10 @@ void TestSummaryReportTuvo::fahrenheit()
     c.SetDelay(ChannelConfigBlock::HH, 32767);
     c.SetAlarmConfig(0x01);
     const int index = AddTuvo(loggers, builder, 20);
+    // In °F the lists hold °F, as decoding gives them: 21.50 °C is 70.70 °F.
+    for (QList<double>& list : loggers.records[index].m_values)
+        for (double& v : list)
+            v = v * 9 / 5 + 32;
     CPdf pdf(&loggers.settings, nullptr);
     const LoggerEntry& record = loggers.records.at(index);
     QVERIFY(pdf.SpecificationRowsTuvo(record).contains(QStringLiteral("Temp. Range:\t\t|\t-40 to +176\u00b0F")));

@@ -374,18 +374,21 @@ private slots:
         QCOMPARE(widget.rowCount(), 12);
         QCOMPARE(widget.height(), 128);
 
-        // A zoom without samples: the table and the extremes stay as they were.
+        // A zoom without samples: the logger's row with empty cells, never the figures shown
+        // before.
         l.records[a].m_extremeIndex[0] = { -1, -1 };
         table.FillStatisticsTable(&widget, { a });
-        QCOMPARE(widget.rowCount(), 12);
-        QVERIFY(table.m_summaryEntries.isEmpty());
+        QCOMPARE(widget.rowCount(), 1);
+        QCOMPARE(TextAt(widget, 0, 0), QStringLiteral("A"));
+        QVERIFY(!widget.item(0, 1));
 
         // Hidden table: nothing rebuilt, the entries the report table wrote stay.
         l.records[a].m_extremeIndex[0] = { 1, 2 };
         l.settings.showStatisticsTable = false;
         table.m_summaryEntries = { SectionEntry { QStringLiteral("Summary"), {}, {}, {}, {}, {}, 0 } };
         table.FillStatisticsTable(&widget, { a });
-        QCOMPARE(widget.rowCount(), 12);
+        QCOMPARE(widget.rowCount(), 1);
+        QVERIFY(!widget.item(0, 1));
         QCOMPARE(table.m_summaryEntries.size(), 1);
     }
 

@@ -115,10 +115,8 @@ private slots:
             in.keys.append(1000.0 + 60 * i);
         in.ownTimes = in.keys;
         in.values = { { 20, 25, 22, 30, 18, 21 }, { 40, 45, 50, 55, 60, 65 } };
-        in.rangeLow[0] = -40;
-        in.rangeHigh[0] = 85;
-        in.rangeLow[1] = 0;
-        in.rangeHigh[1] = 100;
+        in.unit[0] = ChannelStatistics::Unit::Celsius;
+        in.unit[1] = ChannelStatistics::Unit::Count;
         in.activationEnergy = 83.144;
         in.left = 1060;
         in.right = 1180; // samples 1..3, both ends included
@@ -136,11 +134,9 @@ private slots:
 
         // The same readings in Fahrenheit give the same mean kinetic temperature, in Fahrenheit.
         WindowInput f = in;
-        f.celsius = false;
+        f.unit[0] = ChannelStatistics::Unit::Fahrenheit;
         for (double& v : f.values[0])
             v = v * 9 / 5 + 32;
-        f.rangeLow[0] = -40;
-        f.rangeHigh[0] = 185;
         const WindowStatistics sf = ComputeWindowStatistics(f);
         QVERIFY(qAbs(sf.mkt - (s.mkt * 9 / 5 + 32)) < 1e-9);
 

@@ -409,14 +409,19 @@ private slots:
         h.Channel().SetNbOut(2, 20);
         b.SetRecStop(kStart.addDays(1));
         b.SetValueCount(500);
-        l.Add(b, { { 20.0 } });
+        // 500 readings: -5.10, 25.10 and 498 of 10.00; the statistics are those of the readings,
+        // not the header's (MKT -10000 / ln(mean of exp(-10000 / T)) - 273.15 = 10.066).
+        QList<double> readings { -5.10, 25.10 };
+        readings += Ramp(498, 10.0);
+        l.settings.mktActivationEvergy = 83.144;
+        l.Add(b, { readings });
         l.records[0].m_p1Lcd->m_downloadTime = QDateTime(QDate(2024, 3, 7), QTime(8, 30, 15));
 
         const QList<SectionEntry> e = Summary(l, l.All());
-        QCOMPARE(Entry(e, "Maximum Temperature:").values, QStringList({ "+21.37\u00b0C" }));
+        QCOMPARE(Entry(e, "Maximum Temperature:").values, QStringList({ "+25.10\u00b0C" }));
         QCOMPARE(Entry(e, "Minimum Temperature:").values, QStringList({ "-5.10\u00b0C" }));
         QCOMPARE(Entry(e, "Average Temperature:").values, QStringList({ "+10.00\u00b0C" }));
-        QCOMPARE(Entry(e, "Mean Kinetic Temperature:").values, QStringList({ "+12.34\u00b0C" }));
+        QCOMPARE(Entry(e, "Mean Kinetic Temperature:").values, QStringList({ "+10.07\u00b0C" }));
         QCOMPARE(Entry(e, "Active Bookmarks:").values, QStringList({ "2" }));
         QCOMPARE(Entry(e, "Started by:").values, QStringList({ "Manual" }));   // bits 5 and 6
         QCOMPARE(Entry(e, "Stopped by:").values, QStringList({ "Low batt." })); // bits 0 and 1
@@ -430,9 +435,12 @@ private slots:
         QCOMPARE(Entry(e, "Downloaded at:").values, QStringList({ "07/03/24 08:30:15" }));
         QVERIFY(Entry(e, "Maximum Temperature:").values2.isEmpty());
 
-        // In °F the statistics follow the display unit.
+        // In °F the lists hold °F, and the statistics are theirs.
         l.settings.modeCelsius = false;
-        QCOMPARE(Entry(Summary(l, l.All()), "Maximum Temperature:").values, QStringList({ "+70.47\u00b0F" }));
+        for (double& v : l.records[0].m_values[0])
+            v = v * 9 / 5 + 32;
+        QCOMPARE(Entry(Summary(l, l.All()), "Maximum Temperature:").values, QStringList({ "+77.18\u00b0F" }));
+        QCOMPARE(Entry(Summary(l, l.All()), "Mean Kinetic Temperature:").values, QStringList({ "+50.12\u00b0F" }));
     }
 
     void summaryCauses_data()
@@ -506,7 +514,12 @@ private slots:
         b.SetValueCount(quint16(recNb));
         FirstChannel(b).SetNbOut(1, qint16(outH));
         FirstChannel(b).SetNbOut(2, qint16(outL));
-        const int i = l.Add(b, { { 20.0 } });
+        // A reading at every sample time: the time within limits counts the readings.
+        const int samples = humidity ? recNb / 2 : recNb;
+        QList<QList<double>> channels { Ramp(samples) };
+        if (humidity || model == int(Model::Tuvo))
+            channels.append(Ramp(samples, 50.0));
+        const int i = l.Add(b, channels);
         QCOMPARE(l.records[i].m_channelCount, quint32(model == int(Model::P1LcdRi) && humidity ? 2 : 1));
         const QList<SectionEntry> e = Summary(l, l.All());
         QCOMPARE(Entry(e, "Trip Duration:").values.value(0), trip);
@@ -545,7 +558,8 @@ private slots:
         h.SetOdometer(1500);
         l.Add(b, { { 20.0 }, { 20.0 } });
         const QList<SectionEntry> e = Summary(l, l.All());
-        QCOMPARE(Entry(e, "Sensor Serial:").values, QStringList({ "DEADBEEF00001A2B" }));
+        // The high word first, as the logger's own report and the summary PDF print it.
+        QCOMPARE(Entry(e, "Sensor Serial:").values, QStringList({ "00001A2BDEADBEEF" }));
         QCOMPARE(Entry(e, "Calibration Date:").values, QStringList({ "05/11/2024" }));
         QCOMPARE(Entry(e, "Calibration Due:").values, QStringList({ "05/11/2025" }));
         QCOMPARE(Entry(e, "Odometer:").values, QStringList({ "01d 01:00:00" }));
@@ -595,25 +609,21 @@ private slots:
     void summarySecondValues()
     {
         OpenLoggers l;
-        CDataFileBuilder ht(Model::P1Ri, "p1RiHT");
-        ht.P1Ri().IntHum().SetMinValue(1850);
-        ht.P1Ri().IntHum().SetMktValue(2000);
-        l.Add(ht.SetSerial("HT"), { { 150.0 }, { 20.0 } });
-        CDataFileBuilder hum(Model::P1Ri, "p1RiH");
-        hum.P1Ri().IntHum().SetMinValue(4520);
-        l.Add(hum.SetSerial("H"), { { 20.0 }, { 45.2 } });
+        // The second channels' readings: ambient temperature, humidity, light.
+        l.Add(CDataFileBuilder(Model::P1Ri, "p1RiHT").SetSerial("HT"), { { 150.0, 151.0 }, { 18.5, 21.5 } });
+        l.Add(CDataFileBuilder(Model::P1Ri, "p1RiH").SetSerial("H"), { { 20.0 }, { 45.2 } });
         l.Add(CDataFileBuilder(Model::P1Ri).SetSerial("T"), { { 20.0 } });
         CDataFileBuilder light(Model::P1LcdRi);
         light.P1LcdRi().SetStatus((light.P1LcdRi().Status() & 0x00FFFFFFu) | P1LcdRiConfigBlock::kStatusIntLight);
-        light.P1LcdRi().IntLight().SetMinValue(250);
-        l.Add(light.SetSerial("L"), { { 20.0 }, { 2.5 } });
+        l.Add(light.SetSerial("L"), { { 20.0, 21.0 }, { 250.0, 300.0 } });
         l.AddP2();
 
         const QList<SectionEntry> e = Summary(l, l.All());
         QCOMPARE(Entry(e, "Minimum Temperature:").values2,
                  QStringList({ "+18.50\u00b0C", "+45.20%", "", "  250Lux", "" }));
-        // The ambient sensor's MKT, as the first logger has one.
-        QCOMPARE(Entry(e, "Mean Kinetic Temperature:").values2, QStringList({ "+20.00\u00b0C", "", "", "", "" }));
+        // The ambient sensor's MKT, as the first logger has one: -10000.84 / ln(mean of
+        // exp(-10000.84 / T)) - 273.15 of 18.50 and 21.50 (the default activation energy).
+        QCOMPARE(Entry(e, "Mean Kinetic Temperature:").values2, QStringList({ "+20.12\u00b0C", "", "", "", "" }));
         QVERIFY(Entry(e, "Mean Kinetic Temperature:").values2.size() == 5);
         QVERIFY(Entry(e, "Active Bookmarks:").values2.isEmpty());
         QCOMPARE(Entry(e, "Status:").values.size(), 5);
@@ -632,9 +642,9 @@ private slots:
         const QList<SectionEntry> entries = report.SummaryEntries();
         const ReportSheet sheet = report.SummarySheet(entries, 3);
         QCOMPARE(CellAt(sheet, 3, 0)->columnSpan, qMin(2 * 2 + 4, report.ColumnCount()));
-        // Statistics rows: a value and a second value per logger.
-        QCOMPARE(CellAt(sheet, 4, 3)->text, QStringLiteral("+0.00\u00b0C"));
-        QCOMPARE(CellAt(sheet, 4, 4)->text, QStringLiteral("+0.00%"));
+        // Statistics rows: a value and a second value per logger, of its readings.
+        QCOMPARE(CellAt(sheet, 4, 3)->text, QStringLiteral("+20.00\u00b0C"));
+        QCOMPARE(CellAt(sheet, 4, 4)->text, QStringLiteral("+50.00%"));
         QCOMPARE(CellAt(sheet, 4, 3)->columnSpan, 1);
         // From the bookmarks on, each value spans its logger's two columns.
         const int status = 3 + 1 + 7;
@@ -691,6 +701,8 @@ private slots:
         QCOMPARE(Entry(summary, "Mean Kinetic Temperature:").values, QStringList { "+" + f.mkt + unit });
         QCOMPARE(Entry(summary, "Active Bookmarks:").values, QStringList { "1" });
         QCOMPARE(Entry(summary, "Trip Duration:").values, QStringList { HandFile::TripDuration() });
+        // The same first-to-last rule in the specification section: ten samples last nine minutes.
+        QCOMPARE(Entry(table.ConfigEntries(), "Recording Duration:").values, QStringList { "000d 00h09m00s" });
         QCOMPARE(Entry(table.ConfigEntries(), "Battery:").values, QStringList { HandFile::Battery() });
 
         QList<DataSeries> series = table.Series();
@@ -742,21 +754,21 @@ private slots:
                  QStringList({ "59.00\u00b0F" }));
     }
 
-    void statisticsSeveralLoggersFromTheirHeaders()
+    // Several loggers: each row its own logger's figures of the samples in view, as one logger's
+    // (no longer the headers' figures of the whole recording beside a zoomed graph).
+    void statisticsSeveralLoggersFromTheirReadings()
     {
         OpenLoggers l;
-        for (const auto& [serial, max, min] : { std::tuple { "A", 2345, -510 }, std::tuple { "B", 2345, -100 },
-                                                std::tuple { "C", 1000, -510 } }) {
-            CDataFileBuilder b(Model::P1Lcd);
-            b.P1Lcd().Channel().SetMaxValue(qint16(max));
-            b.P1Lcd().Channel().SetMinValue(qint16(min));
-            l.Add(b.SetSerial(serial), { { 20.0 } });
+        for (const auto& [serial, max, min] : { std::tuple { "A", 23.45, -5.1 }, std::tuple { "B", 23.45, -1.0 },
+                                                std::tuple { "C", 10.0, -5.1 } }) {
+            const int i = l.Add(CDataFileBuilder(Model::P1Lcd).SetSerial(serial), { { max, min } });
+            l.records[i].m_extremeIndex[0] = { 0, 1 };
+            l.records[i].m_stats[0].average = (max + min) / 2;
         }
-        // Index -1: no samples of the records are needed when the headers speak.
         const ReportTable::StatisticsSheet sheet = ReportTable(l.settings, l.records, l.All()).Statistics();
         QVERIFY(sheet.rebuilt);
-        QCOMPARE(sheet.entries.at(0).values, QStringList({ "+23.45\u00b0C", "+23.45\u00b0C", "+10.00\u00b0C" }));
-        QCOMPARE(CellAt(sheet, 0, 1)->text, QStringLiteral("+23.45"));
+        QCOMPARE(sheet.entries.at(0).values, QStringList({ "23.45\u00b0C", "23.45\u00b0C", "10.00\u00b0C" }));
+        QCOMPARE(CellAt(sheet, 0, 1)->text, QStringLiteral("23.45"));
         QCOMPARE(CellAt(sheet, 0, 2)->text, QStringLiteral("-5.10"));
         // Equal extremes: the earlier row keeps the colour.
         QCOMPARE(sheet.first.highestRow, 0);
@@ -769,23 +781,24 @@ private slots:
     void statisticsSecondChannel()
     {
         OpenLoggers l;
-        CDataFileBuilder hum(Model::P1Ri, "p1RiH");
-        hum.P1Ri().IntHum().SetMaxValue(8000);
-        hum.P1Ri().IntHum().SetMinValue(3000);
-        l.Add(hum.SetSerial("H"), { { 20.0 }, { 50.0 } });
+        const int h = l.Add(CDataFileBuilder(Model::P1Ri, "p1RiH").SetSerial("H"), { { 20.0, 21.0 }, { 30.0, 80.0 } });
         l.Add(CDataFileBuilder(Model::P1Ri).SetSerial("T"), { { 20.0 } });
-        CDataFileBuilder ht(Model::P1Ri, "p1RiHT");
-        ht.P1Ri().IntHum().SetMaxValue(4000);
-        ht.P1Ri().IntHum().SetMinValue(1500);
-        l.Add(ht.SetSerial("HT"), { { 150.0 }, { 20.0 } });
+        const int t = l.Add(CDataFileBuilder(Model::P1Ri, "p1RiHT").SetSerial("HT"), { { 150.0, 151.0 }, { 40.0, 15.0 } });
+        for (int i : { h, 1, t })
+            l.records[i].m_extremeIndex[0] = { 0, 0 };
+        l.records[h].m_extremeIndex[1] = { 1, 0 };
+        l.records[h].m_stats[1].average = 55.0;
+        l.records[t].m_extremeIndex[1] = { 0, 1 };
+        l.records[t].m_stats[1].average = 27.5;
 
         const ReportTable::StatisticsSheet sheet = ReportTable(l.settings, l.records, l.All()).Statistics();
-        QCOMPARE(sheet.entries.at(0).values2, QStringList({ "+80.00%", "", "+40.00\u00b0C" }));
+        QCOMPARE(sheet.entries.at(0).values2, QStringList({ "80.00%", "", "40.00\u00b0C" }));
+        QCOMPARE(sheet.entries.at(2).values2, QStringList({ "55.00%", "", "27.50\u00b0C" }));
         QCOMPARE(sheet.entries.at(3).values2, QStringList({ "", "", "" }));
         // Texts sit in their logger's row: the logger without a second channel leaves a gap.
-        QCOMPARE(CellAt(sheet, 0, 5)->text, QStringLiteral("+80.00"));
+        QCOMPARE(CellAt(sheet, 0, 5)->text, QStringLiteral("80.00"));
         QVERIFY(!CellAt(sheet, 1, 5));
-        QCOMPARE(CellAt(sheet, 2, 5)->text, QStringLiteral("+40.00"));
+        QCOMPARE(CellAt(sheet, 2, 5)->text, QStringLiteral("40.00"));
         QCOMPARE(CellAt(sheet, 0, 5)->foreground, QColor(Qt::red));
         QCOMPARE(CellAt(sheet, 2, 6)->foreground, QColor(Qt::blue));
         // The last logger measures a second temperature.
@@ -806,6 +819,8 @@ private slots:
         light.P1LcdRi().SetStatus((light.P1LcdRi().Status() & 0x00FFFFFFu) | P1LcdRiConfigBlock::kStatusIntLight);
         const int k = l.Add(light.SetSerial("L"), { { 20.0, 21.0 }, { 3.0, 9.0 } });
         l.records[k].m_extremeIndex[0] = { 1, 0 };
+        l.records[k].m_extremeIndex[1] = { 1, 0 };
+        l.records[k].m_stats[1].average = 6.0;
 
         const ReportTable::StatisticsSheet sheet = ReportTable(l.settings, l.records, l.All()).Statistics();
         QVERIFY(sheet.rebuilt);
@@ -816,14 +831,18 @@ private slots:
         QCOMPARE(CellAt(sheet, 1, 7)->text, QStringLiteral("6.00"));
     }
 
-    void statisticsStopsWithoutSamplesInView()
+    // A logger without a reading in view (a zoom between two samples, a record without samples)
+    // has a row of its own with empty cells: never the figures shown before.
+    void statisticsWithoutSamplesInViewShowsAnEmptyRow()
     {
         OpenLoggers l;
-        const int i = l.Add(CDataFileBuilder(Model::P1Lcd), { { 20.0 } });
+        const int i = l.Add(CDataFileBuilder(Model::P1Lcd).SetSerial("S"), { { 20.0 } });
         l.records[i].m_extremeIndex[0] = { -1, -1 };
         const ReportTable::StatisticsSheet sheet = ReportTable(l.settings, l.records, l.All()).Statistics();
-        QVERIFY(!sheet.rebuilt);
-        QVERIFY(sheet.entries.isEmpty());
+        QVERIFY(sheet.rebuilt);
+        QCOMPARE(sheet.serials, QStringList({ "S" }));
+        QCOMPARE(sheet.entries.at(0).values, QStringList({ "" }));
+        QVERIFY(sheet.cells.isEmpty());
     }
 
     void statisticsOtherModelFirst()

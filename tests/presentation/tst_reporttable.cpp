@@ -433,8 +433,9 @@ private slots:
         const Listed listed = List(l, l.All());
         QCOMPARE(listed.rows.size(), 2);
         QCOMPARE(listed.rows.at(0).texts0, QStringList({ ReportTable::Placeholder(), "20.00" }));
+        // Two samples a minute apart: one minute from the first to the last.
         QCOMPARE(Find(report.ConfigEntries(), "Recording Duration:")->values,
-                 QStringList({ "", "000d 00h02m00s" }));
+                 QStringList({ "", "000d 00h01m00s" }));
 
         // Alone, it lists nothing.
         const Listed alone = List(l, { 0 });
@@ -573,14 +574,15 @@ private slots:
             { "Firmware Version:", { "4.03", "5.10A" } },
             { "Trip Number:", { "3", "0" } },
             { "Trips Remaining:", { "7", "Multiple" } },
-            { "Temp. Unit:", { "Celsius", "Fahrenheit" } },
+            // The second logger shows Fahrenheit itself; the table's values are in Celsius.
+            { "Temp. Unit:", { "Celsius", "Fahrenheit (logger's setting)" } },
             { "Temp. Range:", { "-40 to +85\u00b0C", "-40 to +80\u00b0C" } },
             { "Battery:", { "2.70V - 50%", "3.00V - 100%" } },
             { "Total Records:", { "100", "6" } },
             { "Start Delay:", { "01:30:00", "0 sec" } },
             { "Start Time:", { "Parameter not set", "05/03/24 10:00" } },
             { "Stop Time:", { "07/03/24 10:00", "Parameter not set" } },
-            { "Recording Duration:", { "000d 01h40m00s", "000d 00h02m00s" } },
+            { "Recording Duration:", { "000d 01h39m00s", "000d 00h02m00s" } },
         };
         for (const auto& row : expected) {
             const SectionEntry* entry = Find(entries, row.first);
@@ -618,12 +620,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("values");
         QTest::addColumn<QString>("text");
-        QTest::newRow("p1Lcd") << 17 << "p1Lcd" << 100 << "000d 01h40m00s";
+        // From the first to the last sample, as the trip duration: 100 samples last 99 intervals.
+        QTest::newRow("p1Lcd") << 17 << "p1Lcd" << 100 << "000d 01h39m00s";
         QTest::newRow("p1LcdRi humidity") << 18 << "p1LcdRiH" << 200 << "000d 01h39m00s";
         QTest::newRow("shorter than one record") << 18 << "p1LcdRiH" << 1 << "000d 00h00m00s";
         QTest::newRow("p1Ri humidity") << 16 << "p1RiH" << 200 << "000d 01h39m00s";
         QTest::newRow("p1Ri, both sensors") << 16 << "p1HT" << 200 << "000d 01h39m00s";
-        QTest::newRow("a year") << 17 << "p1Lcd" << 8784 << "366d 00h00m00s";
+        QTest::newRow("a year") << 17 << "p1Lcd" << 8784 << "365d 23h00m00s";
     }
     void recordingDuration()
     {

@@ -170,6 +170,8 @@ private slots:
     void auditEscapes_data();
     void auditEscapes();
     void auditUnwritable();
+    void auditWriteFailuresSayWhy_data();
+    void auditWriteFailuresSayWhy();
     void auditChain_data();
     void auditChain();
     void auditChainConfiguredKey();
@@ -694,6 +696,52 @@ void TestUserAdmin::auditUnwritable()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be written")));
     QVERIFY(!m_ua->AddAuditTrail(QStringLiteral("Login")));
     QVERIFY(!QFileInfo::exists(m_ua->AuditChainPath(Start.date())));
+}
+
+// A write that fails: the day file or its chain on a full disk (/dev/full answers every write
+// so), or the folder gone as a share that went away. The reason names the cause, nothing of
+// the failed entry stays, and the entry written before is intact.
+void TestUserAdmin::auditWriteFailuresSayWhy_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("day file on a full disk") << "day" << "No space left on device";
+    QTest::newRow("chain on a full disk") << "chain" << "No space left on device";
+    QTest::newRow("folder gone") << "folder" << "cannot be found";
+}
+
+void TestUserAdmin::auditWriteFailuresSayWhy()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
+    const QDate day = Start.date();
+    QVERIFY(m_ua->AddAuditTrail(QStringLiteral("Login")));
+    const QByteArray dayBefore = ReadFile(m_ua->AuditFilePath(day));
+    const QByteArray chainBefore = ReadFile(m_ua->AuditChainPath(day));
+    const QString full = QStringLiteral("/dev/full");
+    if (failure == QLatin1String("day")) {
+        QVERIFY(QFile::remove(m_ua->AuditFilePath(day)));
+        QVERIFY(QFile::link(full, m_ua->AuditFilePath(day)));
+    } else if (failure == QLatin1String("chain")) {
+        QVERIFY(QFile::remove(m_ua->AuditChainPath(day)));
+        QVERIFY(QFile::link(full, m_ua->AuditChainPath(day)));
+    } else {
+        QVERIFY(QDir(m_dir).removeRecursively());
+    }
+    // The folder's lock says why it cannot be had, then the entry that was lost.
+    if (failure == QLatin1String("folder"))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The folder .* ") + reason));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be written.*") + reason));
+    QString why;
+    QVERIFY(!m_ua->AddAuditTrail(QStringLiteral("Download: 1M00042"), &why));
+    QVERIFY2(why.contains(reason), qPrintable(why));
+    QVERIFY(!why.contains(QStringLiteral("locked")));
+    if (failure == QLatin1String("chain"))
+        QCOMPARE(ReadFile(m_ua->AuditFilePath(day)), dayBefore);
+    if (failure == QLatin1String("day")) {
+        // The entry before is what the chain still holds.
+        QCOMPARE(ReadFile(m_ua->AuditChainPath(day)), chainBefore);
+    }
 }
 
 void TestUserAdmin::auditChain_data()

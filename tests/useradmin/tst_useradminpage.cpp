@@ -20,6 +20,19 @@ const QString UserPassword = QStringLiteral("User-pass1");
 
 // The page as an administrator sees it after logging in: "admin", "anna" (viewer, number 4),
 // "bob" (viewer and configure, number 5) and the removed "carl" (number 9).
+// The users of a store, every field the page edits, as one text to compare.
+QString Describe(const CUserStore& store)
+{
+    QStringList lines;
+    for (const QList<UserEntry>* list : { &store.m_users, &store.m_removedUsers })
+        for (const UserEntry& e : *list)
+            lines << QStringList({ e.userName, e.firstName, e.lastName, e.password, e.previousPassword, e.employeeNumber,
+                                   e.expiry.toString(Qt::ISODate), e.passwordRenewal.toString(Qt::ISODate),
+                                   QString::number(e.flags, 16) })
+                         .join(QLatin1Char('|'));
+    return lines.join(QLatin1Char('\n'));
+}
+
 struct Page
 {
     explicit Page(const QString& loginName = QStringLiteral("admin"))
@@ -431,6 +444,100 @@ private slots:
         QVERIFY(page.ui->m_plainTextEditUserAdminAudit->toPlainText().contains(QLatin1String("Message: line one")));
     }
 
+    // Every change of the page waits for its entry in the audit trail: with the day's file on a
+    // full disk (it answers as /dev/full does), the change is refused with the reason, the
+    // users, in memory and in the file, stay as they were, the page shows them so again, and a
+    // message stays in its field to be added later.
+    void changesRefusedUnaudited_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("audit");
+        QTest::newRow("new user") << "new" << "Add new user";
+        QTest::newRow("remove user") << "remove" << "Remove user: anna";
+        QTest::newRow("first name") << "first name" << "User: anna Change first name: Anna-->Ada";
+        QTest::newRow("access level") << "access" << "User: anna Change download access level: Enable";
+        QTest::newRow("active") << "active" << "User: anna Change active: No";
+        QTest::newRow("password duration") << "duration" << "User: anna Change password duration: 0 days";
+        QTest::newRow("expiration date") << "expiry" << "User: anna Change expiration date: 09:00 10/03/2027-->08:30 01/06/2027";
+        QTest::newRow("employee number") << "number" << "Change employee number: 4 --> 12";
+        QTest::newRow("password") << "password" << "User: anna Change password: **** --> ****";
+        QTest::newRow("time out") << "time out" << "Change time out: 5 min";
+        QTest::newRow("message") << "message" << "Message: hello";
+    }
+
+    void changesRefusedUnaudited()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, audit);
+        Page page;
+        page.Select(1);
+        Ui_MainWindow* ui = page.ui;
+        const QString users = Describe(*page.users);
+        const QString stored = Describe(*page.Stored());
+        const QStringList rows = page.Rows();
+        const QString day = page.users->AuditFilePath(Start.date());
+        const QByteArray trail = TestEnv::ReadFile(day);
+        QVERIFY(QFile::remove(day));
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), day));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No space left on device")));
+
+        if (change == QLatin1String("new")) {
+            ui->m_pushButtonUserAdminNew->click();
+        } else if (change == QLatin1String("remove")) {
+            ui->m_pushButtonUserAdminRemove->click();
+        } else if (change == QLatin1String("first name")) {
+            ui->m_lineEditUserAdminFirstName->setText(QStringLiteral("Ada"));
+            emit ui->m_lineEditUserAdminFirstName->editingFinished();
+            QCOMPARE(ui->m_lineEditUserAdminFirstName->text(), QStringLiteral("Anna"));
+        } else if (change == QLatin1String("access")) {
+            ui->m_checkBoxUserAdminAccessDownload->click();
+            QCOMPARE(page.Checked(), QStringList({ "Viewer" }));
+        } else if (change == QLatin1String("active")) {
+            ui->m_radioButtonUserAdminActiveNo->click();
+            QVERIFY(ui->m_radioButtonUserAdminActiveYes->isChecked());
+        } else if (change == QLatin1String("duration")) {
+            const int before = ui->m_spinBoxUserAdminPassDuration->value();
+            ui->m_spinBoxUserAdminPassDuration->setValue(0);
+            QCOMPARE(ui->m_spinBoxUserAdminPassDuration->value(), before);
+        } else if (change == QLatin1String("expiry")) {
+            ui->m_dateTimeEditUserAdminPassExp->setDateTime(QDateTime(QDate(2027, 6, 1), QTime(8, 30)));
+            QCOMPARE(ui->m_dateTimeEditUserAdminPassExp->dateTime(), page.users->m_users[1].expiry);
+        } else if (change == QLatin1String("number")) {
+            ui->m_comboBoxUserAdminEmployeeNb->setCurrentIndex(12);
+            QCOMPARE(ui->m_comboBoxUserAdminEmployeeNb->currentIndex(), 4);
+        } else if (change == QLatin1String("password")) {
+            for (QLineEdit* edit : { ui->m_lineEditUserAdminPassword, ui->m_lineEditUserAdminPassword2 }) {
+                edit->setText(QStringLiteral("Fresh-pass7"));
+                emit edit->editingFinished();
+            }
+            QVERIFY(ui->m_lineEditUserAdminPassword->text().isEmpty());
+        } else if (change == QLatin1String("time out")) {
+            ui->m_lineEditUserAdminTimeOut->setText(QStringLiteral("5"));
+            emit ui->m_lineEditUserAdminTimeOut->editingFinished();
+            QCOMPARE(page.users->m_logoutMinutes, 3);
+            QCOMPARE(ui->m_lineEditUserAdminTimeOut->text(), QStringLiteral("3"));
+        } else {
+            ui->m_plainTextEditUserAdminMessage->insertPlainText(QStringLiteral("hello"));
+            ui->m_pushButtonUserAdminAddAuditMessage->click();
+            QCOMPARE(ui->m_plainTextEditUserAdminMessage->toPlainText(), QStringLiteral("hello"));
+        }
+
+        QCOMPARE(page.desk.dialogs.messages.size(), 1);
+        const QString text = page.desk.dialogs.MessageTexts().first();
+        QCOMPARE(text.section(QStringLiteral("\n\n"), 0, 0),
+                 QStringLiteral("The audit trail could not be written, so this was not done:\n") + audit);
+        QVERIFY2(text.endsWith(QStringLiteral("No space left on device.")), qPrintable(text));
+        QCOMPARE(Describe(*page.users), users);
+        QCOMPARE(page.Rows(), rows);
+        QVERIFY(QFile::remove(day));
+        TestEnv::WriteFile(day, trail);
+        QCOMPARE(Describe(*page.Stored()), stored);
+        QVERIFY(page.NewAudit().isEmpty());
+        AppSettings settings;
+        CFile().LoadSettings(settings);
+        QCOMPARE(settings.UserAdminLogoutTime, 3);
+    }
+
     void noAdministrator()
     {
         Page page(QStringLiteral("bob"));
@@ -549,7 +656,8 @@ private slots:
                                        << QStringList({ "User administration switched off" }) << QStringList();
         QTest::newRow("administrator, trail cannot be written")
             << "admin" << false << false << QStringList()
-            << QStringList({ "The audit trail could not be written, so the change was not made." });
+            << QStringList({ "The audit trail could not be written, so this was not done:\nUser administration switched off\n\n"
+                             "The file %1 cannot be written: Is a directory." });
         QTest::newRow("viewer") << "anna" << true << false
                                 << QStringList({ "Refused, no right: User administration switched off" })
                                 << QStringList({ "Only an administrator may do this." });
@@ -569,6 +677,7 @@ private slots:
             QFile::remove(page.users->AuditChainPath(today));
             QVERIFY(QDir().mkpath(page.users->AuditFilePath(today)));
             page.startAudit = 0;
+            messages[0] = messages[0].arg(page.users->AuditFilePath(today));
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be written")));
         }
         AppSettings& settings = page.window->App()->m_settings;

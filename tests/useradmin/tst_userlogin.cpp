@@ -1,7 +1,9 @@
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/widgets/cmainapp.h"
 #include "loggers/models/cp1lcd.h"
+#include "platform/cdriveprovider.h"
 #include "tests/fixtures/datafilebuilder.h"
+#include "tests/fixtures/simloggerdrive.h"
 #include "tests/fixtures/userlogindesk.h"
 #include "useradmin/usersfile.h"
 #include "useradmin/widgets/cuseradmin.h"
@@ -424,6 +426,49 @@ private slots:
         QCOMPARE(desk.dialogs.dialogs.count("CUserAdminPass"), 2);
         QCOMPARE(AuditTexts(), QStringList({ "Login", automatic ? "Auto Logout" : "Logout" }));
         QVERIFY(!window.isVisible());
+    }
+
+    // A login, a download and a logout that the audit trail cannot take (its chain cannot be
+    // written where a folder stands) go on, and each is announced with the reason.
+    void unauditedActionsAreAnnounced()
+    {
+        Prepare(true, 3);
+        WriteUsers({ User("bob", BobPassword, UserEntry::Viewer | UserEntry::Download, "1") });
+        CDriveProvider::SetSystemDrivesEnabled(false);
+        CDriveProvider::ClearSimulatedDrives();
+        CUserStore probe;
+        probe.OpenFolder(CUserStore::LocalFolder(), false);
+        // Writing the users file already recorded it; the day starts again without it.
+        QFile::remove(probe.AuditFilePath(Start.date()));
+        QFile::remove(probe.AuditChainPath(Start.date()));
+        QVERIFY(QDir().mkpath(probe.AuditChainPath(Start.date())));
+        Desk desk;
+        desk.Login("bob", BobPassword);
+        MainWindow window;
+        CUserAdmin* users = window.App()->m_userAdmin;
+        QCOMPARE(users->m_currentUser, 0);
+        const auto announced = [&desk](const QString& text) {
+            const QString message = desk.dialogs.MessageTexts().value(desk.dialogs.messages.size() - 1);
+            return message.startsWith(QStringLiteral("The audit trail could not be written, so this is not recorded in it:\n")
+                                      + text + QStringLiteral("\n\nThe file "))
+                && message.contains(QStringLiteral(".chain cannot be written: "));
+        };
+        QVERIFY2(announced(QStringLiteral("Login")), qPrintable(desk.dialogs.MessageTexts().join(QLatin1Char('|'))));
+
+        CDataFileBuilder builder(CDataFileBuilder::Model::P1Lcd, QStringLiteral("p1Lcd"));
+        builder.SetSerial(QStringLiteral("SN-7"));
+        CSimLoggerDrive drive(QStringLiteral("p1Lcd"));
+        drive.SetDataFile(builder.Build());
+        window.App()->Timer1Sec();
+        QCOMPARE(window.App()->m_loggers.size(), 1);
+        QTRY_VERIFY2(announced(QStringLiteral("Download: SN-7")), qPrintable(desk.dialogs.MessageTexts().join(QLatin1Char('|'))));
+
+        desk.Close();
+        window.Form()->m_actionUserAdminLogout->trigger();
+        QVERIFY(announced(QStringLiteral("Logout")));
+        QVERIFY(users->m_logoutRequested);
+        QCOMPARE(desk.dialogs.messages.size(), 3);
+        QVERIFY(probe.ReadAuditTrail(Start.date()).isEmpty());
     }
 
     void logoutWaitsForBusyLogger()
