@@ -8,12 +8,15 @@ namespace {
 template <typename T>
 void Open(const QByteArray& input, const AppSettings& settings, bool whole)
 {
-    // The window opens a file only with the model its header names.
-    if (input.size() < 2 || quint8(input.at(1)) != T::kModelCode)
-        return;
+    // The window opens a file only as the model that all it carries names; that model then
+    // takes it, and no other model does.
+    const bool taken = SavedFile::Identify(input).modelCode == T::kModelCode;
     T model(nullptr);
     model.SetSettings(&settings);
-    if (!model.LoadPmdFile(input, whole))
+    const bool loaded = model.LoadPmdFile(input, whole);
+    if (loaded != taken)
+        Fuzz::Fail(taken ? "a file of a model that its model refuses" : "a file taken by a model it is not of");
+    if (!loaded)
         return;
     LoggerEntry entry;
     Fuzz::Decode(model, entry, whole);

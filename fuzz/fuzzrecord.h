@@ -7,6 +7,7 @@
 #include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
 #include "fuzz/fuzztarget.h"
+#include "loggers/files/savedfilecheck.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"
@@ -166,8 +167,14 @@ void CheckCopy(const QByteArray& copy, const LoggerEntry& original, const AppSet
 {
     T back(nullptr);
     back.SetSettings(&settings);
-    if (!back.LoadPmdFile(copy, true))
+    if (!back.LoadPmdFile(copy, true)) {
+        // What the logger's header says against itself (a device name of another model, readings
+        // without a time axis) is refused when the copy is opened, as it would be when opened.
+        const SavedFile::Refusal why = SavedFile::Identify(copy).refusal;
+        if (why == SavedFile::Refusal::OtherModelsName || why == SavedFile::Refusal::NoTimeAxis)
+            return;
         Fail("a saved copy that does not load");
+    }
     QByteArray saved = copy.left(int(sizeof(back.Pemto.raw)));
     saved.append(int(sizeof(back.Pemto.raw)) - saved.size(), '\0');
     LoggerEntry entry;

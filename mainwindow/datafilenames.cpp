@@ -80,6 +80,11 @@ QString CDataFileNames::TripName(const QString& serial, quint16 trip, bool withT
     return serial + TripText(trip) + (withTime ? TimeStamp(now) : QString());
 }
 
+QString CDataFileNames::SavedTripText(int trip)
+{
+    return trip < 0 ? QString() : QStringLiteral("_trip%1").arg(trip + 1);
+}
+
 QString CDataFileNames::TimedName(const QString& serial, const QDateTime& now)
 {
     return serial + TimeStamp(now);

@@ -40,6 +40,10 @@ public:
     // Base names: serial + trip (+ the time stamp when withTime), for Save and the automatic
     // saving; serial + time stamp for the TXT and CSV saves and the Save As proposal.
     static QString TripName(const QString& serial, quint16 trip, bool withTime, const QDateTime& now);
+    // What a copy holding one trip of a recording (trip index, from 0) adds before its
+    // extension, so that it never takes the name of the whole recording's copy: "_trip" and the
+    // trip's number as the logger tree shows it (index 1 gives "_trip2"); empty for -1.
+    static QString SavedTripText(int trip);
     static QString TimedName(const QString& serial, const QDateTime& now);
 
     // Beside a data file: its path cut before the last "." of the file name (whole when the

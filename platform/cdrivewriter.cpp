@@ -1,8 +1,10 @@
 #include "platform/cdrivewriter.h"
 
+#include "platform/cdriveprovider.h"
 #include "platform/cprivatefolder.h"
 #include "platform/cuncachedfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -77,6 +79,22 @@ std::unique_ptr<QTemporaryFile> Stage(const QByteArray& data, QString* error)
     return stage;
 }
 
+// Whether a new file at path lies on a drive mounted now: its folder, or the folder above it
+// (the box loggers keep their command file in a folder of the drive), is the root of a listed
+// drive. The root of the file system holds no logger.
+bool OnMountedDrive(const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    const QStringList candidates { QDir::cleanPath(folder), QDir::cleanPath(folder + QStringLiteral("/..")) };
+    const QList<DriveInfo> drives = CDriveProvider::Drives();
+    for (const DriveInfo& drive : drives) {
+        const QString root = QDir::cleanPath(drive.rootPath);
+        if (root != QLatin1String("/") && candidates.contains(root))
+            return true;
+    }
+    return false;
+}
+
 // Stages data, lets the observers see the write, copies it onto the target and, with verify,
 // reads back the bytes written.
 bool StagedWrite(const QString& path, const QByteArray& data, int flags, bool verify,
@@ -84,9 +102,15 @@ bool StagedWrite(const QString& path, const QByteArray& data, int flags, bool ve
 {
     // A file that is there when the write begins is a logger's file: should it be missing when
     // it is opened, the drive went away (its mount point may stay behind as an empty folder),
-    // and nothing may be created in its place.
-    if (QFileInfo::exists(path))
+    // and nothing may be created in its place. A file that is not there yet is made only on a
+    // drive that is mounted: where a drive was, only its empty mount point is left.
+    if (QFileInfo::exists(path)) {
         flags &= ~O_CREAT;
+    } else if (!OnMountedDrive(path)) {
+        if (error)
+            *error = QStringLiteral("Cannot create %1: no drive is mounted there").arg(path);
+        return false;
+    }
     const auto stage = Stage(data, error);
     if (!stage)
         return false;

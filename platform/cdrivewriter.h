@@ -9,7 +9,9 @@
 // A logger's firmware expects its files in place, so the drive file is overwritten rather than
 // replaced by a rename; Verify reads it back past the cache. A file that exists when a write
 // begins is never created anew: if it is gone when it is opened, the drive went away and the
-// write fails, leaving nothing behind in the folder the drive was mounted on.
+// write fails, leaving nothing behind in the folder the drive was mounted on. A file that is
+// missing when a write begins (the first command file) is made only on a drive listed as
+// mounted (CDriveProvider): its folder, or the folder above it, is that drive's root.
 class CDriveWriter
 {
 public:

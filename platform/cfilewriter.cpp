@@ -152,6 +152,25 @@ struct PrivateStage
             + QStringLiteral(".ini");
     }
     ~PrivateStage() { QFile::remove(path); }
+
+    // Writes the stage whole and checks its size; a private working file needs no sync.
+    bool Write(const QByteArray& data, QString* reason) const
+    {
+        const int fd = ::open(Native(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            *reason = CFileWriter::ErrorText(errno);
+            return false;
+        }
+        int err = 0;
+        struct stat st {};
+        if (!WriteAll(fd, data.constData(), data.size(), -1, &err) || ::fstat(fd, &st) != 0)
+            *reason = CFileWriter::ErrorText(err ? err : errno);
+        else if (st.st_size != data.size())
+            *reason = NotWholeText(st.st_size, data.size());
+        if (::close(fd) != 0 && reason->isEmpty())
+            *reason = CFileWriter::ErrorText(errno);
+        return reason->isEmpty();
+    }
 };
 
 // A value as the settings class keeps it and as it reads it back from the file: of one kind
@@ -332,6 +351,11 @@ bool CFileWriter::Append(const QString& path, const QByteArray& data, QString* e
         ::close(fd);
         return fail(err);
     }
+    // A file marked read-only is the user's, as for Replace.
+    if (!(st.st_mode & S_IWUSR)) {
+        ::close(fd);
+        return fail(EACCES);
+    }
     const qint64 before = st.st_size;
     int err = 0;
     QString reason;
@@ -391,7 +415,7 @@ bool CFileWriter::WriteSettings(const QString& path, const QByteArray& base,
     // The settings class works on a private stage that starts as the file stands.
     const PrivateStage work;
     QString reason;
-    if (!Replace(work.path, base, &reason))
+    if (!work.Write(base, &reason))
         return fail(reason);
     QMap<QString, QVariant> written;
     {
@@ -413,7 +437,7 @@ bool CFileWriter::WriteSettings(const QString& path, const QByteArray& base,
     // Read back under a name the settings class has not seen, so it parses the bytes rather
     // than answer from what it remembers of the stage.
     const PrivateStage check;
-    if (!Replace(check.path, bytes, &reason))
+    if (!check.Write(bytes, &reason))
         return fail(reason);
     {
         const QSettings back(check.path, QSettings::IniFormat);

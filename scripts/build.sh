@@ -20,3 +20,7 @@ if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 fi
 cmake --build "$build" -j"${PEMTO_JOBS:-$(nproc)}" "${target[@]}"
+# The forms' headers are written by the toolkit's code generator, which the build graph does not
+# know as their maker: a build after a form changed regenerates them but judged their includers
+# up to date before it began. The second pass compiles those (and is a no-op otherwise).
+cmake --build "$build" -j"${PEMTO_JOBS:-$(nproc)}" "${target[@]}"

@@ -611,6 +611,7 @@ void CServerLink::SaveDownload(const QByteArray& data)
     QString reason;
     if (!CFileWriter::Replace(path, data, &reason)) {
         qWarning().noquote() << "Download not saved:" << path << reason;
+        CDialogService::Status(tr("The file from the server could not be saved: %1").arg(reason), 10);
         return;
     }
     m_state.m_serverFlags |= ServerFileSaved;

@@ -3,7 +3,7 @@
 #include "app/cclock.h"
 #include "app/settings/cfile.h"
 #include "presentation/reporttablerecords.h"
-#include "loggers/headers/loggerinternalstruct.h"
+#include "loggers/files/savedfilecheck.h"
 #include "platform/cfilekind.h"
 #include "platform/cfilewriter.h"
 
@@ -13,10 +13,6 @@
 #include <QFileInfo>
 
 namespace {
-constexpr int NameOffset = 4;
-constexpr int LongNameOffset = 164;
-constexpr int NameSize = 16;
-
 QString SeparatorFor(int sepIndex)
 {
     switch (sepIndex) {
@@ -124,33 +120,7 @@ quint8 CFile::GetFileModelCode(const QString& path)
     QFile file(path);
     if (!CFileKind::OpenForReading(file))
         return 0;
-    QByteArray head = file.read(LongNameOffset + NameSize);
-    head.append(QByteArray(qMax<qsizetype>(0, LongNameOffset + NameSize - head.size()), '\0'));
-    const quint8 marker = quint8(head.at(0));
-    const quint8 code = quint8(head.at(1));
-    if (marker == 0xAA)
-        return code;
-    // A p2 configuration file starts with its own marker word and a 16-bit little-endian model
-    // code (A5 A5 20 00); taking its second marker byte for the code would make it 165.
-    using P2 = LoggerInternalStruct;
-    const auto word = [&](int at) { return quint16(quint8(head.at(at)) | quint8(head.at(at + 1)) << 8); };
-    if (word(P2::kMarker) == P2::kMarkerValue)
-        return word(P2::kDeviceCode) == P2::kModelCode ? quint8(P2::kModelCode) : 0;
-    const QByteArray field = head.mid(code == 0 ? LongNameOffset : NameOffset, NameSize);
-    const qsizetype end = field.indexOf('\0');
-    const QString name = QString::fromLatin1(end < 0 ? field : field.left(end));
-    quint8 result = code;
-    if (name == QLatin1String("p1"))
-        result = 15;
-    if (name.startsWith(QLatin1String("p1Ri")))
-        result = 16;
-    if (name == QLatin1String("p1Lcd"))
-        result = 17;
-    if (name.startsWith(QLatin1String("p1LcdRi")))
-        result = 18;
-    if (name.startsWith(QLatin1String("Rilo")))
-        result = 33;
-    return result;
+    return SavedFile::ModelCodeOfHead(file.read(SavedFile::kHeadSize));
 }
 
 QString CFile::ReadTextFile(const QString& path)

@@ -145,6 +145,11 @@ public:
     // description's file name) + extension. Empty, with the reason, when no safe path inside
     // the home path can be formed.
     QString SavePath(const QString& baseName, const QString& extension, QString* reason = nullptr) const;
+    // Where Save and the automatic saving put the data copy of the current record: its serial
+    // and trip number (and the time, when withTime), or the description's name; a copy holding
+    // one trip alone has that trip's number in its name as well, so that it never replaces the
+    // whole recording's copy. Empty, with the reason, when there is no such path.
+    QString CopyPath(bool withTime, QString* reason = nullptr) const;
 
     // Deletes those of the model objects that no open record refers to any more. One that is
     // busy with a configuration stays (with the application object) for the work that holds it.
@@ -165,7 +170,7 @@ public:
     CServerLink* m_serverLink = nullptr;
     CCalReport* m_calReport = nullptr; // the calibration tab's Auto button acts on it
     int m_currentIndex = -1;
-    int m_childIndex = 0;
+    int m_childIndex = -1;
     QList<int> m_selection;
     int m_templateIndex = -1;
     QString m_networkName;

@@ -3,6 +3,8 @@
 #include "app/widgets/cmainapp.h"
 
 #include "app/cclock.h"
+#include "app/cdialogservice.h"
+#include "app/programtitle.h"
 #include "app/settings/cfile.h"
 #include "mainwindow/datafilenames.h"
 #include "mainwindow/settingsrules.h"
@@ -11,6 +13,7 @@
 #include "mainwindow/widgets/mainwindow.h"
 #include "platform/curlopener.h"
 #include "presentation/widgets/ctable.h"
+#include "useradmin/widgets/cuseradmin.h"
 
 #include <QDebug>
 #include <QDir>
@@ -46,6 +49,22 @@ QString CMainApp::SavePath(const QString& baseName, const QString& extension, QS
     if (path.isEmpty() && reason && reason->isEmpty())
         *reason = tr("No file name inside the home path could be formed.");
     return path;
+}
+
+QString CMainApp::CopyPath(bool withTime, QString* reason) const
+{
+    if (m_currentIndex < 0 || m_currentIndex >= m_loggers.size())
+        return QString();
+    LoggerEntry record = m_loggers.at(m_currentIndex);
+    QString serial;
+    quint16 trip = 0;
+    if (!RecordModel::With(record, [&](auto& m) {
+            serial = m.Pemto.Serial();
+            trip = m.Pemto.CurrentTrip();
+        }))
+        return QString();
+    return SavePath(CDataFileNames::TripName(serial, trip, withTime, CClock::Now()),
+                    CDataFileNames::SavedTripText(RecordModel::SavedTrip(record)) + QStringLiteral(".pmd"), reason);
 }
 
 void CMainApp::ReleaseModels(const QList<QObject*>& models)
@@ -96,7 +115,7 @@ void CMainApp::AutoSave()
     using Op = UserRights::Operation;
 
     if ((bits & AutoSavePmd) && window.IsAllowed(Op::Save)) {
-        const QString path = pathFor(QStringLiteral(".pmd"));
+        const QString path = CopyPath(bits & AutoDateTimeInName);
         bool saved = false;
         QString reason;
         if (LoggerEntry* r = record(); r && !path.isEmpty())
@@ -137,6 +156,12 @@ void CMainApp::AutoSave()
         if (path.isEmpty() || !window.SaveGraphJpg(path, &reason))
             fail((path.isEmpty() ? QStringLiteral(".jpg") : path) + (reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)));
     }
-    if (!failed.isEmpty())
-        window.ShowStatusMessage(tr("Not saved: ") + failed.join(QStringLiteral("; ")), MainWindow::MessageSeconds);
+    if (failed.isEmpty())
+        return;
+    // A copy the lab counts on is missing: said in a box that stays until it is read, and kept
+    // in the audit trail where one is kept.
+    if (m_userAdmin && m_userAdmin->m_enabled)
+        window.AuditTrailAdd(QStringLiteral("Automatic save failed: ") + failed.join(QStringLiteral("; ")));
+    CDialogService::WarningBox(ProgramTitle(), tr("The automatic save could not write these files:") + QLatin1Char('\n')
+                                                   + failed.join(QLatin1Char('\n')));
 }

@@ -130,12 +130,16 @@ bool ReadTrailer(const QByteArray& file, qint64 pos, bool graphNotes, Trailer* o
     in >> t.downloadTime;
     bool ok = in.status() == QDataStream::Ok;
     ok = ok && (graphNotes ? ReadString(in, &t.note) : ReadByteNote(in, &t.note));
+    bool notesSkipped = false;
     if (ok && graphNotes) {
         qint32 count = 0;
         in >> count;
         ok = in.status() == QDataStream::Ok;
-        if (count < 0 || count > kMaxGraphNotes)
+        // A count out of bounds reads no note: what follows it is taken as notes not read.
+        if (count < 0 || count > kMaxGraphNotes) {
             count = 0;
+            notesSkipped = true;
+        }
         for (qint32 i = 0; ok && i < count; ++i) {
             QString text;
             double x = 0;
@@ -158,7 +162,7 @@ bool ReadTrailer(const QByteArray& file, qint64 pos, bool graphNotes, Trailer* o
     if (out)
         *out = t;
     if (end)
-        *end = pos + in.device()->pos();
+        *end = notesSkipped ? file.size() : pos + in.device()->pos();
     return true;
 }
 

@@ -5,12 +5,13 @@
 #include "loggers/models/cp1ri.h"
 #include "loggers/models/ctuvo.h"
 #include "loggers/files/savedfile.h"
-#include "platform/cfilekind.h"
+#include "loggers/files/savedfilecheck.h"
 
 #include <QDebug>
 #include <QFile>
 
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -59,12 +60,17 @@ void NarrowToWindow(Block& header, int valuesPerRecord)
 }
 
 // Window check of the models whose enable bit is bit 0 of status2: fields that make no window
-// are cleared; true when a window applies.
+// are cleared; true when a window applies. The p1Lcd and Tuvo words hold nothing but the window;
+// the p1LcdRi word also says how the recording was made (loop, loop wrapped, trips, the PDF
+// range), and only its window bit goes.
 template <class Block>
 bool CheckWindow(Block& header)
 {
     if (!header.ReassessmentFieldsValid()) {
-        header.SetStatus2(0);
+        if constexpr (std::is_same_v<Block, P1LcdRiConfigBlock>)
+            header.SetStatus2Bit(Block::kStatus2Reassessment, false);
+        else
+            header.SetStatus2(0);
         header.SetReassessmentStart(0);
         header.SetReassessmentStop(0);
         return false;
@@ -77,22 +83,12 @@ bool CheckWindow(Block& header)
 bool ReadWholeFile(CLoggerModel& model, const QString& path, QByteArray* bytes)
 {
     model.m_readError = CLoggerModel::FileProblem(path);
-    QFile file(path);
     QString error;
-    if (model.m_readError.isEmpty() && !CFileKind::OpenForReading(file, &error))
-        model.m_readError = CLoggerModel::tr("It cannot be read: %1").arg(error);
+    bool tooLarge = false;
+    if (model.m_readError.isEmpty() && !SavedFile::ReadWhole(path, bytes, &error, &tooLarge))
+        model.m_readError = tooLarge ? CLoggerModel::TooLargeText() : CLoggerModel::tr("It cannot be read: %1").arg(error);
     if (!model.m_readError.isEmpty()) {
         qDebug().noquote() << "LoadPmdFile: cannot read" << path << model.m_readError;
-        return false;
-    }
-    // One byte more than allowed shows a file that grew since it was looked at.
-    *bytes = file.read(CLoggerModel::MaxDataFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        model.m_readError = CLoggerModel::tr("It cannot be read: %1").arg(file.errorString());
-        return false;
-    }
-    if (bytes->size() > CLoggerModel::MaxDataFileSize) {
-        model.m_readError = CLoggerModel::TooLargeText();
         return false;
     }
     return true;
@@ -122,39 +118,46 @@ SavedFile::Trailer TrailerOf(const CLoggerModel& model)
     return t;
 }
 
-// Reads a saved file's header and trailer into a fresh header; nothing of the model changes
-// when the file is damaged.
+// Whether bytes are a file of the model whose header Block is, by the one check every way of
+// opening a file goes through.
 template <class Block>
-bool ReadSaved(const QByteArray& bytes, SavedFile::Layout (*layoutOf)(const Block&), bool graphNotes,
-               Block* header, SavedFile::Trailer* trailer)
+bool IsFileOf(const QByteArray& bytes)
 {
-    if (bytes.size() > CLoggerModel::MaxDataFileSize) {
-        qDebug() << "LoadPmdFile: not a saved data file, too large";
+    const SavedFile::Kind kind = SavedFile::Identify(bytes);
+    if (kind.modelCode == Block::kModelCode)
+        return true;
+    qDebug() << "LoadPmdFile: not a file of model" << Block::kModelCode << "; refused:" << int(kind.refusal);
+    return false;
+}
+
+// Reads a saved file's header and trailer into a fresh header; nothing of the model changes
+// when the file is damaged or of another model.
+// *withTrailer tells whether the file goes on past its samples with a trailer, as the program's
+// own copies do, rather than ending with them as a logger's data file does.
+template <class Block>
+bool ReadSaved(const QByteArray& bytes, bool graphNotes, Block* header, SavedFile::Trailer* trailer,
+               bool* withTrailer = nullptr)
+{
+    if (!IsFileOf<Block>(bytes))
         return false;
-    }
     Block h {};
     std::memcpy(h.raw, bytes.constData(), size_t(qMin<qsizetype>(bytes.size(), sizeof(Block))));
-    const SavedFile::Layout layout = layoutOf(h);
+    const SavedFile::Layout layout = SavedFile::LayoutOf(h);
     QString error;
-    if (!SavedFile::ReadTrailer(bytes, SavedFile::TrailerPosition(layout, h.NbRecords()),
-                                graphNotes, trailer, &error)) {
+    const qint64 at = SavedFile::TrailerPosition(layout, h.NbRecords());
+    // A logger's memory image goes on with its unused bytes: it holds no trailer.
+    const bool copy = SavedFile::EndsWithTrailer(bytes, at, graphNotes);
+    if (copy && !SavedFile::ReadTrailer(bytes, at, graphNotes, trailer, &error)) {
         qDebug() << "LoadPmdFile:" << error;
         return false;
     }
     ClearUnwrittenTexts(h);
     *header = h;
+    if (!copy)
+        *trailer = SavedFile::Trailer {};
+    if (withTrailer)
+        *withTrailer = copy;
     return true;
-}
-
-SavedFile::Layout P1LcdLayout(const P1LcdConfigBlock&) { return { 512, 512, 2 }; }
-SavedFile::Layout TuvoLayout(const TuvoConfigBlock&) { return { 796, 1024, 4 }; }
-SavedFile::Layout P1RiLayout(const P1RiConfigBlock&) { return { 784, 1024, 2 }; }
-// Old firmware keeps its samples at 512: such a copy holds the first 512 header bytes, so that
-// samples and trailer lie where the loader and the decoding look for them.
-SavedFile::Layout P1LcdRiLayout(const P1LcdRiConfigBlock& h)
-{
-    const int start = h.SampleOffset();
-    return { start == 512 ? 512 : int(sizeof(P1LcdRiConfigBlock)), start, 2 };
 }
 
 template <class Block>
@@ -187,13 +190,12 @@ bool Save(CLoggerModel& model, const QString& path, const QByteArray& bytes)
 
 // A saved file of a model with one value a record and no graph notes (p1Lcd, Tuvo) taken into
 // the model, narrowed to its reassessment window unless whole.
-template <class Model, class Block>
-bool LoadOneValueSaved(Model& model, const QByteArray& bytes, SavedFile::Layout (*layoutOf)(const Block&),
-                       bool whole)
+template <class Model>
+bool LoadOneValueSaved(Model& model, const QByteArray& bytes, bool whole)
 {
-    Block header {};
+    decltype(model.Pemto) header {};
     SavedFile::Trailer trailer;
-    if (!ReadSaved(bytes, layoutOf, false, &header, &trailer))
+    if (!ReadSaved(bytes, false, &header, &trailer))
         return false;
     TakeLoaded(model, model.Pemto, header, bytes, trailer);
     CLoggerModel::DefaultGraphHeight(model.Pemto);
@@ -218,7 +220,7 @@ QByteArray Cp1Lcd::SavedFileBytes()
     P1LcdConfigBlock header = Pemto;
     if (header.Status2() & P1LcdConfigBlock::kStatus2Reassessment)
         RestoreWholeRecording(header, *this);
-    return BuildSaved(header, m_raw, P1LcdLayout(header), 0, false, TrailerOf(*this));
+    return BuildSaved(header, m_raw, SavedFile::LayoutOf(header), 0, false, TrailerOf(*this));
 }
 
 bool Cp1Lcd::LoadPmdFile(const QString& path, bool whole)
@@ -229,7 +231,7 @@ bool Cp1Lcd::LoadPmdFile(const QString& path, bool whole)
 
 bool Cp1Lcd::LoadPmdFile(const QByteArray& bytes, bool whole)
 {
-    return LoadOneValueSaved(*this, bytes, &P1LcdLayout, whole);
+    return LoadOneValueSaved(*this, bytes, whole);
 }
 
 // Tuvo -------------------------------------------------------------------------------------
@@ -244,7 +246,7 @@ QByteArray CTuvo::SavedFileBytes()
     TuvoConfigBlock header = Pemto;
     if (header.Status2() & 1u)
         RestoreWholeRecording(header, *this);
-    return BuildSaved(header, m_raw, TuvoLayout(header), 0, false, TrailerOf(*this));
+    return BuildSaved(header, m_raw, SavedFile::LayoutOf(header), 0, false, TrailerOf(*this));
 }
 
 bool CTuvo::LoadPmdFile(const QString& path, bool whole)
@@ -255,7 +257,7 @@ bool CTuvo::LoadPmdFile(const QString& path, bool whole)
 
 bool CTuvo::LoadPmdFile(const QByteArray& bytes, bool whole)
 {
-    return LoadOneValueSaved(*this, bytes, &TuvoLayout, whole);
+    return LoadOneValueSaved(*this, bytes, whole);
 }
 
 // p1LcdRi ----------------------------------------------------------------------------------
@@ -298,7 +300,7 @@ QByteArray Cp1LcdRi::SavedFileBytes(int selectedTrip)
         header.SetRecStartTime(m_wholeHeader.RecStartTime());
         header.SetRecStopTime(m_wholeHeader.RecStopTime());
     }
-    return BuildSaved(header, m_raw, P1LcdRiLayout(header), offset, oneTrip, trailer);
+    return BuildSaved(header, m_raw, SavedFile::LayoutOf(header), offset, oneTrip, trailer);
 }
 
 bool Cp1LcdRi::LoadPmdFile(const QString& path, bool whole)
@@ -312,9 +314,12 @@ bool Cp1LcdRi::LoadPmdFile(const QByteArray& bytes, bool whole)
     using Block = P1LcdRiConfigBlock;
     Block header {};
     SavedFile::Trailer trailer;
-    if (!ReadSaved(bytes, &P1LcdRiLayout, true, &header, &trailer))
+    bool copy = false;
+    if (!ReadSaved(bytes, true, &header, &trailer, &copy))
         return false;
     TakeLoaded(*this, Pemto, header, bytes, trailer);
+    // Our copies hold the header as the decoding left it: a wrapped loop's start already moved.
+    m_loopStartMoved = copy;
     m_graphNoteTexts = trailer.graphNoteTexts;
     m_graphNoteX = trailer.graphNoteX;
     m_graphNoteY = trailer.graphNoteY;
@@ -362,7 +367,7 @@ QByteArray Cp1Ri::SavedFileBytes()
     P1RiConfigBlock header = Pemto;
     if (header.Status2() & 1u)
         RestoreWholeRecording(header, *this);
-    return BuildSaved(header, m_raw, P1RiLayout(header), 0, false, TrailerOf(*this));
+    return BuildSaved(header, m_raw, SavedFile::LayoutOf(header), 0, false, TrailerOf(*this));
 }
 
 bool Cp1Ri::LoadPmdFile(const QString& path, bool whole)
@@ -374,36 +379,22 @@ bool Cp1Ri::LoadPmdFile(const QString& path, bool whole)
 bool Cp1Ri::LoadPmdFile(const QByteArray& bytes, bool whole)
 {
     using Block = P1RiConfigBlock;
-    Block header {};
-    SavedFile::Trailer trailer;
-    if (bytes.size() > MaxDataFileSize) {
-        qDebug() << "LoadPmdFile: not a saved data file, too large";
+    if (!IsFileOf<Block>(bytes))
         return false;
-    }
+    Block header {};
+    std::memcpy(header.raw, bytes.constData(), size_t(qMin<qsizetype>(bytes.size(), sizeof(Block))));
     // A recording cut off before its count was written is counted from the samples first, so
     // that the trailer is looked for behind them.
-    std::memcpy(header.raw, bytes.constData(), size_t(qMin<qsizetype>(bytes.size(), sizeof(Block))));
-    // A copy the program saved ends with its trailer right after the counted values: its
-    // count is right, and counting on would take the trailer for values.
     bool recount = false;
-    if (header.NbRecords() <= 3 && (header.raw[8] & 0x41)
-        && !SavedFile::EndsWithTrailer(bytes, SavedFile::TrailerPosition(P1RiLayout(header), header.NbRecords()),
-                                       false)) {
-        const int capacity = header.NbRecordsMax();
-        int n = 0;
-        while (n < capacity && 1024 + 2 * n + 1 < bytes.size()
-               && !(quint8(bytes[1024 + 2 * n]) == 0xFF && quint8(bytes[1025 + 2 * n]) == 0xFF))
-            ++n;
-        header.SetNbRecords(quint16(n));
-        recount = true;
-    }
-    QString error;
-    if (!SavedFile::ReadTrailer(bytes, SavedFile::TrailerPosition(P1RiLayout(header),
-                                                                  header.NbRecords()),
-                                false, &trailer, &error)
-        && !recount) {
-        qDebug() << "LoadPmdFile:" << error;
-        return false;
+    header.SetNbRecords(SavedFile::P1RiValueCount(header, bytes, &recount));
+    const qint64 at = SavedFile::TrailerPosition(SavedFile::LayoutOf(header), header.NbRecords());
+    SavedFile::Trailer trailer;
+    if (SavedFile::EndsWithTrailer(bytes, at, false)) {
+        QString error;
+        if (!SavedFile::ReadTrailer(bytes, at, false, &trailer, &error)) {
+            qDebug() << "LoadPmdFile:" << error;
+            return false;
+        }
     }
     ClearUnwrittenTexts(header);
     TakeLoaded(*this, Pemto, header, bytes, trailer);

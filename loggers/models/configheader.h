@@ -2,6 +2,7 @@
 
 #include "app/settings/appsettings.h"
 #include "app/cclock.h"
+#include "app/codecs.h"
 #include "loggers/headers/channelconfigblock.h"
 #include "loggers/configconversions.h"
 
@@ -118,10 +119,14 @@ void ClearFirstChannelCalibration(Block& h)
 }
 
 // The password typed for the logger, stored in its scrambled form; an empty text stores none.
-// A password the field cannot hold is refused: the stored one stays and false is returned.
+// A password the field cannot hold is refused: the stored one stays and false is returned. The
+// password the header holds already leaves the field as it is (an erased field stays erased).
 template <class Block>
 bool StorePassword(Block& h, const QString& password)
 {
+    const QString held = h.HasPassword() ? Codecs::UnscramblePassword(h.PasswordBytes()) : QString();
+    if (password == held)
+        return true;
     QByteArray scrambled;
     if (!ConfigConversions::ScrambledPassword(password, Block::kPasswordWidth, &scrambled)) {
         qWarning() << "Ui2Config: the password does not fit the logger; the stored one is kept";

@@ -43,6 +43,7 @@ bool Cp1LcdRi::ReadLoggerFile(const QByteArray& bytes)
 {
     if (!LoadData(bytes, Pemto.raw, kHeaderSize))
         return false;
+    m_loopStartMoved = false;
     DefaultGraphHeight(Pemto);
     // A window chosen for an earlier copy never applies to what the logger holds now.
     Pemto.SetReassessmentStart(0);

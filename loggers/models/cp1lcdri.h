@@ -166,6 +166,9 @@ public:
     ExtremeIndex m_wholeExtremes;
     quint32 m_wholeRecordCount = 0;
     bool m_tripsKept = false;             // the whole recording above belongs to the last decoding
+    // The header's recording start is already the first value held of a wrapped loop memory:
+    // set once the decoding moved it, and for a saved copy, whose header was saved moved.
+    bool m_loopStartMoved = false;
 
     // The configuration tab (the form's side is built into the GUI layer): the tab into the
     // header, the header onto the tab and its status panel, and the document link.

@@ -116,12 +116,18 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
     const bool convert = frame.fahrenheit && !rawData;
 
     // A wrapped loop memory was overwritten from its start: the values kept begin that much later.
-    if (loop && channels != 0 && frame.start.isValid()) {
+    // The header keeps the moved start, so it is moved once: decoding the same header again, or
+    // a copy saved with it, must not move it further.
+    if (loop && channels != 0 && frame.start.isValid() && !m_loopStartMoved) {
         const quint32 values = quint32(Pemto.NbLoop()) * quint32(Pemto.NbRecordsMax())
             + quint32(Pemto.RecNbLoop());
         const quint32 shift = values * interval / channels;
         frame.SetStart(entry, frame.start.addSecs(shift));
         Pemto.SetRecStartTime(CBcdDateTime::DateTime2Bcd(frame.start));
+        m_loopStartMoved = true;
+        // A stop worked out from the start read ends before the last value held: it follows
+        // the start.
+        ComputeStopTime();
     }
     const double base = frame.base;
     PreviousLists& previous = frame.previous;

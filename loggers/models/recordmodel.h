@@ -63,6 +63,24 @@ bool With(LoggerEntry& record, F&& f)
     return false;
 }
 
+// Takes a data file's bytes (a copy the program saved, or a logger's file copied to disk) into
+// model and fills record from it as a record opened from the file at path: not connected, and
+// switched from now on by the model code its header holds. False, with the record as it was,
+// when the model refuses the bytes (a file of another model, damaged or cut short). Every way
+// a file is opened into a record comes here; decoding follows (DecodeFilled).
+template <class Model>
+bool TakeFile(Model& model, LoggerEntry& record, const QString& path, const QByteArray& bytes, bool whole)
+{
+    if (!model.LoadPmdFile(bytes, whole) || model.Pemto.raw[1] != Model::kModelCode)
+        return false;
+    model.FillLoggerEntry(record);
+    record.m_filePath = path;
+    record.m_modelCode = model.Pemto.raw[1];
+    // A file, not a logger: never reloaded from or written to a drive.
+    record.m_connected = false;
+    return true;
+}
+
 // Decodes the samples of a record its model has just filled: whole ignores the reassessment
 // window (the Tuvo decoder always reads the samples the model holds); a p1LcdRi record gets its
 // alarm details as well.
@@ -77,6 +95,17 @@ void DecodeFilled(Model& model, LoggerEntry& record, bool whole)
         model.FillAlarmInfo(record);
 }
 
+// The trip that a copy of the record holds alone: the trip a trip-mode p1LcdRi record shows,
+// or -1 when a copy holds the whole recording.
+inline int SavedTrip(const LoggerEntry& record)
+{
+    const Cp1LcdRi* model = record.m_modelCode == Cp1LcdRi::kModelCode ? record.m_p1LcdRi : nullptr;
+    if (!model || !model->Pemto.Status2Bit(P1LcdRiConfigBlock::kStatus2TripMode))
+        return -1;
+    const int trip = record.m_selectedChild;
+    return trip >= 0 && trip < model->m_trips.size() ? trip : -1;
+}
+
 // Saves the record's copy at path through its model. A p1LcdRi record that shows one trip of
 // its recording saves that trip alone.
 inline bool SaveCopy(LoggerEntry& record, const QString& path, QString* reason = nullptr)
@@ -84,7 +113,7 @@ inline bool SaveCopy(LoggerEntry& record, const QString& path, QString* reason =
     bool saved = false;
     With(record, [&](auto& model) {
         if constexpr (std::is_same_v<std::decay_t<decltype(model)>, Cp1LcdRi>)
-            saved = model.SaveLoggerFile(path, record.m_selectedChild);
+            saved = model.SaveLoggerFile(path, SavedTrip(record));
         else
             saved = model.SaveLoggerFile(path);
         if (!saved && reason)

@@ -140,13 +140,17 @@ void ShowCalibrationActions(Ui_MainWindow& form, bool awaitsCalibration);
 // What every p1 and Tuvo header shares with the tab. Form is Ui_MainWindow and Block a model's
 // header layout; templates, so that the layouts need no widget.
 
-// Identity texts (Latin-1, cut to their fields).
+// Identity texts (Latin-1, cut to their fields). A text the user left as the header holds it
+// is not written again: the bytes after its end stay as they were.
 template <class Form, class Block>
 void StoreIdentity(Form& form, Block& h)
 {
-    h.SetDeviceName(form.m_lineEditConfDeviceName->text());
-    h.SetSerial(form.m_lineEditConfDeviceSerial->text());
-    h.SetDescription(form.m_lineEditConfDeviceDescription->text());
+    if (form.m_lineEditConfDeviceName->text() != h.DeviceName())
+        h.SetDeviceName(form.m_lineEditConfDeviceName->text());
+    if (form.m_lineEditConfDeviceSerial->text() != h.Serial())
+        h.SetSerial(form.m_lineEditConfDeviceSerial->text());
+    if (form.m_lineEditConfDeviceDescription->text() != h.Description())
+        h.SetDescription(form.m_lineEditConfDeviceDescription->text());
 }
 
 // Identity texts and firmware version; the record's name and message text follow the header.

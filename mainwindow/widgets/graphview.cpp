@@ -7,6 +7,7 @@
 #include "app/widgets/cmainapp.h"
 #include "presentation/graphdata.h"
 #include "mainwindow/settingsrules.h"
+#include "loggers/loggerview.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/recordmodel.h"
 #include "presentation/widgets/cplot.h"
@@ -117,10 +118,13 @@ void MainWindow::ShowSelection(const QList<int>& selection, bool fitRanges)
     const int first = shown.first();
     if (first >= 0 && first < m_app->m_loggers.size()) {
         LoggerEntry& record = m_app->m_loggers[first];
-        record.m_selectedChild = m_app->m_childIndex;
+        // A child row is a trip only where the tree lists trips; elsewhere it is a channel, and
+        // the record shows (and a copy holds) the whole recording.
+        const bool tripView = LoggerView::IsTripView(record, m_app->m_settings.modeWYNEnable != 0);
+        record.m_selectedChild = tripView ? m_app->m_childIndex : -1;
         Cp1LcdRi* model = record.m_modelCode == Cp1LcdRi::kModelCode ? record.m_p1LcdRi : nullptr;
         if (model && GraphData::ReadGraphHeader(record).tripMode && !model->m_trips.isEmpty())
-            model->SelectTrip(record, m_app->m_currentIndex, m_app->m_childIndex);
+            model->SelectTrip(record, m_app->m_currentIndex, record.m_selectedChild);
     }
     TearDownGraph(true);
     NewGraph(shown, fitRanges);

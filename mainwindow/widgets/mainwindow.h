@@ -773,11 +773,11 @@ private:
     // Opening and closing (openclose.cpp): one model's file into a new record; the record
     // list emptied of the record(s) closed, then the window, graph and table refreshed.
     template <class Model>
-    bool OpenModelFile(Model* model, const QString& path, bool wholeRecording);
+    bool OpenModelFile(Model* model, const QString& path, const QByteArray& bytes, bool wholeRecording);
     // The command-line file, when the start is over; the open failures said in one box.
     void OpenCommandLineFile();
     void ReportOpenFailures(const QStringList& failures);
-    void OpenP2File(const QString& path);
+    void OpenP2File(const QString& path, const QByteArray& bytes);
     void ShowPageAfterOpening();
     // New records (newrecords.cpp): an offline record of a model's default header, named
     // after modelName (empty: the model's own default name).

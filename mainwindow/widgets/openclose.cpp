@@ -12,8 +12,8 @@
 #include "loggers/models/cp1ri.h"
 #include "loggers/models/cp2.h"
 #include "loggers/models/ctuvo.h"
+#include "loggers/files/savedfilecheck.h"
 #include "loggers/models/recordmodel.h"
-#include "platform/cfilekind.h"
 #include "mainwindow/widgets/cwindowloophost.h"
 #include "presentation/widgets/ctable.h"
 #include "ui_mainwindow.h"
@@ -25,6 +25,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <cstring>
 #include <type_traits>
 
 namespace {
@@ -69,6 +70,29 @@ void MainWindow::ReportOpenFailures(const QStringList& failures)
                                                    + QLatin1Char('\n') + failures.join(QStringLiteral("\n\n")));
 }
 
+namespace {
+// Why a file was not opened, in the window's words.
+QString RefusalText(SavedFile::Refusal refusal)
+{
+    switch (refusal) {
+    case SavedFile::Refusal::None:
+    case SavedFile::Refusal::DoesNotEnd:
+        break;
+    case SavedFile::Refusal::NotALoggerFile:
+        return MainWindow::tr("It is not the data file of a logger model that this program reads.");
+    case SavedFile::Refusal::OtherModelsName:
+        return MainWindow::tr("Its header names a logger of another model than its model byte: it is not read as either.");
+    case SavedFile::Refusal::NoTimeAxis:
+        return MainWindow::tr("Its header gives its readings no valid time: the start is no date, or the interval is 0.");
+    case SavedFile::Refusal::ShortBlock:
+        return MainWindow::tr("It is shorter than a p2 configuration (%1 bytes).").arg(LoggerInternalStruct::kSize);
+    case SavedFile::Refusal::TooLarge:
+        return CLoggerModel::TooLargeText();
+    }
+    return MainWindow::tr("Its contents are damaged or incomplete.");
+}
+} // namespace
+
 void MainWindow::LoadFiles(const QStringList& paths, QStringList* failures, bool namesToo)
 {
     // The callers ask the user's right; this holds whatever else reaches here.
@@ -93,46 +117,41 @@ void MainWindow::LoadFiles(const QStringList& paths, QStringList* failures, bool
             fail(path, problem);
             continue;
         }
-        QFile file(path);
+        // The file is read once, and what it is decided from all it holds, the same way for
+        // every way of opening it.
+        QByteArray bytes;
         QString error;
-        if (!CFileKind::OpenForReading(file, &error)) {
-            fail(path, tr("It cannot be read: %1.").arg(error));
+        bool tooLarge = false;
+        if (!SavedFile::ReadWhole(path, &bytes, &error, &tooLarge)) {
+            fail(path, tooLarge ? RefusalText(SavedFile::Refusal::TooLarge) : tr("It cannot be read: %1.").arg(error));
             continue;
         }
-        file.close();
+        const SavedFile::Kind kind = SavedFile::Identify(bytes);
         bool opened = true;
-        switch (CFile::GetFileModelCode(path)) {
-        case Cp1Lcd::kModelCode: opened = OpenModelFile(new Cp1Lcd(m_app), path, whole); break;
-        case Cp1LcdRi::kModelCode: opened = OpenModelFile(new Cp1LcdRi(m_app), path, whole); break;
-        case Cp1Ri::kModelCode: opened = OpenModelFile(new Cp1Ri(m_app), path, whole); break;
-        case CTuvo::kModelCode: opened = OpenModelFile(new CTuvo(m_app), path, whole); break;
-        case CP2::kModelCode: OpenP2File(path); break;
-        default: // not a file the program opens (15 is the plain "p1")
-            fail(path, tr("It is not the data file of a logger model that this program reads."));
+        switch (kind.modelCode) {
+        case Cp1Lcd::kModelCode: opened = OpenModelFile(new Cp1Lcd(m_app), path, bytes, whole); break;
+        case Cp1LcdRi::kModelCode: opened = OpenModelFile(new Cp1LcdRi(m_app), path, bytes, whole); break;
+        case Cp1Ri::kModelCode: opened = OpenModelFile(new Cp1Ri(m_app), path, bytes, whole); break;
+        case CTuvo::kModelCode: opened = OpenModelFile(new CTuvo(m_app), path, bytes, whole); break;
+        case CP2::kModelCode: OpenP2File(path, bytes); break;
+        default: // refused, or not a file the program opens (15 is the plain "p1")
+            fail(path, RefusalText(kind.refusal));
             continue;
         }
         if (!opened)
-            fail(path, tr("Its contents are damaged or incomplete."));
+            fail(path, RefusalText(SavedFile::Refusal::DoesNotEnd));
     }
 }
 
 template <class Model>
-bool MainWindow::OpenModelFile(Model* model, const QString& path, bool wholeRecording)
+bool MainWindow::OpenModelFile(Model* model, const QString& path, const QByteArray& bytes, bool wholeRecording)
 {
     LoggerEntry entry;
     RecordModel::Attach(entry, model);
-    // The header's own code switches the record from now on; a file whose header names
-    // another model than the class that read it is not taken.
-    if (!model->LoadPmdFile(path, wholeRecording) || model->Pemto.raw[1] != Model::kModelCode) {
+    if (!RecordModel::TakeFile(*model, entry, path, bytes, wholeRecording)) {
         m_app->ReleaseModels({ model });
         return false;
     }
-    model->FillLoggerEntry(entry);
-    entry.m_filePath = path;
-    entry.m_modelCode = model->Pemto.raw[1];
-    // A file, not a logger: never reloaded from or written to a drive.
-    entry.m_connected = false;
-
     m_app->m_loggers.append(entry);
     const int index = int(m_app->m_loggers.size()) - 1;
     m_app->m_currentIndex = index;
@@ -141,14 +160,8 @@ bool MainWindow::OpenModelFile(Model* model, const QString& path, bool wholeReco
         m_requestPasswordPrompt = false;
 
     LoggerEntry& record = m_app->m_loggers[index];
-    if constexpr (std::is_same_v<Model, CTuvo>) {
-        model->DecodeSamples(record);
-    } else {
-        model->DecodeSamples(record, wholeRecording);
-    }
-    if constexpr (std::is_same_v<Model, Cp1LcdRi>)
-        model->FillAlarmInfo(record);
-    else
+    RecordModel::DecodeFilled(*model, record, wholeRecording);
+    if constexpr (!std::is_same_v<Model, Cp1LcdRi>)
         ShowSelection(m_app->m_selection, true);
     RefreshDataTable(index, false);
     ShowPageAfterOpening();
@@ -157,12 +170,13 @@ bool MainWindow::OpenModelFile(Model* model, const QString& path, bool wholeReco
 
 // p2 files carry only a configuration block. No open record is matched against them: each
 // file becomes a record of its own, as the other models' files do.
-void MainWindow::OpenP2File(const QString& path)
+void MainWindow::OpenP2File(const QString& path, const QByteArray& bytes)
 {
     LoggerEntry entry;
-    // A file that cannot be read opens nothing.
-    if (!CP2::ReadConfigFile(path, entry.m_loggerInternalStruct))
+    // Only a whole block is taken (the open path refuses a shorter file).
+    if (bytes.size() < LoggerInternalStruct::kSize)
         return;
+    std::memcpy(entry.m_loggerInternalStruct.raw, bytes.constData(), LoggerInternalStruct::kSize);
     entry.m_P2 = new CP2(m_app);
     entry.m_modelCode = CP2::kModelCode;
     entry.m_filePath = path;
@@ -266,7 +280,7 @@ void MainWindow::on_m_actionCloseAllFiles_triggered()
         models.append(RecordModel::ObjectOf(record));
     m_app->m_loggers.clear();
     m_app->m_currentIndex = -1;
-    m_app->m_childIndex = 0;
+    m_app->m_childIndex = -1;
     m_app->m_selection.clear();
     RefreshAfterClosing(models);
 }

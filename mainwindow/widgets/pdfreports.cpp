@@ -18,7 +18,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
+#include <QScopeGuard>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -92,7 +95,21 @@ bool MainWindow::SavePdfFile(const QString& folder)
     if (!CPdf::HasSummaryReport(code) || selected == 0)
         return false;
 
-    // The report shows what the configuration tab shows, when the user may edit it.
+    // The report shows what the configuration tab shows, when the user may edit it, but the
+    // record stays as it is: its header goes back once the report is written, so a copy saved
+    // later is the one saved before.
+    std::function<void()> restoreHeader;
+    RecordModel::With(*record, [&](auto& model) {
+        const QPointer<QObject> alive(&model);
+        restoreHeader = [alive, model = &model, header = model.Pemto] {
+            if (alive)
+                model->Pemto = header;
+        };
+    });
+    const auto restore = qScopeGuard([&restoreHeader] {
+        if (restoreHeader)
+            restoreHeader();
+    });
     if (!TakeTabForOutput(QStringLiteral("Save PDF with changes of the configuration tab")))
         return false;
     record = CurrentRecord();

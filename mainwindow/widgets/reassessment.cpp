@@ -5,6 +5,7 @@
 #include "app/widgets/cmainapp.h"
 #include "presentation/graphinteraction.h"
 #include "mainwindow/settingsrules.h"
+#include "loggers/files/savedfilecheck.h"
 #include "loggers/models/recordmodel.h"
 #include "presentation/widgets/cplot.h"
 #include "presentation/widgets/ctable.h"
@@ -77,16 +78,17 @@ bool MainWindow::ReloadRecord(LoggerEntry& record, bool whole)
     const QString path = record.m_filePath;
     if (path.isEmpty())
         return false;
-    const quint16 code = record.m_modelCode;
+    QByteArray bytes;
+    QString error;
+    if (!SavedFile::ReadWhole(path, &bytes, &error)) {
+        qDebug() << "ReloadRecord:" << path << error;
+        return false;
+    }
     bool loaded = false;
     RecordModel::With(record, [&](auto& model) {
-        if (!model.LoadPmdFile(path, whole))
+        // Read from a file now, as every file is opened: never reloaded from a drive again.
+        if (!RecordModel::TakeFile(model, record, path, bytes, whole))
             return;
-        model.FillLoggerEntry(record);
-        record.m_filePath = path;
-        record.m_modelCode = code;
-        // Read from a file now: never reloaded from a drive again.
-        record.m_connected = false;
         RecordModel::DecodeFilled(model, record, whole);
         if (!whole)
             model.Reassessment(record);
@@ -312,9 +314,12 @@ void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
                     // The tab goes in only where the user may edit it.
                     if (ConfigurePageLockNow() == ConfigureRules::PageLock::None)
                         StoreTab(cut);
-                    const bool saved = RecordModel::SaveCopy(cut, path);
-                    if (saved)
+                    // The reassessed copy replaces the one just saved: a failure is said, with why.
+                    QString reason;
+                    if (RecordModel::SaveCopy(cut, path, &reason))
                         ReportSaved(path, true);
+                    else
+                        ReportSaveFailed(path, reason);
                 }
             }
         }

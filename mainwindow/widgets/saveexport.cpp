@@ -92,8 +92,7 @@ QString MainWindow::SaveCurrentRecord()
         return QString();
     const bool withTime = m_app->m_settings.automtion & SettingsRules::AutoDateTimeInName;
     QString reason;
-    const QString path = m_app->SavePath(CDataFileNames::TripName(serial, trip, withTime, CClock::Now()),
-                                         QStringLiteral(".pmd"), &reason);
+    const QString path = m_app->CopyPath(withTime, &reason);
     // The copy carries what the configuration tab shows, when the user may edit it; else the
     // record as it was read.
     if (!TakeTabForOutput(QStringLiteral("Save with changes of the configuration tab: ") + path))

@@ -277,7 +277,7 @@ void MainWindow::CloseRecordsAtLogout()
     m_app->m_loggers.clear();
     m_app->m_selection.clear();
     m_app->m_currentIndex = -1;
-    m_app->m_childIndex = 0;
+    m_app->m_childIndex = -1;
     ShowSelection({}, false);
     UpdateLoggerTree(-1);
     UpdateWindow();

@@ -900,6 +900,10 @@ p, li { white-space: pre-wrap; }
             <source>The logger's data file %1 is not read: %2</source>
             <translation>未读取记录仪的数据文件 %1：%2</translation>
         </message>
+        <message>
+            <source>The automatic save could not write these files:</source>
+            <translation>自动保存无法写入以下文件:</translation>
+        </message>
     </context>
     <context>
         <name>CMessage</name>
@@ -1689,6 +1693,10 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>This application is up to date: </source>
             <translation>本应用程序已是最新版本: </translation>
+        </message>
+        <message>
+            <source>The file from the server could not be saved: %1</source>
+            <translation>无法保存来自服务器的文件：%1</translation>
         </message>
     </context>
     <context>
@@ -4800,6 +4808,18 @@ Changes made now are lost when the program is started again.</source>
         <message>
             <source>The audit trail could not be written, so this was not done:</source>
             <translation>无法写入审计追踪，因此未执行以下操作:</translation>
+        </message>
+        <message>
+            <source>Its header names a logger of another model than its model byte: it is not read as either.</source>
+            <translation>其文件头中的记录仪名称与其型号字节属于不同型号：不会按任一型号读取。</translation>
+        </message>
+        <message>
+            <source>Its header gives its readings no valid time: the start is no date, or the interval is 0.</source>
+            <translation>其文件头未给读数提供有效时间：开始时间不是日期，或记录间隔为 0。</translation>
+        </message>
+        <message>
+            <source>It is shorter than a p2 configuration (%1 bytes).</source>
+            <translation>它比 p2 配置（%1 字节）短。</translation>
         </message>
     </context>
     <context>

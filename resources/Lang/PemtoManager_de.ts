@@ -900,6 +900,10 @@ p, li { white-space: pre-wrap; }
             <source>The logger's data file %1 is not read: %2</source>
             <translation>Die Datendatei %1 des Loggers wird nicht gelesen: %2</translation>
         </message>
+        <message>
+            <source>The automatic save could not write these files:</source>
+            <translation>Die automatische Speicherung konnte diese Dateien nicht schreiben:</translation>
+        </message>
     </context>
     <context>
         <name>CMessage</name>
@@ -1689,6 +1693,10 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>This application is up to date: </source>
             <translation>Dieses Programm ist auf dem neuesten Stand: </translation>
+        </message>
+        <message>
+            <source>The file from the server could not be saved: %1</source>
+            <translation>Die Datei vom Server konnte nicht gespeichert werden: %1</translation>
         </message>
     </context>
     <context>
@@ -4800,6 +4808,18 @@ Jetzt vorgenommene Änderungen gehen beim nächsten Programmstart verloren.</tra
         <message>
             <source>The audit trail could not be written, so this was not done:</source>
             <translation>Der Audit-Trail konnte nicht geschrieben werden, daher wurde dies nicht ausgeführt:</translation>
+        </message>
+        <message>
+            <source>Its header names a logger of another model than its model byte: it is not read as either.</source>
+            <translation>Sein Kopf nennt einen Logger eines anderen Modells als sein Modellbyte: Sie wird als keines von beiden gelesen.</translation>
+        </message>
+        <message>
+            <source>Its header gives its readings no valid time: the start is no date, or the interval is 0.</source>
+            <translation>Sein Kopf gibt den Messwerten keine gültige Zeit: Der Start ist kein Datum oder das Intervall ist 0.</translation>
+        </message>
+        <message>
+            <source>It is shorter than a p2 configuration (%1 bytes).</source>
+            <translation>Sie ist kürzer als eine p2-Konfiguration (%1 Byte).</translation>
         </message>
     </context>
     <context>

@@ -900,6 +900,10 @@ p, li { white-space: pre-wrap; }
             <source>The logger's data file %1 is not read: %2</source>
             <translation>Loggerens datafil %1 læses ikke: %2</translation>
         </message>
+        <message>
+            <source>The automatic save could not write these files:</source>
+            <translation>Den automatiske gemning kunne ikke skrive disse filer:</translation>
+        </message>
     </context>
     <context>
         <name>CMessage</name>
@@ -1689,6 +1693,10 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>This application is up to date: </source>
             <translation>Programmet er opdateret: </translation>
+        </message>
+        <message>
+            <source>The file from the server could not be saved: %1</source>
+            <translation>Filen fra serveren kunne ikke gemmes: %1</translation>
         </message>
     </context>
     <context>
@@ -4800,6 +4808,18 @@ Changes made now are lost when the program is started again.</source>
         <message>
             <source>The audit trail could not be written, so this was not done:</source>
             <translation>Revisionssporet kunne ikke skrives, så dette blev ikke udført:</translation>
+        </message>
+        <message>
+            <source>Its header names a logger of another model than its model byte: it is not read as either.</source>
+            <translation>Dens hoved angiver en logger af en anden model end dens modelbyte: den læses ikke som nogen af dem.</translation>
+        </message>
+        <message>
+            <source>Its header gives its readings no valid time: the start is no date, or the interval is 0.</source>
+            <translation>Dens hoved giver målingerne ingen gyldig tid: starten er ingen dato, eller intervallet er 0.</translation>
+        </message>
+        <message>
+            <source>It is shorter than a p2 configuration (%1 bytes).</source>
+            <translation>Den er kortere end en p2-konfiguration (%1 byte).</translation>
         </message>
     </context>
     <context>

@@ -900,6 +900,10 @@ p, li { white-space: pre-wrap; }
             <source>The logger's data file %1 is not read: %2</source>
             <translation>No se lee el archivo de datos %1 del registrador: %2</translation>
         </message>
+        <message>
+            <source>The automatic save could not write these files:</source>
+            <translation>El guardado automático no pudo escribir estos archivos:</translation>
+        </message>
     </context>
     <context>
         <name>CMessage</name>
@@ -1689,6 +1693,10 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>This application is up to date: </source>
             <translation>Esta aplicación está actualizada: </translation>
+        </message>
+        <message>
+            <source>The file from the server could not be saved: %1</source>
+            <translation>No se ha podido guardar el archivo del servidor: %1</translation>
         </message>
     </context>
     <context>
@@ -4800,6 +4808,18 @@ Los cambios que haga ahora se perderán cuando el programa se vuelva a iniciar.<
         <message>
             <source>The audit trail could not be written, so this was not done:</source>
             <translation>No se ha podido escribir la pista de auditoría, por lo que esto no se ha hecho:</translation>
+        </message>
+        <message>
+            <source>Its header names a logger of another model than its model byte: it is not read as either.</source>
+            <translation>Su cabecera nombra un registrador de otro modelo que su byte de modelo: no se lee como ninguno de los dos.</translation>
+        </message>
+        <message>
+            <source>Its header gives its readings no valid time: the start is no date, or the interval is 0.</source>
+            <translation>Su cabecera no da una hora válida a sus lecturas: el inicio no es una fecha o el intervalo es 0.</translation>
+        </message>
+        <message>
+            <source>It is shorter than a p2 configuration (%1 bytes).</source>
+            <translation>Es más corto que una configuración p2 (%1 bytes).</translation>
         </message>
     </context>
     <context>

@@ -900,6 +900,10 @@ p, li { white-space: pre-wrap; }
             <source>The logger's data file %1 is not read: %2</source>
             <translation>Le fichier de données %1 de l'enregistreur n'est pas lu : %2</translation>
         </message>
+        <message>
+            <source>The automatic save could not write these files:</source>
+            <translation>L'enregistrement automatique n'a pas pu écrire ces fichiers :</translation>
+        </message>
     </context>
     <context>
         <name>CMessage</name>
@@ -1689,6 +1693,10 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>This application is up to date: </source>
             <translation>Cette application est à jour : </translation>
+        </message>
+        <message>
+            <source>The file from the server could not be saved: %1</source>
+            <translation>Le fichier du serveur n'a pas pu être enregistré : %1</translation>
         </message>
     </context>
     <context>
@@ -4800,6 +4808,18 @@ Les modifications faites maintenant seront perdues au prochain démarrage du pro
         <message>
             <source>The audit trail could not be written, so this was not done:</source>
             <translation>La piste d'audit n'a pas pu être écrite ; ceci n'a donc pas été fait :</translation>
+        </message>
+        <message>
+            <source>Its header names a logger of another model than its model byte: it is not read as either.</source>
+            <translation>Son en-tête nomme un enregistreur d'un autre modèle que son octet de modèle : il n'est lu comme aucun des deux.</translation>
+        </message>
+        <message>
+            <source>Its header gives its readings no valid time: the start is no date, or the interval is 0.</source>
+            <translation>Son en-tête ne donne aucune heure valide à ses mesures : le début n'est pas une date ou l'intervalle vaut 0.</translation>
+        </message>
+        <message>
+            <source>It is shorter than a p2 configuration (%1 bytes).</source>
+            <translation>Il est plus court qu'une configuration p2 (%1 octets).</translation>
         </message>
     </context>
     <context>

@@ -900,6 +900,10 @@ p, li { white-space: pre-wrap; }
             <source>The logger's data file %1 is not read: %2</source>
             <translation>Il file dati %1 del logger non viene letto: %2</translation>
         </message>
+        <message>
+            <source>The automatic save could not write these files:</source>
+            <translation>Il salvataggio automatico non ha potuto scrivere questi file:</translation>
+        </message>
     </context>
     <context>
         <name>CMessage</name>
@@ -1689,6 +1693,10 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>This application is up to date: </source>
             <translation>Questa applicazione è aggiornata: </translation>
+        </message>
+        <message>
+            <source>The file from the server could not be saved: %1</source>
+            <translation>Impossibile salvare il file del server: %1</translation>
         </message>
     </context>
     <context>
@@ -4800,6 +4808,18 @@ Le modifiche fatte ora andranno perse al prossimo avvio del programma.</translat
         <message>
             <source>The audit trail could not be written, so this was not done:</source>
             <translation>Non è stato possibile scrivere l'audit trail, quindi questo non è stato eseguito:</translation>
+        </message>
+        <message>
+            <source>Its header names a logger of another model than its model byte: it is not read as either.</source>
+            <translation>La sua intestazione indica un logger di un modello diverso dal suo byte di modello: non viene letto come nessuno dei due.</translation>
+        </message>
+        <message>
+            <source>Its header gives its readings no valid time: the start is no date, or the interval is 0.</source>
+            <translation>La sua intestazione non dà un tempo valido alle letture: l'inizio non è una data o l'intervallo è 0.</translation>
+        </message>
+        <message>
+            <source>It is shorter than a p2 configuration (%1 bytes).</source>
+            <translation>È più corto di una configurazione p2 (%1 byte).</translation>
         </message>
     </context>
     <context>

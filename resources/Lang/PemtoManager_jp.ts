@@ -900,6 +900,10 @@ p, li { white-space: pre-wrap; }
             <source>The logger's data file %1 is not read: %2</source>
             <translation>ロガーのデータファイル %1 は読み込まれません: %2</translation>
         </message>
+        <message>
+            <source>The automatic save could not write these files:</source>
+            <translation>自動保存で次のファイルを書き込めませんでした:</translation>
+        </message>
     </context>
     <context>
         <name>CMessage</name>
@@ -1689,6 +1693,10 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>This application is up to date: </source>
             <translation>このアプリケーションは最新です: </translation>
+        </message>
+        <message>
+            <source>The file from the server could not be saved: %1</source>
+            <translation>サーバーからのファイルを保存できませんでした: %1</translation>
         </message>
     </context>
     <context>
@@ -4800,6 +4808,18 @@ Changes made now are lost when the program is started again.</source>
         <message>
             <source>The audit trail could not be written, so this was not done:</source>
             <translation>監査証跡に書き込めなかったため、次の操作は実行されませんでした:</translation>
+        </message>
+        <message>
+            <source>Its header names a logger of another model than its model byte: it is not read as either.</source>
+            <translation>ヘッダーのロガー名がモデルバイトとは別のモデルを示しています: どちらとしても読み込みません。</translation>
+        </message>
+        <message>
+            <source>Its header gives its readings no valid time: the start is no date, or the interval is 0.</source>
+            <translation>ヘッダーが測定値に有効な時刻を与えていません: 開始が日付でないか、記録間隔が 0 です。</translation>
+        </message>
+        <message>
+            <source>It is shorter than a p2 configuration (%1 bytes).</source>
+            <translation>p2 設定（%1 バイト）より短いファイルです。</translation>
         </message>
     </context>
     <context>

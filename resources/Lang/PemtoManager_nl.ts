@@ -900,6 +900,10 @@ p, li { white-space: pre-wrap; }
             <source>The logger's data file %1 is not read: %2</source>
             <translation>Het gegevensbestand %1 van de logger wordt niet gelezen: %2</translation>
         </message>
+        <message>
+            <source>The automatic save could not write these files:</source>
+            <translation>Het automatisch opslaan kon deze bestanden niet schrijven:</translation>
+        </message>
     </context>
     <context>
         <name>CMessage</name>
@@ -1689,6 +1693,10 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>This application is up to date: </source>
             <translation>Deze applicatie is up-to-date: </translation>
+        </message>
+        <message>
+            <source>The file from the server could not be saved: %1</source>
+            <translation>Het bestand van de server kon niet worden opgeslagen: %1</translation>
         </message>
     </context>
     <context>
@@ -4800,6 +4808,18 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer het programma opnieuw word
         <message>
             <source>The audit trail could not be written, so this was not done:</source>
             <translation>De audittrail kon niet worden geschreven, dus dit is niet uitgevoerd:</translation>
+        </message>
+        <message>
+            <source>Its header names a logger of another model than its model byte: it is not read as either.</source>
+            <translation>De kop noemt een logger van een ander model dan de modelbyte: het wordt als geen van beide gelezen.</translation>
+        </message>
+        <message>
+            <source>Its header gives its readings no valid time: the start is no date, or the interval is 0.</source>
+            <translation>De kop geeft de metingen geen geldige tijd: de start is geen datum, of het meetinterval is 0.</translation>
+        </message>
+        <message>
+            <source>It is shorter than a p2 configuration (%1 bytes).</source>
+            <translation>Het is korter dan een p2-configuratie (%1 bytes).</translation>
         </message>
     </context>
     <context>

@@ -900,6 +900,10 @@ p, li { white-space: pre-wrap; }
             <source>The logger's data file %1 is not read: %2</source>
             <translation>Plik danych rejestratora %1 nie jest odczytywany: %2</translation>
         </message>
+        <message>
+            <source>The automatic save could not write these files:</source>
+            <translation>Automatyczny zapis nie mógł zapisać tych plików:</translation>
+        </message>
     </context>
     <context>
         <name>CMessage</name>
@@ -1689,6 +1693,10 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>This application is up to date: </source>
             <translation>Aplikacja jest aktualna: </translation>
+        </message>
+        <message>
+            <source>The file from the server could not be saved: %1</source>
+            <translation>Nie można zapisać pliku z serwera: %1</translation>
         </message>
     </context>
     <context>
@@ -4800,6 +4808,18 @@ Zmiany wprowadzone teraz zostaną utracone przy następnym uruchomieniu programu
         <message>
             <source>The audit trail could not be written, so this was not done:</source>
             <translation>Nie można było zapisać ścieżki audytu, więc tego nie wykonano:</translation>
+        </message>
+        <message>
+            <source>Its header names a logger of another model than its model byte: it is not read as either.</source>
+            <translation>Jego nagłówek podaje rejestrator innego modelu niż jego bajt modelu: nie jest odczytywany jako żaden z nich.</translation>
+        </message>
+        <message>
+            <source>Its header gives its readings no valid time: the start is no date, or the interval is 0.</source>
+            <translation>Jego nagłówek nie daje odczytom ważnego czasu: początek nie jest datą lub interwał pomiaru wynosi 0.</translation>
+        </message>
+        <message>
+            <source>It is shorter than a p2 configuration (%1 bytes).</source>
+            <translation>Jest krótszy niż konfiguracja p2 (%1 bajtów).</translation>
         </message>
     </context>
     <context>

@@ -900,6 +900,10 @@ p, li { white-space: pre-wrap; }
             <source>The logger's data file %1 is not read: %2</source>
             <translation>O ficheiro de dados %1 do registador não é lido: %2</translation>
         </message>
+        <message>
+            <source>The automatic save could not write these files:</source>
+            <translation>A gravação automática não conseguiu escrever estes ficheiros:</translation>
+        </message>
     </context>
     <context>
         <name>CMessage</name>
@@ -1689,6 +1693,10 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>This application is up to date: </source>
             <translation>Esta aplicação está atualizada: </translation>
+        </message>
+        <message>
+            <source>The file from the server could not be saved: %1</source>
+            <translation>Não foi possível guardar o ficheiro do servidor: %1</translation>
         </message>
     </context>
     <context>
@@ -4800,6 +4808,18 @@ As alterações feitas agora perdem-se quando o programa for iniciado de novo.</
         <message>
             <source>The audit trail could not be written, so this was not done:</source>
             <translation>Não foi possível escrever o registo de auditoria, pelo que isto não foi feito:</translation>
+        </message>
+        <message>
+            <source>Its header names a logger of another model than its model byte: it is not read as either.</source>
+            <translation>O seu cabeçalho indica um registador de outro modelo que o seu byte de modelo: não é lido como nenhum deles.</translation>
+        </message>
+        <message>
+            <source>Its header gives its readings no valid time: the start is no date, or the interval is 0.</source>
+            <translation>O seu cabeçalho não dá uma hora válida às leituras: o início não é uma data ou o intervalo é 0.</translation>
+        </message>
+        <message>
+            <source>It is shorter than a p2 configuration (%1 bytes).</source>
+            <translation>É mais curto do que uma configuração p2 (%1 bytes).</translation>
         </message>
     </context>
     <context>

@@ -900,6 +900,10 @@ p, li { white-space: pre-wrap; }
             <source>The logger's data file %1 is not read: %2</source>
             <translation>Không đọc tệp dữ liệu %1 của bộ ghi: %2</translation>
         </message>
+        <message>
+            <source>The automatic save could not write these files:</source>
+            <translation>Lưu tự động không thể ghi các tệp sau:</translation>
+        </message>
     </context>
     <context>
         <name>CMessage</name>
@@ -1689,6 +1693,10 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>This application is up to date: </source>
             <translation>Ứng dụng này đã là bản mới nhất: </translation>
+        </message>
+        <message>
+            <source>The file from the server could not be saved: %1</source>
+            <translation>Không thể lưu tệp từ máy chủ: %1</translation>
         </message>
     </context>
     <context>
@@ -4800,6 +4808,18 @@ Các thay đổi thực hiện bây giờ sẽ bị mất khi chương trình đ
         <message>
             <source>The audit trail could not be written, so this was not done:</source>
             <translation>Không thể ghi nhật ký kiểm tra, nên thao tác sau không được thực hiện:</translation>
+        </message>
+        <message>
+            <source>Its header names a logger of another model than its model byte: it is not read as either.</source>
+            <translation>Phần đầu của tệp ghi tên bộ ghi của một mẫu khác với byte mẫu của nó: tệp không được đọc theo mẫu nào.</translation>
+        </message>
+        <message>
+            <source>Its header gives its readings no valid time: the start is no date, or the interval is 0.</source>
+            <translation>Phần đầu của tệp không cho các giá trị đo thời gian hợp lệ: thời điểm bắt đầu không phải ngày, hoặc chu kỳ là 0.</translation>
+        </message>
+        <message>
+            <source>It is shorter than a p2 configuration (%1 bytes).</source>
+            <translation>Tệp ngắn hơn một cấu hình p2 (%1 byte).</translation>
         </message>
     </context>
     <context>

@@ -1,3 +1,4 @@
+#include "app/programtitle.h"
 #include "app/widgets/cmainapp.h"
 #include "app/cstringcipher.h"
 #include "mainwindow/widgets/mainwindow.h"
@@ -33,7 +34,7 @@ private slots:
         QFETCH(QString, hex);
         {
             QSettings store(QStringLiteral("Pemto"), QStringLiteral("PemtoManager"));
-            store.setValue(QStringLiteral("Settings/appVersion"), QStringLiteral("1.26.02"));
+            store.setValue(QStringLiteral("Settings/appVersion"), QString::fromLatin1(PemtoVersion));
             store.setValue(QStringLiteral("Settings/language"), language);
         }
         MainWindow window;
@@ -62,7 +63,7 @@ private slots:
     {
         {
             QSettings store(QStringLiteral("Pemto"), QStringLiteral("PemtoManager"));
-            store.setValue(QStringLiteral("Settings/appVersion"), QStringLiteral("1.26.02"));
+            store.setValue(QStringLiteral("Settings/appVersion"), QString::fromLatin1(PemtoVersion));
             store.setValue(QStringLiteral("Settings/language"), 0);
         }
         MainWindow window;

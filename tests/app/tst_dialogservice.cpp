@@ -1,3 +1,4 @@
+#include "app/programtitle.h"
 #include "app/cdialogservice.h"
 #include "mainwindow/widgets/cguidialogservice.h"
 #include "tests/fixtures/fakedialogservice.h"
@@ -101,7 +102,7 @@ private slots:
         PressWhenShown(QMessageBox::StandardButton(press), &seenText, &seenDefault);
         CDialogService::Message message;
         message.icon = CDialogService::Question;
-        message.title = QStringLiteral("PemtoManager 1.26.02");
+        message.title = ProgramTitle();
         message.text = QStringLiteral("Do you want this upgrade ?");
         message.buttons = buttons;
         message.defaultButton = defaultButton;

@@ -28,8 +28,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -404,6 +408,37 @@ private slots:
         QVERIFY(!outcome.written);
         QVERIFY2(outcome.reason.contains(FileSizeLimit::Reason()), qPrintable(outcome.reason));
         QCOMPARE(FolderSnapshot(disk.dir), disk.before);
+    }
+
+    // The same on a real disk that is full, where this machine lets a small one be mounted.
+    void savedCopyOnAFullFileSystem()
+    {
+        QTemporaryDir dir;
+        const QByteArray mountPoint = QFile::encodeName(dir.path());
+        if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("no small file system can be mounted here");
+        const auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+        Cp1Lcd model(nullptr);
+        QVERIFY(model.ReadLoggerFile(HandFile::Builder().Build()));
+        LoggerEntry record;
+        model.FillLoggerEntry(record);
+        record.m_p1Lcd = &model;
+        const QString path = dir.filePath(QStringLiteral("H0000010.pmd"));
+        QVERIFY(RecordModel::SaveCopy(record, path));
+        // The rest of the disk is taken.
+        const int filler = ::open(QFile::encodeName(dir.filePath(QStringLiteral("filler"))).constData(),
+                                  O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        QVERIFY(filler >= 0);
+        const QByteArray block(1024, 'f');
+        while (::write(filler, block.constData(), size_t(block.size())) > 0) {
+        }
+        ::close(filler);
+        const QMap<QString, QByteArray> before = FolderSnapshot(dir.path());
+
+        QString reason;
+        QVERIFY(!RecordModel::SaveCopy(record, path, &reason));
+        QCOMPARE(reason, qt_error_string(ENOSPC));
+        QCOMPARE(FolderSnapshot(dir.path()), before);
     }
 };
 

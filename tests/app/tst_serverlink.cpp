@@ -1,3 +1,4 @@
+#include "app/programtitle.h"
 #include "app/settings/appsettings.h"
 #include "app/settings/cappconfig.h"
 #include "app/cclock.h"
@@ -9,6 +10,7 @@
 #include "app/loggerentry.h"
 #include "platform/curlopener.h"
 #include "tests/fixtures/fakedialogservice.h"
+#include "tests/fixtures/filesizelimit.h"
 #include "tests/fixtures/testenv.h"
 #include "tests/fixtures/testhttpsserver.h"
 
@@ -345,8 +347,8 @@ private slots:
             << 0u << 10 << QStringLiteral("MZ...") << false << false << 0u << QStringList() << QStringList()
             << QStringList() << 0;
         QTest::newRow("no flag: update text")
-            << 0u << 0 << QStringLiteral("Ver=1.26.02\nnotes") << false << false << 0u << QStringList()
-            << QStringList { "This application is up to date: 1.26.02" } << QStringList() << 0;
+            << 0u << 0 << (QStringLiteral("Ver=") + QString::fromLatin1(PemtoVersion) + QStringLiteral("\nnotes")) << false << false << 0u << QStringList()
+            << QStringList { QStringLiteral("This application is up to date: ") + QString::fromLatin1(PemtoVersion) } << QStringList() << 0;
     }
 
     void replyCases()
@@ -555,6 +557,29 @@ private slots:
         QCOMPARE(l.state.m_serverFlags, 0u);
     }
 
+    // A download the disk has no room for keeps the copy downloaded before, leaves no stage
+    // file, is not offered to the firmware dialog, and the status line says why.
+    void downloadOnAFullDiskKeepsTheEarlierFile()
+    {
+        CFakeDialogService dialogs;
+        Link l;
+        const QString path = CServerLink::DownloadFolder() + QStringLiteral("/p1Lcd_V2_11.pmf");
+        QVERIFY(TestEnv::WriteFile(path, "the image downloaded before") == path);
+        const QMap<QString, QByteArray> before = FolderSnapshot(CServerLink::DownloadFolder());
+        l.state.m_fileName = QStringLiteral("p1Lcd_V2_11.pmf");
+        l.state.m_serverFlags = ServerFilePending;
+        {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Download not saved:")));
+            const FileSizeLimit disk(100);
+            l.link.ReceivedData(QByteArray(5000, '\x5A'));
+        }
+        QCOMPARE(l.state.m_serverFlags, 0u);
+        QCOMPARE(FolderSnapshot(CServerLink::DownloadFolder()), before);
+        QCOMPARE(dialogs.statuses.size(), 1);
+        QCOMPARE(dialogs.statuses.first().first,
+                 QStringLiteral("The file from the server could not be saved: ") + FileSizeLimit::Reason());
+    }
+
     void downloadNamesStayInsideTheDownloadFolder_data()
     {
         QTest::addColumn<QString>("name");
@@ -599,10 +624,10 @@ private slots:
                                            << QStringList { QStringLiteral("This new version is available: 1.25.09\n Do "
                                                                            "you want this upgrade ?") }
                                            << false << false;
-        QTest::newRow("equal, manual") << QByteArray("Ver=1.26.02\nnotes") << true << 0
-                                       << QStringList { QStringLiteral("This application is up to date: 1.26.02") }
+        QTest::newRow("equal, manual") << (QByteArray("Ver=") + PemtoVersion + "\nnotes") << true << 0
+                                       << QStringList { (QStringLiteral("This application is up to date: ") + QString::fromLatin1(PemtoVersion)) }
                                        << false << false;
-        QTest::newRow("equal, automatic") << QByteArray("Ver=1.26.02\nnotes") << false << 0 << QStringList() << false
+        QTest::newRow("equal, automatic") << (QByteArray("Ver=") + PemtoVersion + "\nnotes") << false << 0 << QStringList() << false
                                           << false;
         QTest::newRow("no Ver=, manual") << QByteArray("Hello\nworld") << true << 0
                                          << QStringList { QStringLiteral("Upgrade information not found on the "
@@ -642,7 +667,7 @@ private slots:
         QCOMPARE(m_server->Requests().last().path(), QLatin1String(CServerLink::UpdateTextPath));
         QCOMPARE(dialogs.MessageTexts(), messages);
         for (const CDialogService::Message& m : std::as_const(dialogs.messages))
-            QCOMPARE(m.title, QStringLiteral("PemtoManager 1.26.02"));
+            QCOMPARE(m.title, ProgramTitle());
         if (!messages.isEmpty() && messages.first().startsWith(QLatin1String("This new version"))) {
             QCOMPARE(dialogs.messages.first().icon, CDialogService::Question);
             QCOMPARE(dialogs.messages.first().buttons, int(CDialogService::Ok | CDialogService::Cancel));
@@ -689,7 +714,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("number");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("program") << QStringLiteral("1.26.02") << 72194 << true;
+        QTest::newRow("program") << QString::fromLatin1(PemtoVersion) << 72194 << true;
         QTest::newRow("with a line end") << QStringLiteral("1.27.00\r") << 72448 << true;
         QTest::newRow("two parts") << QStringLiteral("1.27") << 0 << false;
         QTest::newRow("words") << QStringLiteral("soon") << 0 << false;

@@ -1,3 +1,4 @@
+#include "app/programtitle.h"
 #include "app/settings/appsettings.h"
 #include "app/settings/cfile.h"
 #include "useradmin/passwordhash.h"
@@ -77,7 +78,7 @@ void StoreKeys(const QString& path, const QVariantMap& keys, bool platform = tru
 // A workstation in shared mode with the shared folder given, its own curve width 2.
 void StoreSharedMode(const QString& folder)
 {
-    StoreKeys({}, { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") },
+    StoreKeys({}, { { QStringLiteral("appVersion"), QString::fromLatin1(PemtoVersion) },
                     { QStringLiteral("modeUAEnable"), 1 },
                     { QStringLiteral("modeRemoteFilePathUA"), 1 },
                     { QStringLiteral("filePathUA"), folder },
@@ -320,7 +321,7 @@ private slots:
         written.filePathUA = shared.path();
         CFile file;
         file.SaveSettings(written);
-        QCOMPARE(written.appVersion, QStringLiteral("1.26.02"));
+        QCOMPARE(written.appVersion, QString::fromLatin1(PemtoVersion));
 
         const QString sharedPath = CFile::SharedSettingsPath(written);
         QVERIFY(QFileInfo::exists(sharedPath));
@@ -379,7 +380,7 @@ private slots:
         QFETCH(QVariant, expected);
         if (key == QLatin1String("plotLegendPosition") && stored.typeId() == QMetaType::QString)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("legend position")));
-        StoreKeys({}, { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") }, { key, stored } });
+        StoreKeys({}, { { QStringLiteral("appVersion"), QString::fromLatin1(PemtoVersion) }, { key, stored } });
         const AppSettings s = Load();
         QCOMPARE(Field(s, field).toString(), expected.toString());
     }
@@ -422,7 +423,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QVariant, stored);
         QFETCH(QVariant, expected);
-        QVariantMap keys { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") } };
+        QVariantMap keys { { QStringLiteral("appVersion"), QString::fromLatin1(PemtoVersion) } };
         const QString storedKey = key == QLatin1String("profiles") ? QStringLiteral("profilesCount") : key;
         if (stored.isValid())
             keys.insert(storedKey, stored);
@@ -449,7 +450,7 @@ private slots:
     // The count alone decides how many profiles are read, however few keys the store holds.
     void profileCountIsNotBoundedByTheKeys()
     {
-        StoreKeys({}, { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") },
+        StoreKeys({}, { { QStringLiteral("appVersion"), QString::fromLatin1(PemtoVersion) },
                         { QStringLiteral("profilesCount"), 3 } });
         const AppSettings s = Load();
         QCOMPARE(s.profiles.size(), 3);
@@ -489,7 +490,7 @@ private slots:
         QFETCH(bool, serial);
         QFETCH(bool, description);
         QFETCH(bool, expectedSerial);
-        StoreKeys({}, { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") },
+        StoreKeys({}, { { QStringLiteral("appVersion"), QString::fromLatin1(PemtoVersion) },
                         { QStringLiteral("showLegendSerial"), serial },
                         { QStringLiteral("showLegendDescription"), description } });
         const AppSettings s = Load();
@@ -511,7 +512,7 @@ private slots:
     {
         QFETCH(QVariant, mode);
         QFETCH(bool, read);
-        QVariantMap keys { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") },
+        QVariantMap keys { { QStringLiteral("appVersion"), QString::fromLatin1(PemtoVersion) },
                            { QStringLiteral("templateButtonPass"), QStringLiteral("in-clear") },
                            { QStringLiteral("templateButtonText0"), QStringLiteral("First") },
                            { QStringLiteral("templateButtonEnable29"), 1 },
@@ -579,7 +580,7 @@ private slots:
                                 { QStringLiteral("curveWidth"), 7 } };
         QString sharedPath;
         if (sharedFile) {
-            StoreKeys({}, { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") },
+            StoreKeys({}, { { QStringLiteral("appVersion"), QString::fromLatin1(PemtoVersion) },
                             { QStringLiteral("language"), 6 },
                             { QStringLiteral("modeUAEnable"), 1 },
                             { QStringLiteral("modeRemoteFilePathUA"), 1 },
@@ -598,7 +599,7 @@ private slots:
         const QString path = sharedFile ? sharedPath : PlatformPath();
         Reparse(path);
         const std::unique_ptr<QSettings> store(OpenStore(path, !sharedFile));
-        QCOMPARE(store->value(QStringLiteral("Settings/appVersion")).toString(), QStringLiteral("1.26.02"));
+        QCOMPARE(store->value(QStringLiteral("Settings/appVersion")).toString(), QString::fromLatin1(PemtoVersion));
         QCOMPARE(store->value(QStringLiteral("Settings/language")).toInt(), expected);
         // A second start does not renumber again.
         QCOMPARE(Load().language, expected);
@@ -607,7 +608,7 @@ private slots:
     void sharedFileOverridesPresentKeysOnly()
     {
         QTemporaryDir folder;
-        StoreKeys({}, { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") },
+        StoreKeys({}, { { QStringLiteral("appVersion"), QString::fromLatin1(PemtoVersion) },
                         { QStringLiteral("modeUAEnable"), 1 },
                         { QStringLiteral("modeRemoteFilePathUA"), 1 },
                         { QStringLiteral("filePathUA"), folder.path() },
@@ -622,7 +623,7 @@ private slots:
         const QString sharedPath = folder.filePath(QStringLiteral(".settings.ini"));
         // Whoever can write the shared folder tries to switch access control off and to
         // plant credentials.
-        StoreKeys(sharedPath, { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") },
+        StoreKeys(sharedPath, { { QStringLiteral("appVersion"), QString::fromLatin1(PemtoVersion) },
                                 { QStringLiteral("curveWidth"), 9 },
                                 { QStringLiteral("HomePath"), QStringLiteral("/shared") },
                                 { QStringLiteral("modeUAEnable"), 0 },
@@ -770,7 +771,7 @@ private slots:
         }
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("shared settings file .* local settings are used")));
         const AppSettings s = Load();
-        QCOMPARE(s.appVersion, QStringLiteral("1.26.02")); // not a first run
+        QCOMPARE(s.appVersion, QString::fromLatin1(PemtoVersion)); // not a first run
         QVERIFY(!CSettings::IsFirstRun(s));
         QCOMPARE(s.curveWidth, 2);
     }
@@ -807,7 +808,7 @@ private slots:
         QTemporaryDir folder;
         StoreSharedMode(folder.path());
         const QString sharedPath = folder.filePath(QStringLiteral(".settings.ini"));
-        const QByteArray content = "[Settings]\nappVersion=1.26.02\ncurveWidth=9\n" + line + "\n";
+        const QByteArray content = QByteArray("[Settings]\nappVersion=") + PemtoVersion + "\ncurveWidth=9\n" + line + "\n";
         QFile f(sharedPath);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);
@@ -816,7 +817,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("shared settings file .* is refused .*; the local settings are used")));
         AppSettings s = Load();
         QCOMPARE(s.curveWidth, 2);
-        QCOMPARE(s.appVersion, QStringLiteral("1.26.02"));
+        QCOMPARE(s.appVersion, QString::fromLatin1(PemtoVersion));
 
         // Saving does not parse it either: it stays as it is.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is refused .*; the shared settings were not saved")));
@@ -833,7 +834,7 @@ private slots:
         const QString sharedPath = folder.filePath(QStringLiteral(".settings.ini"));
         const QRectF legend(0.25, 0.5, 1.0 / 3, 0.4);
         StoreKeys(sharedPath,
-                  { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") },
+                  { { QStringLiteral("appVersion"), QString::fromLatin1(PemtoVersion) },
                     { QStringLiteral("curveWidth"), 9 },
                     { QStringLiteral("plotLegendPosition"), legend },
                     { QStringLiteral("aList"), QVariantList { 1, QStringLiteral("two"), QVariantList { 3.5 } } },
@@ -908,12 +909,12 @@ private slots:
     {
         QTemporaryDir folder;
         const QString sharedPath = folder.filePath(QStringLiteral(".settings.ini"));
-        StoreKeys({}, { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") },
+        StoreKeys({}, { { QStringLiteral("appVersion"), QString::fromLatin1(PemtoVersion) },
                         { QStringLiteral("modeUAEnable"), 0 },
                         { QStringLiteral("modeRemoteFilePathUA"), 1 },
                         { QStringLiteral("filePathUA"), folder.path() },
                         { QStringLiteral("curveWidth"), 2 } });
-        StoreKeys(sharedPath, { { QStringLiteral("appVersion"), QStringLiteral("1.26.02") },
+        StoreKeys(sharedPath, { { QStringLiteral("appVersion"), QString::fromLatin1(PemtoVersion) },
                                 { QStringLiteral("curveWidth"), 9 } },
                   false);
         const QByteArray before = FileBytes(sharedPath);
@@ -940,19 +941,22 @@ private slots:
         QCOMPARE(Load().curveWidth, s.curveWidth); // the local store was still written
     }
 
-    // A save that cannot be written (a full settings folder, a full share) says so with the
-    // store's file and the reason, leaves that file as it was, and is announced once until a
-    // save succeeds again.
+    // A save that cannot be written (a full settings folder, a full share, a store marked
+    // read-only) says so with the store's file and the reason, leaves that file as it was, and is
+    // announced once until a save succeeds again.
     void failedSaveIsAnnouncedOnce_data()
     {
         QTest::addColumn<bool>("shared");
-        QTest::newRow("local store") << false;
-        QTest::newRow("shared file") << true;
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("full local folder") << false << false;
+        QTest::newRow("full shared folder") << true << false;
+        QTest::newRow("read-only local store") << false << true;
     }
 
     void failedSaveIsAnnouncedOnce()
     {
         QFETCH(bool, shared);
+        QFETCH(bool, readOnly);
         QTemporaryDir folder;
         AppSettings s = FullRecord();
         QString failing = PlatformPath();
@@ -968,20 +972,26 @@ private slots:
         QSignalSpy said(&file, &CFile::SettingsNotSaved);
         QVERIFY(file.SaveSettings(s));
         const QByteArray before = FileBytes(failing);
-        const qint64 room = shared ? FileBytes(PlatformPath()).size() + 1000 : 100;
+        const QFileDevice::Permissions permissions = QFile::permissions(failing);
+        const qint64 room = readOnly ? qint64(1) << 40 : shared ? FileBytes(PlatformPath()).size() + 1000 : 100;
+        const QString reason = qt_error_string(readOnly ? EACCES : EFBIG);
         const auto saveOnFullDisk = [&](QString* error) {
+            if (readOnly)
+                QFile::setPermissions(failing, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
             const FileSizeLimit disk(room);
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be saved to")));
-            return file.SaveSettings(s, error);
+            const bool saved = file.SaveSettings(s, error);
+            QFile::setPermissions(failing, permissions);
+            return saved;
         };
         s.curveWidth = 7;
         QString error;
         QVERIFY(!saveOnFullDisk(&error));
         QVERIFY(!saveOnFullDisk(nullptr));
-        QCOMPARE(error, QDir::toNativeSeparators(failing) + QStringLiteral(": ") + FileSizeLimit::Reason());
+        QCOMPARE(error, QDir::toNativeSeparators(failing) + QStringLiteral(": ") + reason);
         QCOMPARE(FileBytes(failing), before);
         QCOMPARE(said.size(), 1);
-        QCOMPARE(said.first(), QVariantList({ QDir::toNativeSeparators(failing), FileSizeLimit::Reason() }));
+        QCOMPARE(said.first(), QVariantList({ QDir::toNativeSeparators(failing), reason }));
 
         QVERIFY(file.SaveSettings(s));
         QCOMPARE(Load().curveWidth, 7);
@@ -1034,7 +1044,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("shared.ini"));
         QFile out(path);
         QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write("[Settings]\nappVersion=1.26.02\nprofilesCount=5\nprofileName1=One\nprofileName01=Leading zero\n"
+        out.write(QByteArray("[Settings]\nappVersion=") + PemtoVersion + "\nprofilesCount=5\nprofileName1=One\nprofileName01=Leading zero\n"
                   "profileID2=Two\nprofileName03=Three\nprofileColor3=255\nprofileName+4=Plus\nprofileName4%0A=Break\n"
                   "profileName 4=Space\nprofileTemplateFile4=/t/four.pmd\nprofileName5=Beyond the count\n");
         out.close();
@@ -1060,7 +1070,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("shared.ini"));
         QFile out(path);
         QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write("[Settings]\nappVersion=1.26.02\nprofilesCount=9\nprofileName0=A\nprofileName5=F\n"
+        out.write(QByteArray("[Settings]\nappVersion=") + PemtoVersion + "\nprofilesCount=9\nprofileName0=A\nprofileName5=F\n"
                   "profileName007=H\nprofileName01=B again\nprofileNameX=kept\nprofileIDs=kept\n"
                   "profileName99999999999999999999=far\nprofileColor2=1\nprofileTemplateFile12=/t\n"
                   "profileName5%0A=line\nprofileName1%0A=line\nprofileName1%0A%0A=lines\nprofileName=none\n"
@@ -1350,7 +1360,7 @@ private slots:
         s.HomePath = QStringLiteral("/home/someone");
         s.timeZone = QStringLiteral("America/New_York");
         QVERIFY(CSettings::StoreDefaultsOnFirstRun(nullptr, s, file));
-        QCOMPARE(s.appVersion, QStringLiteral("1.26.02"));
+        QCOMPARE(s.appVersion, QString::fromLatin1(PemtoVersion));
 
         const AppSettings back = Load();
         QVERIFY(!CSettings::IsFirstRun(back));

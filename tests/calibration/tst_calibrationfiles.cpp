@@ -1,3 +1,4 @@
+#include "app/programtitle.h"
 #include "app/settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/settings/cfile.h"
@@ -333,7 +334,7 @@ private slots:
 
         QSettings in(source, QSettings::IniFormat);
         QSettings out(saved, QSettings::IniFormat);
-        QCOMPARE(out.value(QStringLiteral("Settings/appVersion")).toString(), QStringLiteral("1.26.02"));
+        QCOMPARE(out.value(QStringLiteral("Settings/appVersion")).toString(), QString::fromLatin1(PemtoVersion));
         QCOMPARE(out.value(QStringLiteral("Settings/calDue")).toString(), QString());
         for (const QString& key : expected) {
             if (key == QLatin1String("appVersion") || !in.contains(QStringLiteral("Settings/") + key))

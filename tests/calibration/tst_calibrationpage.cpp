@@ -1,3 +1,4 @@
+#include "app/programtitle.h"
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/cclock.h"
 #include "app/server/cdownloader.h"
@@ -425,7 +426,7 @@ private slots:
                  set ? QStringList { QStringLiteral("New calibration coeficient will be transfered into the logger during the next configuration.") }
                      : QStringList());
         if (set)
-            QCOMPARE(dialogs.messages.first().title, QStringLiteral("PemtoManager 1.26.02"));
+            QCOMPARE(dialogs.messages.first().title, ProgramTitle());
     }
 
     void saveWithATimeStamp()

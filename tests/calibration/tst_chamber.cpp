@@ -3,6 +3,7 @@
 #include "calibration/widgets/ccal.h"
 #include "calibration/widgets/ccalreport.h"
 #include "calibration/widgets/cchamber.h"
+#include "tests/fixtures/filesizelimit.h"
 #include "tests/fixtures/testenv.h"
 #include "tests/fixtures/testhttpsserver.h"
 #include "mainwindow/widgets/mainwindow.h"
@@ -385,6 +386,38 @@ private slots:
         QVERIFY(QFileInfo(home).isDir());
         QVERIFY(QDir(home).isEmpty());
         QVERIFY(QDir().rmdir(home));
+    }
+
+    // On a full disk the tables saved before stay as they were, with no stage file beside them,
+    // and the failure gives the reason.
+    void downloadOnAFullDiskKeepsTheEarlierFile()
+    {
+        CTestHttpsServer server;
+        QVERIFY(server.Start());
+        server.SetText(QStringLiteral("/tables.json"), ValidFile(3));
+        const QString home = CChamber::HomeFilePath();
+        TestEnv::WriteFile(home, ValidFile(1));
+
+        MainWindow window;
+        for (QTimer* timer : window.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+            timer->stop();
+        CChamber chamber(window.App());
+        QSignalSpy finished(&chamber, &CChamber::downloadFinished);
+        QNetworkRequest request(server.BaseUrl().resolved(QUrl(QStringLiteral("/tables.json"))));
+        request.setSslConfiguration(CTestHttpsServer::ClientConfiguration());
+        QSignalSpy done(chamber.m_network, &QNetworkAccessManager::finished);
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Failed to save JSON: ")));
+        {
+            const FileSizeLimit disk(50);
+            chamber.m_network->get(request);
+            QVERIFY(done.wait(10000));
+        }
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first(), QVariantList({ false, QStringLiteral("Failed to save JSON: ") + FileSizeLimit::Reason() }));
+        QCOMPARE(TestEnv::ReadFile(home), ValidFile(1));
+        QCOMPARE(QDir(QFileInfo(home).absolutePath()).entryList({ QStringLiteral(".Pemto_lookup_tables*") }, QDir::Files | QDir::Hidden),
+                 QStringList());
+        QFile::remove(home);
     }
 
     void calibrationHolders()

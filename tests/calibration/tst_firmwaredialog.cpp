@@ -1,3 +1,4 @@
+#include "app/programtitle.h"
 #include "dialogs/widgets/ui_cfirmware.h"
 #include "app/cclock.h"
 #include "app/cfilenamesanitizer.h"
@@ -100,7 +101,7 @@ private slots:
 
         CFirmware dialog(bench.app.get(), &bench.host, *record, QString());
         Ui::CFirmware* ui = dialog.Form();
-        QCOMPARE(dialog.windowTitle(), QStringLiteral("Firmware Upgrade... PemtoManager 1.26.02"));
+        QCOMPARE(dialog.windowTitle(), (QStringLiteral("Firmware Upgrade... PemtoManager ") + QString::fromLatin1(PemtoVersion)));
         QCOMPARE(ui->m_lineEditLoggerType->text(), type);
         QVERIFY(ui->m_lineEditCurrentFirmwareVersion->text().startsWith(QStringLiteral("%1.07").arg(major)));
         QCOMPARE(ui->m_labelPicture->styleSheet(), QStringLiteral("image: url(:/Pictures/%1)").arg(picture));

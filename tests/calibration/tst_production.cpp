@@ -1,3 +1,4 @@
+#include "app/programtitle.h"
 #include "app/settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/loggerentry.h"
@@ -269,7 +270,7 @@ private slots:
         tuvo.results = QStringLiteral("Done...");
         tuvo.loggerTime = QDateTime(QDate(2026, 3, 12), QTime(9, 0, 0));
         const QDateTime now(QDate(2026, 3, 12), QTime(14, 31, 0));
-        QVERIFY(ProductionLog::Append(dir.path(), tuvo, now, QStringLiteral("1.26.02"), 1));
+        QVERIFY(ProductionLog::Append(dir.path(), tuvo, now, QString::fromLatin1(PemtoVersion), 1));
 
         ProductionLog::Row row;
         row.matched = true;
@@ -284,17 +285,18 @@ private slots:
         row.results = QStringLiteral("Done... T=21.5, H=40");
         row.withDescription = true;
         row.description2 = QStringLiteral("-5");
-        QVERIFY(ProductionLog::Append(dir.path(), row, now, QStringLiteral("1.26.02"), 1));
+        QVERIFY(ProductionLog::Append(dir.path(), row, now, QString::fromLatin1(PemtoVersion), 1));
 
         const QStringList lines = LogLines(dir.path());
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines.at(0), ProductionLog::HeaderFields().join(';'));
         QCOMPARE(lines.at(1),
-                 QStringLiteral("14:31:00 12/03/2026;;;;;Configuration not set;-;-;-;-;09:00:00 12/03/2026;Done...;;1.26.02;YES"));
+                 (QStringLiteral("14:31:00 12/03/2026;;;;;Configuration not set;-;-;-;-;09:00:00 12/03/2026;Done...;;") + QString::fromLatin1(PemtoVersion) + QStringLiteral(";YES")));
         QCOMPARE(lines.at(1).split(';').size(), 15);
         QCOMPARE(lines.at(2),
                  QStringLiteral("14:31:00 12/03/2026;\"a;b\";\"LM\"\"1\";'=1+1 ERROR x;5.03b;/t/p.pmd;Yes;-;-;-;;"
-                                "Done... T=21.5  H=40;3.02;1.26.02;YES;'-5"));
+                                "Done... T=21.5  H=40;3.02;")
+                     + QString::fromLatin1(PemtoVersion) + QStringLiteral(";YES;'-5"));
     }
 
     void modeOff()
@@ -392,7 +394,7 @@ private slots:
         QCOMPARE(lines.size(), 2);
         QVERIFY2(lines.at(1).startsWith(QStringLiteral("14:31:00 12/03/2026;p1LcdRiH;LME30041;Lab a;5.03b;")),
                  qPrintable(lines.at(1)));
-        QVERIFY(lines.at(1).endsWith(QStringLiteral(";3.02;1.26.02;YES")));
+        QVERIFY(lines.at(1).endsWith((QStringLiteral(";3.02;") + QString::fromLatin1(PemtoVersion) + QStringLiteral(";YES"))));
     }
 
     void resultTexts_data()

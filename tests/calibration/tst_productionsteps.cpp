@@ -1,3 +1,4 @@
+#include "app/programtitle.h"
 #include "app/settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/loggerentry.h"
@@ -397,7 +398,7 @@ private slots:
         QCOMPARE(line->m_results.error, !warning.isEmpty());
         QCOMPARE(line->m_results.temperature, temperature);
         if (!warning.isEmpty())
-            QCOMPARE(dialogs.messages.last().title, QStringLiteral("PemtoManager 1.26.02"));
+            QCOMPARE(dialogs.messages.last().title, ProgramTitle());
         // The reading's clock became the record's download time.
         const QString clock = QStringLiteral("dd/MM/yy hh:mm:ss");
         QCOMPARE(line->Record().m_downloadTime.toString(clock), line->Drive().LoggerClock().toString(clock));

@@ -1,3 +1,4 @@
+#include "app/programtitle.h"
 #include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
 #include "useradmin/passwordhash.h"
@@ -103,9 +104,9 @@ private slots:
     void aboutShowsEditionAndVersion()
     {
         CAbout dialog(nullptr);
-        QCOMPARE(dialog.windowTitle(), QStringLiteral("PemtoManager for Dorwanth Canada 1.26.02"));
+        QCOMPARE(dialog.windowTitle(), (QStringLiteral("PemtoManager for Dorwanth Canada ") + QString::fromLatin1(PemtoVersion)));
         QCOMPARE(Child<QLabel>(dialog, "m_labelAppName")->text(), QStringLiteral("PemtoManager for Dorwanth Canada"));
-        QCOMPARE(Child<QLabel>(dialog, "m_labelVersion")->text(), QStringLiteral("Version: 1.26.02"));
+        QCOMPARE(Child<QLabel>(dialog, "m_labelVersion")->text(), (QStringLiteral("Version: ") + QString::fromLatin1(PemtoVersion)));
         QVERIFY(!Child<QLabel>(dialog, "m_labelDevName")->text().isEmpty());
         QVERIFY(Child<QLabel>(dialog, "m_labelHistory")->text().isEmpty());
         QVERIFY(!Child<QLabel>(dialog, "m_labelLogo")->pixmap().isNull());
@@ -125,7 +126,7 @@ private slots:
         const QString before = history->toPlainText();
         const QStringList lines = before.split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 139);
-        QVERIFY(lines.first().startsWith(QLatin1String("1.26.02 - 3/12/2026")));
+        QVERIFY(lines.first().startsWith((QString::fromLatin1(PemtoVersion) + QStringLiteral(" - 3/12/2026"))));
         QVERIFY(lines.last().startsWith(QLatin1String("1.05.24 - 10/7/2017")));
 
         history->setFocus();
@@ -263,7 +264,7 @@ private slots:
         QWidget parent;
         CPass dialog(&parent, current, hide);
         QCOMPARE(dialog.parentWidget(), &parent);
-        QCOMPARE(dialog.windowTitle(), QStringLiteral("PemtoManager 1.26.02"));
+        QCOMPARE(dialog.windowTitle(), ProgramTitle());
         QCOMPARE(dialog.size(), QSize(384, 204));
         QCOMPARE(Child<QRadioButton>(dialog, "m_radioButtonNoPass")->isChecked(), noPassChecked);
         QCOMPARE(Child<QRadioButton>(dialog, "m_radioButtonPass")->isChecked(), !noPassChecked);
@@ -415,7 +416,7 @@ private slots:
         }
         QCOMPARE(first->text(), QString());
         QCOMPARE(answerer.MessageTexts(), QStringList { QStringLiteral("Maximum password length: 16 characters") });
-        QCOMPARE(answerer.messages.first().title, QStringLiteral("PemtoManager 1.26.02"));
+        QCOMPARE(answerer.messages.first().title, ProgramTitle());
         QCOMPARE(answerer.messages.first().icon, CDialogService::Warning);
         QVERIFY(!Child<QDialogButtonBox>(dialog, "m_buttonBox")->button(QDialogButtonBox::Ok)->isEnabled());
         QVERIFY(!dialog.m_valid);
@@ -445,7 +446,7 @@ private slots:
         QWidget parent;
         CPassAsk dialog(&parent, expected, false);
         QCOMPARE(dialog.parentWidget(), &parent);
-        QCOMPARE(dialog.windowTitle(), QStringLiteral("PemtoManager 1.26.02"));
+        QCOMPARE(dialog.windowTitle(), ProgramTitle());
         QCOMPARE(Child<QLineEdit>(dialog, "m_lineEditPassword")->echoMode(), QLineEdit::Password);
         QVERIFY(!dialog.m_match);
         Child<QLineEdit>(dialog, "m_lineEditPassword")->insert(entry);
@@ -520,7 +521,7 @@ private slots:
         auto logger = DisplayLogger::P1Lcd(0x23FF);
         const P1LcdConfigBlock before = logger->p1Lcd->Pemto;
         CLcdMenu dialog(nullptr, &logger->entry);
-        QCOMPARE(dialog.windowTitle(), QStringLiteral("PemtoManager 1.26.02"));
+        QCOMPARE(dialog.windowTitle(), ProgramTitle());
         QCOMPARE(dialog.size(), QSize(432, 349));
         for (const char* name : MenuBoxNames)
             QVERIFY2(Child<QCheckBox>(dialog, name)->isChecked(), name);
@@ -756,7 +757,7 @@ private slots:
     void messageClosesAfterItsTicks()
     {
         CMessage dialog(nullptr, QStringLiteral("Logger configured"), 3);
-        QCOMPARE(dialog.windowTitle(), QStringLiteral("PemtoManager 1.26.02"));
+        QCOMPARE(dialog.windowTitle(), ProgramTitle());
         QCOMPARE(Child<QLabel>(dialog, "m_labelMessage")->text(), QStringLiteral("Logger configured"));
         QCOMPARE(dialog.m_timer->parent(), &dialog);
         QCOMPARE(dialog.m_timer->interval(), 100);

@@ -1,3 +1,4 @@
+#include "app/programtitle.h"
 #include "app/settings/appsettings.h"
 #include "app/settings/cfile.h"
 #include "app/widgets/cmainapp.h"
@@ -220,7 +221,7 @@ private slots:
         s.modeProfilesEnable = profiles;
         TestSettings dialog(nullptr, &s);
         QCOMPARE(TabTitles(dialog.Form()->m_tabWidgetSettings), pages);
-        QCOMPARE(dialog.windowTitle(), QStringLiteral("PemtoManager 1.26.02"));
+        QCOMPARE(dialog.windowTitle(), ProgramTitle());
         QVERIFY(dialog.Form()->m_checkBoxSettingsBeepButton->isHidden());
         QVERIFY(dialog.Form()->m_checkBoxSoundEnable->isHidden());
     }

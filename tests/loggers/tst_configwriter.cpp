@@ -269,10 +269,12 @@ private slots:
     }
 
     // The template goes over the start of the logger's PDF; the bytes after it stay. A data file
-    // whose PDF path cannot be told is never itself written over.
+    // whose PDF path cannot be told is never itself written over. A PDF the drive lacks is made
+    // while the drive is mounted.
     void copyLoggerPdf()
     {
         QTemporaryDir drive;
+        CDriveProvider::AddSimulatedDrive(drive.path(), QStringLiteral("LOGGER"));
         const QString dataPath = drive.filePath(QStringLiteral("LOGGER.PMD"));
         const QByteArray data = CDataFileBuilder(Model::P1Lcd).Build();
         QVERIFY(WriteFile(dataPath, data));

@@ -1,3 +1,4 @@
+#include "app/programtitle.h"
 #include "app/settings/appsettings.h"
 #include "app/cjklabeltable.h"
 #include "app/pdfproducer.h"
@@ -652,7 +653,7 @@ void TestPdfTemplate::p1LcdTemplate()
 
     // The producer keeps its length; the file still opens.
     QVERIFY(!after.contains(PdfProducer::LibraryText()));
-    QVERIFY(after.contains("/Producer (PemtoManager 1.26.02       )"));
+    QVERIFY(after.contains(QByteArray("/Producer (PemtoManager ") + PemtoVersion + "       )"));
     const PdfProbe::Info info = PdfProbe::ReadInfo(path);
     QVERIFY(info.ok);
     QCOMPARE(info.producer, QString::fromLatin1(PdfProducer::ProgramText()));

@@ -1,3 +1,4 @@
+#include "app/programtitle.h"
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/cclock.h"
 #include "app/widgets/cmainapp.h"
@@ -146,11 +147,7 @@ private slots:
 
     void init()
     {
-        TestEnv::ResetSettings();
-        CDriveProvider::SetSystemDrivesEnabled(false);
-        CDriveProvider::ClearSimulatedDrives();
-        CClock::SetLocalZone(QTimeZone::utc());
-        CClock::SetNow(QDateTime(QDate(2026, 3, 2), QTime(12, 0, 10), QTimeZone::utc()));
+        TestEnv::StartDeskTest(QDateTime(QDate(2026, 3, 2), QTime(12, 0, 10), QTimeZone::utc()));
     }
     void cleanup() { CClock::Reset(); }
 
@@ -655,7 +652,7 @@ private slots:
         const QString copy = TestEnv::WriteFile(dir.filePath(QStringLiteral("logger.pdf")), pdf);
         const PdfProbe::Info info = PdfProbe::ReadInfo(copy);
         QVERIFY(info.ok);
-        QCOMPARE(info.producer, QStringLiteral("PemtoManager 1.26.02       "));
+        QCOMPARE(info.producer, (ProgramTitle() + QStringLiteral("       ")));
         QVERIFY(!QFile::exists(MainWindow::LoggerTemplatePath()));
     }
 

@@ -11,6 +11,7 @@
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/simloggerdrive.h"
 #include "tests/fixtures/testenv.h"
+#include "tests/fixtures/userlogindesk.h"
 #include "tests/fixtures/windowlogin.h"
 
 #include <QAbstractButton>
@@ -112,11 +113,7 @@ class TestFileActions : public QObject
 private slots:
     void init()
     {
-        TestEnv::ResetSettings();
-        CDriveProvider::SetSystemDrivesEnabled(false);
-        CDriveProvider::ClearSimulatedDrives();
-        CClock::SetLocalZone(QTimeZone::utc());
-        CClock::SetNow(Now);
+        TestEnv::StartDeskTest(Now);
     }
     void cleanup() { CClock::Reset(); }
 
@@ -738,6 +735,65 @@ private slots:
                  QStringList { QStringLiteral("Selected loggers of another model, left out of the report: 1") });
         QVERIFY(desk.Status().startsWith(QLatin1String("Saved:")));
         QVERIFY(QFileInfo::exists(desk.Status().mid(7)));
+    }
+
+    // An automatic copy that cannot be written is said in a box that stays until it is read,
+    // with the reason; where the user administration is on, the audit trail keeps it too.
+    void autoSaveFailureStaysUntilRead_data()
+    {
+        QTest::addColumn<bool>("userAdmin");
+        QTest::newRow("user administration off") << false;
+        QTest::newRow("user administration on") << true;
+    }
+    void autoSaveFailureStaysUntilRead()
+    {
+        QFETCH(bool, userAdmin);
+        LoginDesk::Prepare(userAdmin);
+        LoginDesk::Desk login;
+        if (userAdmin) {
+            LoginDesk::WriteUsers({ LoginDesk::User(QStringLiteral("ann"), QStringLiteral("Ann-pass1"),
+                                                    UserEntry::Administrator, QStringLiteral("1")) });
+            login.Login(QStringLiteral("ann"), QStringLiteral("Ann-pass1"));
+        }
+        QTemporaryDir home;
+        QTemporaryDir files;
+        MainWindow window;
+        window.App()->m_timer1Sec->stop();
+        window.App()->m_settings.HomePath = home.path();
+        window.LoadFiles({ TestEnv::WriteFile(files.filePath(QStringLiteral("a.pmd")), Logger(QStringLiteral("A1")).Build()) });
+        window.UpdateWindow();
+        window.TreeSelectionChanged();
+        // Where the copy goes stands a folder of that name.
+        const QString path = QDir(home.path()).filePath(QStringLiteral("A1_0003.pmd"));
+        QVERIFY(QDir().mkpath(path));
+        login.dialogs.Clear();
+
+        window.App()->m_settings.automtion = 0x0002;
+        window.App()->AutoSave();
+        const QString said = path + QStringLiteral(" (") + qt_error_string(EISDIR) + QLatin1Char(')');
+        QCOMPARE(login.dialogs.MessageTexts(), QStringList { QStringLiteral("The automatic save could not write these files:\n") + said });
+        QCOMPARE(login.dialogs.messages.first().icon, CDialogService::Warning);
+        const QStringList audit = LoginDesk::AuditTexts();
+        QCOMPARE(audit.contains(QStringLiteral("Automatic save failed: ") + said), userAdmin);
+    }
+
+    // Save and Update Data saves a record twice, the second time reassessed: a second save
+    // that fails is said, with the reason, however well the first went.
+    void updateDataSaysWhenItsSecondSaveFails()
+    {
+        Desk desk;
+        desk.Open({ desk.File(QStringLiteral("in.pmd"), Logger(QStringLiteral("A1"))) });
+        const QString path = desk.Home(QStringLiteral("A1_0003.pmd"));
+        // Once the first copy is reported, a folder takes its place.
+        bool replaced = false;
+        connect(desk.window.statusBar(), &QStatusBar::messageChanged, this, [&](const QString& text) {
+            if (replaced || text != QStringLiteral("Saved:") + path)
+                return;
+            replaced = QFile::remove(path) && QDir().mkpath(path);
+        });
+        desk.Run("on_m_pushButtonReassessmentUpdateData_clicked");
+        QVERIFY(replaced);
+        QCOMPARE(desk.dialogs.MessageTexts(), QStringList { QStringLiteral("Not saved: ") + path + QLatin1Char('\n') + qt_error_string(EISDIR) });
     }
 
     void missingDataFolderWarnsOnceAndSavesNothing()

@@ -1,5 +1,6 @@
 // The main window's form: objects, classes, nesting, properties, orders and texts of the window
 // frame, the logger dock and the Home, Configure, Graph and Data pages.
+#include "app/programtitle.h"
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/widgets/cmainapp.h"
 #include "mainwindow/widgets/mainwindow.h"
@@ -1228,7 +1229,7 @@ private slots:
     {
         QSettings store(QStringLiteral("Pemto"), QStringLiteral("PemtoManager"));
         store.beginGroup(QStringLiteral("Settings"));
-        store.setValue(QStringLiteral("appVersion"), QStringLiteral("1.26.02"));
+        store.setValue(QStringLiteral("appVersion"), QString::fromLatin1(PemtoVersion));
         store.setValue(QStringLiteral("HomePath"), QDir::homePath());
         store.setValue(QStringLiteral("language"), 6);
         store.setValue(QStringLiteral("modeUAEnable"), 1);

@@ -12,6 +12,7 @@
 #include "presentation/widgets/cplot.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/fakedialogservice.h"
+#include "tests/fixtures/graphdesk.h"
 #include "tests/fixtures/testenv.h"
 #include "tests/fixtures/windowlogin.h"
 #include "tests/fixtures/handfile.h"
@@ -89,38 +90,13 @@ class TestGraphView : public QObject
 {
     Q_OBJECT
 
-    struct Desk
+    struct Desk : GraphDesk
     {
         Desk()
         {
-            settings().HomePath = home.path();
-            ui = window.Form();
-            window.App()->m_timer1Sec->stop();
             // Each logger on its own time axis.
             settings().dataStatus &= ~quint16(0x10);
-            window.resize(1400, 1000);
-            window.show();
-        }
-        AppSettings& settings() { return window.App()->m_settings; }
-        QList<LoggerEntry>& records() { return window.App()->m_loggers; }
-        QCustomPlot* plot() const { return ui->m_widgetGraph; }
-        CPlot* graph() const { return window.m_plot; }
-        QString File(const QString& name, const CDataFileBuilder& builder)
-        {
-            return TestEnv::WriteFile(files.filePath(name), builder.Build());
-        }
-        // Opens the files, lets the refresh run and shows the graph page with every file selected.
-        void Open(const QStringList& paths)
-        {
-            window.LoadFiles(paths);
-            window.UpdateWindow();
-            window.TreeSelectionChanged();
-            // The tests run the fast timer's work themselves.
-            window.m_requestRefresh = false;
-            window.m_requestPasswordPrompt = false;
-            window.m_requestAutoSave = false;
-            ui->m_tabWidget->setCurrentWidget(ui->m_graph);
-            QApplication::processEvents();
+            Show();
         }
         void Run(const char* slot) { QVERIFY(QMetaObject::invokeMethod(&window, slot)); }
         // Enters the reassessment mode as the user's toggle of the action does.
@@ -149,11 +125,6 @@ class TestGraphView : public QObject
         }
         QString Status() const { return window.statusBar()->currentMessage(); }
 
-        CFakeDialogService dialogs;
-        QTemporaryDir home;
-        QTemporaryDir files;
-        MainWindow window;
-        Ui_MainWindow* ui = nullptr;
     };
 
 private slots:

@@ -13,6 +13,7 @@
 #include "presentation/widgets/cplot.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/fakedialogservice.h"
+#include "tests/fixtures/graphdesk.h"
 #include "tests/fixtures/handfile.h"
 #include "tests/fixtures/pdfprobe.h"
 #include "tests/fixtures/testenv.h"
@@ -54,11 +55,10 @@ class TestHandFigures : public QObject
 {
     Q_OBJECT
 
-    struct Desk
+    struct Desk : GraphDesk
     {
         explicit Desk(bool celsius)
         {
-            settings().HomePath = home.path();
             settings().modeCelsius = celsius;
             settings().mktActivationEvergy = HandFileGaps::kActivationEnergy;
             settings().showStatistics = true;
@@ -67,29 +67,7 @@ class TestHandFigures : public QObject
             settings().dataStatus = 0x0F;
             // The multi-selection report with its MKT column, no data pages.
             settings().pdfstatus = 0x04;
-            ui = window.Form();
-            window.App()->m_timer1Sec->stop();
-            window.resize(1400, 1000);
-            window.show();
-        }
-        AppSettings& settings() { return window.App()->m_settings; }
-        QList<LoggerEntry>& records() { return window.App()->m_loggers; }
-        QCustomPlot* plot() const { return ui->m_widgetGraph; }
-        CPlot* graph() const { return window.m_plot; }
-        QString File(const QString& name, const CDataFileBuilder& builder)
-        {
-            return TestEnv::WriteFile(files.filePath(name), builder.Build());
-        }
-        void Open(const QStringList& paths)
-        {
-            window.LoadFiles(paths);
-            window.UpdateWindow();
-            window.TreeSelectionChanged();
-            window.m_requestRefresh = false;
-            window.m_requestPasswordPrompt = false;
-            window.m_requestAutoSave = false;
-            ui->m_tabWidget->setCurrentWidget(ui->m_graph);
-            QApplication::processEvents();
+            Show();
         }
         // Selects the records of the logger tree at the given rows, as the user's clicks do.
         void SelectRows(const QList<int>& rows)
@@ -187,11 +165,6 @@ class TestHandFigures : public QObject
             return found;
         }
 
-        CFakeDialogService dialogs;
-        QTemporaryDir home;
-        QTemporaryDir files;
-        MainWindow window;
-        Ui_MainWindow* ui = nullptr;
     };
 
     // The words of the first page on the line of the label's word, left to right, to its right.

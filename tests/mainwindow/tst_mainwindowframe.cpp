@@ -1,3 +1,4 @@
+#include "app/programtitle.h"
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/cclock.h"
 #include "app/settings/cfile.h"
@@ -109,7 +110,7 @@ private slots:
     {
         MainWindow window;
         Ui_MainWindow* ui = window.Form();
-        QCOMPARE(window.windowTitle(), QStringLiteral("PemtoManager 1.26.02 for Dorwanth Canada"));
+        QCOMPARE(window.windowTitle(), (ProgramTitle() + QStringLiteral(" for Dorwanth Canada")));
         QCOMPARE(ui->m_tabWidget->currentWidget(), ui->m_configure);
         QCOMPARE(window.size(), QSize(1000, 800));
         QCOMPARE(ui->m_actionNew_p1Lcd->text(), QStringLiteral("p1LcdKi"));
@@ -120,7 +121,7 @@ private slots:
         // A first run stores the factory settings.
         AppSettings stored;
         CFile().LoadSettings(stored);
-        QCOMPARE(stored.appVersion, QStringLiteral("1.26.02"));
+        QCOMPARE(stored.appVersion, QString::fromLatin1(PemtoVersion));
     }
 
     void homePageGoesWhenUpgradesAreOff()
@@ -305,7 +306,7 @@ private slots:
         const QStringList expected = folderExists ? QStringList() : QStringList { "This home path doesn't exist: " + folder };
         QCOMPARE(dialogs.MessageTexts(), expected);
         if (!folderExists)
-            QCOMPARE(dialogs.messages.at(0).title, QStringLiteral("PemtoManager 1.26.02"));
+            QCOMPARE(dialogs.messages.at(0).title, ProgramTitle());
     }
 
     void calibrationSteps_data()

@@ -107,11 +107,7 @@ private slots:
     void cleanupTestCase() { CUrlOpener::SetHandler(nullptr); }
     void init()
     {
-        TestEnv::ResetSettings();
-        CDriveProvider::SetSystemDrivesEnabled(false);
-        CDriveProvider::ClearSimulatedDrives();
-        CClock::SetLocalZone(QTimeZone::utc());
-        CClock::SetNow(Now);
+        TestEnv::StartDeskTest(Now);
         m_opened.clear();
     }
     void cleanup() { CClock::Reset(); }

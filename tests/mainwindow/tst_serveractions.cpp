@@ -1,3 +1,4 @@
+#include "app/programtitle.h"
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/widgets/cmainapp.h"
 #include "app/server/cserverlink.h"
@@ -31,10 +32,10 @@ private slots:
     void checkForUpdatesFromTheMenuReportsUpToDate()
     {
         CFakeDialogService dialogs;
-        m_server->SetText(QLatin1String(CServerLink::UpdateTextPath), "Ver=1.26.02\nnotes");
+        m_server->SetText(QLatin1String(CServerLink::UpdateTextPath), QByteArray("Ver=") + PemtoVersion + "\nnotes");
         MainWindow window;
         window.Form()->m_actionCheckForUpdates->trigger();
-        QTRY_COMPARE(dialogs.MessageTexts(), QStringList { QStringLiteral("This application is up to date: 1.26.02") });
+        QTRY_COMPARE(dialogs.MessageTexts(), QStringList { (QStringLiteral("This application is up to date: ") + QString::fromLatin1(PemtoVersion)) });
         QVERIFY(!window.App()->m_manualUpdateCheck);
 
         // The debug page's check is not a manual one: an equal version says nothing.

@@ -1,6 +1,7 @@
 // The p1Lcd logger PDF template: records opened from builder files through their model, the
 // template written by the PDF engine, read back with the poppler tools and from its uncompressed
 // contents, then post-processed by the model and checked field by field.
+#include "app/programtitle.h"
 #include "app/settings/appsettings.h"
 #include "app/cclock.h"
 #include "loggers/models/cp1lcd.h"
@@ -139,7 +140,7 @@ private:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         const PdfProbe::Info info = PdfProbe::ReadInfo(w.path);
         QVERIFY(info.ok);
-        QCOMPARE(info.producer, QStringLiteral("PemtoManager 1.26.02       "));
+        QCOMPARE(info.producer, (ProgramTitle() + QStringLiteral("       ")));
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;

@@ -1,6 +1,7 @@
 // The box loggers' (Tuvo, Rilo) logger PDF template: records opened from builder files through
 // their model, the template written by the PDF engine, read back with the poppler tools and from
 // its uncompressed contents, then post-processed by the model and checked field by field.
+#include "app/programtitle.h"
 #include "app/settings/appsettings.h"
 #include "app/cclock.h"
 #include "loggers/models/ctuvo.h"
@@ -164,7 +165,7 @@ void TestLoggerTemplateTuvo::roundTrip()
     QCOMPARE(ImageStream(processed), ImageStream(written));
     const PdfProbe::Info info = PdfProbe::ReadInfo(w.path);
     QVERIFY(info.ok);
-    QCOMPARE(info.producer, QStringLiteral("PemtoManager 1.26.02       "));
+    QCOMPARE(info.producer, (ProgramTitle() + QStringLiteral("       ")));
 }
 
 // Two flat curves with the same start, alarm lines in the logger's own colours and width under

@@ -1,6 +1,7 @@
 // The PDF writer's frame: pages and footers, the text table's markup, text in the report fonts
 // (Chinese, Japanese, Vietnamese), logos and links, saving and post-processing. Every document is
 // read back with the poppler tools or from its uncompressed page contents.
+#include "app/programtitle.h"
 #include "app/settings/appsettings.h"
 #include "app/cjklabeltable.h"
 #include "app/pdfproducer.h"
@@ -128,7 +129,7 @@ void TestPdfFrame::pagesAndFooters()
     QVERIFY(info.ok);
     QCOMPARE(info.pages, 3);
     QCOMPARE(info.pageSize, QSizeF(792, 612));
-    QCOMPARE(info.producer, QStringLiteral("PemtoManager 1.26.02       "));
+    QCOMPARE(info.producer, (ProgramTitle() + QStringLiteral("       ")));
 
     for (int page = 1; page <= 3; ++page) {
         const TextRun footer = OneRun(path, QStringLiteral("(p.%1)").arg(page));
@@ -447,7 +448,7 @@ void TestPdfFrame::cjkDocuments()
         found = found || (f.name.startsWith(font) && f.encoding == encoding);
     QVERIFY2(found, qPrintable(font + QLatin1Char('/') + encoding));
     QVERIFY(PdfProbe::ContainsRaw(path, hex + " Tj"));
-    QCOMPARE(PdfProbe::ReadInfo(path).producer.trimmed(), QStringLiteral("PemtoManager 1.26.02"));
+    QCOMPARE(PdfProbe::ReadInfo(path).producer.trimmed(), ProgramTitle());
 }
 
 void TestPdfFrame::vietnameseBytes_data()

@@ -2,6 +2,7 @@
 // statements' tables, serial lines and certificates, and the saved PDFs (heat-treatment protocol,
 // quality report, statements) read back with the poppler tools, from their inflated contents and
 // as pixels.
+#include "app/programtitle.h"
 #include "app/settings/appsettings.h"
 #include "app/settings/cappconfig.h"
 #include "app/cclock.h"
@@ -112,7 +113,7 @@ QString LogRow(const QString& results, const QString& success, const QString& de
                          description, QStringLiteral("5.13a"), QStringLiteral("/a/b/t.pmd"), QStringLiteral("Yes"),
                          QStringLiteral("-"), QStringLiteral("Yes"), QStringLiteral("-"),
                          QStringLiteral("14:06:58 05/03/2026"), results, QStringLiteral("2.95"),
-                         QStringLiteral("1.26.02"), success }
+                         QString::fromLatin1(PemtoVersion), success }
         .join(QLatin1Char(','));
 }
 

@@ -1,6 +1,7 @@
 // The p1Lcd summary report, its alarm LED row, graph and data listing pages: records opened from
 // builder files through their model, rows from the report table, the saved PDF read back with
 // the poppler tools, from its uncompressed contents and as pixels.
+#include "app/programtitle.h"
 #include "app/settings/appsettings.h"
 #include "app/cclock.h"
 #include "presentation/reporttable.h"
@@ -122,7 +123,7 @@ void TestSummaryReport::emptyRecording()
     QVERIFY(info.ok);
     QCOMPARE(info.pages, 1);
     QCOMPARE(info.pageSize, QSizeF(792, 612));
-    QCOMPARE(info.producer, QStringLiteral("PemtoManager 1.26.02       "));
+    QCOMPARE(info.producer, (ProgramTitle() + QStringLiteral("       ")));
     const QString text = PdfProbe::Text(path);
     QVERIFY(text.contains(QStringLiteral("(p.1)")));
     QVERIFY(text.contains(QStringLiteral("Specification & Configuration")));
@@ -130,7 +131,7 @@ void TestSummaryReport::emptyRecording()
     QVERIFY(PdfProbe::ContainsPhrase(text, QStringLiteral("Summary / Statistics File Created at: 15/06/25 09:30:05")));
     // The version at the first column stop of its label's line.
     const TextRun versionLabel = OneRun(path, QStringLiteral("Software Version:"));
-    const TextRun version = OneRun(path, QStringLiteral("1.26.02"));
+    const TextRun version = OneRun(path, QString::fromLatin1(PemtoVersion));
     QCOMPARE(version.y, versionLabel.y);
     QCOMPARE(version.x, 135.0 + 100 + 4);
     QVERIFY(PdfProbe::ContainsPhrase(text, QStringLiteral("Memory Used: 0% 0/20216")));

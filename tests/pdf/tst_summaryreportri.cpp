@@ -2,6 +2,7 @@
 // by language, closing lines and links, the graph of each channel and the listing of both. Records
 // are opened from builder files through their model, rows come from the report table, and the saved
 // PDF is read back with the poppler tools, from its uncompressed contents and as pixels.
+#include "app/programtitle.h"
 #include "app/settings/appsettings.h"
 #include "app/cclock.h"
 #include "presentation/reporttable.h"
@@ -217,7 +218,7 @@ void TestSummaryReportRi::specificationRows_data()
     QTest::newRow("user admin hides range") << "p1LcdRi" << int(UserAdmin) << 5 << false << "!Temp. Range:";
     QTest::newRow("user admin, date erased") << "p1LcdRi" << int(UserAdmin) << 0xFF << false << "!Configured";
     QTest::newRow("firmware") << "p1LcdRi" << int(Firmware) << int('C') << false << "=Firmware Version:\t|\t5.10C";
-    QTest::newRow("software") << "p1LcdRi" << int(None) << 0 << false << "=Software Version:\t|\t1.26.02";
+    QTest::newRow("software") << "p1LcdRi" << int(None) << 0 << false << QStringLiteral("=Software Version:\t|\t") + QString::fromLatin1(PemtoVersion);
 }
 
 void TestSummaryReportRi::specificationRows()

@@ -2,6 +2,7 @@
 // lines, customer logo, LED row, the two-curve graph with its legend, and the listing of both
 // sensors. Records are opened from builder files through their model, rows come from the report
 // table, and the saved PDF is read back with the poppler tools, from its contents and as pixels.
+#include "app/programtitle.h"
 #include "app/settings/appsettings.h"
 #include "app/cclock.h"
 #include "presentation/reporttable.h"
@@ -247,7 +248,7 @@ void TestSummaryReportTuvo::statisticsRows_data()
         << int(Recording) << QStringList { "Status:\t|\tRecording", "Stopped by:\t|\tMemory full\t|\tSensor Serial:" };
     QTest::newRow("serial and version")
         << int(Plain)
-        << QStringList { "Sensor Serial:\t|\t000012AB0000CD01", "PemtoManager:\t\t|\t1.26.02",
+        << QStringList { "Sensor Serial:\t|\t000012AB0000CD01", QStringLiteral("PemtoManager:\t\t|\t") + QString::fromLatin1(PemtoVersion),
                          "Trip Duration:\t|\t    00:19:00", "Memory Used:\t|\t0% 20/16000" };
     QTest::newRow("no calibration date") << int(NoCalibration) << QStringList { "!Calibration Date:" };
     QTest::newRow("calibration date") << int(Calibration)

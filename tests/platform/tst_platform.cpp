@@ -1,3 +1,4 @@
+#include "app/programtitle.h"
 #include "platform/cdriveprovider.h"
 #include "platform/cdrivewriter.h"
 #include "platform/cfilewriter.h"
@@ -157,6 +158,7 @@ private slots:
     void stagedWriteLeavesNoStageFile()
     {
         QTemporaryDir dir;
+        CDriveProvider::AddSimulatedDrive(dir.path(), QStringLiteral("LOGGER"));
         const QString path = dir.filePath(QStringLiteral("CMD.TXT"));
         const QByteArray data = Pattern(1500);
         const int before = QDir(CDriveWriter::StageFolder()).entryList(QDir::Files | QDir::Hidden).size();
@@ -213,8 +215,50 @@ private slots:
             QVERIFY(QDir(pull.mountPoint).isEmpty());
         }
         CDriveWriter::RemoveObserver(&pull);
-        // A file that was not there is made, as the first command on a fresh drive is.
+        // A file that was not there is made, as the first command on a fresh drive is, but only
+        // on a drive that is mounted.
+        QVERIFY(!CDriveWriter::Write(pull.mountPoint + QStringLiteral("/CMD.TXT"), ".04\r\n"));
+        QVERIFY(QDir(pull.mountPoint).isEmpty());
+        CDriveProvider::AddSimulatedDrive(pull.mountPoint, QStringLiteral("LOGGER"));
         QVERIFY(CDriveWriter::Write(pull.mountPoint + QStringLiteral("/CMD.TXT"), ".04\r\n"));
+    }
+
+    // A file missing when a write begins is made only where a drive is mounted now: its
+    // folder, or the folder above it, is the root of a listed drive (never the file system's
+    // root). Where a drive was, its mount point stays empty.
+    void newFileOnlyOnAMountedDrive_data()
+    {
+        QTest::addColumn<QString>("driveRoot"); // relative to the test folder; empty: none listed
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("created");
+        QTest::newRow("command file at the root") << "LOGGER" << "LOGGER/CMD.TXT" << true;
+        QTest::newRow("box logger's command folder") << "LOGGER" << "LOGGER/SYSTEM/CMD.TXT" << true;
+        QTest::newRow("drive gone") << "" << "LOGGER/CMD.TXT" << false;
+        QTest::newRow("another drive") << "OTHER" << "LOGGER/CMD.TXT" << false;
+        QTest::newRow("deeper than the command folder") << "LOGGER" << "LOGGER/a/b/CMD.TXT" << false;
+    }
+    void newFileOnlyOnAMountedDrive()
+    {
+        QFETCH(QString, driveRoot);
+        QFETCH(QString, file);
+        QFETCH(bool, created);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("OTHER"))));
+        if (!driveRoot.isEmpty())
+            CDriveProvider::AddSimulatedDrive(dir.filePath(driveRoot), QStringLiteral("LOGGER"));
+        for (int way = 0; way < 3; ++way) {
+            QString error;
+            const bool written = way == 0 ? CDriveWriter::Write(path, ".04\r\n", &error)
+                : way == 1                 ? CDriveWriter::Overwrite(path, ".04\r\n", &error)
+                                           : CDriveWriter::Append(path, ".04\r\n", &error);
+            QCOMPARE(written, created);
+            QCOMPARE(QFileInfo::exists(path), created);
+            QCOMPARE(error.isEmpty(), created);
+            QFile::remove(path);
+        }
+        CDriveProvider::ClearSimulatedDrives();
     }
 
     void siblingPathChangesSuffixOnly()
@@ -381,14 +425,12 @@ private slots:
         // Appends add to the file; a file marked read-only is neither replaced nor appended to.
         QVERIFY2(CFileWriter::Append(path, " and more", &error), qPrintable(error));
         QCOMPARE(TestEnv::ReadFile(path), QByteArray("linked and more"));
-        if (::geteuid() != 0) {
-            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
-            QVERIFY(!CFileWriter::Replace(path, "new", &error));
-            QCOMPARE(error, qt_error_string(EACCES));
-            QVERIFY(!CFileWriter::Append(path, "new", &error));
-            QCOMPARE(error, qt_error_string(EACCES));
-            QCOMPARE(TestEnv::ReadFile(path), QByteArray("linked and more"));
-        }
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        QVERIFY(!CFileWriter::Replace(path, "new", &error));
+        QCOMPARE(error, qt_error_string(EACCES));
+        QVERIFY(!CFileWriter::Append(path, "new", &error));
+        QCOMPARE(error, qt_error_string(EACCES));
+        QCOMPARE(TestEnv::ReadFile(path), QByteArray("linked and more"));
 
         // A file in parts may be patched where it was written; the patch must lie inside it.
         const QString parts = dir.filePath(QStringLiteral("parts.dat"));
@@ -436,7 +478,7 @@ private slots:
     {
         CTestHttpsServer server;
         QVERIFY(server.Start());
-        server.SetText(QStringLiteral("/update.txt"), "1.26.02\r\n");
+        server.SetText(QStringLiteral("/update.txt"), QByteArray(PemtoVersion) + "\r\n");
         QNetworkAccessManager nam;
         auto get = [&](const QString& path) {
             QNetworkRequest request(server.BaseUrl().resolved(QUrl(path)));
@@ -449,7 +491,7 @@ private slots:
         };
         QNetworkReply* ok = get(QStringLiteral("/update.txt"));
         QCOMPARE(ok->error(), QNetworkReply::NoError);
-        QCOMPARE(ok->readAll(), QByteArray("1.26.02\r\n"));
+        QCOMPARE(ok->readAll(), QByteArray(PemtoVersion) + "\r\n");
         QNetworkReply* missing = get(QStringLiteral("/nothing"));
         QCOMPARE(missing->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);
         QCOMPARE(server.Requests().size(), 2);

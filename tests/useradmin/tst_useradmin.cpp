@@ -1,3 +1,4 @@
+#include "app/programtitle.h"
 #include "app/settings/appsettings.h"
 #include "app/settings/cappconfig.h"
 #include "app/settings/cfile.h"
@@ -255,7 +256,7 @@ void TestUserAdmin::usersFileGoldenBytes()
     const QString path = m_tmp->filePath(QStringLiteral("golden.bin"));
     QVERIFY(m_ua->SaveUsers(path));
 
-    QByteArray expected = Text(QStringLiteral("PemtoManager")) + Text(QStringLiteral("1.26.02"))
+    QByteArray expected = Text(QStringLiteral("PemtoManager")) + Text(QString::fromLatin1(PemtoVersion))
         + Text(QStringLiteral("03/12/2026")) + U16(3);
     for (const UserEntry& e : { admin, bob })
         expected += Text(e.userName) + Text(e.firstName) + Text(e.lastName) + Text(e.password)
@@ -540,7 +541,7 @@ void TestUserAdmin::employeeNumbers()
     Reopen();
     QCOMPARE(m_ua->m_users.size(), 3);
     QCOMPARE(m_ua->m_removedUsers.size(), 1);
-    const int countAt = (Text(QStringLiteral("PemtoManager")) + Text(QStringLiteral("1.26.02"))
+    const int countAt = (Text(QStringLiteral("PemtoManager")) + Text(QString::fromLatin1(PemtoVersion))
                          + Text(QStringLiteral("03/12/2026"))).size();
     QCOMPARE(qFromBigEndian<quint16>(ReadFile(m_ua->m_usersFile).constData() + countAt), quint16(5));
 

@@ -1,3 +1,4 @@
+#include "app/programtitle.h"
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/widgets/cmainapp.h"
 #include "loggers/models/cp1lcd.h"
@@ -77,7 +78,7 @@ private slots:
         QVERIFY(openAtOnce);
         QCOMPARE(desk.dialogs.dialogs, QStringList({ "CUserAdminPass", "CUserAdminNewPass", "CUserAdminPass",
                                                       "CUserAdminNewPass" }));
-        QCOMPARE(window.windowTitle(), QStringLiteral("PemtoManager 1.26.02 User: admin (#0)"));
+        QCOMPARE(window.windowTitle(), (ProgramTitle() + QStringLiteral(" User: admin (#0)")));
         QVERIFY(window.isVisible());
         QVERIFY(window.Form()->m_tabUserAdmin->isEnabled());
         // The password is kept as a hash only.
@@ -499,7 +500,7 @@ private slots:
     void loginDialogForm()
     {
         CUserAdminPass dialog;
-        QCOMPARE(dialog.windowTitle(), QStringLiteral("PemtoManager 1.26.02"));
+        QCOMPARE(dialog.windowTitle(), ProgramTitle());
         QCOMPARE(dialog.windowFlags() & ~Qt::WindowType_Mask, Qt::WindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint));
         auto* name = dialog.findChild<QLineEdit*>("m_lineEditUserName");
         auto* password = dialog.findChild<QLineEdit*>("m_lineEditPassword");
@@ -546,7 +547,7 @@ private slots:
         QFETCH(bool, open);
         QFETCH(QString, result);
         CUserAdminNewPass dialog(nullptr, QStringLiteral("bob"), stored.isEmpty() ? QString() : CUserStore::ProtectPassword(stored));
-        QCOMPARE(dialog.windowTitle(), QStringLiteral("PemtoManager 1.26.02"));
+        QCOMPARE(dialog.windowTitle(), ProgramTitle());
         auto* newEdit = dialog.findChild<QLineEdit*>("m_lineEditNewPassword");
         auto* newEdit2 = dialog.findChild<QLineEdit*>("m_lineEditNewPassword_2");
         auto* oldEdit = dialog.findChild<QLineEdit*>("m_lineEditOldPassword");

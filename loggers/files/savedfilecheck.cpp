@@ -1,0 +1,194 @@
+#include "loggers/files/savedfilecheck.h"
+
+#include "loggers/headers/cbcddatetime.h"
+#include "loggers/headers/loggerinternalstruct.h"
+#include "loggers/models/cloggermodel.h"
+#include "platform/cfilekind.h"
+
+#include <QFile>
+
+#include <cstring>
+#include <type_traits>
+
+namespace SavedFile {
+
+namespace {
+
+constexpr int kNameOffset = 4;
+constexpr int kLongNameOffset = 164;
+constexpr int kNameSize = 16;
+
+template <class Block>
+Block HeaderOf(const QByteArray& bytes)
+{
+    Block h {};
+    std::memcpy(h.raw, bytes.constData(), size_t(qMin<qsizetype>(bytes.size(), sizeof(Block))));
+    return h;
+}
+
+// The model a device name belongs to, or 0 for a name that says nothing of it.
+quint16 ModelOfName(const QString& name)
+{
+    if (name.startsWith(QLatin1String("p1LcdRi")))
+        return P1LcdRiConfigBlock::kModelCode;
+    if (name.startsWith(QLatin1String("p1Lcd")))
+        return P1LcdConfigBlock::kModelCode;
+    if (name.startsWith(QLatin1String("p1Ri")) || name == QLatin1String("p1"))
+        return P1RiConfigBlock::kModelCode;
+    if (name.startsWith(QLatin1String("Rilo")) || name.startsWith(QLatin1String("Tuvo")))
+        return TuvoConfigBlock::kModelCode;
+    return 0;
+}
+
+// After the samples: nothing, a trailer of ours that ends the file, or the logger's unused memory.
+bool EndsAfterSamples(const QByteArray& bytes, qint64 pos, bool graphNotes)
+{
+    if (pos > bytes.size())
+        return false;
+    if (pos == bytes.size() || EndsWithTrailer(bytes, pos, graphNotes))
+        return true;
+    for (qint64 i = pos; i < bytes.size(); ++i) {
+        if (quint8(bytes.at(i)) != 0xFF)
+            return false;
+    }
+    return true;
+}
+
+template <class Block>
+Refusal Check(const QByteArray& bytes, bool graphNotes)
+{
+    const Block h = HeaderOf<Block>(bytes);
+    const quint16 named = ModelOfName(h.DeviceName());
+    if (named != 0 && named != Block::kModelCode)
+        return Refusal::OtherModelsName;
+    quint16 count = h.NbRecords();
+    bool recounted = false;
+    if constexpr (std::is_same_v<Block, P1RiConfigBlock>)
+        count = P1RiValueCount(h, bytes, &recounted);
+    if (!recounted && !EndsAfterSamples(bytes, TrailerPosition(LayoutOf(h), count), graphNotes))
+        return Refusal::DoesNotEnd;
+    if (count != 0 && (h.Interval() == 0 || !CBcdDateTime::Bcd2DateTime(h.RecStartTime()).isValid()))
+        return Refusal::NoTimeAxis;
+    return Refusal::None;
+}
+
+} // namespace
+
+Layout LayoutOf(const P1LcdConfigBlock&) { return { 512, 512, 2 }; }
+Layout LayoutOf(const TuvoConfigBlock&) { return { 796, 1024, 4 }; }
+Layout LayoutOf(const P1RiConfigBlock&) { return { 784, 1024, 2 }; }
+// Old firmware keeps its samples at 512: such a copy holds the first 512 header bytes, so that
+// samples and trailer lie where the loader and the decoding look for them.
+Layout LayoutOf(const P1LcdRiConfigBlock& header)
+{
+    const int start = header.SampleOffset();
+    return { start == 512 ? 512 : int(sizeof(P1LcdRiConfigBlock)), start, 2 };
+}
+
+quint8 ModelCodeOfHead(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return 0;
+    static_assert(kLongNameOffset + kNameSize == kHeadSize, "the head holds both name fields");
+    QByteArray head = bytes.left(kHeadSize);
+    head.append(QByteArray(qMax<qsizetype>(0, kHeadSize - head.size()), '\0'));
+    const quint8 marker = quint8(head.at(0));
+    const quint8 code = quint8(head.at(1));
+    if (marker == P1LcdConfigBlock::kMarkerValue)
+        return code;
+    // A p2 configuration file starts with its own marker word and a 16-bit little-endian model
+    // code (A5 A5 20 00); taking its second marker byte for the code would make it 165.
+    using P2 = LoggerInternalStruct;
+    const auto word = [&](int at) { return quint16(quint8(head.at(at)) | quint8(head.at(at + 1)) << 8); };
+    if (word(P2::kMarker) == P2::kMarkerValue)
+        return word(P2::kDeviceCode) == P2::kModelCode ? quint8(P2::kModelCode) : 0;
+    const QByteArray field = head.mid(code == 0 ? kLongNameOffset : kNameOffset, kNameSize);
+    const qsizetype end = field.indexOf('\0');
+    const QString name = QString::fromLatin1(end < 0 ? field : field.left(end));
+    quint8 result = code;
+    if (name == QLatin1String("p1"))
+        result = 15;
+    if (name.startsWith(QLatin1String("p1Ri")))
+        result = P1RiConfigBlock::kModelCode;
+    if (name == QLatin1String("p1Lcd"))
+        result = P1LcdConfigBlock::kModelCode;
+    if (name.startsWith(QLatin1String("p1LcdRi")))
+        result = P1LcdRiConfigBlock::kModelCode;
+    if (name.startsWith(QLatin1String("Rilo")))
+        result = TuvoConfigBlock::kModelCode;
+    return result;
+}
+
+quint16 P1RiValueCount(const P1RiConfigBlock& header, const QByteArray& bytes, bool* recounted)
+{
+    *recounted = false;
+    const quint16 count = header.NbRecords();
+    // A copy the program saved ends with its trailer right after the counted values: its
+    // count is right, and counting on would take the trailer for values.
+    if (count > 3 || !(header.raw[8] & 0x41)
+        || EndsWithTrailer(bytes, TrailerPosition(LayoutOf(header), count), false))
+        return count;
+    const int start = LayoutOf(header).sampleStart;
+    const int capacity = header.NbRecordsMax();
+    int n = 0;
+    while (n < capacity && start + 2 * n + 1 < bytes.size()
+           && !(quint8(bytes[start + 2 * n]) == 0xFF && quint8(bytes[start + 2 * n + 1]) == 0xFF))
+        ++n;
+    *recounted = true;
+    return quint16(n);
+}
+
+bool ReadWhole(const QString& path, QByteArray* bytes, QString* error, bool* tooLarge)
+{
+    QFile file(path);
+    if (tooLarge)
+        *tooLarge = false;
+    const auto large = [&] {
+        if (tooLarge)
+            *tooLarge = true;
+        if (error)
+            *error = QStringLiteral("larger than any data file");
+        return false;
+    };
+    // Only a regular file is opened, and without waiting, so a named pipe put in its place
+    // after the caller looked never hangs the window.
+    if (!CFileKind::OpenForReading(file, error))
+        return false;
+    if (file.size() > CLoggerModel::MaxDataFileSize)
+        return large();
+    // One byte more than allowed shows a file that grew since it was looked at.
+    *bytes = file.read(CLoggerModel::MaxDataFileSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (bytes->size() > CLoggerModel::MaxDataFileSize)
+        return large();
+    return true;
+}
+
+Kind Identify(const QByteArray& bytes)
+{
+    Kind kind;
+    if (bytes.size() > CLoggerModel::MaxDataFileSize) {
+        kind.refusal = Refusal::TooLarge;
+        return kind;
+    }
+    const quint8 code = ModelCodeOfHead(bytes);
+    switch (code) {
+    case P1LcdConfigBlock::kModelCode: kind.refusal = Check<P1LcdConfigBlock>(bytes, false); break;
+    case P1LcdRiConfigBlock::kModelCode: kind.refusal = Check<P1LcdRiConfigBlock>(bytes, true); break;
+    case P1RiConfigBlock::kModelCode: kind.refusal = Check<P1RiConfigBlock>(bytes, false); break;
+    case TuvoConfigBlock::kModelCode: kind.refusal = Check<TuvoConfigBlock>(bytes, false); break;
+    case LoggerInternalStruct::kModelCode:
+        kind.refusal = bytes.size() < LoggerInternalStruct::kSize ? Refusal::ShortBlock : Refusal::None;
+        break;
+    default: return kind;
+    }
+    if (kind.refusal == Refusal::None)
+        kind.modelCode = code;
+    return kind;
+}
+
+} // namespace SavedFile
