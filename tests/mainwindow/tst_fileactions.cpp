@@ -787,7 +787,7 @@ private slots:
         // Once the first copy is reported, a folder takes its place.
         bool replaced = false;
         connect(desk.window.statusBar(), &QStatusBar::messageChanged, this, [&](const QString& text) {
-            if (replaced || text != QStringLiteral("Saved:") + path)
+            if (replaced || text != QStringLiteral("Saved: ") + path)
                 return;
             replaced = QFile::remove(path) && QDir().mkpath(path);
         });
