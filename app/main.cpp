@@ -83,9 +83,7 @@ int main(int argc, char* argv[])
     MainWindow window;
     QObject::connect(&instance, &CInstanceLock::Activated, &window, &MainWindow::TakeLaterStart);
     dialogs.SetWindow(&window);
-    window.ShowAtStart();
-    if (argc > 1)
-        window.OpenFileFromArgument(QString::fromUtf8(argv[1]));
+    window.ShowAtStart(argc > 1 ? QString::fromUtf8(argv[1]) : QString());
 
     const int result = app.exec();
     CDialogService::Install(nullptr);

@@ -500,6 +500,8 @@ bool CFirmwareUpgrade::DoWriteConfig()
     options.deleteReference = true;
     CConfigWriter::Callbacks callbacks;
     callbacks.status = [](const QString& text) { qDebug().noquote() << "Firmware upgrade:" << text; };
+    // A drive that went away is named as such.
+    callbacks.interrupted = [&error](const QString& text) { error = text; };
     callbacks.prepare = [&]() -> bool {
         if (!m_host || !m_host->PrepareConfiguration(find, templatePath, &error))
             return false;

@@ -218,6 +218,27 @@ QString ConfigureText(ConfigureState state)
     return ConfigTexts::tr("Low Batt.");
 }
 
+ConfigureAccess AccessOf(const ConfigureFacts& facts)
+{
+    ConfigureAccess access;
+    access.startModes = facts.connected || !facts.fromFile;
+    if (!facts.connected)
+        access.why = facts.fromFile
+            ? ConfigTexts::tr("This record is a data file, not a logger: only a connected logger can be configured.")
+            : ConfigTexts::tr("This new record is not a logger: only a connected logger can be configured.");
+    else if (!facts.refusal.isEmpty())
+        access.why = facts.refusal;
+    else if (!facts.batteryAllows)
+        access.why = ConfigTexts::tr("The logger's battery is too low to configure it.");
+    else if (!facts.tripsLeft)
+        access.why = ConfigTexts::tr("The logger has no trip left to record.");
+    else if (!facts.startModeChosen)
+        access.why = ConfigTexts::tr("Choose how the logger starts first: \"%1\", \"%2\" or \"%3\".")
+                         .arg(facts.startModeNames.value(0), facts.startModeNames.value(1), facts.startModeNames.value(2));
+    access.configure = access.why.isEmpty();
+    return access;
+}
+
 char SeparatorChar(int csvSepIndex)
 {
     switch (csvSepIndex) {

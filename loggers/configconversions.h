@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 
@@ -85,6 +86,30 @@ enum class ConfigureState { Configure, NoTripLeft, LowBattery };
 ConfigureState ConfigureStateOf(bool batteryAllows, bool tripsLeft);
 // "Configure", "No more trip available." or "Low Batt.", translated.
 QString ConfigureText(ConfigureState state);
+
+// What the Configure page lets the user do with the record shown, decided in this one place
+// for every model: whether its start modes may be chosen, whether Configure, Start/Stop and the
+// Program action may run, and why not.
+struct ConfigureFacts
+{
+    bool connected = false;     // a logger read from its drive
+    bool fromFile = false;      // not connected: read from a data file (else a New record)
+    QString refusal;            // why the user's rights refuse configuring; empty when they allow
+    bool batteryAllows = true;
+    bool tripsLeft = true;
+    bool startModeChosen = false;
+    QStringList startModeNames; // the three start modes as the page names them
+};
+struct ConfigureAccess
+{
+    bool startModes = false; // the start-mode boxes may be changed
+    bool configure = false;  // the logger may be configured, started or stopped
+    QString why;             // why not, for the tool tips; empty when both may
+};
+// A data file keeps its start modes as recorded: it is no logger. A New record prepares a
+// configuration (its start modes may be chosen) but is no logger to write to either. Then the
+// user's rights, the battery, the trips left and a chosen start mode, in that order.
+ConfigureAccess AccessOf(const ConfigureFacts& facts);
 
 // Characters the logger uses in its own exports: separator 0 tab, 1 ";", 2 ",", 3 blank, any
 // other ";"; decimal mark 1 ",", any other ".".

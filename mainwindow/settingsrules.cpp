@@ -1,7 +1,11 @@
 #include "mainwindow/settingsrules.h"
 
+#include "app/settings/language.h"
+
 #include <QCoreApplication>
 #include <QLocale>
+
+#include <unicode/uloc.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -57,12 +61,28 @@ GmtInfo Gmt(const QTimeZone& zone, const QDateTime& atUtc)
     return info;
 }
 
-QString ZoneDescription(const QTimeZone& zone, const QDateTime& atUtc)
+QString TerritoryName(QLocale::Territory territory, int language)
+{
+    if (territory == QLocale::AnyTerritory)
+        return QString();
+    // The platform's locale data names a country in that country's languages only; the Unicode
+    // library names it in any language.
+    const QByteArray region = "und_" + QLocale::territoryToCode(territory).toLatin1();
+    const QByteArray locale = Language::LocaleName(language).toLatin1();
+    UChar name[128];
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = uloc_getDisplayCountry(region.constData(), locale.constData(), name, int32_t(std::size(name)), &status);
+    if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING || length <= 0)
+        return QLocale::territoryToString(territory);
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(name), qMin(length, int32_t(std::size(name))));
+}
+
+QString ZoneDescription(const QTimeZone& zone, const QDateTime& atUtc, int language)
 {
     const GmtInfo gmt = Gmt(zone, atUtc);
     return Texts::tr("Location:")
         + QStringLiteral(" %1 %2 %3 %4")
-              .arg(QString::fromUtf8(zone.id()), QLocale::territoryToString(zone.territory()),
+              .arg(QString::fromUtf8(zone.id()), TerritoryName(zone.territory(), language),
                    QStringLiteral("GMT:%1 ").arg(gmt.offsetText),
                    gmt.daylight ? Texts::tr("Daylight time") : QString());
 }

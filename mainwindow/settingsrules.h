@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
@@ -75,8 +76,10 @@ struct GmtInfo
     QString offsetText; // "+1:00", "-5:00 Daylight"
 };
 GmtInfo Gmt(const QTimeZone& zone, const QDateTime& atUtc);
-// "Location: <id> <country> GMT:<offset>  <Daylight time>".
-QString ZoneDescription(const QTimeZone& zone, const QDateTime& atUtc);
+// A country's name in the language of a language code; empty for no country.
+QString TerritoryName(QLocale::Territory territory, int language);
+// "Location: <id> <country> GMT:<offset>  <Daylight time>", the country named in the language.
+QString ZoneDescription(const QTimeZone& zone, const QDateTime& atUtc, int language);
 // "Current Time at specified location: dd/MM/yyyy hh:mm:ss", the zone's wall-clock time.
 QString ZoneClockText(const QTimeZone& zone, const QDateTime& atUtc);
 

@@ -48,7 +48,8 @@ public:
         Latin,      // Courier-Bold, Courier, Times-Italic; WinAnsiEncoding
         Chinese,    // SimHei, SimSun; GBK-EUC-H
         Japanese,   // MS-Mincho,Bold, MS-Mincho; 90ms-RKSJ-H
-        Vietnamese, // Courier-Bold, Courier, Times-Italic; CP1258
+        Vietnamese, // Liberation Mono Bold and Regular, Liberation Serif Italic embedded, UTF-8;
+                    // without those files Courier-Bold, Courier, Times-Italic in CP1258
         Statements, // Helvetica-Bold, Helvetica, fixed-pitch Courier; WinAnsiEncoding
     };
 
@@ -488,6 +489,8 @@ private:
     void AddFace(HPDF_Font face);
     void RegisterChineseFaces();
     void RegisterJapaneseFaces();
+    // The Vietnamese faces in the order bold, regular, italic, fetched once per document.
+    HPDF_Font VietnameseFace(int which);
     void SetFont(HPDF_Font font, float size);
     void SetFill(HPDF_Page page, float red, float green, float blue);
     // The five LED rings with their centres (EL, L, N, H, EH) and labels; template labels stand
@@ -498,6 +501,8 @@ private:
     // The library refuses a second registration of the CJK faces in one document.
     bool m_chineseRegistered = false;
     bool m_japaneseRegistered = false;
+    bool m_utfEncodings = false;
+    HPDF_Font m_vietnameseFaces[3] = {};
     // Every face the document fetched, in that order; the language's faces once fetched.
     std::vector<HPDF_Font> m_faces;
     // Glyph widths (thousandths of the size) of each byte in the single-byte faces measured so far;

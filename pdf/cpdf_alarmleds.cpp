@@ -2,10 +2,35 @@
 #include "pdf/cpdf.h"
 
 #include "app/settings/appsettings.h"
+#include "pdf/pdfcodepage.h"
 #include "pdf/pdftextobject.h"
 #include "pdf/templateplaceholders.h"
 
+#include <hpdf_fontdef.h>
+
+#include <algorithm>
+
 namespace {
+
+// How far a text in an embedded TrueType face reaches above and below its base line, in
+// thousandths of the size, its marks included; false for the other faces (their capitals and
+// words, as the reports use them, keep within the places laid out for them).
+bool GlyphExtent(HPDF_Font face, QStringView text, float* top, float* bottom)
+{
+    const HPDF_FontDef fontdef = PdfCodePage::TrueTypeDef(face);
+    if (!fontdef || text.isEmpty())
+        return false;
+    *top = 0;
+    *bottom = 0;
+    for (const QChar c : text) {
+        if (c.isSurrogate() || c.isSpace())
+            continue;
+        const HPDF_Box box = HPDF_TTFontDef_GetCharBBox(fontdef, c.unicode());
+        *top = std::max(*top, float(box.top));
+        *bottom = std::min(*bottom, float(box.bottom));
+    }
+    return true;
+}
 
 const HPDF_RGBColor kBlue { 0.0f, 0.0f, 0.9f };
 const HPDF_RGBColor kGreen { 0.0f, 0.5f, 0.0f };
@@ -76,11 +101,36 @@ void CPdf::DrawAlarmLeds(int x, int y, int width, int height, bool eh, bool hi, 
         SetFill(page, kGreen.r, kGreen.g, kGreen.b);
     else
         SetFill(page, kRed.r, kRed.g, kRed.b);
-    SetFont(m_fontBold, cjk ? 28 : 32);
-    const float wordWidth = TextWidth(page, word);
+    // The word keeps to its box, between the LED labels and the box's foot and within its sides
+    // (less a margin: a report may set the box against the table beside it), clear of the
+    // tables beside and below: a longer word is set smaller.
+    float size = cjk ? 28 : 32;
+    SetFont(m_fontBold, size);
+    float wordWidth = TextWidth(page, word);
+    const float room = float(width - 12);
+    if (wordWidth > room) {
+        size *= room / wordWidth;
+        SetFont(m_fontBold, size);
+        wordWidth = TextWidth(page, word);
+    }
+    float base = cjk ? y - height : y - height + 4;
+    float top = 0;
+    float bottom = 0;
+    if (GlyphExtent(m_fontBold, word, &top, &bottom)) {
+        const float ceiling = y - 2 * (width / 14) - m_linePitch - 3;
+        const float floor = y - height;
+        if (base + bottom * size / 1000 < floor)
+            base = floor - bottom * size / 1000;
+        if (base + top * size / 1000 > ceiling && top > bottom) {
+            size = std::min(size, (ceiling - floor) * 1000 / (top - bottom));
+            base = floor - bottom * size / 1000;
+            SetFont(m_fontBold, size);
+            wordWidth = TextWidth(page, word);
+        }
+    }
     const float left = x + width / 2 - wordWidth / 2 + (chinese && !none ? 13 : 0);
     {
-        PdfTextObject text(page, left, cjk ? y - height : y - height + 4);
+        PdfTextObject text(page, left, base);
         ShowText(page, word);
     }
     SetFill(page, 0.0f, 0.0f, 0.0f);

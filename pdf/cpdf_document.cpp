@@ -8,7 +8,11 @@
 #include "presentation/valueformat.h"
 
 #include <QColor>
+#include <QFile>
+#include <QStandardPaths>
 #include <QtDebug>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,8 +45,6 @@ FontNames NamesOf(CPdf::FontSet set)
     case CPdf::FontSet::Japanese:
         // The library's Japanese faces are "MS-Mincho" and "MS-Mincho,Bold".
         return { "MS-Mincho,Bold", "MS-Mincho", "MS-Mincho", nullptr, "90ms-RKSJ-H" };
-    case CPdf::FontSet::Vietnamese:
-        return { "Courier-Bold", "Courier", "Times-Italic", nullptr, "CP1258" };
     case CPdf::FontSet::Statements:
         return { "Helvetica-Bold", "Helvetica", nullptr, "Courier", "WinAnsiEncoding" };
     case CPdf::FontSet::Latin:
@@ -135,11 +137,14 @@ bool CPdf::UseFontSet(FontSet set)
     else if (set == FontSet::Japanese)
         RegisterJapaneseFaces();
     const FontNames names = NamesOf(set);
-    HPDF_Font bold = HPDF_GetFont(m_pdf, names.bold, names.encoding);
-    HPDF_Font regular = HPDF_GetFont(m_pdf, names.regular, names.encoding);
-    HPDF_Font third = names.third ? HPDF_GetFont(m_pdf, names.third, names.encoding) : nullptr;
+    const bool vietnamese = set == FontSet::Vietnamese;
+    HPDF_Font bold = vietnamese ? VietnameseFace(0) : HPDF_GetFont(m_pdf, names.bold, names.encoding);
+    HPDF_Font regular = vietnamese ? VietnameseFace(1) : HPDF_GetFont(m_pdf, names.regular, names.encoding);
+    HPDF_Font third = vietnamese ? VietnameseFace(2)
+        : names.third            ? HPDF_GetFont(m_pdf, names.third, names.encoding)
+                                 : nullptr;
     HPDF_Font fixed = names.fixed ? HPDF_GetFont(m_pdf, names.fixed, names.encoding) : nullptr;
-    if (!bold || !regular || (names.third && !third) || (names.fixed && !fixed)) {
+    if (!bold || !regular || ((names.third || vietnamese) && !third) || (names.fixed && !fixed)) {
         qWarning() << "PDF fonts not available:" << names.bold << names.regular << names.encoding;
         return false;
     }
@@ -160,6 +165,34 @@ void CPdf::RegisterChineseFaces()
         HPDF_UseCNSEncodings(m_pdf);
         m_chineseRegistered = true;
     }
+}
+
+HPDF_Font CPdf::VietnameseFace(int which)
+{
+    if (!m_pdf || which < 0 || which > 2)
+        return nullptr;
+    HPDF_Font& face = m_vietnameseFaces[which];
+    if (face)
+        return face;
+    // Embedded TrueType faces with UTF-8 text draw each letter with its marks as one glyph; the
+    // base faces in code page 1258 put a tone mark beside its letter. The files come with the
+    // system's fonts; the base faces stand in where they are missing.
+    static const char* const files[3] = { "fonts/truetype/liberation2/LiberationMono-Bold.ttf",
+                                          "fonts/truetype/liberation2/LiberationMono-Regular.ttf",
+                                          "fonts/truetype/liberation2/LiberationSerif-Italic.ttf" };
+    static const char* const baseFaces[3] = { "Courier-Bold", "Courier", "Times-Italic" };
+    const QString file = QStandardPaths::locate(QStandardPaths::GenericDataLocation, QLatin1String(files[which]));
+    if (!file.isEmpty()) {
+        if (!m_utfEncodings) {
+            HPDF_UseUTFEncodings(m_pdf);
+            m_utfEncodings = true;
+        }
+        const char* name = HPDF_LoadTTFontFromFile(m_pdf, QFile::encodeName(file).constData(), HPDF_TRUE);
+        face = name ? HPDF_GetFont(m_pdf, name, "UTF-8") : nullptr;
+    }
+    if (!face)
+        face = HPDF_GetFont(m_pdf, baseFaces[which], "CP1258");
+    return face;
 }
 
 void CPdf::RegisterJapaneseFaces()
@@ -214,7 +247,8 @@ void CPdf::DiscardDocument()
     m_firstPage = nullptr;
     m_secondPage = nullptr;
     m_fontBold = m_fontRegular = m_fontFixed = m_fontThird = nullptr;
-    m_chineseRegistered = m_japaneseRegistered = false;
+    m_chineseRegistered = m_japaneseRegistered = m_utfEncodings = false;
+    std::fill(std::begin(m_vietnameseFaces), std::end(m_vietnameseFaces), nullptr);
     m_faces.clear();
     m_byteWidths.clear();
     m_languageFacesFetched = false;

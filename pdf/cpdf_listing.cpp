@@ -164,8 +164,20 @@ std::vector<int> CPdf::DrawListingFrame(int x, int y, int height, const QString&
     PdfMarkup::DrawFrame(page, x, y, width, height, heading.isEmpty() ? 0 : 9, m_linePitch, offsets.data() + 1, n);
 
     SetFill(page, 0.0f, 0.0f, 0.0f);
-    PdfTextObject text(page, x + 4, y - 7);
     SetFont(titleFont, 8);
+    // Heads separated by "|" stand each over its own column, so a translated word keeps to it.
+    if (heading.contains(QLatin1Char('|'))) {
+        int column = 0;
+        for (const QStringView head : QStringTokenizer(heading, u'|')) {
+            if (column >= n)
+                break;
+            PdfTextObject text(page, x + offsets[size_t(column)] + 4, y - 7);
+            ShowFitted(page, head.trimmed(), widths[column] - 8);
+            ++column;
+        }
+        return offsets;
+    }
+    PdfTextObject text(page, x + 4, y - 7);
     ShowFitted(page, heading, width - 8);
     return offsets;
 }

@@ -838,8 +838,8 @@ QStringList CPdf::CreateLoggerPdfTuvo(LoggerEntry& record, const QString& path, 
             ReportRows::FirmwareText(h.HardwareVersion(), h.FirmwareVersion(), h.FirmwareRevision())),
         Row(t.Text(QT_TR_NOOP("Trip Number:")), QString::number(h.CurrentTrip())),
         Row(t.Text(QT_TR_NOOP("Trips Remaining:")), h.MaxTrip() == Block::kUnlimitedTrips
-                                                      ? QStringLiteral("Multiple")
-                                                      : ReportRows::TripsRemainingText(h.MaxTrip(), h.CurrentTrip())),
+                                                      ? t.Text(QT_TR_NOOP("Multiple"))
+                                                      : ReportTable::TripsRemainingText(h.MaxTrip(), h.CurrentTrip())),
         Row(t.Text(QT_TR_NOOP("Temp. Unit:")), celsius ? t.Text(QT_TR_NOOP("Celsius")) : t.Text(QT_TR_NOOP("Fahrenheit"))),
         Row(t.Text(QT_TR_NOOP("Temp. Range:")), TemplateRangeText(c.RangeMin(), c.RangeMax(), celsius)),
         Row(t.Label("Battery:"), QLatin1String(P::kBlank12)),
@@ -858,10 +858,12 @@ QStringList CPdf::CreateLoggerPdfTuvo(LoggerEntry& record, const QString& path, 
     statistics << Row4(t.Label("Active Bookmarks:"), QLatin1String(P::kCount3), t.Label("Stopped Time:"), blank17)
                << Row4(t.Label("Started by:"), blank16, t.Label("Memory Used:"), blank17)
                << Row4(t.Label("Stopped by:"), blank16, t.Label("Sensor Serial:"), QLatin1String(P::kBlank18));
-    if (h.CalNbPoint() != 0)
+    if (h.CalNbPoint() != 0) {
+        const QString date = ValueFormat::ShortDateText(h.U8<Block::kCalDate>(), h.U8<Block::kCalDate + 1>(),
+                                                        h.U8<Block::kCalDate + 2>(), false);
         statistics << Row4(QString(), QString(), t.Text(QT_TR_NOOP("Calibration Date:")),
-                           QString::asprintf("%02d/%02d/%02d", h.U8<Block::kCalDate>(), h.U8<Block::kCalDate + 1>(),
-                                             h.U8<Block::kCalDate + 2>()));
+                           date.isEmpty() ? t.Text(QT_TR_NOOP("not set")) : date);
+    }
     const QString statusTitle = t.Text(QT_TR_NOOP("Summary / Statistics")) + QStringLiteral("         ")
         + t.Label("File Created at:") + QLatin1Char(' ') + blank17;
     // The title is not translated, so the box keeps its legend in every language.

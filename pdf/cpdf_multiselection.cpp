@@ -8,6 +8,7 @@
 #include "app/cfilenamesanitizer.h"
 #include "app/loggerentry.h"
 #include "calibration/productionlog.h"
+#include "presentation/reporttable.h"
 #include "presentation/valueformat.h"
 #include "presentation/reportlogger.h"
 #include "presentation/valuelookup.h"
@@ -324,16 +325,14 @@ void CPdf::DrawGraphMultiSelection(const LoggerEntry& low, const LoggerEntry& hi
 
 QString CPdf::MultiSelectionHeader(const QList<Column>& group)
 {
-    QString line = QStringLiteral("##\t   Date Time           ");
-    for (int i = 0; i < group.size(); ++i) {
-        line += QLatin1Char('\t') + group.at(i).record->m_serial;
-        line.remove(QLatin1String("LM"));
-        if ((i + 1) % 3 == 0)
-            line += QLatin1Char(' ');
-        if (group.at(i).humidity)
-            line += QStringLiteral("\t R.H.%");
+    // "##": the heads in the regular face; each head stands over its own column.
+    QStringList heads { QStringLiteral("##"), tr("Date Time") };
+    for (const Column& column : group) {
+        heads << column.record->m_serial;
+        if (column.humidity)
+            heads << tr("R.H.%");
     }
-    return line;
+    return heads.join(QLatin1Char('|'));
 }
 
 bool CPdf::AddMultiSelectionDataPages(const QList<int>& selection, const QList<LoggerEntry>& loggers,
@@ -579,13 +578,17 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
     // Statistics pages: a row per logger with values, in tables of 67 rows.
     if (UseFontSet(languageSet) && AddPage()) {
         const bool withMkt = s.pdfstatus & 0x04;
-        QString head = QStringLiteral(" #    Serial   MaxT\u00b0C MinT\u00b0C AvgT\u00b0C");
+        // The heads name the unit the values are in, each over its column.
+        using W = ReportTable::StatisticsWord;
+        QStringList heads { QStringLiteral("#"), tr("Serial"), ReportTable::StatisticsHead(W::Maximum, m_unit),
+                            ReportTable::StatisticsHead(W::Minimum, m_unit), ReportTable::StatisticsHead(W::Average, m_unit) };
         if (withMkt)
-            head += QStringLiteral("  MKT\u00b0C");
+            heads << ReportTable::StatisticsHead(W::Mkt, m_unit);
         if (humidity)
-            head += QStringLiteral("   MaxH%  MinH%  AvgH%");
-        // The heads name the unit the values are in.
-        head.replace(QStringLiteral("\u00b0C"), m_unit);
+            heads << ReportTable::StatisticsHead(W::MaximumHumidity, QStringLiteral("%"))
+                  << ReportTable::StatisticsHead(W::MinimumHumidity, QStringLiteral("%"))
+                  << ReportTable::StatisticsHead(W::AverageHumidity, QStringLiteral("%"));
+        const QString head = heads.join(QLatin1Char('|'));
         const int widths[9] = { 25, 45, 35, 35, 35, 35, 35, 35, 35 };
         const int columns = (humidity ? 8 : 5) + (withMkt ? 1 : 0);
         const int tableStep = humidity ? 400 : 255;

@@ -52,7 +52,7 @@ QStringList CPdf::SpecificationRowsP1Lcd(const LoggerEntry& record) const
     if (h.MaxTrip() == P1LcdConfigBlock::kUnlimitedTrips)
         rows << ReportRows::Row(tr("Conf. Trip Dur.:"), model->m_tripDurationText);
     else
-        rows << ReportRows::Row(tr("Trips Remaining:"), ReportRows::TripsRemainingText(h.MaxTrip(), h.CurrentTrip()));
+        rows << ReportRows::Row(tr("Trips Remaining:"), ReportTable::TripsRemainingText(h.MaxTrip(), h.CurrentTrip()));
     rows << ReportRows::Row(tr("Temp. Unit:"), celsius ? tr("Celsius") : tr("Fahrenheit"));
     if (!userAdmin)
         rows << ReportRows::Row(tr("Temp. Range:"), ReportRows::RangeText(c.RangeMin(), c.RangeMax(), celsius));

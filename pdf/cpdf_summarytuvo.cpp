@@ -53,9 +53,7 @@ QStringList CPdf::SpecificationRowsTuvo(const LoggerEntry& record) const
         Row(tr("Firmware Version:"),
             ReportRows::FirmwareText(h.HardwareVersion(), h.FirmwareVersion(), h.FirmwareRevision())),
         Row(tr("Trip Number:"), QString::number(h.CurrentTrip())),
-        Row(tr("Trips Remaining:"), h.MaxTrip() == Block::kUnlimitedTrips
-                                        ? QStringLiteral("Multiple")
-                                        : ReportRows::TripsRemainingText(h.MaxTrip(), h.CurrentTrip())),
+        Row(tr("Trips Remaining:"), ReportTable::TripsRemainingText(h.MaxTrip(), h.CurrentTrip())),
         Row(tr("Temp. Unit:"), celsius ? tr("Celsius") : tr("Fahrenheit")),
         Row(tr("Temp. Range:"), ReportRows::RangeText(c.RangeMin(), c.RangeMax(), celsius)),
         Row(tr("Battery:"), ReportTable::BatteryText(ReportLogger::Tuvo, h.VBatt())),
@@ -105,10 +103,11 @@ QStringList CPdf::StatisticsRowsTuvo(const LoggerEntry& record) const
         Row4(tr("Stopped by:"), ReportRows::StopCauseText(0, causes), tr("Sensor Serial:"), h.SensorSerialText()),
         ReportRows::Row(QLatin1String(PemtoProgramName) + QLatin1Char(':'), QString::fromLatin1(PemtoVersion)),
     };
-    if (h.CalNbPoint() != 0)
-        rows << Row4(QString(), QString(), tr("Calibration Date:"),
-                     QString::asprintf("%02d/%02d/%02d", h.U8<Block::kCalDate>(), h.U8<Block::kCalDate + 1>(),
-                                       h.U8<Block::kCalDate + 2>()));
+    if (h.CalNbPoint() != 0) {
+        const QString date = ValueFormat::ShortDateText(h.U8<Block::kCalDate>(), h.U8<Block::kCalDate + 1>(),
+                                                        h.U8<Block::kCalDate + 2>(), false);
+        rows << Row4(QString(), QString(), tr("Calibration Date:"), date.isEmpty() ? tr("not set") : date);
+    }
     return rows;
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -18,8 +19,9 @@ struct FaceName
 };
 
 // The faces a report fetches for its interface language, beside those of its own set: the
-// Chinese and Japanese faces, and the Latin faces in the Vietnamese and Central European code
-// pages. Latin-script languages whose letters Windows-1252 holds need none.
+// Chinese and Japanese faces, and the Latin faces in the Central European code page (the
+// Vietnamese faces come from CPdf::VietnameseFace). Latin-script languages whose letters
+// Windows-1252 holds need none.
 std::vector<FaceName> LanguageFaceNames(int language)
 {
     switch (language) {
@@ -29,8 +31,6 @@ std::vector<FaceName> LanguageFaceNames(int language)
         return { { "MS-Mincho,Bold", "90ms-RKSJ-H" }, { "MS-Mincho", "90ms-RKSJ-H" } };
     case 7:
         return { { "Courier-Bold", "CP1250" }, { "Courier", "CP1250" }, { "Times-Italic", "CP1250" } };
-    case 11:
-        return { { "Courier-Bold", "CP1258" }, { "Courier", "CP1258" }, { "Times-Italic", "CP1258" } };
     default:
         return {};
     }
@@ -46,6 +46,28 @@ bool IsBold(HPDF_Font face)
 {
     const char* name = NameOf(face);
     return std::strstr(name, "Bold") || std::strcmp(name, "SimHei") == 0;
+}
+
+// The base face a face stands for: the embedded Vietnamese faces have the metrics of the base
+// faces they take the place of.
+const char* BaseNameOf(HPDF_Font face)
+{
+    static const std::pair<const char*, const char*> kStandIns[] = {
+        { "LiberationMono-Bold,Bold", "Courier-Bold" },
+        { "LiberationMono", "Courier" },
+        { "LiberationSerif-Italic,Italic", "Times-Italic" },
+    };
+    const char* name = NameOf(face);
+    for (const auto& [standIn, base] : kStandIns)
+        if (std::strcmp(name, standIn) == 0)
+            return base;
+    return name;
+}
+
+// Two faces of one family and style, whatever their code page.
+bool SameFace(HPDF_Font a, HPDF_Font b)
+{
+    return std::strcmp(BaseNameOf(a), BaseNameOf(b)) == 0;
 }
 
 // One character, or a surrogate pair, from position i.
@@ -108,7 +130,10 @@ float CPdf::WidthOf(const TextPieces& pieces, float size)
                                   [&](const ByteWidths& w) { return w.face == piece.face; });
         if (known == m_byteWidths.end()) {
             const PdfCodePage::Kind kind = PdfCodePage::Of(piece.face);
-            ByteWidths widths { piece.face, kind == PdfCodePage::Kind::Gbk || kind == PdfCodePage::Kind::ShiftJis, {} };
+            ByteWidths widths { piece.face,
+                                kind == PdfCodePage::Kind::Gbk || kind == PdfCodePage::Kind::ShiftJis
+                                    || kind == PdfCodePage::Kind::Utf8,
+                                {} };
             for (int b = 1; b < 256 && !widths.multiByte; ++b) {
                 const HPDF_BYTE byte = HPDF_BYTE(b);
                 widths.units[size_t(b)] = quint16(HPDF_Font_TextWidth(piece.face, &byte, 1).width);
@@ -139,14 +164,14 @@ std::vector<HPDF_Font> CPdf::OtherFaces(HPDF_Font preferred)
             RegisterJapaneseFaces();
         for (const FaceName& face : LanguageFaceNames(language))
             AddFace(HPDF_GetFont(m_pdf, face.name, face.encoding));
+        if (FontSetForLanguage(language) == FontSet::Vietnamese)
+            for (int which = 0; which < 3; ++which)
+                AddFace(VietnameseFace(which));
     }
     // The same family in another code page first, then the same weight, then the rest, each in the
     // order the document fetched them.
-    const char* name = NameOf(preferred);
     const bool bold = IsBold(preferred);
-    const auto rank = [&](HPDF_Font face) {
-        return (std::strcmp(NameOf(face), name) == 0 ? 2 : 0) + (IsBold(face) == bold ? 1 : 0);
-    };
+    const auto rank = [&](HPDF_Font face) { return (SameFace(face, preferred) ? 2 : 0) + (IsBold(face) == bold ? 1 : 0); };
     std::vector<HPDF_Font> others;
     for (HPDF_Font face : m_faces)
         if (face != preferred)
@@ -172,7 +197,7 @@ CPdf::TextPieces CPdf::PlaceText(HPDF_Font preferred, QStringView text, QStringV
     // The same family in another code page shows the text as the preferred face would.
     const std::vector<HPDF_Font> others = OtherFaces(preferred);
     for (HPDF_Font face : others) {
-        if (std::strcmp(NameOf(face), NameOf(preferred)) == 0 && PdfCodePage::Encode(face, text, &pieces[0].bytes)) {
+        if (SameFace(face, preferred) && PdfCodePage::Encode(face, text, &pieces[0].bytes)) {
             pieces[0].face = face;
             return pieces;
         }

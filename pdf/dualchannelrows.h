@@ -63,10 +63,8 @@ public:
                           ReportRows::FirmwareText(h.HardwareVersion(), h.FirmwareVersion(), h.FirmwareRevision()));
         rows << SpacedRow(tr("Software Version:"), 1, QString::fromLatin1(PemtoVersion));
         rows << SpacedRow(tr("Trip Number:"), 2, QString::number(h.CurrentTrip()));
-        if (h.MaxTrip() != Block::kUnlimitedTrips)
-            rows << SpacedRow(tr("Trips Remaining:"), 2, ReportRows::TripsRemainingText(h.MaxTrip(), h.CurrentTrip()));
-        else if (s.secondPage)
-            rows << tr("Trips Remaining:") + QStringLiteral("\t\t|\tMultiple");
+        if (h.MaxTrip() != Block::kUnlimitedTrips || s.secondPage)
+            rows << SpacedRow(tr("Trips Remaining:"), 2, ReportTable::TripsRemainingText(h.MaxTrip(), h.CurrentTrip()));
         else
             rows << SpacedRow(tr("Conf. Trip Dur.:"), 2, s.tripDurationText);
         rows << SpacedRow(tr("Temp. Unit:"), 3, s.celsius ? tr("Celsius") : tr("Fahrenheit"));

@@ -4,6 +4,9 @@
 
 #include <QStringEncoder>
 
+#include <hpdf_font.h>
+#include <hpdf_fontdef.h>
+
 #include <cstring>
 
 namespace PdfCodePage {
@@ -41,6 +44,14 @@ bool EncodeWith(const char* codec, QStringView text, QByteArray* out)
 
 } // namespace
 
+HPDF_FontDef TrueTypeDef(HPDF_Font face)
+{
+    const auto* attr = face ? static_cast<const HPDF_FontAttr_Rec*>(face->attr) : nullptr;
+    if (!attr || !attr->fontdef || attr->fontdef->type != HPDF_FONTDEF_TYPE_TRUETYPE)
+        return nullptr;
+    return attr->fontdef;
+}
+
 bool IsAscii(QStringView text)
 {
     for (const QChar c : text)
@@ -61,6 +72,8 @@ Kind OfEncoding(const char* encoding)
         return Kind::Cp1258;
     if (std::strcmp(encoding, "CP1250") == 0)
         return Kind::Cp1250;
+    if (std::strcmp(encoding, "UTF-8") == 0)
+        return Kind::Utf8;
     return Kind::WinAnsi;
 }
 
@@ -89,6 +102,20 @@ bool AppendAscii(QStringView text, QByteArray* out)
 
 bool EncodeOther(Kind kind, QStringView text, QByteArray* out);
 
+// Whether an embedded TrueType face has a glyph for every character (one outside the Basic
+// Multilingual Plane it cannot be asked for).
+bool HasGlyphs(HPDF_Font face, QStringView text)
+{
+    const HPDF_FontDef fontdef = TrueTypeDef(face);
+    if (!fontdef)
+        return false;
+    for (const QChar c : text) {
+        if (c.isSurrogate() || (c.unicode() >= 0x20 && HPDF_TTFontDef_GetGlyphid(fontdef, c.unicode()) == 0))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool Encode(Kind kind, QStringView text, QByteArray* out)
@@ -98,7 +125,12 @@ bool Encode(Kind kind, QStringView text, QByteArray* out)
 
 bool Encode(HPDF_Font face, QStringView text, QByteArray* out)
 {
-    return AppendAscii(text, out) || EncodeOther(Of(face), text, out);
+    if (AppendAscii(text, out))
+        return true;
+    const Kind kind = Of(face);
+    if (kind == Kind::Utf8 && !HasGlyphs(face, text))
+        return false;
+    return EncodeOther(kind, text, out);
 }
 
 namespace {
@@ -132,6 +164,9 @@ bool EncodeOther(Kind kind, QStringView text, QByteArray* out)
         return EncodeWith("GBK", text, out);
     case Kind::ShiftJis:
         return EncodeWith("windows-31j", text, out);
+    case Kind::Utf8:
+        out->append(text.toUtf8());
+        return true;
     }
     return false;
 }

@@ -17,12 +17,16 @@ enum class Kind
     Cp1258,   // Vietnamese faces
     Gbk,      // the Chinese faces (GBK-EUC-H)
     ShiftJis, // the Japanese faces (90ms-RKSJ-H)
+    Utf8,     // embedded TrueType faces: UTF-8, the characters the face has a glyph for
 };
 
 // The code page of an encoding name of the PDF library; WinAnsi for any other name.
 Kind OfEncoding(const char* encoding);
 // The code page a face was fetched with; WinAnsi for no face.
 Kind Of(HPDF_Font face);
+
+// The font program of an embedded TrueType face; null for any other face.
+HPDF_FontDef TrueTypeDef(HPDF_Font face);
 
 // Whether every character is plain ASCII, the same bytes in every code page.
 bool IsAscii(QStringView text);

@@ -1,6 +1,7 @@
 #include "pdf/productionrows.h"
 
 #include "app/loggerentry.h"
+#include "presentation/reporttable.h"
 #include "presentation/valueformat.h"
 #include "app/version.h"
 #include "loggers/headers/cbcddatetime.h"
@@ -16,7 +17,6 @@ constexpr quint16 kP1Lcd = P1LcdConfigBlock::kModelCode;
 constexpr quint16 kP1LcdRi = P1LcdRiConfigBlock::kModelCode;
 // Interface language whose dates read year first.
 constexpr int kJapanese = 9;
-constexpr quint16 kNoTripLimit = 0xFFFF;
 
 // "%d to +%d°C" of the sensor range in the unit shown; Fahrenheit values cut toward zero.
 QString RangeText(int low, int high, bool celsius)
@@ -50,11 +50,7 @@ QStringList HeaderRows(const Block& h, const LoggerEntry& record, bool celsius, 
     const QString name = h.DeviceName();
     const bool humidity = model != kP1Lcd && h.StatusBit(Block::kStatusIntHum);
 
-    QString remaining;
-    if (h.MaxTrip() != kNoTripLimit)
-        remaining = ReportRows::TripsRemainingText(h.MaxTrip(), h.CurrentTrip());
-    else
-        remaining = model == kP1Ri ? QStringLiteral("Multiple") : ProductionRows::tr("Multiple");
+    const QString remaining = ReportTable::TripsRemainingText(h.MaxTrip(), h.CurrentTrip());
 
     QString total;
     if (model == kP1Lcd)
@@ -133,7 +129,7 @@ QString ProductionRows::BatteryText(quint16 v, quint16 modelCode)
         percent = 0;
     else if (v < full)
         percent = (v - empty) * 100 / (full - empty);
-    return QString::asprintf("%d.%02dV - %3d%%", v / 100, v % 100, percent);
+    return ValueFormat::BatteryText(v, percent);
 }
 
 QStringList ProductionRows::ConfigurationRows(const LoggerEntry& record, bool celsius, int language)

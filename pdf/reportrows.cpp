@@ -131,11 +131,6 @@ QString ReportRows::ConfigDateText(qint8 first, qint8 second, qint8 third)
     return QString::asprintf("%02d/%02d/%02d", first, second, third);
 }
 
-QString ReportRows::TripsRemainingText(quint16 tripLimit, quint16 tripNumber)
-{
-    return QString::number(int(tripLimit) - int(tripNumber));
-}
-
 QStringList ReportRows::CalibrationDocument(const QString& serial, const QString& deviceName,
                                             bool accuracyStatement, const QString& generalStatement,
                                             const QStringList& ownStatementNames)

@@ -54,7 +54,6 @@ public:
     static QString ConfigDateText(qint8 first, qint8 second, qint8 third);
 
     // Trips left before the limit; negative when the logger has made more than its limit.
-    static QString TripsRemainingText(quint16 tripLimit, quint16 tripNumber);
 
     // Path segments of the calibration document the report links to, below the maker's server.
     // A logger with an accuracy statement links to the general statement of its family; the plain

@@ -173,6 +173,13 @@ qint64 ReportTable::WithinSpecSamples(qint64 readings, qint64 aboveH, qint64 bel
     return ChannelStatistics::WithinLimitsReadings(readings, aboveH, belowL);
 }
 
+QString ReportTable::TripsRemainingText(quint16 tripLimit, quint16 tripNumber)
+{
+    if (tripLimit == 0xFFFF)
+        return tr("Multiple");
+    return QString::number(int(tripLimit) - int(tripNumber));
+}
+
 QString ReportTable::BatteryText(int modelCode, quint16 v)
 {
     // The level of the p1 families in the steps their battery picture shows (a reading at or
@@ -202,5 +209,5 @@ QString ReportTable::BatteryText(int modelCode, quint16 v)
         percent = volts / 3;
         break;
     }
-    return QString::asprintf("%d.%02dV - %3d%%", volts / 100, volts % 100, percent);
+    return ValueFormat::BatteryText(volts, percent);
 }

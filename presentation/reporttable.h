@@ -113,6 +113,9 @@ public:
         StatisticsExtremes second;
     };
     StatisticsSheet Statistics() const;
+    // The words of the statistics column heads, in the interface language; the unit follows.
+    enum class StatisticsWord { Maximum, Minimum, Average, Mkt, MaximumHumidity, MinimumHumidity, AverageHumidity };
+    static QString StatisticsHead(StatisticsWord word, const QString& unit);
 
     // seconds x factor as "01d 01:01:01" (two-digit days) or "01:02:05"; 64-bit product.
     static QString Sec2DurationText(qint32 seconds, qint32 factor);
@@ -128,8 +131,11 @@ public:
     static qint64 TripSeconds(qint64 samples, qint64 interval);
     static qint64 WithinSpecSamples(qint64 samples, qint64 aboveH, qint64 belowL);
     // Battery voltage and level by model, as the table and the summary reports show it:
-    // "2.70V -  50%".
+    // "2.70V - 50%".
     static QString BatteryText(int modelCode, quint16 hundredthsOfVolt);
+    // Trips left of a trip limit, as the table and the reports show them: the limit less the
+    // trips made, or "Multiple" for a logger without a limit (0xFFFF).
+    static QString TripsRemainingText(quint16 tripLimit, quint16 tripNumber);
 
 private:
     enum class ConfigRow;

@@ -155,10 +155,7 @@ QString ReportTable::ConfigValue(ConfigRow row, const ReportLogger& l) const
     case ConfigRow::Description:
         return code == ReportLogger::P1LcdRi || code == ReportLogger::P1Ri ? l.Description() : QString();
     case ConfigRow::TripNumber: return QString::number(l.TripNumber());
-    case ConfigRow::TripsRemaining:
-        if (l.TripLimit() == 0xFFFF)
-            return tr("Multiple:");
-        return QString::number(int(l.TripLimit()) - int(l.TripNumber()));
+    case ConfigRow::TripsRemaining: return TripsRemainingText(l.TripLimit(), l.TripNumber());
     case ConfigRow::TempUnit: {
         // The unit the logger shows on its own display. The table's values are in the program's
         // unit: where the two differ, the text says whose setting it is.

@@ -70,6 +70,20 @@ void ReportTable::StatisticsTexts(int j, QString texts[4], QString texts2[3]) co
     }
 }
 
+QString ReportTable::StatisticsHead(StatisticsWord word, const QString& unit)
+{
+    switch (word) {
+    case StatisticsWord::Maximum: return tr("Max.T.") + unit;
+    case StatisticsWord::Minimum: return tr("Min.T.") + unit;
+    case StatisticsWord::Average: return tr("Avg.T.") + unit;
+    case StatisticsWord::Mkt: return tr("MKT") + unit;
+    case StatisticsWord::MaximumHumidity: return tr("Max.H.") + unit;
+    case StatisticsWord::MinimumHumidity: return tr("Min.H.") + unit;
+    case StatisticsWord::AverageHumidity: return tr("Avg.H.") + unit;
+    }
+    return unit;
+}
+
 ReportTable::StatisticsSheet ReportTable::Statistics() const
 {
     StatisticsSheet sheet;
@@ -104,14 +118,16 @@ ReportTable::StatisticsSheet ReportTable::Statistics() const
 
     const QString unit = TempUnit();
     const QString humidityUnit = QStringLiteral("%");
-    sheet.captions << QStringLiteral("#") << QStringLiteral("Max.T.") + unit << QStringLiteral("Min.T.") + unit
-                   << QStringLiteral("Avg.T.") + unit << QStringLiteral("MKT") + unit;
+    using W = StatisticsWord;
+    sheet.captions << QStringLiteral("#") << StatisticsHead(W::Maximum, unit) << StatisticsHead(W::Minimum, unit)
+                   << StatisticsHead(W::Average, unit) << StatisticsHead(W::Mkt, unit);
     if (Last().SecondSensorOn())
-        sheet.captions << QStringLiteral("Max.T.") + unit << QStringLiteral("Min.T.") + unit
-                       << QStringLiteral("Avg.T.") + unit;
+        sheet.captions << StatisticsHead(W::Maximum, unit) << StatisticsHead(W::Minimum, unit)
+                       << StatisticsHead(W::Average, unit);
     else
-        sheet.captions << QStringLiteral("Max.H.") + humidityUnit << QStringLiteral("Min.H.") + humidityUnit
-                       << QStringLiteral("Avg.H.") + humidityUnit;
+        sheet.captions << StatisticsHead(W::MaximumHumidity, humidityUnit)
+                       << StatisticsHead(W::MinimumHumidity, humidityUnit)
+                       << StatisticsHead(W::AverageHumidity, humidityUnit);
 
     for (const ReportLogger& l : m_loggers)
         sheet.serials << (l.IsListed() ? l.Serial() : l.Entry().m_serial);

@@ -70,9 +70,10 @@ QString DateTimeText(const QDateTime& time)
     return time.toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
 }
 
-QString ShortDateText(quint8 a, quint8 b, quint8 c)
+QString ShortDateText(quint8 day, quint8 month, quint8 year)
 {
-    return QString::asprintf("%02d/%02d/20%02d", a, b, c);
+    const QString text = ValueFormat::ShortDateText(day, month, year, true);
+    return text.isEmpty() ? ReportTable::tr("not set") : text;
 }
 
 qint32 ClampedInterval(quint32 interval)

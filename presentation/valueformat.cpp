@@ -157,6 +157,19 @@ QString FirmwareText(int major, int minor, char letter)
     return text;
 }
 
+QString BatteryText(int hundredths, int percent)
+{
+    return QString::asprintf("%d.%02dV - %d%%", hundredths / 100, hundredths % 100, percent);
+}
+
+QString ShortDateText(quint8 day, quint8 month, quint8 year, bool century)
+{
+    if (!QDate(2000 + year, month, day).isValid())
+        return QString();
+    return century ? QString::asprintf("%02d/%02d/20%02d", day, month, year)
+                   : QString::asprintf("%02d/%02d/%02d", day, month, year);
+}
+
 QString FormatTemperature(qint16 hundredthsCelsius, bool modeCelsius)
 {
     return FormatTemperatureCelsius(hundredthsCelsius / 100.0, modeCelsius);

@@ -47,6 +47,11 @@ QString FormatCount(quint16 count);
 // Firmware version "%d.%02d" and its revision letter ("5.03b"); a letter that is no printable
 // character is left out.
 QString FirmwareText(int major, int minor, char letter);
+// A battery reading in hundredths of a volt with its level: "2.90V - 100%", "0.00V - 0%".
+QString BatteryText(int hundredths, int percent);
+// A date a logger keeps as day, month and year since 2000: "dd/MM/yyyy", or "dd/MM/yy" without
+// the century; empty when it is not set (all zero) or is no date.
+QString ShortDateText(quint8 day, quint8 month, quint8 year, bool century);
 // Hundredths of a degree Celsius in the display unit, signed, two decimals ("+25.50").
 QString FormatTemperature(qint16 hundredthsCelsius, bool modeCelsius);
 // The same of degrees Celsius not cut to hundredths (a figure the program works out).

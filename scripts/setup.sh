@@ -6,8 +6,8 @@ packages=(
     cmake g++ ninja-build ccache lld pkg-config
     qt6-base-dev qt6-webengine-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-translations-l10n
-    libqcustomplot-dev libhpdf-dev zlib1g-dev libgl-dev
-    fonts-crosextra-carlito fonts-liberation fonts-noto-cjk
+    libqcustomplot-dev libhpdf-dev zlib1g-dev libgl-dev libicu-dev
+    fonts-crosextra-carlito fonts-liberation fonts-liberation2 fonts-noto-cjk
     xvfb xauth poppler-utils poppler-data libbenchmark-dev
     clang libclang-rt-dev
 )

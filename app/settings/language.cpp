@@ -48,14 +48,23 @@ bool InstallTranslation(QTranslator& translator, int code)
     return LoadTranslation(translator, code) && QCoreApplication::installTranslator(&translator);
 }
 
+QString LocaleName(int code)
+{
+    static const char* const locales[] = { "zh_CN", "da", "de", "en", "fr", "nl",
+                                           "it", "pl", "pt", "ja", "es", "vi" };
+    if (code < 0 || code >= int(std::size(locales)))
+        return QStringLiteral("en");
+    return QLatin1String(locales[code]);
+}
+
 QString QtCatalogueFor(int code)
 {
-    // Qt has Brazilian Portuguese only, close enough for its buttons and dialogs.
-    static const char* const locales[] = { "zh_CN", "da", "de", nullptr, "fr", "nl",
-                                           "it", "pl", "pt_BR", "ja", "es", nullptr };
-    if (code < 0 || code >= int(std::size(locales)) || !locales[code])
+    // English needs none and Qt has no Vietnamese; it has Brazilian Portuguese only, close
+    // enough for its buttons and dialogs.
+    const QString locale = LocaleName(code);
+    if (locale == QLatin1String("en") || locale == QLatin1String("vi"))
         return {};
-    return QStringLiteral("qtbase_%1").arg(QLatin1String(locales[code]));
+    return QStringLiteral("qtbase_%1").arg(locale == QLatin1String("pt") ? QStringLiteral("pt_BR") : locale);
 }
 
 bool InstallQtTranslation(QTranslator& translator, int code)

@@ -18,6 +18,8 @@ bool LoadTranslation(QTranslator& translator, int code);
 // Loads the translation for the code and installs it in the application; English (and a code
 // without a translation) installs none. True when one was installed.
 bool InstallTranslation(QTranslator& translator, int code);
+// The locale of a language code ("de", "zh_CN", "vi"); English for an unknown code.
+QString LocaleName(int code);
 // The name of Qt's own catalogue for a code ("qtbase_de"), which translates the standard
 // buttons and dialogs; empty for English and for a language Qt has none for (Vietnamese).
 QString QtCatalogueFor(int code);

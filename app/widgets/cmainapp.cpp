@@ -7,6 +7,7 @@
 #include "app/programtitle.h"
 #include "app/server/cdownloader.h"
 #include "app/settings/cfile.h"
+#include "app/settings/timezones.h"
 #include "app/cfilenamesanitizer.h"
 #include "app/server/cserverlink.h"
 #include "app/server/cserverlinkhost.h"
@@ -97,11 +98,11 @@ CMainApp::CMainApp(MainWindow* parent)
     if (m_settings.HomePath.isEmpty())
         m_settings.HomePath = QDir::homePath();
     // A new user's loggers run on the computer's own clock until the user chooses another zone;
-    // a zone already stored stays.
+    // a zone already stored stays. The computer may name its zone by an alias the program's
+    // list does not hold; the list's id of the same zone is stored.
     if (m_settings.timeZone.isEmpty()) {
-        const QTimeZone zone = CClock::LocalZone();
-        m_settings.timeZone = QString::fromUtf8(zone.id());
-        m_settings.GMT = SettingsRules::Gmt(zone, CClock::NowUtc()).code;
+        m_settings.timeZone = TimeZones::OfComputer();
+        m_settings.GMT = SettingsRules::Gmt(QTimeZone(m_settings.timeZone.toUtf8()), CClock::NowUtc()).code;
     }
 
     // An upgrade program left from an earlier version is removed; none is ever started.

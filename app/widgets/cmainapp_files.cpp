@@ -121,7 +121,7 @@ void CMainApp::AutoSave()
         if (LoggerEntry* r = record(); r && !path.isEmpty())
             saved = RecordModel::SaveCopy(*r, path, &reason);
         if (saved)
-            window.ShowStatusMessage(tr("Files have successfully been saved:") + path, MainWindow::MessageSeconds);
+            window.ShowStatusMessage(tr("Files have successfully been saved:") + QLatin1Char(' ') + path, MainWindow::MessageSeconds);
         else
             fail((path.isEmpty() ? QStringLiteral(".pmd") : path) + (reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)));
     }

@@ -5,6 +5,7 @@
 #include "app/settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/settings/cfile.h"
+#include "app/settings/timezones.h"
 #include "mainwindow/profileexchange.h"
 #include "app/programtitle.h"
 #include "mainwindow/settingsrules.h"
@@ -151,12 +152,11 @@ CSettings::CSettings(MainWindow* mainWindow, AppSettings* settings, LoggerEntry*
     if (!m_settings->modeWYNEnable && !m_settings->modeProfilesEnable)
         removePage(ui->m_tabProfiles);
 
-    // 4. The platform's zones in its order; the stored zone when the platform knows it,
-    // otherwise the first of the list.
+    // 4. The program's zones, the stored one chosen: by the listed id of the same zone, or by
+    // its own id where the platform lists none.
     ui->m_comboBoxTimeZone->clear();
-    for (const QByteArray& id : QTimeZone::availableTimeZoneIds())
-        ui->m_comboBoxTimeZone->addItem(QString::fromUtf8(id));
-    const int zoneIndex = ui->m_comboBoxTimeZone->findText(m_settings->timeZone, Qt::MatchExactly);
+    ui->m_comboBoxTimeZone->addItems(TimeZones::Offered(m_settings->timeZone));
+    const int zoneIndex = ui->m_comboBoxTimeZone->findText(TimeZones::ProgramId(m_settings->timeZone), Qt::MatchExactly);
     if (zoneIndex >= 0)
         ui->m_comboBoxTimeZone->setCurrentIndex(zoneIndex);
 
@@ -431,15 +431,17 @@ void CSettings::RefreshDialog()
     ui->m_checkBoxDataMultiLinkSyncFirstRec->setChecked(s.dataStatus & DataSyncFirstRecord);
     ui->m_checkBoxDataMultiLinkSyncTime->setChecked(!(s.dataStatus & DataSyncFirstRecord));
 
-    // 4. Time zone: an unknown zone leaves the stored one and the texts as they are.
+    // 4. Time zone: an unknown zone leaves the stored one and the texts as they are. The stored
+    // id is kept while the choice is the zone it names, so the dialog changes no zone by itself.
     const QString zoneText = ui->m_comboBoxTimeZone->currentText();
     m_timeZone = zoneText.isEmpty() ? QTimeZone() : QTimeZone(zoneText.toUtf8());
     if (m_timeZone.isValid()) {
         const QDateTime now = CClock::NowUtc();
         Timer1Sec();
-        s.timeZone = QString::fromUtf8(m_timeZone.id());
+        if (TimeZones::ProgramId(s.timeZone) != zoneText)
+            s.timeZone = zoneText;
         s.GMT = Gmt(m_timeZone, now).code;
-        ui->m_labelTimeZoneDescription->setText(ZoneDescription(m_timeZone, now));
+        ui->m_labelTimeZoneDescription->setText(ZoneDescription(m_timeZone, now, s.language));
     }
 
     // 5. Graph page.

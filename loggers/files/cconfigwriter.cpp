@@ -72,24 +72,56 @@ public:
         else
             CDelay::Wait(msecs);
     }
+    // The drive the logger's data file is on, once it is known to be there.
+    void SetDrive(const DriveInfo& drive) { m_drive = drive; }
     // Progress 100 in red: nothing the user might take for a configured logger. What failed
-    // follows the logger's name.
+    // follows the logger's name. A write or a read-back that failed because the drive went away
+    // says so, rather than what could not be read on a drive that is not there.
     Result Fail(Result result, const QStringList& why) const
     {
         Progress(100);
-        const QString text = result == Result::VerificationFailed ? CConfigWriter::tr("Verification Failed, Logger: ")
-                                                                   : CConfigWriter::tr("Configuration Failed, Logger: ");
+        QString head = result == Result::VerificationFailed ? CConfigWriter::tr("Verification Failed, Logger: ")
+                                                             : CConfigWriter::tr("Configuration Failed, Logger: ");
+        QStringList reasons = why;
+        if (DriveGone()) {
+            result = Result::Interrupted;
+            head = CConfigWriter::tr("Configuration not verified, Logger: ");
+            reasons = QStringList { CConfigWriter::tr("its drive \"%1\" (%2) went away during the configuration")
+                                        .arg(m_drive.label, QDir::toNativeSeparators(m_drive.rootPath)) };
+        }
+        const QString text = head + m_name
+            + (reasons.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reasons.join(QStringLiteral("; "))));
         if (m_callbacks.status)
-            m_callbacks.status(text + m_name
-                               + (why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why.join(QStringLiteral("; ")))));
+            m_callbacks.status(text);
         Colour(CConfigWriter::kFailedColour);
+        if (result == Result::Interrupted && m_callbacks.interrupted)
+            m_callbacks.interrupted(text);
         return result;
     }
 
 private:
+    bool DriveGone() const
+    {
+        if (m_drive.rootPath.isEmpty())
+            return false;
+        const QList<DriveInfo> drives = CDriveProvider::Drives();
+        return std::none_of(drives.begin(), drives.end(),
+                            [&](const DriveInfo& drive) { return drive.rootPath == m_drive.rootPath; });
+    }
+
     const CConfigWriter::Callbacks& m_callbacks;
     QString m_name;
+    DriveInfo m_drive;
 };
+
+// The mounted drive that holds a file; empty when none does.
+DriveInfo DriveHolding(const QString& path)
+{
+    for (const DriveInfo& drive : CDriveProvider::Drives())
+        if (CFileNameSanitizer::IsInside(drive.rootPath, path))
+            return drive;
+    return DriveInfo();
+}
 
 QString ClockFailure(const CLoggerClock::Reading& reading)
 {
@@ -117,12 +149,15 @@ QStringList VerifyModel(Model& model, const QString& referencePdf)
     else if (differing >= 0)
         failed << CConfigWriter::tr("header byte %1 differs from what was written").arg(differing);
     bool pdf = false;
+    bool pdfRead = false;
     if constexpr (std::is_same_v<Model, Cp1LcdRi>)
-        pdf = Cp1LcdRi::ComparePdfFiles(model.m_dataFilePath, referencePdf);
+        pdf = Cp1LcdRi::ComparePdfFiles(model.m_dataFilePath, referencePdf, &pdfRead);
     else
-        pdf = Cp1Lcd::ComparePdfFiles(model.m_dataFilePath, referencePdf);
+        pdf = Cp1Lcd::ComparePdfFiles(model.m_dataFilePath, referencePdf, &pdfRead);
     qDebug() << "ComparePdfFiles:" << pdf;
-    if (!pdf)
+    if (!pdfRead)
+        failed << CConfigWriter::tr("the logger PDF could not be read back");
+    else if (!pdf)
         failed << CConfigWriter::tr("the logger PDF differs from the one written");
     CLoggerClock::Reading reading;
     const bool clock = model.CheckLoggerRTC(&reading);
@@ -229,7 +264,7 @@ CConfigWriter::Result CConfigWriter::Run(const std::function<LoggerEntry*()>& re
     if (!model)
         return Result::NothingWritten;
     const QString name = entry->m_messageName.isEmpty() ? entry->m_serial : entry->m_messageName;
-    const Reporter report(callbacks, name);
+    Reporter report(callbacks, name);
     const BusyMark busy(model);
 
     report.Progress(25);
@@ -248,6 +283,8 @@ CConfigWriter::Result CConfigWriter::Run(const std::function<LoggerEntry*()>& re
             QFile::remove(options.referencePdf);
         return report.Fail(Result::WriteFailed, { notWritable });
     }
+    // From here on the drive is there: a failure while it has gone is told as such.
+    report.SetDrive(DriveHolding(model->m_dataFilePath));
 
     switch (target.m_modelCode) {
     case Cp1Lcd::kModelCode: return RunP1(*target.m_p1Lcd, target, record, options, report);
@@ -284,11 +321,7 @@ bool CConfigWriter::VerifyP1(LoggerEntry& record, const QString& referencePdf, Q
 QString CConfigWriter::WhyNotWritable(const QString& dataFilePath, quint16 modelCode)
 {
     const QString shown = QDir::toNativeSeparators(dataFilePath);
-    const QList<DriveInfo> drives = CDriveProvider::Drives();
-    const bool mounted = std::any_of(drives.begin(), drives.end(), [&](const DriveInfo& drive) {
-        return CFileNameSanitizer::IsInside(drive.rootPath, dataFilePath);
-    });
-    if (!mounted)
+    if (DriveHolding(dataFilePath).rootPath.isEmpty())
         return tr("the logger's drive is not there (%1)").arg(shown);
     if (!QFileInfo::exists(dataFilePath))
         return tr("its data file is not on the drive any more: %1").arg(shown);

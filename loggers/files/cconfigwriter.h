@@ -30,6 +30,7 @@ public:
         NothingWritten,     // no logger to write to, or the preparation stopped
         WriteFailed,        // a write onto the drive failed; the logger is not configured
         VerificationFailed, // written, but the logger does not hold what was written
+        Interrupted,        // the logger's drive went away in the middle: nothing is verified
     };
 
     struct Options
@@ -50,6 +51,9 @@ public:
         std::function<bool()> prepare;
         // Waits with the event loop running; CDelay::Wait when not set.
         std::function<void(int)> wait;
+        // The drive went away in the middle: the text the user must read (it is also the last
+        // status), given once at the end.
+        std::function<void(const QString&)> interrupted;
     };
 
     // record is asked for the open-logger record each time it is needed, since the list of

@@ -72,7 +72,9 @@ public:
     // The logger's PDF beside the data file: written from source keeping the old tail, and
     // compared (read past the cache) with the reference it was written from.
     static bool CopyLoggerPdf(const QString& source, const QString& dataFilePath);
-    static bool ComparePdfFiles(const QString& dataFilePath, const QString& reference);
+    // *readable tells whether both PDFs were read: false is no difference found, and a PDF
+    // that was not read cannot be said to differ.
+    static bool ComparePdfFiles(const QString& dataFilePath, const QString& reference, bool* readable = nullptr);
     // Post-processes the logger PDF template just written at path, in place and keeping its
     // size, and fills the header's PDF field record(s) from it. False, with the reason in error,
     // when the file cannot be read or written or the record cannot describe it; then neither the

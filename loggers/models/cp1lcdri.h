@@ -87,7 +87,7 @@ public:
     bool Compare_Pemto2PemtoMem() const;
     // The first header byte where the logger's header differs from the snapshot; -1 when none.
     int FirstDifferenceFromPemtoMem() const;
-    static bool ComparePdfFiles(const QString& dataFilePath, const QString& reference);
+    static bool ComparePdfFiles(const QString& dataFilePath, const QString& reference, bool* readable = nullptr);
     // Post-processes the logger PDF template just written at path, in place and keeping its
     // size, and fills the header's PDF field record(s) from it. False, with the reason in error,
     // when the file cannot be read or written or the record cannot describe it; then neither the

@@ -10,6 +10,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -178,8 +179,13 @@ bool CTuvo::CopyLoggerPdf(const QString& source, const QString& dataFilePath)
 // The logger may keep older bytes after the new content, so only the reference's length is
 // compared; a logger PDF shorter than the reference never matches. Read past the cache, so it
 // is the device's content that is compared.
-bool Cp1Lcd::ComparePdfFiles(const QString& dataFilePath, const QString& reference)
+bool Cp1Lcd::ComparePdfFiles(const QString& dataFilePath, const QString& reference, bool* readable)
 {
+    bool read = false;
+    const auto done = qScopeGuard([&] {
+        if (readable)
+            *readable = read;
+    });
     const QString pdfPath = LoggerPdfPath(dataFilePath, true);
     if (pdfPath.isEmpty())
         return false;
@@ -191,12 +197,11 @@ bool Cp1Lcd::ComparePdfFiles(const QString& dataFilePath, const QString& referen
     if (file.error() != QFileDevice::NoError || expected.isEmpty())
         return false;
     QByteArray onLogger;
-    if (!CUncachedFile::Read(pdfPath, &onLogger, nullptr, expected.size()))
-        return false;
-    return onLogger == expected;
+    read = CUncachedFile::Read(pdfPath, &onLogger, nullptr, expected.size());
+    return read && onLogger == expected;
 }
 
-bool Cp1LcdRi::ComparePdfFiles(const QString& dataFilePath, const QString& reference)
+bool Cp1LcdRi::ComparePdfFiles(const QString& dataFilePath, const QString& reference, bool* readable)
 {
-    return Cp1Lcd::ComparePdfFiles(dataFilePath, reference);
+    return Cp1Lcd::ComparePdfFiles(dataFilePath, reference, readable);
 }

@@ -290,26 +290,41 @@ void ApplyPasswordMatch(Ui_MainWindow& form, const LoggerEntry& entry, bool logg
     form.m_lineEditConfPassword->setEnabled(!entry.m_password.isEmpty());
 }
 
-bool ShowConfigureButtons(Ui_MainWindow& form, bool batteryAllows, bool tripsLeft)
+namespace {
+const char kConfigureRefusal[] = "pemtoConfigureRefusal";
+} // namespace
+
+void SetConfigureRefusal(Ui_MainWindow& form, const QString& refusal)
+{
+    form.m_pushButtonConfigureLogger->setProperty(kConfigureRefusal, refusal);
+}
+
+bool ShowConfigureButtons(Ui_MainWindow& form, const LoggerEntry& entry, bool batteryAllows, bool tripsLeft,
+                          bool startDelay)
 {
     QCheckBox* const startModes[] = { form.m_checkBoxConfStartTime, form.m_checkBoxConfStartDelay,
                                       form.m_checkBoxConfStartTemp };
-    const bool startMode = std::any_of(std::begin(startModes), std::end(startModes),
-                                       [](const QCheckBox* box) { return box->isChecked(); });
-    const ConfigureState state = ConfigureStateOf(batteryAllows, tripsLeft);
-    const bool configurable = startMode && state == ConfigureState::Configure;
-    form.m_pushButtonConfigureLogger->setText(ConfigureText(state));
-    QString whyNot;
-    if (state == ConfigureState::LowBattery)
-        whyNot = ConfigTexts::tr("The logger's battery is too low to configure it.");
-    else if (state == ConfigureState::NoTripLeft)
-        whyNot = ConfigTexts::tr("The logger has no trip left to record.");
-    else if (!startMode)
-        whyNot = ConfigTexts::tr("Choose how the logger starts first: \"%1\", \"%2\" or \"%3\".")
-                     .arg(startModes[0]->text(), startModes[1]->text(), startModes[2]->text());
-    SetEnabledOrSayWhy(form.m_pushButtonConfigureLogger, configurable, whyNot);
-    SetEnabledOrSayWhy(form.m_pushButtonStartStopLogger, configurable, whyNot);
-    return configurable;
+    ConfigureFacts facts;
+    facts.connected = entry.m_connected;
+    facts.fromFile = !entry.m_filePath.isEmpty();
+    facts.refusal = form.m_pushButtonConfigureLogger->property(kConfigureRefusal).toString();
+    facts.batteryAllows = batteryAllows;
+    facts.tripsLeft = tripsLeft;
+    facts.startModeChosen = std::any_of(std::begin(startModes), std::end(startModes),
+                                        [](const QCheckBox* box) { return box->isChecked(); });
+    for (const QCheckBox* box : startModes)
+        facts.startModeNames << box->text();
+    const ConfigureAccess access = AccessOf(facts);
+
+    form.m_pushButtonConfigureLogger->setText(ConfigureText(ConfigureStateOf(batteryAllows, tripsLeft)));
+    SetEnabledOrSayWhy(form.m_pushButtonConfigureLogger, access.configure, access.why);
+    SetEnabledOrSayWhy(form.m_pushButtonStartStopLogger, access.configure, access.why);
+    form.m_actionProgramLogger->setEnabled(access.configure);
+    for (QCheckBox* box : startModes) {
+        const bool offered = box != form.m_checkBoxConfStartDelay || startDelay;
+        SetEnabledOrSayWhy(box, access.startModes && offered, access.startModes ? QString() : access.why);
+    }
+    return access.configure;
 }
 
 void SetEnabledOrSayWhy(QWidget* widget, bool enabled, const QString& whyNot)

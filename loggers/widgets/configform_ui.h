@@ -115,10 +115,16 @@ void ApplyPasswordMatch(Ui_MainWindow& form, const LoggerEntry& entry, bool logg
 void ShowReassessment(Ui_MainWindow& form, const LoggerEntry& entry, bool windowOn, quint16 start,
                       quint16 stop);
 
-// The configure buttons: their text by the battery and the trips ("Low Batt." first), enabled
-// with a start mode checked and "Configure" shown; disabled, their tool tip says why. Returns
-// whether the logger may be programmed.
-bool ShowConfigureButtons(Ui_MainWindow& form, bool batteryAllows, bool tripsLeft);
+// The configure buttons, the Program action and the start modes as ConfigConversions::AccessOf
+// decides for the record shown, with the refusal the window set for the user: disabled, their
+// tool tip says why. The button reads "Configure", or "Low Batt." / "No more trip available.".
+// startDelay: whether the model starts after a delay at all. Returns whether the logger may be
+// programmed.
+bool ShowConfigureButtons(Ui_MainWindow& form, const LoggerEntry& entry, bool batteryAllows, bool tripsLeft,
+                          bool startDelay = true);
+// Why the user's rights refuse configuring, kept with the form for ShowConfigureButtons; empty
+// when they allow it.
+void SetConfigureRefusal(Ui_MainWindow& form, const QString& refusal);
 // Enables or disables a control; a disabled one says in its tool tip why (whyNot), an enabled
 // one shows the tip the form gave it.
 void SetEnabledOrSayWhy(QWidget* widget, bool enabled, const QString& whyNot);

@@ -43,7 +43,6 @@ void Cp1Lcd::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     const Scale scale = TemperatureScale(celsius);
     const ConfigForm::AlarmWidgets temperature = ConfigForm::InternalTemperature(form);
 
-    form.m_actionProgramLogger->setEnabled(Pemto.TripsLeft());
     ConfigForm::SetLevelRange(temperature, AlarmEditorRange(celsius));
 
     // A p1LcdRi shown before may have taken the external page out.
@@ -54,7 +53,6 @@ void Cp1Lcd::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     form.m_labelConfDurationMax->setText(GetMaxDurationText(Pemto.Interval(), int(entry.m_channelCount)));
     ConfigForm::SetAlarmPageTitle(form, form.m_tabIntTemp, ConfigTexts::tr("Int. Temp."));
 
-    form.m_checkBoxConfStartDelay->setEnabled(true);
     form.m_dateTimeEditConfStartDelay->setEnabled(true);
     form.m_checkBoxConfManualRestartEnable->setEnabled(true);
     form.m_checkBoxConfStopButtonEnable->setEnabled(true);
@@ -78,8 +76,7 @@ void Cp1Lcd::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     ConfigForm::ShowCalibrationDates(form, Pemto.CalDate(), Pemto.CalDue());
     ConfigForm::ShowBattery(form.m_labelBatt, BatteryStyleSheet(Pemto.VBatt(), Block::kBatterySteps));
     const bool configurable =
-        ConfigForm::ShowConfigureButtons(form, Pemto.BatteryAllowsConfigure(), Pemto.TripsLeft());
-    form.m_actionProgramLogger->setEnabled(configurable);
+        ConfigForm::ShowConfigureButtons(form, entry, Pemto.BatteryAllowsConfigure(), Pemto.TripsLeft());
 
     if (settings.userMaintenance) {
         form.m_lineEditConfCurrentTrip->setText(QString::number(Pemto.CurrentTrip()));

@@ -119,7 +119,6 @@ void Cp1LcdRi::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     }
     form.m_labelConfDurationMax->setText(GetMaxDurationText(Pemto.Interval(), int(entry.m_channelCount)));
 
-    form.m_checkBoxConfStartDelay->setEnabled(true);
     form.m_dateTimeEditConfStartDelay->setEnabled(true);
     form.m_checkBoxConfManualRestartEnable->hide();
     form.m_checkBoxConfLedOnDemand->hide();
@@ -178,7 +177,7 @@ void Cp1LcdRi::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
         form.m_pushButtonSensor->setToolTip(GetSensorText());
 
     const bool configurable =
-        ConfigForm::ShowConfigureButtons(form, Pemto.BatteryAllowsConfigure(), Pemto.TripsLeft());
+        ConfigForm::ShowConfigureButtons(form, entry, Pemto.BatteryAllowsConfigure(), Pemto.TripsLeft());
     ConfigForm::ApplyPasswordMatch(form, entry, !m_app || !m_app->m_loggers.isEmpty(), configurable);
     ConfigForm::ShowCalibrationActions(form, Pemto.AwaitsCalibration());
 

@@ -97,7 +97,6 @@ void Cp1Ri::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     // The high-temperature kind starts on its button or at a time, never after a delay.
     if (headerHighTemperature)
         Pemto.SetStatusBit(Block::kStatusStartDelayMode, false);
-    form.m_checkBoxConfStartDelay->setEnabled(!headerHighTemperature);
     form.m_dateTimeEditConfStartDelay->setEnabled(!headerHighTemperature);
     for (QWidget* option : { static_cast<QWidget*>(form.m_checkBoxConfManualRestartEnable),
                              static_cast<QWidget*>(form.m_checkBoxConfStopButtonEnable),
@@ -146,7 +145,8 @@ void Cp1Ri::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     if (sensorButton)
         form.m_pushButtonSensor->setToolTip(GetSensorText());
     // The battery alone decides; these loggers show no trip text.
-    const bool configurable = ConfigForm::ShowConfigureButtons(form, Pemto.BatteryAllowsConfigure(), true);
+    const bool configurable
+        = ConfigForm::ShowConfigureButtons(form, entry, Pemto.BatteryAllowsConfigure(), true, !headerHighTemperature);
     if (settings.userMaintenance) {
         form.m_lineEditConfCurrentTrip->setText(QString::number(Pemto.CurrentTrip()));
         form.m_lineEditConfMaxTrip->setText(QString::number(Pemto.MaxTrip()));

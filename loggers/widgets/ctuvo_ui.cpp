@@ -44,7 +44,6 @@ void CTuvo::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     const ConfigForm::AlarmWidgets internalWidgets = ConfigForm::InternalTemperature(form);
     const ConfigForm::AlarmWidgets externalWidgets = ConfigForm::ExternalTemperature(form);
 
-    form.m_actionProgramLogger->setEnabled(true);
     ConfigForm::SetLevelRange(internalWidgets, TemperatureRange(-40, 80, celsius));
 
     // Pages and widgets that a p1 logger shown before may have changed.
@@ -76,7 +75,7 @@ void CTuvo::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     ConfigForm::ShowTripDuration(form.m_dateTimeEditConfStopDelay,
                                  IntervalsToSeconds(Pemto.StopDelay(), Pemto.Interval()));
     ConfigForm::ShowMemory(form.m_progressBarMem, Pemto.NbRecords(), Pemto.NbRecordsMax(), true);
-    const bool configurable = ConfigForm::ShowConfigureButtons(form, true, true);
+    const bool configurable = ConfigForm::ShowConfigureButtons(form, entry, true, true);
     ConfigForm::ApplyPasswordMatch(form, entry, !m_app || !m_app->m_loggers.isEmpty(), configurable);
     ConfigForm::ShowReassessment(form, entry, Pemto.Status2() & Block::kStatus2Reassessment,
                                  Pemto.ReassessmentStart(), Pemto.ReassessmentStop());

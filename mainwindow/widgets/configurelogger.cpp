@@ -37,7 +37,7 @@ using RecordModel::With;
 const QString& EraseQuestion()
 {
     static const QString text = MainWindow::tr(
-        "This will configure the logger.\rAll data in the logger's memory will be erased do you want to proceed?");
+        "This will configure the logger.\nAll data in the logger's memory will be erased. Do you want to proceed?");
     return text;
 }
 
@@ -200,8 +200,8 @@ bool MainWindow::LoggerWritable(const LoggerEntry& record, const QString& dataFi
     // writes would overwrite.
     if (!record.m_connected || dataFilePath.isEmpty()) {
         CDialogService::WarningBox(ProgramTitle(),
-                                   tr("This record is not a connected logger: nothing is written. ")
-                                       + MessageName(record));
+                                   tr("The record of serial number %1 is not a connected logger: nothing is written.")
+                                       .arg(MessageName(record)));
         return false;
     }
     // A logger that was pulled out keeps its record for a moment: its drive is named as gone.
@@ -213,12 +213,12 @@ bool MainWindow::LoggerWritable(const LoggerEntry& record, const QString& dataFi
     return true;
 }
 
+// The configuration's texts stand on the progress bar alone, which grows to show them: the
+// status bar's message would be cut off under the bar.
 void MainWindow::ShowConfigurationFailure(const QString& serial)
 {
     SetProgress(100, 0);
-    const QString text = tr("Configuration Failed, Logger: ") + serial;
-    ShowStatusMessage(text, 4);
-    ShowOnProgressBar(text);
+    ShowOnProgressBar(tr("Configuration Failed, Logger: ") + serial);
     SetProgressColour(QStringLiteral("rgb(200,0,0)"));
 }
 
@@ -362,9 +362,7 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
         if (!record)
             return false;
     }
-    const QString announce = tr("Configure Logger: ") + serial;
-    ShowStatusMessage(announce, 4);
-    ShowOnProgressBar(announce);
+    ShowOnProgressBar(tr("Configure Logger: ") + serial);
     // The bar tells of this attempt only while its record is shown.
     m_barOwner = RecordModel::ObjectOf(*record);
     m_configOutcome = ConfigOutcome::None;
@@ -414,10 +412,9 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
     options.turnOff = ui->m_checkBoxConfTurnOff->isChecked();
 
     CConfigWriter::Callbacks callbacks;
-    callbacks.status = [this](const QString& text) {
-        ShowStatusMessage(text, 4);
-        ShowOnProgressBar(text);
-    };
+    callbacks.status = [this](const QString& text) { ShowOnProgressBar(text); };
+    QString interrupted;
+    callbacks.interrupted = [&interrupted](const QString& text) { interrupted = text; };
     callbacks.progress = [this](int value) {
         if (value == 99) {
             // Verified: the value alone, the colour stays until the end is shown.
@@ -445,11 +442,14 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
         // edited stays on the tab, stored as any edit is.
         if (configured)
             With(*configured, [&before](auto& m) { before.RestoreInto(m); });
-        if (result == CConfigWriter::Result::NothingWritten || !configured) {
+        if (result == CConfigWriter::Result::NothingWritten || (!configured && interrupted.isEmpty())) {
             ShowConfigurationFailure(serial);
             if (!prepareError.isEmpty())
                 CDialogService::WarningBox(ProgramTitle(), prepareError);
         }
+        // The bar goes with the record when the logger is found again; this stays until read.
+        if (!interrupted.isEmpty())
+            CDialogService::WarningBox(ProgramTitle(), interrupted);
         return false;
     }
     m_configOutcome = ConfigOutcome::Written;

@@ -6,6 +6,7 @@
 #include "app/cdialogservice.h"
 #include "app/widgets/cmainapp.h"
 #include "mainwindow/configurerules.h"
+#include "mainwindow/loggerstate.h"
 #include "app/programtitle.h"
 #include "app/server/serverlinkstate.h"
 #include "dialogs/widgets/clcdmenu.h"
@@ -26,8 +27,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <type_traits>
 
 using RecordModel::With;
@@ -49,6 +52,21 @@ void MainWindow::SetupConfigurePage()
     ui->m_lineEditConfDeviceSerial->setMaxLength(ConfigureRules::kSerialLength);
     ui->m_lineEditConfDeviceDescription->setMaxLength(ConfigureRules::kDescriptionLength);
     ui->m_lineEditConfPassword->setMaxLength(ConfigureRules::kPasswordLength);
+
+    // The Start/Stop button reads "Start", "Stop" or "Restart" by the logger's state, set after
+    // the page was laid out: it keeps room for the longest of them in the language.
+    QPushButton* startStop = ui->m_pushButtonStartStopLogger;
+    const QString shownText = startStop->text();
+    const QIcon shownIcon = startStop->icon();
+    int room = startStop->maximumWidth();
+    for (const auto action : { LoggerState::StartStop::Start, LoggerState::StartStop::Stop, LoggerState::StartStop::Restart }) {
+        startStop->setText(LoggerState::StartStopText(action));
+        startStop->setIcon(QIcon(LoggerState::StartStopIcon(action)));
+        room = std::max(room, startStop->sizeHint().width());
+    }
+    startStop->setText(shownText);
+    startStop->setIcon(shownIcon);
+    startStop->setMaximumWidth(room);
 }
 
 LoggerEntry* MainWindow::EditedRecord() const

@@ -64,7 +64,7 @@ bool MainWindow::WriteDebugDocument(const QString& baseName, const std::function
                                                   m_app->m_settings.HomePath);
     CPdf pdf(m_app);
     if (!path.isEmpty() && write(pdf, path)) {
-        ShowStatusMessage(tr("Saved:") + path, MessageSeconds);
+        ShowSavedMessage(path);
         return true;
     }
     ShowStatusMessage(tr("Not saved: ") + (path.isEmpty() ? baseName : path), MessageSeconds);
@@ -140,7 +140,10 @@ void MainWindow::on_m_pushButtonDebugSavePDF_clicked()
     const QString dataPath = FirmwareCasePath(record->m_filePath);
     const bool copied = tuvo ? CTuvo::CopyLoggerPdf(source, dataPath) : Cp1Lcd::CopyLoggerPdf(source, dataPath);
     const QString target = CLoggerModel::LoggerPdfPath(dataPath, !tuvo);
-    ShowStatusMessage((copied ? tr("Saved:") : tr("Nothing was copied: ")) + target, MessageSeconds);
+    if (copied)
+        ShowSavedMessage(target);
+    else
+        ShowStatusMessage(tr("Nothing was copied: ") + target, MessageSeconds);
 }
 
 void MainWindow::on_m_pushButtonDebugRefreshPMD_clicked()

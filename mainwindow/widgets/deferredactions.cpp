@@ -162,6 +162,11 @@ void MainWindow::ShowStatusMessage(const QString& text, int seconds)
     statusBar()->showMessage(text, seconds * 1000);
 }
 
+void MainWindow::ShowSavedMessage(const QString& path)
+{
+    ShowStatusMessage(tr("Saved:") + QLatin1Char(' ') + path, MessageSeconds);
+}
+
 void MainWindow::SetProgress(int value, int seconds)
 {
     const QString base = m_progressBar->property("defaultStyleSheet").toString();

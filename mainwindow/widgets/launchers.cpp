@@ -39,7 +39,12 @@ void MainWindow::SetupHomePage()
         view->setHtml(OfflineHomePage());
         return;
     }
-    // The window comes up first; the page loads a moment later.
+    // The web view draws through a texture: the first time its page gets a renderer, a window
+    // that already exists is destroyed and created again with a surface that can show it, which
+    // the desktop shows as a flicker. An empty document before the window exists lets the window
+    // be created once, with the right surface. The window comes up first; the page loads a
+    // moment later.
+    view->setUrl(QUrl(QStringLiteral("about:blank")));
     QPointer<QWebEngineView> guard(view);
     QTimer::singleShot(2000, this, [guard, address] {
         if (guard)

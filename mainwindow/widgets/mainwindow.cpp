@@ -351,7 +351,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     RemovePage(ui->m_tabDebug);
     ui->m_actionDebug->setVisible(false);
-    for (QWidget* page : { ui->m_tabProduction, ui->m_tabCalibration, ui->m_tabDebug })
+    for (QWidget* page : { ui->m_configure, ui->m_tabProduction, ui->m_tabCalibration, ui->m_tabDebug })
         new TextsWholeOnShow(page);
     ui->m_tabWidgetCalibration->setCurrentWidget(ui->m_tabActive);
     for (QWidget* widget : { static_cast<QWidget*>(ui->m_labelDebugNbReset), static_cast<QWidget*>(ui->m_lineEditDebugNbReset),
@@ -460,14 +460,13 @@ void MainWindow::AdaptStartOptionsToLanguage()
     }
 }
 
-// The web view draws through a texture: the first time its page gets a renderer, a window that
-// already exists is destroyed and created again with a surface that can show it, which the
-// desktop shows as a flicker. Giving the page an empty document before the window exists lets
-// the window be created once, with the right surface; the home page replaces it later.
-void MainWindow::ShowAtStart()
+// The Home page got its first document while the window was built (SetupHomePage), so the
+// window is created once, with a surface that can show the web view.
+void MainWindow::ShowAtStart(const QString& fileArgument)
 {
-    ui->m_widgetWebHome->setUrl(QUrl(QStringLiteral("about:blank")));
     show();
+    if (!fileArgument.isEmpty())
+        OpenFileFromArgument(fileArgument);
 }
 
 void MainWindow::TakeLaterStart(const QString& path)

@@ -62,8 +62,9 @@ public:
     // failures, when given, with the reason ("path" line, reason line); a name that does not end
     // in ".pmd" only with namesToo (openclose.cpp).
     void LoadFiles(const QStringList& paths, QStringList* failures = nullptr, bool namesToo = false);
-    // Shows the window once, in its final state (see ShowAtStart in mainwindow.cpp).
-    void ShowAtStart();
+    // The program's start once the window is built, as main() runs it: the window shown once,
+    // in its final state, then the data file named on the command line (none when empty).
+    void ShowAtStart(const QString& fileArgument);
     // A later start of the program on this home folder: the window comes to the front (unless
     // it waits for a login) and opens the file it was given, as one given on the command line.
     void TakeLaterStart(const QString& path);
@@ -81,8 +82,13 @@ public:
     // red while working, green at 100). SetProgress lets pending events run, so timers and
     // other slots may act in the middle of the caller's work.
     void ShowStatusMessage(const QString& text, int seconds);
+    // "Saved: <path>" in the status bar for the usual time.
+    void ShowSavedMessage(const QString& path);
     // How long a message about a save, a copy or a refusal stands in the status bar.
     static constexpr int MessageSeconds = 10;
+    // The window's size at first start and after a reset of its layout.
+    static constexpr int WindowWidth = 1000;
+    static constexpr int WindowHeight = 800;
     void SetProgress(int value, int seconds);
     QProgressBar* ProgressBar() const { return m_progressBar; }
     int ConfigDoneCountdown() const { return m_configDoneCountdown; }
@@ -729,9 +735,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The window's size at first start and after a reset of its layout.
-    static constexpr int WindowWidth = 1000;
-    static constexpr int WindowHeight = 800;
     void LinkFocusChain();
     void RemovePage(QWidget* page);
     void ApplyDeviceListPanel();

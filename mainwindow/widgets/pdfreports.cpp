@@ -226,7 +226,7 @@ void MainWindow::on_m_actionExportBatchPdf_triggered()
         for (int i = 0; i < outcomes->size(); ++i) {
             const CPdf::SummaryRefusal refusal = outcomes->at(i);
             if (refusal == CPdf::SummaryRefusal::None)
-                ShowStatusMessage(tr("Saved:") + paths.at(i), MessageSeconds);
+                ShowSavedMessage(paths.at(i));
             else
                 failures.append(QStringLiteral("%1 (%2)").arg(paths.at(i),
                                                               SummaryRefusalText(refusal, paths.at(i), saveErrors->at(i))));

@@ -36,7 +36,7 @@ bool HeaderIdentity(LoggerEntry& record, QString* serial, quint16* trip)
 
 void MainWindow::ReportSaved(const QString& path, bool audit)
 {
-    ShowStatusMessage(tr("Saved:") + path, MessageSeconds);
+    ShowSavedMessage(path);
     const CUserAdmin* users = m_app->m_userAdmin;
     if (audit && users && users->m_currentUser != -1)
         AuditTrailAdd(QStringLiteral("Save file: ") + path);
@@ -229,7 +229,7 @@ void MainWindow::ExportBatch(const QString& extension)
         const QString path = CDataFileNames::BatchPath(record.m_filePath, extension);
         QString reason;
         if (ExportFreshTable(path, m_app->m_selection, true, &reason))
-            ShowStatusMessage(tr("Saved:") + path, MessageSeconds);
+            ShowSavedMessage(path);
         else
             failures.append(reason.isEmpty() ? path : QStringLiteral("%1 (%2)").arg(path, reason));
     }

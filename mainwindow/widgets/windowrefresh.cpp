@@ -95,6 +95,8 @@ void MainWindow::UpdateWindow()
                              static_cast<QWidget*>(ui->m_pushButtonSensor), static_cast<QWidget*>(ui->m_checkBoxConfWYNEnable),
                              static_cast<QWidget*>(ui->m_labelWYN) })
         widget->hide();
+    // The model's tab offers Configure as its rule decides; the page's lock is among its facts.
+    ConfigForm::SetConfigureRefusal(*ui, ConfigurePageLockText(ConfigurePageLockNow()));
     ShowConfiguration(record);
 
     ui->m_actionSave->setEnabled(record && !record->m_filePath.isEmpty());
@@ -209,7 +211,7 @@ void MainWindow::ApplyConfigurePageLock()
     const ConfigureRules::PageLock lock = ConfigurePageLockNow();
     if (lock == ConfigureRules::PageLock::None)
         return;
-    // The configure and start buttons have their own rule (ApplyRights); the alarm pages can
+    // The configure and start buttons follow the tab's rule (SetConfigureRefusal); the alarm pages can
     // still be looked at.
     ConfigForm::LockPage(ui->m_configure, ConfigurePageLockText(lock),
                          { ui->m_pushButtonConfigureLogger, ui->m_pushButtonStartStopLogger, ui->m_tabWidgetAlarm->tabBar() });
@@ -327,10 +329,8 @@ void MainWindow::ApplyRights()
     if (!users || users->m_currentUser == -1)
         return;
     using Op = UserRights::Operation;
-    SetEnabled({ ui->m_actionProgramLogger, ui->m_actionLoadTemplate }, rights.Allows(Op::Configure));
-    const QString notAllowed = NotAllowedText(Op::Configure);
-    ConfigForm::SetEnabledOrSayWhy(ui->m_pushButtonConfigureLogger, rights.Allows(Op::Configure), notAllowed);
-    ConfigForm::SetEnabledOrSayWhy(ui->m_pushButtonStartStopLogger, rights.Allows(Op::Configure), notAllowed);
+    // Configure, Start/Stop and Program Logger follow the tab's own rule (ShowConfiguration).
+    SetEnabled({ ui->m_actionLoadTemplate }, rights.Allows(Op::Configure));
     SetEnabled({ ui->m_actionCloseCurrentFile, ui->m_actionCloseAllFiles, ui->m_actionOpen }, rights.Allows(Op::OpenClose));
     if (!rights.Allows(Op::Save))
         SetEnabled({ ui->m_actionSave, ui->m_actionSave_As }, false);

@@ -151,6 +151,24 @@ void CPlot::KeepLegendInside(QCustomPlot* plot)
     QRectF inside = place;
     inside.moveLeft(std::clamp(place.left(), 0.0, 1.0 - width));
     inside.moveTop(std::clamp(place.top(), 0.0, 1.0 - height));
+    // The statistics texts stand along the top: a legend that would cover one goes below them.
+    if (plot->legend->realVisibility()) {
+        const auto pixels = [&](const QRectF& r) {
+            return QRectF(area.left() + r.left() * area.width(), area.top() + r.top() * area.height(), size.width(),
+                          size.height());
+        };
+        double below = -1;
+        for (int i = 0; i < plot->itemCount(); ++i) {
+            auto* text = qobject_cast<QCPItemText*>(plot->item(i));
+            if (!text || !text->visible() || !text->property(kStatisticsLabel).toBool())
+                continue;
+            const QRectF label = QRectF(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition()).normalized();
+            if (pixels(inside).intersects(label))
+                below = std::max(below, label.bottom());
+        }
+        if (below >= 0)
+            inside.moveTop(std::clamp((below + 2 - area.top()) / area.height(), 0.0, 1.0 - height));
+    }
     if (inside == inset->insetRect(0))
         return;
     inset->setInsetRect(0, inside);
@@ -194,8 +212,10 @@ bool CPlot::DrawLogger(const LoggerEntry& record, int i, QCustomPlot* plot, AppS
                 + unit;
             pen = SolidPen(settings.curveColor, settings.curveWidth);
         } else {
-            name = settings.showLegends && settings.showLegendSerial ? record.m_serial
-                                                                      : tr("%1").arg(record.m_description);
+            // A logger without a description is named by its serial, so no legend row is empty.
+            name = (settings.showLegends && settings.showLegendSerial) || record.m_description.isEmpty()
+                ? record.m_serial
+                : record.m_description;
             pen = SolidPen(paletteColor, settings.curveWidth);
         }
         m_graph = AddCurve(plot, keys, values, pen, name);
@@ -352,6 +372,9 @@ QCPGraph* CPlot::AddCurve(QCustomPlot* plot, const QList<double>& keys, const QL
 {
     QCPGraph* graph = plot->addGraph();
     graph->setName(name);
+    // A curve without a name (a run between gaps) would give the legend an empty row.
+    if (name.isEmpty())
+        graph->removeFromLegend();
     graph->setPen(pen);
     // Paired by index: the shorter list decides.
     const qsizetype count = std::min(keys.size(), values.size());

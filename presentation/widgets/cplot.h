@@ -81,9 +81,11 @@ public:
     // Range drag and range zoom together; the wheel zooms the axis whose line is selected.
     static void SetDragZoom(QCustomPlot* plot, bool on);
     // Moves a freely placed legend back inside the axis rectangle where its place (a fraction of
-    // the rectangle) would cut it at the edge; the place kept in the settings stays. Run after
-    // each layout of the widget.
+    // the rectangle) would cut it at the edge, and below the Max, Min and Avg texts where it would
+    // cover one; the place kept in the settings stays. Run after each layout of the widget.
     static void KeepLegendInside(QCustomPlot* plot);
+    // The property that marks the statistics texts along the top of the graph.
+    static constexpr const char* kStatisticsLabel = "pemtoStatisticsLabel";
     // Puts a freely placed legend at place (fractions of the axis rectangle), as far as it fits.
     static void PlaceLegend(QCustomPlot* plot, const QRectF& place);
     static void WheelZoomAxis(QCustomPlot* plot);

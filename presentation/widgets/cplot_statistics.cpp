@@ -24,6 +24,7 @@ QCPItemText* AddStatisticsText(QCustomPlot* plot, const AppSettings& settings, c
     item->setPadding(QMargins(8, 0, 0, 0));
     item->setColor(settings.textColor);
     item->setText(text);
+    item->setProperty(CPlot::kStatisticsLabel, true);
     return item;
 }
 

@@ -390,6 +390,18 @@ p, li { white-space: pre-wrap; }
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>驱动器上的数据文件不属于此记录仪: %1</translation>
     </message>
+    <message>
+        <source>Configuration not verified, Logger: </source>
+        <translation>配置未经验证，记录仪: </translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away during the configuration</source>
+        <translation>其驱动器“%1” (%2) 在配置过程中断开了</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be read back</source>
+        <translation>无法读回记录仪 PDF</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -409,6 +421,14 @@ p, li { white-space: pre-wrap; }
         <translation>日期</translation>
     </message>
     <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>无法访问共享设置文件夹 %1</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>该文件被拒绝（%1）；共享设置未保存</translation>
+    </message>
+    <message>
         <source>The settings file %1 was not read and was set aside as %2: %3 The program starts with its default settings.</source>
         <translation>设置文件 %1 未被读取，已另存为 %2：%3 程序将以默认设置启动。</translation>
     </message>
@@ -419,14 +439,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>未使用共享设置文件 %1：%2 将使用本计算机自己的设置。</translation>
-    </message>
-    <message>
-        <source>the shared settings folder %1 cannot be reached</source>
-        <translation>无法访问共享设置文件夹 %1</translation>
-    </message>
-    <message>
-        <source>it is refused (%1); the shared settings were not saved</source>
-        <translation>该文件被拒绝（%1）；共享设置未保存</translation>
     </message>
 </context>
 <context>
@@ -1582,6 +1594,18 @@ p, li { white-space: pre-wrap; }
         <source>External:</source>
         <translation>外部:</translation>
     </message>
+    <message>
+        <source>Date Time</source>
+        <translation>日期 时间</translation>
+    </message>
+    <message>
+        <source>R.H.%</source>
+        <translation>湿度%</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>序列号</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1592,10 +1616,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Internal Temperature</source>
         <translation>内部温度</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2427,10 +2447,6 @@ p, li { white-space: pre-wrap; }
         <translation>未设置参数</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>多次使用:</translation>
-    </message>
-    <message>
         <source>Fahrenheit</source>
         <translation>华氏度</translation>
     </message>
@@ -2663,6 +2679,38 @@ p, li { white-space: pre-wrap; }
         <translation>摘要 / 统计</translation>
     </message>
     <message>
+        <source>Multiple</source>
+        <translation>多次使用</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>最高温度</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>最低温度</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>平均温度</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>最高湿度</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>最低湿度</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>平均湿度</translation>
+    </message>
+    <message>
         <source>%1 (logger&apos;s setting)</source>
         <translation>%1（记录仪的设置）</translation>
     </message>
@@ -2825,22 +2873,6 @@ Enter old password and two times the new one.</source>
         <translation>缺少用户文件 %1。将拒绝登录。</translation>
     </message>
     <message>
-        <source>The folder %1 is locked by another program.</source>
-        <translation>文件夹 %1 被另一个程序锁定。</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be locked.</source>
-        <translation>无法锁定文件夹 %1。</translation>
-    </message>
-    <message>
-        <source>The user administration key cannot be kept in %1.</source>
-        <translation>无法在 %1 中保存用户管理密钥。</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be written: %2.</source>
-        <translation>无法写入文件 %1：%2。</translation>
-    </message>
-    <message>
         <source>The backup could not be restored: %1. Nothing was restored.</source>
         <translation>无法恢复备份：%1。未恢复任何内容。</translation>
     </message>
@@ -2871,6 +2903,22 @@ Enter old password and two times the new one.</source>
     <message>
         <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
         <translation>该用户名和密码不属于备份中的管理员。未恢复任何内容。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is locked by another program.</source>
+        <translation>文件夹 %1 被另一个程序锁定。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked.</source>
+        <translation>无法锁定文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>The user administration key cannot be kept in %1.</source>
+        <translation>无法在 %1 中保存用户管理密钥。</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>无法写入文件 %1：%2。</translation>
     </message>
 </context>
 <context>
@@ -4300,10 +4348,6 @@ Enter old password and two times the new one.</source>
         <translation>无法将命令写入记录仪: </translation>
     </message>
     <message>
-        <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation>此操作将配置记录仪。</translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>您无权配置记录仪。</translation>
     </message>
@@ -4322,10 +4366,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Enter the logger&apos;s password first.</source>
         <translation>请先输入记录仪的密码。</translation>
-    </message>
-    <message>
-        <source>This record is not a connected logger: nothing is written. </source>
-        <translation>此记录不是已连接的记录仪：未写入任何内容。 </translation>
     </message>
     <message>
         <source>Nothing is written to the logger %1: %2.</source>
@@ -4730,12 +4770,22 @@ Restart the Application...</source>
         <translation>仍在写入报告：请等待完成，或将其取消。</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so this is not recorded in it:</source>
-        <translation>无法写入审计追踪，因此未记录以下内容:</translation>
+        <source>This record is a data file, not a logger: only a connected logger can be configured.</source>
+        <translation>此记录是数据文件，不是记录仪: 只能配置已连接的记录仪。</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so this was not done:</source>
-        <translation>无法写入审计追踪，因此未执行以下操作:</translation>
+        <source>This new record is not a logger: only a connected logger can be configured.</source>
+        <translation>此新记录不是记录仪: 只能配置已连接的记录仪。</translation>
+    </message>
+    <message>
+        <source>This will configure the logger.
+All data in the logger&apos;s memory will be erased. Do you want to proceed?</source>
+        <translation>此操作将配置记录仪。
+记录仪内存中的所有数据都将被清除。是否继续？</translation>
+    </message>
+    <message>
+        <source>The record of serial number %1 is not a connected logger: nothing is written.</source>
+        <translation>序列号为 %1 的记录不是已连接的记录仪: 不写入任何内容。</translation>
     </message>
     <message>
         <source>The preferences could not be saved to %1:
@@ -4744,6 +4794,10 @@ Changes made now are lost when the program is started again.</source>
         <translation>无法将首选项保存到 %1:
 %2
 现在所做的更改将在程序下次启动时丢失。</translation>
+    </message>
+    <message>
+        <source>Merged calibration files not written:</source>
+        <translation>未写入的合并校准文件:</translation>
     </message>
     <message>
         <source>Seal the users file now?</source>
@@ -4774,8 +4828,12 @@ Changes made now are lost when the program is started again.</source>
         <translation>所有日期的审计追踪（%1）：损坏的日期：%2；缺失的日期：%3。请从备份恢复（用户 / 管理员恢复）。</translation>
     </message>
     <message>
-        <source>Merged calibration files not written:</source>
-        <translation>未写入的合并校准文件:</translation>
+        <source>The audit trail could not be written, so this is not recorded in it:</source>
+        <translation>无法写入审计追踪，因此未记录以下内容:</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this was not done:</source>
+        <translation>无法写入审计追踪，因此未执行以下操作:</translation>
     </message>
     <message>
         <source>Its header names a logger of another model than its model byte: it is not read as either.</source>

@@ -390,6 +390,18 @@ p, li { white-space: pre-wrap; }
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>die Datendatei auf dem Laufwerk gehört nicht zu diesem Logger: %1</translation>
     </message>
+    <message>
+        <source>Configuration not verified, Logger: </source>
+        <translation>Konfiguration nicht überprüft, Logger: </translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away during the configuration</source>
+        <translation>sein Laufwerk „%1“ (%2) ist während der Konfiguration verschwunden</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be read back</source>
+        <translation>das PDF des Loggers konnte nicht zurückgelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -409,6 +421,14 @@ p, li { white-space: pre-wrap; }
         <translation>Datum</translation>
     </message>
     <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>der freigegebene Einstellungsordner %1 ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>sie wird abgelehnt (%1); die gemeinsamen Einstellungen wurden nicht gespeichert</translation>
+    </message>
+    <message>
         <source>The settings file %1 was not read and was set aside as %2: %3 The program starts with its default settings.</source>
         <translation>Die Einstellungsdatei %1 wurde nicht gelesen und als %2 beiseitegelegt: %3 Das Programm startet mit seinen Standardeinstellungen.</translation>
     </message>
@@ -419,14 +439,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>Die gemeinsame Einstellungsdatei %1 wird nicht verwendet: %2 Es werden die eigenen Einstellungen dieses Computers verwendet.</translation>
-    </message>
-    <message>
-        <source>the shared settings folder %1 cannot be reached</source>
-        <translation>der freigegebene Einstellungsordner %1 ist nicht erreichbar</translation>
-    </message>
-    <message>
-        <source>it is refused (%1); the shared settings were not saved</source>
-        <translation>sie wird abgelehnt (%1); die gemeinsamen Einstellungen wurden nicht gespeichert</translation>
     </message>
 </context>
 <context>
@@ -1582,6 +1594,18 @@ p, li { white-space: pre-wrap; }
         <source>External:</source>
         <translation>Extern:</translation>
     </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Datum Zeit</translation>
+    </message>
+    <message>
+        <source>R.H.%</source>
+        <translation>r.F.%</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriennr.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1592,10 +1616,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Internal Temperature</source>
         <translation>Interne Temperatur</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2427,10 +2447,6 @@ p, li { white-space: pre-wrap; }
         <translation>Parameter nicht gesetzt</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>Mehrfach:</translation>
-    </message>
-    <message>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
@@ -2663,6 +2679,38 @@ p, li { white-space: pre-wrap; }
         <translation>Übersicht / Statistik</translation>
     </message>
     <message>
+        <source>Multiple</source>
+        <translation>Mehrfach</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>Max.T.</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>Min.T.</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>Mittl.T.</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>Max.F.</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>Min.F.</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>Mittl.F.</translation>
+    </message>
+    <message>
         <source>%1 (logger&apos;s setting)</source>
         <translation>%1 (Einstellung des Loggers)</translation>
     </message>
@@ -2825,22 +2873,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Die Benutzerdatei %1 fehlt. Anmeldungen werden abgelehnt.</translation>
     </message>
     <message>
-        <source>The folder %1 is locked by another program.</source>
-        <translation>Der Ordner %1 ist von einem anderen Programm gesperrt.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be locked.</source>
-        <translation>Der Ordner %1 kann nicht gesperrt werden.</translation>
-    </message>
-    <message>
-        <source>The user administration key cannot be kept in %1.</source>
-        <translation>Der Schlüssel der Benutzerverwaltung kann nicht in %1 gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be written: %2.</source>
-        <translation>Die Datei %1 kann nicht geschrieben werden: %2.</translation>
-    </message>
-    <message>
         <source>The backup could not be restored: %1. Nothing was restored.</source>
         <translation>Die Sicherung konnte nicht wiederhergestellt werden: %1. Es wurde nichts wiederhergestellt.</translation>
     </message>
@@ -2871,6 +2903,22 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
         <translation>Name und Passwort sind nicht die eines Administrators in der Sicherung. Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is locked by another program.</source>
+        <translation>Der Ordner %1 ist von einem anderen Programm gesperrt.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked.</source>
+        <translation>Der Ordner %1 kann nicht gesperrt werden.</translation>
+    </message>
+    <message>
+        <source>The user administration key cannot be kept in %1.</source>
+        <translation>Der Schlüssel der Benutzerverwaltung kann nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -4300,10 +4348,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Der Befehl konnte nicht auf den Logger geschrieben werden: </translation>
     </message>
     <message>
-        <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation>Hiermit wird der Logger konfiguriert.</translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>Sie sind nicht berechtigt, Logger zu konfigurieren.</translation>
     </message>
@@ -4322,10 +4366,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Geben Sie zuerst das Passwort des Loggers ein.</translation>
-    </message>
-    <message>
-        <source>This record is not a connected logger: nothing is written. </source>
-        <translation>Dieser Datensatz ist kein verbundener Logger: Es wird nichts geschrieben. </translation>
     </message>
     <message>
         <source>Nothing is written to the logger %1: %2.</source>
@@ -4730,12 +4770,22 @@ Bitte starten Sie das Programm neu...</translation>
         <translation>Ein Bericht wird noch geschrieben: Warten Sie, bis er fertig ist, oder brechen Sie ihn ab.</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so this is not recorded in it:</source>
-        <translation>Der Audit-Trail konnte nicht geschrieben werden, daher ist dies darin nicht festgehalten:</translation>
+        <source>This record is a data file, not a logger: only a connected logger can be configured.</source>
+        <translation>Dieser Datensatz ist eine Datendatei, kein Logger: Nur ein angeschlossener Logger kann konfiguriert werden.</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so this was not done:</source>
-        <translation>Der Audit-Trail konnte nicht geschrieben werden, daher wurde dies nicht ausgeführt:</translation>
+        <source>This new record is not a logger: only a connected logger can be configured.</source>
+        <translation>Dieser neue Datensatz ist kein Logger: Nur ein angeschlossener Logger kann konfiguriert werden.</translation>
+    </message>
+    <message>
+        <source>This will configure the logger.
+All data in the logger&apos;s memory will be erased. Do you want to proceed?</source>
+        <translation>Hiermit wird der Logger konfiguriert.
+Alle Daten im Speicher des Loggers werden gelöscht. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>The record of serial number %1 is not a connected logger: nothing is written.</source>
+        <translation>Der Datensatz mit der Seriennummer %1 ist kein angeschlossener Logger: Es wird nichts geschrieben.</translation>
     </message>
     <message>
         <source>The preferences could not be saved to %1:
@@ -4744,6 +4794,10 @@ Changes made now are lost when the program is started again.</source>
         <translation>Die Einstellungen konnten nicht in %1 gespeichert werden:
 %2
 Jetzt vorgenommene Änderungen gehen beim nächsten Programmstart verloren.</translation>
+    </message>
+    <message>
+        <source>Merged calibration files not written:</source>
+        <translation>Nicht geschriebene zusammengeführte Kalibrierdateien:</translation>
     </message>
     <message>
         <source>Seal the users file now?</source>
@@ -4774,8 +4828,12 @@ Jetzt vorgenommene Änderungen gehen beim nächsten Programmstart verloren.</tra
         <translation>Audit-Trail aller Tage (%1): beschädigte Tage: %2; fehlende Tage: %3. Stellen Sie sie aus einer Sicherung wieder her (Benutzer/Admin wiederherstellen).</translation>
     </message>
     <message>
-        <source>Merged calibration files not written:</source>
-        <translation>Nicht geschriebene zusammengeführte Kalibrierdateien:</translation>
+        <source>The audit trail could not be written, so this is not recorded in it:</source>
+        <translation>Der Audit-Trail konnte nicht geschrieben werden, daher ist dies darin nicht festgehalten:</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this was not done:</source>
+        <translation>Der Audit-Trail konnte nicht geschrieben werden, daher wurde dies nicht ausgeführt:</translation>
     </message>
     <message>
         <source>Its header names a logger of another model than its model byte: it is not read as either.</source>

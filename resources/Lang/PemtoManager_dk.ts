@@ -390,6 +390,18 @@ p, li { white-space: pre-wrap; }
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>datafilen på drevet er ikke denne loggers: %1</translation>
     </message>
+    <message>
+        <source>Configuration not verified, Logger: </source>
+        <translation>Konfiguration ikke verificeret, logger: </translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away during the configuration</source>
+        <translation>dens drev &quot;%1&quot; (%2) forsvandt under konfigurationen</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be read back</source>
+        <translation>loggerens PDF kunne ikke læses tilbage</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -409,6 +421,14 @@ p, li { white-space: pre-wrap; }
         <translation>Dato</translation>
     </message>
     <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>den delte indstillingsmappe %1 kan ikke nås</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>den afvises (%1); de delte indstillinger blev ikke gemt</translation>
+    </message>
+    <message>
         <source>The settings file %1 was not read and was set aside as %2: %3 The program starts with its default settings.</source>
         <translation>Indstillingsfilen %1 blev ikke læst og er lagt til side som %2: %3 Programmet starter med standardindstillingerne.</translation>
     </message>
@@ -419,14 +439,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>Den delte indstillingsfil %1 bruges ikke: %2 Denne computers egne indstillinger bruges.</translation>
-    </message>
-    <message>
-        <source>the shared settings folder %1 cannot be reached</source>
-        <translation>den delte indstillingsmappe %1 kan ikke nås</translation>
-    </message>
-    <message>
-        <source>it is refused (%1); the shared settings were not saved</source>
-        <translation>den afvises (%1); de delte indstillinger blev ikke gemt</translation>
     </message>
 </context>
 <context>
@@ -1582,6 +1594,18 @@ p, li { white-space: pre-wrap; }
         <source>External:</source>
         <translation>Ekstern:</translation>
     </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Dato tid</translation>
+    </message>
+    <message>
+        <source>R.H.%</source>
+        <translation>RF%</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Serienr.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1592,10 +1616,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Internal Temperature</source>
         <translation>Intern temperatur</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2427,10 +2447,6 @@ p, li { white-space: pre-wrap; }
         <translation>Parameter ikke angivet</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>Flere:</translation>
-    </message>
-    <message>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
@@ -2663,6 +2679,38 @@ p, li { white-space: pre-wrap; }
         <translation>Oversigt / statistik</translation>
     </message>
     <message>
+        <source>Multiple</source>
+        <translation>Flere</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>Maks.T.</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>Min.T.</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>Gns.T.</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>Maks.F.</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>Min.F.</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>Gns.F.</translation>
+    </message>
+    <message>
         <source>%1 (logger&apos;s setting)</source>
         <translation>%1 (loggerens indstilling)</translation>
     </message>
@@ -2825,22 +2873,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Brugerfilen %1 mangler. Login afvises.</translation>
     </message>
     <message>
-        <source>The folder %1 is locked by another program.</source>
-        <translation>Mappen %1 er låst af et andet program.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be locked.</source>
-        <translation>Mappen %1 kan ikke låses.</translation>
-    </message>
-    <message>
-        <source>The user administration key cannot be kept in %1.</source>
-        <translation>Brugeradministrationens nøgle kan ikke gemmes i %1.</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be written: %2.</source>
-        <translation>Filen %1 kan ikke skrives: %2.</translation>
-    </message>
-    <message>
         <source>The backup could not be restored: %1. Nothing was restored.</source>
         <translation>Sikkerhedskopien kunne ikke gendannes: %1. Intet blev gendannet.</translation>
     </message>
@@ -2871,6 +2903,22 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
         <translation>Navn og adgangskode er ikke en administrators i sikkerhedskopien. Intet blev gendannet.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is locked by another program.</source>
+        <translation>Mappen %1 er låst af et andet program.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked.</source>
+        <translation>Mappen %1 kan ikke låses.</translation>
+    </message>
+    <message>
+        <source>The user administration key cannot be kept in %1.</source>
+        <translation>Brugeradministrationens nøgle kan ikke gemmes i %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Filen %1 kan ikke skrives: %2.</translation>
     </message>
 </context>
 <context>
@@ -4300,10 +4348,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Kommandoen kunne ikke skrives til loggeren: </translation>
     </message>
     <message>
-        <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation>Dette konfigurerer loggeren.</translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>Du har ikke tilladelse til at konfigurere loggere.</translation>
     </message>
@@ -4322,10 +4366,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Indtast først loggerens adgangskode.</translation>
-    </message>
-    <message>
-        <source>This record is not a connected logger: nothing is written. </source>
-        <translation>Dette datasæt er ikke en tilsluttet logger: intet skrives. </translation>
     </message>
     <message>
         <source>Nothing is written to the logger %1: %2.</source>
@@ -4730,12 +4770,22 @@ Genstart programmet...</translation>
         <translation>En rapport er stadig ved at blive skrevet: vent på den, eller annuller den.</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so this is not recorded in it:</source>
-        <translation>Revisionssporet kunne ikke skrives, så dette er ikke registreret i det:</translation>
+        <source>This record is a data file, not a logger: only a connected logger can be configured.</source>
+        <translation>Dette datasæt er en datafil, ikke en logger: kun en tilsluttet logger kan konfigureres.</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so this was not done:</source>
-        <translation>Revisionssporet kunne ikke skrives, så dette blev ikke udført:</translation>
+        <source>This new record is not a logger: only a connected logger can be configured.</source>
+        <translation>Dette nye datasæt er ikke en logger: kun en tilsluttet logger kan konfigureres.</translation>
+    </message>
+    <message>
+        <source>This will configure the logger.
+All data in the logger&apos;s memory will be erased. Do you want to proceed?</source>
+        <translation>Dette konfigurerer loggeren.
+Alle data i loggerens hukommelse bliver slettet. Vil du fortsætte?</translation>
+    </message>
+    <message>
+        <source>The record of serial number %1 is not a connected logger: nothing is written.</source>
+        <translation>Datasættet med serienummer %1 er ikke en tilsluttet logger: intet skrives.</translation>
     </message>
     <message>
         <source>The preferences could not be saved to %1:
@@ -4744,6 +4794,10 @@ Changes made now are lost when the program is started again.</source>
         <translation>Indstillingerne kunne ikke gemmes i %1:
 %2
 Ændringer, der foretages nu, går tabt, når programmet startes igen.</translation>
+    </message>
+    <message>
+        <source>Merged calibration files not written:</source>
+        <translation>Flettede kalibreringsfiler, der ikke blev skrevet:</translation>
     </message>
     <message>
         <source>Seal the users file now?</source>
@@ -4774,8 +4828,12 @@ Changes made now are lost when the program is started again.</source>
         <translation>Revisionsspor for alle dage (%1): brudte dage: %2; manglende dage: %3. Gendan dem fra en sikkerhedskopi (Gendan bruger / admin).</translation>
     </message>
     <message>
-        <source>Merged calibration files not written:</source>
-        <translation>Flettede kalibreringsfiler, der ikke blev skrevet:</translation>
+        <source>The audit trail could not be written, so this is not recorded in it:</source>
+        <translation>Revisionssporet kunne ikke skrives, så dette er ikke registreret i det:</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this was not done:</source>
+        <translation>Revisionssporet kunne ikke skrives, så dette blev ikke udført:</translation>
     </message>
     <message>
         <source>Its header names a logger of another model than its model byte: it is not read as either.</source>

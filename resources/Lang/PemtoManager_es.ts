@@ -390,6 +390,18 @@ p, li { white-space: pre-wrap; }
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>el archivo de datos de la unidad no es de este registrador: %1</translation>
     </message>
+    <message>
+        <source>Configuration not verified, Logger: </source>
+        <translation>Configuración no verificada, registrador: </translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away during the configuration</source>
+        <translation>su unidad «%1» (%2) desapareció durante la configuración</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be read back</source>
+        <translation>no se pudo volver a leer el PDF del registrador</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -409,6 +421,14 @@ p, li { white-space: pre-wrap; }
         <translation>Fecha</translation>
     </message>
     <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>no se puede acceder a la carpeta de configuración compartida %1</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>se rechaza (%1); la configuración compartida no se guardó</translation>
+    </message>
+    <message>
         <source>The settings file %1 was not read and was set aside as %2: %3 The program starts with its default settings.</source>
         <translation>El archivo de configuración %1 no se ha leído y se ha apartado como %2: %3 El programa se inicia con la configuración predeterminada.</translation>
     </message>
@@ -419,14 +439,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>No se usa el archivo de configuración compartido %1: %2 Se usa la configuración propia de este equipo.</translation>
-    </message>
-    <message>
-        <source>the shared settings folder %1 cannot be reached</source>
-        <translation>no se puede acceder a la carpeta de configuración compartida %1</translation>
-    </message>
-    <message>
-        <source>it is refused (%1); the shared settings were not saved</source>
-        <translation>se rechaza (%1); la configuración compartida no se guardó</translation>
     </message>
 </context>
 <context>
@@ -1582,6 +1594,18 @@ p, li { white-space: pre-wrap; }
         <source>External:</source>
         <translation>Externo:</translation>
     </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Fecha hora</translation>
+    </message>
+    <message>
+        <source>R.H.%</source>
+        <translation>H.R.%</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N.º de serie</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1592,10 +1616,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Internal Temperature</source>
         <translation>Temperatura interna</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2427,10 +2447,6 @@ p, li { white-space: pre-wrap; }
         <translation>Parámetro no definido</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>Múltiple:</translation>
-    </message>
-    <message>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
@@ -2663,6 +2679,38 @@ p, li { white-space: pre-wrap; }
         <translation>Resumen / Estadísticas</translation>
     </message>
     <message>
+        <source>Multiple</source>
+        <translation>Múltiple</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>T.máx.</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>T.mín.</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>T.med.</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>H.máx.</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>H.mín.</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>H.med.</translation>
+    </message>
+    <message>
         <source>%1 (logger&apos;s setting)</source>
         <translation>%1 (ajuste del registrador)</translation>
     </message>
@@ -2825,22 +2873,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Falta el archivo de usuarios %1. Se rechazan los inicios de sesión.</translation>
     </message>
     <message>
-        <source>The folder %1 is locked by another program.</source>
-        <translation>La carpeta %1 está bloqueada por otro programa.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be locked.</source>
-        <translation>No se puede bloquear la carpeta %1.</translation>
-    </message>
-    <message>
-        <source>The user administration key cannot be kept in %1.</source>
-        <translation>No se puede guardar la clave de la administración de usuarios en %1.</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be written: %2.</source>
-        <translation>No se puede escribir el archivo %1: %2.</translation>
-    </message>
-    <message>
         <source>The backup could not be restored: %1. Nothing was restored.</source>
         <translation>No se pudo restaurar la copia de seguridad: %1. No se restauró nada.</translation>
     </message>
@@ -2871,6 +2903,22 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
         <translation>El nombre y la contraseña no son los de un administrador de la copia de seguridad. No se restauró nada.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is locked by another program.</source>
+        <translation>La carpeta %1 está bloqueada por otro programa.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked.</source>
+        <translation>No se puede bloquear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The user administration key cannot be kept in %1.</source>
+        <translation>No se puede guardar la clave de la administración de usuarios en %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>No se puede escribir el archivo %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -4300,10 +4348,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>No se ha podido escribir el comando en el registrador: </translation>
     </message>
     <message>
-        <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation>Se configurará el registrador.</translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>No tiene permiso para configurar registradores.</translation>
     </message>
@@ -4322,10 +4366,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Introduzca primero la contraseña del registrador.</translation>
-    </message>
-    <message>
-        <source>This record is not a connected logger: nothing is written. </source>
-        <translation>Este registro no es un registrador conectado: no se escribe nada. </translation>
     </message>
     <message>
         <source>Nothing is written to the logger %1: %2.</source>
@@ -4730,12 +4770,22 @@ Reinicie la aplicación...</translation>
         <translation>Todavía se está escribiendo un informe: espere a que termine o cancélelo.</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so this is not recorded in it:</source>
-        <translation>No se ha podido escribir la pista de auditoría, por lo que esto no ha quedado registrado en ella:</translation>
+        <source>This record is a data file, not a logger: only a connected logger can be configured.</source>
+        <translation>Este registro es un archivo de datos, no un registrador: solo se puede configurar un registrador conectado.</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so this was not done:</source>
-        <translation>No se ha podido escribir la pista de auditoría, por lo que esto no se ha hecho:</translation>
+        <source>This new record is not a logger: only a connected logger can be configured.</source>
+        <translation>Este registro nuevo no es un registrador: solo se puede configurar un registrador conectado.</translation>
+    </message>
+    <message>
+        <source>This will configure the logger.
+All data in the logger&apos;s memory will be erased. Do you want to proceed?</source>
+        <translation>Se configurará el registrador.
+Se borrarán todos los datos de la memoria del registrador. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>The record of serial number %1 is not a connected logger: nothing is written.</source>
+        <translation>El registro con número de serie %1 no es un registrador conectado: no se escribe nada.</translation>
     </message>
     <message>
         <source>The preferences could not be saved to %1:
@@ -4744,6 +4794,10 @@ Changes made now are lost when the program is started again.</source>
         <translation>No se pudieron guardar las preferencias en %1:
 %2
 Los cambios que haga ahora se perderán cuando el programa se vuelva a iniciar.</translation>
+    </message>
+    <message>
+        <source>Merged calibration files not written:</source>
+        <translation>Archivos de calibración combinados no escritos:</translation>
     </message>
     <message>
         <source>Seal the users file now?</source>
@@ -4774,8 +4828,12 @@ Los cambios que haga ahora se perderán cuando el programa se vuelva a iniciar.<
         <translation>Pista de auditoría de todos los días (%1): días rotos: %2; días que faltan: %3. Restáurelos desde una copia de seguridad (Restaurar Usuario / Admin).</translation>
     </message>
     <message>
-        <source>Merged calibration files not written:</source>
-        <translation>Archivos de calibración combinados no escritos:</translation>
+        <source>The audit trail could not be written, so this is not recorded in it:</source>
+        <translation>No se ha podido escribir la pista de auditoría, por lo que esto no ha quedado registrado en ella:</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this was not done:</source>
+        <translation>No se ha podido escribir la pista de auditoría, por lo que esto no se ha hecho:</translation>
     </message>
     <message>
         <source>Its header names a logger of another model than its model byte: it is not read as either.</source>

@@ -390,6 +390,18 @@ p, li { white-space: pre-wrap; }
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>le fichier de données du lecteur n&apos;est pas celui de cet enregistreur : %1</translation>
     </message>
+    <message>
+        <source>Configuration not verified, Logger: </source>
+        <translation>Configuration non vérifiée, enregistreur : </translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away during the configuration</source>
+        <translation>son lecteur « %1 » (%2) a disparu pendant la configuration</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be read back</source>
+        <translation>le PDF de l&apos;enregistreur n&apos;a pas pu être relu</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -409,6 +421,14 @@ p, li { white-space: pre-wrap; }
         <translation>Date</translation>
     </message>
     <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>le dossier de paramètres partagé %1 est inaccessible</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>il est refusé (%1) ; les paramètres partagés n&apos;ont pas été enregistrés</translation>
+    </message>
+    <message>
         <source>The settings file %1 was not read and was set aside as %2: %3 The program starts with its default settings.</source>
         <translation>Le fichier de paramètres %1 n&apos;a pas été lu et a été mis de côté sous le nom %2 : %3 Le programme démarre avec ses paramètres par défaut.</translation>
     </message>
@@ -419,14 +439,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>Le fichier de paramètres partagé %1 n&apos;est pas utilisé : %2 Les paramètres propres à cet ordinateur sont utilisés.</translation>
-    </message>
-    <message>
-        <source>the shared settings folder %1 cannot be reached</source>
-        <translation>le dossier de paramètres partagé %1 est inaccessible</translation>
-    </message>
-    <message>
-        <source>it is refused (%1); the shared settings were not saved</source>
-        <translation>il est refusé (%1) ; les paramètres partagés n&apos;ont pas été enregistrés</translation>
     </message>
 </context>
 <context>
@@ -1582,6 +1594,18 @@ p, li { white-space: pre-wrap; }
         <source>External:</source>
         <translation>Externe :</translation>
     </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Date heure</translation>
+    </message>
+    <message>
+        <source>R.H.%</source>
+        <translation>H.R.%</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N° de série</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1592,10 +1616,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Internal Temperature</source>
         <translation>Température interne</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2427,10 +2447,6 @@ p, li { white-space: pre-wrap; }
         <translation>Paramètre non défini</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>Multiple :</translation>
-    </message>
-    <message>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
@@ -2663,6 +2679,38 @@ p, li { white-space: pre-wrap; }
         <translation>Résumé / Statistiques</translation>
     </message>
     <message>
+        <source>Multiple</source>
+        <translation>Multiple</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>T.max.</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>T.min.</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>T.moy.</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>H.max.</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>H.min.</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>H.moy.</translation>
+    </message>
+    <message>
         <source>%1 (logger&apos;s setting)</source>
         <translation>%1 (réglage de l&apos;enregistreur)</translation>
     </message>
@@ -2825,22 +2873,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Le fichier des utilisateurs %1 est manquant. Les connexions sont refusées.</translation>
     </message>
     <message>
-        <source>The folder %1 is locked by another program.</source>
-        <translation>Le dossier %1 est verrouillé par un autre programme.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be locked.</source>
-        <translation>Le dossier %1 ne peut pas être verrouillé.</translation>
-    </message>
-    <message>
-        <source>The user administration key cannot be kept in %1.</source>
-        <translation>La clé de la gestion des utilisateurs ne peut pas être conservée dans %1.</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be written: %2.</source>
-        <translation>Le fichier %1 ne peut pas être écrit : %2.</translation>
-    </message>
-    <message>
         <source>The backup could not be restored: %1. Nothing was restored.</source>
         <translation>La sauvegarde n&apos;a pas pu être restaurée : %1. Rien n&apos;a été restauré.</translation>
     </message>
@@ -2871,6 +2903,22 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
         <translation>Le nom et le mot de passe ne sont pas ceux d&apos;un administrateur de la sauvegarde. Rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is locked by another program.</source>
+        <translation>Le dossier %1 est verrouillé par un autre programme.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked.</source>
+        <translation>Le dossier %1 ne peut pas être verrouillé.</translation>
+    </message>
+    <message>
+        <source>The user administration key cannot be kept in %1.</source>
+        <translation>La clé de la gestion des utilisateurs ne peut pas être conservée dans %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Le fichier %1 ne peut pas être écrit : %2.</translation>
     </message>
 </context>
 <context>
@@ -4300,10 +4348,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>La commande n&apos;a pas pu être écrite dans l&apos;enregistreur : </translation>
     </message>
     <message>
-        <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation>L&apos;enregistreur va être configuré.</translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>Vous n&apos;êtes pas autorisé à configurer des enregistreurs.</translation>
     </message>
@@ -4322,10 +4366,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Saisissez d&apos;abord le mot de passe de l&apos;enregistreur.</translation>
-    </message>
-    <message>
-        <source>This record is not a connected logger: nothing is written. </source>
-        <translation>Cet enregistrement n&apos;est pas un enregistreur connecté : rien n&apos;est écrit. </translation>
     </message>
     <message>
         <source>Nothing is written to the logger %1: %2.</source>
@@ -4730,12 +4770,22 @@ Redémarrez l&apos;application...</translation>
         <translation>Un rapport est encore en cours d&apos;écriture : attendez qu&apos;il soit terminé ou annulez-le.</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so this is not recorded in it:</source>
-        <translation>La piste d&apos;audit n&apos;a pas pu être écrite ; ceci n&apos;y est donc pas consigné :</translation>
+        <source>This record is a data file, not a logger: only a connected logger can be configured.</source>
+        <translation>Cet enregistrement est un fichier de données, pas un enregistreur : seul un enregistreur connecté peut être configuré.</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so this was not done:</source>
-        <translation>La piste d&apos;audit n&apos;a pas pu être écrite ; ceci n&apos;a donc pas été fait :</translation>
+        <source>This new record is not a logger: only a connected logger can be configured.</source>
+        <translation>Ce nouvel enregistrement n&apos;est pas un enregistreur : seul un enregistreur connecté peut être configuré.</translation>
+    </message>
+    <message>
+        <source>This will configure the logger.
+All data in the logger&apos;s memory will be erased. Do you want to proceed?</source>
+        <translation>L&apos;enregistreur va être configuré.
+Toutes les données de la mémoire de l&apos;enregistreur seront effacées. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>The record of serial number %1 is not a connected logger: nothing is written.</source>
+        <translation>L&apos;enregistrement du numéro de série %1 n&apos;est pas un enregistreur connecté : rien n&apos;est écrit.</translation>
     </message>
     <message>
         <source>The preferences could not be saved to %1:
@@ -4744,6 +4794,10 @@ Changes made now are lost when the program is started again.</source>
         <translation>Les préférences n&apos;ont pas pu être enregistrées dans %1 :
 %2
 Les modifications faites maintenant seront perdues au prochain démarrage du programme.</translation>
+    </message>
+    <message>
+        <source>Merged calibration files not written:</source>
+        <translation>Fichiers d&apos;étalonnage fusionnés non écrits :</translation>
     </message>
     <message>
         <source>Seal the users file now?</source>
@@ -4774,8 +4828,12 @@ Les modifications faites maintenant seront perdues au prochain démarrage du pro
         <translation>Piste d&apos;audit de tous les jours (%1) : jours rompus : %2 ; jours manquants : %3. Restaurez-les depuis une sauvegarde (Restauration utilisateurs / admin).</translation>
     </message>
     <message>
-        <source>Merged calibration files not written:</source>
-        <translation>Fichiers d&apos;étalonnage fusionnés non écrits :</translation>
+        <source>The audit trail could not be written, so this is not recorded in it:</source>
+        <translation>La piste d&apos;audit n&apos;a pas pu être écrite ; ceci n&apos;y est donc pas consigné :</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this was not done:</source>
+        <translation>La piste d&apos;audit n&apos;a pas pu être écrite ; ceci n&apos;a donc pas été fait :</translation>
     </message>
     <message>
         <source>Its header names a logger of another model than its model byte: it is not read as either.</source>

@@ -390,6 +390,18 @@ p, li { white-space: pre-wrap; }
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>il file dati sull&apos;unità non è di questo logger: %1</translation>
     </message>
+    <message>
+        <source>Configuration not verified, Logger: </source>
+        <translation>Configurazione non verificata, logger: </translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away during the configuration</source>
+        <translation>la sua unità &quot;%1&quot; (%2) è scomparsa durante la configurazione</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be read back</source>
+        <translation>non è stato possibile rileggere il PDF del logger</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -409,6 +421,14 @@ p, li { white-space: pre-wrap; }
         <translation>Data</translation>
     </message>
     <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>la cartella delle impostazioni condivisa %1 non è raggiungibile</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>viene rifiutato (%1); le impostazioni condivise non sono state salvate</translation>
+    </message>
+    <message>
         <source>The settings file %1 was not read and was set aside as %2: %3 The program starts with its default settings.</source>
         <translation>Il file delle impostazioni %1 non è stato letto ed è stato messo da parte come %2: %3 Il programma si avvia con le impostazioni predefinite.</translation>
     </message>
@@ -419,14 +439,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>Il file delle impostazioni condiviso %1 non viene usato: %2 Vengono usate le impostazioni di questo computer.</translation>
-    </message>
-    <message>
-        <source>the shared settings folder %1 cannot be reached</source>
-        <translation>la cartella delle impostazioni condivisa %1 non è raggiungibile</translation>
-    </message>
-    <message>
-        <source>it is refused (%1); the shared settings were not saved</source>
-        <translation>viene rifiutato (%1); le impostazioni condivise non sono state salvate</translation>
     </message>
 </context>
 <context>
@@ -1582,6 +1594,18 @@ p, li { white-space: pre-wrap; }
         <source>External:</source>
         <translation>Esterno:</translation>
     </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Data ora</translation>
+    </message>
+    <message>
+        <source>R.H.%</source>
+        <translation>U.R.%</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N. di serie</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1592,10 +1616,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Internal Temperature</source>
         <translation>Temperatura interna</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2427,10 +2447,6 @@ p, li { white-space: pre-wrap; }
         <translation>Parametro non impostato</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>Multiplo:</translation>
-    </message>
-    <message>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
@@ -2663,6 +2679,38 @@ p, li { white-space: pre-wrap; }
         <translation>Riepilogo / Statistiche</translation>
     </message>
     <message>
+        <source>Multiple</source>
+        <translation>Multiplo</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>T.max.</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>T.min.</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>T.med.</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>U.max.</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>U.min.</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>U.med.</translation>
+    </message>
+    <message>
         <source>%1 (logger&apos;s setting)</source>
         <translation>%1 (impostazione del logger)</translation>
     </message>
@@ -2825,22 +2873,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Il file utenti %1 è mancante. Gli accessi sono rifiutati.</translation>
     </message>
     <message>
-        <source>The folder %1 is locked by another program.</source>
-        <translation>La cartella %1 è bloccata da un altro programma.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be locked.</source>
-        <translation>Impossibile bloccare la cartella %1.</translation>
-    </message>
-    <message>
-        <source>The user administration key cannot be kept in %1.</source>
-        <translation>La chiave della gestione utenti non può essere conservata in %1.</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be written: %2.</source>
-        <translation>Impossibile scrivere il file %1: %2.</translation>
-    </message>
-    <message>
         <source>The backup could not be restored: %1. Nothing was restored.</source>
         <translation>Impossibile ripristinare il backup: %1. Non è stato ripristinato nulla.</translation>
     </message>
@@ -2871,6 +2903,22 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
         <translation>Nome e password non sono quelli di un amministratore del backup. Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is locked by another program.</source>
+        <translation>La cartella %1 è bloccata da un altro programma.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked.</source>
+        <translation>Impossibile bloccare la cartella %1.</translation>
+    </message>
+    <message>
+        <source>The user administration key cannot be kept in %1.</source>
+        <translation>La chiave della gestione utenti non può essere conservata in %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Impossibile scrivere il file %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -4300,10 +4348,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Non è stato possibile scrivere il comando nel logger: </translation>
     </message>
     <message>
-        <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation>Il logger verrà configurato.</translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>Non si è autorizzati a configurare i logger.</translation>
     </message>
@@ -4322,10 +4366,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Inserire prima la password del logger.</translation>
-    </message>
-    <message>
-        <source>This record is not a connected logger: nothing is written. </source>
-        <translation>Questa registrazione non è un logger collegato: non viene scritto nulla. </translation>
     </message>
     <message>
         <source>Nothing is written to the logger %1: %2.</source>
@@ -4730,12 +4770,22 @@ Riavviare l&apos;applicazione...</translation>
         <translation>Un report è ancora in fase di scrittura: attendere oppure annullarlo.</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so this is not recorded in it:</source>
-        <translation>Non è stato possibile scrivere l&apos;audit trail, quindi questo non vi è registrato:</translation>
+        <source>This record is a data file, not a logger: only a connected logger can be configured.</source>
+        <translation>Questa registrazione è un file dati, non un logger: si può configurare solo un logger collegato.</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so this was not done:</source>
-        <translation>Non è stato possibile scrivere l&apos;audit trail, quindi questo non è stato eseguito:</translation>
+        <source>This new record is not a logger: only a connected logger can be configured.</source>
+        <translation>Questa nuova registrazione non è un logger: si può configurare solo un logger collegato.</translation>
+    </message>
+    <message>
+        <source>This will configure the logger.
+All data in the logger&apos;s memory will be erased. Do you want to proceed?</source>
+        <translation>Il logger verrà configurato.
+Tutti i dati nella memoria del logger verranno cancellati. Continuare?</translation>
+    </message>
+    <message>
+        <source>The record of serial number %1 is not a connected logger: nothing is written.</source>
+        <translation>La registrazione con numero di serie %1 non è un logger collegato: non viene scritto nulla.</translation>
     </message>
     <message>
         <source>The preferences could not be saved to %1:
@@ -4744,6 +4794,10 @@ Changes made now are lost when the program is started again.</source>
         <translation>Non è stato possibile salvare le preferenze in %1:
 %2
 Le modifiche fatte ora andranno perse al prossimo avvio del programma.</translation>
+    </message>
+    <message>
+        <source>Merged calibration files not written:</source>
+        <translation>File di taratura uniti non scritti:</translation>
     </message>
     <message>
         <source>Seal the users file now?</source>
@@ -4774,8 +4828,12 @@ Le modifiche fatte ora andranno perse al prossimo avvio del programma.</translat
         <translation>Audit trail di tutti i giorni (%1): giorni compromessi: %2; giorni mancanti: %3. Ripristinarli da un backup (Ripristino utenti / admin).</translation>
     </message>
     <message>
-        <source>Merged calibration files not written:</source>
-        <translation>File di taratura uniti non scritti:</translation>
+        <source>The audit trail could not be written, so this is not recorded in it:</source>
+        <translation>Non è stato possibile scrivere l&apos;audit trail, quindi questo non vi è registrato:</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this was not done:</source>
+        <translation>Non è stato possibile scrivere l&apos;audit trail, quindi questo non è stato eseguito:</translation>
     </message>
     <message>
         <source>Its header names a logger of another model than its model byte: it is not read as either.</source>

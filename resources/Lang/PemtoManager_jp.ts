@@ -390,6 +390,18 @@ p, li { white-space: pre-wrap; }
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>ドライブ上のデータファイルはこのロガーのものではありません: %1</translation>
     </message>
+    <message>
+        <source>Configuration not verified, Logger: </source>
+        <translation>設定は検証されていません。ロガー: </translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away during the configuration</source>
+        <translation>設定中にドライブ「%1」(%2) が取り外されました</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be read back</source>
+        <translation>ロガーの PDF を読み戻せませんでした</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -409,6 +421,14 @@ p, li { white-space: pre-wrap; }
         <translation>日付</translation>
     </message>
     <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>共有設定フォルダー %1 にアクセスできません</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>拒否されました (%1)。共有設定は保存されていません</translation>
+    </message>
+    <message>
         <source>The settings file %1 was not read and was set aside as %2: %3 The program starts with its default settings.</source>
         <translation>設定ファイル %1 は読み込まれず、%2 として退避されました: %3 プログラムは既定の設定で起動します。</translation>
     </message>
@@ -419,14 +439,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>共有設定ファイル %1 は使用されません: %2 このコンピューター自身の設定が使用されます。</translation>
-    </message>
-    <message>
-        <source>the shared settings folder %1 cannot be reached</source>
-        <translation>共有設定フォルダー %1 にアクセスできません</translation>
-    </message>
-    <message>
-        <source>it is refused (%1); the shared settings were not saved</source>
-        <translation>拒否されました (%1)。共有設定は保存されていません</translation>
     </message>
 </context>
 <context>
@@ -1582,6 +1594,18 @@ p, li { white-space: pre-wrap; }
         <source>External:</source>
         <translation>外部:</translation>
     </message>
+    <message>
+        <source>Date Time</source>
+        <translation>日付 時刻</translation>
+    </message>
+    <message>
+        <source>R.H.%</source>
+        <translation>湿度%</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>シリアル番号</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1592,10 +1616,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Internal Temperature</source>
         <translation>内部温度</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2427,10 +2447,6 @@ p, li { white-space: pre-wrap; }
         <translation>パラメータ未設定</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>マルチユース:</translation>
-    </message>
-    <message>
         <source>Fahrenheit</source>
         <translation>華氏</translation>
     </message>
@@ -2663,6 +2679,38 @@ p, li { white-space: pre-wrap; }
         <translation>概要 / 統計</translation>
     </message>
     <message>
+        <source>Multiple</source>
+        <translation>マルチユース</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>最高温度</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>最低温度</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>平均温度</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>最高湿度</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>最低湿度</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>平均湿度</translation>
+    </message>
+    <message>
         <source>%1 (logger&apos;s setting)</source>
         <translation>%1（ロガーの設定）</translation>
     </message>
@@ -2825,22 +2873,6 @@ Enter old password and two times the new one.</source>
         <translation>ユーザーファイル %1 がありません。ログインは拒否されます。</translation>
     </message>
     <message>
-        <source>The folder %1 is locked by another program.</source>
-        <translation>フォルダー %1 は別のプログラムによってロックされています。</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be locked.</source>
-        <translation>フォルダー %1 をロックできません。</translation>
-    </message>
-    <message>
-        <source>The user administration key cannot be kept in %1.</source>
-        <translation>ユーザー管理キーを %1 に保存できません。</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be written: %2.</source>
-        <translation>ファイル %1 に書き込めません: %2。</translation>
-    </message>
-    <message>
         <source>The backup could not be restored: %1. Nothing was restored.</source>
         <translation>バックアップを復元できませんでした: %1。何も復元されていません。</translation>
     </message>
@@ -2871,6 +2903,22 @@ Enter old password and two times the new one.</source>
     <message>
         <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
         <translation>名前とパスワードはバックアップの管理者のものではありません。何も復元されませんでした。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is locked by another program.</source>
+        <translation>フォルダー %1 は別のプログラムによってロックされています。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked.</source>
+        <translation>フォルダー %1 をロックできません。</translation>
+    </message>
+    <message>
+        <source>The user administration key cannot be kept in %1.</source>
+        <translation>ユーザー管理キーを %1 に保存できません。</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>ファイル %1 に書き込めません: %2。</translation>
     </message>
 </context>
 <context>
@@ -4300,10 +4348,6 @@ Enter old password and two times the new one.</source>
         <translation>コマンドをロガーに書き込めませんでした: </translation>
     </message>
     <message>
-        <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation>ロガーを設定します。</translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>ロガーを設定する権限がありません。</translation>
     </message>
@@ -4322,10 +4366,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Enter the logger&apos;s password first.</source>
         <translation>先にロガーのパスワードを入力してください。</translation>
-    </message>
-    <message>
-        <source>This record is not a connected logger: nothing is written. </source>
-        <translation>このレコードは接続中のロガーではありません。何も書き込まれません。 </translation>
     </message>
     <message>
         <source>Nothing is written to the logger %1: %2.</source>
@@ -4730,12 +4770,22 @@ Restart the Application...</source>
         <translation>レポートを書き込み中です。完了を待つか、キャンセルしてください。</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so this is not recorded in it:</source>
-        <translation>監査証跡に書き込めなかったため、次の内容は記録されていません:</translation>
+        <source>This record is a data file, not a logger: only a connected logger can be configured.</source>
+        <translation>この記録はデータファイルで、ロガーではありません: 設定できるのは接続されたロガーだけです。</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so this was not done:</source>
-        <translation>監査証跡に書き込めなかったため、次の操作は実行されませんでした:</translation>
+        <source>This new record is not a logger: only a connected logger can be configured.</source>
+        <translation>この新しい記録はロガーではありません: 設定できるのは接続されたロガーだけです。</translation>
+    </message>
+    <message>
+        <source>This will configure the logger.
+All data in the logger&apos;s memory will be erased. Do you want to proceed?</source>
+        <translation>ロガーを設定します。
+ロガーのメモリ内のデータはすべて消去されます。続行しますか？</translation>
+    </message>
+    <message>
+        <source>The record of serial number %1 is not a connected logger: nothing is written.</source>
+        <translation>シリアル番号 %1 の記録は接続されたロガーではありません: 何も書き込みません。</translation>
     </message>
     <message>
         <source>The preferences could not be saved to %1:
@@ -4744,6 +4794,10 @@ Changes made now are lost when the program is started again.</source>
         <translation>設定を %1 に保存できませんでした:
 %2
 今行った変更は、次にプログラムを起動したときに失われます。</translation>
+    </message>
+    <message>
+        <source>Merged calibration files not written:</source>
+        <translation>書き込まれなかった結合済み校正ファイル:</translation>
     </message>
     <message>
         <source>Seal the users file now?</source>
@@ -4774,8 +4828,12 @@ Changes made now are lost when the program is started again.</source>
         <translation>全日の監査証跡 (%1): 破損した日: %2、欠落した日: %3。バックアップから復元してください (ユーザー / 管理者復元)。</translation>
     </message>
     <message>
-        <source>Merged calibration files not written:</source>
-        <translation>書き込まれなかった結合済み校正ファイル:</translation>
+        <source>The audit trail could not be written, so this is not recorded in it:</source>
+        <translation>監査証跡に書き込めなかったため、次の内容は記録されていません:</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this was not done:</source>
+        <translation>監査証跡に書き込めなかったため、次の操作は実行されませんでした:</translation>
     </message>
     <message>
         <source>Its header names a logger of another model than its model byte: it is not read as either.</source>

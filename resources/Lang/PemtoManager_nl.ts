@@ -390,6 +390,18 @@ p, li { white-space: pre-wrap; }
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>het gegevensbestand op het station is niet van deze logger: %1</translation>
     </message>
+    <message>
+        <source>Configuration not verified, Logger: </source>
+        <translation>Configuratie niet geverifieerd, logger: </translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away during the configuration</source>
+        <translation>het station &quot;%1&quot; (%2) verdween tijdens de configuratie</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be read back</source>
+        <translation>de PDF van de logger kon niet worden teruggelezen</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -409,6 +421,14 @@ p, li { white-space: pre-wrap; }
         <translation>Datum</translation>
     </message>
     <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>de gedeelde instellingenmap %1 is niet bereikbaar</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>het wordt geweigerd (%1); de gedeelde instellingen zijn niet opgeslagen</translation>
+    </message>
+    <message>
         <source>The settings file %1 was not read and was set aside as %2: %3 The program starts with its default settings.</source>
         <translation>Het instellingenbestand %1 is niet gelezen en opzijgezet als %2: %3 Het programma start met de standaardinstellingen.</translation>
     </message>
@@ -419,14 +439,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>Het gedeelde instellingenbestand %1 wordt niet gebruikt: %2 De eigen instellingen van deze computer worden gebruikt.</translation>
-    </message>
-    <message>
-        <source>the shared settings folder %1 cannot be reached</source>
-        <translation>de gedeelde instellingenmap %1 is niet bereikbaar</translation>
-    </message>
-    <message>
-        <source>it is refused (%1); the shared settings were not saved</source>
-        <translation>het wordt geweigerd (%1); de gedeelde instellingen zijn niet opgeslagen</translation>
     </message>
 </context>
 <context>
@@ -1582,6 +1594,18 @@ p, li { white-space: pre-wrap; }
         <source>External:</source>
         <translation>Extern:</translation>
     </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Datum tijd</translation>
+    </message>
+    <message>
+        <source>R.H.%</source>
+        <translation>RV%</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Serienr.</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1592,10 +1616,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Internal Temperature</source>
         <translation>Interne temperatuur</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2427,10 +2447,6 @@ p, li { white-space: pre-wrap; }
         <translation>Parameter niet ingesteld</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>Meerdere:</translation>
-    </message>
-    <message>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
@@ -2663,6 +2679,38 @@ p, li { white-space: pre-wrap; }
         <translation>Overzicht / statistieken</translation>
     </message>
     <message>
+        <source>Multiple</source>
+        <translation>Meerdere</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>Max.T.</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>Min.T.</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>Gem.T.</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>Max.V.</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>Min.V.</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>Gem.V.</translation>
+    </message>
+    <message>
         <source>%1 (logger&apos;s setting)</source>
         <translation>%1 (instelling van de logger)</translation>
     </message>
@@ -2825,22 +2873,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Het gebruikersbestand %1 ontbreekt. Aanmelden wordt geweigerd.</translation>
     </message>
     <message>
-        <source>The folder %1 is locked by another program.</source>
-        <translation>De map %1 is vergrendeld door een ander programma.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be locked.</source>
-        <translation>De map %1 kan niet worden vergrendeld.</translation>
-    </message>
-    <message>
-        <source>The user administration key cannot be kept in %1.</source>
-        <translation>De sleutel van het gebruikersbeheer kan niet in %1 worden bewaard.</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be written: %2.</source>
-        <translation>Het bestand %1 kan niet worden geschreven: %2.</translation>
-    </message>
-    <message>
         <source>The backup could not be restored: %1. Nothing was restored.</source>
         <translation>De back-up kon niet worden hersteld: %1. Er is niets hersteld.</translation>
     </message>
@@ -2871,6 +2903,22 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
         <translation>De naam en het wachtwoord zijn niet die van een beheerder in de back-up. Er is niets hersteld.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is locked by another program.</source>
+        <translation>De map %1 is vergrendeld door een ander programma.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked.</source>
+        <translation>De map %1 kan niet worden vergrendeld.</translation>
+    </message>
+    <message>
+        <source>The user administration key cannot be kept in %1.</source>
+        <translation>De sleutel van het gebruikersbeheer kan niet in %1 worden bewaard.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Het bestand %1 kan niet worden geschreven: %2.</translation>
     </message>
 </context>
 <context>
@@ -4300,10 +4348,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>De opdracht kon niet naar de logger worden geschreven: </translation>
     </message>
     <message>
-        <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation>Hiermee wordt de logger geconfigureerd.</translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>U mag geen loggers configureren.</translation>
     </message>
@@ -4322,10 +4366,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Voer eerst het wachtwoord van de logger in.</translation>
-    </message>
-    <message>
-        <source>This record is not a connected logger: nothing is written. </source>
-        <translation>Deze registratie is geen aangesloten logger: er wordt niets geschreven. </translation>
     </message>
     <message>
         <source>Nothing is written to the logger %1: %2.</source>
@@ -4730,12 +4770,22 @@ Start de applicatie opnieuw...</translation>
         <translation>Er wordt nog een rapport geschreven: wacht tot het klaar is, of annuleer het.</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so this is not recorded in it:</source>
-        <translation>De audittrail kon niet worden geschreven, dus dit is er niet in vastgelegd:</translation>
+        <source>This record is a data file, not a logger: only a connected logger can be configured.</source>
+        <translation>Deze registratie is een gegevensbestand, geen logger: alleen een aangesloten logger kan worden geconfigureerd.</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so this was not done:</source>
-        <translation>De audittrail kon niet worden geschreven, dus dit is niet uitgevoerd:</translation>
+        <source>This new record is not a logger: only a connected logger can be configured.</source>
+        <translation>Deze nieuwe registratie is geen logger: alleen een aangesloten logger kan worden geconfigureerd.</translation>
+    </message>
+    <message>
+        <source>This will configure the logger.
+All data in the logger&apos;s memory will be erased. Do you want to proceed?</source>
+        <translation>Hiermee wordt de logger geconfigureerd.
+Alle gegevens in het geheugen van de logger worden gewist. Wilt u doorgaan?</translation>
+    </message>
+    <message>
+        <source>The record of serial number %1 is not a connected logger: nothing is written.</source>
+        <translation>De registratie met serienummer %1 is geen aangesloten logger: er wordt niets geschreven.</translation>
     </message>
     <message>
         <source>The preferences could not be saved to %1:
@@ -4744,6 +4794,10 @@ Changes made now are lost when the program is started again.</source>
         <translation>De voorkeuren konden niet worden opgeslagen in %1:
 %2
 Wijzigingen die u nu aanbrengt, gaan verloren wanneer het programma opnieuw wordt gestart.</translation>
+    </message>
+    <message>
+        <source>Merged calibration files not written:</source>
+        <translation>Samengevoegde kalibratiebestanden niet geschreven:</translation>
     </message>
     <message>
         <source>Seal the users file now?</source>
@@ -4774,8 +4828,12 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer het programma opnieuw word
         <translation>Audittrail van alle dagen (%1): beschadigde dagen: %2; ontbrekende dagen: %3. Herstel ze uit een back-up (Herstel gebruiker / beheerder).</translation>
     </message>
     <message>
-        <source>Merged calibration files not written:</source>
-        <translation>Samengevoegde kalibratiebestanden niet geschreven:</translation>
+        <source>The audit trail could not be written, so this is not recorded in it:</source>
+        <translation>De audittrail kon niet worden geschreven, dus dit is er niet in vastgelegd:</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this was not done:</source>
+        <translation>De audittrail kon niet worden geschreven, dus dit is niet uitgevoerd:</translation>
     </message>
     <message>
         <source>Its header names a logger of another model than its model byte: it is not read as either.</source>

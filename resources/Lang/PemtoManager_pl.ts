@@ -390,6 +390,18 @@ p, li { white-space: pre-wrap; }
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>plik danych na napędzie nie należy do tego rejestratora: %1</translation>
     </message>
+    <message>
+        <source>Configuration not verified, Logger: </source>
+        <translation>Konfiguracja niezweryfikowana, rejestrator: </translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away during the configuration</source>
+        <translation>jego napęd „%1” (%2) zniknął podczas konfiguracji</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be read back</source>
+        <translation>nie udało się odczytać z powrotem pliku PDF rejestratora</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -409,6 +421,14 @@ p, li { white-space: pre-wrap; }
         <translation>Data</translation>
     </message>
     <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>udostępniony folder ustawień %1 jest niedostępny</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>plik został odrzucony (%1); wspólne ustawienia nie zostały zapisane</translation>
+    </message>
+    <message>
         <source>The settings file %1 was not read and was set aside as %2: %3 The program starts with its default settings.</source>
         <translation>Plik ustawień %1 nie został odczytany i został odłożony jako %2: %3 Program uruchamia się z ustawieniami domyślnymi.</translation>
     </message>
@@ -419,14 +439,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>Wspólny plik ustawień %1 nie jest używany: %2 Używane są własne ustawienia tego komputera.</translation>
-    </message>
-    <message>
-        <source>the shared settings folder %1 cannot be reached</source>
-        <translation>udostępniony folder ustawień %1 jest niedostępny</translation>
-    </message>
-    <message>
-        <source>it is refused (%1); the shared settings were not saved</source>
-        <translation>plik został odrzucony (%1); wspólne ustawienia nie zostały zapisane</translation>
     </message>
 </context>
 <context>
@@ -1582,6 +1594,18 @@ p, li { white-space: pre-wrap; }
         <source>External:</source>
         <translation>Zewnętrzny:</translation>
     </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Data czas</translation>
+    </message>
+    <message>
+        <source>R.H.%</source>
+        <translation>Wilg.%</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Nr seryjny</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1592,10 +1616,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Internal Temperature</source>
         <translation>Temperatura wewnętrzna</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2427,10 +2447,6 @@ p, li { white-space: pre-wrap; }
         <translation>Parametr nieustawiony</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>Wiele:</translation>
-    </message>
-    <message>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
@@ -2663,6 +2679,38 @@ p, li { white-space: pre-wrap; }
         <translation>Podsumowanie / statystyki</translation>
     </message>
     <message>
+        <source>Multiple</source>
+        <translation>Wiele</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>Maks.T.</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>Min.T.</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>Śr.T.</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>Maks.W.</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>Min.W.</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>Śr.W.</translation>
+    </message>
+    <message>
         <source>%1 (logger&apos;s setting)</source>
         <translation>%1 (ustawienie rejestratora)</translation>
     </message>
@@ -2825,22 +2873,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Brak pliku użytkowników %1. Logowanie jest zablokowane.</translation>
     </message>
     <message>
-        <source>The folder %1 is locked by another program.</source>
-        <translation>Folder %1 jest zablokowany przez inny program.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be locked.</source>
-        <translation>Nie można zablokować folderu %1.</translation>
-    </message>
-    <message>
-        <source>The user administration key cannot be kept in %1.</source>
-        <translation>Nie można przechować klucza zarządzania użytkownikami w %1.</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be written: %2.</source>
-        <translation>Nie można zapisać pliku %1: %2.</translation>
-    </message>
-    <message>
         <source>The backup could not be restored: %1. Nothing was restored.</source>
         <translation>Nie można przywrócić kopii zapasowej: %1. Niczego nie przywrócono.</translation>
     </message>
@@ -2871,6 +2903,22 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
         <translation>Nazwa i hasło nie należą do administratora z kopii zapasowej. Niczego nie przywrócono.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is locked by another program.</source>
+        <translation>Folder %1 jest zablokowany przez inny program.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked.</source>
+        <translation>Nie można zablokować folderu %1.</translation>
+    </message>
+    <message>
+        <source>The user administration key cannot be kept in %1.</source>
+        <translation>Nie można przechować klucza zarządzania użytkownikami w %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Nie można zapisać pliku %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -4300,10 +4348,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Nie można zapisać polecenia do rejestratora: </translation>
     </message>
     <message>
-        <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation>Rejestrator zostanie skonfigurowany.</translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>Nie masz uprawnień do konfigurowania rejestratorów.</translation>
     </message>
@@ -4322,10 +4366,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Najpierw wprowadź hasło rejestratora.</translation>
-    </message>
-    <message>
-        <source>This record is not a connected logger: nothing is written. </source>
-        <translation>Ten zapis nie jest podłączonym rejestratorem: nic nie zostanie zapisane. </translation>
     </message>
     <message>
         <source>Nothing is written to the logger %1: %2.</source>
@@ -4730,12 +4770,22 @@ Uruchom ponownie aplikację...</translation>
         <translation>Raport jest nadal zapisywany: poczekaj na zakończenie lub anuluj go.</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so this is not recorded in it:</source>
-        <translation>Nie można było zapisać ścieżki audytu, więc to nie zostało w niej odnotowane:</translation>
+        <source>This record is a data file, not a logger: only a connected logger can be configured.</source>
+        <translation>Ten zapis jest plikiem danych, a nie rejestratorem: skonfigurować można tylko podłączony rejestrator.</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so this was not done:</source>
-        <translation>Nie można było zapisać ścieżki audytu, więc tego nie wykonano:</translation>
+        <source>This new record is not a logger: only a connected logger can be configured.</source>
+        <translation>Ten nowy zapis nie jest rejestratorem: skonfigurować można tylko podłączony rejestrator.</translation>
+    </message>
+    <message>
+        <source>This will configure the logger.
+All data in the logger&apos;s memory will be erased. Do you want to proceed?</source>
+        <translation>Rejestrator zostanie skonfigurowany.
+Wszystkie dane w pamięci rejestratora zostaną usunięte. Czy chcesz kontynuować?</translation>
+    </message>
+    <message>
+        <source>The record of serial number %1 is not a connected logger: nothing is written.</source>
+        <translation>Zapis o numerze seryjnym %1 nie jest podłączonym rejestratorem: nic nie zostanie zapisane.</translation>
     </message>
     <message>
         <source>The preferences could not be saved to %1:
@@ -4744,6 +4794,10 @@ Changes made now are lost when the program is started again.</source>
         <translation>Nie można zapisać preferencji w %1:
 %2
 Zmiany wprowadzone teraz zostaną utracone przy następnym uruchomieniu programu.</translation>
+    </message>
+    <message>
+        <source>Merged calibration files not written:</source>
+        <translation>Niezapisane scalone pliki kalibracji:</translation>
     </message>
     <message>
         <source>Seal the users file now?</source>
@@ -4774,8 +4828,12 @@ Zmiany wprowadzone teraz zostaną utracone przy następnym uruchomieniu programu
         <translation>Ścieżka audytu ze wszystkich dni (%1): naruszone dni: %2; brakujące dni: %3. Przywróć je z kopii zapasowej (Przywracanie: użytkownik / administrator).</translation>
     </message>
     <message>
-        <source>Merged calibration files not written:</source>
-        <translation>Niezapisane scalone pliki kalibracji:</translation>
+        <source>The audit trail could not be written, so this is not recorded in it:</source>
+        <translation>Nie można było zapisać ścieżki audytu, więc to nie zostało w niej odnotowane:</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this was not done:</source>
+        <translation>Nie można było zapisać ścieżki audytu, więc tego nie wykonano:</translation>
     </message>
     <message>
         <source>Its header names a logger of another model than its model byte: it is not read as either.</source>

@@ -390,6 +390,18 @@ p, li { white-space: pre-wrap; }
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>o ficheiro de dados na unidade não é deste registador: %1</translation>
     </message>
+    <message>
+        <source>Configuration not verified, Logger: </source>
+        <translation>Configuração não verificada, registador: </translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away during the configuration</source>
+        <translation>a sua unidade &quot;%1&quot; (%2) desapareceu durante a configuração</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be read back</source>
+        <translation>não foi possível voltar a ler o PDF do registador</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -409,6 +421,14 @@ p, li { white-space: pre-wrap; }
         <translation>Data</translation>
     </message>
     <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>a pasta de definições partilhada %1 não está acessível</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>é recusado (%1); as definições partilhadas não foram guardadas</translation>
+    </message>
+    <message>
         <source>The settings file %1 was not read and was set aside as %2: %3 The program starts with its default settings.</source>
         <translation>O ficheiro de definições %1 não foi lido e foi posto de parte como %2: %3 O programa inicia com as definições predefinidas.</translation>
     </message>
@@ -419,14 +439,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>O ficheiro de definições partilhado %1 não é utilizado: %2 São utilizadas as definições próprias deste computador.</translation>
-    </message>
-    <message>
-        <source>the shared settings folder %1 cannot be reached</source>
-        <translation>a pasta de definições partilhada %1 não está acessível</translation>
-    </message>
-    <message>
-        <source>it is refused (%1); the shared settings were not saved</source>
-        <translation>é recusado (%1); as definições partilhadas não foram guardadas</translation>
     </message>
 </context>
 <context>
@@ -1582,6 +1594,18 @@ p, li { white-space: pre-wrap; }
         <source>External:</source>
         <translation>Externo:</translation>
     </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Data hora</translation>
+    </message>
+    <message>
+        <source>R.H.%</source>
+        <translation>H.R.%</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N.º de série</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1592,10 +1616,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Internal Temperature</source>
         <translation>Temperatura interna</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2427,10 +2447,6 @@ p, li { white-space: pre-wrap; }
         <translation>Parâmetro não definido</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>Múltiplo:</translation>
-    </message>
-    <message>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
@@ -2663,6 +2679,38 @@ p, li { white-space: pre-wrap; }
         <translation>Resumo / Estatísticas</translation>
     </message>
     <message>
+        <source>Multiple</source>
+        <translation>Múltiplo</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>T.máx.</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>T.mín.</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>T.méd.</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>H.máx.</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>H.mín.</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>H.méd.</translation>
+    </message>
+    <message>
         <source>%1 (logger&apos;s setting)</source>
         <translation>%1 (definição do registador)</translation>
     </message>
@@ -2825,22 +2873,6 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <translation>O ficheiro de utilizadores %1 está em falta. Os inícios de sessão são recusados.</translation>
     </message>
     <message>
-        <source>The folder %1 is locked by another program.</source>
-        <translation>A pasta %1 está bloqueada por outro programa.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be locked.</source>
-        <translation>Não é possível bloquear a pasta %1.</translation>
-    </message>
-    <message>
-        <source>The user administration key cannot be kept in %1.</source>
-        <translation>Não é possível guardar a chave da gestão de utilizadores em %1.</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be written: %2.</source>
-        <translation>Não é possível escrever o ficheiro %1: %2.</translation>
-    </message>
-    <message>
         <source>The backup could not be restored: %1. Nothing was restored.</source>
         <translation>Não foi possível restaurar a cópia de segurança: %1. Nada foi restaurado.</translation>
     </message>
@@ -2871,6 +2903,22 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
     <message>
         <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
         <translation>O nome e a palavra-passe não são os de um administrador da cópia de segurança. Nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is locked by another program.</source>
+        <translation>A pasta %1 está bloqueada por outro programa.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked.</source>
+        <translation>Não é possível bloquear a pasta %1.</translation>
+    </message>
+    <message>
+        <source>The user administration key cannot be kept in %1.</source>
+        <translation>Não é possível guardar a chave da gestão de utilizadores em %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Não é possível escrever o ficheiro %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -4300,10 +4348,6 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <translation>Não foi possível escrever o comando no registador: </translation>
     </message>
     <message>
-        <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation>O registador vai ser configurado.</translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>Não tem permissão para configurar registadores.</translation>
     </message>
@@ -4322,10 +4366,6 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
     <message>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Introduza primeiro a palavra-passe do registador.</translation>
-    </message>
-    <message>
-        <source>This record is not a connected logger: nothing is written. </source>
-        <translation>Este registo não é um registador ligado: nada é escrito. </translation>
     </message>
     <message>
         <source>Nothing is written to the logger %1: %2.</source>
@@ -4730,12 +4770,22 @@ Reinicie a aplicação...</translation>
         <translation>Ainda está a ser escrito um relatório: aguarde ou cancele-o.</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so this is not recorded in it:</source>
-        <translation>Não foi possível escrever o registo de auditoria, pelo que isto não ficou registado:</translation>
+        <source>This record is a data file, not a logger: only a connected logger can be configured.</source>
+        <translation>Este registo é um ficheiro de dados, não um registador: só é possível configurar um registador ligado.</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so this was not done:</source>
-        <translation>Não foi possível escrever o registo de auditoria, pelo que isto não foi feito:</translation>
+        <source>This new record is not a logger: only a connected logger can be configured.</source>
+        <translation>Este novo registo não é um registador: só é possível configurar um registador ligado.</translation>
+    </message>
+    <message>
+        <source>This will configure the logger.
+All data in the logger&apos;s memory will be erased. Do you want to proceed?</source>
+        <translation>O registador vai ser configurado.
+Todos os dados na memória do registador serão apagados. Deseja continuar?</translation>
+    </message>
+    <message>
+        <source>The record of serial number %1 is not a connected logger: nothing is written.</source>
+        <translation>O registo com o número de série %1 não é um registador ligado: nada é escrito.</translation>
     </message>
     <message>
         <source>The preferences could not be saved to %1:
@@ -4744,6 +4794,10 @@ Changes made now are lost when the program is started again.</source>
         <translation>Não foi possível guardar as preferências em %1:
 %2
 As alterações feitas agora perdem-se quando o programa for iniciado de novo.</translation>
+    </message>
+    <message>
+        <source>Merged calibration files not written:</source>
+        <translation>Ficheiros de calibração combinados não escritos:</translation>
     </message>
     <message>
         <source>Seal the users file now?</source>
@@ -4774,8 +4828,12 @@ As alterações feitas agora perdem-se quando o programa for iniciado de novo.</
         <translation>Registo de auditoria de todos os dias (%1): dias quebrados: %2; dias em falta: %3. Restaure-os a partir de uma cópia de segurança (Restaurar Utilizador / Admin).</translation>
     </message>
     <message>
-        <source>Merged calibration files not written:</source>
-        <translation>Ficheiros de calibração combinados não escritos:</translation>
+        <source>The audit trail could not be written, so this is not recorded in it:</source>
+        <translation>Não foi possível escrever o registo de auditoria, pelo que isto não ficou registado:</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this was not done:</source>
+        <translation>Não foi possível escrever o registo de auditoria, pelo que isto não foi feito:</translation>
     </message>
     <message>
         <source>Its header names a logger of another model than its model byte: it is not read as either.</source>

@@ -390,6 +390,18 @@ p, li { white-space: pre-wrap; }
         <source>the data file on the drive is not this logger&apos;s: %1</source>
         <translation>tệp dữ liệu trên ổ đĩa không thuộc bộ ghi này: %1</translation>
     </message>
+    <message>
+        <source>Configuration not verified, Logger: </source>
+        <translation>Cấu hình chưa được kiểm tra, bộ ghi: </translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away during the configuration</source>
+        <translation>ổ đĩa &quot;%1&quot; (%2) của nó đã bị ngắt trong khi cấu hình</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be read back</source>
+        <translation>không thể đọc lại tệp PDF của bộ ghi</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -409,6 +421,14 @@ p, li { white-space: pre-wrap; }
         <translation>Ngày</translation>
     </message>
     <message>
+        <source>the shared settings folder %1 cannot be reached</source>
+        <translation>không truy cập được thư mục cài đặt dùng chung %1</translation>
+    </message>
+    <message>
+        <source>it is refused (%1); the shared settings were not saved</source>
+        <translation>tệp bị từ chối (%1); cài đặt dùng chung chưa được lưu</translation>
+    </message>
+    <message>
         <source>The settings file %1 was not read and was set aside as %2: %3 The program starts with its default settings.</source>
         <translation>Tệp cài đặt %1 không được đọc và đã được cất riêng thành %2: %3 Chương trình khởi động với cài đặt mặc định.</translation>
     </message>
@@ -419,14 +439,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>Không dùng tệp cài đặt dùng chung %1: %2 Dùng cài đặt riêng của máy tính này.</translation>
-    </message>
-    <message>
-        <source>the shared settings folder %1 cannot be reached</source>
-        <translation>không truy cập được thư mục cài đặt dùng chung %1</translation>
-    </message>
-    <message>
-        <source>it is refused (%1); the shared settings were not saved</source>
-        <translation>tệp bị từ chối (%1); cài đặt dùng chung chưa được lưu</translation>
     </message>
 </context>
 <context>
@@ -1582,6 +1594,18 @@ p, li { white-space: pre-wrap; }
         <source>External:</source>
         <translation>Bên ngoài:</translation>
     </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Ngày giờ</translation>
+    </message>
+    <message>
+        <source>R.H.%</source>
+        <translation>ĐA%</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Số sê-ri</translation>
+    </message>
 </context>
 <context>
     <name>CPlot</name>
@@ -1592,10 +1616,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Internal Temperature</source>
         <translation>Nhiệt độ trong</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
@@ -2427,10 +2447,6 @@ p, li { white-space: pre-wrap; }
         <translation>Chưa đặt tham số</translation>
     </message>
     <message>
-        <source>Multiple:</source>
-        <translation>Nhiều lần:</translation>
-    </message>
-    <message>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
     </message>
@@ -2663,6 +2679,38 @@ p, li { white-space: pre-wrap; }
         <translation>Tóm tắt / Thống kê</translation>
     </message>
     <message>
+        <source>Multiple</source>
+        <translation>Nhiều lần</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>T.cao</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>T.thấp</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>T.TB</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>ĐA.cao</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>ĐA.thấp</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>ĐA.TB</translation>
+    </message>
+    <message>
         <source>%1 (logger&apos;s setting)</source>
         <translation>%1 (cài đặt của bộ ghi)</translation>
     </message>
@@ -2825,22 +2873,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Thiếu tệp người dùng %1. Mọi đăng nhập bị từ chối.</translation>
     </message>
     <message>
-        <source>The folder %1 is locked by another program.</source>
-        <translation>Thư mục %1 đang bị một chương trình khác khóa.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be locked.</source>
-        <translation>Không thể khóa thư mục %1.</translation>
-    </message>
-    <message>
-        <source>The user administration key cannot be kept in %1.</source>
-        <translation>Không thể lưu khóa quản lý người dùng trong %1.</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be written: %2.</source>
-        <translation>Không thể ghi tệp %1: %2.</translation>
-    </message>
-    <message>
         <source>The backup could not be restored: %1. Nothing was restored.</source>
         <translation>Không thể khôi phục bản sao lưu: %1. Không có gì được khôi phục.</translation>
     </message>
@@ -2871,6 +2903,22 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>The name and password are not those of an administrator in the backup. Nothing was restored.</source>
         <translation>Tên và mật khẩu không phải của một quản trị viên trong bản sao lưu. Không có gì được khôi phục.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is locked by another program.</source>
+        <translation>Thư mục %1 đang bị một chương trình khác khóa.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be locked.</source>
+        <translation>Không thể khóa thư mục %1.</translation>
+    </message>
+    <message>
+        <source>The user administration key cannot be kept in %1.</source>
+        <translation>Không thể lưu khóa quản lý người dùng trong %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Không thể ghi tệp %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -4300,10 +4348,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Không thể ghi lệnh vào bộ ghi: </translation>
     </message>
     <message>
-        <source>This will configure the logger.<byte value="xd"/>All data in the logger&apos;s memory will be erased do you want to proceed?</source>
-        <translation>Thao tác này sẽ cấu hình bộ ghi.</translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>Bạn không có quyền cấu hình bộ ghi.</translation>
     </message>
@@ -4322,10 +4366,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>Enter the logger&apos;s password first.</source>
         <translation>Hãy nhập mật khẩu của bộ ghi trước.</translation>
-    </message>
-    <message>
-        <source>This record is not a connected logger: nothing is written. </source>
-        <translation>Bản ghi này không phải bộ ghi đang kết nối: không ghi gì. </translation>
     </message>
     <message>
         <source>Nothing is written to the logger %1: %2.</source>
@@ -4730,12 +4770,22 @@ Hãy khởi động lại ứng dụng...</translation>
         <translation>Báo cáo vẫn đang được ghi: hãy đợi hoặc hủy nó.</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so this is not recorded in it:</source>
-        <translation>Không thể ghi nhật ký kiểm tra, nên nội dung sau không được ghi lại:</translation>
+        <source>This record is a data file, not a logger: only a connected logger can be configured.</source>
+        <translation>Bản ghi này là tệp dữ liệu, không phải bộ ghi: chỉ có thể cấu hình bộ ghi đang kết nối.</translation>
     </message>
     <message>
-        <source>The audit trail could not be written, so this was not done:</source>
-        <translation>Không thể ghi nhật ký kiểm tra, nên thao tác sau không được thực hiện:</translation>
+        <source>This new record is not a logger: only a connected logger can be configured.</source>
+        <translation>Bản ghi mới này không phải bộ ghi: chỉ có thể cấu hình bộ ghi đang kết nối.</translation>
+    </message>
+    <message>
+        <source>This will configure the logger.
+All data in the logger&apos;s memory will be erased. Do you want to proceed?</source>
+        <translation>Thao tác này sẽ cấu hình bộ ghi.
+Toàn bộ dữ liệu trong bộ nhớ của bộ ghi sẽ bị xóa. Bạn có muốn tiếp tục không?</translation>
+    </message>
+    <message>
+        <source>The record of serial number %1 is not a connected logger: nothing is written.</source>
+        <translation>Bản ghi có số sê-ri %1 không phải bộ ghi đang kết nối: không ghi gì cả.</translation>
     </message>
     <message>
         <source>The preferences could not be saved to %1:
@@ -4744,6 +4794,10 @@ Changes made now are lost when the program is started again.</source>
         <translation>Không thể lưu tùy chọn vào %1:
 %2
 Các thay đổi thực hiện bây giờ sẽ bị mất khi chương trình được khởi động lại.</translation>
+    </message>
+    <message>
+        <source>Merged calibration files not written:</source>
+        <translation>Các tệp hiệu chuẩn đã ghép không được ghi:</translation>
     </message>
     <message>
         <source>Seal the users file now?</source>
@@ -4774,8 +4828,12 @@ Các thay đổi thực hiện bây giờ sẽ bị mất khi chương trình đ
         <translation>Nhật ký kiểm tra của mọi ngày (%1): ngày bị hỏng: %2; ngày bị thiếu: %3. Hãy khôi phục từ bản sao lưu (Khôi phục Người dùng / Quản trị).</translation>
     </message>
     <message>
-        <source>Merged calibration files not written:</source>
-        <translation>Các tệp hiệu chuẩn đã ghép không được ghi:</translation>
+        <source>The audit trail could not be written, so this is not recorded in it:</source>
+        <translation>Không thể ghi nhật ký kiểm tra, nên nội dung sau không được ghi lại:</translation>
+    </message>
+    <message>
+        <source>The audit trail could not be written, so this was not done:</source>
+        <translation>Không thể ghi nhật ký kiểm tra, nên thao tác sau không được thực hiện:</translation>
     </message>
     <message>
         <source>Its header names a logger of another model than its model byte: it is not read as either.</source>

@@ -10,6 +10,7 @@
 #include "app/widgets/cmainapp.h"
 #include "app/settings/language.h"
 #include "mainwindow/loggerstate.h"
+#include "mainwindow/settingsrules.h"
 #include "presentation/valueformat.h"
 #include "dialogs/widgets/cpass.h"
 #include "dialogs/widgets/cpassask.h"
@@ -23,6 +24,7 @@
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/testenv.h"
 #include "tests/fixtures/openloggers.h"
+#include "tests/fixtures/simloggerdrive.h"
 #include "useradmin/cuserstore.h"
 #include "useradmin/usersfile.h"
 #include "useradmin/widgets/cuseradminnewpass.h"
@@ -433,7 +435,8 @@ private slots:
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("page");
-        const QStringList pages { "Configure", "Graph", "Graph statistics", "Data", "Template", "User / Admin",
+        const QStringList pages { "Configure", "Configure p1Lcd", "Configure p1LcdRi", "Configure p1Ri", "Configure Tuvo",
+                                  "Configure p2", "Graph", "Graph statistics", "Data", "Template", "User / Admin",
                                   "Production", "Calibration", "Debug", "preferences", "login", "login notice",
                                   "password", "new password", "logger password" };
         const char* languages[] = { "Chinese", "Danish", "German", "English", "French", "Dutch",
@@ -444,8 +447,9 @@ private slots:
         }
     }
 
-    // Every page of the window and every dialog a user meets, in every language: no label,
-    // button, group title, tab title, header or report cell text is wider than its room.
+    // Every page of the window and every dialog a user meets, in every language, the window at the
+    // size it starts with: no label, button, group title, tab title, header or report cell text
+    // is wider than its room. The Configure page as each model's record fills it.
     void textsFitTheirWidgets()
     {
         QFETCH(int, code);
@@ -456,18 +460,20 @@ private slots:
         Ui_MainWindow& ui = *window.Form();
         // The template and user administration pages are taken off the bar unless switched on;
         // the production, calibration and debug pages are kept built but off the bar, for the
-        // maker's own procedures.
+        // maker's own procedures. Only the page looked at is put on the bar, so the window has
+        // the size it starts with.
         const QList<QPair<QWidget*, const char*>> optional {
             { ui.m_tabTemplate, "Template" }, { ui.m_tabUserAdmin, "User / Admin" },
             { ui.m_tabProduction, "Production" }, { ui.m_tabCalibration, "Calibration" }, { ui.m_tabDebug, "Debug" }
         };
         for (const auto& [widget, title] : optional)
-            if (ui.m_tabWidget->indexOf(widget) < 0)
+            if (page == QLatin1String(title) && ui.m_tabWidget->indexOf(widget) < 0)
                 ui.m_tabWidget->addTab(widget, MainText(title));
-        window.show();
+        window.ShowAtStart(QString());
         QCoreApplication::processEvents();
 
         std::unique_ptr<QDialog> dialog;
+        std::unique_ptr<CSimLoggerDrive> drive;
         OpenLoggers loggers;
         QTemporaryDir files;
         std::unique_ptr<CTable> table;
@@ -499,13 +505,42 @@ private slots:
         } else if (page == QLatin1String("logger password")) {
             dialog = std::make_unique<CPass>(&window, QStringLiteral("secret"), false);
         } else {
+            if (page.startsWith(QLatin1String("Configure "))) {
+                // A record of the model, opened as a user opens a file, shown on the page.
+                const QString model = page.mid(10);
+                if (model == QLatin1String("p2")) {
+                    LoggerEntry p2;
+                    p2.m_modelCode = 32;
+                    p2.m_serial = QStringLiteral("P2-7");
+                    p2.m_loggerInternalStruct.SetDeviceName(QStringLiteral("p2"));
+                    window.App()->m_loggers.append(p2);
+                    window.App()->m_currentIndex = 0;
+                } else {
+                    // A logger plugged in, found by the window's own detection loop.
+                    using M = CDataFileBuilder::Model;
+                    const QHash<QString, QPair<M, QString>> models {
+                        { "p1Lcd", { M::P1Lcd, QString() } }, { "p1LcdRi", { M::P1LcdRi, QStringLiteral("p1LcdRiH") } },
+                        { "p1Ri", { M::P1Ri, QStringLiteral("p1RiH") } }, { "Tuvo", { M::Tuvo, QString() } } };
+                    CDataFileBuilder builder(models.value(model).first, models.value(model).second);
+                    builder.SetSerial(QStringLiteral("1K000001"));
+                    window.App()->m_settings.HomePath = files.path();
+                    drive = std::make_unique<CSimLoggerDrive>(model);
+                    drive->SetDataFile(builder.Build());
+                    if (model == QLatin1String("Tuvo"))
+                        QDir().mkpath(drive->FilePath(QStringLiteral("SYSTEM")));
+                    window.App()->Timer1Sec();
+                    window.Timer();
+                }
+                window.UpdateWindow();
+                QCOMPARE(window.App()->m_loggers.size(), 1);
+            }
             const QHash<QString, QWidget*> pages { { "Configure", ui.m_configure }, { "Graph", ui.m_graph },
                                                    { "Graph statistics", ui.m_graph },
                                                    { "Data", ui.m_table }, { "Template", ui.m_tabTemplate },
                                                    { "User / Admin", ui.m_tabUserAdmin },
                                                    { "Production", ui.m_tabProduction },
                                                    { "Calibration", ui.m_tabCalibration }, { "Debug", ui.m_tabDebug } };
-            shown = pages.value(page);
+            shown = page.startsWith(QLatin1String("Configure")) ? ui.m_configure : pages.value(page);
             QVERIFY(shown);
             if (page == QLatin1String("Graph statistics")) {
                 // The statistics table beside the graph, as the window fills it for a p1Lcd and
@@ -660,17 +695,22 @@ private slots:
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<QStringList>("expected");
-        // Start button, status, range, short delay, maximum duration, document link
+        // Start button, status, range, short delay, maximum duration, document link, trips left
+        // without a limit, a statistics head, the country of a time zone
         QTest::newRow("English") << kEnglish
                                  << QStringList { "Start", "Stopped, Ready to Restart (file)", "-40 to +80\u00b0C",
-                                                  "0 sec", "(=000d 00h00m59s max.)", "Calibration Report" };
+                                                  "0 sec", "(=000d 00h00m59s max.)", "Calibration Report", "Multiple",
+                                                  "Max.T.\u00b0C", "Germany" };
         QTest::newRow("German") << kGerman
                                 << QStringList { "Start", "Gestoppt, bereit zum Neustart (Datei)", "-40 bis +80\u00b0C",
-                                                 "0 Sek.", "(=000T 00S00M59s max.)", "Kalibrierbericht" };
+                                                 "0 Sek.", "(=000T 00S00M59s max.)", "Kalibrierbericht", "Mehrfach",
+                                                 "Max.T.\u00b0C", "Deutschland" };
         QTest::newRow("Japanese") << kJapanese
                                   << QStringList { QString::fromUtf8("開始"), QString::fromUtf8("停止済み、再起動可能 (ファイル)"),
                                                    QString::fromUtf8("-40 ～ +80\u00b0C"), QString::fromUtf8("0 秒"),
-                                                   QString::fromUtf8("(=000d 00h00m59s 最大)"), QString::fromUtf8("校正レポート") };
+                                                   QString::fromUtf8("(=000d 00h00m59s 最大)"), QString::fromUtf8("校正レポート"),
+                                                   QString::fromUtf8("マルチユース"), QString::fromUtf8("最高温度\u00b0C"),
+                                                   QString::fromUtf8("ドイツ") };
     }
 
     // Words the window and the reports used to show in English whatever the language.
@@ -686,6 +726,9 @@ private slots:
             ValueFormat::FormatElapsedSeconds(0),
             ConfigConversions::MaxDurationText(59, 1, 1, code),
             DocumentLinks::CalibrationReport(QStringLiteral("A1234567")).text,
+            ReportTable::TripsRemainingText(0xFFFF, 3),
+            ReportTable::StatisticsHead(ReportTable::StatisticsWord::Maximum, QStringLiteral("\u00b0C")),
+            SettingsRules::TerritoryName(QTimeZone("Europe/Berlin").territory(), code),
         };
         QCOMPARE(shown, expected);
     }

@@ -3,16 +3,20 @@
 #include "app/settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "app/settings/language.h"
+#include "app/settings/timezones.h"
+#include "dialogs/widgets/csettings.h"
 #include "app/loggerentry.h"
 #include "useradmin/usersfile.h"
 #include "app/programtitle.h"
 #include "mainwindow/widgets/mainwindow.h"
+#include "mainwindow/widgets/ui_mainwindow.h"
 #include "platform/csecretstore.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/testenv.h"
 #include "useradmin/cuserstore.h"
 
+#include <QComboBox>
 #include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
@@ -32,6 +36,24 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private:
+    // Zone ids a computer or an older settings store may use, the program's id of each zone and
+    // its offset code in January (no daylight saving).
+    static void ZoneIds(const char* idColumn)
+    {
+        QTest::addColumn<QString>(idColumn);
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<int>("gmt");
+        QTest::newRow("Etc/UTC") << "Etc/UTC" << "UTC" << 0x00;
+        QTest::newRow("UTC") << "UTC" << "UTC" << 0x00;
+        QTest::newRow("US/Eastern") << "US/Eastern" << "America/New_York" << 0x54;
+        QTest::newRow("Europe/Kiev") << "Europe/Kiev" << "Europe/Kyiv" << 0x20;
+        QTest::newRow("Asia/Calcutta") << "Asia/Calcutta" << "Asia/Kolkata" << 0x52;
+        QTest::newRow("GB") << "GB" << "Europe/London" << 0x00;
+        // Three hours east of UTC, an id the list has no name for.
+        QTest::newRow("not listed") << "Etc/GMT-3" << "Etc/GMT-3" << 0x30;
+        QTest::newRow("listed") << "Asia/Tokyo" << "Asia/Tokyo" << 0x90;
+    }
+
     static void Store(const QVariant& version, const QVariant& language)
     {
         QSettings store(QStringLiteral("Pemto"), QStringLiteral("PemtoManager"));
@@ -141,6 +163,67 @@ private slots:
         QTest::newRow("first run, half-hour zone") << QString() << QStringLiteral("Asia/Kolkata") << 0x52;
         QTest::newRow("zone stored") << QStringLiteral("America/New_York") << QStringLiteral("America/New_York") << 0x54;
     }
+
+    // The computer may name its zone by an id the program's list does not hold: the first run
+    // stores the list's id of the same zone, with that zone's offset (in January: no daylight
+    // saving), or the computer's own id where the list names that zone by no id at all.
+    void firstRunTimeZoneByAlias_data() { ZoneIds("system"); }
+    void firstRunTimeZoneByAlias()
+    {
+        QFETCH(QString, system);
+        QFETCH(QString, zone);
+        QFETCH(int, gmt);
+        QVERIFY(!TimeZones::Listed().contains(system) || system == zone);
+        CClock::SetNow(QDateTime(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC));
+        CClock::SetLocalZone(QTimeZone(system.toUtf8()));
+        {
+            MainWindow window;
+            QCOMPARE(window.App()->m_settings.timeZone, zone);
+            QCOMPARE(window.App()->m_settings.GMT, gmt);
+        }
+        QSettings store(QStringLiteral("Pemto"), QStringLiteral("PemtoManager"));
+        QCOMPARE(store.value(QStringLiteral("Settings/timeZone")).toString(), zone);
+        QCOMPARE(store.value(QStringLiteral("Settings/GMT")).toInt(), gmt);
+        CClock::SetLocalZone(QTimeZone());
+        CClock::Reset();
+    }
+
+    // A zone stored under any of its ids stays stored as it is when the preferences are opened
+    // and closed; the dialog shows it chosen, by the list's id of the same zone or by its own.
+    void preferencesKeepTheStoredZone_data() { ZoneIds("stored"); }
+    void preferencesKeepTheStoredZone()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, zone);
+        QFETCH(int, gmt);
+        const QString shown = zone;
+        CClock::SetNow(QDateTime(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC));
+        {
+            QSettings store(QStringLiteral("Pemto"), QStringLiteral("PemtoManager"));
+            store.beginGroup(QStringLiteral("Settings"));
+            store.setValue(QStringLiteral("appVersion"), QStringLiteral(PEMTO_VERSION));
+            store.setValue(QStringLiteral("timeZone"), stored);
+            store.setValue(QStringLiteral("GMT"), gmt);
+        }
+        CFakeDialogService dialogs;
+        QString chosen;
+        dialogs.dialogHandler = [&chosen](QObject* dialog) {
+            if (auto* settings = qobject_cast<CSettings*>(dialog))
+                chosen = settings->findChild<QComboBox*>(QStringLiteral("m_comboBoxTimeZone"))->currentText();
+            return int(QDialog::Rejected);
+        };
+        {
+            MainWindow window;
+            window.Form()->m_actionPreferences->trigger();
+            QCOMPARE(chosen, shown);
+            QCOMPARE(window.App()->m_settings.timeZone, stored);
+            QCOMPARE(window.App()->m_settings.GMT, gmt);
+        }
+        QSettings store(QStringLiteral("Pemto"), QStringLiteral("PemtoManager"));
+        QCOMPARE(store.value(QStringLiteral("Settings/timeZone")).toString(), stored);
+        QCOMPARE(store.value(QStringLiteral("Settings/GMT")).toInt(), gmt);
+        CClock::Reset();
+    }
     void firstRunTimeZone()
     {
         QFETCH(QString, stored);
@@ -225,7 +308,7 @@ private slots:
     {
         MainWindow window;
         QVERIFY(window.PendingOpenPath().isEmpty());
-        window.OpenFileFromArgument(QStringLiteral("/data/Ä.pmd"));
+        window.ShowAtStart(QStringLiteral("/data/Ä.pmd"));
         QCOMPARE(window.PendingOpenPath(), QStringLiteral("/data/Ä.pmd"));
     }
 

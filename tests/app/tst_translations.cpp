@@ -198,7 +198,8 @@ QStringList Problems(const QString& source, const QString& translation, const QS
         problems << QStringLiteral("trailing blanks differ");
     if (source.trimmed().endsWith(QLatin1Char(':')) != translation.trimmed().endsWith(QLatin1Char(':')))
         problems << QStringLiteral("trailing colon differs");
-    if (source.count(QLatin1Char('\n')) != translation.count(QLatin1Char('\n')))
+    if (source.count(QLatin1Char('\n')) != translation.count(QLatin1Char('\n'))
+        || source.count(QLatin1Char('\r')) != translation.count(QLatin1Char('\r')))
         problems << QStringLiteral("line breaks differ");
     if (TagNames(source) != TagNames(translation))
         problems << QStringLiteral("rich-text tags differ");
@@ -303,6 +304,7 @@ private slots:
         QTest::newRow("line break lost") << "Backup done.\n" << "Sicherung fertig." << "" << "de"
                                          << "trailing blanks differ";
         QTest::newRow("inner line break lost") << "A.\nB" << "A. B" << "" << "de" << "line breaks differ";
+        QTest::newRow("text after a carriage return lost") << "A.\rB" << "A." << "" << "de" << "line breaks differ";
         QTest::newRow("tag dropped") << "<b>Hi</b> there" << "Hallo da" << "" << "de" << "rich-text tags differ";
         QTest::newRow("table colour dropped") << "[RGB1.0,0.0,0.0]Highest:" << "Höchster:" << "" << "de"
                                               << "table markup differs";

@@ -107,7 +107,7 @@ private slots:
         const GmtInfo info = Gmt(tz, at);
         QCOMPARE(info.code, code);
         QCOMPARE(info.offsetText, offset);
-        const QString description = ZoneDescription(tz, at);
+        const QString description = ZoneDescription(tz, at, EnglishLanguage);
         QVERIFY2(description.startsWith(QStringLiteral("Location: ") + QString::fromLatin1(zone)), qPrintable(description));
         QVERIFY(description.contains(QStringLiteral("GMT:%1 ").arg(offset)));
         QCOMPARE(description.endsWith(QStringLiteral("Daylight time")), daylight);

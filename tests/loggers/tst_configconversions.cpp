@@ -261,6 +261,59 @@ private slots:
         QCOMPARE(ConfigureText(state), text);
     }
 
+    // What the Configure page offers: a data file is no logger and keeps its start modes; a New
+    // record prepares a configuration but is no logger either; then the user's rights, the
+    // battery, the trips and a chosen start mode, in that order.
+    void configureAccess_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<bool>("fromFile");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<bool>("battery");
+        QTest::addColumn<bool>("trips");
+        QTest::addColumn<bool>("startMode");
+        QTest::addColumn<bool>("startModes");
+        QTest::addColumn<QString>("why");
+        const QString file = "This record is a data file, not a logger: only a connected logger can be configured.";
+        const QString fresh = "This new record is not a logger: only a connected logger can be configured.";
+        const QString refused = "You are not allowed to configure loggers.";
+        QTest::newRow("logger ready") << true << false << "" << true << true << true << true << "";
+        QTest::newRow("logger read from its drive path") << true << true << "" << true << true << true << true << "";
+        QTest::newRow("data file") << false << true << "" << true << true << true << false << file;
+        QTest::newRow("data file, user refused") << false << true << refused << false << false << false << false << file;
+        QTest::newRow("new record") << false << false << "" << true << true << true << true << fresh;
+        QTest::newRow("user refused") << true << false << refused << false << true << true << true << refused;
+        QTest::newRow("battery before trips") << true << false << "" << false << false << true << true
+                                              << "The logger's battery is too low to configure it.";
+        QTest::newRow("no trip left") << true << false << "" << true << false << true << true
+                                      << "The logger has no trip left to record.";
+        QTest::newRow("no start mode") << true << false << "" << true << true << false << true
+                                       << "Choose how the logger starts first: \"A\", \"B\" or \"C\".";
+    }
+    void configureAccess()
+    {
+        QFETCH(bool, connected);
+        QFETCH(bool, fromFile);
+        QFETCH(QString, refusal);
+        QFETCH(bool, battery);
+        QFETCH(bool, trips);
+        QFETCH(bool, startMode);
+        QFETCH(bool, startModes);
+        QFETCH(QString, why);
+        ConfigureFacts facts;
+        facts.connected = connected;
+        facts.fromFile = fromFile;
+        facts.refusal = refusal;
+        facts.batteryAllows = battery;
+        facts.tripsLeft = trips;
+        facts.startModeChosen = startMode;
+        facts.startModeNames = QStringList { "A", "B", "C" };
+        const ConfigureAccess access = AccessOf(facts);
+        QCOMPARE(access.startModes, startModes);
+        QCOMPARE(access.configure, why.isEmpty());
+        QCOMPARE(access.why, why);
+    }
+
     void exportCharacters()
     {
         const char separators[] = { '\t', ';', ',', ' ', ';', ';', ';', ';' };

@@ -414,36 +414,39 @@ private slots:
         QCOMPARE(logger.entry.m_interval, 60u); // the record still shows what the logger held
     }
 
-    // A drive pulled while the sequence writes to it: the failure is reported, with or without
-    // the read-back, and nothing after the failed write is sent.
+    // A drive pulled while the sequence writes to it, or right after its last write: the user is
+    // told that the drive went and the configuration was not verified (not what could not be
+    // read on a drive that is not there), with or without the read-back, and nothing after the
+    // failed write is sent.
     void driveGoneMidWrite_data()
     {
         QTest::addColumn<int>("model");
         QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("whole");
         QTest::addColumn<bool>("skipVerification");
         QTest::addColumn<bool>("mountPointStays");
-        QTest::addColumn<QString>("why");
 
-        const QString pmd = QStringLiteral("the data file could not be written");
-        const QString pdf = QStringLiteral("the logger PDF could not be written");
-        QTest::newRow("p1Lcd data file") << 17 << "LOGGER.PMD" << false << false << pmd;
-        QTest::newRow("p1Ri data file, no read-back") << 16 << "LOGGER.PMD" << true << false << pmd;
-        QTest::newRow("p1LcdRi PDF") << 18 << "LOGGER.PDF" << false << false << pdf;
-        QTest::newRow("Tuvo data file") << 33 << "LOGGER.PMD" << false << false << pmd;
-        QTest::newRow("Tuvo PDF, before its data file") << 33 << "LOGGER.PDF" << false << false << pdf;
+        QTest::newRow("p1Lcd data file") << 17 << "LOGGER.PMD" << false << false << false;
+        QTest::newRow("p1Ri data file, no read-back") << 16 << "LOGGER.PMD" << false << true << false;
+        QTest::newRow("p1LcdRi PDF") << 18 << "LOGGER.PDF" << false << false << false;
+        QTest::newRow("Tuvo data file") << 33 << "LOGGER.PMD" << false << false << false;
+        QTest::newRow("Tuvo PDF, before its data file") << 33 << "LOGGER.PDF" << false << false << false;
         // The folder the drive was mounted on stays: nothing may be created in it.
-        QTest::newRow("p1LcdRi data file, mount point left") << 18 << "LOGGER.PMD" << false << true << pmd;
-        QTest::newRow("p1Lcd PDF, mount point left") << 17 << "LOGGER.PDF" << false << true << pdf;
-        QTest::newRow("Tuvo data file, mount point left") << 33 << "LOGGER.PMD" << true << true << pmd;
+        QTest::newRow("p1LcdRi data file, mount point left") << 18 << "LOGGER.PMD" << false << false << true;
+        QTest::newRow("p1Lcd PDF, mount point left") << 17 << "LOGGER.PDF" << false << false << true;
+        QTest::newRow("Tuvo data file, mount point left") << 33 << "LOGGER.PMD" << false << true << true;
+        // Gone once everything is written, before the read-back.
+        QTest::newRow("p1Lcd gone before the read-back") << 17 << "LOGGER.PMD" << true << false << false;
+        QTest::newRow("Tuvo gone before the read-back") << 33 << "LOGGER.PMD" << true << false << false;
     }
 
     void driveGoneMidWrite()
     {
         QFETCH(int, model);
         QFETCH(QString, file);
+        QFETCH(bool, whole);
         QFETCH(bool, skipVerification);
         QFETCH(bool, mountPointStays);
-        QFETCH(QString, why);
 
         PluggedLogger logger(model);
         logger.settings.automtion = skipVerification ? CConfigWriter::kSkipVerification : 0;
@@ -451,20 +454,26 @@ private slots:
         logger.drive->SetPdf("%PDF-1.4 the logger's report");
         const QByteArray before = logger.drive->DataFile();
         CSimLoggerDrive::Behaviour b;
-        b.goneDuringWriteOf = file;
+        (whole ? b.goneAfterWriteOf : b.goneDuringWriteOf) = file;
         b.mountPointStays = mountPointStays;
         logger.drive->PlayFirmware(model == 33 ? Firmware::Tuvo : Firmware::P1, b);
         Reports r;
+        QStringList interrupted;
+        CConfigWriter::Callbacks callbacks = Record(r, logger.model.object.get(), [&] { return NewMission(logger.entry); });
+        callbacks.interrupted = [&interrupted](const QString& text) { interrupted << text; };
 
-        const Result result = CConfigWriter::Run(logger.entry, Options(true),
-                                                 Record(r, logger.model.object.get(),
-                                                        [&] { return NewMission(logger.entry); }));
+        const Result result = CConfigWriter::Run(logger.entry, Options(true), callbacks);
 
-        QCOMPARE(result, Result::WriteFailed);
+        QCOMPARE(result, Result::Interrupted);
         QCOMPARE(r.progress.last(), 100);
-        QCOMPARE(r.status, QStringList { QStringLiteral("Configuration Failed, Logger: SN-42 (%1)").arg(why) });
-        QCOMPARE(r.colours, QStringList { QStringLiteral("rgb(200,0,0)") });
-        QCOMPARE(r.waits, 0);
+        const QString text = QStringLiteral("Configuration not verified, Logger: SN-42 (its drive \"%1\" (%2) went away during "
+                                            "the configuration)")
+                                 .arg(logger.drive->Label(), logger.drive->RootPath());
+        QCOMPARE(r.status.last(), text);
+        QCOMPARE(interrupted, QStringList { text });
+        QCOMPARE(r.colours.last(), QStringLiteral("rgb(200,0,0)"));
+        // Read back only once everything was written.
+        QCOMPARE(r.waits, whole && model != 33 ? 1 : 0);
         QCOMPARE(logger.drive->CommandHistory().size(), 1); // the clock only: no .0C, no .04
         if (mountPointStays)
             QCOMPARE(QDir(logger.drive->RootPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),

@@ -56,6 +56,8 @@ struct Logger
             lcdRi->Pemto.FromByteArray(builder.Build());
             lcdRi->FillLoggerEntry(entry);
         }
+        // The tab of a plugged-in logger.
+        entry.m_connected = true;
     }
     void Show(BareForm& form) { lcd ? lcd->Config2Ui(form.ui, entry) : lcdRi->Config2Ui(form.ui, entry); }
     void Store(BareForm& form) { lcd ? lcd->Ui2Config(form.ui) : lcdRi->Ui2Config(form.ui); }

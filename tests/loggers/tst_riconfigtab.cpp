@@ -66,6 +66,8 @@ struct Logger
             tuvo->Pemto.FromByteArray(builder.Build());
             tuvo->FillLoggerEntry(entry);
         }
+        // The tab of a plugged-in logger.
+        entry.m_connected = true;
     }
     void Show(BareForm& form) { ri ? ri->Config2Ui(form.ui, entry) : tuvo->Config2Ui(form.ui, entry); }
     void Store(BareForm& form) { ri ? ri->Ui2Config(form.ui) : tuvo->Ui2Config(form.ui); }

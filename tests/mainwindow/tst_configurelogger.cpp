@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -197,7 +198,7 @@ private slots:
         bench.dialogs.answers << CDialogService::Cancel;
         bench.window.ConfigureLogger(true);
         QCOMPARE(bench.dialogs.MessageTexts(),
-                 QStringList { QStringLiteral("This will configure the logger.\rAll data in the logger's memory will be erased do you want to proceed?") });
+                 QStringList { QStringLiteral("This will configure the logger.\nAll data in the logger's memory will be erased. Do you want to proceed?") });
         QCOMPARE(bench.dialogs.messages.first().defaultButton, int(CDialogService::Cancel));
         QCOMPARE(bench.drive->ConfigWrites(), 0);
     }
@@ -224,6 +225,41 @@ private slots:
         QVERIFY(bench.drive->Pdf().startsWith(kTemplate));
         QVERIFY(!QFile::exists(MainWindow::LoggerTemplatePath()));
         QVERIFY(!bench.ModelObject()->m_busy);
+    }
+
+    // The drive goes while the logger is configured: a message that stays until it is read names
+    // the drive and says the configuration was not verified; it outlasts the record, which the
+    // loop drops with its drive. Its text stands on the progress bar, never under it.
+    void driveGoneLeavesALastingMessage_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("p1Lcd, gone before the read-back") << int(Model::P1Lcd) << true;
+        QTest::newRow("p1Lcd, gone while its data file is written") << int(Model::P1Lcd) << false;
+        QTest::newRow("Tuvo, gone before the read-back") << int(Model::Tuvo) << true;
+    }
+    void driveGoneLeavesALastingMessage()
+    {
+        QFETCH(int, model);
+        QFETCH(bool, whole);
+        Bench bench(Logger(Model(model)));
+        CSimLoggerDrive::Behaviour b;
+        (whole ? b.goneAfterWriteOf : b.goneDuringWriteOf) = bench.drive->DataFileName();
+        bench.drive->PlayFirmware(Model(model) == Model::Tuvo ? Firmware::Tuvo : Firmware::P1, b);
+
+        QVERIFY(!bench.window.ConfigureLogger(true));
+
+        const QString text = QStringLiteral("Configuration not verified, Logger: SN-42 (its drive \"LOGGER\" (%1) went away "
+                                            "during the configuration)")
+                                 .arg(bench.drive->RootPath());
+        QCOMPARE(bench.dialogs.MessageTexts(), QStringList { text });
+        QCOMPARE(bench.Bar()->format(), text);
+        QVERIFY(!bench.Bar()->format().contains(QLatin1String("differs")));
+        QVERIFY(bench.window.statusBar()->currentMessage().isEmpty());
+        bench.window.App()->Timer1Sec();
+        bench.window.Timer();
+        QVERIFY(bench.window.App()->m_loggers.isEmpty());
+        QCOMPARE(bench.dialogs.MessageTexts(), QStringList { text });
     }
 
     void verificationFails_data()
@@ -298,7 +334,9 @@ private slots:
         } else {
             bench.RunOutCountdown();
             QVERIFY(IsDarkRed(bench.Bar()));
-            QCOMPARE(bench.Bar()->format(), QStringLiteral("Configuration Failed, Logger: SN-42 (the data file could not be written)"));
+            QCOMPARE(bench.Bar()->format(), QStringLiteral("Configuration not verified, Logger: SN-42 (its drive \"LOGGER\" (%1) "
+                                                            "went away during the configuration)")
+                                                 .arg(bench.drive->RootPath()));
             QCOMPARE(bench.window.App()->m_loggers.size(), 1);
             QCOMPARE(bench.Record().m_recordCount, count);
         }
@@ -310,7 +348,8 @@ private slots:
         Bench bench(Logger(Model::P1Lcd), false);
         bench.window.ConfigureLogger(true);
         QCOMPARE(bench.dialogs.messages.size(), 1);
-        QVERIFY(bench.dialogs.MessageTexts().first().startsWith(QStringLiteral("This record is not a connected logger")));
+        QCOMPARE(bench.dialogs.MessageTexts().first(),
+                 QStringLiteral("The record of serial number SN-42 is not a connected logger: nothing is written."));
         QCOMPARE(bench.drive->DataFile(), bench.dataBefore);
         QVERIFY(!QFile::exists(bench.drive->FilePath(QStringLiteral("CMD.TXT"))));
         QVERIFY(bench.drive->Pdf().isEmpty());
@@ -483,31 +522,58 @@ private slots:
         QTest::addColumn<quint32>("status");
         QTest::addColumn<int>("battery");
         QTest::addColumn<bool>("allowed");
+        QTest::addColumn<QString>("record");
         QTest::addColumn<QString>("tip");
+        QTest::addColumn<bool>("startModes");
         const quint32 startDelay = P1LcdConfigBlock::kStatusStartDelayMode;
-        QTest::newRow("no start mode chosen") << kStopped << 300 << true
+        QTest::newRow("no start mode chosen") << kStopped << 300 << true << "logger"
                                               << "Choose how the logger starts first: \"Auto Start Time\", "
-                                                 "\"Manual Start with delay\" or \"Auto Start with Temp.\".";
-        QTest::newRow("start mode chosen") << (kStopped | startDelay) << 300 << true << "";
-        QTest::newRow("battery low") << (kStopped | startDelay) << 260 << true << "The logger's battery is too low to configure it.";
-        QTest::newRow("user may not configure") << (kStopped | startDelay) << 300 << false << "You are not allowed to configure loggers.";
+                                                 "\"Manual Start with delay\" or \"Auto Start with Temp.\"."
+                                              << true;
+        QTest::newRow("start mode chosen") << (kStopped | startDelay) << 300 << true << "logger" << "" << true;
+        QTest::newRow("battery low") << (kStopped | startDelay) << 260 << true << "logger"
+                                     << "The logger's battery is too low to configure it." << true;
+        QTest::newRow("user may not configure") << (kStopped | startDelay) << 300 << false << "logger"
+                                                << "You are not allowed to configure loggers." << false;
+        // Opened from a folder, the file keeps the start modes it recorded with.
+        QTest::newRow("data file") << (kStopped | startDelay) << 300 << true << "file"
+                                   << "This record is a data file, not a logger: only a connected logger can be configured."
+                                   << false;
+        QTest::newRow("data file, user may not configure") << (kStopped | startDelay) << 300 << false << "file"
+                                   << "This record is a data file, not a logger: only a connected logger can be configured."
+                                   << false;
+        // A New record prepares a configuration: its start modes may be chosen.
+        QTest::newRow("new record") << (kStopped | startDelay) << 300 << true << "new"
+                                    << "This new record is not a logger: only a connected logger can be configured."
+                                    << true;
     }
     void disabledConfigureButtonsSayWhy()
     {
         QFETCH(quint32, status);
         QFETCH(int, battery);
         QFETCH(bool, allowed);
+        QFETCH(QString, record);
         QFETCH(QString, tip);
+        QFETCH(bool, startModes);
         CDataFileBuilder builder = Logger(Model::P1Lcd);
         builder.SetStatus(status);
         builder.SetU16LE(P1LcdConfigBlock::kVBatt, quint16(battery));
-        Bench bench(builder);
+        Bench bench(builder, record == QLatin1String("logger"));
+        bench.Record().m_filePath = record == QLatin1String("new") ? QString() : bench.drive->DataFilePath();
         if (!allowed)
             QVERIFY(bench.LogIn(UserEntry::Viewer));
         bench.window.UpdateWindow();
         for (QPushButton* button : { bench.ui->m_pushButtonConfigureLogger, bench.ui->m_pushButtonStartStopLogger }) {
             QCOMPARE(button->isEnabled(), tip.isEmpty());
             QCOMPARE(button->toolTip(), tip);
+        }
+        QCOMPARE(bench.ui->m_actionProgramLogger->isEnabled(), tip.isEmpty());
+        for (QCheckBox* box : { bench.ui->m_checkBoxConfStartTime, bench.ui->m_checkBoxConfStartDelay,
+                                bench.ui->m_checkBoxConfStartTemp }) {
+            QCOMPARE(box->isEnabled(), startModes);
+            QCOMPARE(box->toolTip().isEmpty(), startModes);
+            if (!startModes)
+                QCOMPARE(box->toolTip(), tip);
         }
     }
 

@@ -147,7 +147,7 @@ private slots:
         desk.Run("on_m_actionSave_triggered");
         const QString path = desk.Home(expected);
         QVERIFY2(QFileInfo::exists(path), qPrintable(path));
-        QCOMPARE(desk.Status(), "Saved:" + path);
+        QCOMPARE(desk.Status(), "Saved: " + path);
         QVERIFY(desk.dialogs.messages.isEmpty());
         // Nothing is written outside the home folder, whatever the description holds.
         QDir root(desk.home.path());
@@ -511,7 +511,7 @@ private slots:
         QCOMPARE(QFileInfo::exists(chosen), written);
         QCOMPARE(desk.records().first().m_filePath, pathTaken ? chosen : original);
         if (written) {
-            QCOMPARE(desk.Status(), "Saved:" + chosen);
+            QCOMPARE(desk.Status(), "Saved: " + chosen);
             QVERIFY(desk.dialogs.messages.isEmpty());
         } else {
             QCOMPARE(desk.dialogs.messages.size(), 1);
@@ -605,7 +605,7 @@ private slots:
         sortedExpected.sort();
         QCOMPARE(found, sortedExpected);
         if (automation & 0x0002 && notSaved.isEmpty())
-            QCOMPARE(desk.Status(), "Files have successfully been saved:" + desk.Home(expected.first()));
+            QCOMPARE(desk.Status(), "Files have successfully been saved: " + desk.Home(expected.first()));
         for (const QString& name : notSaved) {
             QVERIFY2(desk.Status().contains(desk.Home(name)), qPrintable(desk.Status()));
         }
@@ -734,7 +734,7 @@ private slots:
         QCOMPARE(desk.dialogs.MessageTexts(),
                  QStringList { QStringLiteral("Selected loggers of another model, left out of the report: 1") });
         QVERIFY(desk.Status().startsWith(QLatin1String("Saved:")));
-        QVERIFY(QFileInfo::exists(desk.Status().mid(6)));
+        QVERIFY(QFileInfo::exists(desk.Status().mid(7)));
     }
 
     // An automatic copy that cannot be written is said in a box that stays until it is read,
@@ -787,7 +787,7 @@ private slots:
         // Once the first copy is reported, a folder takes its place.
         bool replaced = false;
         connect(desk.window.statusBar(), &QStatusBar::messageChanged, this, [&](const QString& text) {
-            if (replaced || text != QStringLiteral("Saved:") + path)
+            if (replaced || text != QStringLiteral("Saved: ") + path)
                 return;
             replaced = QFile::remove(path) && QDir().mkpath(path);
         });

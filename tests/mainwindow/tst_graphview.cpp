@@ -290,6 +290,61 @@ private slots:
         QCOMPARE(desk.settings().plotLegendPosition, QRectF(0.8, 0.0, 1.2, 0.4));
     }
 
+    // Wherever the legend was put, at the window's first size it covers none of the Max, Min
+    // and Avg texts (it goes below them), stays inside the graph, and has no empty row.
+    void legendNeverHidesAStatistic_data()
+    {
+        QTest::addColumn<QRectF>("place");
+        QTest::addColumn<bool>("twoLoggers");
+        QTest::newRow("first place, over Max") << QRectF(0.8, 0.0, 1.2, 0.4) << false;
+        QTest::newRow("top left, over Min") << QRectF(0.0, 0.0, 0.3, 0.2) << false;
+        QTest::newRow("top middle") << QRectF(0.38, 0.0, 0.3, 0.2) << false;
+        QTest::newRow("two loggers without a description") << QRectF(0.8, 0.0, 1.2, 0.4) << true;
+    }
+    void legendNeverHidesAStatistic()
+    {
+        QFETCH(QRectF, place);
+        QFETCH(bool, twoLoggers);
+        Desk desk;
+        desk.window.resize(MainWindow::WindowWidth, MainWindow::WindowHeight);
+        desk.settings().showLegends = true;
+        desk.settings().showLegendSerial = false;
+        desk.settings().showStatistics = true;
+        desk.settings().plotLegendPosition = place;
+        desk.settings().legendPlaced = 0;
+        if (twoLoggers) {
+            desk.Open({ desk.File(QStringLiteral("a.pmd"), Logger(QStringLiteral("A1")).SetDescription(QString())),
+                        desk.File(QStringLiteral("b.pmd"), Logger(QStringLiteral("B2")).SetDescription(QString())) });
+            desk.SelectAll();
+        } else {
+            desk.Open({ desk.File(QStringLiteral("h.pmd"), Logger(QStringLiteral("H1"), { 21, 40, 22, 41, 23.45, 42, 22.5, 43 },
+                                                                 Model::P1LcdRi, QStringLiteral("p1LcdRiH"))) });
+        }
+        desk.plot()->replot();
+        const QRect area = desk.plot()->axisRect()->rect();
+        const QRect legend = desk.plot()->legend->outerRect();
+        QVERIFY(desk.plot()->legend->visible());
+        QVERIFY(area.contains(legend));
+        int labels = 0;
+        for (int i = 0; i < desk.plot()->itemCount(); ++i) {
+            auto* text = qobject_cast<QCPItemText*>(desk.plot()->item(i));
+            if (!text || !text->property(CPlot::kStatisticsLabel).toBool())
+                continue;
+            ++labels;
+            const QRectF label = QRectF(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition()).normalized();
+            QVERIFY2(!QRectF(legend).intersects(label), qPrintable(text->text()));
+        }
+        QCOMPARE(labels, twoLoggers ? 0 : 3);
+        QCOMPARE(desk.plot()->legend->itemCount(), 2);
+        for (int i = 0; i < desk.plot()->legend->itemCount(); ++i) {
+            auto* item = qobject_cast<QCPPlottableLegendItem*>(desk.plot()->legend->item(i));
+            QVERIFY(item && !item->plottable()->name().isEmpty());
+        }
+        if (twoLoggers)
+            QCOMPARE(QStringList({ desk.plot()->graph(0)->name(), desk.plot()->graph(1)->name() }),
+                     QStringList({ "A1", "B2" }));
+    }
+
     void viewOptionsAreStored()
     {
         Desk desk;
@@ -660,7 +715,7 @@ private slots:
         desk.ui->m_lineEditAddEditText2Graph->setText(QStringLiteral("Checked by QA"));
         desk.Run("on_m_pushButtonAddEditText2Graph_clicked");
         QVERIFY(!desk.window.m_textEditMode);
-        QCOMPARE(shown.filter(QStringLiteral("Saved:")), QStringList({ "Saved:" + a, "Saved:" + b }));
+        QCOMPARE(shown.filter(QStringLiteral("Saved:")), QStringList({ "Saved: " + a, "Saved: " + b }));
         for (const QString& path : { a, b }) {
             Cp1Lcd model(nullptr);
             QVERIFY(model.LoadPmdFile(path, true));
@@ -802,7 +857,7 @@ private slots:
         QCOMPARE(record.m_times.at(0).size(), 4);
         QVERIFY(!desk.ui->m_actionReassessment->isChecked());
         QCOMPARE(desk.window.ProgressBar()->format(), QStringLiteral("Reassessment: 1/1"));
-        QCOMPARE(desk.Status(), "Saved:" + record.m_filePath);
+        QCOMPARE(desk.Status(), "Saved: " + record.m_filePath);
     }
 
     // The start and stop edits set a window on records of the recording: a start before it is

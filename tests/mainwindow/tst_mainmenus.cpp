@@ -1,6 +1,7 @@
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/settings/cappconfig.h"
 #include "app/settings/cfile.h"
+#include "app/settings/language.h"
 #include "app/widgets/cmainapp.h"
 #include "mainwindow/configurerules.h"
 #include "mainwindow/homepage.h"
@@ -19,6 +20,7 @@
 
 #include <QPointer>
 #include <QStatusBar>
+#include <QTranslator>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
@@ -272,25 +274,42 @@ private slots:
     }
 
     // Without a server the Home page is a page of the program's own, in its language: it says
-    // that no server is configured and in which file its address is set.
+    // that no server is configured and in which file its address is set. The window starts as
+    // the program starts it.
+    void offlineHomePage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << 3;
+        QTest::newRow("German") << 2;
+    }
     void offlineHomePage()
     {
+        QFETCH(int, language);
+        QTranslator translator;
+        QCOMPARE(Language::InstallTranslation(translator, language), language != 3);
+        const auto text = [](const char* source) { return QCoreApplication::translate("MainWindow", source); };
+        const QString heading = text("No server is configured.");
+        QCOMPARE(heading == QLatin1String("No server is configured."), language == 3);
+        // Declared before the window: a text request still pending when its page goes is
+        // answered then.
+        QString shown;
         MainWindow window;
+        window.ShowAtStart(QString());
         StopTimers(window);
         QWebEnginePage* page = window.Form()->m_widgetWebHome->page();
-        QString text;
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
-                page->toPlainText([&text](const QString& t) { text = t; });
-                return text.startsWith(QLatin1String("No server is configured."));
+                page->toPlainText([&shown](const QString& t) { shown = t; });
+                return shown.startsWith(heading);
             }(),
             10000);
-        QCOMPARE(text.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-                 (QStringList { QStringLiteral("No server is configured."),
-                                QStringLiteral("Loggers, data files, graphs, reports and configuration all work without it. The maker's "
-                                               "page, the update check, calibration exchange and firmware downloads need its address."),
-                                QStringLiteral("The address is set in this file, under [Server]; the program reads it at start:"),
+        QCOMPARE(shown.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                 (QStringList { heading,
+                                text("Loggers, data files, graphs, reports and configuration all work without it. The maker's "
+                                     "page, the update check, calibration exchange and firmware downloads need its address."),
+                                text("The address is set in this file, under [Server]; the program reads it at start:"),
                                 CAppConfig::FilePath(), QStringLiteral("[Server]"), QStringLiteral("baseUrl=https://\u2026") }));
+        QCoreApplication::removeTranslator(&translator);
     }
 
     // Working offline is normal: the start reports no failed request (the update check is not

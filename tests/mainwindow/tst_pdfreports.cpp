@@ -151,7 +151,7 @@ private slots:
             QCOMPARE(info.pages, 1);
             QVERIFY(PdfProbe::Text(expected).contains(QLatin1String("A1234567")));
         }
-        QCOMPARE(desk.Status(), "Saved:" + expected);
+        QCOMPARE(desk.Status(), "Saved: " + expected);
         QVERIFY(desk.dialogs.messages.isEmpty());
         QCOMPARE(m_opened, (pdfStatus & 0x2) ? QList<QUrl> { QUrl::fromLocalFile(expected) } : QList<QUrl> {});
     }
@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(desk.app()->m_currentIndex, 5);
         desk.Run("on_m_actionSavePdfFile_triggered");
         QVERIFY2(desk.dialogs.messages.isEmpty(), qPrintable(desk.dialogs.messages.value(0).text));
-        QCOMPARE(desk.Status(), "Saved:" + pdf);
+        QCOMPARE(desk.Status(), "Saved: " + pdf);
         QVERIFY(PdfProbe::Raw(pdf).startsWith("%PDF"));
         QVERIFY(PdfProbe::Raw(csv).startsWith("File Created at: "));
     }
@@ -311,7 +311,7 @@ private slots:
         QVERIFY(PdfProbe::ReadInfo(files.filePath(QStringLiteral("z/c.1.pdf"))).ok);
         QCOMPARE(desk.dialogs.messages.size(), 1);
         QVERIFY(desk.dialogs.messages.first().text.contains(files.filePath(QStringLiteral("y/b.pdf"))));
-        QCOMPARE(desk.Status(), "Saved:" + files.filePath(QStringLiteral("z/c.1.pdf")));
+        QCOMPARE(desk.Status(), "Saved: " + files.filePath(QStringLiteral("z/c.1.pdf")));
         QCOMPARE(desk.app()->m_selection, (QList<int> { 0, 1, 2 }));
         QVERIFY(desk.HomeFiles().isEmpty());
         QVERIFY(m_opened.isEmpty());
@@ -326,7 +326,7 @@ private slots:
         desk.Run("on_m_actionSave_As_triggered");
         QVERIFY(PdfProbe::ReadInfo(chosen).ok);
         QVERIFY(PdfProbe::Text(chosen).contains(QLatin1String("B1234567")));
-        QCOMPARE(desk.Status(), "Saved:" + chosen);
+        QCOMPARE(desk.Status(), "Saved: " + chosen);
     }
 
     void autoSavePdf_data()

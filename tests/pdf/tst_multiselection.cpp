@@ -14,6 +14,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <clocale>
 
 using namespace SummaryReportProbe;
@@ -81,15 +82,6 @@ int AddLogger(OpenLoggers& loggers, const LoggerSpec& spec)
 }
 
 // The texts of the runs on a page that start with the prefix, in order.
-QStringList RunsStartingWith(const QString& path, int page, const QString& prefix)
-{
-    QStringList texts;
-    for (const PdfProbe::TextRun& run : PdfProbe::TextRuns(path))
-        if (run.page == page && run.Text().startsWith(prefix))
-            texts << run.Text();
-    return texts;
-}
-
 QList<double> Repeat(int count, double value)
 {
     return QList<double>(count, value);
@@ -265,12 +257,13 @@ void TestMultiSelection::groupsAndHeads_data()
         twenty << QStringLiteral("S%1").arg(i);
     QTest::newRow("20 without humidity") << twenty << false << QList<int> { 17, 3 } << QString();
     QTest::newRow("9 with humidity") << twenty.mid(0, 9) << true << QList<int> { 8, 1 } << QString();
-    QTest::newRow("LM serials, three loggers")
+    // One head per column: the serial whole (each head is fitted to its column).
+    QTest::newRow("three loggers")
         << QStringList { QStringLiteral("LM12"), QStringLiteral("A2"), QStringLiteral("B3") } << false
-        << QList<int> { 3 } << QStringLiteral("##\t   Date Time           \t12\tA2\tB3 ");
+        << QList<int> { 3 } << QStringLiteral("##|Date Time|LM12|A2|B3");
     QTest::newRow("heads with humidity")
         << QStringList { QStringLiteral("A1"), QStringLiteral("B2") } << true << QList<int> { 2 }
-        << QStringLiteral("##\t   Date Time           \tA1\t R.H.%\tB2\t R.H.%");
+        << QStringLiteral("##|Date Time|A1|R.H.%|B2|R.H.%");
 }
 
 void TestMultiSelection::groupsAndHeads()
@@ -536,7 +529,7 @@ void TestMultiSelection::humidityPage()
     QVERIFY(!path.isEmpty());
     QTEST(PdfProbe::ReadInfo(path).pages, "pages");
     const QString all = PdfProbe::Text(path);
-    QCOMPARE(all.contains(QStringLiteral("MaxH%")), referenceHumidity);
+    QCOMPARE(all.contains(QStringLiteral("Max.H.%")), referenceHumidity);
     QFETCH(QString, tickDate);
     QVERIFY(!PdfProbe::FindRuns(path, tickDate).isEmpty());
     if (!referenceHumidity)
@@ -561,13 +554,13 @@ void TestMultiSelection::statisticsHeads_data()
     QTest::addColumn<QString>("head");
     QTest::addColumn<QString>("row");
 
-    QTest::newRow("MKT off") << 0 << true << QStringLiteral(" #    Serial   MaxT\u00b0C MinT\u00b0C AvgT\u00b0C")
+    QTest::newRow("MKT off") << 0 << true << QStringLiteral("#|Serial|Max.T.\u00b0C|Min.T.\u00b0C|Avg.T.\u00b0C")
                              << QStringLiteral("1 A1 25.00 15.00 20.00");
     QTest::newRow("MKT on") << 4 << true
-                            << QStringLiteral(" #    Serial   MaxT\u00b0C MinT\u00b0C AvgT\u00b0C  MKT\u00b0C")
+                            << QStringLiteral("#|Serial|Max.T.\u00b0C|Min.T.\u00b0C|Avg.T.\u00b0C|MKT\u00b0C")
                             << QStringLiteral("1 A1 25.00 15.00 20.00 21.30");
     QTest::newRow("Fahrenheit") << 4 << false
-                                << QStringLiteral(" #    Serial   MaxT\u00b0F MinT\u00b0F AvgT\u00b0F  MKT\u00b0F")
+                                << QStringLiteral("#|Serial|Max.T.\u00b0F|Min.T.\u00b0F|Avg.T.\u00b0F|MKT\u00b0F")
                                 << QStringLiteral("1 A1 77.00 59.00 68.00 70.34");
 }
 
@@ -588,7 +581,23 @@ void TestMultiSelection::statisticsHeads()
     AddLogger(loggers, { QStringLiteral("B2"), Repeat(20, celsius ? 20.0 : 68.0) });
     const QString path = Report(loggers, QStringLiteral("s.pdf"));
     QVERIFY(!path.isEmpty());
-    QTEST(RunsStartingWith(path, 2, QStringLiteral(" #")).value(0), "head");
+    // Each head stands over its own column: 4 points into it (columns 25, 45 and 35 wide from 35).
+    QFETCH(QString, head);
+    const QList<PdfProbe::TextRun> runs = PdfProbe::TextRuns(path);
+    const auto first = std::find_if(runs.begin(), runs.end(),
+                                     [](const PdfProbe::TextRun& r) { return r.page == 2 && r.Text() == QLatin1String("#"); });
+    QVERIFY(first != runs.end());
+    QStringList heads;
+    QList<int> lefts;
+    for (const PdfProbe::TextRun& run : runs) {
+        if (run.page == 2 && qAbs(run.y - first->y) < 0.5) {
+            heads << run.Text();
+            lefts << qRound(run.x);
+        }
+    }
+    QCOMPARE(heads.join(QLatin1Char('|')), head);
+    const QList<int> columns { 39, 64, 109, 144, 179, 214 };
+    QCOMPARE(lefts, columns.mid(0, lefts.size()));
     const QString page = PdfProbe::Text(path, 2, 2);
     QVERIFY2(PdfProbe::ContainsPhrase(page, row), qPrintable(page));
     // The hottest logger's maximum is marked in bold red.
@@ -606,7 +615,11 @@ void TestMultiSelection::statisticsTables()
     const QString path = Report(loggers, QStringLiteral("t.pdf"));
     QVERIFY(!path.isEmpty());
     QCOMPARE(PdfProbe::ReadInfo(path).pages, 2);
-    const QList<int> tables = BlockHeadings(path, 2);
+    // Each table's first head, "#", stands 4 points into it.
+    QList<int> tables;
+    for (const PdfProbe::TextRun& run : PdfProbe::TextRuns(path))
+        if (run.page == 2 && run.Text() == QLatin1String("#"))
+            tables.append(int(run.x) - 4);
     QCOMPARE(tables, (QList<int> { 35, 290 }));
     const QString page = PdfProbe::Text(path, 2, 2);
     QVERIFY(PdfProbe::ContainsPhrase(page, QStringLiteral("67 S67")));
@@ -688,7 +701,7 @@ void TestMultiSelection::dataPages()
     for (int page = reportPages + 1; page <= pages; ++page) {
         int count = 0;
         for (const PdfProbe::TextRun& run : PdfProbe::TextRuns(path))
-            count += run.page == page && run.Text().startsWith(QStringLiteral("#\t   Date Time"));
+            count += run.page == page && run.Text() == QLatin1String("Date Time");
         tables << count;
     }
     QCOMPARE(tables, tablesPerPage);

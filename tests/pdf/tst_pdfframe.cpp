@@ -512,9 +512,10 @@ void TestPdfFrame::faceForEachText_data()
     QTest::newRow("Polish in the same face, Central European code page")
         << 7 << latin << QString::fromUtf8("Nazwa urządzenia:")
         << QStringList { run("Courier", "Nazwa urz\xB9" "dzenia:") };
-    QTest::newRow("Vietnamese in the same face, Vietnamese code page")
-        << 11 << latin << QString::fromUtf8("Tên thiết bị:")
-        << QStringList { run("Courier", "T\xEAn thi\xEA\xECt bi\xF2:") };
+    // The embedded face of Courier's metrics takes the whole text, each letter with its marks one
+    // glyph; its run shows glyph numbers, so the face is named and the text read back.
+    QTest::newRow("Vietnamese in the embedded face of the same metrics")
+        << 11 << latin << QString::fromUtf8("Tên thiết bị:") << QStringList { QStringLiteral("LiberationMono") };
     QTest::newRow("German in Windows-1252") << 2 << latin << QString::fromUtf8("Größe – 5 €")
                                             << QStringList { run("Courier", "Gr\xF6\xDF" "e \x96 5 \x80") };
     QTest::newRow("a Chinese report keeps its own face") << 0 << CPdf::FontSet::Chinese
@@ -540,10 +541,15 @@ void TestPdfFrame::faceForEachText()
     QCOMPARE(pdf.LibraryErrors(), 0);
 
     QStringList shown;
-    for (const PdfProbe::TextRun& r : PdfProbe::TextRuns(path))
-        if (r.y == 482 && r.x >= 144)
-            shown << r.font + QLatin1Char(' ') + QString::fromLatin1(r.bytes.toHex());
+    for (const PdfProbe::TextRun& r : PdfProbe::TextRuns(path)) {
+        if (r.y != 482 || r.x < 144)
+            continue;
+        const QString embedded = r.font.section(QLatin1Char('+'), 1);
+        shown << (embedded.isEmpty() ? r.font + QLatin1Char(' ') + QString::fromLatin1(r.bytes.toHex()) : embedded);
+    }
     QCOMPARE(shown, runs);
+    if (runs.size() == 1 && !runs.first().contains(QLatin1Char(' ')))
+        QVERIFY(PdfProbe::Text(path).contains(cell));
 }
 
 // A label wider than its column is narrowed to end before the next one; a title to the frame.

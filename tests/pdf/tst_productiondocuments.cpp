@@ -202,13 +202,13 @@ void TestProductionDocuments::configurationRows_data()
     QTest::newRow("no limit p1Ri") << ri << "p1Ri" << unlimited << -1 << 3 << true << "Trips Remaining:" << "Multiple";
 
     const auto battery = [](int v) { return QVariantMap { { "vbatt", v } }; };
-    QTest::newRow("battery 265 p1Lcd") << lcd << "p1Lcd" << battery(265) << -1 << 3 << true << "Battery:" << "2.65V -  12%";
-    QTest::newRow("battery 265 p1Ri") << ri << "p1Ri" << battery(265) << -1 << 3 << true << "Battery:" << "2.65V -  12%";
+    QTest::newRow("battery 265 p1Lcd") << lcd << "p1Lcd" << battery(265) << -1 << 3 << true << "Battery:" << "2.65V - 12%";
+    QTest::newRow("battery 265 p1Ri") << ri << "p1Ri" << battery(265) << -1 << 3 << true << "Battery:" << "2.65V - 12%";
     QTest::newRow("battery 265 p1LcdRi") << lcdRi << "p1LcdRi" << battery(265) << -1 << 3 << true << "Battery:"
-                                         << "2.65V -  50%";
-    QTest::newRow("battery 259") << lcd << "p1Lcd" << battery(259) << -1 << 3 << true << "Battery:" << "2.59V -   0%";
+                                         << "2.65V - 50%";
+    QTest::newRow("battery 259") << lcd << "p1Lcd" << battery(259) << -1 << 3 << true << "Battery:" << "2.59V - 0%";
     QTest::newRow("battery 231 p1LcdRi") << lcdRi << "p1LcdRi" << battery(231) << -1 << 3 << true << "Battery:"
-                                         << "2.31V -   1%";
+                                         << "2.31V - 1%";
     QTest::newRow("battery 300") << ri << "p1Ri" << battery(300) << -1 << 3 << true << "Battery:" << "3.00V - 100%";
     QTest::newRow("battery above full") << lcd << "p1Lcd" << battery(320) << -1 << 3 << true << "Battery:"
                                         << "3.20V - 100%";

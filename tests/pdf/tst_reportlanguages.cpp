@@ -9,6 +9,7 @@
 #include "tests/fixtures/openloggers.h"
 #include "tests/fixtures/summaryreportprobe.h"
 
+#include <QImage>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QtTest>
@@ -36,23 +37,38 @@ CDataFileBuilder Logger(CDataFileBuilder::Model model, const QString& name, cons
     return builder;
 }
 
-// The records of a report, opened from their files through their models.
-QList<int> AddRecords(OpenLoggers& loggers, Report report)
+// The alarm level H of the first channel reached, as the logger keeps it in its header.
+CDataFileBuilder& WithAlarm(CDataFileBuilder& builder)
+{
+    switch (builder.GetModel()) {
+    case CDataFileBuilder::Model::P1Lcd: builder.P1Lcd().Channel().SetAlarmTriggered(1, true); break;
+    case CDataFileBuilder::Model::P1LcdRi: builder.P1LcdRi().Channel().SetAlarmTriggered(1, true); break;
+    case CDataFileBuilder::Model::P1Ri: builder.P1Ri().Channel().SetAlarmTriggered(1, true); break;
+    case CDataFileBuilder::Model::Tuvo: builder.Tuvo().Channel().SetAlarmTriggered(1, true); break;
+    }
+    return builder;
+}
+
+// The records of a report, opened from their files through their models; a single logger's with
+// an alarm reached when asked.
+QList<int> AddRecords(OpenLoggers& loggers, Report report, bool alarm = false)
 {
     const QList<double> temperature = Ramp(5, 21.5, 0.1);
     const QList<double> humidity = Ramp(5, 45.0);
     using Model = CDataFileBuilder::Model;
+    const auto one = [&](Model model, const QString& name, const QString& serial, const QList<QList<double>>& values) {
+        CDataFileBuilder builder = Logger(model, name, serial);
+        return QList<int> { loggers.Add(alarm ? WithAlarm(builder) : builder, values) };
+    };
     switch (report) {
     case Report::P1Lcd:
-        return { loggers.Add(Logger(Model::P1Lcd, QString(), QStringLiteral("A1234567")), { temperature }) };
+        return one(Model::P1Lcd, QString(), QStringLiteral("A1234567"), { temperature });
     case Report::P1LcdRi:
-        return { loggers.Add(Logger(Model::P1LcdRi, QStringLiteral("p1LcdRiH"), QStringLiteral("A1234567")),
-                             { temperature, humidity }) };
+        return one(Model::P1LcdRi, QStringLiteral("p1LcdRiH"), QStringLiteral("A1234567"), { temperature, humidity });
     case Report::P1Ri:
-        return { loggers.Add(Logger(Model::P1Ri, QStringLiteral("p1RiH"), QStringLiteral("A1234567")),
-                             { temperature, humidity }) };
+        return one(Model::P1Ri, QStringLiteral("p1RiH"), QStringLiteral("A1234567"), { temperature, humidity });
     case Report::Tuvo:
-        return { loggers.Add(Logger(Model::Tuvo, QString(), QStringLiteral("T7654321")), { temperature, Ramp(5, 5.0) }) };
+        return one(Model::Tuvo, QString(), QStringLiteral("T7654321"), { temperature, Ramp(5, 5.0) });
     case Report::MultiSelection: {
         QList<int> selection;
         for (const QString& serial : { QStringLiteral("A1000001"), QStringLiteral("A1000002") }) {
@@ -94,6 +110,8 @@ private slots:
 
     void readableInEveryLanguage_data();
     void readableInEveryLanguage();
+    void vietnameseLettersWholeAndAlarmWordInItsBox_data();
+    void vietnameseLettersWholeAndAlarmWordInItsBox();
 };
 
 void TestReportLanguages::readableInEveryLanguage_data()
@@ -116,7 +134,8 @@ void TestReportLanguages::readableInEveryLanguage_data()
         { Report::Tuvo, "Tuvo", summary },
         { Report::MultiSelection, "multi-selection",
           { QStringLiteral("Device Name:"), QStringLiteral("Sampling Rate:"), QStringLiteral("Hot & Cold spots"),
-            QStringLiteral("High & Low spots") } },
+            QStringLiteral("High & Low spots"), QStringLiteral("Serial"), QStringLiteral("Date Time"),
+            QStringLiteral("R.H.%") } },
     };
     for (const auto& r : reports) {
         for (int language = 0; language <= 11; ++language) {
@@ -160,6 +179,62 @@ void TestReportLanguages::readableInEveryLanguage()
         const QString translated = QCoreApplication::translate("CPdf", label.toUtf8().constData());
         QVERIFY2(text.contains(Folded(translated)), qPrintable(label + QStringLiteral(" -> ") + translated));
     }
+}
+
+void TestReportLanguages::vietnameseLettersWholeAndAlarmWordInItsBox_data()
+{
+    QTest::addColumn<int>("report");
+    QTest::addColumn<int>("boxLeft"); // of the LED box, 125 points wide, the alarm table beside it
+    QTest::newRow("p1Lcd") << int(Report::P1Lcd) << 792 - 435;
+    QTest::newRow("p1LcdRi") << int(Report::P1LcdRi) << 792 - 435;
+    QTest::newRow("p1Ri") << int(Report::P1Ri) << 792 - 435;
+    QTest::newRow("Tuvo") << int(Report::Tuvo) << 792 - 430;
+}
+
+// A Vietnamese report draws each letter with its marks as one glyph of an embedded face (the
+// text reads back precomposed, as the translation holds it), and its alarm word, longer than
+// "ALARM", keeps to the LED box: below the LED labels, above the box's foot, and clear of the
+// alarm table beside it. The page is rendered at 72 dpi (page row = 612 - y).
+void TestReportLanguages::vietnameseLettersWholeAndAlarmWordInItsBox()
+{
+    QFETCH(int, report);
+    QFETCH(int, boxLeft);
+    constexpr int kVietnamese = 11;
+    QTranslator translator;
+    QVERIFY(Language::InstallTranslation(translator, kVietnamese));
+    const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    OpenLoggers loggers;
+    loggers.settings.language = kVietnamese;
+    const QList<int> selection = AddRecords(loggers, Report(report), true);
+    const QString path = loggers.dir.filePath(QStringLiteral("vn.pdf"));
+    QVERIFY(!SummaryReportProbe::WriteReport(loggers, selection.first(), path).isEmpty());
+
+    const QString word = QCoreApplication::translate("CPdf", "ALARM");
+    QCOMPARE(word, QString::fromUtf8("C\u1EA2NH B\u00C1O"));
+    const QString text = PdfProbe::Text(path, 1, 1);
+    for (const QString& shown : { word, QCoreApplication::translate("CPdf", "Serial Number:") })
+        QVERIFY2(text.contains(shown), qPrintable(shown));
+    bool embedded = false;
+    for (const PdfProbe::Font& font : PdfProbe::Fonts(path, 1))
+        embedded = embedded || (font.embedded && font.name.contains(QLatin1String("LiberationMono")));
+    QVERIFY(embedded);
+
+    const QImage page = SummaryReportProbe::Render(path);
+    QVERIFY(!page.isNull());
+    // The word's red, below the LED labels (the lit LEDs above are red too).
+    const int labelsRow = 612 - (572 - 2 * 8 - 10);
+    QRect wordBox;
+    for (int row = labelsRow; row < page.height(); ++row)
+        for (int x = 0; x < page.width(); ++x)
+            if (SummaryReportProbe::Near(page.pixel(x, row), 229, 0, 0))
+                wordBox |= QRect(x, row, 1, 1);
+    QVERIFY(!wordBox.isEmpty());
+    const QRect ledBox(boxLeft, 612 - 572, 125, 55);
+    QVERIFY2(ledBox.contains(wordBox), qPrintable(QStringLiteral("word %1,%2 %3x%4")
+                                                      .arg(wordBox.x()).arg(wordBox.y())
+                                                      .arg(wordBox.width()).arg(wordBox.height())));
+    QVERIFY(wordBox.right() < 792 - 310); // the alarm table's frame
+    QVERIFY(wordBox.top() > labelsRow);
 }
 
 QTEST_MAIN(TestReportLanguages)

@@ -59,14 +59,14 @@ void TestReportRows::batteryText_data()
 {
     QTest::addColumn<int>("volts");
     QTest::addColumn<QString>("text");
-    QTest::newRow("259") << 259 << "2.59V -   0%";
-    QTest::newRow("260") << 260 << "2.60V -  25%";
-    QTest::newRow("265") << 265 << "2.65V -  25%";
-    QTest::newRow("270") << 270 << "2.70V -  50%";
-    QTest::newRow("289") << 289 << "2.89V -  75%";
+    QTest::newRow("259") << 259 << "2.59V - 0%";
+    QTest::newRow("260") << 260 << "2.60V - 25%";
+    QTest::newRow("265") << 265 << "2.65V - 25%";
+    QTest::newRow("270") << 270 << "2.70V - 50%";
+    QTest::newRow("289") << 289 << "2.89V - 75%";
     QTest::newRow("290") << 290 << "2.90V - 100%";
     QTest::newRow("300") << 300 << "3.00V - 100%";
-    QTest::newRow("0") << 0 << "0.00V -   0%";
+    QTest::newRow("0") << 0 << "0.00V - 0%";
 }
 
 void TestReportRows::batteryText()
@@ -237,8 +237,9 @@ void TestReportRows::smallTexts()
     QCOMPARE(ReportRows::Row4(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QString()),
              QStringLiteral("a\t|\tb\t|\tc\t|\t"));
     // Above the limit the logger has made more trips than allowed: negative, not wrapped.
-    QCOMPARE(ReportRows::TripsRemainingText(3, 5), QStringLiteral("-2"));
-    QCOMPARE(ReportRows::TripsRemainingText(65534, 0), QStringLiteral("65534"));
+    QCOMPARE(ReportTable::TripsRemainingText(3, 5), QStringLiteral("-2"));
+    QCOMPARE(ReportTable::TripsRemainingText(65534, 0), QStringLiteral("65534"));
+    QCOMPARE(ReportTable::TripsRemainingText(0xFFFF, 7), QStringLiteral("Multiple"));
     QCOMPARE(ReportRows::ConfigDateText(12, 5, 24), QStringLiteral("12/05/24"));
     QVERIFY(ReportRows::ConfigDateText(12, -1, 24).isEmpty());
     QCOMPARE(ReportRows::ListingHeading(true), QStringLiteral(" #    Elapsed         Time      T\u00b0C"));

@@ -152,8 +152,8 @@ void TestSummaryReport::specificationRows_data()
     QTest::newRow("zone 0x52") << int(Zone) << 0x52 << "Time Zone\t\t|\tGMT:+530 ";
     QTest::newRow("zone 0x94") << int(Zone) << 0x94 << "Time Zone\t\t|\tGMT:-9 ";
     QTest::newRow("zone 0x5A") << int(Zone) << 0x5A << "Time Zone\t\t|\tGMT:+530 DST ";
-    QTest::newRow("battery 259") << int(Battery) << 259 << "Battery:\t\t|\t2.59V -   0%";
-    QTest::newRow("battery 265") << int(Battery) << 265 << "Battery:\t\t|\t2.65V -  25%";
+    QTest::newRow("battery 259") << int(Battery) << 259 << "Battery:\t\t|\t2.59V - 0%";
+    QTest::newRow("battery 265") << int(Battery) << 265 << "Battery:\t\t|\t2.65V - 25%";
     QTest::newRow("battery 300") << int(Battery) << 300 << "Battery:\t\t|\t3.00V - 100%";
     QTest::newRow("no trip limit") << int(TripLimit) << 0xFFFF << "Conf. Trip Dur.:\t\t|\t";
     QTest::newRow("trips above limit") << int(TripLimit) << 3 << "Trips Remaining:\t\t|\t-2";

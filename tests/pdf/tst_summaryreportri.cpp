@@ -7,7 +7,6 @@
 #include "app/cclock.h"
 #include "presentation/reporttable.h"
 #include "loggers/models/cp1lcdri.h"
-#include "pdf/cp1258.h"
 #include "pdf/cpdf.h"
 #include "tests/fixtures/pdfprobe.h"
 #include "tests/fixtures/openloggers.h"
@@ -211,8 +210,8 @@ void TestSummaryReportRi::specificationRows_data()
     QTest::newRow("zone 0x3C") << "p1LcdRi" << int(Zone) << 0x3C << false << "=Time Zone\t\t\t|\tGMT:-3 DST ";
     QTest::newRow("zone 0x52") << "p1LcdRi" << int(Zone) << 0x52 << false << "=Time Zone\t\t\t|\tGMT:+530 ";
     QTest::newRow("battery 299") << "p1LcdRi" << int(Battery) << 299 << false << "=Battery:\t\t\t|\t2.99V - 100%";
-    QTest::newRow("battery 269") << "p1LcdRi" << int(Battery) << 269 << false << "=Battery:\t\t\t|\t2.69V -  50%";
-    QTest::newRow("battery 229") << "p1LcdRi" << int(Battery) << 229 << false << "=Battery:\t\t\t|\t2.29V -   0%";
+    QTest::newRow("battery 269") << "p1LcdRi" << int(Battery) << 269 << false << "=Battery:\t\t\t|\t2.69V - 50%";
+    QTest::newRow("battery 229") << "p1LcdRi" << int(Battery) << 229 << false << "=Battery:\t\t\t|\t2.29V - 0%";
     QTest::newRow("user admin date") << "p1LcdRi" << int(UserAdmin) << 5 << false << "=Configured on:\t|\t05/03/26";
     QTest::newRow("user admin initials") << "p1LcdRi" << int(UserAdmin) << 5 << false << "=Configured by:\t|\tJD";
     QTest::newRow("user admin hides type") << "p1LcdRi" << int(UserAdmin) << 5 << false << "!Device Type:";
@@ -317,7 +316,7 @@ void TestSummaryReportRi::languageFonts_data()
                              << QStringList { "SimHei/GBK-EUC-H", "SimSun/GBK-EUC-H" } << "05/03/24 10:00:00";
     QTest::newRow("japanese") << 9 << QStringList { "MS-Mincho/90ms-RKSJ-H" }
                               << QStringList { "MS-Mincho/90ms-RKSJ-H", "Times-Italic/WinAnsi" } << "24/03/05 10:00:00";
-    QTest::newRow("vietnamese") << 11 << QStringList { "Courier/Custom", "Times-Italic/Custom" }
+    QTest::newRow("vietnamese") << 11 << QStringList { "LiberationMono/Identity-H", "LiberationSerif-Italic/Identity-H" }
                                 << QStringList { "Courier/WinAnsi", "Times-Italic/WinAnsi" } << "05/03/24 10:00:00";
 }
 
@@ -337,8 +336,9 @@ void TestSummaryReportRi::languageFonts()
     const QList<QStringList> expected { page1, page2 };
     for (int page = 1; page <= 2; ++page) {
         QStringList fonts;
+        // An embedded face by its name without its subset tag.
         for (const PdfProbe::Font& f : PdfProbe::Fonts(path, page))
-            fonts << f.name + QLatin1Char('/') + f.encoding;
+            fonts << f.name.section(QLatin1Char('+'), -1) + QLatin1Char('/') + f.encoding;
         for (const QString& want : expected.at(page - 1)) {
             bool found = false;
             for (const QString& font : fonts)
@@ -409,7 +409,7 @@ void TestSummaryReportRi::translatedClosingLines_data()
     QTest::newRow("chinese") << 0 << QString::fromUtf8("此 p1Lcd 的精度为 ±0.3°C，范围 -40°C 至 +80°C。") << true
                              << "SimSun";
     QTest::newRow("vietnamese") << 11 << QString::fromUtf8("Thiết bị p1Lcd có độ chính xác ±0,3°C từ -40°C đến +80°C.")
-                                << true << "Times-Italic";
+                                << true << "LiberationSerif-Italic";
     QTest::newRow("cyrillic in a latin face") << 3 << QString::fromUtf8("Точность p1Lcd ±0,3°C от -40°C до +80°C.")
                                               << false << "Times-Italic";
 }
@@ -436,7 +436,7 @@ void TestSummaryReportRi::translatedClosingLines()
     for (const TextRun& run : PdfProbe::TextRuns(path))
         if (run.page == 1 && run.x == 39 && run.y == 32)
             line = run;
-    QCOMPARE(line.font.section(QLatin1Char(','), 0, 0), font);
+    QCOMPARE(line.font.section(QLatin1Char(','), 0, 0).section(QLatin1Char('+'), -1), font);
     QByteArray expected;
     QString text = sentence;
     text.replace(QLatin1String("p1Lcd"), QLatin1String("p1LcdRi"));
@@ -448,8 +448,11 @@ void TestSummaryReportRi::translatedClosingLines()
         expected = QStringEncoder("GBK")(text);
     else if (language == 9)
         expected = QStringEncoder("windows-31j")(text);
-    else
-        expected = Cp1258::Encode(text);
+    if (language == 11) {
+        // An embedded face's run holds glyph numbers: the line is read back as text, whole.
+        QVERIFY2(PdfProbe::Text(path, 1, 1).contains(text), qPrintable(PdfProbe::Text(path, 1, 1)));
+        return;
+    }
     QCOMPARE(line.bytes.toHex(' '), expected.toHex(' '));
     QVERIFY(!line.bytes.contains('?'));
 }

@@ -205,8 +205,8 @@ void TestSummaryReportTuvo::specificationRows_data()
     QTest::newRow("no trip limit") << int(TripLimit) << 0xFFFF << "Trips Remaining:\t\t|\tMultiple";
     QTest::newRow("trips above limit") << int(TripLimit) << 3 << "Trips Remaining:\t\t|\t-2";
     QTest::newRow("battery 325") << int(Battery) << 325 << "Battery:\t\t|\t3.00V - 100%";
-    QTest::newRow("battery 0") << int(Battery) << 0 << "Battery:\t\t|\t0.00V -   0%";
-    QTest::newRow("battery 265") << int(Battery) << 265 << "Battery:\t\t|\t2.65V -  88%";
+    QTest::newRow("battery 0") << int(Battery) << 0 << "Battery:\t\t|\t0.00V - 0%";
+    QTest::newRow("battery 265") << int(Battery) << 265 << "Battery:\t\t|\t2.65V - 88%";
     QTest::newRow("zone 0x52") << int(Zone) << 0x52 << "Time Zone\t\t|\tGMT:+530 ";
     QTest::newRow("zone 0x14") << int(Zone) << 0x14 << "Time Zone\t\t|\tGMT:-1 ";
     QTest::newRow("user admin keeps type") << int(UserAdmin) << 1 << "Device Type:\t\t|\tMulti-use Smart Logger";
@@ -240,7 +240,8 @@ void TestSummaryReportTuvo::statisticsRows_data()
     QTest::addColumn<int>("setup");
     QTest::addColumn<QStringList>("expected"); // rows or row ends that must be there; "!" + text: none holds it
 
-    enum { Plain, StoppedWhileRecording, Recording, NoCalibration, Calibration, OutOfSpecAboveCount, LongDelay };
+    enum { Plain, StoppedWhileRecording, Recording, NoCalibration, Calibration, OutOfSpecAboveCount, LongDelay,
+           CalibrationWithoutDate };
     QTest::newRow("state bits 0 and 6") << int(StoppedWhileRecording)
                                         << QStringList { "Maximum Temperature:\t|\t+21.50\u00b0C\t|\tStatus:\t|\tStopped" };
     QTest::newRow("recording, memory full")
@@ -254,6 +255,9 @@ void TestSummaryReportTuvo::statisticsRows_data()
                                       << QStringList { "\t|\t\t|\tCalibration Date:\t|\t05/11/24" };
     QTest::newRow("out of spec above the count") << int(OutOfSpecAboveCount)
                                                  << QStringList { "Time within Spec:\t|\t00:00:00" };
+    // A calibration whose date was never set reads so, not as a day 0 of month 0.
+    QTest::newRow("calibration without a date") << int(CalibrationWithoutDate)
+                                                << QStringList { "\t|\t\t|\tCalibration Date:\t|\tnot set", "!00/00/00" };
 }
 
 void TestSummaryReportTuvo::statisticsRows()
@@ -278,6 +282,11 @@ void TestSummaryReportTuvo::statisticsRows()
     case 5:
         h.Channel().SetNbOut(ChannelConfigBlock::H, 15);
         h.Channel().SetNbOut(ChannelConfigBlock::L, 10);
+        break;
+    case 7:
+        h.SetCalNbPoint(1);
+        for (int i = 0; i < 3; ++i)
+            builder.SetU8(Block::kCalDate + i, 0);
         break;
     }
     const int index = AddTuvo(loggers, builder, 20);

@@ -563,6 +563,18 @@ private slots:
         QCOMPARE(Entry(e, "Calibration Date:").values, QStringList({ "05/11/2024" }));
         QCOMPARE(Entry(e, "Calibration Due:").values, QStringList({ "05/11/2025" }));
         QCOMPARE(Entry(e, "Odometer:").values, QStringList({ "01d 01:00:00" }));
+
+        // Dates never set (all zero), or no date at all, read as not set.
+        CDataFileBuilder unset(Model::Tuvo);
+        for (int i = 0; i < 3; ++i) {
+            unset.SetU8(TuvoConfigBlock::kCalDate + i, 0);
+            unset.SetU8(TuvoConfigBlock::kCalDue + i, quint8(i == 1 ? 13 : 1));
+        }
+        OpenLoggers m;
+        m.Add(unset, { { 20.0 }, { 20.0 } });
+        const QList<SectionEntry> f = Summary(m, m.All());
+        QCOMPARE(Entry(f, "Calibration Date:").values, QStringList({ "not set" }));
+        QCOMPARE(Entry(f, "Calibration Due:").values, QStringList({ "not set" }));
     }
 
     void summaryF0IsNeverConverted()

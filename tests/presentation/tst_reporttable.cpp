@@ -115,16 +115,16 @@ private slots:
         QTest::newRow("zone quarter") << 0 << 0x13 << "+1:45";
         // The battery as the summary reports print it: the p1 families in the steps of their
         // battery picture, the reading as it is; the box loggers linear up to 3.00 V.
-        QTest::newRow("p1Lcd 270") << 17 << 270 << "2.70V -  50%";
+        QTest::newRow("p1Lcd 270") << 17 << 270 << "2.70V - 50%";
         QTest::newRow("p1Lcd 290") << 17 << 290 << "2.90V - 100%";
         QTest::newRow("p1Lcd 320") << 17 << 320 << "3.20V - 100%";
-        QTest::newRow("Tuvo 150") << 33 << 150 << "1.50V -  50%";
+        QTest::newRow("Tuvo 150") << 33 << 150 << "1.50V - 50%";
         QTest::newRow("Tuvo 320") << 33 << 320 << "3.00V - 100%";
-        QTest::newRow("p1LcdRi 265") << 18 << 265 << "2.65V -  50%";
-        QTest::newRow("p1LcdRi 229") << 18 << 229 << "2.29V -   0%";
+        QTest::newRow("p1LcdRi 265") << 18 << 265 << "2.65V - 50%";
+        QTest::newRow("p1LcdRi 229") << 18 << 229 << "2.29V - 0%";
         QTest::newRow("p1LcdRi 310") << 18 << 310 << "3.10V - 100%";
-        QTest::newRow("p1Ri 250") << 16 << 250 << "2.50V -   0%";
-        QTest::newRow("p1Ri 280") << 16 << 280 << "2.80V -  75%";
+        QTest::newRow("p1Ri 250") << 16 << 250 << "2.50V - 0%";
+        QTest::newRow("p1Ri 280") << 16 << 280 << "2.80V - 75%";
         QTest::newRow("p1Ri 320") << 16 << 320 << "3.20V - 100%";
     }
     void zoneAndBatteryTexts()
@@ -573,11 +573,11 @@ private slots:
             { "Time Zone:", { "GMT:-5:30 ", "GMT:+5:00 Daylight " } },
             { "Firmware Version:", { "4.03", "5.10A" } },
             { "Trip Number:", { "3", "0" } },
-            { "Trips Remaining:", { "7", "Multiple:" } },
+            { "Trips Remaining:", { "7", "Multiple" } },
             // The second logger shows Fahrenheit itself; the table's values are in Celsius.
             { "Temp. Unit:", { "Celsius", "Fahrenheit (logger's setting)" } },
             { "Temp. Range:", { "-40 to +85\u00b0C", "-40 to +80\u00b0C" } },
-            { "Battery:", { "2.70V -  50%", "3.00V - 100%" } },
+            { "Battery:", { "2.70V - 50%", "3.00V - 100%" } },
             { "Total Records:", { "100", "6" } },
             { "Start Delay:", { "01:30:00", "0 sec" } },
             { "Start Time:", { "Parameter not set", "05/03/24 10:00" } },
