@@ -386,6 +386,14 @@ bool CUserStore::Restore(const QString& folder)
         m_restoreError = tr("The backup could not be restored: %1. Nothing was restored.").arg(reason);
         return undo();
     };
+    const auto move = [&](const QString& from, const QString& to) {
+        QFile file(from);
+        if (file.rename(to))
+            return true;
+        writeFailed(tr("%1 could not be renamed to %2: %3")
+                        .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to), file.errorString()));
+        return false;
+    };
     for (auto it = targets.cbegin(); it != targets.cend(); ++it) {
         const QString temp = m_dir + QStringLiteral("/.restore-")
             + QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('-') + QFileInfo(it.value()).fileName().mid(1);
@@ -407,14 +415,14 @@ bool CUserStore::Restore(const QString& folder)
             if (!Present(path))
                 continue;
             const QString aside = path + QStringLiteral(".broken-") + stamp;
-            if (!QFile::rename(path, aside))
-                return undo();
+            if (!move(path, aside))
+                return false;
             asides.append({ path, aside });
         }
     while (!staged.isEmpty()) {
         const Move m = staged.first();
-        if (!QFile::rename(m.from, m.to)) // refuses to replace an existing file
-            return undo();
+        if (!move(m.from, m.to)) // refuses to replace an existing file
+            return false;
         staged.removeFirst();
         placed.append(m.to);
     }

@@ -336,19 +336,23 @@ private slots:
     }
 
     // A restore from a verified backup replaces a broken day and keeps the broken one beside; a
-    // day it cannot mend is listed, never passed over.
+    // day it cannot mend is listed, never passed over; a broken day that cannot be set aside
+    // stops the restore with the reason, and nothing is restored.
     void restoreOverBrokenDay_data()
     {
         QTest::addColumn<int>("brokenDay"); // after Day1
         QTest::addColumn<bool>("mended");
-        QTest::newRow("a broken day the backup holds") << 0 << true;
-        QTest::newRow("a broken day newer than the backup") << 1 << false;
+        QTest::addColumn<bool>("asideTaken");
+        QTest::newRow("a broken day the backup holds") << 0 << true << false;
+        QTest::newRow("a broken day newer than the backup") << 1 << false << false;
+        QTest::newRow("its name aside is taken") << 0 << false << true;
     }
 
     void restoreOverBrokenDay()
     {
         QFETCH(int, brokenDay);
         QFETCH(bool, mended);
+        QFETCH(bool, asideTaken);
         auto a = Computer(QStringLiteral("a"));
         Staff(*a);
         QVERIFY(a->AddAuditTrail(QStringLiteral("Download: 1")));
@@ -364,6 +368,21 @@ private slots:
         WriteBytes(a->AuditFilePath(day), edited);
         QCOMPARE(a->CheckAuditTrail().broken, QList<QDate>({ day }));
 
+        if (asideTaken) {
+            const QString dayFile = a->AuditFilePath(day);
+            const QString aside = dayFile + QStringLiteral(".broken-") + CClock::Now().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+            QVERIFY(QDir().mkpath(aside));
+            const QStringList before = QDir(m_dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            const QByteArray users = ReadFile(UsersPath());
+            QVERIFY(!a->Restore(backup));
+            QCOMPARE(a->RestoreError(), QStringLiteral("The backup could not be restored: %1 could not be renamed to %2: "
+                                                       "Destination file exists. Nothing was restored.")
+                                            .arg(dayFile, aside));
+            QCOMPARE(ReadFile(dayFile), edited);
+            QCOMPARE(ReadFile(UsersPath()), users);
+            QCOMPARE(QDir(m_dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+            return;
+        }
         QVERIFY2(a->Restore(backup), qPrintable(a->RestoreError()));
         QCOMPARE(a->RestoreSetAside(), mended ? QList<QDate>({ day }) : QList<QDate>());
         QCOMPARE(a->RestoreLeftBroken(), mended ? QList<QDate>() : QList<QDate>({ day }));
