@@ -2920,6 +2920,10 @@ Enter old password and two times the new one.</source>
         <source>The file %1 cannot be written: %2.</source>
         <translation>无法写入文件 %1：%2。</translation>
     </message>
+    <message>
+        <source>%1 could not be renamed to %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>

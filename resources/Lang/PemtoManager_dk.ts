@@ -2920,6 +2920,10 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <source>The file %1 cannot be written: %2.</source>
         <translation>Filen %1 kan ikke skrives: %2.</translation>
     </message>
+    <message>
+        <source>%1 could not be renamed to %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>

@@ -2920,6 +2920,10 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <source>The file %1 cannot be written: %2.</source>
         <translation>No se puede escribir el archivo %1: %2.</translation>
     </message>
+    <message>
+        <source>%1 could not be renamed to %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>

@@ -2920,6 +2920,10 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <source>The file %1 cannot be written: %2.</source>
         <translation>Impossibile scrivere il file %1: %2.</translation>
     </message>
+    <message>
+        <source>%1 could not be renamed to %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>

@@ -2920,6 +2920,10 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <source>The file %1 cannot be written: %2.</source>
         <translation>Het bestand %1 kan niet worden geschreven: %2.</translation>
     </message>
+    <message>
+        <source>%1 could not be renamed to %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>

@@ -2920,6 +2920,10 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <source>The file %1 cannot be written: %2.</source>
         <translation>Não é possível escrever o ficheiro %1: %2.</translation>
     </message>
+    <message>
+        <source>%1 could not be renamed to %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
