@@ -2922,7 +2922,7 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
     <message>
         <source>%1 could not be renamed to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht in %2 umbenannt werden: %3</translation>
     </message>
 </context>
 <context>

@@ -2922,7 +2922,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <source>%1 could not be renamed to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kunne ikke omdøbes til %2: %3</translation>
     </message>
 </context>
 <context>

@@ -2922,7 +2922,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <source>%1 could not be renamed to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se pudo renombrar a %2: %3</translation>
     </message>
 </context>
 <context>

@@ -2922,7 +2922,7 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <source>%1 could not be renamed to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rinominare %1 in %2: %3</translation>
     </message>
 </context>
 <context>

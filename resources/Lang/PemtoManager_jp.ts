@@ -2922,7 +2922,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>%1 could not be renamed to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の名前を %2 に変更できませんでした: %3</translation>
     </message>
 </context>
 <context>

@@ -2922,7 +2922,7 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
     <message>
         <source>%1 could not be renamed to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden hernoemd naar %2: %3</translation>
     </message>
 </context>
 <context>

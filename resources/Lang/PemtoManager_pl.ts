@@ -2922,7 +2922,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>%1 could not be renamed to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zmienić nazwy %1 na %2: %3</translation>
     </message>
 </context>
 <context>

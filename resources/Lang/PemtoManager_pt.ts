@@ -2922,7 +2922,7 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
     </message>
     <message>
         <source>%1 could not be renamed to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível renomear %1 para %2: %3</translation>
     </message>
 </context>
 <context>

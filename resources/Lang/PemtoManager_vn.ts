@@ -2922,7 +2922,7 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     </message>
     <message>
         <source>%1 could not be renamed to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đổi tên %1 thành %2: %3</translation>
     </message>
 </context>
 <context>
