@@ -2922,7 +2922,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <source>%1 could not be renamed to %2: %3</source>
-        <translation>%1 n'a pas pu être renommé en %2 : %3</translation>
+        <translation>%1 n&apos;a pas pu être renommé en %2 : %3</translation>
     </message>
 </context>
 <context>
