@@ -6,6 +6,7 @@
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"
 #include "loggers/models/ctuvo.h"
+#include "presentation/valueformat.h"
 
 #include <cmath>
 
@@ -390,7 +391,7 @@ ReportLogger::Figures ReportLogger::ChannelFigures(int channel, const AppSetting
         const bool temperature = channel == 0 || m_tuvo || IsHighTemperature();
         const auto shown = [&](qint16 hundredths) {
             const double v = hundredths / 100.0;
-            return temperature && !settings.modeCelsius ? v * 9.0 / 5.0 + 32.0 : v;
+            return temperature ? ValueFormat::ToDisplayTemp(v, settings.modeCelsius) : v;
         };
         f.present = true;
         f.maximum = shown(block.MaxValue());

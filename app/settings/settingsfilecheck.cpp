@@ -288,7 +288,7 @@ public:
         case 20: // fractional rectangle and line
         case 24:
             return Fixed(32);
-        case 67: // colour: spec, alpha, red, green, blue, padding
+        case 67: // colour: its QColor::Spec, alpha, red, green, blue, padding
             return Fixed(11);
         case 10:
             return Text();
@@ -356,10 +356,10 @@ private:
             return Fixed(9);
         if (!Skip(12) || Left() < 1)
             return Verdict::Overclaims;
-        const char spec = m_bytes.at(m_pos++);
-        if (spec == 2)
+        const char timeSpec = m_bytes.at(m_pos++);
+        if (timeSpec == 2)
             return Fixed(4);
-        if (spec == 3)
+        if (timeSpec == 3)
             return top ? Verdict::Fits : Verdict::UnknownKind;
         return Verdict::Fits;
     }

@@ -137,11 +137,11 @@ inline int Signed16(quint16 word) { return qint16(word); }
 // Temperatures are decoded in degrees Celsius; the value lists hold display units.
 inline double ToDisplay(double celsius, bool fahrenheit)
 {
-    return fahrenheit ? celsius * 9.0 / 5.0 + 32.0 : celsius;
+    return ChannelStatistics::FromCelsius(celsius, ChannelStatistics::TemperatureUnit(fahrenheit));
 }
 inline double ToCelsius(double display, bool fahrenheit)
 {
-    return fahrenheit ? (display - 32.0) * 5.0 / 9.0 : display;
+    return ChannelStatistics::ToCelsius(display, ChannelStatistics::TemperatureUnit(fahrenheit));
 }
 
 using ChannelStatistics::Hundredths;
