@@ -7,7 +7,8 @@
 #include <cmath>
 
 // F0 lethality: the trapezoid sum of the lethal rates 10^((T - Tref) / z) over the samples,
-// in the unit of the sampling interval (seconds). Runs in constant memory.
+// in the unit of the sampling interval (seconds): each pair of neighbouring samples adds the
+// mean of their two rates times the interval. Runs in constant memory.
 class CF0Calculator
 {
 public:
@@ -24,11 +25,15 @@ public:
         // 10^x as e^(x ln 10): the same rate to the last digits, at a fraction of pow's cost.
         VectorState::ClearUpperHalves();
         const double rate = std::exp((celsius - m_tref) * m_lnTenOverZ);
-        if (m_count > 0)
+        if (m_joined)
             m_f0 += (m_previousRate + rate) * 0.5 * m_interval;
         m_previousRate = rate;
+        m_joined = true;
         ++m_count;
     }
+    // A sample without a temperature: the next one starts a new run, and the time between the
+    // two runs adds nothing.
+    void Break() { m_joined = false; }
     // F0 over the samples so far; 0 with fewer than two. Also written to the debug output.
     double ComputeF0() const;
     int Count() const { return m_count; }
@@ -40,5 +45,6 @@ private:
     double m_lnTenOverZ;
     double m_f0 = 0;
     double m_previousRate = 0;
+    bool m_joined = false; // a previous sample to join the next one to
     int m_count = 0;
 };

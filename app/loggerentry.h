@@ -56,6 +56,9 @@ struct LoggerEntry
     CTuvo* m_Tuvo = nullptr;
     QList<QList<double>> m_times;  // per channel, seconds since 1970-01-01 UTC
     QList<QList<double>> m_values; // per channel
+    // Seconds between two samples as decoded (records that carry a light word lie two intervals
+    // apart); 0 before a decoding. loggers/recordtimes.h reads the times.
+    quint32 m_sampleSpacing = 0;
     QList<double> m_tripOfSample;
     QList<int> m_channelKinds;
     bool m_connected = false;

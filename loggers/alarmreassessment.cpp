@@ -12,6 +12,7 @@ void Pass(ChannelConfigBlock block, const QList<double>& values, const Options& 
     const ChannelStatistics::AlarmLevels levels = LevelsOf(block);
     ChannelStatistics::Counting counting;
     counting.unit = options.unit;
+    counting.probeMark = options.probeMark;
     counting.mkt = false;
     counting.alarms = alarms ? &levels : nullptr;
     const ChannelStatistics::Result result = ChannelStatistics::Compute(values, counting);
@@ -41,16 +42,17 @@ void SetStartValues(ChannelConfigBlock block, const Options& options)
 
 } // namespace
 
-Options Temperature(bool fahrenheitList)
+Options Temperature(bool fahrenheitList, const QString& deviceName)
 {
     Options options;
     options.unit = ChannelStatistics::TemperatureUnit(fahrenheitList);
+    options.probeMark = ChannelStatistics::HasProbeMark(deviceName, 0);
     return options;
 }
 
-Options P1LcdRiTemperature(bool fahrenheitList)
+Options P1LcdRiTemperature(bool fahrenheitList, const QString& deviceName)
 {
-    Options options = Temperature(fahrenheitList);
+    Options options = Temperature(fahrenheitList, deviceName);
     options.startMinimum = 20000;
     options.startAverage = -20000;
     options.startMaximum = -20000;

@@ -22,13 +22,16 @@ struct Options
     qint16 startMaximum = -10000;
     // The unit of the list; the block holds degrees Celsius for a temperature.
     ChannelStatistics::Unit unit = ChannelStatistics::Unit::Celsius;
+    // The list carries an external probe's missing-reading mark too (ChannelStatistics::HasProbeMark).
+    bool probeMark = false;
 };
 
 // The members' start values: the temperature pass of p1Lcd, p1Ri and Tuvo; the p1LcdRi
 // temperature pass; the humidity (or second) block, with humidity or with the second
 // temperature of a high-temperature p1Ri.
-Options Temperature(bool fahrenheitList);
-Options P1LcdRiTemperature(bool fahrenheitList);
+// The first list of a logger of that device name, which may carry the probe's mark.
+Options Temperature(bool fahrenheitList, const QString& deviceName);
+Options P1LcdRiTemperature(bool fahrenheitList, const QString& deviceName);
 Options Humidity();
 Options SecondTemperature(bool fahrenheitList);
 

@@ -90,11 +90,19 @@ private:
 
 } // namespace
 
-bool IsMissingCelsius(double celsius)
+bool IsMissingCelsius(double celsius, bool probeMark)
 {
-    // A margin far below a hundredth: -508.00 degrees Fahrenheit taken back to Celsius may lie a
-    // hair above -300.
-    return !std::isfinite(celsius) || celsius <= kMissingCelsius + 1e-6;
+    // A margin far below a hundredth: a Fahrenheit mark taken back to Celsius may lie a hair off.
+    constexpr double margin = 1e-6;
+    if (!std::isfinite(celsius) || celsius <= kMissingCelsius + margin)
+        return true;
+    // The probe writes exactly its mark; a colder reading of the probe is a reading.
+    return probeMark && std::fabs(celsius - kProbeMissingCelsius) <= margin;
+}
+
+bool HasProbeMark(const QString& deviceName, int list)
+{
+    return list == 0 && (deviceName.endsWith(QLatin1Char('E')) || deviceName.endsWith(QLatin1String("T1")));
 }
 
 Unit TemperatureUnit(bool fahrenheit)
@@ -112,9 +120,9 @@ double FromCelsius(double celsius, Unit unit)
     return unit == Unit::Fahrenheit ? celsius * 9.0 / 5.0 + 32.0 : celsius;
 }
 
-bool IsReading(double value, Unit unit)
+bool IsReading(double value, Unit unit, bool probeMark)
 {
-    return unit == Unit::Count ? std::isfinite(value) : !IsMissingCelsius(ToCelsius(value, unit));
+    return unit == Unit::Count ? std::isfinite(value) : !IsMissingCelsius(ToCelsius(value, unit), probeMark);
 }
 
 qint16 Hundredths(double value)
@@ -151,8 +159,12 @@ Result Compute(const QList<double>& values, qsizetype begin, qsizetype end, cons
     double sum = 0;
     for (qsizetype i = begin; i < end; ++i) {
         const double v = values.at(i);
-        if (!IsReading(v, counting.unit)) {
+        if (!IsReading(v, counting.unit, counting.probeMark)) {
             ++result.missing;
+            // No lethality is credited for a time without readings: the segments on either side
+            // of a missing reading add nothing to the F0.
+            if (withF0)
+                f0.Break();
             continue;
         }
         if (result.readings == 0 || v > result.maximum) {
@@ -205,6 +217,13 @@ qint64 WithinLimitsReadings(qint64 readings, qint64 aboveH, qint64 belowL)
 qint64 FirstToLastSeconds(qint64 samples, qint64 interval)
 {
     return std::max<qint64>(samples - 1, 0) * interval;
+}
+
+qint64 BeyondSeconds(qint64 readings, qint64 samples, qint64 spacing)
+{
+    if (samples <= 0 || readings <= 0)
+        return 0;
+    return std::min(readings, std::max<qint64>(samples - 1, 1)) * spacing;
 }
 
 } // namespace ChannelStatistics

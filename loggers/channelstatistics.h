@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QtGlobal>
 
 #include <limits>
@@ -12,16 +13,24 @@
 // the view on the graph, the alarm reassessment, the trips, the report table, the summary
 // reports and the multi-selection report.
 //
-// One rule for the loggers' missing-reading mark: a temperature at or below -300.00 degrees
-// Celsius (-508.00 degrees Fahrenheit; below absolute zero, so never a reading) is no reading.
-// It stays in the value list, where the graph and the listings show it as a gap, but it counts
-// in no extreme, sum, average, mean kinetic temperature, F0, alarm count or time within limits;
-// the number of readings is the number of real ones. Humidity, light and the raw counts of
-// raw-data mode have no such mark: each of their values is a reading.
+// One rule for the loggers' missing-reading marks, decided here for every surface (the
+// statistics, the alarm times, the MKT, the F0, the graph's gaps, the listing's "-----", the
+// exports and the multi-selection report): a temperature at or below -300.00 degrees Celsius
+// (-508.00 degrees Fahrenheit; below absolute zero, so never a reading) is no reading, whatever
+// the logger; and the first list of a logger whose device name ends in "E" or "T1" (an external
+// probe) holds -50.00 degrees Celsius (-58.00 degrees Fahrenheit) where the probe gave none.
+// A mark stays in the value list, where the graph and the listings show it as a gap, but it
+// counts in no extreme, sum, average, mean kinetic temperature, F0, alarm count or time within
+// limits; the number of readings is the number of real ones. Humidity, light and the raw counts
+// of raw-data mode have no such mark: each of their values is a reading.
 namespace ChannelStatistics {
 
 constexpr double kMissingCelsius = -300.0;
-bool IsMissingCelsius(double celsius);
+constexpr double kProbeMissingCelsius = -50.0;
+// probeMark: the list also carries the probe's -50.00 mark.
+bool IsMissingCelsius(double celsius, bool probeMark = false);
+// Whether value list `list` of a logger of that device name carries the probe's mark.
+bool HasProbeMark(const QString& deviceName, int list);
 
 // The unit of the value list: a temperature in degrees Celsius or Fahrenheit, or counts
 // (humidity, light, raw counts), which are never converted.
@@ -30,8 +39,16 @@ Unit TemperatureUnit(bool fahrenheit);
 // A list value in degrees Celsius (counts as they are) and back.
 double ToCelsius(double value, Unit unit);
 double FromCelsius(double celsius, Unit unit);
-// A value of a list in that unit is a reading (not the missing-reading mark, not "no number").
-bool IsReading(double value, Unit unit);
+// A value of a list in that unit is a reading (not a missing-reading mark, not "no number").
+bool IsReading(double value, Unit unit, bool probeMark = false);
+// What makes a value of one list a reading: the list's unit and whether it carries the probe's
+// mark.
+struct ReadingRule
+{
+    Unit unit = Unit::Celsius;
+    bool probeMark = false;
+    bool IsReading(double value) const { return ChannelStatistics::IsReading(value, unit, probeMark); }
+};
 
 // A reading in hundredths as the headers store it: scaled by 100 and truncated toward zero,
 // kept as a signed 16-bit number (a value beyond +-327.67 wraps). The list holds decoded
@@ -57,6 +74,8 @@ struct AlarmLevels
 struct Counting
 {
     Unit unit = Unit::Celsius;
+    // The list carries the probe's missing-reading mark as well (HasProbeMark).
+    bool probeMark = false;
     // A temperature channel gets its mean kinetic temperature, with the activation energy in
     // kJ/mol (0 or less: the default).
     bool mkt = true;
@@ -65,6 +84,15 @@ struct Counting
     quint32 f0Interval = 0;
     // The levels to count the readings against; none when null.
     const AlarmLevels* alarms = nullptr;
+
+    // Counting a list by its reading rule.
+    static Counting Of(const ReadingRule& rule)
+    {
+        Counting counting;
+        counting.unit = rule.unit;
+        counting.probeMark = rule.probeMark;
+        return counting;
+    }
 };
 
 struct Result
@@ -111,5 +139,10 @@ Range InWindow(const QList<double>& keys, qsizetype count, double left, double r
 qint64 WithinLimitsReadings(qint64 readings, qint64 aboveH, qint64 belowL);
 // The duration from the first to the last of samples samples: samples - 1 intervals.
 qint64 FirstToLastSeconds(qint64 samples, qint64 interval);
+// The time beyond a level of readings counted beyond it, in a recording of samples samples each
+// spacing seconds apart: a reading stands for one spacing, and no level is beyond for longer
+// than the recording lasts from its first to its last sample; the one reading of a recording of
+// one sample still stands for its spacing.
+qint64 BeyondSeconds(qint64 readings, qint64 samples, qint64 spacing);
 
 } // namespace ChannelStatistics

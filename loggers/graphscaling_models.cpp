@@ -7,6 +7,7 @@
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"
 #include "loggers/models/ctuvo.h"
+#include "loggers/channelstatistics.h"
 #include "loggers/graphscaling.h"
 
 #include <algorithm>
@@ -96,6 +97,53 @@ qint32 TemperatureLevelY(const CLoggerModel& m, double hundredths, int height)
     return GraphScaling::LevelToY(x, AxisOf(m), height);
 }
 
+// The extremes the value axis holds, in hundredths of a degree Celsius (or of the list's own
+// unit): with the record drawn, its lowest and highest reading of the lists drawn, for the
+// header's stored extremes may miss a reading (a cut record, missing-reading marks, a header
+// another program wrote); without a reading there, or without the record, the header's.
+struct Extremes
+{
+    int low = 0;
+    int high = 0;
+};
+Extremes AxisExtremes(const LoggerEntry* drawn, std::initializer_list<int> lists, ChannelStatistics::Unit unit,
+                      const QString& deviceName, int headerLow, int headerHigh)
+{
+    bool any = false;
+    double low = 0;
+    double high = 0;
+    for (const int list : lists) {
+        if (!drawn)
+            break;
+        ChannelStatistics::Counting counting
+            = ChannelStatistics::Counting::Of({ unit, ChannelStatistics::HasProbeMark(deviceName, list) });
+        counting.mkt = false;
+        const ChannelStatistics::Result r = ChannelStatistics::Compute(ListOf(*drawn, list), counting);
+        if (r.readings == 0)
+            continue;
+        const double lo = ChannelStatistics::ToCelsius(r.minimum, unit);
+        const double hi = ChannelStatistics::ToCelsius(r.maximum, unit);
+        low = any ? std::min(low, lo) : lo;
+        high = any ? std::max(high, hi) : hi;
+        any = true;
+    }
+    if (!any)
+        return { headerLow, headerHigh };
+    const auto hundredths = [](double v) {
+        constexpr qint64 most = 2000000000;
+        return int(std::clamp<qint64>(GraphScaling::Hundredths(v), -most, most));
+    };
+    return { std::min(hundredths(low), hundredths(high)), hundredths(high) };
+}
+
+// The unit of a model's temperature lists: raw counts of raw-data mode are no temperature.
+ChannelStatistics::Unit TemperatureLists(const CLoggerModel& m, ConstChannelConfigBlock channel)
+{
+    if (channel.AlarmStatus() & ChannelConfigBlock::kStatusRawData)
+        return ChannelStatistics::Unit::Count;
+    return ChannelStatistics::TemperatureUnit(!m.Settings().modeCelsius);
+}
+
 // Values per channel of a record of several channels; a count of 0 reads as one channel.
 qint64 PerChannel(quint16 nbRecords, quint32 channels)
 {
@@ -106,14 +154,15 @@ qint64 PerChannel(quint16 nbRecords, quint32 channels)
 
 // p1Lcd ------------------------------------------------------------------------------------
 
-void Cp1Lcd::SetGraphTempRange()
+void Cp1Lcd::SetGraphTempRange(const LoggerEntry* drawn)
 {
     if (NoData(Pemto)) {
         StoreAxis(*this, NoDataAxis(Pemto));
         return;
     }
     const auto c = Pemto.Channel();
-    StoreAxis(*this, GraphScaling::TemperatureAxis(c.MinValue(), c.MaxValue(), m_graphRangeOn,
+    const Extremes e = AxisExtremes(drawn, { 0 }, TemperatureLists(*this, c), Pemto.DeviceName(), c.MinValue(), c.MaxValue());
+    StoreAxis(*this, GraphScaling::TemperatureAxis(e.low, e.high, m_graphRangeOn,
                                                    m_graphRangeMin, m_graphRangeMax,
                                                    !Settings().modeCelsius));
 }
@@ -143,7 +192,7 @@ qint32 Cp1Lcd::Value2GraphY(double hundredths) const
 
 // Tuvo -------------------------------------------------------------------------------------
 
-void CTuvo::SetGraphTempRange()
+void CTuvo::SetGraphTempRange(const LoggerEntry* drawn)
 {
     if (NoData(Pemto)) {
         StoreAxis(*this, NoDataAxis(Pemto));
@@ -151,8 +200,11 @@ void CTuvo::SetGraphTempRange()
     }
     const auto c1 = Pemto.Channel();
     const auto c2 = Pemto.Channel2();
-    StoreAxis(*this, GraphScaling::TemperatureAxis(std::min(c1.MinValue(), c2.MinValue()),
-                                                   std::max(c1.MaxValue(), c2.MaxValue()),
+    // Both sensors' curves are drawn: the axis holds the readings of both.
+    const Extremes e = AxisExtremes(drawn, { 0, 1 }, ChannelStatistics::TemperatureUnit(!Settings().modeCelsius),
+                                    Pemto.DeviceName(), std::min(c1.MinValue(), c2.MinValue()),
+                                    std::max(c1.MaxValue(), c2.MaxValue()));
+    StoreAxis(*this, GraphScaling::TemperatureAxis(e.low, e.high,
                                                    m_graphRangeOn, m_graphRangeMin,
                                                    m_graphRangeMax, !Settings().modeCelsius));
 }
@@ -183,10 +235,12 @@ qint32 CTuvo::Value2GraphY(double hundredths) const
 
 // p1LcdRi ----------------------------------------------------------------------------------
 
-void Cp1LcdRi::SetGraphTempRange(int channel)
+void Cp1LcdRi::SetGraphTempRange(int channel, const LoggerEntry* drawn)
 {
     const auto c = channel == 1 ? Pemto.IntHum() : Pemto.Channel();
-    SetGraphTempRange(channel, c.MinValue(), c.MaxValue());
+    const ChannelStatistics::Unit unit = channel == 1 ? ChannelStatistics::Unit::Count : TemperatureLists(*this, c);
+    const Extremes e = AxisExtremes(drawn, { channel }, unit, Pemto.DeviceName(), c.MinValue(), c.MaxValue());
+    SetGraphTempRange(channel, e.low, e.high);
 }
 
 void Cp1LcdRi::SetGraphTempRange(int channel, int minHundredths, int maxHundredths)
@@ -255,10 +309,28 @@ void Cp1LcdRi::GraphPoint(const LoggerEntry& record, int column, int channel, in
     bool invalid = false;
     const Axis axis = AxisOf(*this);
     if (b.first >= 0 && b.first < values.size()) {
-        BucketExtremes(values, b, &hi, &lo);
-        // A sample at -200.00 or below is no reading: judged before the values are limited to the
-        // axis, which would lift it onto the axis.
-        invalid = lo <= -20000;
+        // A missing-reading mark (the one rule of every surface) is no reading: the column's
+        // band reaches the bottom, where the curve has its gap, and its readings alone give the
+        // top. Judged before the values are limited to the axis, which would lift a mark onto it.
+        const ChannelStatistics::ReadingRule rule {
+            channel == 0 ? TemperatureLists(*this, Pemto.Channel()) : ChannelStatistics::Unit::Count,
+            ChannelStatistics::HasProbeMark(Pemto.DeviceName(), channel) };
+        bool any = false;
+        for (qint64 j = b.first; j <= b.first + b.extra && j < values.size(); ++j) {
+            const double v = values.at(j);
+            if (!rule.IsReading(v)) {
+                invalid = true;
+                continue;
+            }
+            const qint64 u = GraphScaling::Hundredths(v);
+            hi = any ? std::max(hi, u) : u;
+            lo = any ? std::min(lo, u) : u;
+            any = true;
+        }
+        if (invalid)
+            lo = qint64(axis.min) * 100;
+        if (!any)
+            hi = lo;
         hi = std::clamp<qint64>(hi, qint64(axis.min) * 100, qint64(axis.max) * 100);
         lo = std::clamp<qint64>(lo, qint64(axis.min) * 100, qint64(axis.max) * 100);
     } else if (columns == 600) {
@@ -323,7 +395,7 @@ qint32 Cp1LcdRi::HumValue2GraphY(double hundredths) const
 
 // p1Ri -------------------------------------------------------------------------------------
 
-void Cp1Ri::SetGraphTempRange(int channel)
+void Cp1Ri::SetGraphTempRange(int channel, const LoggerEntry* drawn)
 {
     if (NoData(Pemto)) {
         StoreAxis(*this, NoDataAxis(Pemto));
@@ -333,14 +405,18 @@ void Cp1Ri::SetGraphTempRange(int channel)
         // The second channel of the high-temperature kind is the ambient temperature: an axis of
         // twelve divisions in the unit shown, as its values are.
         const auto a = Pemto.IntHum();
-        StoreAxis(*this, GraphScaling::TemperatureAxis(a.MinValue(), a.MaxValue(), m_humGraphRangeOn,
+        const Extremes e = AxisExtremes(drawn, { 1 }, TemperatureLists(*this, Pemto.Channel()), Pemto.DeviceName(),
+                                        a.MinValue(), a.MaxValue());
+        StoreAxis(*this, GraphScaling::TemperatureAxis(e.low, e.high, m_humGraphRangeOn,
                                                        m_humGraphRangeMin, m_humGraphRangeMax,
                                                        !Settings().modeCelsius));
         return;
     }
     if (channel == 1) {
         const auto h = Pemto.IntHum();
-        Axis axis = GraphScaling::HumidityAxis(h.MinValue(), h.MaxValue(), m_humGraphRangeOn,
+        const Extremes e = AxisExtremes(drawn, { 1 }, ChannelStatistics::Unit::Count, Pemto.DeviceName(), h.MinValue(),
+                                        h.MaxValue());
+        Axis axis = GraphScaling::HumidityAxis(e.low, e.high, m_humGraphRangeOn,
                                                m_humGraphRangeMin, m_humGraphRangeMax);
         // A wide humidity spread shows the sensor's whole range.
         if (axis.max - axis.min > 50)
@@ -349,7 +425,8 @@ void Cp1Ri::SetGraphTempRange(int channel)
         return;
     }
     const auto c = Pemto.Channel();
-    StoreAxis(*this, GraphScaling::TemperatureAxis(c.MinValue(), c.MaxValue(), m_graphRangeOn,
+    const Extremes e = AxisExtremes(drawn, { 0 }, TemperatureLists(*this, c), Pemto.DeviceName(), c.MinValue(), c.MaxValue());
+    StoreAxis(*this, GraphScaling::TemperatureAxis(e.low, e.high, m_graphRangeOn,
                                                    m_graphRangeMin, m_graphRangeMax,
                                                    !Settings().modeCelsius));
 }

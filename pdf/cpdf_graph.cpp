@@ -390,7 +390,7 @@ void CPdf::DrawGraphP1Lcd(const LoggerEntry& record, int x, int y, int width, in
     Cp1Lcd* model = record.m_p1Lcd;
     if (!model)
         return;
-    model->SetGraphTempRange();
+    model->SetGraphTempRange(&record);
     model->ComputeHistogram(record);
     P1LcdConfigBlock& header = model->Pemto;
     const auto channel = header.Channel();

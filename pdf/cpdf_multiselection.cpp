@@ -17,6 +17,7 @@
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/graphscaling.h"
 #include "loggers/channelstatistics.h"
+#include "loggers/recordtimes.h"
 #include "pdf/multiselection.h"
 #include "pdf/pdftextobject.h"
 #include "pdf/reportgraphframe.h"
@@ -70,7 +71,7 @@ struct Spot
     // cycle keeps reaching gives thousands of spots).
     const LoggerEntry* record = nullptr;
     qsizetype sample = 0;
-    QDateTime Time() const { return record->m_startTime.addSecs(qint64(record->m_interval) * sample); }
+    QDateTime Time() const { return RecordTimes::At(*record, sample); }
 };
 
 // The extremes over one list of every record, and the samples that reach them.
@@ -82,11 +83,11 @@ struct Spots
     QList<Spot> cold;
 };
 
-// The unit of a record's temperature (0) or humidity (1) list: what makes a value of it a
-// reading (the missing-reading mark is none).
-ChannelStatistics::Unit ListUnit(const LoggerEntry& record, int channel, bool celsius)
+// What makes a value of a record's temperature (0) or humidity (1) list a reading (a
+// missing-reading mark is none).
+ChannelStatistics::ReadingRule ListRule(const LoggerEntry& record, int channel, bool celsius)
 {
-    return ReportLogger(record).ListUnit(channel, celsius);
+    return ReportLogger(record).Rule(channel, celsius);
 }
 
 Spots FindSpots(const Set& set, int channel, bool celsius)
@@ -94,19 +95,19 @@ Spots FindSpots(const Set& set, int channel, bool celsius)
     const auto list = channel == 0 ? &MultiSelection::Temperatures : &MultiSelection::Humidities;
     Spots spots;
     for (const LoggerEntry* record : set.records) {
-        const ChannelStatistics::Unit unit = ListUnit(*record, channel, celsius);
+        const ChannelStatistics::ReadingRule rule = ListRule(*record, channel, celsius);
         for (const double v : list(*record))
-            if (ChannelStatistics::IsReading(v, unit)) {
+            if (rule.IsReading(v)) {
                 spots.maximum = std::max(spots.maximum, v);
                 spots.minimum = std::min(spots.minimum, v);
             }
     }
     for (const LoggerEntry* record : set.records) {
-        const ChannelStatistics::Unit unit = ListUnit(*record, channel, celsius);
+        const ChannelStatistics::ReadingRule rule = ListRule(*record, channel, celsius);
         const QList<double>& values = list(*record);
         for (qsizetype i = 0; i < values.size(); ++i) {
             const double v = values.at(i);
-            if (!ChannelStatistics::IsReading(v, unit))
+            if (!rule.IsReading(v))
                 continue;
             const bool hot = SameValue(v, spots.maximum);
             const bool cold = SameValue(v, spots.minimum);
@@ -134,13 +135,13 @@ void Envelope(const Set& set, int channel, bool celsius, QList<double>* low, QLi
 {
     std::vector<qint64> differences;
     std::vector<const LoggerEntry*> records;
-    std::vector<ChannelStatistics::Unit> units;
+    std::vector<ChannelStatistics::ReadingRule> rules;
     for (const LoggerEntry* record : set.records) {
         if (channel == 1 && !MultiSelection::HasHumidity(*record))
             continue;
         records.push_back(record);
         differences.push_back(MultiSelection::StartDifference(set, *record));
-        units.push_back(ListUnit(*record, channel, celsius));
+        rules.push_back(ListRule(*record, channel, celsius));
     }
     low->reserve(set.steps);
     high->reserve(set.steps);
@@ -149,7 +150,7 @@ void Envelope(const Set& set, int channel, bool celsius, QList<double>* low, QLi
         double hi = kNaN;
         for (size_t r = 0; r < records.size(); ++r) {
             const double v = ValueFormat::ChannelValueAtOffset(*records[r], channel, differences[r] + set.Offset(k));
-            if (!ChannelStatistics::IsReading(v, units[r]))
+            if (!rules[r].IsReading(v))
                 continue;
             lo = std::isnan(lo) ? v : std::min(lo, v);
             hi = std::isnan(hi) ? v : std::max(hi, v);
@@ -214,6 +215,14 @@ void AppendFixed2(QString& out, double v)
 }
 
 // A value cell of the data pages; a step without a value shows the missing mark.
+// The reading of a record's list at offset seconds after its first sample; not a number where
+// it has none there (a missing-reading mark included).
+double ReadingAt(const LoggerEntry& record, int channel, qint64 offset, bool celsius)
+{
+    const double v = ValueFormat::ChannelValueAtOffset(record, channel, offset);
+    return ListRule(record, channel, celsius).IsReading(v) ? v : kNaN;
+}
+
 void AddValueCell(CPdf::ListingCells& cells, double v)
 {
     if (std::isnan(v)) {
@@ -412,10 +421,9 @@ bool CPdf::AddMultiSelectionDataPages(const QList<int>& selection, const QList<L
                 }
                 const qint64 step = set.Offset(first + i);
                 for (const Source& source : sources.at(g)) {
-                    AddValueCell(cells, ValueFormat::ChannelValueAtOffset(*source.record, 0, source.difference + step));
+                    AddValueCell(cells, ReadingAt(*source.record, 0, source.difference + step, m_settings->modeCelsius));
                     if (source.humidity)
-                        AddValueCell(cells,
-                                     ValueFormat::ChannelValueAtOffset(*source.record, 1, source.difference + step));
+                        AddValueCell(cells, ReadingAt(*source.record, 1, source.difference + step, m_settings->modeCelsius));
                 }
             }
             if (x + layout.width > limit) {
@@ -456,16 +464,15 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
     const QString caption = tr("This report was generated using the following raw dataset:")
         + QFileInfo(MultiSelectionCsvPath(path)).fileName();
 
-    // The graphs' time axis: from the earliest recording start in the headers to the latest last
-    // sample, each at its own interval.
+    // The graphs' time axis: from the earliest first sample to the latest last sample, at the
+    // times the decoding gave them.
     QDateTime windowStart;
     QDateTime windowEnd;
     for (const LoggerEntry* record : set.records) {
-        const QDateTime start = CBcdDateTime::Bcd2DateTime(record->m_p1LcdRi->Pemto.RecStartTime());
+        const QDateTime start = RecordTimes::First(*record);
         if (!start.isValid())
             continue;
-        const qint64 n = MultiSelection::Temperatures(*record).size();
-        const QDateTime end = n >= 2 ? start.addSecs(qint64(record->m_interval) * (n - 1)) : start;
+        const QDateTime end = RecordTimes::Last(*record);
         if (!windowStart.isValid() || start < windowStart)
             windowStart = start;
         if (!windowEnd.isValid() || end > windowEnd)
@@ -598,8 +605,7 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
         for (const LoggerEntry* record : set.records) {
             LoggerStatistics st;
             st.serial = record->m_serial;
-            ChannelStatistics::Counting counting;
-            counting.unit = ListUnit(*record, 0, s.modeCelsius);
+            ChannelStatistics::Counting counting = ChannelStatistics::Counting::Of(ListRule(*record, 0, s.modeCelsius));
             counting.mkt = withMkt;
             counting.activationEnergy = s.mktActivationEvergy;
             const ChannelStatistics::Result t = ChannelStatistics::Compute(MultiSelection::Temperatures(*record), counting);
@@ -612,7 +618,7 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
             // Shown in the unit of its column head.
             st.mkt = t.Mkt(counting.unit);
             if (humidity) {
-                counting.unit = ListUnit(*record, 1, s.modeCelsius);
+                counting = ChannelStatistics::Counting::Of(ListRule(*record, 1, s.modeCelsius));
                 counting.mkt = false;
                 const ChannelStatistics::Result h = ChannelStatistics::Compute(MultiSelection::Humidities(*record), counting);
                 st.humidity = h.readings > 0;
@@ -804,9 +810,9 @@ bool CPdf::WriteMultiSelectionCsv(const MultiSelection::Set& set, CFileWriter::S
         for (int c = 0; c < columns.size(); ++c) {
             const LoggerEntry& record = *columns.at(c).record;
             const qint64 offset = differences[size_t(c)] + set.Offset(k);
-            value(ValueFormat::ChannelValueAtOffset(record, 0, offset));
+            value(ReadingAt(record, 0, offset, m_settings->modeCelsius));
             if (columns.at(c).humidity)
-                value(ValueFormat::ChannelValueAtOffset(record, 1, offset));
+                value(ReadingAt(record, 1, offset, m_settings->modeCelsius));
         }
         text += QLatin1Char('\n');
         if (text.size() > (1 << 16)) {

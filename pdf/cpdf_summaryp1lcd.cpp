@@ -85,18 +85,18 @@ QStringList CPdf::StatisticsRowsP1Lcd(const LoggerEntry& record) const
     const P1LcdConfigBlock& h = model->Pemto;
     const auto c = h.Channel();
     const qint64 n = h.NbRecords();
-    const qint64 interval = h.Interval();
+    const ReportLogger::Span span = ReportLogger(record).TimeSpan();
     // The statistics of the readings, as the report table and the statistics table show them.
     const ReportLogger::Figures f = Figures(record, 0);
     const auto temperature = [&](double value) { return ReportRows::FigureText(f.present, value, m_unit); };
 
-    const QString tripDuration = ReportRows::TripDurationText(n, interval);
-    const QString withinSpec = ReportRows::WithinSpecText(n, f.readings, c, interval);
+    const QString tripDuration = ReportRows::TripDurationText(span);
+    const QString withinSpec = ReportRows::WithinSpecText(span, f.readings, c);
     QString started;
     QString stopped;
     if (n > 0) {
-        started = ClockText(h.RecStartTime(), kClock);
-        stopped = ClockText(h.RecStopTime(), kClock);
+        started = ReportRows::SampleTimeText(span.started, kClock);
+        stopped = ReportRows::SampleTimeText(span.stopped, kClock);
     }
     const quint16 capacity = h.NbRecordsMax();
     const QString memory = ReportRows::MemoryText(n, capacity);
@@ -206,13 +206,14 @@ bool CPdf::CreateSummaryReportP1Lcd(const LoggerEntry& record, QList<DataCell> r
         return false;
     const P1LcdConfigBlock& h = model->Pemto;
     const auto c = h.Channel();
+    const ReportLogger::Span span = ReportLogger(record).TimeSpan();
     const int W = m_pageWidth;
     const int H = m_pageHeight;
 
     DrawTextTable(135, H - 40, 215, 142, tr("Specification & Configuration"), SpecificationRowsP1Lcd(record), 100,
                   0, 0, 0, 17);
     DrawTextTable(W - 310, H - 40, 275, 55, tr("Alarms (Time above / below Alarms)"),
-                  ReportRows::AlarmRows(c, h.Interval(), m_settings->modeCelsius), 30, 45, 65, 65, 17);
+                  ReportRows::AlarmRows(c, h.Interval(), m_settings->modeCelsius, &span), 30, 45, 65, 65, 17);
     const QString title = tr("Summary / Statistics         File Created at:") + QLatin1Char(' ')
         + CClock::Now().toString(kClock);
     DrawTextTable(W - 435, H - 104, 400, 78, title, StatisticsRowsP1Lcd(record), 110, 85, 110, 95, 17);

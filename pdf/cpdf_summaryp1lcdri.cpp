@@ -86,7 +86,7 @@ QStringList CPdf::StatisticsRowsP1LcdRi(const LoggerEntry& record, bool humidity
     // them.
     const ReportLogger::Figures f = Figures(record, humidityPage ? 1 : 0);
     const DualChannelRows::Statistics t = DualChannelRows::StatisticsTexts(
-        h, c, Samples(record, h), f.readings, record.m_markerCount, clock);
+        h, c, ReportLogger(record).TimeSpan(), f.readings, record.m_markerCount, clock);
     const QString unit = humidityPage ? QStringLiteral("%") : m_unit;
     const auto figure = [&](double value) { return ReportRows::FigureText(f.present, value, unit); };
     if (humidityPage)
@@ -129,7 +129,7 @@ void CPdf::DrawGraphP1LcdRi(const LoggerEntry& record, int x, int y, int width, 
     Cp1LcdRi* model = record.m_p1LcdRi;
     if (!model || (channel != 0 && channel != 1))
         return;
-    model->SetGraphTempRange(channel);
+    model->SetGraphTempRange(channel, &record);
     model->ComputeHistogram(record, channel);
     Block& header = model->Pemto;
     const AppSettings& s = *m_settings;
@@ -240,6 +240,7 @@ bool CPdf::CreateSummaryReportP1LcdRi(const LoggerEntry& record, const DataSerie
     }
     const bool accurateSensor = h.SensorType() & 0x0C;
 
+    const ReportLogger::Span span = ReportLogger(record).TimeSpan();
     const auto drawPage = [&](bool humidityPage) {
         const int W = m_pageWidth;
         const int H = m_pageHeight;
@@ -247,7 +248,7 @@ bool CPdf::CreateSummaryReportP1LcdRi(const LoggerEntry& record, const DataSerie
         DrawTextTable(135, H - 40, 215, 142, tr("Specification & Configuration"),
                       SpecificationRowsP1LcdRi(record, humidityPage), 100, 0, 0, 0, 18);
         DrawTextTable(W - 310, H - 40, 275, 55, tr("Alarms (Time above / below Alarms)"),
-                      ReportRows::AlarmRows(c, h.Interval(), m_settings->modeCelsius, humidityPage, true), 30, 45,
+                      ReportRows::AlarmRows(c, h.Interval(), m_settings->modeCelsius, humidityPage, true, &span), 30, 45,
                       65, 65, 18);
         const QString title = tr("Summary / Statistics         File Created at:") + QLatin1Char(' ')
             + CClock::Now().toString(clock);

@@ -100,7 +100,7 @@ QStringList CPdf::StatisticsRowsP1Ri(const LoggerEntry& record, bool secondPage)
     // them.
     const ReportLogger::Figures f = Figures(record, secondPage ? 1 : 0);
     const DualChannelRows::Statistics t = DualChannelRows::StatisticsTexts(
-        h, c, Samples(record, h), f.readings, record.m_markerCount, QStringLiteral("dd/MM/yy hh:mm:ss"));
+        h, c, ReportLogger(record).TimeSpan(), f.readings, record.m_markerCount, QStringLiteral("dd/MM/yy hh:mm:ss"));
     const bool humidity = secondPage && !variant.highTemperature;
     const QString unit = humidity ? QStringLiteral("%") : m_unit;
     const auto figure = [&](double value) { return ReportRows::FigureText(f.present, value, unit); };
@@ -139,7 +139,7 @@ void CPdf::DrawGraphP1Ri(const LoggerEntry& record, int x, int y, int width, int
     Cp1Ri* model = record.m_p1Ri;
     if (!model || (channel != 0 && channel != 1))
         return;
-    model->SetGraphTempRange(channel);
+    model->SetGraphTempRange(channel, &record);
     model->ComputeHistogram(record, channel);
     Block& header = model->Pemto;
     const AppSettings& s = *m_settings;
@@ -262,6 +262,7 @@ bool CPdf::CreateSummaryReportP1Ri(const LoggerEntry& record, const DataSeries& 
     const QString model1 = QStringLiteral("p1Ri");
     const QString model2 = QStringLiteral("p1Lcd");
 
+    const ReportLogger::Span span = ReportLogger(record).TimeSpan();
     const auto drawPage = [&](bool secondPage) {
         const int W = m_pageWidth;
         const int H = m_pageHeight;
@@ -271,7 +272,7 @@ bool CPdf::CreateSummaryReportP1Ri(const LoggerEntry& record, const DataSeries& 
         // The ambient temperature page lists temperature levels, the humidity page humidity.
         const bool humidityAlarms = secondPage && !variant.highTemperature;
         DrawTextTable(W - 310, H - 40, 275, 55, tr("Alarms (Time above / below Alarms)"),
-                      ReportRows::AlarmRows(c, h.Interval(), m_settings->modeCelsius, humidityAlarms, true), 30, 45,
+                      ReportRows::AlarmRows(c, h.Interval(), m_settings->modeCelsius, humidityAlarms, true, &span), 30, 45,
                       65, 65, 16);
         const QString title = tr("Summary / Statistics         File Created at:") + QLatin1Char(' ')
             + CClock::Now().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));

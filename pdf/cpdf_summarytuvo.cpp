@@ -74,7 +74,7 @@ QStringList CPdf::StatisticsRowsTuvo(const LoggerEntry& record) const
     const Block& h = model->Pemto;
     const auto c = h.Channel();
     const qint64 n = h.NbRecords();
-    const qint64 interval = h.Interval();
+    const ReportLogger::Span span = ReportLogger(record).TimeSpan();
     const QString clock = QStringLiteral("dd/MM/yy hh:mm:ss");
     // The statistics of the readings, as the report table and the statistics table show them.
     const ReportLogger::Figures f = Figures(record, 0);
@@ -84,17 +84,17 @@ QStringList CPdf::StatisticsRowsTuvo(const LoggerEntry& record) const
     QString started;
     QString stopped;
     if (n > 0) {
-        started = ClockText(h.RecStartTime(), clock);
-        stopped = ClockText(h.RecStopTime(), clock);
+        started = ReportRows::SampleTimeText(span.started, clock);
+        stopped = ReportRows::SampleTimeText(span.stopped, clock);
     }
     const quint8 status = h.StatusByte(0);
     const quint8 causes = h.StatusByte(2);
     QStringList rows {
         Row4(tr("Maximum Temperature:"), temperature(f.maximum), tr("Status:"), ReportRows::StatusText(status)),
         Row4(tr("Minimum Temperature:"), temperature(f.minimum), tr("Trip Duration:"),
-             ReportRows::TripDurationText(n, interval)),
+             ReportRows::TripDurationText(span)),
         Row4(tr("Average Temperature:"), temperature(f.average), tr("Time within Spec:"),
-             ReportRows::WithinSpecText(n, f.readings, c, interval)),
+             ReportRows::WithinSpecText(span, f.readings, c)),
         Row4(tr("Mean Kinetic Temp:"), MktText(f), tr("Started Time:"), started),
         Row4(tr("Active Bookmarks:"), BookmarksText(record), tr("Stopped Time:"), stopped),
         Row4(tr("Started by:"), ReportRows::StartCauseText(causes), tr("Memory Used:"),
@@ -117,7 +117,7 @@ void CPdf::DrawGraphTuvo(const LoggerEntry& record, int x, int y, int width, int
     CTuvo* model = record.m_Tuvo;
     if (!model)
         return;
-    model->SetGraphTempRange();
+    model->SetGraphTempRange(&record);
     model->ComputeHistogram(record);
     Block& header = model->Pemto;
     const AppSettings& s = *m_settings;
@@ -193,13 +193,14 @@ bool CPdf::CreateSummaryReportTuvo(const LoggerEntry& record, QList<DataCell> in
         return false;
     const Block& h = model->Pemto;
     const auto c = h.Channel();
+    const ReportLogger::Span span = ReportLogger(record).TimeSpan();
     const int W = m_pageWidth;
     const int H = m_pageHeight;
 
     DrawTextTable(170, H - 40, 200, 142, tr("Specification & Configuration"), SpecificationRowsTuvo(record), 90, 0,
                   0, 0, kModelCode);
     DrawTextTable(W - 310, H - 40, 275, 55, tr("Alarm Status/Statistics"),
-                  ReportRows::AlarmRows(c, h.Interval(), m_settings->modeCelsius), 30, 45, 65, 65, kModelCode);
+                  ReportRows::AlarmRows(c, h.Interval(), m_settings->modeCelsius, &span), 30, 45, 65, 65, kModelCode);
     DrawAlarmLeds(W - 430, H - 40, 125, 55, c.AlarmTriggered(0), c.AlarmTriggered(1), c.AlarmTriggered(2),
                   c.AlarmTriggered(3));
     const QString title = tr("Summary / Statistics         File Created at:") + QLatin1Char(' ')

@@ -104,20 +104,19 @@ public:
         QString bookmarks;
     };
 
-    // samples: sample times of the recording; readings: the channel's real readings (the time
-    // within spec counts no missing reading); bookmarks: those of the recording as decoded;
-    // clock: the format of the first and last record.
+    // span: the recording's times; readings: the channel's real readings (the time within spec
+    // counts no missing reading); bookmarks: those of the recording as decoded; clock: the format
+    // of the first and last sample.
     template <class Block>
-    static Statistics StatisticsTexts(const Block& h, ConstChannelConfigBlock c, qint64 samples, qint64 readings,
-                                      int bookmarks, const QString& clock)
+    static Statistics StatisticsTexts(const Block& h, ConstChannelConfigBlock c, const ReportLogger::Span& span,
+                                      qint64 readings, int bookmarks, const QString& clock)
     {
         Statistics t;
-        const qint64 interval = h.Interval();
-        t.tripDuration = ReportRows::TripDurationText(samples, interval);
-        t.withinSpec = ReportRows::WithinSpecText(samples, readings, c, interval);
+        t.tripDuration = ReportRows::TripDurationText(span);
+        t.withinSpec = ReportRows::WithinSpecText(span, readings, c);
         if (h.NbRecords() != 0) {
-            t.started = ClockText(h.RecStartTime(), clock);
-            t.stopped = ClockText(h.RecStopTime(), clock);
+            t.started = ReportRows::SampleTimeText(span.started, clock);
+            t.stopped = ReportRows::SampleTimeText(span.stopped, clock);
         }
         t.memory = ReportRows::MemoryText(h.NbRecords(), h.NbRecordsMax());
         const quint8 status = h.StatusByte(0);

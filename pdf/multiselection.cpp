@@ -2,6 +2,7 @@
 
 #include "app/loggerentry.h"
 #include "loggers/models/cp1lcdri.h"
+#include "loggers/recordtimes.h"
 
 #include <algorithm>
 
@@ -60,7 +61,9 @@ Set Collect(const QList<int>& selection, const QList<LoggerEntry>& loggers)
     if (set.records.isEmpty())
         return set;
 
-    set.interval = set.Reference().m_interval;
+    // The cycle steps at the reference logger's sample spacing as decoded, so that each step is
+    // a reading of it at its own time (records with a light word lie two intervals apart).
+    set.interval = RecordTimes::Spacing(set.Reference());
     if (set.interval <= 0) {
         set.refusal = Refusal::ZeroInterval;
         return set;
@@ -68,7 +71,8 @@ Set Collect(const QList<int>& selection, const QList<LoggerEntry>& loggers)
     // Every record starts the window; only records with values reach its end.
     bool anyValue = false;
     for (const LoggerEntry* record : std::as_const(set.records)) {
-        const QDateTime& first = record->m_startTime;
+        // The times the decoding gave the samples (a record without samples starts at its start).
+        const QDateTime first = RecordTimes::Samples(*record) > 0 ? RecordTimes::First(*record) : record->m_startTime;
         if (!first.isValid())
             continue;
         if (!set.start.isValid() || first < set.start)
@@ -76,7 +80,7 @@ Set Collect(const QList<int>& selection, const QList<LoggerEntry>& loggers)
         const qint64 n = Temperatures(*record).size();
         if (n == 0)
             continue;
-        const QDateTime last = first.addSecs(set.interval * (n - 1));
+        const QDateTime last = RecordTimes::At(*record, qMin<qsizetype>(n, RecordTimes::Samples(*record)) - 1);
         if (!anyValue || last > set.end)
             set.end = last;
         anyValue = true;
@@ -123,7 +127,8 @@ QList<QList<Column>> Groups(const Set& set, int maxUnits)
 
 qint64 StartDifference(const Set& set, const LoggerEntry& record)
 {
-    return record.m_startTime.isValid() && set.start.isValid() ? record.m_startTime.secsTo(set.start) : 0;
+    const QDateTime first = RecordTimes::First(record);
+    return first.isValid() && set.start.isValid() ? first.secsTo(set.start) : 0;
 }
 
 namespace {

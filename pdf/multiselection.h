@@ -76,8 +76,8 @@ const QList<double>& Humidities(const LoggerEntry& record);
 // The logger columns in record order, split into groups of at most maxUnits units each.
 QList<QList<Column>> Groups(const Set& set, int maxUnits = 17);
 
-// Seconds from the record's start to the cycle's start: step k lies this plus set.Offset(k)
-// after the record's start (the look-up offset).
+// Seconds from the record's first sample to the cycle's start: step k lies this plus
+// set.Offset(k) after the record's first sample (the look-up offset).
 qint64 StartDifference(const Set& set, const LoggerEntry& record);
 
 // A step's date "dd-MMM-yyyy" and time "hh:mm:ss", as QDateTime::toString writes them (month

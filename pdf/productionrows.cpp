@@ -18,13 +18,6 @@ constexpr quint16 kP1LcdRi = P1LcdRiConfigBlock::kModelCode;
 // Interface language whose dates read year first.
 constexpr int kJapanese = 9;
 
-// "%d to +%d°C" of the sensor range in the unit shown; Fahrenheit values cut toward zero.
-QString RangeText(int low, int high, bool celsius)
-{
-    const auto shown = [celsius](int t) { return celsius ? t : int(t * 9.0 / 5.0 + 32.0); };
-    return ValueFormat::RangeText(QString::number(shown(low)),
-                                  QStringLiteral("+%1\u00b0%2").arg(shown(high)).arg(celsius ? 'C' : 'F'));
-}
 
 QString DeviceType(quint16 model, const QString& name, bool humidity)
 {
@@ -77,7 +70,7 @@ QStringList HeaderRows(const Block& h, const LoggerEntry& record, bool celsius, 
         ReportRows::SpacedRow(ProductionRows::tr("Trip Number:"), 2, QString::number(h.CurrentTrip())),
         ReportRows::SpacedRow(ProductionRows::tr("Trips Remaining:"), 2, remaining),
         ReportRows::SpacedRow(ProductionRows::tr("Temp. Unit:"), 3, celsius ? ProductionRows::tr("Celsius") : ProductionRows::tr("Fahrenheit")),
-        ReportRows::SpacedRow(ProductionRows::tr("Temp. Range:"), 2, RangeText(c.RangeMin(), c.RangeMax(), celsius)),
+        ReportRows::SpacedRow(ProductionRows::tr("Temp. Range:"), 2, ValueFormat::TemperatureRangeText(c.RangeMin(), c.RangeMax(), celsius)),
         ReportRows::SpacedRow(ProductionRows::tr("Battery:"), 3, ProductionRows::BatteryText(h.VBatt(), model)),
         ReportRows::SpacedRow(ProductionRows::tr("Total Records:"), 2, total),
         ReportRows::SpacedRow(ProductionRows::tr("Sampling Rate:"), 2, ValueFormat::FormatElapsedSeconds(h.Interval())),

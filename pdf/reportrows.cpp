@@ -143,13 +143,14 @@ QStringList ReportRows::CalibrationDocument(const QString& serial, const QString
     return DocumentLinks::GeneralStatement(generalStatement).path;
 }
 
-QStringList ReportRows::AlarmRows(ConstChannelConfigBlock channel, quint32 interval, bool celsius)
+QStringList ReportRows::AlarmRows(ConstChannelConfigBlock channel, quint32 interval, bool celsius,
+                                  const ReportLogger::Span* span)
 {
-    return AlarmRows(channel, interval, celsius, false, false);
+    return AlarmRows(channel, interval, celsius, false, false, span);
 }
 
 QStringList ReportRows::AlarmRows(ConstChannelConfigBlock channel, quint32 interval, bool celsius, bool humidity,
-                                  bool spacedHeading)
+                                  bool spacedHeading, const ReportLogger::Span* span)
 {
     const QString head = QStringLiteral("%1\t|\t%2\t|\t%3\t|\t%4\t|\t%5");
     const QString kind = humidity ? tr("Hum.") : tr("Temp.");
@@ -165,6 +166,10 @@ QStringList ReportRows::AlarmRows(ConstChannelConfigBlock channel, quint32 inter
     const auto duration = [interval](qint64 samples) {
         return ValueFormat::FormatDurationSeconds(samples * qint64(interval));
     };
+    // A reading beyond a level stands for the spacing of the recording's samples.
+    const auto out = [&](qint64 readings) {
+        return span ? ValueFormat::FormatDurationSeconds(span->Beyond(readings)) : duration(readings);
+    };
     for (int level = 0; level < 4; ++level) {
         if (!channel.AlarmEnabled(level)) {
             rows.append(head.arg(labels[level], tr("not set"), QString(), QString(), QString()));
@@ -174,7 +179,7 @@ QStringList ReportRows::AlarmRows(ConstChannelConfigBlock channel, quint32 inter
                              humidity ? ValueFormat::FormatHundredths(channel.Alarm(level)) + QLatin1Char('%')
                                       : ValueFormat::FormatTemperature(channel.Alarm(level), celsius) + unit,
                              duration(channel.Delay(level)), duration(channel.TotalDelay(level)),
-                             duration(channel.NbOut(level))));
+                             out(quint16(channel.NbOut(level)))));
     }
     return rows;
 }
@@ -197,15 +202,21 @@ QString ReportRows::FigureText(bool present, double value, const QString& unit)
     return present ? ValueFormat::FormatSigned(value) + unit : QString();
 }
 
-QString ReportRows::TripDurationText(qint64 samples, qint64 interval)
+QString ReportRows::TripDurationText(const ReportLogger::Span& span)
 {
-    return samples > 0 ? ValueFormat::FormatDurationSeconds(ReportTable::TripSeconds(samples, interval)) : QString();
+    return span.samples > 0 ? ValueFormat::FormatDurationSeconds(span.seconds) : QString();
 }
 
-QString ReportRows::WithinSpecText(qint64 samples, qint64 readings, ConstChannelConfigBlock channel, qint64 interval)
+QString ReportRows::SampleTimeText(const QDateTime& time, const QString& format)
 {
-    if (samples <= 0)
+    return time.isValid() ? time.toString(format) : QString();
+}
+
+QString ReportRows::WithinSpecText(const ReportLogger::Span& span, qint64 readings, ConstChannelConfigBlock channel)
+{
+    if (span.samples <= 0)
         return QString();
+    const qint64 interval = span.spacing;
     // The counters are read as the unsigned numbers the loggers keep.
     const qint64 within = ReportTable::WithinSpecSamples(readings, quint16(channel.NbOut(ChannelConfigBlock::H)),
                                                          quint16(channel.NbOut(ChannelConfigBlock::L)));
@@ -486,11 +497,8 @@ QString ReportRows::FirmwareText(int major, int minor, char letter)
 
 QString ReportRows::RangeText(int low, int high, bool celsius)
 {
-    if (!celsius) {
-        low = low * 9 / 5 + 32;
-        high = high * 9 / 5 + 32;
-    }
-    return ValueFormat::RangeText(QString::number(low), QStringLiteral("+%1\u00b0%2").arg(high).arg(celsius ? 'C' : 'F'));
+    // One conversion and one rounding with the screen's.
+    return ValueFormat::TemperatureRangeText(low, high, celsius);
 }
 
 QString ReportRows::MemoryText(qint64 count, quint16 capacity)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loggers/headers/channelconfigblock.h"
+#include "presentation/reportlogger.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -64,23 +65,28 @@ public:
                                            const QStringList& ownStatementNames);
 
     // The alarms box: a bold heading and one row per level EH, H, L, EL of the channel block:
-    // level, consecutive and total delay and the time out of specification (counts x interval,
-    // in 64 bits), or "not set".
-    static QStringList AlarmRows(ConstChannelConfigBlock channel, quint32 interval, bool celsius);
+    // level, consecutive and total delay (counts x interval, in 64 bits) and the time out of
+    // specification of the recording's span (ReportLogger::Span::Beyond; counts x interval
+    // without one), or "not set".
+    static QStringList AlarmRows(ConstChannelConfigBlock channel, quint32 interval, bool celsius,
+                                 const ReportLogger::Span* span = nullptr);
     // The same for a humidity channel too ("Hum." heading, levels "+45.00%"), with the heading's
     // wider separators of the two-channel reports when spacedHeading is set.
     static QStringList AlarmRows(ConstChannelConfigBlock channel, quint32 interval, bool celsius,
-                                 bool humidity, bool spacedHeading);
+                                 bool humidity, bool spacedHeading, const ReportLogger::Span* span = nullptr);
     // The logger templates' form: the level labels given, and the placeholder in the last cell of
     // every level, set or not (a humidity channel as in AlarmRows).
     static QStringList AlarmRowsWith(ConstChannelConfigBlock channel, quint32 interval, bool celsius,
                                      const QStringList& labels, const QString& placeholder, bool humidity = false);
 
-    // "Trip Duration:" ((samples - 1) x interval) and "Time within Spec:" texts of a recording
-    // (ReportTable::TripSeconds and WithinSpecSamples: the real readings of the channel less
-    // those above H and below L, less one), in 64 bits; both empty without samples.
-    static QString TripDurationText(qint64 samples, qint64 interval);
-    static QString WithinSpecText(qint64 samples, qint64 readings, ConstChannelConfigBlock channel, qint64 interval);
+    // "Trip Duration:" (from the first to the last sample) and "Time within Spec:" texts of a
+    // recording's span (ReportTable::WithinSpecSamples: the real readings of the channel less
+    // those above H and below L, less one, each for the spacing of the samples), in 64 bits;
+    // both empty without samples. "Started Time:" and "Stopped Time:": its first and last
+    // sample in the format given.
+    static QString TripDurationText(const ReportLogger::Span& span);
+    static QString WithinSpecText(const ReportLogger::Span& span, qint64 readings, ConstChannelConfigBlock channel);
+    static QString SampleTimeText(const QDateTime& time, const QString& format);
     // A statistic of the statistics box ("+21.37" and the unit), empty without a reading.
     static QString FigureText(bool present, double value, const QString& unit);
 

@@ -6,6 +6,7 @@
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"
 #include "loggers/models/ctuvo.h"
+#include "loggers/recordtimes.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -60,16 +61,6 @@ double Celsius(double value, bool celsius)
 }
 
 } // namespace
-
-bool IsProbeName(const QString& deviceName)
-{
-    return EndsWithAny(deviceName, { "E", "T1" });
-}
-
-double InvalidMarker(bool probe)
-{
-    return probe ? -50.0 : -300.0;
-}
 
 bool IsHighTemperatureName(const QString& deviceName)
 {
@@ -170,7 +161,8 @@ CommonTime CommonTimeBase(const QList<QList<double>>& firstTimes)
     return result;
 }
 
-QList<Segment> GapSegments(const QList<double>& keys, const QList<double>& values, double marker)
+QList<Segment> GapSegments(const QList<double>& keys, const QList<double>& values,
+                           const ChannelStatistics::ReadingRule& readings)
 {
     QList<Segment> segments;
     Segment segment;
@@ -178,7 +170,7 @@ QList<Segment> GapSegments(const QList<double>& keys, const QList<double>& value
     const qsizetype count = std::min(keys.size(), values.size());
     for (qsizetype i = 0; i < count; ++i) {
         const double value = values.at(i);
-        if (value > marker) {
+        if (readings.IsReading(value)) {
             if (gap) {
                 segment.keys.clear();
                 segment.values.clear();
@@ -197,21 +189,19 @@ QList<Segment> GapSegments(const QList<double>& keys, const QList<double>& value
 }
 
 YRange ComputeYRange(const LoggerEntry& record, const GraphHeader& header, int step, bool celsius,
-                     bool probe)
+                     const ChannelStatistics::ReadingRule& readings)
 {
     const qint64 s = std::max(step, 1);
     // The search starts from the opposite ends of the measuring range, so the result fits the
     // data, not the range.
     double upper = Celsius(record.m_rangeLow, celsius);
     double lower = Celsius(record.m_rangeHigh, celsius);
-    // The marker in the unit of the list.
-    const double marker = Celsius(InvalidMarker(probe), celsius);
-
     if (record.m_channelPresent[0] && record.m_channelCount != 0 && !record.m_values.isEmpty()) {
         for (double v : record.m_values.at(0)) {
+            if (!readings.IsReading(v))
+                continue;
             upper = std::max(upper, v);
-            if (v < lower && v > marker)
-                lower = v;
+            lower = std::min(lower, v);
         }
     }
 
@@ -275,7 +265,11 @@ qint64 BookmarkTime(const LoggerEntry& record, int k)
     const qint64 start = record.m_startTime.toSecsSinceEpoch();
     if (k < 0 || k >= 8)
         return start;
-    return start + qint64(record.m_markers[k]) * qint64(record.m_interval);
+    const double at = RecordTimes::Seconds(record, record.m_markers[k]);
+    if (std::isfinite(at))
+        return qint64(std::llround(at));
+    // Beyond the samples decoded: as far on as their spacing goes (64 bits).
+    return start + qint64(record.m_markers[k]) * RecordTimes::Spacing(record);
 }
 
 QString StatisticsUnit(const LoggerEntry& record, const GraphHeader& header, int channel,

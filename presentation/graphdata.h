@@ -1,5 +1,7 @@
 #pragma once
 
+#include "loggers/channelstatistics.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -15,11 +17,6 @@ enum ModelCode : quint16 { P1Ri = 16, P1Lcd = 17, P1LcdRi = 18, Tuvo = 33 };
 // Channel kinds of LoggerEntry::m_channelKinds.
 enum ChannelKind { KindHumidity = 5, KindLight = 6 };
 
-// A logger with an external probe: its device name ends with "E" or "T1" (case-sensitive).
-bool IsProbeName(const QString& deviceName);
-// The value that marks an invalid first-channel sample: -50 for a probe logger, else -300, in
-// degrees Celsius (a list in Fahrenheit holds it converted: -508.00 for -300.00).
-double InvalidMarker(bool probe);
 // A p1Ri high-temperature logger: its second channel is the ambient temperature.
 bool IsHighTemperatureName(const QString& deviceName);
 // The first channel measures outside the housing ("External Temperature").
@@ -76,10 +73,12 @@ struct Segment
     QList<double> keys;
     QList<double> values;
 };
-// Splits a curve at the values at or below the marker (keys and values paired by index, the
-// shorter list decides). Each run of invalid values closes the segment collected so far (which
-// may be empty); a non-empty segment after the last value closes too.
-QList<Segment> GapSegments(const QList<double>& keys, const QList<double>& values, double marker);
+// Splits a curve at the values that are no reading by the list's rule (the missing-reading
+// marks; keys and values paired by index, the shorter list decides). Each run of them closes the
+// segment collected so far (which may be empty); a non-empty segment after the last value closes
+// too.
+QList<Segment> GapSegments(const QList<double>& keys, const QList<double>& values,
+                           const ChannelStatistics::ReadingRule& readings);
 
 // Value range that fits the first channel (ignoring invalid markers) and the second channel
 // where the model draws it, rounded outward to multiples of step. upper first, lower second.
@@ -88,14 +87,16 @@ struct YRange
     int upper = 0;
     int lower = 0;
 };
+// readings: the rule of the first list (its missing-reading marks are left out).
 YRange ComputeYRange(const LoggerEntry& record, const GraphHeader& header, int step, bool celsius,
-                     bool probe);
+                     const ChannelStatistics::ReadingRule& readings);
 
 // Sort predicate of the tracer's text lines: the number at the start of blank-separated field n
 // of a, compared with that of b (a missing number counts as 0); false when either has no field n.
 bool CompareNumericField(int n, const QString& a, const QString& b);
 
-// Place of bookmark k on the time axis: recording start + index x interval seconds, in 64 bits.
+// Place of bookmark k on the time axis: the time the decoding gave its sample; beyond the samples,
+// the recording's start plus the index times their spacing, in 64 bits.
 qint64 BookmarkTime(const LoggerEntry& record, int k);
 
 // Unit of the statistics texts of a channel (0 first, 1 second).

@@ -97,6 +97,7 @@ WindowStatistics ComputeWindowStatistics(const WindowInput& input)
             input.keys, std::min(input.keys.size(), values.size()), double(input.left), double(input.right));
         ChannelStatistics::Counting counting;
         counting.unit = input.unit[c];
+        counting.probeMark = input.probeMark[c];
         counting.mkt = c == 0;
         counting.activationEnergy = input.activationEnergy;
         const ChannelStatistics::Result r = ChannelStatistics::Compute(values, range.begin, range.end, counting);

@@ -68,6 +68,8 @@ struct WindowInput
     qint64 right = 0;
     // The unit of each channel's list: a temperature, or counts (humidity, light, raw counts).
     ChannelStatistics::Unit unit[2] = { ChannelStatistics::Unit::Celsius, ChannelStatistics::Unit::Count };
+    // Each list carries an external probe's missing-reading mark too (ChannelStatistics::HasProbeMark).
+    bool probeMark[2] = { false, false };
     double activationEnergy = 0;   // kJ/mol for the mean kinetic temperature
 };
 // Records with fewer than two samples or sample times less than a second apart are not looked

@@ -6,6 +6,7 @@
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"
 #include "loggers/models/ctuvo.h"
+#include "loggers/recordtimes.h"
 #include "presentation/valueformat.h"
 
 #include <cmath>
@@ -359,6 +360,11 @@ ChannelStatistics::Unit ReportLogger::ListUnit(int channel, bool celsius) const
     return m_tuvo || IsHighTemperature() ? temperature : ChannelStatistics::Unit::Count;
 }
 
+ChannelStatistics::ReadingRule ReportLogger::Rule(int channel, bool celsius) const
+{
+    return { ListUnit(channel, celsius), ChannelStatistics::HasProbeMark(m_entry->m_deviceName, channel) };
+}
+
 qint64 ReportLogger::Samples() const
 {
     const qint64 n = RecNb();
@@ -372,12 +378,9 @@ ChannelStatistics::Result ReportLogger::Statistics(int channel, const AppSetting
 {
     if (channel < 0 || channel >= m_entry->m_values.size())
         return {};
-    ChannelStatistics::Counting counting;
-    counting.unit = ListUnit(channel, settings.modeCelsius);
+    ChannelStatistics::Counting counting = ChannelStatistics::Counting::Of(Rule(channel, settings.modeCelsius));
     counting.activationEnergy = settings.mktActivationEvergy;
-    // A recording of one sample holds its value twice in the list, so that it draws a line: the
-    // samples counted end the range.
-    return ChannelStatistics::Compute(m_entry->m_values.at(channel), 0, Samples(), counting);
+    return ChannelStatistics::Compute(m_entry->m_values.at(channel), counting);
 }
 
 ReportLogger::Figures ReportLogger::ChannelFigures(int channel, const AppSettings& settings) const
@@ -419,4 +422,27 @@ qint64 ReportLogger::WithinLimitsReadings(const Figures& first) const
     const ConstChannelConfigBlock block = TempChannel();
     return ChannelStatistics::WithinLimitsReadings(first.readings, quint16(block.NbOut(ChannelConfigBlock::H)),
                                                    quint16(block.NbOut(ChannelConfigBlock::L)));
+}
+
+qint64 ReportLogger::Span::Beyond(qint64 readings) const
+{
+    return ChannelStatistics::BeyondSeconds(readings, samples, spacing);
+}
+
+ReportLogger::Span ReportLogger::TimeSpan() const
+{
+    Span span;
+    span.samples = RecordTimes::Samples(*m_entry);
+    span.spacing = RecordTimes::Spacing(*m_entry);
+    if (span.spacing == 0)
+        span.spacing = Interval();
+    if (span.samples == 0) {
+        span.started = RecordingStart();
+        span.stopped = RecordingStop();
+        return span;
+    }
+    span.started = RecordTimes::First(*m_entry);
+    span.stopped = RecordTimes::Last(*m_entry);
+    span.seconds = RecordTimes::FirstToLast(*m_entry);
+    return span;
 }

@@ -103,6 +103,9 @@ public:
     // unit the lists were decoded in, or counts (humidity, light, and the raw counts of
     // raw-data mode).
     ChannelStatistics::Unit ListUnit(int channel, bool celsius) const;
+    // What makes a value of that list a reading: its unit and the logger's missing-reading
+    // marks (the probe's mark by the device name), as every surface counts and shows them.
+    ChannelStatistics::ReadingRule Rule(int channel, bool celsius) const;
     // Sample times of the recording: the values the header counts over the values each sample
     // time stores (p1LcdRi, p1Ri); a p1Lcd or box logger stores one per sample time.
     qint64 Samples() const;
@@ -129,6 +132,22 @@ public:
     // Readings within limits (neither above H nor below L, less one), from the first channel's
     // readings and its block's counters.
     qint64 WithinLimitsReadings(const Figures& first) const;
+
+    // The recording's times as every surface shows them (loggers/recordtimes.h): the samples
+    // decoded, the first and the last one's time (the header's start and stop where nothing was
+    // decoded), the duration from the first to the last, and the seconds one reading stands for.
+    struct Span
+    {
+        qint64 samples = 0;
+        QDateTime started;
+        QDateTime stopped;
+        qint64 seconds = 0;
+        qint64 spacing = 0;
+        // The time beyond a level of the readings counted beyond it, never longer than the
+        // recording (ChannelStatistics::BeyondSeconds).
+        qint64 Beyond(qint64 readings) const;
+    };
+    Span TimeSpan() const;
 
 private:
     template <typename R, typename F>

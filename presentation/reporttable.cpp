@@ -115,6 +115,8 @@ QList<DataSeries> ReportTable::Series() const
         s.labels = QStringList { QStringLiteral("#"), tr("Elapsed"), tr("Time") } + channels;
         s.columns = m_loggers.at(j).Columns();
         s.secondGroup = s.columns == 2 ? m_loggers.at(j).SecondGroup() : 0;
+        if (s.secondGroup == 1 && m_loggers.at(j).HasHumidity())
+            s.secondUnit = QStringLiteral("%");
         if (j > 0)
             series.first().labels += channels;
         series.append(s);

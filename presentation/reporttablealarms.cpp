@@ -42,6 +42,8 @@ struct ReportTable::AlarmCells
     const ReportTable* table;
     ConstChannelConfigBlock channel;
     quint32 interval;
+    // The recording's times: a reading beyond a level stands for the spacing of the samples.
+    ReportLogger::Span span;
 
     QString LimitText(int level, Second kind) const
     {
@@ -60,7 +62,8 @@ struct ReportTable::AlarmCells
     }
     QString OutText(int level) const
     {
-        return Sec2DurationText(quint16(channel.NbOut(level)), qint32(qMin<quint32>(interval, 0x7FFFFFFF)));
+        const qint64 seconds = span.Beyond(quint16(channel.NbOut(level)));
+        return Sec2DurationText(qint32(qMin<qint64>(seconds, 0x7FFFFFFF)), 1);
     }
     bool On(int level) const { return channel.AlarmEnabled(level); }
     bool Reached(int level) const { return channel.AlarmTriggered(level); }
@@ -147,7 +150,8 @@ QList<SectionEntry> ReportTable::AlarmEntries() const
                 QString text;
                 QString text2;
                 const quint32 interval = l.Interval();
-                const AlarmCells temp { this, l.TempChannel(), interval };
+                const ReportLogger::Span span = l.TimeSpan();
+                const AlarmCells temp { this, l.TempChannel(), interval, span };
                 const Second second = SecondChannel(l);
                 switch (l.ModelCode()) {
                 case ReportLogger::P1Lcd:
@@ -156,7 +160,7 @@ QList<SectionEntry> ReportTable::AlarmEntries() const
                     break;
                 case ReportLogger::P1LcdRi: {
                     text = temp.Text(level, Kind(kind), Second::None);
-                    const AlarmCells other { this, second == Second::Light ? l.LightChannel() : l.HumChannel(), interval };
+                    const AlarmCells other { this, second == Second::Light ? l.LightChannel() : l.HumChannel(), interval, span };
                     if (second == Second::None)
                         text2 = kind == OutOfSpec ? QString() : NotSet();
                     else
@@ -164,7 +168,7 @@ QList<SectionEntry> ReportTable::AlarmEntries() const
                     break;
                 }
                 case ReportLogger::P1Ri: {
-                    const AlarmCells hum { this, l.HumChannel(), interval };
+                    const AlarmCells hum { this, l.HumChannel(), interval, span };
                     switch (kind) {
                     case Limit:
                         text = temp.Text(level, Limit, Second::None);

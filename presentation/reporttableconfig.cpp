@@ -33,13 +33,6 @@ namespace {
 constexpr quint32 kStartTimeSet = 1u << 3;  // byte 8 bit 3
 constexpr quint32 kStopTimeSet = 1u << 4;   // byte 8 bit 4
 constexpr quint32 kFahrenheit = 1u << 8;    // byte 9 bit 0
-constexpr quint32 kChannelBit0 = 1u << 24;  // byte 11 bits 0 to 3
-constexpr quint32 kChannelBit1 = 1u << 25;
-constexpr quint32 kChannelBit2 = 1u << 26;
-constexpr quint32 kChannelBit3 = 1u << 27;
-// Sensor bytes of a p1Ri.
-constexpr quint8 kSensorBit2 = 0x04;
-constexpr quint8 kSensorBit3 = 0x08;
 // First channel's enable byte: the statement-of-accuracy bit hides the calibration due date.
 constexpr quint8 kOptionBit5 = 0x20;
 
@@ -54,19 +47,6 @@ QString SettingDuration(quint32 seconds)
 {
     const qint32 s = qint32(qMin<quint32>(seconds, quint32(std::numeric_limits<qint32>::max())));
     return ValueFormat::FormatElapsed(CBcdDateTime::Sec2Duration(s));
-}
-
-// Values per record from the channel bits: 1 with bit 0 or 1, else 2 with bit 2, else
-// light (2 for the p1LcdRi, whose light values come in pairs; 1 for the p1Ri), else 0.
-int ValuesByChannelBits(quint32 status, int lightOnly)
-{
-    if (status & (kChannelBit0 | kChannelBit1))
-        return 1;
-    if (status & kChannelBit2)
-        return 2;
-    if (status & kChannelBit3)
-        return lightOnly;
-    return 0;
 }
 
 } // namespace
@@ -92,46 +72,28 @@ QList<ReportTable::ConfigRow> ReportTable::ConfigRows() const
 
 QString ReportTable::TemperatureRangeText(const ReportLogger& logger) const
 {
-    return ValueFormat::RangeText(QString::number(int(ToDisplayTemp(logger.TempRangeLow()))),
-                                  QStringLiteral("+%1").arg(int(ToDisplayTemp(logger.TempRangeHigh()))) + TempUnit());
+    return ValueFormat::TemperatureRangeText(logger.TempRangeLow(), logger.TempRangeHigh(), m_settings->modeCelsius);
 }
 
 QString ReportTable::RecordingDuration(const ReportLogger& logger) const
 {
-    const qint64 recNb = logger.RecNb();
-    if (recNb == 0)
+    if (logger.RecNb() == 0)
         return QString();
-    const qint64 interval = logger.Interval();
-    const quint32 status = logger.Status();
-    qint64 divisor = 0;
-    // From the first to the last sample, as the trip duration of the Summary: samples - 1
-    // intervals (a box logger's programmed length counts the samples it is set to record).
     switch (logger.ModelCode()) {
-    case ReportLogger::P1Lcd:
-        return RecordingDurationText(TripSeconds(recNb, interval));
+    // The box logger's recording length is the one it is set to record.
     case ReportLogger::Tuvo:
-        return RecordingDurationText(TripSeconds(qint64(logger.ProgrammedLength()), interval));
+        return RecordingDurationText(TripSeconds(qint64(logger.ProgrammedLength()), logger.Interval()));
+    case ReportLogger::P1Lcd:
     case ReportLogger::P1LcdRi:
-        divisor = ValuesByChannelBits(status, 2);
-        break;
     case ReportLogger::P1Ri: {
-        const int channels = ValuesByChannelBits(status, 1);
-        const int sensor = (logger.SensorByte() & kSensorBit2) ? 1 : 0;
-        if (logger.DeviceName().endsWith(QLatin1String("HT")) || logger.DeviceName().endsWith(QLatin1String("KR High T")))
-            divisor = sensor + ((logger.SensorOptions() & kSensorBit2) ? 1 : 0);
-        else if (logger.FirmwareMajor() < 6)
-            divisor = channels;
-        else
-            divisor = (sensor ? 1 : channels) + ((logger.SensorOptions() & kSensorBit3) ? 1 : 0);
-        break;
+        // From the first to the last sample at the times the decoding gave them, as the trip
+        // duration of the Summary.
+        const ReportLogger::Span span = logger.TimeSpan();
+        return span.samples > 0 ? RecordingDurationText(span.seconds) : QString();
     }
     default:
         return QString();
     }
-    if (divisor == 0)
-        return QString();
-    // Fewer values than one record make no negative duration.
-    return RecordingDurationText(TripSeconds(recNb / divisor, interval));
 }
 
 QString ReportTable::ConfigValue(ConfigRow row, const ReportLogger& l) const
@@ -165,7 +127,8 @@ QString ReportTable::ConfigValue(ConfigRow row, const ReportLogger& l) const
     }
     case ConfigRow::TempRange: return TemperatureRangeText(l);
     case ConfigRow::Battery: return BatteryText(code, l.Battery());
-    case ConfigRow::TotalRecords: return QString::number(l.RecNb());
+    // Records, as the summary reports count them: a record's values of every channel are one.
+    case ConfigRow::TotalRecords: return QString::number(l.Samples());
     case ConfigRow::SamplingRate: return SettingDuration(l.Interval());
     case ConfigRow::StartDelay: return SettingDuration(l.StartDelay());
     case ConfigRow::StartTime:

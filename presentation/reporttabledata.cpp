@@ -1,9 +1,12 @@
 #include "presentation/reporttable.h"
 
+#include "loggers/recordtimes.h"
+
 #include <QTimeZone>
 #include <QtMath>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -181,8 +184,8 @@ struct ReportTable::ValueRule
     TextKind raw = TextKind::Low14;    // text when the logger stores unconverted readings
     bool rawValues = false;
     bool marks = true;                 // bookmarks, leading blank and alarm colour
-    bool invalidMarkers = false;       // values at or below invalidLimit read "-----"
-    double invalidLimit = -300;
+    bool invalidMarkers = false;       // missing-reading marks (by readings) read "-----"
+    ChannelStatistics::ReadingRule readings;
     const AlarmChannel* alarms = nullptr;
     bool temperature = true; // limits are in °C and converted to the display unit
     const quint16* bookmarks = nullptr;
@@ -195,7 +198,7 @@ QString ReportTable::ValueText(const ValueRule& rule, double value, int sample, 
     if (rule.rawValues)
         return Text(rule.raw, value);
 
-    const bool invalid = rule.invalidMarkers && value <= rule.invalidLimit;
+    const bool invalid = rule.invalidMarkers && !rule.readings.IsReading(value);
     QString text = invalid ? QStringLiteral("-----") : Text(rule.normal, value);
     if (!rule.marks)
         return text;
@@ -240,33 +243,33 @@ void ReportTable::CollectLogger(int logger, DataSeries& series) const
     const QList<double> empty;
     const QList<double>& list0 = entry.m_values.size() > 0 ? entry.m_values.at(0) : empty;
     const QList<double>& list1 = entry.m_values.size() > 1 ? entry.m_values.at(1) : empty;
-    const qint64 rows = perSample <= 0 ? 0 : qMin<qint64>(l.RecNb() / perSample, list0.size());
+    const qint64 rows = perSample <= 0 ? 0 : qMin<qint64>(qMin<qint64>(l.RecNb() / perSample, list0.size()),
+                                                          RecordTimes::Samples(entry));
     if (rows <= 0)
         return;
 
-    const qint64 interval = l.Interval();
-    const QDateTime start = l.ModelCode() == ReportLogger::P1LcdRi ? l.RecordingStart() : entry.m_startTime;
+    // The times the decoding gave the samples.
+    const QList<double>& times = entry.m_times.first();
     const QDateTime base = ReportTime::ElapsedBase();
-    SampleClock clock(start);
+    SampleClock clock(RecordTimes::First(entry));
 
     ValueRule first;
     first.rawValues = l.RawValues();
+    // Any logger's missing-reading marks read "-----" (not the raw counts of raw-data mode).
+    first.invalidMarkers = true;
+    first.readings = l.Rule(0, m_settings->modeCelsius);
     first.bookmarks = entry.m_markers;
     first.bookmarkCount = qMin<int>(entry.m_markerCount, 8);
     first.alarms = &entry.m_alarm[0];
     ValueRule second = first;
     second.alarms = &entry.m_alarm[2];
     second.temperature = false;
+    second.readings = l.Rule(1, m_settings->modeCelsius);
     QList<DataCell>* secondCells = nullptr;
 
     switch (l.ModelCode()) {
     case ReportLogger::P1LcdRi: {
         first.raw = TextKind::Unsigned16;
-        first.invalidMarkers = true;
-        const QString name = l.DeviceName();
-        const bool probe = name.endsWith(QLatin1Char('E')) || name.endsWith(QLatin1String("T1"));
-        // In the unit of the list: -508.00 °F is the -300.00 °C mark.
-        first.invalidLimit = ToDisplayTemp(probe ? -50 : -300);
         if (l.SecondGroup() == 1) {
             secondCells = &series.channel1;
         } else if (l.SecondGroup() == 2) {
@@ -307,7 +310,7 @@ void ReportTable::CollectLogger(int logger, DataSeries& series) const
         secondCells->reserve(rows);
     for (qint64 i = 0; i < rows; ++i) {
         DataCell cell;
-        const qint64 offset = i * interval;
+        const qint64 offset = qint64(std::llround(times.at(i) - times.first()));
         cell.time = clock.At(offset);
         cell.elapsed = base.addSecs(offset);
         QColor colour;

@@ -38,6 +38,9 @@ struct DataSeries
     // Which list holds the second column: 1 (channel1 or channel3, in texts1) or 2 (channel2,
     // in texts2); 0 without a second column.
     int secondGroup = 0;
+    // The unit a text export writes after a second-column value: "%" after a humidity, nothing
+    // after a temperature or a light count.
+    QString secondUnit;
 };
 
 // One row of the Data section after the selected loggers were lined up.

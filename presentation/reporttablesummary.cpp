@@ -90,10 +90,8 @@ QString ReportTable::SummaryValue(int row, const ReportLogger& l, const ReportLo
     const int code = l.ModelCode();
     const bool twoChannelModel = code == ReportLogger::P1LcdRi || code == ReportLogger::P1Ri;
     const qint64 n = l.RecNb();
-    const qint64 interval = l.Interval();
-    // Sample times of the recording: the count holds every channel's values of the two-channel
-    // families.
-    const qint64 samples = l.Samples();
+    // The recording's times as the decoding gave them: every surface shows the same.
+    const ReportLogger::Span span = l.TimeSpan();
     // The statistics of the readings, as the statistics table works them out.
     const auto figure = [&](double value) {
         return first.present ? ValueFormat::FormatSigned(value) + TempUnit() : QString();
@@ -127,20 +125,20 @@ QString ReportTable::SummaryValue(int row, const ReportLogger& l, const ReportLo
         return (s & 0x20) ? tr("Ready") : (s & 0x80) ? tr("In start delay") : (s & 0x01) ? tr("Recording")
             : (s & 0x40) ? tr("Stopped") : QString();
     }
-    // Both as the summary report prints them, from the first to the last sample: a recording
-    // of n samples lasts n - 1 intervals, whatever the model and its channels; the time within
-    // limits counts the real readings only.
+    // Both as the summary report prints them, from the first to the last sample at the times
+    // the decoding gave them; the time within limits counts the real readings only, each for
+    // the spacing of the samples.
     case TripDuration:
-        return samples > 0 ? Sec2TripDurationText(TripSeconds(samples, interval)) : QString();
+        return span.samples > 0 ? Sec2TripDurationText(span.seconds) : QString();
     case WithinSpec:
-        return samples > 0 ? Sec2DurationText(qint32(qMin<qint64>(l.WithinLimitsReadings(first), 0x7FFFFFFF)),
-                                              ClampedInterval(l.Interval()))
-                           : QString();
-    case StartedTime: return n > 0 ? DateTimeText(l.RecordingStart()) : QString();
+        return span.samples > 0 ? Sec2DurationText(qint32(qMin<qint64>(l.WithinLimitsReadings(first), 0x7FFFFFFF)),
+                                                   ClampedInterval(quint32(span.spacing)))
+                                : QString();
+    // The first and the last sample: start + trip duration = stop.
+    case StartedTime: return n > 0 ? DateTimeText(span.started) : QString();
     case StoppedTime:
         // The box logger keeps its stop time while it records.
-        return n > 0 && (code == ReportLogger::Tuvo || (l.RecState() & 0x40)) ? DateTimeText(l.RecordingStop())
-                                                                                : QString();
+        return n > 0 && (code == ReportLogger::Tuvo || (l.RecState() & 0x40)) ? DateTimeText(span.stopped) : QString();
     case MemoryUsed: {
         const int max = l.RecMax();
         return QString::asprintf("%d%% %d/%d", max == 0 ? 0 : int(n * 100 / max), int(n), max);
@@ -185,8 +183,10 @@ QString ReportTable::SummaryValue2(int row, const ReportLogger& l, const ReportL
             return QString();
         if (l.HasHumidity())
             return ValueFormat::FormatSigned(value) + humidityUnit;
+        // Light as the statistics table beside it shows it: an average of counts keeps its
+        // hundredths (186.67, not 187).
         if (l.HasLight())
-            return ValueFormat::FormatCount(quint16(qBound(0.0, std::round(value), 65535.0))) + QStringLiteral("Lux");
+            return ValueFormat::FormatSigned(value) + QStringLiteral("Lux");
         return QString();
     case ReportLogger::P1Ri:
         if (l.SecondSensorOn()) {

@@ -1,6 +1,7 @@
 #include "presentation/valueformat.h"
 
 #include "app/loggerentry.h"
+#include "loggers/recordtimes.h"
 #include "presentation/valuelookup.h"
 
 #include <QByteArray>
@@ -85,6 +86,13 @@ QString FormatElapsedSeconds(qint64 seconds, bool english)
 QString RangeText(const QString& low, const QString& high)
 {
     return QCoreApplication::translate("ValueFormat", "%1 to %2", "a range of values").arg(low, high);
+}
+
+QString TemperatureRangeText(int lowCelsius, int highCelsius, bool modeCelsius)
+{
+    const auto whole = [modeCelsius](int celsius) { return int(ToDisplayTemp(celsius, modeCelsius)); };
+    return RangeText(QString::number(whole(lowCelsius)),
+                     QStringLiteral("+%1").arg(whole(highCelsius)) + UnitText(modeCelsius));
 }
 
 QString FormatDurationSeconds(qint64 seconds)
@@ -182,9 +190,10 @@ QString FormatTemperatureCelsius(double celsius, bool modeCelsius)
 
 double ChannelValueAtTime(const LoggerEntry& record, int channel, const QDateTime& time)
 {
-    if (!record.m_startTime.isValid() || !time.isValid())
+    const QDateTime first = RecordTimes::First(record);
+    if (!first.isValid() || !time.isValid())
         return std::numeric_limits<double>::quiet_NaN();
-    return ChannelValueAtOffset(record, channel, record.m_startTime.secsTo(time));
+    return ChannelValueAtOffset(record, channel, first.secsTo(time));
 }
 
 double ChannelValueAtOffset(const LoggerEntry& record, int channel, qint64 seconds)
@@ -192,17 +201,10 @@ double ChannelValueAtOffset(const LoggerEntry& record, int channel, qint64 secon
     constexpr double none = std::numeric_limits<double>::quiet_NaN();
     if (channel < 0 || channel >= record.m_values.size())
         return none;
+    // The sample nearest to that time, at the times the decoding gave the samples.
     const QList<double>& values = record.m_values.at(channel);
-    if (values.isEmpty() || record.m_interval == 0 || !record.m_startTime.isValid())
-        return none;
-    const qint64 last = qint64(values.size()) - 1;
-    // 64-bit product: a long recording at a long interval overflows 32 bits.
-    if (seconds < 0 || seconds > qint64(record.m_interval) * last)
-        return none;
-    // The nearest sample, halves up, in integers: listings look up millions of values.
-    const qint64 interval = record.m_interval;
-    const qint64 index = qBound<qint64>(0, (2 * seconds + interval) / (2 * interval), last);
-    return values.at(index);
+    const qsizetype k = RecordTimes::SampleAt(record, double(seconds));
+    return k >= 0 && k < values.size() ? values.at(k) : none;
 }
 
 double ValueAtTime(const LoggerEntry& record, const QDateTime& time)

@@ -32,6 +32,9 @@ QString FormatElapsedSeconds(qint64 seconds, bool english = false);
 QString FormatDurationSeconds(qint64 seconds);
 // A range of values in the interface language: "-40 to +80°C" of "-40" and "+80°C".
 QString RangeText(const QString& low, const QString& high);
+// A temperature range in whole degrees of the unit shown: "-12 to +70°C"; in Fahrenheit each
+// end converted (x * 9 / 5 + 32) and then cut toward zero ("10 to +158°F"), on every surface.
+QString TemperatureRangeText(int lowCelsius, int highCelsius, bool modeCelsius);
 
 // Degrees Celsius in the display unit, signed, four decimals, no blanks ("+5.5000", "-5.5000").
 QString FormatValue4Dec(double celsius, bool modeCelsius);
@@ -58,8 +61,8 @@ QString FormatTemperature(qint16 hundredthsCelsius, bool modeCelsius);
 QString FormatTemperatureCelsius(double celsius, bool modeCelsius);
 
 // Value of channel list 0 (ValueAtTime) or 1 (SecondValueAtTime) of the record at the given time:
-// the sample nearest to it (halves round away from the start), or NaN when the record has no such
-// list, the time lies before the first or after the last sample, or the interval is 0.
+// the sample nearest to it at the decoded times (halves round away from the start), or NaN when
+// the record has no such list or the time lies before the first or after the last sample.
 double ValueAtTime(const LoggerEntry& record, const QDateTime& time);
 double SecondValueAtTime(const LoggerEntry& record, const QDateTime& time);
 double ChannelValueAtTime(const LoggerEntry& record, int channel, const QDateTime& time);

@@ -97,8 +97,9 @@ bool CFile::ExportText(const QString& path, const QList<int>& selection, const Q
             if (txt && several)
                 line += s;
             if (const QString* second = SecondValue(row, series, j)) {
+                // The unit follows a humidity only (not a temperature or a light count).
                 if (txt)
-                    line += s + *second + QLatin1Char('%');
+                    line += s + *second + (j < series.size() ? series.at(j).secondUnit : QString());
                 else
                     line += *second + s;
                 if (txt && several)

@@ -283,6 +283,7 @@ QByteArray Cp1LcdRi::SavedFileBytes(int selectedTrip)
     // ordinary recording of the trip's count and times. Trip indices count records.
     quint32 offset = 0;
     bool oneTrip = false;
+    QByteArray raw = m_raw;
     if ((Pemto.Status2() & Block::kStatus2TripMode) && selectedTrip >= 0
         && selectedTrip < m_trips.size()) {
         const TripRecord& trip = m_trips.at(selectedTrip);
@@ -290,6 +291,23 @@ QByteArray Cp1LcdRi::SavedFileBytes(int selectedTrip)
         oneTrip = true;
         offset = quint32(qMax(trip.startIndex, 0)) * quint32(recordWords);
         const qint64 words = qint64(trip.times.size()) * recordWords;
+        // A trip of a loop memory that wrapped: its words are written in the order recorded, and
+        // the copy is no wrapped loop, which its reading would rotate once more.
+        if (Pemto.Status2Bit(Block::kStatus2LoopWrapped) && Pemto.HasLoopCounters()) {
+            const quint32 count = m_tripsKept ? m_wholeHeader.NbRecords() : Pemto.NbRecords();
+            const qint64 start = Pemto.SampleOffset();
+            for (qint64 w = 0; w < count; ++w) {
+                const qint64 from = start + 2 * WrappedIndex(w, Pemto.RecNbLoop(), count, quint32(Pemto.ValuesPerRecord()));
+                const qint64 to = start + 2 * w;
+                if (from >= 0 && from + 1 < m_raw.size() && to + 1 < raw.size()) {
+                    raw[to] = m_raw.at(from);
+                    raw[to + 1] = m_raw.at(from + 1);
+                }
+            }
+            header.SetStatus2(header.Status2() & ~Block::kStatus2LoopWrapped);
+            header.SetRecNbLoop(0);
+            header.SetNbLoop(0);
+        }
         header.SetNbRecords(quint16(qMin<qint64>(words, 0xFFFF)));
         header.SetRecStartTime(CBcdDateTime::DateTime2Bcd(trip.startTime));
         header.SetRecStopTime(CBcdDateTime::DateTime2Bcd(trip.stopTime));
@@ -300,7 +318,7 @@ QByteArray Cp1LcdRi::SavedFileBytes(int selectedTrip)
         header.SetRecStartTime(m_wholeHeader.RecStartTime());
         header.SetRecStopTime(m_wholeHeader.RecStopTime());
     }
-    return BuildSaved(header, m_raw, SavedFile::LayoutOf(header), offset, oneTrip, trailer);
+    return BuildSaved(header, raw, SavedFile::LayoutOf(header), offset, oneTrip, trailer);
 }
 
 bool Cp1LcdRi::LoadPmdFile(const QString& path, bool whole)

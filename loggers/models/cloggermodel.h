@@ -185,7 +185,9 @@ protected:
     // Gives a recording that has not stopped (or stopped without a stop time) the stop time that
     // matches its value count, at valuesPerRecord values a record; true when it rewrote it.
     template <int N>
-    static bool CompleteRecStopTime(LoggerConfigBlock<N>& header, int valuesPerRecord)
+    // intervalsPerRecord: the intervals between two records' times (2 for the p1LcdRi records
+    // that carry a light word).
+    static bool CompleteRecStopTime(LoggerConfigBlock<N>& header, int valuesPerRecord, int intervalsPerRecord = 1)
     {
         if (header.NbRecords() == 0)
             return false;
@@ -197,7 +199,7 @@ protected:
             return false;
         // Fewer values than one record still make no negative duration.
         const qint64 records = header.NbRecords() / valuesPerRecord;
-        const qint64 seconds = std::max<qint64>(records - 1, 0) * qint64(header.Interval());
+        const qint64 seconds = std::max<qint64>(records - 1, 0) * qint64(header.Interval()) * intervalsPerRecord;
         const QDateTime start = CBcdDateTime::Bcd2DateTime(header.RecStartTime());
         header.SetRecStopTime(CBcdDateTime::DateTime2Bcd(start.addSecs(seconds)));
         return true;

@@ -46,8 +46,9 @@ public:
     // Report graph scaling: the value axis into m_graphMin, m_graphMax and m_graphStep (unit
     // shown), tick k (0-12) of the time axis, the histogram members, the height of column
     // (0-599) and the height of an alarm level given in hundredths of a degree Celsius. The
-    // axis comes first; the others read it.
-    void SetGraphTempRange();
+    // axis comes first; the others read it. Given the record drawn, the axis holds every reading
+    // of its lists (the header's stored extremes may miss some); else the header's extremes.
+    void SetGraphTempRange(const LoggerEntry* drawn = nullptr);
     QDateTime GetGraphTimeTick(int k) const;
     void ComputeHistogram(const LoggerEntry& record);
     qint32 GetGraphPointY(const LoggerEntry& record, int column) const;

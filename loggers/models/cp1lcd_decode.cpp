@@ -40,7 +40,8 @@ void Cp1Lcd::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
     PlaceBookmarks(Pemto, entry, WindowApplies(Pemto, wholeRecording), first, times.Size());
     const QList<double> list = values.Take();
     const ChannelStatistics::Result stats
-        = ChannelStatistics::Compute(list, TemperatureCounting(convert, rawData, frame.activationEnergy));
+        = ChannelStatistics::Compute(list, TemperatureCounting(convert, rawData, frame.activationEnergy, 0,
+                                                               ChannelStatistics::HasProbeMark(entry.m_deviceName, 0)));
     StoreLists(entry, times.Take(), { list }, frame.interval);
     StoreStatistics(stats, entry, 0);
     const MktResult result = Mkt(stats);
@@ -56,7 +57,7 @@ void Cp1Lcd::ReassessAlarms(LoggerEntry& entry)
     if (Pemto.Channel().AlarmStatus() & ChannelConfigBlock::kStatusRawData)
         return;
     AlarmReassessment::Reassess(Pemto.Channel(), ValueList(entry, 0),
-                                AlarmReassessment::Temperature(!Settings().modeCelsius));
+                                AlarmReassessment::Temperature(!Settings().modeCelsius, Pemto.DeviceName()));
 }
 
 void Cp1Lcd::Reassessment(LoggerEntry& entry)

@@ -116,7 +116,8 @@ void Cp1LcdRi::DebugHeader() const
 
 bool Cp1LcdRi::ComputeStopTime()
 {
-    return CompleteRecStopTime(Pemto, Pemto.ValuesPerRecord());
+    // The last record's time as the decoding gives it.
+    return CompleteRecStopTime(Pemto, Pemto.ValuesPerRecord(), SampleTimeWords());
 }
 
 void Cp1LcdRi::ComputeBatteryLevel()

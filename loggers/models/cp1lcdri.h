@@ -56,7 +56,7 @@ public:
     // set PDF range of the channel narrows ticks, histogram and columns to its time window.
     // The column forms write yMin and yMax of channels 0 and 1 only; Wide is the 650-column
     // graph, All the whole recording's humidity on a 0-240 scale.
-    void SetGraphTempRange(int channel);
+    void SetGraphTempRange(int channel, const LoggerEntry* drawn = nullptr);
     // The same from given extremes (hundredths of a degree Celsius, or of a percent for channel
     // 1) instead of the header's: the multi-selection graph scales to every logger's values.
     void SetGraphTempRange(int channel, int minHundredths, int maxHundredths);
@@ -169,6 +169,15 @@ public:
     // The header's recording start is already the first value held of a wrapped loop memory:
     // set once the decoding moved it, and for a saved copy, whose header was saved moved.
     bool m_loopStartMoved = false;
+    // Where value `index` (in the order recorded) lies in a loop memory that wrapped: `written`
+    // values of the current pass follow the oldest ones; count values of all channels are held,
+    // channels to a record. The decoding reads by it and a trip's copy writes by it.
+    static qint64 WrappedIndex(qint64 index, qint64 written, quint32 count, quint32 channels);
+    // The one-channel layout (one temperature word a record, a light word after it for the light
+    // names), and the intervals between two of its records: each word takes an interval, so a
+    // record that carries a light word lies two intervals after the one before (1 otherwise).
+    bool OneChannelLayout() const;
+    int SampleTimeWords() const;
 
     // The configuration tab (the form's side is built into the GUI layer): the tab into the
     // header, the header onto the tab and its status panel, and the document link.

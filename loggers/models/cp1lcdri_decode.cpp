@@ -90,6 +90,30 @@ const QList<double>* HumidityList(const LoggerEntry& entry, const P1LcdRiConfigB
 
 } // namespace
 
+// One temperature channel: the internal sensor, the one-channel sensor of sensorType bit 6, or an
+// external probe alone (bit 11.1), which stores one value a record as well.
+bool Cp1LcdRi::OneChannelLayout() const
+{
+    return Pemto.StatusBit(Block::kStatusIntTemp) || Pemto.StatusBit(Block::kStatusExtTemp)
+        || (Pemto.SensorType() & SensorOneChannel);
+}
+
+int Cp1LcdRi::SampleTimeWords() const
+{
+    if (!OneChannelLayout())
+        return 1;
+    return NameClasses(Pemto.DeviceName(), Pemto.StatusBit(Block::kStatusIntLight)).light ? 2 : 1;
+}
+
+qint64 Cp1LcdRi::WrappedIndex(qint64 index, qint64 written, quint32 count, quint32 channels)
+{
+    // In a wrapped loop memory the oldest value follows the last one written.
+    index += written;
+    if (channels != 0 && index * channels >= count)
+        index -= count / channels;
+    return index;
+}
+
 bool Cp1LcdRi::RawDataMode() const
 {
     return Pemto.Channel().AlarmStatus() & ChannelConfigBlock::kStatusRawData;
@@ -139,14 +163,8 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
     const WordReader words(m_raw, dataStart, end);
     const qint64 first = FirstRecord(Pemto, wholeRecording);
     const qint64 recordsInMemory = channels != 0 ? count / channels : 0;
-    // In a wrapped loop memory the oldest value follows the last one written.
     auto wrapped = [&](qint64 index, qint64 recordsWritten) {
-        if (!loop)
-            return index;
-        index += recordsWritten;
-        if (channels != 0 && index * channels >= count)
-            index -= recordsInMemory;
-        return index;
+        return loop ? WrappedIndex(index, recordsWritten, count, channels) : index;
     };
 
     // Each record decoded lies at its own place in the sample area, so the area bounds the lists.
@@ -159,15 +177,11 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
     ListFiller lightFiller(classes.light ? capacity : 0, previous.Value(humidityLayout ? 2 : 1));
     ListFiller tripFiller(tripMode ? capacity : 0);
 
-    // One temperature channel: the internal sensor, the one-channel sensor of sensorType bit 6, or
-    // an external probe alone (bit 11.1), which stores one value a record as well.
-    const bool oneChannel = Pemto.StatusBit(Block::kStatusIntTemp) || Pemto.StatusBit(Block::kStatusExtTemp)
-        || (Pemto.SensorType() & SensorOneChannel);
-    if (oneChannel) {
+    if (OneChannelLayout()) {
         kinds.append(classes.wide ? KindWide : classes.external ? KindExternal : KindPlain);
         if (classes.light)
             kinds.append(KindLight);
-        const int step = classes.light ? 2 : 1;
+        const int step = SampleTimeWords();
         m_tripRecordWords = step;
         auto position = [&](quint32 i) { return dataStart + 2 * wrapped(first + i, Pemto.RecNbLoop()); };
         // The words of the record at word index i; a record is read only when all its words are
@@ -205,11 +219,14 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
 
         int tripCounter = 0;
         bool inTrip = false;
+        // A trip ends with its last reading: record is the first record after it, i the word
+        // index of that record; the trip's stop is the time of the record before.
         auto closeTrip = [&](qint32 record, quint32 i) {
             TripRecord& trip = m_trips.last();
+            const quint32 last = i - quint32(step);
             trip.stopIndex = record;
-            trip.stopSecs = base + double(i) * interval;
-            trip.stopTime = start.addSecs(qint64(i) * interval);
+            trip.stopSecs = base + double(last) * interval;
+            trip.stopTime = start.addSecs(qint64(last) * interval);
         };
         qint32 r = 0;
         quint32 i = 0;
@@ -275,12 +292,16 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
     const QList<double> temperatures = temperatureFiller.Take();
     const QList<double> humidities = humidityFiller.Take();
     const QList<double> tripNumbers = tripFiller.Take();
+    // Records that carry a light word lie two intervals apart.
+    const quint32 spacing = interval * quint32(m_tripRecordWords);
+    const bool probeMark = ChannelStatistics::HasProbeMark(name, 0);
     const ChannelStatistics::Result stats = ChannelStatistics::Compute(
-        temperatures, TemperatureCounting(convert, rawData, frame.activationEnergy, entry.m_interval));
+        temperatures, TemperatureCounting(convert, rawData, frame.activationEnergy, spacing, probeMark));
     const ChannelStatistics::Result humidityStats = ChannelStatistics::Compute(humidities, PlainCounting());
     entry.m_channelKinds = kinds;
     entry.m_values = { temperatures };
     entry.m_times = { times };
+    entry.m_sampleSpacing = spacing;
     StoreStatistics(stats, entry, 0);
     if (channels == 0)
         entry.m_stats[0].average = 0; // no record size, no average
@@ -310,7 +331,7 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
         lists.append(humidities);
     if (Pemto.StatusBit(Block::kStatusIntLight))
         lists.append(lightFiller.Take());
-    StoreLists(entry, times, lists, interval);
+    StoreLists(entry, times, lists, spacing);
     StoreStatistics(humidityStats, entry, 1);
     if (channels == 0)
         entry.m_stats[1].average = 0;
@@ -328,7 +349,7 @@ void Cp1LcdRi::ReassessAlarms(LoggerEntry& entry)
     if (RawDataMode())
         return;
     AlarmReassessment::Reassess(Pemto.Channel(), ValueList(entry, 0),
-                                AlarmReassessment::P1LcdRiTemperature(!Settings().modeCelsius));
+                                AlarmReassessment::P1LcdRiTemperature(!Settings().modeCelsius, Pemto.DeviceName()));
 }
 
 void Cp1LcdRi::ReassessHumAlarms(LoggerEntry& entry)
@@ -350,7 +371,7 @@ void Cp1LcdRi::UpdateHeaderStatistics(LoggerEntry& entry)
         return;
     AlarmReassessment::ClearAlarms(Pemto.Channel());
     AlarmReassessment::UpdateStatistics(Pemto.Channel(), ValueList(entry, 0),
-                                        AlarmReassessment::P1LcdRiTemperature(!Settings().modeCelsius));
+                                        AlarmReassessment::P1LcdRiTemperature(!Settings().modeCelsius, Pemto.DeviceName()));
     const QList<double>* humidity = HumidityList(entry, Pemto);
     if (humidity && !humidity->isEmpty())
         AlarmReassessment::UpdateStatistics(Pemto.IntHum(), humidity, AlarmReassessment::Humidity());
@@ -360,7 +381,8 @@ void Cp1LcdRi::FillTripLists(LoggerEntry& entry)
 {
     Q_UNUSED(entry);
     const ChannelStatistics::Counting counting
-        = TemperatureCounting(!Settings().modeCelsius, RawDataMode(), Settings().mktActivationEvergy);
+        = TemperatureCounting(!Settings().modeCelsius, RawDataMode(), Settings().mktActivationEvergy, 0,
+                              ChannelStatistics::HasProbeMark(Pemto.DeviceName(), 0));
     const qint32 available = qint32(qMin(m_wholeTimes.size(), m_wholeValues.size()));
     for (TripRecord& trip : m_trips) {
         const qint32 begin = qBound(0, trip.startIndex, available);
@@ -389,6 +411,10 @@ void Cp1LcdRi::SelectTrip(LoggerEntry& entry, int listIndex, int trip)
         entry.m_stats[0] = m_wholeStats;
         entry.m_extremeIndex[0] = m_wholeExtremes;
         m_mktCelsius = m_wholeMktCelsius;
+        // The copy was taken before any alarm result: the whole recording shows its own, as the
+        // decoding's last step worked them out, not those of the trip selected before.
+        ReassessAlarms(entry);
+        ReassessHumAlarms(entry);
         return;
     }
 
@@ -402,6 +428,8 @@ void Cp1LcdRi::SelectTrip(LoggerEntry& entry, int listIndex, int trip)
     Pemto.SetNbRecords(quint16(qMin<qint64>(qint64(n) * m_tripRecordWords, 0xFFFF)));
     Pemto.SetRecStartTime(CBcdDateTime::DateTime2Bcd(t.startTime));
     Pemto.SetRecStopTime(CBcdDateTime::DateTime2Bcd(t.stopTime));
+    // The report of a trip names the trip, as the logger tree does.
+    Pemto.SetCurrentTrip(quint16(trip + 1));
     if (!RawDataMode())
         Pemto.Channel().SetMktValue(RoundedHundredths(t.mkt));
     ReassessAlarms(entry);
@@ -418,7 +446,8 @@ void Cp1LcdRi::TripStatistics(LoggerEntry& entry, int trip)
         return;
     TripRecord& t = m_trips[trip];
     // Like the decoding, in display units; a trip without a reading keeps the start values.
-    ChannelStatistics::Counting counting = TemperatureCounting(!Settings().modeCelsius, RawDataMode(), 0);
+    ChannelStatistics::Counting counting = TemperatureCounting(!Settings().modeCelsius, RawDataMode(), 0, 0,
+                                                               ChannelStatistics::HasProbeMark(Pemto.DeviceName(), 0));
     counting.mkt = false;
     const QList<double>* values = ValueList(entry, 0);
     const ChannelStatistics::Result stats

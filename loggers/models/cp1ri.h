@@ -47,7 +47,7 @@ public:
     void ApplyReassessmentWindow(bool whole);
     // Report graph scaling per channel (0 temperature, 1 second channel), as for the p1Lcd
     // family; no time window.
-    void SetGraphTempRange(int channel);
+    void SetGraphTempRange(int channel, const LoggerEntry* drawn = nullptr);
     QDateTime GetGraphTimeTick(int k) const;
     void ComputeHistogram(const LoggerEntry& record, int channel);
     void GetGraphPointY(const LoggerEntry& record, int column, int channel, qint32& yMin,

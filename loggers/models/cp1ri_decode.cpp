@@ -102,7 +102,8 @@ void Cp1Ri::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
     const QList<double> firstList = values.Take();
     const QList<double> secondList = second.Take();
     const ChannelStatistics::Result stats = ChannelStatistics::Compute(
-        firstList, TemperatureCounting(convert, rawData, frame.activationEnergy, entry.m_interval));
+        firstList, TemperatureCounting(convert, rawData, frame.activationEnergy, entry.m_interval,
+                                       ChannelStatistics::HasProbeMark(entry.m_deviceName, 0)));
     const ChannelStatistics::Result secondStats = ChannelStatistics::Compute(
         secondList, layout.secondIsTemperature ? TemperatureCounting(convert, rawData, frame.activationEnergy)
                                                : PlainCounting());
@@ -139,7 +140,7 @@ void Cp1Ri::ReassessAlarms(LoggerEntry& entry)
     if (Pemto.Channel().AlarmStatus() & ChannelConfigBlock::kStatusRawData)
         return;
     AlarmReassessment::Reassess(Pemto.Channel(), ValueList(entry, 0),
-                                AlarmReassessment::Temperature(!Settings().modeCelsius));
+                                AlarmReassessment::Temperature(!Settings().modeCelsius, Pemto.DeviceName()));
 }
 
 void Cp1Ri::ReassessHumAlarms(LoggerEntry& entry)

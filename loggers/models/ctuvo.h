@@ -37,7 +37,7 @@ public:
     // calibration and serial stay; the recording and its window are emptied.
     bool ReloadPmdFile(const QString& path);
     // Report graph scaling, as for the p1Lcd family; the axis covers both temperature channels.
-    void SetGraphTempRange();
+    void SetGraphTempRange(const LoggerEntry* drawn = nullptr);
     QDateTime GetGraphTimeTick(int k) const;
     void ComputeHistogram(const LoggerEntry& record);
     qint32 GetGraphPointY(const LoggerEntry& record, int column, int channel) const;

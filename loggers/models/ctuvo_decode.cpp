@@ -42,9 +42,11 @@ void CTuvo::DecodeSamples(LoggerEntry& entry)
     PlaceBookmarks(Pemto, entry, window, first, times.Size());
     const QList<double> internalList = internal.Take();
     const QList<double> externalList = external.Take();
-    ChannelStatistics::Counting counting = TemperatureCounting(frame.fahrenheit, false, frame.activationEnergy);
+    ChannelStatistics::Counting counting = TemperatureCounting(frame.fahrenheit, false, frame.activationEnergy, 0,
+                                                               ChannelStatistics::HasProbeMark(entry.m_deviceName, 0));
     const ChannelStatistics::Result stats = ChannelStatistics::Compute(internalList, counting);
     counting.mkt = false;
+    counting.probeMark = ChannelStatistics::HasProbeMark(entry.m_deviceName, 1);
     const ChannelStatistics::Result externalStats = ChannelStatistics::Compute(externalList, counting);
     StoreLists(entry, times.Take(), { internalList, externalList }, frame.interval);
     StoreStatistics(stats, entry, 0);
@@ -60,5 +62,5 @@ void CTuvo::DecodeSamples(LoggerEntry& entry)
 void CTuvo::Reassessment(LoggerEntry& entry)
 {
     AlarmReassessment::Reassess(Pemto.Channel(), ValueList(entry, 0),
-                                AlarmReassessment::Temperature(!Settings().modeCelsius));
+                                AlarmReassessment::Temperature(!Settings().modeCelsius, Pemto.DeviceName()));
 }

@@ -150,10 +150,12 @@ using ChannelStatistics::RoundedHundredths;
 // How a decoding counts a channel's list: a temperature in the unit of the list (raw counts of
 // raw-data mode are no temperature), its mean kinetic temperature, and the F0 where the model
 // gives one (f0Interval, seconds).
+// probeMark: the list may hold an external probe's missing-reading mark (ChannelStatistics::HasProbeMark).
 inline ChannelStatistics::Counting TemperatureCounting(bool converted, bool rawData, double activationEnergy,
-                                                      quint32 f0Interval = 0)
+                                                      quint32 f0Interval = 0, bool probeMark = false)
 {
     ChannelStatistics::Counting counting;
+    counting.probeMark = probeMark;
     counting.unit = rawData ? ChannelStatistics::Unit::Count : ChannelStatistics::TemperatureUnit(converted);
     counting.activationEnergy = activationEnergy;
     counting.f0Interval = f0Interval;
@@ -270,23 +272,17 @@ struct DecodingFrame
 };
 
 // Puts the value lists into the record, each with the time list beside it (the record keeps one
-// time list per value list, of its length; equal ones share their data). A recording of a single
-// record gets a second point one interval later with the same values, so that it still draws a
-// line.
-inline void StoreLists(LoggerEntry& entry, QList<double> times, QList<QList<double>> values,
-                       quint32 interval)
+// time list per value list, of its length; equal ones share their data), and the seconds between
+// two of its samples (spacing). A recording of one sample keeps its one sample: it counts once in
+// every figure, and the graph draws it as a line one spacing long.
+inline void StoreLists(LoggerEntry& entry, const QList<double>& times, const QList<QList<double>>& values,
+                       quint32 spacing)
 {
-    if (times.size() == 1) {
-        times.append(times.first() + double(interval));
-        for (QList<double>& list : values) {
-            if (list.size() == 1)
-                list.append(list.first());
-        }
-    }
     entry.m_values = values;
     entry.m_times.clear();
-    for (const QList<double>& list : std::as_const(values))
+    for (const QList<double>& list : values)
         entry.m_times.append(list.size() == times.size() ? times : times.mid(0, list.size()));
+    entry.m_sampleSpacing = spacing;
 }
 
 // The mean kinetic temperature in hundredths for the header (0 without a value) and in degrees

@@ -10,6 +10,7 @@
 #include "loggers/loggerview.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/recordmodel.h"
+#include "loggers/recordtimes.h"
 #include "presentation/widgets/cplot.h"
 #include "presentation/widgets/ctable.h"
 #include "ui_mainwindow.h"
@@ -392,9 +393,9 @@ void MainWindow::SetGraphRange2Pdf(bool humidity)
     const double lower = humidity ? r.lower : SettingsRules::FromShownTemperature(r.lower, celsius);
     const double high = humidity ? header.secondRangeHigh : record->m_rangeHigh;
     const double low = humidity ? header.secondRangeLow : record->m_rangeLow;
-    const qint64 interval = record->m_interval;
-    const QDateTime from = record->m_startTime.addSecs(r.left * interval);
-    const QDateTime to = record->m_startTime.addSecs(r.right * interval);
+    const qint64 spacing = RecordTimes::Spacing(*record);
+    const QDateTime from = record->m_startTime.addSecs(r.left * spacing);
+    const QDateTime to = record->m_startTime.addSecs(r.right * spacing);
     if (humidity) {
         model.m_humGraphRangeOn = 1;
         model.m_humGraphRangeMax = std::min(upper, high);

@@ -6,6 +6,7 @@
 #include "presentation/graphinteraction.h"
 #include "mainwindow/settingsrules.h"
 #include "loggers/files/savedfilecheck.h"
+#include "loggers/recordtimes.h"
 #include "loggers/models/recordmodel.h"
 #include "presentation/widgets/cplot.h"
 #include "presentation/widgets/ctable.h"
@@ -67,9 +68,10 @@ void SetWindowEnable(Header& header, bool on)
     header.SetStatus2(status2);
 }
 
+// Record index of the recording as decoded, at the spacing the decoding gave its samples.
 QDateTime RecordTime(const LoggerEntry& record, qint64 index)
 {
-    return record.m_startTime.addSecs(index * qint64(record.m_interval));
+    return record.m_startTime.addSecs(index * RecordTimes::Spacing(record));
 }
 } // namespace
 
@@ -257,7 +259,8 @@ void MainWindow::ReassessmentTimeChanged(bool stop, const QDateTime& time)
             m_app->m_currentIndex = index;
         LoggerEntry& record = m_app->m_loggers[index];
         const quint16 last = GraphInteraction::LastRecordIndex(record.m_recordCount, record.m_channelCount);
-        const quint16 at = GraphInteraction::SecondsToWindowIndex(record.m_startTime.secsTo(time), record.m_interval, last);
+        const quint16 at = GraphInteraction::SecondsToWindowIndex(record.m_startTime.secsTo(time),
+                                                                       quint32(RecordTimes::Spacing(record)), last);
         const bool handled = EditWindow(record, [&](auto& header) {
             if (stop)
                 header.SetReassessmentStop(at);

@@ -6,6 +6,8 @@
 #include "mainwindow/settingsrules.h"
 #include "presentation/valueformat.h"
 #include "loggers/models/cp1lcdri.h"
+#include "loggers/recordtimes.h"
+#include "presentation/reportlogger.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +48,7 @@ bool CPlot::CompareNumericField(int n, const QString& a, const QString& b)
 
 YRange CPlot::ComputeYRange(const LoggerEntry& record, int step) const
 {
-    return GraphData::ComputeYRange(record, ReadGraphHeader(record), step, m_celsius, m_probe);
+    return GraphData::ComputeYRange(record, ReadGraphHeader(record), step, m_celsius, m_readings);
 }
 
 void CPlot::BuildPlot(const QList<LoggerEntry>* loggers, const QList<int>* selection,
@@ -188,7 +190,9 @@ bool CPlot::DrawLogger(const LoggerEntry& record, int i, QCustomPlot* plot, AppS
             Qt::UniqueConnection);
 
     const QString unit = m_celsius ? QStringLiteral("(\u00b0C)") : QStringLiteral("(\u00b0F)");
-    m_probe = IsProbeName(record.m_deviceName);
+    // The first list's missing-reading marks, by the rule every surface asks.
+    m_readings = ReportLogger(record).Rule(0, m_celsius);
+    m_spacing = double(RecordTimes::Spacing(record));
     const GraphHeader header = ReadGraphHeader(record);
     const int n = m_selectionCount;
     const quint16 model = record.m_modelCode;
@@ -197,9 +201,8 @@ bool CPlot::DrawLogger(const LoggerEntry& record, int i, QCustomPlot* plot, AppS
     const QList<double> times = record.m_times.value(0);
     const QList<double>& keys = m_lineUp ? m_timeBase : times;
     const QList<double> values = record.m_values.value(0);
-    // The invalid-sample marker in the unit of the list (-508.00 °F for the -300.00 °C mark).
-    const double marker = ToDisplayUnit(InvalidMarker(m_probe));
-    const bool hasInvalid = values.contains(marker);
+    const bool hasInvalid = std::any_of(values.cbegin(), values.cend(),
+                                        [&](double v) { return !m_readings.IsReading(v); });
     const QColor paletteColor = m_palette[(i + 1) % 16];
 
     // First channel.
@@ -219,9 +222,9 @@ bool CPlot::DrawLogger(const LoggerEntry& record, int i, QCustomPlot* plot, AppS
             pen = SolidPen(paletteColor, settings.curveWidth);
         }
         m_graph = AddCurve(plot, keys, values, pen, name);
-        // The whole curve would join the valid values through the markers; with several loggers
-        // this holds for the p1LcdRi curve, whose segments are drawn below.
-        if (hasInvalid && (n == 1 || model == P1LcdRi))
+        // The whole curve would join the readings through the marks: its runs between them are
+        // drawn below instead.
+        if (hasInvalid)
             m_graph->setVisible(false);
         m_channelCount = 1;
     }
@@ -260,10 +263,11 @@ bool CPlot::DrawLogger(const LoggerEntry& record, int i, QCustomPlot* plot, AppS
         }
     }
 
-    // Gaps: the valid runs of a p1LcdRi first channel, each a curve of its own.
-    if (model == P1LcdRi && hasInvalid) {
+    // Gaps: the runs of readings of a first channel with missing readings, each a curve of its
+    // own.
+    if (first && hasInvalid) {
         const QPen pen = SolidPen(n == 1 ? settings.curveColor : paletteColor, settings.curveWidth);
-        for (const Segment& segment : GapSegments(keys, values, marker))
+        for (const Segment& segment : GapSegments(keys, values, m_readings))
             AddCurve(plot, segment.keys, segment.values, pen, QString());
     }
 
@@ -294,13 +298,15 @@ bool CPlot::DrawLogger(const LoggerEntry& record, int i, QCustomPlot* plot, AppS
 
     // Ranges.
     if (!times.isEmpty()) {
+        // The end of the curve drawn: one sample's line ends a spacing after it.
+        const double drawnLast = times.size() == 1 ? times.first() + std::max(m_spacing, 1.0) : times.last();
         if (!*xSet) {
             *xMin = times.first();
-            *xMax = times.last();
+            *xMax = drawnLast;
             *xSet = true;
         } else {
             *xMin = std::min(*xMin, times.first());
-            *xMax = std::max(*xMax, times.last());
+            *xMax = std::max(*xMax, drawnLast);
         }
         if (m_lineUp) {
             *xMin = m_baseStart;
@@ -308,7 +314,7 @@ bool CPlot::DrawLogger(const LoggerEntry& record, int i, QCustomPlot* plot, AppS
         }
         if (setRanges)
             plot->xAxis->setRange(m_selectionCount > 1 ? QCPRange(*xMin, *xMax)
-                                                       : QCPRange(times.first(), times.last()));
+                                                       : QCPRange(times.first(), drawnLast));
 
         double hi = TruncateToInt(ToDisplayUnit(record.m_rangeHigh));
         double lo = record.m_rangeLow;
@@ -378,8 +384,13 @@ QCPGraph* CPlot::AddCurve(QCustomPlot* plot, const QList<double>& keys, const QL
     graph->setPen(pen);
     // Paired by index: the shorter list decides.
     const qsizetype count = std::min(keys.size(), values.size());
-    const QList<double> k = keys.size() == count ? keys : keys.first(count);
-    const QList<double> v = values.size() == count ? values : values.first(count);
+    QList<double> k = keys.size() == count ? keys : keys.first(count);
+    QList<double> v = values.size() == count ? values : values.first(count);
+    // One sample is drawn as a line one spacing long; it is still one reading in every figure.
+    if (count == 1) {
+        k.append(k.first() + std::max(m_spacing, 1.0));
+        v.append(v.first());
+    }
     // Sample times ascend; saying so spares the widget a sort of every curve.
     graph->setData(k, v, std::is_sorted(k.cbegin(), k.cend()));
     return graph;

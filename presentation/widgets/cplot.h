@@ -132,7 +132,10 @@ public:
     bool m_statisticsDue = false;  // polled by the window's fast timer
     qint32 m_selectionCount = 0;
     bool m_notesChanged = false;
-    bool m_probe = false;
+    // What makes a value of the first list drawn last a reading (its missing-reading marks), and
+    // the seconds between two of its samples.
+    ChannelStatistics::ReadingRule m_readings;
+    double m_spacing = 0;
     QList<double> m_timeBase;
 
 private:

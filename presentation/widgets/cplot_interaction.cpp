@@ -5,6 +5,7 @@
 #include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
 #include "presentation/reportlogger.h"
+#include "loggers/recordtimes.h"
 #include "mainwindow/settingsrules.h"
 #include "platform/cfilewriter.h"
 
@@ -120,8 +121,8 @@ void CPlot::ShowTracer(const QPoint& pos, QCustomPlot* plot, QList<LoggerEntry>*
     if (n == 1) {
         const TracerSample at { nearest->name(), m_tracer->position->key(), m_tracer->position->value() };
         text = SingleTracerText(at, settings.modeCelsius);
-        // An invalid sample has no reading to show.
-        if (at.value <= ToDisplayUnit(InvalidMarker(m_probe))) {
+        // A missing reading has no reading to show.
+        if (!m_readings.IsReading(at.value)) {
             m_tracer->setVisible(false);
             m_tracerText->setVisible(false);
         }
@@ -140,8 +141,11 @@ void CPlot::ComputeZoomStatistics(LoggerEntry& record, const AppSettings& settin
     input.left = m_viewRect.left();
     input.right = m_viewRect.right();
     const ReportLogger logger(record);
-    input.unit[0] = logger.ListUnit(0, settings.modeCelsius);
-    input.unit[1] = logger.ListUnit(1, settings.modeCelsius);
+    for (int c = 0; c < 2; ++c) {
+        const ChannelStatistics::ReadingRule rule = logger.Rule(c, settings.modeCelsius);
+        input.unit[c] = rule.unit;
+        input.probeMark[c] = rule.probeMark;
+    }
     input.activationEnergy = settings.mktActivationEvergy;
 
     const WindowStatistics stats = ComputeWindowStatistics(input);
@@ -341,7 +345,7 @@ RecordRange CPlot::ZoomRectToRecordRange(const LoggerEntry& record) const
 {
     const QList<double> times = record.m_times.value(0);
     const double first = times.isEmpty() ? double(record.m_startTime.toSecsSinceEpoch()) : times.first();
-    return ViewToRecordRange(m_viewRect, first, record.m_interval);
+    return ViewToRecordRange(m_viewRect, first, quint32(RecordTimes::Spacing(record)));
 }
 
 int CPlot::PixelToRecordIndex(int x, QCustomPlot* plot, const LoggerEntry& record, bool commonBase) const
@@ -354,5 +358,5 @@ int CPlot::PixelToRecordIndex(int x, QCustomPlot* plot, const LoggerEntry& recor
     double base = times.isEmpty() ? double(record.m_startTime.toSecsSinceEpoch()) : times.first();
     if (commonBase && !m_timeBase.isEmpty())
         base = m_timeBase.first();
-    return KeyToRecordIndex(key, base, record.m_interval, times.size());
+    return KeyToRecordIndex(key, base, quint32(RecordTimes::Spacing(record)), times.size());
 }

@@ -335,18 +335,39 @@ private slots:
             QCOMPARE(int(qFromLittleEndian<qint16>(header.constData() + 164)), secondMktValue);
     }
 
+    // F0 of the first channel, in seconds at 121 degrees: a segment between two neighbouring
+    // readings adds the mean of their lethal rates times the interval; a time without readings
+    // (a missing-reading mark, the probe's too) adds nothing, nor do the segments beside it.
+    void f0OfTheFirstChannel_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<double>>("readings");
+        QTest::addColumn<double>("f0");
+        // Rates 1, 1, 10: (1 + 1) / 2 x 60 + (1 + 10) / 2 x 60.
+        QTest::newRow("readings") << "p1LcdRiC" << QList<double> { 121.0, 121.0, 131.0 } << 390.0;
+        // Rates 1, 10, -, 1, 10, 10: the segments 1-10, 1-10 and 10-10 only: 330 + 330 + 600.
+        // Joined over the mark as one interval, 10-1 would add 330 more (1590, 26 % too much).
+        QTest::newRow("missing-reading mark") << "p1LcdRiC"
+                                              << QList<double> { 121.0, 131.0, -300.0, 121.0, 131.0, 131.0 } << 1260.0;
+        QTest::newRow("probe's mark") << "p1LcdRiT1" << QList<double> { 121.0, 131.0, -50.0, 121.0, 131.0, 131.0 }
+                                      << 1260.0;
+        QTest::newRow("two marks in a row") << "p1LcdRiC" << QList<double> { 121.0, -300.0, -300.0, 121.0, 121.0 }
+                                            << 60.0;
+    }
     void f0OfTheFirstChannel()
     {
-        CDataFileBuilder builder(Model::P1LcdRi, QStringLiteral("p1LcdRiC"));
-        builder.SetInterval(60).SetValues({ 121.0, 121.0, 131.0 });
+        QFETCH(QString, name);
+        QFETCH(QList<double>, readings);
+        QFETCH(double, f0);
+        CDataFileBuilder builder(Model::P1LcdRi, name);
+        builder.SetInterval(60).SetValues(readings);
         Decoded d(builder);
-        // Lethal rates 1, 1, 10: (1 + 1) / 2 x 60 + (1 + 10) / 2 x 60.
-        QVERIFY(qAbs(LcdRi(d).m_f0Value - 390.0) < 1e-9);
+        QVERIFY2(qAbs(LcdRi(d).m_f0Value - f0) < 1e-9, qPrintable(QString::number(LcdRi(d).m_f0Value)));
     }
 
     // --- times
 
-    void oneRecordDrawsALine_data()
+    void oneRecordIsOneSample_data()
     {
         QTest::addColumn<int>("modelCode");
         QTest::addColumn<QString>("name");
@@ -358,7 +379,8 @@ private slots:
         QTest::newRow("p1Ri humidity") << 16 << "p1RiH" << QList<double> { 21.0, 50.0 };
     }
 
-    void oneRecordDrawsALine()
+    // A recording of one sample keeps its one sample (the graph draws the line): it counts once.
+    void oneRecordIsOneSample()
     {
         QFETCH(int, modelCode);
         QFETCH(QString, name);
@@ -367,11 +389,11 @@ private slots:
         builder.SetRecStart(kStart).SetInterval(60).SetValues(readings);
         const Decoded d(builder);
         const double base = double(kStart.toSecsSinceEpoch());
-        QCOMPARE(d.Times(), (QList<double> { base, base + 60 }));
+        QCOMPARE(d.Times(), (QList<double> { base }));
         QCOMPARE(d.entry.m_startTime, kStart);
         QCOMPARE(d.entry.m_values.size(), readings.size());
         for (int c = 0; c < readings.size(); ++c)
-            QCOMPARE(d.List(c), (QList<double> { readings[c], readings[c] }));
+            QCOMPARE(d.List(c), (QList<double> { readings[c] }));
     }
 
     // Records that carry a light word lie two intervals apart; a light name without the light
@@ -437,7 +459,7 @@ private slots:
         QTest::newRow("p1Lcd window past the values") << 17 << false << 9 << 6 << 6 << L {};
         QTest::newRow("p1LcdRi window") << 18 << false << 1 << 3 << 6 << L { 2, 3, 4 };
         QTest::newRow("p1LcdRi window past the values") << 18 << false << 6 << 3 << 6 << L {};
-        QTest::newRow("p1Ri window") << 16 << false << 5 << 1 << 6 << L { 6, 6 };
+        QTest::newRow("p1Ri window") << 16 << false << 5 << 1 << 6 << L { 6 };
     }
 
     void reassessmentWindow()
@@ -474,7 +496,7 @@ private slots:
         QTest::newRow("p1Lcd") << 17 << 0xFFFF << 3;
         QTest::newRow("p1LcdRi") << 18 << 0xADFF << 3;
         QTest::newRow("p1Ri") << 16 << 0xFFFF << 3;
-        QTest::newRow("Tuvo") << 33 << 0xFFFF << 2;
+        QTest::newRow("Tuvo") << 33 << 0xFFFF << 1;
     }
 
     void samplesBeyondTheFile()
@@ -604,7 +626,8 @@ private slots:
         QCOMPARE(first.values, (QList<double> { 22, 23, 24 }));
         QCOMPARE(first.count, 3);
         QCOMPARE(first.startTime, kStart.addSecs(120));
-        QCOMPARE(first.stopTime, kStart.addSecs(300));
+        // A trip stops at its last reading (10:04:00), not at the first one after it.
+        QCOMPARE(first.stopTime, kStart.addSecs(240));
         QCOMPARE(second.startIndex, 6);
         QCOMPARE(second.stopIndex, 8);
         QCOMPARE(second.values, (QList<double> { 36, 37 }));
@@ -628,16 +651,20 @@ private slots:
         QCOMPARE(model.Pemto.NbRecords(), 2);
         QCOMPARE(d.entry.m_recordCount, 2u);
         QCOMPARE(CBcdDateTime::Bcd2DateTime(model.Pemto.RecStartTime()), kStart.addSecs(360));
-        QCOMPARE(CBcdDateTime::Bcd2DateTime(model.Pemto.RecStopTime()), kStart.addSecs(480));
+        QCOMPARE(CBcdDateTime::Bcd2DateTime(model.Pemto.RecStopTime()), kStart.addSecs(420));
+        // The report of the trip names the trip.
+        QCOMPARE(model.Pemto.CurrentTrip(), 2);
         QCOMPARE(d.entry.m_stats[0].maximum, 37.0);
         QCOMPARE(d.entry.m_stats[0].minimum, 36.0);
         QCOMPARE(model.Pemto.Channel().MaxValue(), 3700);
 
-        // Back to the whole recording: the header copy and the whole recording's statistics.
+        // Back to the whole recording: the header copy, the whole recording's statistics and its
+        // own alarm results, not those of the trip selected before.
         model.SelectTrip(d.entry, 0, -1);
         QCOMPARE(d.List(0).size(), 10);
         QCOMPARE(model.Pemto.NbRecords(), 10);
-        QCOMPARE(model.Pemto.ToByteArray(), model.m_wholeHeader.ToByteArray());
+        QCOMPARE(model.Pemto.CurrentTrip(), model.m_wholeHeader.CurrentTrip());
+        QCOMPARE(model.Pemto.RecStopTime(), model.m_wholeHeader.RecStopTime());
         QCOMPARE(d.entry.m_recordCount, 10u);
         QCOMPARE(d.entry.m_stats[0].minimum, 10.0);
         QCOMPARE(d.entry.m_extremeIndex[0].minimum, 0);
@@ -664,7 +691,7 @@ private slots:
         QCOMPARE(LcdRi(d).m_trips.size(), 1);
         QCOMPARE(trip.values, (QList<double> { 22, 23 }));
         QCOMPARE(trip.stopIndex, 4);
-        QCOMPARE(trip.stopTime, kStart.addSecs(240));
+        QCOMPARE(trip.stopTime, kStart.addSecs(180));
     }
 
     // With light words the trip indices count records, so the trips take the right values.
@@ -682,7 +709,8 @@ private slots:
         QCOMPARE(model.m_trips[0].stopIndex, 3);
         QCOMPARE(model.m_trips[0].values, (QList<double> { 21, 22 }));
         QCOMPARE(model.m_trips[0].startTime, kStart.addSecs(120));
-        QCOMPARE(model.m_trips[0].stopTime, kStart.addSecs(360));
+        // Its last record, two intervals after the first.
+        QCOMPARE(model.m_trips[0].stopTime, kStart.addSecs(240));
     }
 
     void tripModeWithoutTrips()

@@ -167,25 +167,6 @@ class TestHandFigures : public QObject
 
     };
 
-    // The words of the first page on the line of the label's word, left to right, to its right.
-    static QString RowOf(const QString& path, const QString& label)
-    {
-        const QList<PdfProbe::Word> words = PdfProbe::Words(path);
-        const auto at = std::find_if(words.cbegin(), words.cend(),
-                                     [&](const PdfProbe::Word& w) { return w.page == 1 && w.text == label; });
-        if (at == words.cend())
-            return QString();
-        QList<PdfProbe::Word> row;
-        for (const PdfProbe::Word& w : words)
-            if (w.page == 1 && qAbs(w.bottom - at->bottom) < 1 && w.left >= at->left)
-                row.append(w);
-        std::sort(row.begin(), row.end(), [](const PdfProbe::Word& a, const PdfProbe::Word& b) { return a.left < b.left; });
-        QStringList texts;
-        for (const PdfProbe::Word& w : row)
-            texts << w.text;
-        return texts.join(QLatin1Char(' '));
-    }
-
     // The scenarios of every surface; the graph's own ones only where the graph is the surface.
     static void ScenarioRows(bool graphOnly)
     {
@@ -333,11 +314,11 @@ private slots:
         for (const QString& phrase : phrases)
             QVERIFY2(PdfProbe::ContainsPhrase(page, phrase), qPrintable(phrase + "\n" + page));
         // The alarms box: level, delays, time out (no extra low time: the marks are none).
-        QCOMPARE(RowOf(path, "H:"), "H: +" + QString(celsius ? "19.00" : "66.20") + unit + " 00:01:00 00:01:00 "
+        QCOMPARE(PdfProbe::RowOf(path, "H:"), "H: +" + QString(celsius ? "19.00" : "66.20") + unit + " 00:01:00 00:01:00 "
                                         + HandFileGaps::HighTime());
-        QCOMPARE(RowOf(path, "L:"), "L: +" + QString(celsius ? "15.20" : "59.36") + unit + " 00:01:00 00:01:00 "
+        QCOMPARE(PdfProbe::RowOf(path, "L:"), "L: +" + QString(celsius ? "15.20" : "59.36") + unit + " 00:01:00 00:01:00 "
                                         + HandFileGaps::LowTime());
-        QCOMPARE(RowOf(path, "EL:"), "EL: +" + QString(celsius ? "10.00" : "50.00") + unit + " 00:01:00 00:01:00 00:00:00");
+        QCOMPARE(PdfProbe::RowOf(path, "EL:"), "EL: +" + QString(celsius ? "10.00" : "50.00") + unit + " 00:01:00 00:01:00 00:00:00");
     }
 
     void multiSelection_data() { ScenarioRows(false); }

@@ -70,6 +70,10 @@ private slots:
     void handFileReport();
     void sameGraphFromDriveAndFolder_data();
     void sameGraphFromDriveAndFolder();
+    void graphAxisHoldsEveryCurve_data();
+    void graphAxisHoldsEveryCurve();
+    void temperatureRangeOneRounding_data();
+    void temperatureRangeOneRounding();
     void graphAxes();
     void graphLevels();
     void graphStaysInItsBox();
@@ -527,6 +531,122 @@ void TestSummaryReport::sameGraphFromDriveAndFolder()
         for (int x = 0; x < drive.width(); ++x)
             curve += Near(drive.pixel(x, y), 0, 255, 0) ? 1 : 0;
     QVERIFY2(curve > 300, qPrintable(QString::number(curve)));
+}
+
+void TestSummaryReport::graphAxisHoldsEveryCurve_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QList<double>>("words");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    // Each header keeps extremes of 20.00 to 21.00 (another program wrote it, or the recording
+    // was cut since); the readings go well beyond them. The box logger's external sensor reads
+    // -18.00 to -16.00 beside an internal 20.50.
+    QTest::newRow("p1Lcd") << int(CDataFileBuilder::Model::P1Lcd) << QList<double> { 12.00, 20.50, 29.00 } << 12.0 << 29.0;
+    QTest::newRow("p1Ri") << int(CDataFileBuilder::Model::P1Ri) << QList<double> { 12.00, 20.50, 29.00 } << 12.0 << 29.0;
+    QTest::newRow("Tuvo external sensor") << int(CDataFileBuilder::Model::Tuvo)
+                                          << QList<double> { 20.50, -18.00, 20.50, -16.00, 20.50, -17.00 } << -18.0 << 20.5;
+}
+
+// What the user reads off the report graph: value labels from below the lowest reading drawn to
+// above the highest, whatever extremes the header keeps; every curve is drawn (its colour is on
+// the page inside the plot).
+void TestSummaryReport::graphAxisHoldsEveryCurve()
+{
+    QFETCH(int, model);
+    QFETCH(QList<double>, words);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    CDataFileBuilder builder{ CDataFileBuilder::Model(model) };
+    builder.SetSerial(QStringLiteral("A0000001"));
+    builder.SetValues(words);
+    builder.SetRecStop(QDateTime(QDate(2024, 3, 5), QTime(10, 2)));
+    const auto narrow = [](auto channel) {
+        channel.SetMinValue(2000);
+        channel.SetMaxValue(2100);
+    };
+    switch (CDataFileBuilder::Model(model)) {
+    case CDataFileBuilder::Model::P1Lcd: narrow(builder.P1Lcd().Channel()); break;
+    case CDataFileBuilder::Model::P1Ri: narrow(builder.P1Ri().Channel()); break;
+    case CDataFileBuilder::Model::Tuvo:
+        narrow(builder.Tuvo().Channel());
+        narrow(builder.Tuvo().Channel2());
+        break;
+    default: break;
+    }
+    OpenLoggers loggers;
+    loggers.settings.curveLogPdfColor = QColor(0, 255, 0);
+    loggers.settings.curveLog2PdfColor = QColor(255, 0, 255);
+    loggers.settings.curveLogPdfWidth = 2;
+    loggers.settings.curveLog2PdfWidth = 2;
+    const int index = loggers.AddDecoded(builder);
+    const QString path = WriteReport(loggers, index, Path(QStringLiteral("axis.pdf")));
+    QVERIFY(!path.isEmpty());
+
+    // The value labels at x 115 of page 1.
+    QList<double> labels;
+    for (const TextRun& run : PdfProbe::TextRuns(path)) {
+        bool number = false;
+        const double value = run.Text().trimmed().toDouble(&number);
+        if (run.page == 1 && number && qAbs(run.x - 115) < 1)
+            labels.append(value);
+    }
+    QVERIFY(labels.size() >= 2);
+    std::sort(labels.begin(), labels.end());
+    QVERIFY2(labels.first() <= lowest && labels.last() >= highest,
+             qPrintable(QStringLiteral("%1 .. %2").arg(labels.first()).arg(labels.last())));
+
+    // Each curve's colour inside the plot.
+    const QImage plot = Render(path).copy(QRect(135, 612 - 92 - 312, 600, 312));
+    const auto pixels = [&](int r, int g, int b) {
+        int count = 0;
+        for (int y = 0; y < plot.height(); ++y)
+            for (int x = 0; x < plot.width(); ++x)
+                count += Near(plot.pixel(x, y), r, g, b) ? 1 : 0;
+        return count;
+    };
+    QVERIFY2(pixels(0, 255, 0) > 300, "first curve");
+    if (model == int(CDataFileBuilder::Model::Tuvo))
+        QVERIFY2(pixels(255, 0, 255) > 300, "external sensor's curve");
+}
+
+void TestSummaryReport::temperatureRangeOneRounding_data()
+{
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("high");
+    QTest::addColumn<bool>("celsius");
+    QTest::addColumn<QString>("text");
+    // -12 degrees are 10.4 degrees Fahrenheit, -1 are 30.2, 37 are 98.6: each cut toward zero
+    // once.
+    QTest::newRow("-12 to 70 in Fahrenheit") << -12 << 70 << false << QStringLiteral("10 to +158\u00b0F");
+    QTest::newRow("-1 to 37 in Fahrenheit") << -1 << 37 << false << QStringLiteral("30 to +98\u00b0F");
+    QTest::newRow("-12 to 70 in Celsius") << -12 << 70 << true << QStringLiteral("-12 to +70\u00b0C");
+}
+
+// "Temp. Range:" reads the same on the screen's table and in the summary report.
+void TestSummaryReport::temperatureRangeOneRounding()
+{
+    QFETCH(int, low);
+    QFETCH(int, high);
+    QFETCH(bool, celsius);
+    QFETCH(QString, text);
+    CDataFileBuilder builder(CDataFileBuilder::Model::P1Lcd);
+    builder.SetSerial(QStringLiteral("R0000001")).SetValues({ 20.0, 21.0 });
+    builder.P1Lcd().Channel().SetRangeMin(qint16(low));
+    builder.P1Lcd().Channel().SetRangeMax(qint16(high));
+    OpenLoggers loggers;
+    loggers.settings.modeCelsius = celsius;
+    const int index = loggers.AddDecoded(builder);
+    const ReportTable table(loggers.settings, loggers.records, { index });
+    QString shown;
+    for (const SectionEntry& entry : table.ConfigEntries())
+        if (entry.label == QLatin1String("Temp. Range:"))
+            shown = entry.values.value(0);
+    QCOMPARE(shown, text);
+    const QString path = WriteReport(loggers, index, Path(QStringLiteral("range.pdf")));
+    QVERIFY(!path.isEmpty());
+    const QString page = PdfProbe::Text(path, 1, 1);
+    QVERIFY2(PdfProbe::ContainsPhrase(page, "Temp. Range: " + text), qPrintable(page));
 }
 
 void TestSummaryReport::graphAxes()

@@ -119,7 +119,9 @@ void TestGraphData::computeYRange()
     const LoggerEntry record = Record(quint16(model), first, second, name);
     GraphHeader header;
     header.detectIntHum = humidity;
-    const YRange range = ComputeYRange(record, header, 5, celsius, IsProbeName(name));
+    const ChannelStatistics::ReadingRule rule { ChannelStatistics::TemperatureUnit(!celsius),
+                                                ChannelStatistics::HasProbeMark(name, 0) };
+    const YRange range = ComputeYRange(record, header, 5, celsius, rule);
     QCOMPARE(range.upper, upper);
     QCOMPARE(range.lower, lower);
 }
@@ -131,35 +133,41 @@ void TestGraphData::computeYRangeSecondListStopsAtItsCount()
     LoggerEntry record = Record(33, { 10, 20 }, { 5, 99, 99, 99 }, QStringLiteral("Rilo"));
     record.m_recordCount = 2;
     record.m_channelCount = 2;
-    QCOMPARE(ComputeYRange(record, GraphHeader(), 5, true, false).upper, 20);
+    const ChannelStatistics::ReadingRule rule;
+    QCOMPARE(ComputeYRange(record, GraphHeader(), 5, true, rule).upper, 20);
     record.m_recordCount = 1000;
-    QCOMPARE(ComputeYRange(record, GraphHeader(), 5, true, false).upper, 100);
+    QCOMPARE(ComputeYRange(record, GraphHeader(), 5, true, rule).upper, 100);
     record.m_channelCount = 0;
     // No channel to read: the search is left at its starting ends (range low, rounded up).
-    QCOMPARE(ComputeYRange(record, GraphHeader(), 5, true, false).upper, -35);
+    QCOMPARE(ComputeYRange(record, GraphHeader(), 5, true, rule).upper, -35);
 }
 
 void TestGraphData::gapSegments_data()
 {
     QTest::addColumn<QList<double>>("keys");
     QTest::addColumn<QList<double>>("values");
-    QTest::addColumn<double>("marker");
+    QTest::addColumn<bool>("probe");
     QTest::addColumn<QList<QList<double>>>("segmentKeys");
     QTest::addColumn<QList<QList<double>>>("segmentValues");
 
     const QList<double> keys{ 0, 1, 2, 3, 4 };
-    QTest::newRow("two gaps in a row") << keys << QList<double>{ 20, -300, -300, 21, 22 } << -300.0
+    QTest::newRow("two gaps in a row") << keys << QList<double>{ 20, -300, -300, 21, 22 } << false
                                        << QList<QList<double>>{ { 0 }, { 3, 4 } }
                                        << QList<QList<double>>{ { 20 }, { 21, 22 } };
-    QTest::newRow("leading gap") << keys << QList<double>{ -300, 5, 6 } << -300.0
+    QTest::newRow("leading gap") << keys << QList<double>{ -300, 5, 6 } << false
                                  << QList<QList<double>>{ {}, { 1, 2 } } << QList<QList<double>>{ {}, { 5, 6 } };
-    QTest::newRow("trailing gap") << keys << QList<double>{ 5, 6, -300 } << -300.0
+    QTest::newRow("trailing gap") << keys << QList<double>{ 5, 6, -300 } << false
                                   << QList<QList<double>>{ { 0, 1 } } << QList<QList<double>>{ { 5, 6 } };
-    QTest::newRow("below the marker") << keys << QList<double>{ 5, -400, 6 } << -300.0
+    QTest::newRow("below the marker") << keys << QList<double>{ 5, -400, 6 } << false
                                       << QList<QList<double>>{ { 0 }, { 2 } } << QList<QList<double>>{ { 5 }, { 6 } };
-    QTest::newRow("probe") << keys << QList<double>{ 1, -50, -300, 2 } << -50.0
+    QTest::newRow("probe") << keys << QList<double>{ 1, -50, -300, 2 } << true
                            << QList<QList<double>>{ { 0 }, { 3 } } << QList<QList<double>>{ { 1 }, { 2 } };
-    QTest::newRow("shorter keys") << QList<double>{ 0, 1 } << QList<double>{ 1, 2, -300 } << -300.0
+    // A probe's reading colder than its mark is a reading; another logger's -50.00 too.
+    QTest::newRow("probe below its mark") << keys << QList<double>{ 1, -60, 2 } << true
+                                          << QList<QList<double>>{ { 0, 1, 2 } } << QList<QList<double>>{ { 1, -60, 2 } };
+    QTest::newRow("-50 of another logger") << keys << QList<double>{ 1, -50, 2 } << false
+                                           << QList<QList<double>>{ { 0, 1, 2 } } << QList<QList<double>>{ { 1, -50, 2 } };
+    QTest::newRow("shorter keys") << QList<double>{ 0, 1 } << QList<double>{ 1, 2, -300 } << false
                                   << QList<QList<double>>{ { 0, 1 } } << QList<QList<double>>{ { 1, 2 } };
 }
 
@@ -167,11 +175,11 @@ void TestGraphData::gapSegments()
 {
     QFETCH(QList<double>, keys);
     QFETCH(QList<double>, values);
-    QFETCH(double, marker);
+    QFETCH(bool, probe);
     QFETCH(QList<QList<double>>, segmentKeys);
     QFETCH(QList<QList<double>>, segmentValues);
 
-    const QList<Segment> segments = GapSegments(keys, values, marker);
+    const QList<Segment> segments = GapSegments(keys, values, { ChannelStatistics::Unit::Celsius, probe });
     QCOMPARE(segments.size(), segmentKeys.size());
     for (int i = 0; i < segments.size(); ++i) {
         QCOMPARE(segments.at(i).keys, segmentKeys.at(i));
@@ -394,11 +402,11 @@ void TestGraphData::statisticsTexts()
 
 void TestGraphData::names()
 {
-    QVERIFY(IsProbeName(QStringLiteral("p1LcdE")));
-    QVERIFY(IsProbeName(QStringLiteral("p1LcdRiT1")));
-    QVERIFY(!IsProbeName(QStringLiteral("p1Lcde")));
-    QCOMPARE(InvalidMarker(true), -50.0);
-    QCOMPARE(InvalidMarker(false), -300.0);
+    // The probe's mark is on the first list of a name ending in "E" or "T1" (case-sensitive).
+    QVERIFY(ChannelStatistics::HasProbeMark(QStringLiteral("p1LcdE"), 0));
+    QVERIFY(ChannelStatistics::HasProbeMark(QStringLiteral("p1LcdRiT1"), 0));
+    QVERIFY(!ChannelStatistics::HasProbeMark(QStringLiteral("p1Lcde"), 0));
+    QVERIFY(!ChannelStatistics::HasProbeMark(QStringLiteral("p1LcdRiE"), 1));
     QVERIFY(IsHighTemperatureName(QStringLiteral("VintorKR High T")));
     for (const char* name : { "xE", "xET", "xT1", "xEL", "xEC", "xHT", "xKR High T" })
         QVERIFY2(IsExternalName(QLatin1String(name)), name);

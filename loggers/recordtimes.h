@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDateTime>
+#include <QtGlobal>
+
+struct LoggerEntry;
+
+// The one time rule of a recording: the times its decoding gave the samples (the record's first
+// time list; records that carry a light word lie two intervals apart, a trip keeps the times of
+// its own samples). The graph, the listing, the exports, the multi-selection report, the
+// durations and the start and stop shown all take a sample's time from here, so that one
+// reading has one time on every surface and a recording one duration.
+namespace RecordTimes {
+
+// Samples of the recording as decoded (readings and missing-reading marks).
+qsizetype Samples(const LoggerEntry& record);
+// Seconds since the epoch of sample k; not a number outside the recording.
+double Seconds(const LoggerEntry& record, qsizetype k);
+// The local date-time of sample k; invalid outside the recording.
+QDateTime At(const LoggerEntry& record, qsizetype k);
+QDateTime First(const LoggerEntry& record);
+QDateTime Last(const LoggerEntry& record);
+// From the first to the last sample, in seconds; 0 for fewer than two samples.
+qint64 FirstToLast(const LoggerEntry& record);
+// The seconds one reading stands for: the spacing of the decoded samples (the interval where
+// the record was not decoded).
+qint64 Spacing(const LoggerEntry& record);
+// The sample at seconds after the first one: the nearest, the later at a tie; -1 before the
+// first sample and after the last.
+qsizetype SampleAt(const LoggerEntry& record, double secondsAfterFirst);
+
+} // namespace RecordTimes
