@@ -219,11 +219,16 @@ qint64 FirstToLastSeconds(qint64 samples, qint64 interval)
     return std::max<qint64>(samples - 1, 0) * interval;
 }
 
-qint64 BeyondSeconds(qint64 readings, qint64 samples, qint64 spacing)
+qint64 BeyondReadings(qint64 readings, qint64 samples)
 {
     if (samples <= 0 || readings <= 0)
         return 0;
-    return std::min(readings, std::max<qint64>(samples - 1, 1)) * spacing;
+    return std::min(readings, std::max<qint64>(samples - 1, 1));
+}
+
+qint64 BeyondSeconds(qint64 readings, qint64 samples, qint64 spacing)
+{
+    return BeyondReadings(readings, samples) * spacing;
 }
 
 } // namespace ChannelStatistics

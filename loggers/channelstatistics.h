@@ -144,5 +144,8 @@ qint64 FirstToLastSeconds(qint64 samples, qint64 interval);
 // than the recording lasts from its first to its last sample; the one reading of a recording of
 // one sample still stands for its spacing.
 qint64 BeyondSeconds(qint64 readings, qint64 samples, qint64 spacing);
+// The readings that time stands for: readings, at most the intervals from the first to the last
+// sample (at least one).
+qint64 BeyondReadings(qint64 readings, qint64 samples);
 
 } // namespace ChannelStatistics

@@ -9,22 +9,35 @@
 namespace RecordTimes {
 
 namespace {
-const QList<double>& Times(const LoggerEntry& record)
+
+const QList<double>& DecodedTimes(const LoggerEntry& record)
 {
     static const QList<double> none;
     return record.m_times.isEmpty() ? none : record.m_times.first();
 }
+
+// A record whose values were put in without their times (never one the decoding filled): its
+// samples lie a spacing apart from its start.
+bool WithoutTimes(const LoggerEntry& record)
+{
+    return DecodedTimes(record).isEmpty() && !record.m_values.isEmpty() && !record.m_values.first().isEmpty()
+        && record.m_startTime.isValid() && Spacing(record) > 0;
+}
+
 } // namespace
 
 qsizetype Samples(const LoggerEntry& record)
 {
-    return Times(record).size();
+    return WithoutTimes(record) ? record.m_values.first().size() : DecodedTimes(record).size();
 }
 
 double Seconds(const LoggerEntry& record, qsizetype k)
 {
-    const QList<double>& times = Times(record);
-    return k >= 0 && k < times.size() ? times.at(k) : std::numeric_limits<double>::quiet_NaN();
+    if (k < 0 || k >= Samples(record))
+        return std::numeric_limits<double>::quiet_NaN();
+    if (WithoutTimes(record))
+        return double(record.m_startTime.toSecsSinceEpoch()) + double(k) * double(Spacing(record));
+    return DecodedTimes(record).at(k);
 }
 
 QDateTime At(const LoggerEntry& record, qsizetype k)
@@ -47,25 +60,34 @@ QDateTime Last(const LoggerEntry& record)
 
 qint64 FirstToLast(const LoggerEntry& record)
 {
-    const QList<double>& times = Times(record);
-    if (times.size() < 2)
+    const qsizetype n = Samples(record);
+    if (n < 2)
         return 0;
-    return std::max<qint64>(qint64(std::llround(times.last() - times.first())), 0);
+    return std::max<qint64>(qint64(std::llround(Seconds(record, n - 1) - Seconds(record, 0))), 0);
 }
 
 qint64 Spacing(const LoggerEntry& record)
 {
+    // No interval, no spacing, whatever an earlier decoding found.
+    if (record.m_interval == 0)
+        return 0;
     return record.m_sampleSpacing != 0 ? qint64(record.m_sampleSpacing) : qint64(record.m_interval);
 }
 
 qsizetype SampleAt(const LoggerEntry& record, double secondsAfterFirst)
 {
-    const QList<double>& times = Times(record);
-    if (times.isEmpty() || !std::isfinite(secondsAfterFirst))
+    const qsizetype n = Samples(record);
+    if (n == 0 || !std::isfinite(secondsAfterFirst))
         return -1;
-    const double t = times.first() + secondsAfterFirst;
-    if (t < times.first() || t > times.last())
+    const double first = Seconds(record, 0);
+    const double t = first + secondsAfterFirst;
+    if (t < first || t > Seconds(record, n - 1))
         return -1;
+    if (WithoutTimes(record)) {
+        const double spacing = double(std::max<qint64>(Spacing(record), 1));
+        return std::clamp<qsizetype>(qsizetype(std::floor(secondsAfterFirst / spacing + 0.5)), 0, n - 1);
+    }
+    const QList<double>& times = DecodedTimes(record);
     const qsizetype later = std::lower_bound(times.cbegin(), times.cend(), t) - times.cbegin();
     // The nearest; at a tie the later one.
     if (later > 0 && t - times.at(later - 1) < times.at(later) - t)

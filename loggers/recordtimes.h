@@ -9,7 +9,9 @@ struct LoggerEntry;
 // time list; records that carry a light word lie two intervals apart, a trip keeps the times of
 // its own samples). The graph, the listing, the exports, the multi-selection report, the
 // durations and the start and stop shown all take a sample's time from here, so that one
-// reading has one time on every surface and a recording one duration.
+// reading has one time on every surface and a recording one duration. A record whose values
+// were put in without times (not one a decoding filled) has its samples a spacing apart from its
+// start.
 namespace RecordTimes {
 
 // Samples of the recording as decoded (readings and missing-reading marks).

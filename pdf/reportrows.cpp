@@ -166,9 +166,10 @@ QStringList ReportRows::AlarmRows(ConstChannelConfigBlock channel, quint32 inter
     const auto duration = [interval](qint64 samples) {
         return ValueFormat::FormatDurationSeconds(samples * qint64(interval));
     };
-    // A reading beyond a level stands for the spacing of the recording's samples.
-    const auto out = [&](qint64 readings) {
-        return span ? ValueFormat::FormatDurationSeconds(span->Beyond(readings)) : duration(readings);
+    // A reading beyond a level stands for the spacing of the recording's samples, counted as
+    // the unsigned number the loggers keep; without the recording, the count as stored.
+    const auto out = [&](qint16 readings) {
+        return span ? ValueFormat::FormatDurationSeconds(span->Beyond(quint16(readings))) : duration(readings);
     };
     for (int level = 0; level < 4; ++level) {
         if (!channel.AlarmEnabled(level)) {
@@ -179,7 +180,7 @@ QStringList ReportRows::AlarmRows(ConstChannelConfigBlock channel, quint32 inter
                              humidity ? ValueFormat::FormatHundredths(channel.Alarm(level)) + QLatin1Char('%')
                                       : ValueFormat::FormatTemperature(channel.Alarm(level), celsius) + unit,
                              duration(channel.Delay(level)), duration(channel.TotalDelay(level)),
-                             out(quint16(channel.NbOut(level)))));
+                             out(channel.NbOut(level))));
     }
     return rows;
 }

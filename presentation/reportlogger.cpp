@@ -429,10 +429,16 @@ qint64 ReportLogger::Span::Beyond(qint64 readings) const
     return ChannelStatistics::BeyondSeconds(readings, samples, spacing);
 }
 
+qint64 ReportLogger::Span::BeyondReadings(qint64 readings) const
+{
+    return ChannelStatistics::BeyondReadings(readings, samples);
+}
+
 ReportLogger::Span ReportLogger::TimeSpan() const
 {
     Span span;
-    span.samples = RecordTimes::Samples(*m_entry);
+    // A header that counts no whole record has no samples, whatever the lists hold.
+    span.samples = Samples() > 0 ? RecordTimes::Samples(*m_entry) : 0;
     span.spacing = RecordTimes::Spacing(*m_entry);
     if (span.spacing == 0)
         span.spacing = Interval();

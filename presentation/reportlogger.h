@@ -144,8 +144,9 @@ public:
         qint64 seconds = 0;
         qint64 spacing = 0;
         // The time beyond a level of the readings counted beyond it, never longer than the
-        // recording (ChannelStatistics::BeyondSeconds).
+        // recording (ChannelStatistics::BeyondSeconds), and the readings it stands for.
         qint64 Beyond(qint64 readings) const;
+        qint64 BeyondReadings(qint64 readings) const;
     };
     Span TimeSpan() const;
 

@@ -62,8 +62,9 @@ struct ReportTable::AlarmCells
     }
     QString OutText(int level) const
     {
-        const qint64 seconds = span.Beyond(quint16(channel.NbOut(level)));
-        return Sec2DurationText(qint32(qMin<qint64>(seconds, 0x7FFFFFFF)), 1);
+        // Readings times the spacing: the product is taken in 64 bits.
+        const qint64 readings = span.BeyondReadings(quint16(channel.NbOut(level)));
+        return Sec2DurationText(qint32(readings), qint32(qMin<qint64>(span.spacing, 0x7FFFFFFF)));
     }
     bool On(int level) const { return channel.AlarmEnabled(level); }
     bool Reached(int level) const { return channel.AlarmTriggered(level); }

@@ -249,7 +249,7 @@ void ReportTable::CollectLogger(int logger, DataSeries& series) const
         return;
 
     // The times the decoding gave the samples.
-    const QList<double>& times = entry.m_times.first();
+    const double firstSeconds = RecordTimes::Seconds(entry, 0);
     const QDateTime base = ReportTime::ElapsedBase();
     SampleClock clock(RecordTimes::First(entry));
 
@@ -310,7 +310,7 @@ void ReportTable::CollectLogger(int logger, DataSeries& series) const
         secondCells->reserve(rows);
     for (qint64 i = 0; i < rows; ++i) {
         DataCell cell;
-        const qint64 offset = qint64(std::llround(times.at(i) - times.first()));
+        const qint64 offset = qint64(std::llround(RecordTimes::Seconds(entry, i) - firstSeconds));
         cell.time = clock.At(offset);
         cell.elapsed = base.addSecs(offset);
         QColor colour;

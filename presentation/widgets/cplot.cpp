@@ -221,7 +221,7 @@ bool CPlot::DrawLogger(const LoggerEntry& record, int i, QCustomPlot* plot, AppS
                 : record.m_description;
             pen = SolidPen(paletteColor, settings.curveWidth);
         }
-        m_graph = AddCurve(plot, keys, values, pen, name);
+        m_graph = AddCurve(plot, keys, values, pen, name, true);
         // The whole curve would join the readings through the marks: its runs between them are
         // drawn below instead.
         if (hasInvalid)
@@ -235,7 +235,7 @@ bool CPlot::DrawLogger(const LoggerEntry& record, int i, QCustomPlot* plot, AppS
         const QPen pen2 = SolidPen(settings.curveColor2, settings.curveWidth2);
         switch (model) {
         case Tuvo:
-            m_graph2 = AddCurve(plot, keys, values2, pen2, tr("External Temperature") + unit);
+            m_graph2 = AddCurve(plot, keys, values2, pen2, tr("External Temperature") + unit, true);
             m_channelCount = 2;
             break;
         case P1LcdRi: {
@@ -248,14 +248,15 @@ bool CPlot::DrawLogger(const LoggerEntry& record, int i, QCustomPlot* plot, AppS
                 m_channelCount = 2;
             }
             m_graph2 = AddCurve(plot, keys, values2,
-                                n == 1 ? pen2 : SolidPen(paletteColor, settings.curveWidth2), name);
+                                n == 1 ? pen2 : SolidPen(paletteColor, settings.curveWidth2), name, true);
             break;
         }
         case P1Ri:
             m_graph2 = AddCurve(plot, keys, values2, pen2,
                                 IsHighTemperatureName(record.m_deviceName)
                                     ? tr("Ambient Temperature") + unit
-                                    : tr("Internal Humidity (%RH)"));
+                                    : tr("Internal Humidity (%RH)"),
+                                true);
             m_channelCount = 2;
             break;
         default:
@@ -374,7 +375,7 @@ bool CPlot::DrawLogger(const LoggerEntry& record, int i, QCustomPlot* plot, AppS
 }
 
 QCPGraph* CPlot::AddCurve(QCustomPlot* plot, const QList<double>& keys, const QList<double>& values,
-                          const QPen& pen, const QString& name)
+                          const QPen& pen, const QString& name, bool lineForOne)
 {
     QCPGraph* graph = plot->addGraph();
     graph->setName(name);
@@ -387,7 +388,7 @@ QCPGraph* CPlot::AddCurve(QCustomPlot* plot, const QList<double>& keys, const QL
     QList<double> k = keys.size() == count ? keys : keys.first(count);
     QList<double> v = values.size() == count ? values : values.first(count);
     // One sample is drawn as a line one spacing long; it is still one reading in every figure.
-    if (count == 1) {
+    if (count == 1 && lineForOne) {
         k.append(k.first() + std::max(m_spacing, 1.0));
         v.append(v.first());
     }

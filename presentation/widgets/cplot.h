@@ -144,8 +144,10 @@ private:
     // One logger of the selection at position i; false stops the drawing (no records).
     bool DrawLogger(const LoggerEntry& record, int i, QCustomPlot* plot, AppSettings& settings,
                     bool setRanges, bool reassessment, double* xMin, double* xMax, bool* xSet);
+    // lineForOne: a channel's curve of one sample is drawn as a line one spacing long (a run
+    // between missing readings is not: it would reach into the gap).
     QCPGraph* AddCurve(QCustomPlot* plot, const QList<double>& keys, const QList<double>& values,
-                       const QPen& pen, const QString& name);
+                       const QPen& pen, const QString& name, bool lineForOne = false);
     void AddTrips(const LoggerEntry& record, const GraphData::GraphHeader& header, QCustomPlot* plot);
     void SetTitle(const LoggerEntry& record, const GraphData::GraphHeader& header, QCustomPlot* plot,
                   const AppSettings& settings);

@@ -121,8 +121,14 @@ void CPlot::ShowTracer(const QPoint& pos, QCustomPlot* plot, QList<LoggerEntry>*
     if (n == 1) {
         const TracerSample at { nearest->name(), m_tracer->position->key(), m_tracer->position->value() };
         text = SingleTracerText(at, settings.modeCelsius);
-        // A missing reading has no reading to show.
-        if (!m_readings.IsReading(at.value)) {
+        // A missing reading has no reading to show: the first channel's own sample at the key
+        // tells, also where the curve is drawn as its runs between the marks.
+        double firstValue = at.value;
+        const bool firstChannel = nearest == m_graph || nearest->name().isEmpty();
+        for (int i = 0; firstChannel && i < plot->graphCount() && i < samples.size(); ++i)
+            if (plot->graph(i) == m_graph)
+                firstValue = samples.at(i).value;
+        if (firstChannel && (!m_readings.IsReading(firstValue) || !m_readings.IsReading(at.value))) {
             m_tracer->setVisible(false);
             m_tracerText->setVisible(false);
         }

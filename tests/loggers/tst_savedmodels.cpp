@@ -450,8 +450,8 @@ private slots:
         QTest::newRow("p1Lcd one short") << 17 << 4 << 3 << L { 20.0, 21.0, 22.0 };
         QTest::newRow("p1LcdRi") << 18 << 0x0400 << 3 << L { 20.0, 21.0, 22.0 };
         QTest::newRow("p1Ri") << 16 << 0xFFFF << 3 << L { 20.0, 21.0, 22.0 };
-        // One record: a single sample is shown twice, so that it draws a line.
-        QTest::newRow("Tuvo") << 33 << 0xFFFF << 1 << L { 20.0, 20.0 };
+        // One record: one sample (the graph draws it as a line).
+        QTest::newRow("Tuvo") << 33 << 0xFFFF << 1 << L { 20.0 };
     }
     void copyOfAShortFileHoldsWhatWasRead()
     {

@@ -344,7 +344,8 @@ private slots:
     }
 
     // A copy holding one trip has a name of its own: saving trip 1, then trip 2, then the
-    // whole recording leaves three files, automatic or not.
+    // whole recording leaves three files, automatic or not. A trip's header names the trip as its
+    // trip number, as its report does.
     void tripCopiesKeepTheirOwnNames_data()
     {
         QTest::addColumn<int>("automation");
@@ -352,11 +353,11 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::addColumn<QStringList>("names");
         QTest::newRow("Save") << 0 << 0 << "Cold room"
-                              << QStringList { "RT000001_0000.pmd", "RT000001_0000_trip1.pmd", "RT000001_0000_trip2.pmd" };
+                              << QStringList { "RT000001_0000.pmd", "RT000001_0001_trip1.pmd", "RT000001_0002_trip2.pmd" };
         QTest::newRow("with the time") << 0x80 << 0 << "Cold room"
                                        << QStringList { "RT000001_0000_20260302_140509.pmd",
-                                                        "RT000001_0000_20260302_140509_trip1.pmd",
-                                                        "RT000001_0000_20260302_140509_trip2.pmd" };
+                                                        "RT000001_0001_20260302_140509_trip1.pmd",
+                                                        "RT000001_0002_20260302_140509_trip2.pmd" };
         QTest::newRow("description's name") << 0 << 0x18 << "Line4|Freezer2"
                                             << QStringList { "Line4/Freezer2.pmd", "Line4/Freezer2_trip1.pmd",
                                                              "Line4/Freezer2_trip2.pmd" };

@@ -29,12 +29,16 @@ DataRow Row(const QDateTime& time, qint64 elapsedSeconds, const QStringList& fir
     return row;
 }
 
+// One series per logger with its second column: 1 a humidity ("%" after it in a TXT export),
+// 2 a light count, 3 a second temperature (listed as group 1, without a unit after it).
 QList<DataSeries> Groups(const QList<int>& secondGroups)
 {
     QList<DataSeries> series;
     for (int group : secondGroups) {
         DataSeries s;
-        s.secondGroup = group;
+        s.secondGroup = group == 3 ? 1 : group;
+        if (group == 1)
+            s.secondUnit = QStringLiteral("%");
         series.append(s);
     }
     return series;
@@ -222,6 +226,17 @@ private slots:
         QTest::newRow("txt, second channel") << "a.txt" << QList<int> { 0 } << QList<int> { 1 } << QList<DataRow> { one } << 0 << 0 << 0
             << head + "#\tElapsed\t\tDate\t\tTime\t\tInternal T.\xB0" "C\tHum.%\t\r\n"
                       "1\t000 00:01:01\t05/03/2024\t10:00:00\t21.5\t\t45.0%\r\n";
+        // A light count and a second temperature have no "%" after them.
+        DataRow lux = Row(T1, 61, { "21.5" }, { "300" }, 2);
+        lux.labels = QStringList { "#", "Elapsed", "Time", "Internal T.\u00B0C", "Lux" };
+        QTest::newRow("txt, light") << "a.txt" << QList<int> { 0 } << QList<int> { 2 } << QList<DataRow> { lux } << 0 << 0 << 0
+            << head + "#\tElapsed\t\tDate\t\tTime\t\tInternal T.\xB0" "C\tLux\t\r\n"
+                      "1\t000 00:01:01\t05/03/2024\t10:00:00\t21.5\t\t300\r\n";
+        DataRow external = Row(T1, 61, { "21.5" }, { "-18.0" });
+        external.labels = QStringList { "#", "Elapsed", "Time", "Internal T.\u00B0C", "External T.\u00B0C" };
+        QTest::newRow("txt, external temperature") << "a.txt" << QList<int> { 0 } << QList<int> { 3 } << QList<DataRow> { external } << 0 << 0 << 0
+            << head + "#\tElapsed\t\tDate\t\tTime\t\tInternal T.\xB0" "C\tExternal T.\xB0" "C\t\r\n"
+                      "1\t000 00:01:01\t05/03/2024\t10:00:00\t21.5\t\t-18.0\r\n";
         QTest::newRow("csv ; and ,") << "a.csv" << QList<int> { 0 } << QList<int> { 1 } << QList<DataRow> { one } << 0 << 1 << 1
             << head + "#;Elapsed;Date;Time;Internal T,\xB0" "C;Hum,%;\r\n"
                       "1;000 00:01:01;05/03/2024;10:00:00;21,5;45,0;\r\n";

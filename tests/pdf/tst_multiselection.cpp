@@ -213,8 +213,9 @@ void TestMultiSelection::collect_data()
     fast.interval = 1;
     LoggerSpec yearsLater { QStringLiteral("F6"), Repeat(2, 20.0) };
     yearsLater.startOffset = 3 * 365 * 86400;
+    // The later logger's last sample a minute after its first, at its own times.
     QTest::newRow("recordings years apart") << QList<LoggerSpec> { fast, yearsLater } << false << QList<int>() << 2
-                                            << 0 << int(Refusal::TooManySteps) << qint64(94608002)
+                                            << 0 << int(Refusal::TooManySteps) << qint64(94608061)
                                             << qint64(94608001);
     QTest::newRow("only another model") << QList<LoggerSpec>() << true << QList<int>() << 0 << 1
                                         << int(Refusal::NoLogger) << qint64(0) << qint64(0);

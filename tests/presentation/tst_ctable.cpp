@@ -271,7 +271,8 @@ private slots:
         b.P1Lcd().Channel().SetAlarmConfig(0x8F);
         b.P1Lcd().Channel().SetAlarmStatus(0x01);
         b.P1Lcd().Channel().SetNbOut(0, 2);
-        l.Add(b, { { 20.0, 21.0 } });
+        // Three samples: two readings above HH last two minutes.
+        l.Add(b, { { 20.0, 21.0, 22.0 } });
         Filled f(l, l.All());
         const QTableWidget& t = f.widget;
 
@@ -293,7 +294,7 @@ private slots:
         QCOMPARE(TextAt(t, summary, 0), QStringLiteral("Summary / Statistics"));
         QCOMPARE(t.item(summary, 0)->font().pointSize(), 12);
         QCOMPARE(TextAt(t, summary + 13, 0), QStringLiteral("Memory Used:"));
-        QCOMPARE(TextAt(t, summary + 13, 3), QStringLiteral("0% 2/20216"));
+        QCOMPARE(TextAt(t, summary + 13, 3), QStringLiteral("0% 3/20216"));
         // The Summary entries are what the list holds after the fill.
         QCOMPARE(f.table.m_summaryEntries.size(), 14);
         QCOMPARE(f.table.m_summaryEntries.first().label, QStringLiteral("Maximum Temperature:"));

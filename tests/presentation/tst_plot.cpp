@@ -242,9 +242,10 @@ void TestPlot::invalidMarkerHidesTheCurve_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("value");
     QTest::addColumn<bool>("visible");
+    // The one rule of every logger: -300.00 always, -50.00 of a probe logger.
     QTest::newRow("probe, -50") << "p1LcdE" << -50.0 << false;
     QTest::newRow("probe, no marker") << "p1LcdE" << -49.9 << true;
-    QTest::newRow("probe, -300") << "p1LcdE" << -300.0 << true;
+    QTest::newRow("probe, -300") << "p1LcdE" << -300.0 << false;
     QTest::newRow("internal, -300") << "p1Lcd" << -300.0 << false;
     QTest::newRow("internal, -50") << "p1Lcd" << -50.0 << true;
 }
@@ -253,11 +254,17 @@ void TestPlot::invalidMarkerHidesTheCurve()
 {
     QFETCH(QString, name);
     QFETCH(double, value);
+    QFETCH(bool, visible);
     Add(17, name, { 20, value, 22 });
     BuildAll();
-    QCOMPARE(Widget().graphCount(), 1); // a p1Lcd curve has no segments
     QTEST(Widget().graph(0)->visible(), "visible");
     QCOMPARE(Values(Widget().graph(0)), (QList<double>{ 20, value, 22 }));
+    // A curve with a missing reading is drawn as its runs of readings, whatever the model.
+    QCOMPARE(Widget().graphCount(), visible ? 1 : 3);
+    if (!visible) {
+        QCOMPARE(Values(Widget().graph(1)), QList<double>{ 20 });
+        QCOMPARE(Values(Widget().graph(2)), QList<double>{ 22 });
+    }
 }
 
 void TestPlot::gapsBecomeSegments()

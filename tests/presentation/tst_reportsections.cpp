@@ -103,7 +103,8 @@ private slots:
         b.P1Lcd().Channel().SetAlarmConfig(0x8E); // HH off
         b.P1Lcd().Channel().SetAlarmStatus(0x02); // H reached
         b.P1Lcd().Channel().SetNbOut(1, 5);
-        l.Add(b, { { 20.0 } });
+        // Six samples: five readings above H last five minutes.
+        l.Add(b, { Ramp(6, 20.0) });
         const QList<SectionEntry> e = Alarms(l, l.All());
         QCOMPARE(e.at(0).values, QStringList({ "not set" }));
         QCOMPARE(e.at(1).values, QStringList({ "not set" }));
@@ -150,37 +151,47 @@ private slots:
         QCOMPARE(e.at(1).values, QStringList({ "00:01:00", "00:01:00" }));
     }
 
+    // Delays of count readings and count readings above the level, in a recording of values
+    // samples: a delay is the count's time; the time above never exceeds the recording's time
+    // from its first to its last sample, save that a recording of one sample counts its reading.
     void alarmDurations_data()
     {
         QTest::addColumn<quint32>("interval");
-        QTest::addColumn<int>("samples");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("two days") << 60u << 2880 << "02d 00:00:00";
-        QTest::newRow("ninety minutes") << 60u << 90 << "01:30:00";
-        QTest::newRow("one sample") << 10u << 1 << "00:00:10";
-        QTest::newRow("hundred days") << 600u << 14400 << "100d 00:00:00";
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("values");
+        QTest::addColumn<QString>("delay");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("two days") << 60u << 2880 << 2881 << "02d 00:00:00" << "02d 00:00:00";
+        QTest::newRow("ninety minutes") << 60u << 90 << 91 << "01:30:00" << "01:30:00";
+        QTest::newRow("one sample") << 10u << 1 << 1 << "00:00:10" << "00:00:10";
+        QTest::newRow("hundred days") << 600u << 14400 << 14401 << "100d 00:00:00" << "100d 00:00:00";
         // 32767 days of seconds do not fit 32 bits.
-        QTest::newRow("largest count at a day") << 86400u << 32767 << "32767d 00:00:00";
+        QTest::newRow("largest count at a day") << 86400u << 32767 << 32768 << "32767d 00:00:00" << "32767d 00:00:00";
+        // Ten readings counted above it in five samples a minute apart: four minutes.
+        QTest::newRow("more than the recording") << 60u << 10 << 5 << "00:10:00" << "00:04:00";
+        QTest::newRow("every reading") << 60u << 5 << 5 << "00:05:00" << "00:04:00";
     }
     void alarmDurations()
     {
         QFETCH(quint32, interval);
-        QFETCH(int, samples);
-        QFETCH(QString, text);
+        QFETCH(int, count);
+        QFETCH(int, values);
+        QFETCH(QString, delay);
+        QFETCH(QString, out);
         OpenLoggers l;
         CDataFileBuilder b(Model::P1Lcd);
         b.SetInterval(interval);
         ChannelConfigBlock c = b.P1Lcd().Channel();
         c.SetAlarmConfig(0x81);
         c.SetAlarmStatus(0x01);
-        c.SetDelay(0, quint16(samples));
-        c.SetTotalDelay(0, quint16(samples));
-        c.SetNbOut(0, qint16(samples));
-        l.Add(b, { { 20.0 } });
+        c.SetDelay(0, quint16(count));
+        c.SetTotalDelay(0, quint16(count));
+        c.SetNbOut(0, qint16(count));
+        l.Add(b, { Ramp(values, 20.0) });
         const QList<SectionEntry> e = Alarms(l, l.All());
-        QCOMPARE(e.at(1).values.value(0), text);
-        QCOMPARE(e.at(2).values.value(0), text);
-        QCOMPARE(e.at(3).values.value(0), text);
+        QCOMPARE(e.at(1).values.value(0), delay);
+        QCOMPARE(e.at(2).values.value(0), delay);
+        QCOMPARE(e.at(3).values.value(0), out);
     }
 
     void alarmLimits()
@@ -213,7 +224,7 @@ private slots:
         b.P1Ri().IntHum().SetAlarmConfig(0x8F);
         b.P1Ri().IntHum().SetAlarmStatus(0x08);
         b.P1Ri().IntHum().SetNbOut(3, 2);
-        l.Add(b, { { 200.0 }, { 20.0 } });
+        l.Add(b, { Ramp(3, 200.0), Ramp(3, 20.0) });
         const QList<SectionEntry> e = Alarms(l, l.All());
         QCOMPARE(e.at(0).values2, QStringList({ "+32.00\u00b0C" }));
         QCOMPARE(e.at(1).values2, QStringList({ "00:01:00" }));
@@ -261,7 +272,7 @@ private slots:
         b.P1Ri().IntHum().SetAlarmStatus(0x0C);
         b.P1Ri().IntHum().SetNbOut(2, 4);
         b.P1Ri().IntHum().SetNbOut(3, 1);
-        l.Add(b.SetSerial("A"), { { 20.0 }, { 50.0 } });
+        l.Add(b.SetSerial("A"), { Ramp(5, 20.0), Ramp(5, 50.0) });
         l.Add(HumidityP1Ri().SetSerial("B"), { { 20.0 }, { 50.0 } });
         const ReportTable report(l.settings, l.records, l.All());
         const QList<SectionEntry> entries = report.AlarmEntries();
@@ -429,8 +440,9 @@ private slots:
         // 500 samples a minute apart last 499 minutes; 30 of them are out of specification.
         QCOMPARE(Entry(e, "Trip Duration:").values, QStringList({ "08:19:00" }));
         QCOMPARE(Entry(e, "Time within Specifications:").values, QStringList({ "07:49:00" }));
+        // The first and the last sample (start + trip duration), not the stop the header keeps.
         QCOMPARE(Entry(e, "Started Time:").values, QStringList({ "05/03/24 10:00:00" }));
-        QCOMPARE(Entry(e, "Stopped Time:").values, QStringList({ "06/03/24 10:00:00" }));
+        QCOMPARE(Entry(e, "Stopped Time:").values, QStringList({ "05/03/24 18:19:00" }));
         QCOMPARE(Entry(e, "Memory Used:").values, QStringList({ "3% 500/16000" }));
         QCOMPARE(Entry(e, "Downloaded at:").values, QStringList({ "07/03/24 08:30:15" }));
         QVERIFY(Entry(e, "Maximum Temperature:").values2.isEmpty());
@@ -537,9 +549,9 @@ private slots:
         lcd.P1Lcd().SetStatus((lcd.P1Lcd().Status() & ~0xFFu) | 0x01);
         lcd.SetRecStop(kStart.addDays(1));
         l.Add(lcd, { { 20.0 } });
-        // One entry per row, one cell per logger.
-        QCOMPARE(Entry(Summary(l, l.All()), "Stopped Time:").values, QStringList({ "06/03/24 10:00:00", "" }));
-        QCOMPARE(Entry(Summary(l, { 1, 0 }), "Stopped Time:").values, QStringList({ "", "06/03/24 10:00:00" }));
+        // One entry per row, one cell per logger; the box logger's is its last sample's time.
+        QCOMPARE(Entry(Summary(l, l.All()), "Stopped Time:").values, QStringList({ "05/03/24 10:00:00", "" }));
+        QCOMPARE(Entry(Summary(l, { 1, 0 }), "Stopped Time:").values, QStringList({ "", "05/03/24 10:00:00" }));
     }
 
     void summaryBoxLogger()
@@ -620,7 +632,7 @@ private slots:
 
         const QList<SectionEntry> e = Summary(l, l.All());
         QCOMPARE(Entry(e, "Minimum Temperature:").values2,
-                 QStringList({ "+18.50\u00b0C", "+45.20%", "", "  250Lux", "" }));
+                 QStringList({ "+18.50\u00b0C", "+45.20%", "", "+250.00Lux", "" }));
         // The ambient sensor's MKT, as the first logger has one: -10000.84 / ln(mean of
         // exp(-10000.84 / T)) - 273.15 of 18.50 and 21.50 (the default activation energy).
         QCOMPARE(Entry(e, "Mean Kinetic Temperature:").values2, QStringList({ "+20.12\u00b0C", "", "", "", "" }));

@@ -204,8 +204,12 @@ private slots:
                                << QStringList { "20.00", "-5.50", "123.46" } << QStringList();
         QTest::newRow("p1Lcd raw: low 14 bits") << 17 << "p1Lcd" << true << QList<double> { 1234.0, 20000.0 }
                                                 << none << QStringList { "1234", "3616" } << QStringList();
-        QTest::newRow("probe marker") << 18 << "p1LcdRiE" << false << QList<double> { -49.99, -50.0, -60.0 } << none
+        // The probe writes exactly -50.00 where it has no reading (it decodes nothing colder).
+        QTest::newRow("probe marker") << 18 << "p1LcdRiE" << false << QList<double> { -49.99, -50.0, -300.0 } << none
                                       << QStringList { "-49.99", "-----", "-----" } << QStringList();
+        // Every logger's marks read "-----", not only the p1LcdRi's.
+        QTest::newRow("p1Lcd marker") << 17 << "p1LcdC" << false << QList<double> { 20.0, -300.0 } << none
+                                      << QStringList { "20.00", "-----" } << QStringList();
         QTest::newRow("marker") << 18 << "p1LcdRi" << false << QList<double> { -299.99, -300.0, -50.0 } << none
                                 << QStringList { "-299.99", "-----", "-50.00" } << QStringList();
         QTest::newRow("p1LcdRi raw: 16 bits") << 18 << "p1LcdRiH" << true << QList<double> { -1.0 }
@@ -578,7 +582,8 @@ private slots:
             { "Temp. Unit:", { "Celsius", "Fahrenheit (logger's setting)" } },
             { "Temp. Range:", { "-40 to +85\u00b0C", "-40 to +80\u00b0C" } },
             { "Battery:", { "2.70V - 50%", "3.00V - 100%" } },
-            { "Total Records:", { "100", "6" } },
+            // Records: the second logger's six values are three records of two.
+            { "Total Records:", { "100", "3" } },
             { "Start Delay:", { "01:30:00", "0 sec" } },
             { "Start Time:", { "Parameter not set", "05/03/24 10:00" } },
             { "Stop Time:", { "07/03/24 10:00", "Parameter not set" } },
@@ -620,10 +625,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("values");
         QTest::addColumn<QString>("text");
-        // From the first to the last sample, as the trip duration: 100 samples last 99 intervals.
+        // From the first to the last sample decoded, as the trip duration: 100 samples last 99
+        // intervals; a value short of one record is no sample.
         QTest::newRow("p1Lcd") << 17 << "p1Lcd" << 100 << "000d 01h39m00s";
         QTest::newRow("p1LcdRi humidity") << 18 << "p1LcdRiH" << 200 << "000d 01h39m00s";
-        QTest::newRow("shorter than one record") << 18 << "p1LcdRiH" << 1 << "000d 00h00m00s";
+        QTest::newRow("shorter than one record") << 18 << "p1LcdRiH" << 1 << "";
+        // A temperature and a light word a record, records two intervals apart.
+        QTest::newRow("p1LcdRi light") << 18 << "p1LcdRiL" << 200 << "000d 03h18m00s";
         QTest::newRow("p1Ri humidity") << 16 << "p1RiH" << 200 << "000d 01h39m00s";
         QTest::newRow("p1Ri, both sensors") << 16 << "p1HT" << 200 << "000d 01h39m00s";
         QTest::newRow("a year") << 17 << "p1Lcd" << 8784 << "365d 23h00m00s";
@@ -635,11 +643,14 @@ private slots:
         QFETCH(int, values);
         QFETCH(QString, text);
         CDataFileBuilder b { Model(model), name };
-        b.SetValueCount(quint16(values));
+        b.SetValues(QList<double>(values, 20.0));
+        // The high-temperature kind's records of two temperatures (not the one-channel layout).
+        if (name == QLatin1String("p1HT"))
+            b.P1Ri().SetStatusBit(P1RiConfigBlock::kStatusIntTemp, false);
         if (values == 8784)
             b.SetInterval(3600);
         OpenLoggers l;
-        l.Add(b);
+        l.AddDecoded(b);
         QCOMPARE(Find(ReportTable(l.settings, l.records, l.All()).ConfigEntries(), "Recording Duration:")->values,
                  QStringList({ text }));
     }
