@@ -15,16 +15,6 @@
 
 namespace {
 
-// The first text byte 0xFF marks a field never written: it reads as an empty text.
-template <class Block>
-void ClearUnwrittenTexts(Block& header)
-{
-    for (int offset : { Block::kDescription, Block::kDeviceName, Block::kSerial }) {
-        if (header.raw[offset] == 0xFF)
-            header.raw[offset] = 0;
-    }
-}
-
 // Puts the whole recording back into a copy of a header that shows a reassessment window, for
 // the file written: the model's own header keeps showing the window, so that the record shown
 // (its count, times and statistics) stays the cut one. Only a record loaded from a saved copy
@@ -151,7 +141,8 @@ bool ReadSaved(const QByteArray& bytes, bool graphNotes, Block* header, SavedFil
         qDebug() << "LoadPmdFile:" << error;
         return false;
     }
-    ClearUnwrittenTexts(h);
+    // A text field never written (first byte 0xFF) reads as empty and keeps its bytes, so that a
+    // copy of this copy holds them as the logger did.
     *header = h;
     if (!copy)
         *trailer = SavedFile::Trailer {};
@@ -396,7 +387,6 @@ bool Cp1Ri::LoadPmdFile(const QByteArray& bytes, bool whole)
             return false;
         }
     }
-    ClearUnwrittenTexts(header);
     TakeLoaded(*this, Pemto, header, bytes, trailer);
     ComputeStopTime();
     if (recount)

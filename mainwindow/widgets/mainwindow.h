@@ -42,6 +42,9 @@ class QTreeWidgetItem;
 class Ui_MainWindow;
 struct AppSettings;
 struct LoggerEntry;
+namespace SavedFile {
+enum class Refusal;
+}
 
 // The main window: hosts the form and the application object, runs the deferred actions of its
 // fast timer, and keeps the pages in step with the open loggers. Its slots live in one source
@@ -62,6 +65,9 @@ public:
     // failures, when given, with the reason ("path" line, reason line); a name that does not end
     // in ".pmd" only with namesToo (openclose.cpp).
     void LoadFiles(const QStringList& paths, QStringList* failures = nullptr, bool namesToo = false);
+    // Why a data file is not read, in the window's words, whichever way it came: opened as a
+    // file or found on a logger's drive.
+    static QString RefusalText(SavedFile::Refusal refusal);
     // The program's start once the window is built, as main() runs it: the window shown once,
     // in its final state, then the data file named on the command line (none when empty).
     void ShowAtStart(const QString& fileArgument);
@@ -795,6 +801,8 @@ private:
     void RefreshAfterClosing(const QList<QObject*>& closedModels);
     // Saving and exporting (saveexport.cpp).
     void SaveTableExport(const QString& extension);
+    // The current record when it can be saved or exported; else says why not and gives null.
+    LoggerEntry* RecordToSave();
     void ExportBatch(const QString& extension);
     // Refills the report table for selection with its section lists emptied first, so that an
     // export reads only entries of this fill, then writes the export.

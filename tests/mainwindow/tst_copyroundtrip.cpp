@@ -343,6 +343,54 @@ private slots:
         QCOMPARE(Take(desk.records()[0]).header.toHex(), file.toHex());
     }
 
+    // Text fields that erased memory left (every byte 0xFF) show empty and stay erased, byte for
+    // byte, in a copy made through the configuration tab and in a copy of that copy.
+    void erasedTextsStayErasedInCopiesOfCopies_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("p1Lcd") << int(Model::P1Lcd);
+        QTest::newRow("p1LcdRi") << int(Model::P1LcdRi);
+        QTest::newRow("p1Ri") << int(Model::P1Ri);
+        QTest::newRow("Tuvo") << int(Model::Tuvo);
+    }
+    void erasedTextsStayErasedInCopiesOfCopies()
+    {
+        QFETCH(int, model);
+        Recording r = Make(Model(model), QStringLiteral("x"), { Ramp(10, 20, 0.5) });
+        r.builder.EraseTexts();
+        const auto fields = [model](const QByteArray& file) {
+            const auto of = [&](auto block) {
+                using Block = decltype(block);
+                return QList<QByteArray> { file.mid(Block::kDeviceName, Block::kDeviceNameWidth),
+                                           file.mid(Block::kSerial, Block::kSerialWidth),
+                                           file.mid(Block::kDescription, Block::kDescriptionWidth) };
+            };
+            switch (Model(model)) {
+            case Model::P1Lcd: return of(P1LcdConfigBlock {});
+            case Model::P1LcdRi: return of(P1LcdRiConfigBlock {});
+            case Model::P1Ri: return of(P1RiConfigBlock {});
+            default: return of(TuvoConfigBlock {});
+            }
+        };
+        const QByteArray original = r.builder.Build();
+        const QList<QByteArray> erased = fields(original);
+        for (const QByteArray& field : erased)
+            QCOMPARE(field, QByteArray(field.size(), char(0xFF)));
+        Desk desk;
+        QString path = TestEnv::WriteFile(desk.files.filePath(QStringLiteral("REC.PMD")), original);
+        for (int generation = 1; generation <= 2; ++generation) {
+            desk.Open(path);
+            QCOMPARE(desk.ui->m_lineEditConfDeviceName->text(), QString());
+            QCOMPARE(desk.ui->m_lineEditConfDeviceSerial->text(), QString());
+            QCOMPARE(desk.ui->m_lineEditConfDeviceDescription->text(), QString());
+            path = QDir(desk.home.path()).filePath(QStringLiteral("copy%1.pmd").arg(generation));
+            desk.dialogs.fileAnswers << path;
+            desk.Run("on_m_actionSave_As_triggered");
+            QVERIFY2(desk.dialogs.messages.isEmpty(), qPrintable(desk.dialogs.MessageTexts().join(QLatin1Char('\n'))));
+            QCOMPARE(fields(TestEnv::ReadFile(path)), erased);
+        }
+    }
+
     // A copy holding one trip has a name of its own: saving trip 1, then trip 2, then the
     // whole recording leaves three files, automatic or not.
     void tripCopiesKeepTheirOwnNames_data()
