@@ -4,7 +4,6 @@
 
 #include "app/cdeferredactions.h"
 #include "app/cdelay.h"
-#include "app/cfilenamesanitizer.h"
 #include "app/cloophost.h"
 #include "app/server/cserverlink.h"
 #include "loggers/durationrounding.h"

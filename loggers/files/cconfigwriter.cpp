@@ -2,7 +2,6 @@
 
 #include "app/settings/appsettings.h"
 #include "app/cdelay.h"
-#include "app/cfilenamesanitizer.h"
 #include "app/loggerentry.h"
 #include "loggers/files/ccommandfile.h"
 #include "loggers/models/cp1lcd.h"

@@ -317,16 +317,7 @@ bool Cp1LcdRi::LoadPmdFile(const QByteArray& bytes, bool whole)
     m_graphNoteCount = qint32(m_graphNoteTexts.size());
     if (ComputeStopTime())
         m_fullStop = CBcdDateTime::Bcd2DateTime(Pemto.RecStopTime());
-    // The channel bits follow the kind the device name ends with.
-    const QString name = Pemto.DeviceName();
-    quint8 b11 = Pemto.raw[11];
-    if (name.endsWith(QLatin1Char('H')))
-        b11 = quint8((b11 & 0xF4) | 0x04);
-    else if (name.endsWith(QLatin1Char('C')))
-        b11 = quint8((b11 & 0xF1) | 0x01);
-    else if (name.endsWith(QLatin1Char('L')) && !name.endsWith(QLatin1String("EL")))
-        b11 = quint8((b11 & 0xF9) | 0x09);
-    Pemto.raw[11] = b11;
+    FollowNameKind();
     DefaultGraphHeight(Pemto);
     ApplyReassessmentWindow(whole);
     ComputeBatteryLevel();

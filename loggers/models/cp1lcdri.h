@@ -203,6 +203,9 @@ private:
                     qint64 recordsPerChannel, qint32& yMin, qint32& yMax) const;
     void CheckCalibration();
     void ApplySmallLoggerNames();
+    // The channel bits follow the kind the device name ends with ("H" humidity, "C" external
+    // probe, "L" light), on a logger's drive as in a copy, so that a copy shows what was shown.
+    void FollowNameKind();
     void WriteSmallName(const char (&name)[8]);
     bool RawDataMode() const;
     void DebugHeader() const;

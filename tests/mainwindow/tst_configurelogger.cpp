@@ -16,6 +16,7 @@
 #include "platform/cdriveprovider.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/fakedialogservice.h"
+#include "tests/fixtures/machinemounts.h"
 #include "tests/fixtures/pdfprobe.h"
 #include "tests/fixtures/simloggerdrive.h"
 #include "tests/fixtures/templatechecker.h"
@@ -141,6 +142,8 @@ class TestConfigureLogger : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<MachineMounts> m_mounts;
+
 private slots:
     void initTestCase() { MainWindow::SetLoggerTemplateWriter(WriteSmallTemplate); }
     void cleanupTestCase() { MainWindow::SetLoggerTemplateWriter(nullptr); }
@@ -148,8 +151,15 @@ private slots:
     void init()
     {
         TestEnv::StartDeskTest(QDateTime(QDate(2026, 3, 2), QTime(12, 0, 10), QTimeZone::utc()));
+        // As on a user's computer: "/", "/boot" and the other system mounts stay listed beside
+        // the logger's drive.
+        m_mounts = std::make_unique<MachineMounts>();
     }
-    void cleanup() { CClock::Reset(); }
+    void cleanup()
+    {
+        CClock::Reset();
+        m_mounts.reset();
+    }
 
     // A start time ten seconds before now is past; nine seconds before is not.
     void pastStartTime_data()

@@ -533,6 +533,40 @@ private slots:
         QTest::newRow("p1Ri cut inside its samples") << cutP1Ri << damaged;
         QTest::newRow("larger than any data file")
             << riCopy + QByteArray(8 * 1024 * 1024, char(0xFF)) << "It is too large to be a logger's data file (more than 8 MB).";
+
+        // Every model's file with every other model code: refused, whichever offset holds its
+        // device name (a p1LcdRi's where a p1Ri header ends its password, a p1Ri's where the
+        // display loggers keep their password). A p2 code needs the p2 marker.
+        const QString otherName = QStringLiteral("Its header names a logger of another model than its model byte: it is not read as either.");
+        const QString otherMarker = QStringLiteral("Its marker belongs to another logger family than its model byte: it is not read as either.");
+        const QString noModel = QStringLiteral("It is not the data file of a logger model that this program reads.");
+        const QList<QPair<const char*, Model>> models { { "p1Ri", Model::P1Ri },
+                                                        { "p1Lcd", Model::P1Lcd },
+                                                        { "p1LcdRi", Model::P1LcdRi },
+                                                        { "Tuvo", Model::Tuvo } };
+        const QList<QPair<const char*, int>> codes { { "p1Ri", 16 }, { "p1Lcd", 17 }, { "p1LcdRi", 18 }, { "p2", 32 }, { "Tuvo", 33 } };
+        for (const auto& [fileName, model] : models) {
+            const QByteArray file = CDataFileBuilder(model).SetRecStart(Start).SetValues(Ramp(6, 21, 0.5)).Build();
+            for (const auto& [codeName, code] : codes) {
+                if (code == int(model))
+                    continue;
+                QByteArray claimed = file;
+                claimed[1] = char(code);
+                QTest::addRow("%s file with the %s model byte", fileName, codeName) << claimed << (code == 32 ? otherMarker : otherName);
+            }
+        }
+        const QByteArray p2File = p2.Build(LoggerInternalStruct::kSize);
+        for (const auto& [codeName, code] : codes) {
+            if (code == 32)
+                continue;
+            QByteArray claimed = p2File;
+            claimed[LoggerInternalStruct::kDeviceCode] = char(code);
+            QTest::addRow("p2 file with the %s model code", codeName) << claimed << noModel;
+        }
+        QByteArray unmarked = p2File;
+        unmarked[0] = 0;
+        unmarked[1] = char(LoggerInternalStruct::kModelCode);
+        QTest::newRow("p2 code without the p2 marker") << unmarked << noModel;
     }
     void fileReadOnlyAsWhatItIs()
     {
@@ -546,6 +580,10 @@ private slots:
         QVERIFY(desk.records().isEmpty());
         // The file was not changed by its refusal.
         QCOMPARE(TestEnv::ReadFile(path), content);
+        // A logger's drive file is checked the same way, but for what lies after its samples.
+        const SavedFile::Refusal asCopy = SavedFile::Identify(content).refusal;
+        if (asCopy != SavedFile::Refusal::DoesNotEnd && asCopy != SavedFile::Refusal::NoTimeAxis)
+            QCOMPARE(int(SavedFile::Identify(content, SavedFile::Origin::Drive).refusal), int(asCopy));
     }
 
     // The copy of a p1LcdRi recording whose name says nothing of its model opens, and so does
