@@ -2,6 +2,7 @@
 #include "loggers/files/ccommandfile.h"
 #include "loggers/files/cloggerclock.h"
 #include "platform/cdriveprovider.h"
+#include "tests/fixtures/machinemounts.h"
 #include "tests/fixtures/pluggedlogger.h"
 
 #include <QDir>
@@ -69,14 +70,21 @@ class TestCommandFile : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<MachineMounts> m_mounts;
+
 private slots:
     void init()
     {
-        CDriveProvider::SetSystemDrivesEnabled(false);
+        // The machine's own mounts stay in the drive list, as on a user's computer.
+        m_mounts = std::make_unique<MachineMounts>();
         CDriveProvider::ClearSimulatedDrives();
         CClock::Reset();
     }
-    void cleanup() { CClock::Reset(); }
+    void cleanup()
+    {
+        CClock::Reset();
+        m_mounts.reset();
+    }
 
     void commandLines_data()
     {
