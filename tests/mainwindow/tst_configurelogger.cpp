@@ -1297,6 +1297,49 @@ private slots:
         });
     }
 
+    // A template loaded or a profile chosen after typing replaces what it holds: the page as
+    // typed never goes over it. The description typed is the template's too.
+    void templateWinsOverTheTypedPage_data()
+    {
+        QTest::addColumn<bool>("profile");
+        QTest::newRow("template") << false;
+        QTest::newRow("profile") << true;
+    }
+    void templateWinsOverTheTypedPage()
+    {
+        QFETCH(bool, profile);
+        QTemporaryDir dir;
+        CDataFileBuilder templateBuilder = Logger(Model::P1LcdRi);
+        templateBuilder.SetInterval(600);
+        templateBuilder.SetDescription(QStringLiteral("From the template"));
+        const QString templatePath = TestEnv::WriteFile(dir.filePath(QStringLiteral("t.pmd")), templateBuilder.Build());
+
+        Bench bench(Logger(Model::P1LcdRi));
+        Ui_MainWindow* ui = bench.ui;
+        ui->m_dateTimeEditConfInterval->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 2)));
+        ui->m_lineEditConfDeviceDescription->setText(QStringLiteral("Typed"));
+        if (profile) {
+            ProfileEntry entry;
+            entry.name = QStringLiteral("Fridge");
+            entry.id = QStringLiteral("FR01");
+            entry.templateFile = templatePath;
+            bench.window.App()->m_settings.profiles = { entry };
+            bench.window.App()->m_settings.modeProfilesEnable = 1;
+            bench.window.FillProfileCombo();
+            ui->m_comboBoxConfProfile->setCurrentIndex(1);
+        } else {
+            bench.dialogs.fileAnswers << templatePath;
+            ui->m_actionLoadTemplate->trigger();
+        }
+        bench.window.Timer();
+        QCOMPARE(ui->m_lineEditConfDeviceDescription->text(), QStringLiteral("From the template"));
+        QVERIFY(bench.window.ConfigureLogger(true));
+        ReadWritten(bench, [&](const auto& h, const LoggerEntry&) {
+            QCOMPARE(h.Interval(), 600u);
+            QCOMPARE(h.Description(), QStringLiteral("From the template"));
+        });
+    }
+
     // Whatever record the page showed before, it shows only the selected record's values.
     void pageShowsOnlyItsRecord_data()
     {
