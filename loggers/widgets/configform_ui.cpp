@@ -152,9 +152,9 @@ void StoreDelays(const AlarmWidgets& page, const ChannelConfigBlock& channel, qu
 
 void ShowDateTime(QDateTimeEdit* editor, const QDateTime& value, const QString& zoneId)
 {
-    // Fields held as UTC: the editor (which holds UTC) shows them unmoved.
-    editor->setDateTime(value.isValid() ? QDateTime(value.date(), value.time(), Qt::UTC)
-                                        : ConfigureRules::LoggerNow(zoneId));
+    // The fields as they are, in the editor's own time kind, so it shows them unmoved.
+    const QDateTime fields = value.isValid() ? value : ConfigureRules::LoggerNow(zoneId);
+    editor->setDateTime(QDateTime(fields.date(), fields.time(), editor->timeSpec()));
     MarkShown(editor, editor->dateTime());
 }
 
