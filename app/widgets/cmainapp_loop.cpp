@@ -402,6 +402,7 @@ void CMainApp::ReloadLogger()
     const QString name = record.m_messageName;
     if (!m_loopHost)
         return;
+    m_loopHost->LoggerReadAgain(model);
     CDeferredActions& requests = m_loopHost->Requests();
     requests.m_requestRefresh = true;
     requests.m_requestDurationCheck = true;

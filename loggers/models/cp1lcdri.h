@@ -187,6 +187,10 @@ public:
     QString GetSensorText() const;
     // The stop delay from the trip-duration editor's seconds (counted in stored values), and
     // the text kept with it; nothing changes while the interval is 0.
+    // Values that one interval adds to the stop delay: those of a record, at least 1 (a
+    // header that names no channel never turns a trip duration into 0); the trip-duration
+    // editor shows the stop delay by the same count.
+    int TripValuesPerRecord() const;
     void SetTripDuration(qint64 seconds);
     // The measuring ranges of the variant, written into the header.
     void ApplyMeasuringRange();
