@@ -402,6 +402,18 @@ p, li { white-space: pre-wrap; }
         <source>the logger PDF could not be read back</source>
         <translation>无法读回记录仪 PDF</translation>
     </message>
+    <message>
+        <source>%1 ends before byte %2 of what was written</source>
+        <translation>%1 在所写内容的第 %2 字节之前结束</translation>
+    </message>
+    <message>
+        <source>%1 holds more bytes than were written, from byte %2 on</source>
+        <translation>%1 比写入的内容多出字节，从第 %2 字节起</translation>
+    </message>
+    <message>
+        <source>%1 reads back byte %2 as %3 where %4 was written</source>
+        <translation>%1 读回的第 %2 字节为 %3，而写入的是 %4</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4850,6 +4862,22 @@ Changes made now are lost when the program is started again.</source>
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>它比 p2 配置（%1 字节）短。</translation>
+    </message>
+    <message>
+        <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>
+        <translation>其标记属于与其型号字节不同的记录仪系列：不会按任一系列读取。</translation>
+    </message>
+    <message>
+        <source>No record is selected: the report would show nothing.</source>
+        <translation>未选择任何记录：报告将不显示任何内容。</translation>
+    </message>
+    <message>
+        <source>Nothing is open: there is no record to save or export.</source>
+        <translation>没有打开任何内容：没有可保存或导出的记录。</translation>
+    </message>
+    <message>
+        <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
+        <translation>p2 配置不含读数：不会作为数据文件保存或导出。</translation>
     </message>
 </context>
 <context>

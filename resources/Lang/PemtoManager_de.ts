@@ -402,6 +402,18 @@ p, li { white-space: pre-wrap; }
         <source>the logger PDF could not be read back</source>
         <translation>das PDF des Loggers konnte nicht zurückgelesen werden</translation>
     </message>
+    <message>
+        <source>%1 ends before byte %2 of what was written</source>
+        <translation>%1 endet vor Byte %2 des Geschriebenen</translation>
+    </message>
+    <message>
+        <source>%1 holds more bytes than were written, from byte %2 on</source>
+        <translation>%1 enthält mehr Bytes als geschrieben wurden, ab Byte %2</translation>
+    </message>
+    <message>
+        <source>%1 reads back byte %2 as %3 where %4 was written</source>
+        <translation>%1 liest Byte %2 als %3 zurück, wo %4 geschrieben wurde</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4850,6 +4862,22 @@ Jetzt vorgenommene Änderungen gehen beim nächsten Programmstart verloren.</tra
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>Sie ist kürzer als eine p2-Konfiguration (%1 Byte).</translation>
+    </message>
+    <message>
+        <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>
+        <translation>Ihre Kennung gehört zu einer anderen Logger-Familie als ihr Modellbyte: Sie wird als keines von beiden gelesen.</translation>
+    </message>
+    <message>
+        <source>No record is selected: the report would show nothing.</source>
+        <translation>Kein Datensatz ausgewählt: Der Bericht würde nichts zeigen.</translation>
+    </message>
+    <message>
+        <source>Nothing is open: there is no record to save or export.</source>
+        <translation>Nichts ist geöffnet: Es gibt keinen Datensatz zum Speichern oder Exportieren.</translation>
+    </message>
+    <message>
+        <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
+        <translation>Eine p2-Konfiguration enthält keine Messwerte: Sie wird nicht als Datendatei gespeichert oder exportiert.</translation>
     </message>
 </context>
 <context>

@@ -402,6 +402,18 @@ p, li { white-space: pre-wrap; }
         <source>the logger PDF could not be read back</source>
         <translation>loggerens PDF kunne ikke læses tilbage</translation>
     </message>
+    <message>
+        <source>%1 ends before byte %2 of what was written</source>
+        <translation>%1 slutter før byte %2 af det skrevne</translation>
+    </message>
+    <message>
+        <source>%1 holds more bytes than were written, from byte %2 on</source>
+        <translation>%1 indeholder flere bytes end der blev skrevet, fra byte %2</translation>
+    </message>
+    <message>
+        <source>%1 reads back byte %2 as %3 where %4 was written</source>
+        <translation>%1 læses tilbage med byte %2 som %3, hvor %4 blev skrevet</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4850,6 +4862,22 @@ Changes made now are lost when the program is started again.</source>
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>Den er kortere end en p2-konfiguration (%1 byte).</translation>
+    </message>
+    <message>
+        <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>
+        <translation>Dens markør hører til en anden loggerfamilie end dens modelbyte: den læses ikke som nogen af dem.</translation>
+    </message>
+    <message>
+        <source>No record is selected: the report would show nothing.</source>
+        <translation>Ingen registrering er valgt: rapporten ville ikke vise noget.</translation>
+    </message>
+    <message>
+        <source>Nothing is open: there is no record to save or export.</source>
+        <translation>Intet er åbent: der er ingen registrering at gemme eller eksportere.</translation>
+    </message>
+    <message>
+        <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
+        <translation>En p2-konfiguration indeholder ingen målinger: den gemmes eller eksporteres ikke som datafil.</translation>
     </message>
 </context>
 <context>

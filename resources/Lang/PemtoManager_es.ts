@@ -402,6 +402,18 @@ p, li { white-space: pre-wrap; }
         <source>the logger PDF could not be read back</source>
         <translation>no se pudo volver a leer el PDF del registrador</translation>
     </message>
+    <message>
+        <source>%1 ends before byte %2 of what was written</source>
+        <translation>%1 termina antes del byte %2 de lo escrito</translation>
+    </message>
+    <message>
+        <source>%1 holds more bytes than were written, from byte %2 on</source>
+        <translation>%1 contiene más bytes de los escritos, a partir del byte %2</translation>
+    </message>
+    <message>
+        <source>%1 reads back byte %2 as %3 where %4 was written</source>
+        <translation>%1 devuelve el byte %2 como %3 donde se escribió %4</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4850,6 +4862,22 @@ Los cambios que haga ahora se perderán cuando el programa se vuelva a iniciar.<
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>Es más corto que una configuración p2 (%1 bytes).</translation>
+    </message>
+    <message>
+        <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>
+        <translation>Su marcador pertenece a otra familia de registradores que su byte de modelo: no se lee como ninguno de los dos.</translation>
+    </message>
+    <message>
+        <source>No record is selected: the report would show nothing.</source>
+        <translation>No hay ningún registro seleccionado: el informe no mostraría nada.</translation>
+    </message>
+    <message>
+        <source>Nothing is open: there is no record to save or export.</source>
+        <translation>No hay nada abierto: no hay ningún registro que guardar o exportar.</translation>
+    </message>
+    <message>
+        <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
+        <translation>Una configuración p2 no contiene lecturas: no se guarda ni se exporta como archivo de datos.</translation>
     </message>
 </context>
 <context>

@@ -402,6 +402,18 @@ p, li { white-space: pre-wrap; }
         <source>the logger PDF could not be read back</source>
         <translation>le PDF de l&apos;enregistreur n&apos;a pas pu être relu</translation>
     </message>
+    <message>
+        <source>%1 ends before byte %2 of what was written</source>
+        <translation>%1 se termine avant l&apos;octet %2 de ce qui a été écrit</translation>
+    </message>
+    <message>
+        <source>%1 holds more bytes than were written, from byte %2 on</source>
+        <translation>%1 contient plus d&apos;octets que ce qui a été écrit, à partir de l&apos;octet %2</translation>
+    </message>
+    <message>
+        <source>%1 reads back byte %2 as %3 where %4 was written</source>
+        <translation>%1 relit l&apos;octet %2 comme %3 là où %4 a été écrit</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4850,6 +4862,22 @@ Les modifications faites maintenant seront perdues au prochain démarrage du pro
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>Il est plus court qu&apos;une configuration p2 (%1 octets).</translation>
+    </message>
+    <message>
+        <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>
+        <translation>Son marqueur appartient à une autre famille d&apos;enregistreurs que son octet de modèle : il n&apos;est lu comme aucun des deux.</translation>
+    </message>
+    <message>
+        <source>No record is selected: the report would show nothing.</source>
+        <translation>Aucun enregistrement n&apos;est sélectionné : le rapport ne montrerait rien.</translation>
+    </message>
+    <message>
+        <source>Nothing is open: there is no record to save or export.</source>
+        <translation>Rien n&apos;est ouvert : il n&apos;y a aucun enregistrement à sauvegarder ou à exporter.</translation>
+    </message>
+    <message>
+        <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
+        <translation>Une configuration p2 ne contient aucune mesure : elle n&apos;est ni sauvegardée ni exportée comme fichier de données.</translation>
     </message>
 </context>
 <context>

@@ -402,6 +402,18 @@ p, li { white-space: pre-wrap; }
         <source>the logger PDF could not be read back</source>
         <translation>non è stato possibile rileggere il PDF del logger</translation>
     </message>
+    <message>
+        <source>%1 ends before byte %2 of what was written</source>
+        <translation>%1 termina prima del byte %2 di quanto scritto</translation>
+    </message>
+    <message>
+        <source>%1 holds more bytes than were written, from byte %2 on</source>
+        <translation>%1 contiene più byte di quelli scritti, dal byte %2 in poi</translation>
+    </message>
+    <message>
+        <source>%1 reads back byte %2 as %3 where %4 was written</source>
+        <translation>%1 rilegge il byte %2 come %3 dove è stato scritto %4</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4850,6 +4862,22 @@ Le modifiche fatte ora andranno perse al prossimo avvio del programma.</translat
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>È più corto di una configurazione p2 (%1 byte).</translation>
+    </message>
+    <message>
+        <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>
+        <translation>Il suo marcatore appartiene a un&apos;altra famiglia di logger rispetto al suo byte di modello: non viene letto come nessuno dei due.</translation>
+    </message>
+    <message>
+        <source>No record is selected: the report would show nothing.</source>
+        <translation>Nessuna registrazione selezionata: il report non mostrerebbe nulla.</translation>
+    </message>
+    <message>
+        <source>Nothing is open: there is no record to save or export.</source>
+        <translation>Nulla è aperto: non c&apos;è alcuna registrazione da salvare o esportare.</translation>
+    </message>
+    <message>
+        <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
+        <translation>Una configurazione p2 non contiene letture: non viene salvata né esportata come file di dati.</translation>
     </message>
 </context>
 <context>

@@ -402,6 +402,18 @@ p, li { white-space: pre-wrap; }
         <source>the logger PDF could not be read back</source>
         <translation>ロガーの PDF を読み戻せませんでした</translation>
     </message>
+    <message>
+        <source>%1 ends before byte %2 of what was written</source>
+        <translation>%1 は書き込んだ内容のバイト %2 より前で終わっています</translation>
+    </message>
+    <message>
+        <source>%1 holds more bytes than were written, from byte %2 on</source>
+        <translation>%1 には書き込んだより多くのバイトがあります (バイト %2 以降)</translation>
+    </message>
+    <message>
+        <source>%1 reads back byte %2 as %3 where %4 was written</source>
+        <translation>%1 のバイト %2 は %3 と読み戻されましたが、書き込んだのは %4 です</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4850,6 +4862,22 @@ Changes made now are lost when the program is started again.</source>
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>p2 設定（%1 バイト）より短いファイルです。</translation>
+    </message>
+    <message>
+        <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>
+        <translation>マーカーがモデルバイトとは別のロガーファミリーのものです: どちらとしても読み込みません。</translation>
+    </message>
+    <message>
+        <source>No record is selected: the report would show nothing.</source>
+        <translation>記録が選択されていません: レポートには何も表示されません。</translation>
+    </message>
+    <message>
+        <source>Nothing is open: there is no record to save or export.</source>
+        <translation>何も開かれていません: 保存またはエクスポートする記録がありません。</translation>
+    </message>
+    <message>
+        <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
+        <translation>p2 の設定には測定値がありません: データファイルとして保存またはエクスポートされません。</translation>
     </message>
 </context>
 <context>

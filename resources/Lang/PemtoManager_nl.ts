@@ -402,6 +402,18 @@ p, li { white-space: pre-wrap; }
         <source>the logger PDF could not be read back</source>
         <translation>de PDF van de logger kon niet worden teruggelezen</translation>
     </message>
+    <message>
+        <source>%1 ends before byte %2 of what was written</source>
+        <translation>%1 eindigt vóór byte %2 van wat is geschreven</translation>
+    </message>
+    <message>
+        <source>%1 holds more bytes than were written, from byte %2 on</source>
+        <translation>%1 bevat meer bytes dan er zijn geschreven, vanaf byte %2</translation>
+    </message>
+    <message>
+        <source>%1 reads back byte %2 as %3 where %4 was written</source>
+        <translation>%1 leest byte %2 terug als %3 waar %4 is geschreven</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4850,6 +4862,22 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer het programma opnieuw word
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>Het is korter dan een p2-configuratie (%1 bytes).</translation>
+    </message>
+    <message>
+        <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>
+        <translation>De markering hoort bij een andere loggerfamilie dan de modelbyte: het wordt als geen van beide gelezen.</translation>
+    </message>
+    <message>
+        <source>No record is selected: the report would show nothing.</source>
+        <translation>Er is geen registratie geselecteerd: het rapport zou niets tonen.</translation>
+    </message>
+    <message>
+        <source>Nothing is open: there is no record to save or export.</source>
+        <translation>Er is niets geopend: er is geen registratie om op te slaan of te exporteren.</translation>
+    </message>
+    <message>
+        <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
+        <translation>Een p2-configuratie bevat geen metingen: ze wordt niet als gegevensbestand opgeslagen of geëxporteerd.</translation>
     </message>
 </context>
 <context>

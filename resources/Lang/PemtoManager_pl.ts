@@ -402,6 +402,18 @@ p, li { white-space: pre-wrap; }
         <source>the logger PDF could not be read back</source>
         <translation>nie udało się odczytać z powrotem pliku PDF rejestratora</translation>
     </message>
+    <message>
+        <source>%1 ends before byte %2 of what was written</source>
+        <translation>%1 kończy się przed bajtem %2 zapisanej zawartości</translation>
+    </message>
+    <message>
+        <source>%1 holds more bytes than were written, from byte %2 on</source>
+        <translation>%1 zawiera więcej bajtów, niż zapisano, od bajtu %2</translation>
+    </message>
+    <message>
+        <source>%1 reads back byte %2 as %3 where %4 was written</source>
+        <translation>%1 odczytuje bajt %2 jako %3, gdzie zapisano %4</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4850,6 +4862,22 @@ Zmiany wprowadzone teraz zostaną utracone przy następnym uruchomieniu programu
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>Jest krótszy niż konfiguracja p2 (%1 bajtów).</translation>
+    </message>
+    <message>
+        <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>
+        <translation>Jego znacznik należy do innej rodziny rejestratorów niż jego bajt modelu: nie jest odczytywany jako żaden z nich.</translation>
+    </message>
+    <message>
+        <source>No record is selected: the report would show nothing.</source>
+        <translation>Nie wybrano żadnego zapisu: raport nic by nie pokazał.</translation>
+    </message>
+    <message>
+        <source>Nothing is open: there is no record to save or export.</source>
+        <translation>Nic nie jest otwarte: nie ma zapisu do zapisania ani eksportu.</translation>
+    </message>
+    <message>
+        <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
+        <translation>Konfiguracja p2 nie zawiera odczytów: nie jest zapisywana ani eksportowana jako plik danych.</translation>
     </message>
 </context>
 <context>

@@ -402,6 +402,18 @@ p, li { white-space: pre-wrap; }
         <source>the logger PDF could not be read back</source>
         <translation>não foi possível voltar a ler o PDF do registador</translation>
     </message>
+    <message>
+        <source>%1 ends before byte %2 of what was written</source>
+        <translation>%1 termina antes do byte %2 do que foi escrito</translation>
+    </message>
+    <message>
+        <source>%1 holds more bytes than were written, from byte %2 on</source>
+        <translation>%1 contém mais bytes do que foram escritos, a partir do byte %2</translation>
+    </message>
+    <message>
+        <source>%1 reads back byte %2 as %3 where %4 was written</source>
+        <translation>%1 devolve o byte %2 como %3 onde foi escrito %4</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4850,6 +4862,22 @@ As alterações feitas agora perdem-se quando o programa for iniciado de novo.</
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>É mais curto do que uma configuração p2 (%1 bytes).</translation>
+    </message>
+    <message>
+        <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>
+        <translation>O seu marcador pertence a outra família de registadores que o seu byte de modelo: não é lido como nenhum deles.</translation>
+    </message>
+    <message>
+        <source>No record is selected: the report would show nothing.</source>
+        <translation>Nenhum registo está selecionado: o relatório não mostraria nada.</translation>
+    </message>
+    <message>
+        <source>Nothing is open: there is no record to save or export.</source>
+        <translation>Nada está aberto: não há nenhum registo para guardar ou exportar.</translation>
+    </message>
+    <message>
+        <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
+        <translation>Uma configuração p2 não contém leituras: não é guardada nem exportada como ficheiro de dados.</translation>
     </message>
 </context>
 <context>

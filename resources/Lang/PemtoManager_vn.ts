@@ -402,6 +402,18 @@ p, li { white-space: pre-wrap; }
         <source>the logger PDF could not be read back</source>
         <translation>không thể đọc lại tệp PDF của bộ ghi</translation>
     </message>
+    <message>
+        <source>%1 ends before byte %2 of what was written</source>
+        <translation>%1 kết thúc trước byte %2 của dữ liệu đã ghi</translation>
+    </message>
+    <message>
+        <source>%1 holds more bytes than were written, from byte %2 on</source>
+        <translation>%1 chứa nhiều byte hơn dữ liệu đã ghi, từ byte %2 trở đi</translation>
+    </message>
+    <message>
+        <source>%1 reads back byte %2 as %3 where %4 was written</source>
+        <translation>%1 đọc lại byte %2 là %3 trong khi đã ghi %4</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4850,6 +4862,22 @@ Các thay đổi thực hiện bây giờ sẽ bị mất khi chương trình đ
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>Tệp ngắn hơn một cấu hình p2 (%1 byte).</translation>
+    </message>
+    <message>
+        <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>
+        <translation>Dấu nhận dạng của tệp thuộc một dòng bộ ghi khác với byte mẫu của nó: tệp không được đọc theo dòng nào.</translation>
+    </message>
+    <message>
+        <source>No record is selected: the report would show nothing.</source>
+        <translation>Chưa chọn bản ghi nào: báo cáo sẽ không hiển thị gì.</translation>
+    </message>
+    <message>
+        <source>Nothing is open: there is no record to save or export.</source>
+        <translation>Chưa mở gì: không có bản ghi nào để lưu hoặc xuất.</translation>
+    </message>
+    <message>
+        <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
+        <translation>Cấu hình p2 không chứa số đo: không được lưu hoặc xuất thành tệp dữ liệu.</translation>
     </message>
 </context>
 <context>
