@@ -285,16 +285,7 @@ QByteArray Cp1LcdRi::SavedFileBytes(int selectedTrip)
         // A trip of a loop memory that wrapped: its words are written in the order recorded, and
         // the copy is no wrapped loop, which its reading would rotate once more.
         if (Pemto.Status2Bit(Block::kStatus2LoopWrapped) && Pemto.HasLoopCounters()) {
-            const quint32 count = m_tripsKept ? m_wholeHeader.NbRecords() : Pemto.NbRecords();
-            const qint64 start = Pemto.SampleOffset();
-            for (qint64 w = 0; w < count; ++w) {
-                const qint64 from = start + 2 * WrappedIndex(w, Pemto.RecNbLoop(), count, quint32(Pemto.ValuesPerRecord()));
-                const qint64 to = start + 2 * w;
-                if (from >= 0 && from + 1 < m_raw.size() && to + 1 < raw.size()) {
-                    raw[to] = m_raw.at(from);
-                    raw[to + 1] = m_raw.at(from + 1);
-                }
-            }
+            raw = InRecordingOrder(m_tripsKept ? m_wholeHeader.NbRecords() : Pemto.NbRecords());
             header.SetStatus2(header.Status2() & ~Block::kStatus2LoopWrapped);
             header.SetRecNbLoop(0);
             header.SetNbLoop(0);

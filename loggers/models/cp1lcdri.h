@@ -173,6 +173,10 @@ public:
     // values of the current pass follow the oldest ones; count values of all channels are held,
     // channels to a record. The decoding reads by it and a trip's copy writes by it.
     static qint64 WrappedIndex(qint64 index, qint64 written, quint32 count, quint32 channels);
+    // The values of a count the header gives that the bytes read hold, and the bytes read with
+    // those of a wrapped loop memory put in the order recorded.
+    quint32 HeldValues(quint32 counted) const;
+    QByteArray InRecordingOrder(quint32 counted) const;
     // The one-channel layout (one temperature word a record, a light word after it for the light
     // names), and the intervals between two of its records: each word takes an interval, so a
     // record that carries a light word lies two intervals after the one before (1 otherwise).

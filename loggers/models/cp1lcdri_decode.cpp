@@ -105,6 +105,29 @@ int Cp1LcdRi::SampleTimeWords() const
     return NameClasses(Pemto.DeviceName(), Pemto.StatusBit(Block::kStatusIntLight)).light ? 2 : 1;
 }
 
+// Values of all channels together: what the header counts, but no more than the file holds (a
+// damaged file cut inside its memory). A copy holds the values held, so a wrapped memory is
+// unwrapped over those on the drive as in its copy, and both show the same readings.
+quint32 Cp1LcdRi::HeldValues(quint32 counted) const
+{
+    return quint32(qBound<qint64>(0, (qint64(m_raw.size()) - Pemto.SampleOffset()) / 2, counted));
+}
+
+QByteArray Cp1LcdRi::InRecordingOrder(quint32 counted) const
+{
+    QByteArray ordered = m_raw;
+    const quint32 count = HeldValues(counted);
+    const qint64 start = Pemto.SampleOffset();
+    for (qint64 w = 0; w < count; ++w) {
+        const qint64 from = start + 2 * WrappedIndex(w, Pemto.RecNbLoop(), count, quint32(Pemto.ValuesPerRecord()));
+        if (from >= start && from + 1 < m_raw.size()) {
+            ordered[start + 2 * w] = m_raw.at(from);
+            ordered[start + 2 * w + 1] = m_raw.at(from + 1);
+        }
+    }
+    return ordered;
+}
+
 qint64 Cp1LcdRi::WrappedIndex(qint64 index, qint64 written, quint32 count, quint32 channels)
 {
     // In a wrapped loop memory the oldest value follows the last one written.
@@ -158,10 +181,7 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
     const QDateTime& start = frame.start;
 
     const qint64 dataStart = Pemto.SampleOffset();
-    // Values of all channels together: what the header counts, but no more than the file holds
-    // (a damaged file cut inside its memory). A copy holds the values held, so a wrapped memory
-    // is unwrapped over those on the drive as in its copy, and both show the same readings.
-    const quint32 count = quint32(qBound<qint64>(0, (qint64(m_raw.size()) - dataStart) / 2, Pemto.NbRecords()));
+    const quint32 count = HeldValues(Pemto.NbRecords());
     const qint64 end = SampleAreaEnd(m_raw, dataStart, 2, count, m_fullCount);
     const WordReader words(m_raw, dataStart, end);
     const qint64 first = FirstRecord(Pemto, wholeRecording);

@@ -376,13 +376,7 @@ class TestRecordingModes : public QObject
     static QString Signed(const QString& figure) { return figure.startsWith('-') ? figure : "+" + figure; }
 
 private slots:
-    void init()
-    {
-        TestEnv::ResetSettings();
-        CDriveProvider::SetSystemDrivesEnabled(false);
-        CDriveProvider::ClearSimulatedDrives();
-        CClock::SetNow(Now);
-    }
+    void init() { TestEnv::StartDeskTest(Now); }
     void cleanup() { CClock::Reset(); }
 
     // What the screen shows of the recording: the graph's Max/Min/Avg labels (each reading at the
