@@ -5,6 +5,7 @@
 #include "app/loggerentry.h"
 #include "mainwindow/configurerules.h"
 #include "loggers/documentlinks.h"
+#include "loggers/recordtimes.h"
 #include "ui_mainwindow.h"
 
 #include <QAbstractButton>
@@ -444,10 +445,10 @@ void ShowReassessment(Ui_MainWindow& form, const LoggerEntry& entry, bool window
     // Filling the editors is no edit by the user: their change slots must not write back.
     const QSignalBlocker blockStart(form.m_dateTimeEditReassessmentStart);
     const QSignalBlocker blockStop(form.m_dateTimeEditReassessmentStop);
-    form.m_dateTimeEditReassessmentStart->setDateTime(
-        entry.m_startTime.addSecs(IntervalsToSeconds(start, entry.m_interval)));
-    form.m_dateTimeEditReassessmentStop->setDateTime(
-        entry.m_startTime.addSecs(IntervalsToSeconds(stop, entry.m_interval)));
+    // The window counts records, a spacing of the samples apart as decoded.
+    const quint32 spacing = quint32(RecordTimes::Spacing(entry));
+    form.m_dateTimeEditReassessmentStart->setDateTime(entry.m_startTime.addSecs(IntervalsToSeconds(start, spacing)));
+    form.m_dateTimeEditReassessmentStop->setDateTime(entry.m_startTime.addSecs(IntervalsToSeconds(stop, spacing)));
 }
 
 } // namespace ConfigForm
