@@ -118,6 +118,9 @@ void MainWindow::CloudGetCalibration()
         ui->m_lineEditCalId->setText(serial);
         if (record->m_modelCode == Cp1LcdRi::kModelCode)
             cal.sensorId = serial;
+        // Until a whole file for this logger arrives, the calibration open is none of its own:
+        // a refused or missing reply must not leave the earlier one to be set into it.
+        cal.calFileName.clear();
         const QUrl address = CServerLink::CalibrationFileUrl(serial);
         if (!address.isEmpty())
             m_app->ServerRequest(CServerLink::KindCalibrationFile, address);

@@ -8,6 +8,7 @@
 #include "calibration/widgets/cproduction.h"
 #include "dialogs/widgets/cfirmware.h"
 #include "loggers/headers/p1lcdriconfigblock.h"
+#include "loggers/models/cp1lcdri.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "platform/cdriveprovider.h"
 #include "tests/fixtures/datafilebuilder.h"
@@ -268,7 +269,8 @@ private slots:
         QCOMPARE(line.Production().m_state, 0);
         QVERIFY(line.LogRows().isEmpty());
         QCOMPARE(line.drive->ConfigWrites(), 0);
-        QCOMPARE(open.sensorId, QStringLiteral("LSE34999"));
+        // The earlier calibration is not this logger's: nothing a configuration would set.
+        QVERIFY(open.calFileName.isEmpty());
         QCOMPARE(open.temperature.coeff[0], 9.0);
         const LoggerEntry* record = line.Record();
         QVERIFY(record && record->m_p1LcdRi);
