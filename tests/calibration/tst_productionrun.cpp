@@ -122,6 +122,21 @@ struct ProductionLine
         return false;
     }
 
+    // A run whose logger is pulled out once its configuration is written (at the double check);
+    // false when it did not get there or did not end.
+    bool RunUnpluggedAfterConfiguration()
+    {
+        bool unplugged = false;
+        const bool ended = Run({}, 30000, [&] {
+            if (!unplugged && Production().m_state == 900) {
+                unplugged = true;
+                drive->Unplug();
+                QTest::qWaitFor([&] { return window.App()->m_loggers.isEmpty(); }, 5000);
+            }
+        });
+        return ended && unplugged;
+    }
+
     QString Info() const { return window.Form()->m_labelProdInfo->text(); }
     QStringList Files(const QString& filter = QStringLiteral("*")) const
     {
@@ -301,15 +316,7 @@ private slots:
             s.latestProdSerialLM = QStringLiteral("LMG30040");
             s.prodStatus = options;
             QVERIFY(line.Plug(Logger(Model::P1LcdRi, QStringLiteral("LMG30000"))));
-            bool unplugged = false;
-            QVERIFY(line.Run({}, 30000, [&] {
-                if (!unplugged && line.Production().m_state == 900) {
-                    unplugged = true;
-                    line.drive->Unplug();
-                    QTest::qWaitFor([&] { return line.window.App()->m_loggers.isEmpty(); }, 5000);
-                }
-            }));
-            QVERIFY(unplugged);
+            QVERIFY(line.RunUnpluggedAfterConfiguration());
             QVERIFY2(line.Info().startsWith(QLatin1String("ERROR...")), qPrintable(line.Info()));
             QCOMPARE(serialTaken(*line.drive), QStringLiteral("LMG30041"));
             QCOMPARE(s.prodSerial, QStringLiteral("LMG30042"));
@@ -362,15 +369,7 @@ private slots:
         line.UseTemplate(Model::P1LcdRi);
         line.Settings().prodStatus |= PO::Mask(PO::Configure) | PO::Mask(PO::DoubleCheck) | PO::Mask(PO::TurnOffLogger);
         QVERIFY(line.Plug(Logger(Model::P1LcdRi, QStringLiteral("LSE30070"))));
-        bool unplugged = false;
-        QVERIFY(line.Run({}, 30000, [&] {
-            if (!unplugged && line.Production().m_state == 900) {
-                unplugged = true;
-                line.drive->Unplug();
-                QTest::qWaitFor([&] { return line.window.App()->m_loggers.isEmpty(); }, 5000);
-            }
-        }));
-        QVERIFY(unplugged);
+        QVERIFY(line.RunUnpluggedAfterConfiguration());
         QVERIFY2(line.Info().startsWith(QLatin1String("ERROR...")), qPrintable(line.Info()));
         QCOMPARE(line.LogRows().size(), 1);
     }
