@@ -1208,6 +1208,14 @@ private slots:
                 return int(QDialog::Accepted);
             };
             ui->m_actionPreferences->trigger();
+            // The one-second loop runs before Configure, as it does for a user: a plugged-in
+            // logger is read again in the new unit, and stays the record the page shows.
+            for (int tick = 0; tick < 3; ++tick) {
+                app->Timer1Sec();
+                window.Timer();
+            }
+            QCOMPARE(app->m_loggers.size(), 1);
+            QCOMPARE(app->m_currentIndex, 0);
             break;
         }
         }
