@@ -27,6 +27,9 @@ qint64 FirstToLast(const LoggerEntry& record);
 // The seconds one reading stands for: the spacing of the decoded samples (the interval where
 // the record was not decoded).
 qint64 Spacing(const LoggerEntry& record);
+// The time of record index of the reassessment window, which counts records from the start a
+// spacing apart (also past the samples decoded, where the window may end).
+QDateTime OfRecordIndex(const LoggerEntry& record, qint64 index);
 // The sample at seconds after the first one: the nearest, the later at a tie; -1 before the
 // first sample and after the last.
 qsizetype SampleAt(const LoggerEntry& record, double secondsAfterFirst);

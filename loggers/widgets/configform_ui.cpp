@@ -445,10 +445,8 @@ void ShowReassessment(Ui_MainWindow& form, const LoggerEntry& entry, bool window
     // Filling the editors is no edit by the user: their change slots must not write back.
     const QSignalBlocker blockStart(form.m_dateTimeEditReassessmentStart);
     const QSignalBlocker blockStop(form.m_dateTimeEditReassessmentStop);
-    // The window counts records, a spacing of the samples apart as decoded.
-    const quint32 spacing = quint32(RecordTimes::Spacing(entry));
-    form.m_dateTimeEditReassessmentStart->setDateTime(entry.m_startTime.addSecs(IntervalsToSeconds(start, spacing)));
-    form.m_dateTimeEditReassessmentStop->setDateTime(entry.m_startTime.addSecs(IntervalsToSeconds(stop, spacing)));
+    form.m_dateTimeEditReassessmentStart->setDateTime(RecordTimes::OfRecordIndex(entry, start));
+    form.m_dateTimeEditReassessmentStop->setDateTime(RecordTimes::OfRecordIndex(entry, stop));
 }
 
 } // namespace ConfigForm

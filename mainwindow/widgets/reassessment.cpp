@@ -68,11 +68,6 @@ void SetWindowEnable(Header& header, bool on)
     header.SetStatus2(status2);
 }
 
-// Record index of the recording as decoded, at the spacing the decoding gave its samples.
-QDateTime RecordTime(const LoggerEntry& record, qint64 index)
-{
-    return record.m_startTime.addSecs(index * RecordTimes::Spacing(record));
-}
 } // namespace
 
 bool MainWindow::ReloadRecord(LoggerEntry& record, bool whole)
@@ -158,7 +153,7 @@ void MainWindow::SetReassessmentIndex(bool stop)
             m_app->m_currentIndex = index;
         LoggerEntry& record = m_app->m_loggers[index];
         const int at = m_plot->PixelToRecordIndex(m_lastMousePos.x(), ui->m_widgetGraph, record, common);
-        const QDateTime time = RecordTime(record, at);
+        const QDateTime time = RecordTimes::OfRecordIndex(record, at);
         const bool handled = EditWindow(record, [&](auto& header) {
             SetWindowEnable(header, true);
             if (stop)
@@ -216,7 +211,7 @@ void MainWindow::ReassessmentBoxClicked(bool stop)
                 EditWindow(record, [&](auto& header) { header.SetReassessmentStop(last); });
             }
             // The edit's own slot takes the time into the header.
-            edit->setDateTime(RecordTime(record, stop ? window.stop : window.start));
+            edit->setDateTime(RecordTimes::OfRecordIndex(record, stop ? window.stop : window.start));
         } else {
             EditWindow(record, [&](auto& header) {
                 if (stop)
@@ -224,7 +219,7 @@ void MainWindow::ReassessmentBoxClicked(bool stop)
                 else
                     header.SetReassessmentStart(0);
             });
-            edit->setDateTime(RecordTime(record, stop ? last : 0));
+            edit->setDateTime(RecordTimes::OfRecordIndex(record, stop ? last : 0));
             ShowSelection(m_app->m_selection, false);
         }
         index = IndexOfModel(model);

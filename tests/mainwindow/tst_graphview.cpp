@@ -776,6 +776,36 @@ private slots:
         QCOMPARE(FieldsOf(record).start, quint16(0));
     }
 
+    // Records of a temperature and a light word lie two intervals apart: the window's editors
+    // show the times the graph gives its records, and a time goes back to its record.
+    void reassessmentEditorsAtTheRecordsTimes()
+    {
+        Desk desk;
+        const CDataFileBuilder light = Logger(QStringLiteral("L1"), { 20, 300, 21, 310, 22, 320, 23, 330, 24, 340 },
+                                              Model::P1LcdRi, QStringLiteral("p1LcdRiL"));
+        desk.Open({ desk.File(QStringLiteral("l.pmd"), light) });
+        const LoggerEntry& record = desk.records().at(0);
+        // Five records drawn from 10:00:00 to 10:08:00.
+        const QList<double> times = record.m_times.value(0);
+        QCOMPARE(times.size(), 5);
+        QCOMPARE(times.last() - times.first(), 480.0);
+        desk.EnterReassessment();
+        QDateTimeEdit* start = desk.ui->m_dateTimeEditReassessmentStart;
+        QDateTimeEdit* stop = desk.ui->m_dateTimeEditReassessmentStop;
+        // "Stop" proposes the last record, at 10:08:00 (not 10:04:00).
+        desk.ui->m_checkBoxReassessmentStop->click();
+        QCOMPARE(FieldsOf(record).stop, quint16(4));
+        QCOMPARE(stop->dateTime().toSecsSinceEpoch(), qint64(times.last()));
+        desk.window.UpdateWindow();
+        QCOMPARE(stop->dateTime().toSecsSinceEpoch(), qint64(times.last()));
+        // 10:04:40 lies in record 2 (10:04:00 to 10:06:00).
+        desk.ui->m_checkBoxReassessmentStart->click();
+        start->setDateTime(QDateTime::fromSecsSinceEpoch(qint64(times.first()) + 280));
+        QCOMPARE(FieldsOf(record).start, quint16(2));
+        desk.window.UpdateWindow();
+        QCOMPARE(start->dateTime().toSecsSinceEpoch(), qint64(times.at(2)));
+    }
+
     void reassessmentStopOfAnEmptyRecording()
     {
         Desk desk;

@@ -135,15 +135,6 @@ class TestHandFigures : public QObject
             window.Timer();
         }
 
-        // The report table's value of the first logger in the row of that label.
-        QString TableValue(const QString& label) const
-        {
-            const QTableWidget* t = ui->m_tableWidgetTable;
-            for (int r = 0; r < t->rowCount(); ++r)
-                if (t->item(r, 0) && t->item(r, 0)->text() == label)
-                    return t->item(r, 3) ? t->item(r, 3)->text() : QString();
-            return QStringLiteral("<no row %1>").arg(label);
-        }
         // The statistics table's row of a logger: maximum, minimum, average, MKT.
         QStringList StatisticsRow(int row) const
         {

@@ -315,14 +315,6 @@ class TestRecordingModes : public QObject
             b.SetValues({ 5.00, 6.00 });
             return b;
         }
-        QString TableValue(const QString& label) const
-        {
-            const QTableWidget* t = ui->m_tableWidgetTable;
-            for (int r = 0; r < t->rowCount(); ++r)
-                if (t->item(r, 0) && t->item(r, 0)->text() == label)
-                    return t->item(r, 3) ? t->item(r, 3)->text() : QString();
-            return QStringLiteral("<no row %1>").arg(label);
-        }
         // The Data section's rows: time column and first value, in order (a row numbered in its
         // first column, with a date and time in its third).
         QList<QPair<QString, QString>> DataRows() const
