@@ -2,4 +2,5 @@
 // reassessed, saved as a copy and read back.
 #include "fuzz/fuzzrecord.h"
 
-PEMTO_FUZZ_TARGET(p1lcdri, nullptr, &Fuzz::RunDataFile<Cp1LcdRi>)
+PEMTO_FUZZ_TARGET(p1lcdri, nullptr, &Fuzz::RunDataFile<Cp1LcdRi>, &Fuzz::ParseDataFile<Cp1LcdRi>,
+                  { ParseReach::Reader::P1LcdRiSamples })

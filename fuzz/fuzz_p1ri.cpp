@@ -2,4 +2,5 @@
 // reassessed, saved as a copy and read back.
 #include "fuzz/fuzzrecord.h"
 
-PEMTO_FUZZ_TARGET(p1ri, nullptr, &Fuzz::RunDataFile<Cp1Ri>)
+PEMTO_FUZZ_TARGET(p1ri, nullptr, &Fuzz::RunDataFile<Cp1Ri>, &Fuzz::ParseDataFile<Cp1Ri>,
+                  { ParseReach::Reader::P1RiSamples })

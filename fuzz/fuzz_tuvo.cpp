@@ -2,4 +2,5 @@
 // reassessed, saved as a copy and read back.
 #include "fuzz/fuzzrecord.h"
 
-PEMTO_FUZZ_TARGET(tuvo, nullptr, &Fuzz::RunDataFile<CTuvo>)
+PEMTO_FUZZ_TARGET(tuvo, nullptr, &Fuzz::RunDataFile<CTuvo>, &Fuzz::ParseDataFile<CTuvo>,
+                  { ParseReach::Reader::TuvoSamples })

@@ -134,7 +134,8 @@ void AddSavedCopies(Seeds& seeds)
     }
 }
 
-// A few records of each firmware form, with their addressing, and whole images.
+// A few records of each firmware form, with their addressing, and the end of an image file of
+// each form, where its versions and check words lie (the target puts bytes 0xFF before it).
 void AddFirmware(Seeds& seeds)
 {
     using Layout = CFirmwareImage::Layout;
@@ -143,8 +144,13 @@ void AddFirmware(Seeds& seeds)
         CHexBuilder hex(layout);
         hex.Image(0, QByteArray::fromHex("0123456789abcdef0011223344556677"));
         hex.Image(CFirmwareImage::Size(layout) - 64, image.right(64));
-        // The first byte picks the form.
+        // The first byte picks the form, and with bit 3 an image file.
         seeds.Add(QStringLiteral("hex%1").arg(int(layout)), char(int(layout)) + hex.End().Build());
+        QByteArray whole(CFirmwareImage::Size(layout), char(0xFF));
+        const int tail = 4096;
+        whole.replace(whole.size() - tail, tail, image.right(tail));
+        CFirmwareImage::StoreCheckWords(layout, &whole);
+        seeds.Add(QStringLiteral("image%1").arg(int(layout)), char(int(layout) | 8) + whole.right(tail));
     }
 }
 
@@ -256,7 +262,8 @@ void AddChamber(Seeds& seeds)
                           { QStringLiteral("5"), table(size.height(), size.width(), 5) } };
         QJsonObject high { { QStringLiteral("40"), table(size.height(), size.width(), 40) } };
         const QJsonObject root { { QStringLiteral("low"), low }, { QStringLiteral("high"), high } };
-        seeds.Add(QStringLiteral("tables%1").arg(k), WithChoice(QJsonDocument(root).toJson(QJsonDocument::Compact), quint8(k)));
+        // The first byte picks the size; the document follows it whole.
+        seeds.Add(QStringLiteral("tables%1").arg(k), char(k) + QJsonDocument(root).toJson(QJsonDocument::Compact));
     }
 }
 
@@ -422,7 +429,8 @@ void AddLoggerPdfs(Seeds& seeds)
     seeds.Add(QStringLiteral("Tuvo"), LoggerPdf<CTuvo>(tuvo, [](CPdf& pdf, LoggerEntry& e, const QString& path) {
         pdf.CreateLoggerPdfTuvo(e, path);
     }));
-    seeds.Add(QStringLiteral("translated"), "%PDF-1.3\nBT (Fichier cr\xc3\xa9\xc3\xa9 le : 29/02/24 23:59:59) Tj ET\n%%EOF\n");
+    // A label beyond ASCII as the template writer prints it: Latin-1 with the PDF escapes.
+    seeds.Add(QStringLiteral("translated"), "%PDF-1.3\nBT (Fichier cr\\351\\351 le : 29/02/24 23:59:59) Tj ET\n%%EOF\n");
 }
 
 const std::map<QString, std::function<void(Seeds&)>>& Makers()
@@ -457,4 +465,13 @@ FuzzSeedList FuzzSeeds(const QString& target)
     if (it != Makers().end())
         it->second(seeds);
     return seeds.Take();
+}
+
+FuzzSeedList FuzzKeptCorpus(const QString& corpusRoot, const QString& target)
+{
+    FuzzSeedList inputs;
+    const QDir folder(corpusRoot + QLatin1Char('/') + target);
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
+        inputs.append({ name, Fuzz::ReadFile(folder.filePath(name)) });
+    return inputs;
 }

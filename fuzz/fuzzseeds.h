@@ -13,3 +13,5 @@
 // writes them. Named for their file names.
 using FuzzSeedList = QList<QPair<QString, QByteArray>>;
 FuzzSeedList FuzzSeeds(const QString& target);
+// The inputs kept for a target in the repository (corpusRoot/TARGET), named for their files.
+FuzzSeedList FuzzKeptCorpus(const QString& corpusRoot, const QString& target);

@@ -172,7 +172,11 @@ QByteArray Join(const QList<QByteArray>& parts)
     return parts.join(QByteArray(kSeparator));
 }
 
-bool Sampled(const QByteArray& input, quint32 period)
+namespace {
+
+bool g_everyInput = false;
+
+bool HashSampled(const QByteArray& input, quint32 period)
 {
     quint32 hash = 2166136261u; // FNV-1a: the same on every machine and version
     for (const char c : input)
@@ -180,12 +184,24 @@ bool Sampled(const QByteArray& input, quint32 period)
     return period <= 1 || hash % period == 0;
 }
 
+} // namespace
+
+void CheckEveryInput()
+{
+    g_everyInput = true;
+}
+
+bool Sampled(const QByteArray& input, quint32 period)
+{
+    return g_everyInput || HashSampled(input, period);
+}
+
 QByteArray MadeSampled(const QByteArray& bytes, quint32 period, const QByteArray& prefix)
 {
     for (char a = 'a'; a <= 'z'; ++a) {
         for (char b = 'a'; b <= 'z'; ++b) {
             const QByteArray candidate = bytes + prefix + a + b;
-            if (Sampled(candidate, period))
+            if (HashSampled(candidate, period))
                 return candidate;
         }
     }

@@ -1,5 +1,6 @@
 #include "loggers/files/cfirmwareimage.h"
 
+#include "app/parsereach.h"
 #include "platform/cdrivewriter.h"
 #include "platform/cfilekind.h"
 #include "platform/cfilewriter.h"
@@ -274,6 +275,7 @@ bool CFirmwareImage::FromHex(Layout layout, const QByteArray& text, QByteArray* 
         QString why;
         if (!ParseRecord(line, &record, &why))
             return fail(why);
+        ParseReach::Enter(ParseReach::Reader::FirmwareHex);
         switch (record.type) {
         case 0x00:
             StoreData(l, base + record.address, record.data, image);
@@ -350,6 +352,7 @@ bool CFirmwareImage::Check(Layout layout, const QByteArray& image, QString* erro
                             .arg(l.size));
         return false;
     }
+    ParseReach::Enter(ParseReach::Reader::FirmwareImage);
     for (int i = 0; i < l.checkCount; ++i) {
         const CheckRange& range = l.checks[size_t(i)];
         if (quint16(Sum(image, range) + StoredWord(image, range.end)) != 0) {

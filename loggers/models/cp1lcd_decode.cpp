@@ -1,5 +1,6 @@
 #include "loggers/models/cp1lcd.h"
 
+#include "app/parsereach.h"
 #include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
 #include "loggers/alarmreassessment.h"
@@ -11,6 +12,7 @@ using namespace SampleDecoding;
 // others 14-bit ones; in raw-data mode the word itself is the value.
 void Cp1Lcd::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
 {
+    ParseReach::Enter(ParseReach::Reader::P1LcdSamples);
     DecodingFrame frame(Pemto, entry, Settings());
     const bool rawData = Pemto.Channel().AlarmStatus() & ChannelConfigBlock::kStatusRawData;
     // Raw counts are no temperature: shown as they are in either unit.

@@ -1,5 +1,6 @@
 #include "loggers/models/cp1lcdri.h"
 
+#include "app/parsereach.h"
 #include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
 #include "loggers/alarmreassessment.h"
@@ -97,6 +98,7 @@ bool Cp1LcdRi::RawDataMode() const
 
 void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
 {
+    ParseReach::Enter(ParseReach::Reader::P1LcdRiSamples);
     const bool rawData = RawDataMode();
     const QString& name = entry.m_deviceName;
     const NameClasses classes(name, Pemto.StatusBit(Block::kStatusIntLight));

@@ -1,5 +1,6 @@
 #include "loggers/models/cp1ri.h"
 
+#include "app/parsereach.h"
 #include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
 #include "loggers/alarmreassessment.h"
@@ -63,6 +64,7 @@ double Decode(quint16 word, Encoding encoding, bool rawData)
 
 void Cp1Ri::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
 {
+    ParseReach::Enter(ParseReach::Reader::P1RiSamples);
     DecodingFrame frame(Pemto, entry, Settings());
     const bool rawData = Pemto.Channel().AlarmStatus() & ChannelConfigBlock::kStatusRawData;
     const Layout layout = LayoutOf(Pemto);

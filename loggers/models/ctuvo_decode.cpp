@@ -1,5 +1,6 @@
 #include "loggers/models/ctuvo.h"
 
+#include "app/parsereach.h"
 #include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
 #include "loggers/alarmreassessment.h"
@@ -13,6 +14,7 @@ using namespace SampleDecoding;
 // temperature, as the header's temperature block does. No raw-data mode.
 void CTuvo::DecodeSamples(LoggerEntry& entry)
 {
+    ParseReach::Enter(ParseReach::Reader::TuvoSamples);
     DecodingFrame frame(Pemto, entry, Settings());
 
     constexpr qint64 sampleStart = 1024;

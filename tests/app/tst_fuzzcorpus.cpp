@@ -1,12 +1,15 @@
 // Runs every fuzz target over its seeds, over damaged copies of every seed (cut short, bytes
 // changed, words set to their extremes) and over the corpus kept in the repository (an input
 // per finding), in every build, the sanitizer build among them: the long fuzzing runs
-// (scripts/fuzz.sh) are kept out of the regular test run.
+// (scripts/fuzz.sh) are kept out of the regular test run. The inputs a run starts from must
+// reach the parsing of the reader they are for, not stop at a choice byte or a size check.
+#include "app/parsereach.h"
 #include "fuzz/fuzzseeds.h"
 #include "fuzz/fuzztarget.h"
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QtTest>
 
 #include <cstring>
@@ -42,6 +45,8 @@ private slots:
     void initTestCase()
     {
         Fuzz::InitializeProcess();
+        // The checks a fuzzing run makes on a share of its inputs, on every input replayed here.
+        Fuzz::CheckEveryInput();
         QVERIFY(!Fuzz::Targets().isEmpty());
         for (const Fuzz::Target& target : Fuzz::Targets()) {
             if (target.initialize)
@@ -54,6 +59,46 @@ private slots:
     {
         for (const Fuzz::Target& target : Fuzz::Targets())
             QVERIFY2(!FuzzSeeds(QLatin1String(target.name)).isEmpty(), target.name);
+    }
+
+    // Each seed gets past its reader's size and form checks into the parsing (counted inside
+    // the reader, not by the target), and every reader a target is for is reached by the inputs
+    // a run starts from: its seeds and its kept corpus.
+    void inputsReachTheirReaders()
+    {
+        QStringList missed;
+        for (const Fuzz::Target& target : Fuzz::Targets()) {
+            const QString name = QLatin1String(target.name);
+            if (target.readers.isEmpty())
+                missed << name + QStringLiteral(": names no reader");
+            QSet<int> reached;
+            // The readers of the target that one input entered.
+            const auto entered = [&target](const QByteArray& bytes) {
+                QList<quint64> before;
+                for (ParseReach::Reader reader : target.readers)
+                    before << ParseReach::Entries(reader);
+                Feed(target, bytes);
+                QSet<int> readers;
+                for (int i = 0; i < target.readers.size(); ++i) {
+                    if (ParseReach::Entries(target.readers.at(i)) > before.at(i))
+                        readers.insert(int(target.readers.at(i)));
+                }
+                return readers;
+            };
+            for (const auto& [seedName, bytes] : FuzzSeeds(name)) {
+                const QSet<int> readers = entered(bytes);
+                if (readers.isEmpty())
+                    missed << name + QLatin1Char('/') + seedName + QStringLiteral(": stops before its reader");
+                reached += readers;
+            }
+            for (const auto& [fileName, bytes] : FuzzKeptCorpus(QStringLiteral(PEMTO_FUZZ_CORPUS), name))
+                reached += entered(bytes);
+            for (ParseReach::Reader reader : target.readers) {
+                if (!reached.contains(int(reader)))
+                    missed << name + QStringLiteral(": reader %1 never reached").arg(int(reader));
+            }
+        }
+        QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QLatin1Char('\n'))));
     }
 
     void seedAndDamagedCopies_data()
