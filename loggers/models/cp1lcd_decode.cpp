@@ -22,9 +22,9 @@ void Cp1Lcd::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
 
     constexpr qint64 sampleStart = kHeaderSize;
     const quint32 count = Pemto.NbRecords();
-    const qint64 end = SampleAreaEnd(m_raw, sampleStart, 2, count, m_fullCount);
-    const WordReader words(m_raw, sampleStart, end);
     const qint64 first = FirstRecord(Pemto, wholeRecording);
+    const qint64 end = SampleAreaEnd(m_raw, sampleStart, 2, count, m_fullCount, first);
+    const WordReader words(m_raw, sampleStart, end);
 
     const qint64 capacity = RecordsIn(sampleStart, end, 2, count);
     ListFiller times(capacity, &frame.previous.times);

@@ -140,9 +140,9 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
     // (a damaged file cut inside its memory). A copy holds the values held, so a wrapped memory
     // is unwrapped over those on the drive as in its copy, and both show the same readings.
     const quint32 count = quint32(qBound<qint64>(0, (qint64(m_raw.size()) - dataStart) / 2, Pemto.NbRecords()));
-    const qint64 end = SampleAreaEnd(m_raw, dataStart, 2, count, m_fullCount);
-    const WordReader words(m_raw, dataStart, end);
     const qint64 first = FirstRecord(Pemto, wholeRecording);
+    const qint64 end = SampleAreaEnd(m_raw, dataStart, 2, count, m_fullCount, first);
+    const WordReader words(m_raw, dataStart, end);
     const qint64 recordsInMemory = channels != 0 ? count / channels : 0;
     // In a wrapped loop memory the oldest value follows the last one written.
     auto wrapped = [&](qint64 index, qint64 recordsWritten) {

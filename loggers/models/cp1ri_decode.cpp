@@ -75,9 +75,9 @@ void Cp1Ri::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
     const quint32 records = layout.recordBytes == 0 ? 0
         : layout.perChannel && channels != 0        ? count / channels
                                                     : count;
-    const qint64 end = SampleAreaEnd(m_raw, sampleStart, 2, count, m_fullCount);
-    const WordReader words(m_raw, sampleStart, end);
     const qint64 first = FirstRecord(Pemto, wholeRecording);
+    const qint64 end = SampleAreaEnd(m_raw, sampleStart, 2, count, m_fullCount, first);
+    const WordReader words(m_raw, sampleStart, end);
     const bool twoWords = layout.recordBytes == 4;
     // Raw counts are no temperature and are shown as they are.
     const bool convert = frame.fahrenheit && !rawData;
