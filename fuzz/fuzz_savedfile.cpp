@@ -5,8 +5,9 @@
 
 namespace {
 
+// modelCode: the model the window opens the file as (SavedFile::Identify).
 template <typename T, Fuzz::Mode mode>
-void Open(const QByteArray& input, const AppSettings& settings, bool whole)
+void Open(const QByteArray& input, const AppSettings& settings, bool whole, quint16 modelCode)
 {
     T model(nullptr);
     model.SetSettings(&settings);
@@ -14,7 +15,7 @@ void Open(const QByteArray& input, const AppSettings& settings, bool whole)
     if constexpr (mode == Fuzz::Mode::Checked) {
         // The window opens a file only as the model that all it carries names; that model then
         // takes it, and no other model does.
-        const bool taken = SavedFile::Identify(input).modelCode == T::kModelCode;
+        const bool taken = modelCode == T::kModelCode;
         if (loaded != taken)
             Fuzz::Fail(taken ? "a file of a model that its model refuses" : "a file taken by a model it is not of");
     }
@@ -42,10 +43,11 @@ void Read(const QByteArray& input)
     const quint8 choice = Fuzz::Choice(input);
     const AppSettings& settings = Fuzz::UnitSettings(!(choice & 1));
     const bool whole = choice & 2;
-    Open<Cp1Lcd, mode>(input, settings, whole);
-    Open<Cp1LcdRi, mode>(input, settings, whole);
-    Open<Cp1Ri, mode>(input, settings, whole);
-    Open<CTuvo, mode>(input, settings, whole);
+    const quint16 modelCode = mode == Fuzz::Mode::Checked ? SavedFile::Identify(input).modelCode : 0;
+    Open<Cp1Lcd, mode>(input, settings, whole, modelCode);
+    Open<Cp1LcdRi, mode>(input, settings, whole, modelCode);
+    Open<Cp1Ri, mode>(input, settings, whole, modelCode);
+    Open<CTuvo, mode>(input, settings, whole, modelCode);
 }
 
 } // namespace

@@ -190,9 +190,9 @@ void CheckCopy(const QByteArray& copy, const LoggerEntry& original, const AppSet
         Fail("a saved copy that reads back other values than it was saved from", difference);
 }
 
-// Reading a saved copy back and decoding it costs about as much as the reading it checks: a
-// share of the inputs (chosen by Sampled) is read back.
-inline constexpr quint32 kCopyCheckPeriod = 4;
+// Reading a saved copy back and decoding it costs about as much as the reading it checks: one
+// input in eight (chosen by Sampled) is read back, so that the checks add less than a fifth.
+inline constexpr quint32 kCopyCheckPeriod = 8;
 
 // One data file as read from a logger drive: read, filled, decoded, used, saved as a copy and
 // (a share of the inputs) read back. The last byte picks the display unit, the window and

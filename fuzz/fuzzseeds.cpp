@@ -20,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -474,4 +475,27 @@ FuzzSeedList FuzzKeptCorpus(const QString& corpusRoot, const QString& target)
     for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
         inputs.append({ name, Fuzz::ReadFile(folder.filePath(name)) });
     return inputs;
+}
+
+QList<QByteArray> FuzzDamagedCopies(const QByteArray& input)
+{
+    QList<QByteArray> copies;
+    for (qsizetype cut : { qsizetype(0), qsizetype(1), qsizetype(100), qsizetype(511), qsizetype(513),
+                           qsizetype(1023), qsizetype(1025), input.size() - 1 }) {
+        if (cut >= 0 && cut < input.size())
+            copies.append(input.left(cut));
+    }
+    QRandomGenerator random(0x5eed + quint32(input.size()));
+    for (int round = 0; round < 40; ++round) {
+        QByteArray damaged = input;
+        const int changes = 1 + random.bounded(8);
+        for (int c = 0; c < changes && !damaged.isEmpty(); ++c) {
+            const qsizetype at = random.bounded(int(damaged.size()));
+            // Extremes find the edge cases (counts, loop passes, intervals) more often.
+            const char values[] = { char(0x00), char(0xFF), char(0x7F), char(0x80), char(random.bounded(256)) };
+            damaged[at] = values[random.bounded(5)];
+        }
+        copies.append(damaged);
+    }
+    return copies;
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QtEndian>
 
 #include <array>
 #include <cctype>
@@ -89,10 +90,27 @@ quint16 Sum(const QByteArray& image, const CheckRange& range)
 {
     const auto* p = reinterpret_cast<const quint8*>(image.constData());
     quint32 sum = 0;
-    for (int i = range.from; i < range.end; ++i) {
-        if (!range.skipFourth || i % 4 != 3)
-            sum += p[i];
+    int i = range.from;
+    const auto add = [&](int at) {
+        if (!range.skipFourth || at % 4 != 3)
+            sum += p[at];
+    };
+    // Eight bytes at a time from a position divisible by eight (so that every fourth byte left
+    // out is the last of each half), each pair, then each four, added side by side: an image of
+    // a third of a megabyte is summed at every conversion and check.
+    for (; i < range.end && i % 8 != 0; ++i)
+        add(i);
+    const quint64 kept = range.skipFourth ? 0x00FFFFFF00FFFFFFull : ~quint64(0);
+    constexpr quint64 kBytes = 0x00FF00FF00FF00FFull;
+    constexpr quint64 kPairs = 0x0000FFFF0000FFFFull;
+    for (; i + 8 <= range.end; i += 8) {
+        quint64 w = qFromLittleEndian<quint64>(p + i) & kept;
+        w = (w & kBytes) + ((w >> 8) & kBytes);
+        w = (w & kPairs) + ((w >> 16) & kPairs);
+        sum += quint32(w) + quint32(w >> 32);
     }
+    for (; i < range.end; ++i)
+        add(i);
     return quint16(sum);
 }
 

@@ -8,7 +8,6 @@
 #include "fuzz/fuzztarget.h"
 
 #include <QDir>
-#include <QRandomGenerator>
 #include <QSet>
 #include <QtTest>
 
@@ -119,25 +118,8 @@ private slots:
         QFETCH(QByteArray, seed);
         const Fuzz::Target& t = *Find(target);
         Feed(t, seed);
-        // Cut at the header's end, inside the header, inside the samples and one byte short.
-        for (qsizetype cut : { qsizetype(0), qsizetype(1), qsizetype(100), qsizetype(511),
-                               qsizetype(513), qsizetype(1023), qsizetype(1025), seed.size() - 1 }) {
-            if (cut >= 0 && cut < seed.size())
-                Feed(t, seed.left(cut));
-        }
-        QRandomGenerator random(0x5eed + quint32(seed.size()));
-        for (int round = 0; round < 40; ++round) {
-            QByteArray damaged = seed;
-            const int changes = 1 + random.bounded(8);
-            for (int c = 0; c < changes && !damaged.isEmpty(); ++c) {
-                const qsizetype at = random.bounded(int(damaged.size()));
-                // Extremes find the edge cases (counts, loop passes, intervals) more often.
-                const char values[] = { char(0x00), char(0xFF), char(0x7F), char(0x80),
-                                        char(random.bounded(256)) };
-                damaged[at] = values[random.bounded(5)];
-            }
+        for (const QByteArray& damaged : FuzzDamagedCopies(seed))
             Feed(t, damaged);
-        }
     }
 
     void corpus_data()
