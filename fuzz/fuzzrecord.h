@@ -191,45 +191,40 @@ void CheckCopy(const QByteArray& copy, const LoggerEntry& original, const AppSet
 }
 
 // Reading a saved copy back and decoding it costs about as much as the reading it checks: one
-// input in eight (chosen by Sampled) is read back, so that the checks add less than a fifth.
-inline constexpr quint32 kCopyCheckPeriod = 8;
+// input in 16 (chosen by Sampled) is read back, so that the checks add less than a fifth.
+inline constexpr quint32 kCopyCheckPeriod = 16;
 
-// One data file as read from a logger drive: read, filled, decoded, used, saved as a copy and
-// (a share of the inputs) read back. The last byte picks the display unit, the window and
-// (p1LcdRi) a trip to save.
+// One data file as read from a logger drive: read, filled, decoded, saved as a copy (and, for a
+// share of the inputs, the copy read back), then used as the window uses it. The last byte picks
+// the display unit and (p1LcdRi) a trip to save.
 template <typename T, Mode mode = Mode::Checked>
 void RunDataFile(const QByteArray& input)
 {
     const quint8 choice = Choice(input);
     const AppSettings& settings = UnitSettings(!(choice & 1));
-    const bool whole = choice & 2;
     T model(nullptr);
     model.SetSettings(&settings);
     if (!model.ReadLoggerFile(input))
         return;
+    // A drive file has no reassessment window: its reading is the whole recording.
     LoggerEntry entry;
-    Decode<mode>(model, entry, whole);
-    UseRecord<mode>(model, entry);
+    Decode<mode>(model, entry, true);
 
-    // The copy is saved from a fresh reading, as the automatic save does right after a download.
-    T reading(nullptr);
-    reading.SetSettings(&settings);
-    reading.ReadLoggerFile(input);
-    LoggerEntry whole1;
-    Decode<mode>(reading, whole1, true);
+    // The automatic save right after a download, before the record is used.
     QByteArray copy;
     bool wholeRecording = true;
     if constexpr (std::is_same_v<T, Cp1LcdRi>) {
         const int trip = (choice & 4) ? int(choice >> 3) % 4 : -1;
         wholeRecording = trip < 0;
-        copy = reading.SavedFileBytes(trip);
+        copy = model.SavedFileBytes(trip);
     } else {
-        copy = reading.SavedFileBytes();
+        copy = model.SavedFileBytes();
     }
     if constexpr (mode == Mode::Checked) {
         if (Sampled(input, kCopyCheckPeriod))
-            CheckCopy<T>(copy, whole1, settings, wholeRecording);
+            CheckCopy<T>(copy, entry, settings, wholeRecording);
     }
+    UseRecord<mode>(model, entry);
 }
 
 // The program's own reading of a data file, for the benchmark.

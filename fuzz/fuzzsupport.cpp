@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <cstdio>
 #include <dirent.h>
@@ -176,11 +177,21 @@ namespace {
 
 bool g_everyInput = false;
 
+// FNV-1a over eight bytes at a time (a data file's hash would otherwise cost a fifth of its
+// reading), then mixed so that every byte decides the low bits too: the same on every machine.
 bool HashSampled(const QByteArray& input, quint32 period)
 {
-    quint32 hash = 2166136261u; // FNV-1a: the same on every machine and version
-    for (const char c : input)
-        hash = (hash ^ quint8(c)) * 16777619u;
+    const auto* p = reinterpret_cast<const uchar*>(input.constData());
+    const qsizetype n = input.size();
+    quint64 hash = 14695981039346656037ull;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8)
+        hash = (hash ^ qFromLittleEndian<quint64>(p + i)) * 1099511628211ull;
+    for (; i < n; ++i)
+        hash = (hash ^ p[i]) * 1099511628211ull;
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdull;
+    hash ^= hash >> 33;
     return period <= 1 || hash % period == 0;
 }
 

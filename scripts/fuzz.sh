@@ -109,19 +109,19 @@ for target in "${targets[@]}"; do
     fi
 done
 
-# The benchmark over the same kept inputs: executions a second of each target and of its bare
-# parse. Its figure for a target is also how slow the target is.
+# The benchmark over the same kept inputs (and damaged copies of the seeds): executions a second
+# of each target and of its bare parse. Its figure for a target is also how slow the target is.
 declare -A harness parse
 if [ -x "$build/bench_fuzztargets" ]; then
-    filter=$(IFS='|'; echo "^(${targets[*]})/")
-    while IFS=, read -r name rate; do
-        case "$name" in
-            */harness) harness[${name%/harness}]=$rate ;;
-            */parse) parse[${name%/parse}]=$rate ;;
-        esac
+    filter=$(IFS='|'; echo "^(${targets[*]})\$")
+    while IFS=, read -r name rate bare; do
+        harness[$name]=$rate
+        parse[$name]=$bare
     done < <("${pin[@]}" "$build/bench_fuzztargets" --benchmark_filter="$filter" --benchmark_min_time=0.2 \
                  --benchmark_format=csv 2>/dev/null \
-             | awk -F, 'NR > 1 { gsub(/"/, "", $1); printf "%s,%.0f\n", $1, $7 }')
+             | awk -F, '{ gsub(/"/, "") }
+                        NR == 1 { for (i = 1; i <= NF; i++) column[$i] = i; next }
+                        { printf "%s,%.0f,%.0f\n", $1, $column["harness_per_s"], $column["parse_per_s"] }')
 fi
 
 # The time of each target: what replaying its kept inputs takes, and the rest of the minute by
@@ -179,7 +179,7 @@ for target in "${targets[@]}"; do
         "${share[$target]}" "${runs:-?}" "${rate:-?}" "${harness[$target]:-?}" "${parse[$target]:-?}")
     if [ -n "${harness[$target]:-}" ] && [ -n "${parse[$target]:-}" ]; then
         line+=$(awk -v h="${harness[$target]}" -v p="${parse[$target]}" \
-            'BEGIN { o = 100 * (p / h - 1); printf ", harness %+.0f %%%s", o, o > 20 ? " (over 20 %)" : "" }')
+            'BEGIN { o = 100 * (p / h - 1); printf ", harness %+.0f %%%s", o, (o > 20 ? " (over 20 %)" : "") }')
     fi
     echo "$line"
     summary+=("$line")
