@@ -297,12 +297,17 @@ QString Cp1LcdRi::GetSensorText() const
     return text;
 }
 
+int Cp1LcdRi::TripValuesPerRecord() const
+{
+    return std::max(Pemto.ValuesPerRecord(), 1);
+}
+
 void Cp1LcdRi::SetTripDuration(qint64 seconds)
 {
     if (Pemto.Interval() == 0)
         return;
     // The stop delay counts stored values: every interval stores one value per channel.
-    const qint64 values = std::max<qint64>(seconds, 0) * Pemto.ValuesPerRecord();
+    const qint64 values = std::max<qint64>(seconds, 0) * TripValuesPerRecord();
     Pemto.SetStopDelay(quint32(values / Pemto.Interval()));
     m_tripDurationText = DurationText(seconds, Settings().language);
 }

@@ -319,8 +319,9 @@ private slots:
         QTest::newRow("Tokyo") << 18 << "Asia/Tokyo" << "CMD.TXT" << QByteArray(".31160000030A0118\r\n");
         QTest::newRow("unknown zone: local") << 17 << "Mars/Olympus" << "CMD.TXT" << QByteArray(".3108000003" "0A0118\r\n");
         QTest::newRow("no zone: local") << 18 << "" << "CMD.TXT" << QByteArray(".31080000030A0118\r\n");
-        QTest::newRow("Tuvo ignores the zone") << 33 << "Europe/Paris" << "SYSTEM/CMD.TXT"
-                                               << QByteArray("CMD.TXT.31080000030A0118\r\n");
+        // A box logger runs on the stored zone too, in which its zone code is written.
+        QTest::newRow("Tuvo, Paris") << 33 << "Europe/Paris" << "SYSTEM/CMD.TXT"
+                                     << QByteArray("CMD.TXT.310E0000030A0118\r\n");
     }
 
     void clockSetInConfiguredZone()

@@ -600,7 +600,8 @@ private slots:
     {
         PluggedLogger logger(33);
         logger.drive->PlayFirmware(Firmware::Tuvo);
-        logger.settings.timeZone = QStringLiteral("Asia/Tokyo"); // not used by the box loggers
+        // A box logger runs on the stored zone too: 14:05:09 in UTC is 23:05:09 in Tokyo.
+        logger.settings.timeZone = QStringLiteral("Asia/Tokyo");
         Reports r;
         CConfigWriter::Options options = Options();
         options.deleteReference = false;
@@ -614,7 +615,7 @@ private slots:
         QCOMPARE(r.progress, (QList<int> { 25, 50, 75 }));
         QCOMPARE(r.waits, 0);
         QCOMPARE(logger.drive->TakenCommands(),
-                 (QStringList { QStringLiteral(".310E0509030D0318"), QStringLiteral(".0C"),
+                 (QStringList { QStringLiteral(".31170509030D0318"), QStringLiteral(".0C"),
                                 QStringLiteral(".0B00") }));
         QCOMPARE(logger.drive->DataFile().size(), 1024);
         QCOMPARE(logger.drive->DataFile().left(796), logger.model.header());

@@ -416,14 +416,16 @@ private slots:
         CDataFileBuilder unset = Logger(QStringLiteral("B2"));
         desk.Open({ desk.File(QStringLiteral("a.pmd"), dated) });
         QCOMPARE(desk.ui->m_dateEditConfCalDate->date(), QDate(2025, 6, 1));
-        QCOMPARE(desk.ui->m_dateTimeEditConfStartTime->dateTime(), start);
+        // The editors hold the fields of the logger's clock.
+        const auto fields = [](const QDateTimeEdit* edit) { return QDateTime(edit->date(), edit->time()); };
+        QCOMPARE(fields(desk.ui->m_dateTimeEditConfStartTime), start);
         desk.Open({ desk.File(QStringLiteral("b.pmd"), unset) });
         QCOMPARE(desk.window.App()->m_currentIndex, 1);
 
         QVERIFY(desk.ui->m_dateEditConfCalDate->date() != QDate(2025, 6, 1));
         QVERIFY(desk.ui->m_dateEditConfCalDue->date() != QDate(2026, 6, 1));
-        QVERIFY(desk.ui->m_dateTimeEditConfStartTime->dateTime() != start);
-        QVERIFY(desk.ui->m_dateTimeEditConfStopTime->dateTime() != stop);
+        QVERIFY(fields(desk.ui->m_dateTimeEditConfStartTime) != start);
+        QVERIFY(fields(desk.ui->m_dateTimeEditConfStopTime) != stop);
         desk.Run("on_m_actionSave_triggered");
         const QByteArray header = TestEnv::ReadFile(desk.Home(QStringLiteral("B2_0003.pmd"))).left(512);
         const QByteArray before = unset.Build().left(512);
