@@ -25,6 +25,13 @@ enum class Reader {
     LoggerPdfTime,
     ChamberTables,
     Profiles,
+    CalibrationFile,
+    CalibrationRuns,
+    ServerUpdate,
+    ServerCalibrationInfo,
+    ServerCalibrationReply,
+    FirmwareList,
+    FirmwareDownload,
     Count // not a reader: the number of them
 };
 

@@ -11,6 +11,7 @@
 #include "app/server/creportlink.h"
 #include "app/server/cserverlinkhost.h"
 #include "app/cstringcipher.h"
+#include "app/parsereach.h"
 #include "calibration/firmwarelists.h"
 #include "loggers/files/cfirmwareimage.h"
 #include "platform/cfilewriter.h"
@@ -451,6 +452,7 @@ void CServerLink::CaseCoefficients(const QByteArray& data)
     m_state.m_downloadKind = DownloadNormal;
     if (!data.startsWith("[Settings]"))
         return;
+    ParseReach::Enter(ParseReach::Reader::ServerCalibrationReply);
     CalibrationData received;
     QString reason;
     if (!ReadCalibrationReply(data, &received, &reason))
@@ -491,6 +493,7 @@ void CServerLink::CaseCalibrationInfo(const QString& text)
     const LoggerEntry* current = m_host.CurrentLogger();
     if (!current || !text.contains(QLatin1String("Desc=")))
         return;
+    ParseReach::Enter(ParseReach::Reader::ServerCalibrationInfo);
     const QString serial = current->m_serial;
     const QString description = current->m_description;
 
@@ -519,6 +522,7 @@ void CServerLink::CaseCalibrationFile(const QByteArray& data, const QUrl& source
 {
     m_state.m_serverFlags &= ~quint32(ServerCalFilePending);
     m_calibrationResult.serial = CurrentSerial();
+    ParseReach::Enter(ParseReach::Reader::ServerCalibrationReply);
     if (data.contains("Not Found")) {
         CDialogService::Status(tr("Calibration file not found on the server."), 10);
         m_state.m_serverFlags |= ServerCalFileAnswered;
@@ -567,6 +571,7 @@ void CServerLink::CaseFile(const QByteArray& data)
         CDialogService::Status(tr("The file from the server is too large: not saved."), 10);
         return;
     }
+    ParseReach::Enter(ParseReach::Reader::FirmwareDownload);
     QString reason;
     if (!CFirmwareImage::CheckNamedImage(m_state.m_fileName, data, &reason)) {
         qWarning().noquote() << "Download not saved:" << m_state.m_fileName << reason;
@@ -647,6 +652,7 @@ void CServerLink::ParseUpdateInfo(const QString& text)
     m_state.m_updateLines = text.split(QLatin1Char('\n'));
     if (m_state.m_updateLines.size() < 2)
         return;
+    ParseReach::Enter(ParseReach::Reader::ServerUpdate);
 
     const QString first = m_state.m_updateLines.first();
     bool readable = false;
