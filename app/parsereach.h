@@ -32,6 +32,10 @@ enum class Reader {
     ServerCalibrationReply,
     FirmwareList,
     FirmwareDownload,
+    Settings,
+    AuditChain,
+    UsersFile,
+    Backup,
     Count // not a reader: the number of them
 };
 

@@ -106,7 +106,8 @@ void CheckAppend(const QByteArray& day, const QByteArray& chain, bool withChain)
         Fuzz::Fail("an appended entry changed what the day held");
 }
 
-void Run(const QByteArray& input)
+template <bool checked>
+void Read(const QByteArray& input)
 {
     const QList<QByteArray> parts = Fuzz::Split(input, 2);
     const quint8 choice = Fuzz::Choice(input);
@@ -114,12 +115,14 @@ void Run(const QByteArray& input)
     const bool made = choice & 1;
     const QByteArray chain = made ? ChainOver(day) : parts.value(1);
     const AuditChain::Result r = AuditChain::Verify(kKey, kDay, day, chain);
+    AuditChain::LastLink(chain, kDay);
+    if (!checked)
+        return;
     CheckResult(r, chain);
     if (made && r.state != AuditChain::Result::Intact)
         Fuzz::Fail("a day with the chain its writer makes does not verify");
     if (r.state == AuditChain::Result::Intact && !day.isEmpty())
         CheckTamperEvidence(day, chain, choice);
-    AuditChain::LastLink(chain, kDay);
     // Files are far slower than memory: one input in eight goes through the store's folder.
     if ((choice & 14) == 0)
         CheckAppend(day, chain, made || parts.size() > 1);
@@ -127,4 +130,4 @@ void Run(const QByteArray& input)
 
 } // namespace
 
-PEMTO_FUZZ_TARGET(audit, &Initialize, &Run)
+PEMTO_FUZZ_TARGET(audit, &Initialize, &Read<true>, &Read<false>, { ParseReach::Reader::AuditChain })

@@ -1,6 +1,6 @@
 // The server's replies as the server link takes them: the update text, a firmware list and the
 // image it names, calibration information, a calibration file and calibration coefficients.
-// Input: the text reply, then (after the separator line) a downloaded file; the last byte picks
+// Input: the text reply, then (after the separator line) a downloaded file, then one byte that picks
 // the request that was pending (its value modulo 6). Nothing is ever sent: no server is
 // configured.
 #include "app/settings/appsettings.h"
@@ -130,7 +130,8 @@ template <bool checked>
 void Read(const QByteArray& input)
 {
     Link& l = *g_link;
-    const QList<QByteArray> parts = Fuzz::Split(input, 2);
+    // The choice byte is no part of the reply: a text reply ends as the server ends it.
+    const QList<QByteArray> parts = Fuzz::Split(input.isEmpty() ? input : input.chopped(1), 2);
     const quint8 choice = Fuzz::Choice(input);
     const QString text = QString::fromUtf8(parts.at(0));
     l.state = ServerLinkState();

@@ -38,14 +38,15 @@ void CheckRights(CUserStore& store)
     }
 }
 
-void Run(const QByteArray& input)
+template <bool checked>
+void Read(const QByteArray& input)
 {
     const QString path = g_folder + QStringLiteral("/.ua.bin");
     if (!Fuzz::WriteFile(path, input))
         return;
     CUserStore store;
     store.m_enabled = true;
-    if (!store.LoadUsers(path))
+    if (!store.LoadUsers(path) || !checked)
         return;
     CheckRights(store);
 
@@ -71,4 +72,4 @@ void Run(const QByteArray& input)
 
 } // namespace
 
-PEMTO_FUZZ_TARGET(usersfile, &Initialize, &Run)
+PEMTO_FUZZ_TARGET(usersfile, &Initialize, &Read<true>, &Read<false>, { ParseReach::Reader::UsersFile })

@@ -290,11 +290,11 @@ void AddServer(Seeds& seeds)
                                    "calCoeffHumC1=1.01\n";
     seeds.Add(QStringLiteral("calfile"), WithChoice(calibration, 2));
     seeds.Add(QStringLiteral("calfile-ambient"), WithChoice(calibration, 0x82));
-    seeds.Add(QStringLiteral("notfound"), WithChoice("<html><body>Not Found</body></html>", 2));
     seeds.Add(QStringLiteral("coefficients"), WithChoice(calibration, 3));
     const QByteArray image = CHexBuilder::MakeImage(CFirmwareImage::Layout::Small, 4, 7, 'B').left(4096);
     seeds.Add(QStringLiteral("firmware-ri"), WithChoice(Fuzz::Join({ "p1Ri_4_07B.pmf\r\n", image }), 4));
-    seeds.Add(QStringLiteral("firmware-lcd"), WithChoice(Fuzz::Join({ "p1Lcd_5_12.pmf", image }), 4 | (1 << 3)));
+    // 10: the firmware list (10 modulo 6 is 4) for the second model (10 >> 3 is 1).
+    seeds.Add(QStringLiteral("firmware-lcd"), WithChoice(Fuzz::Join({ "p1Lcd_5_12.pmf", image }), 10));
     seeds.Add(QStringLiteral("firmware-page"), WithChoice(Fuzz::Join({ "p1LcdRi_2_03.pmf", "<!DOCTYPE html><html></html>" }), 5));
 }
 

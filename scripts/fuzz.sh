@@ -111,6 +111,8 @@ done
 
 # The benchmark over the same kept inputs (and damaged copies of the seeds): executions a second
 # of each target and of its bare parse. Its figure for a target is also how slow the target is.
+# It and the replays below are part of the minute: the step takes no longer than the fuzzing did.
+started=$(date +%s.%N)
 declare -A harness parse
 if [ -x "$build/bench_fuzztargets" ]; then
     filter=$(IFS='|'; echo "^(${targets[*]})\$")
@@ -146,16 +148,21 @@ else
         weights+=("$(awk -v rate="${harness[$target]:-0}" -v new="$(newness "$target")" \
             'BEGIN { s = rate > 0 ? sqrt(5000 / rate) : 1; s = s < 0.5 ? 0.5 : (s > 4 ? 4 : s); printf "%.3f", s * new }')")
     done
-    # Whole seconds (libFuzzer's unit), by the largest remainders.
+    # Whole seconds (libFuzzer's unit), by the largest remainders; none under its replay time.
+    spent=$(awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { printf "%.3f", b - a }')
     i=0
     while read -r t; do
         share[${targets[$i]}]=$t
         i=$((i + 1))
-    done < <(awk -v total="$seconds" -v floors="${floors[*]}" -v weights="${weights[*]}" 'BEGIN {
+    done < <(awk -v total="$seconds" -v spent="$spent" -v floors="${floors[*]}" -v weights="${weights[*]}" 'BEGIN {
         n = split(floors, f, " "); split(weights, w, " ")
+        total = int(total - spent + 0.5)
         for (i = 1; i <= n; i++) { rest -= f[i]; sum += w[i] }
         rest += total; if (rest < 0) rest = 0
-        for (i = 1; i <= n; i++) { x[i] = f[i] + rest * w[i] / sum; t[i] = int(x[i]); if (t[i] < 1) t[i] = 1; used += t[i] }
+        for (i = 1; i <= n; i++) {
+            x[i] = f[i] + rest * w[i] / sum; t[i] = int(x[i]); floor = int(f[i]) + (f[i] > int(f[i]))
+            if (t[i] < floor) t[i] = floor; if (t[i] < 1) t[i] = 1; used += t[i]
+        }
         while (used < total) {
             best = 0
             for (i = 1; i <= n; i++) if (!(i in done) && (best == 0 || x[i] - t[i] > x[best] - t[best])) best = i

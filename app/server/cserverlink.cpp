@@ -452,7 +452,6 @@ void CServerLink::CaseCoefficients(const QByteArray& data)
     m_state.m_downloadKind = DownloadNormal;
     if (!data.startsWith("[Settings]"))
         return;
-    ParseReach::Enter(ParseReach::Reader::ServerCalibrationReply);
     CalibrationData received;
     QString reason;
     if (!ReadCalibrationReply(data, &received, &reason))
@@ -475,12 +474,15 @@ bool CServerLink::ReadCalibrationReply(const QByteArray& data, CalibrationData* 
     const LoggerEntry* current = m_host.CurrentLogger();
     const QString serial = current ? current->m_serial : QString();
     // A calibration file is a few kilobytes; a larger answer is not one.
-    if (!current)
+    if (!current) {
         *reason = tr("no logger is selected");
-    else if (data.size() > CalibrationExchange::kMaxReplyBytes)
+    } else if (data.size() > CalibrationExchange::kMaxReplyBytes) {
         *reason = tr("it is too large");
-    else if (CalibrationFile::ReadReply(data, CalibrationFile::ReaderFor(current->m_deviceName), serial, received, reason))
-        return true;
+    } else {
+        ParseReach::Enter(ParseReach::Reader::ServerCalibrationReply);
+        if (CalibrationFile::ReadReply(data, CalibrationFile::ReaderFor(current->m_deviceName), serial, received, reason))
+            return true;
+    }
     const QString message = tr("The calibration file from the server for %1 is refused: %2").arg(serial, *reason);
     qWarning().noquote() << message;
     CDialogService::Status(message, 10);
@@ -522,7 +524,6 @@ void CServerLink::CaseCalibrationFile(const QByteArray& data, const QUrl& source
 {
     m_state.m_serverFlags &= ~quint32(ServerCalFilePending);
     m_calibrationResult.serial = CurrentSerial();
-    ParseReach::Enter(ParseReach::Reader::ServerCalibrationReply);
     if (data.contains("Not Found")) {
         CDialogService::Status(tr("Calibration file not found on the server."), 10);
         m_state.m_serverFlags |= ServerCalFileAnswered;
